@@ -1,0 +1,37 @@
+# Helpers that keep every folder's CMakeLists short and alike.
+
+# tavrin_add_library(<target> [PUBLIC_LIBS <libs...>] [PRIVATE_LIBS <libs...>])
+# One static library per source folder, made of every source in that folder (platform
+# sub-folders excepted). Its folder is on the include path of its users, so headers are
+# included by bare name ("settings.h").
+function(tavrin_add_library target)
+    cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# tavrin_add_tests(LIBS <libs...>)
+# Every tst_<name>.cpp of the calling folder becomes a Qt Test executable registered with
+# CTest. Tests run headless and link the built-in resources, so they see the same ":/"
+# files as the program, and they know where the real program is for black-box runs.
+function(tavrin_add_tests)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(source IN LISTS tests)
+        get_filename_component(name ${source} NAME_WE)
+        add_executable(${name} ${source})
+        target_link_libraries(${name} PRIVATE ${ARG_LIBS} tavrin_testsupport tavrin_assets Qt5::Test)
+        target_compile_options(${name} PRIVATE -Wall -Wextra)
+        add_dependencies(${name} tavrin)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_BINARY=$<TARGET_FILE:tavrin>")
+    endforeach()
+endfunction()

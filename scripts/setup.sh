@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Shared set-up of run.sh and test.sh: installs the Debian packages that are
+# missing and configures the build tree. Sourced, not run.
+set -euo pipefail
+
+TAVRIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TAVRIN_BUILD="${TAVRIN_BUILD:-$TAVRIN_ROOT/build}"
+
+tavrin_packages=(
+    cmake ninja-build g++ pkg-config
+    qtbase5-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev libqt5sql5-sqlite
+    qtkeychain-qt5-dev
+    fonts-liberation2
+)
+
+tavrin_install_packages() {
+    local missing=()
+    local p
+    for p in "${tavrin_packages[@]}" "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+tavrin_configure() {
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S "$TAVRIN_ROOT" -B "$TAVRIN_BUILD" -G Ninja \
+        -DCMAKE_BUILD_TYPE="${TAVRIN_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
+}
+
+tavrin_build() {
+    cmake --build "$TAVRIN_BUILD" --parallel "$(nproc)" "$@"
+}

@@ -1,0 +1,75 @@
+#include "programrun.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+ProgramRun::ProgramRun()
+    : m_root(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tavrin-run-XXXXXX")))
+    , m_environment(QProcessEnvironment::systemEnvironment())
+    , m_process(std::make_unique<QProcess>())
+{
+    QDir root(m_root->path());
+    root.mkpath(QStringLiteral("documents"));
+    root.mkpath(QStringLiteral("tmp"));
+    m_documents = root.filePath(QStringLiteral("documents"));
+    m_environment.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
+    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Modal start-up boxes answer themselves, so that a run never waits for a person.
+    m_environment.insert(QStringLiteral("TAVRIN_AUTO_ANSWER_DIALOGS"), QStringLiteral("1"));
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+}
+
+ProgramRun::~ProgramRun()
+{
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+}
+
+QString ProgramRun::binary()
+{
+    return qEnvironmentVariable("TAVRIN_BINARY");
+}
+
+bool ProgramRun::start(const QStringList &arguments)
+{
+    m_environment.insert(QStringLiteral("qorvDocumentLocation"), m_documents);
+    m_process->setProcessEnvironment(m_environment);
+    m_process->start(binary(), arguments);
+    return m_process->waitForStarted(10000);
+}
+
+bool ProgramRun::waitForFinished(int msecs)
+{
+    const bool finished = m_process->waitForFinished(msecs);
+    m_output += QString::fromLocal8Bit(m_process->readAll());
+    return finished;
+}
+
+int ProgramRun::run(const QStringList &arguments, int msecs)
+{
+    if (!start(arguments))
+        return -1;
+    if (!waitForFinished(msecs) || m_process->exitStatus() != QProcess::NormalExit)
+        return -1;
+    return m_process->exitCode();
+}
+
+void ProgramRun::terminate()
+{
+    m_process->terminate();
+}
+
+bool ProgramRun::waitForFile(const QString &path, int msecs)
+{
+    QDeadlineTimer deadline(msecs);
+    while (!QFileInfo::exists(path)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}

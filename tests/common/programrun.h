@@ -1,0 +1,51 @@
+#ifndef PROGRAMRUN_H
+#define PROGRAMRUN_H
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Starts the real tavrin program for black-box tests, each run in fresh folders
+// (documents base and TMPDIR) unless a test hands its own.
+class ProgramRun
+{
+public:
+    ProgramRun();
+    ~ProgramRun();
+
+    // Folders the child process uses; they outlive the process for inspection.
+    QString documentsBase() const { return m_documents; }
+    QString userFolder() const { return m_documents + QStringLiteral("/Tavrin/"); }
+    void setDocumentsBase(const QString &path) { m_documents = path; }
+
+    QProcessEnvironment &environment() { return m_environment; }
+
+    // Starts the program with the arguments and waits until it is running.
+    bool start(const QStringList &arguments);
+    // Waits for the end; false on time-out.
+    bool waitForFinished(int msecs = 30000);
+    // Starts, waits for the end and gives the exit code (-1 on time-out or crash).
+    int run(const QStringList &arguments, int msecs = 30000);
+    // Asks the program to end as a normal close does.
+    void terminate();
+    // Waits until a file exists (the program shows signs of life); false on time-out.
+    static bool waitForFile(const QString &path, int msecs = 15000);
+
+    QProcess &process() { return *m_process; }
+    QString output() const { return m_output; }
+
+    static QString binary();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_documents;
+    QProcessEnvironment m_environment;
+    std::unique_ptr<QProcess> m_process;
+    QString m_output;
+};
+
+#endif // PROGRAMRUN_H
