@@ -1,12 +1,121 @@
+#include "appexit.h"
+#include "appinstancemonitor.h"
+#include "appupdate.h"
+#include "bproperties.h"
+#include "commandline.h"
+#include "logger.h"
+#include "mainwindow.h"
+#include "screendetection.h"
 #include "settings.h"
+#include "startupdialog.h"
+#include "terminationsignalwatcher.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QFontDatabase>
+#include <QPainterPath>
+#include <QSplashScreen>
+#include <QVector>
+#include <QWindow>
+
+#include <cstdlib>
+
+namespace {
+const QString kFontFile = QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf");
+const QString kSplashPicture = QStringLiteral(":/splash/icons/appSplash/SplashUlvek.png");
+constexpr int kFontPointSize = 16;
+constexpr int kExitAnotherInstance = 1;
+constexpr int kExitUpdateStarted = 4;
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    Logger::instance();
+
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.show();
-    return app.exec();
+    // The log header names the version, so it must be known before the log opens.
+    QApplication::setApplicationVersion(Settings::internalVersion());
+    Logger::instance()->setArguments(QCoreApplication::arguments());
+
+    const int fontId = QFontDatabase::addApplicationFont(kFontFile);
+    const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
+    QFont font(families.value(0), kFontPointSize);
+    QApplication::setFont(font);
+
+    AppInstanceMonitor instanceMonitor;
+    Settings *settings = Settings::instance();
+    if (settings->singleAppInstance) {
+        if (instanceMonitor.isAnotherInstanceRunning()) {
+            StartupDialog::show(QMessageBox::Warning, QCoreApplication::translate("main", "Application running"),
+                                QCoreApplication::translate("main",
+                                                            "Another instance of Tavrin or Nelvora or Nelvora "
+                                                            "Teacher is already running.")
+                                        + QCoreApplication::translate("main", "\nPlease close the app and try again."));
+            std::exit(kExitAnotherInstance);
+        }
+        instanceMonitor.startListening();
+    }
+
+    qRegisterMetaType<BProperties>("BProperties");
+    qRegisterMetaType<BPropertiesList>("BPropertiesList");
+    qRegisterMetaType<QPainterPath>("QPainterPath");
+    qRegisterMetaType<QVector<QRect>>("QVector<QRect>");
+
+    QApplication::setApplicationVersion(Settings::internalVersion());
+    QApplication::setApplicationName(QStringLiteral("TAVRIN"));
+
+    QSplashScreen splash{QPixmap(kSplashPicture)};
+
+    if (AppUpdate::instance()->isReadyToInstall()) {
+        AppUpdate::instance()->installUpdate();
+        exitApplication(kExitUpdateStarted);
+    }
+
+    qInfo("Parse...");
+    CommandLine *commandLine = CommandLine::instance();
+    if (!commandLine->parse(QCoreApplication::arguments()))
+        exitApplication(commandLine->exitCode());
+
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments.append(argv[i] ? QString::fromUtf8(argv[i]) : QString());
+    commandLine->processActions(rawArguments);
+
+    ScreenDetection *screens = ScreenDetection::instance();
+    screens->placeOnScreen(&splash, true, false);
+    splash.show();
+    QApplication::processEvents();
+
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::BrightText})
+        palette.setBrush(QPalette::All, role, QBrush(Qt::black));
+    QApplication::setPalette(palette);
+    QApplication::setFont(font);
+
+    auto window = std::make_unique<MainWindow>();
+    screens->placeOnScreen(window.get(), false, !settings->classicMode && !settings->startWindowed);
+    if (QScreen *chosen = screens->screen(-1)) {
+        if (QWindow *handle = window->windowHandle())
+            handle->setScreen(chosen);
+    }
+    splash.finish(window.get());
+
+    if (settings->startInDesktopMode)
+        window->showDesktopMode();
+    else if (settings->classicMode)
+        window->showMaximized();
+    else if (settings->startWindowed)
+        window->showNormal();
+    else
+        window->showFullScreen();
+
+    // SIGTERM and SIGINT close the window as the user would, so settings and log are kept.
+    TerminationSignalWatcher terminationWatcher;
+    QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, window.get(),
+                     [&window](int) { window->close(); });
+
+    qDebug("Entering event loop (process %lld)", QCoreApplication::applicationPid());
+    const int result = QApplication::exec();
+    window.reset();
+    return result;
 }

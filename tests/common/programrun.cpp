@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QTextStream>
 #include <QFileInfo>
 #include <QThread>
 
@@ -15,7 +17,14 @@ ProgramRun::ProgramRun()
     root.mkpath(QStringLiteral("tmp"));
     m_documents = root.filePath(QStringLiteral("documents"));
     m_environment.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
+    // The per-user runtime folder holds the single-instance socket; each run gets its own.
+    root.mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // No session bus: secrets stay in session memory and never reach the user's keyring.
+    m_environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     // Modal start-up boxes answer themselves, so that a run never waits for a person.
     m_environment.insert(QStringLiteral("TAVRIN_AUTO_ANSWER_DIALOGS"), QStringLiteral("1"));
     m_process->setProcessChannelMode(QProcess::MergedChannels);
@@ -72,4 +81,36 @@ bool ProgramRun::waitForFile(const QString &path, int msecs)
         QThread::msleep(50);
     }
     return true;
+}
+
+void ProgramRun::shareFoldersWith(const ProgramRun &other)
+{
+    m_documents = other.m_documents;
+    m_environment = other.m_environment;
+}
+
+QString ProgramRun::readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+bool ProgramRun::waitForText(const QString &path, const QString &text, int msecs)
+{
+    QDeadlineTimer deadline(msecs);
+    while (!readText(path).contains(text)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+bool ProgramRun::waitUntilRunning(int msecs)
+{
+    // The process id tells this run's log from an earlier run's that has not been rotated yet.
+    const QString line = QStringLiteral("Entering event loop (process %1)").arg(m_process->processId());
+    return waitForText(userFolder() + QStringLiteral("ulvek-current.log"), line, msecs);
 }

@@ -21,6 +21,8 @@ public:
     QString documentsBase() const { return m_documents; }
     QString userFolder() const { return m_documents + QStringLiteral("/Tavrin/"); }
     void setDocumentsBase(const QString &path) { m_documents = path; }
+    // Runs in the other run's folders and environment (a second copy of the program).
+    void shareFoldersWith(const ProgramRun &other);
 
     QProcessEnvironment &environment() { return m_environment; }
 
@@ -34,6 +36,12 @@ public:
     void terminate();
     // Waits until a file exists (the program shows signs of life); false on time-out.
     static bool waitForFile(const QString &path, int msecs = 15000);
+    // Waits until the file holds the text; false on time-out.
+    static bool waitForText(const QString &path, const QString &text, int msecs = 15000);
+    // Waits until the program runs its event loop (it then reacts to SIGTERM as to a close).
+    bool waitUntilRunning(int msecs = 20000);
+    // The text of a file, empty when it cannot be read.
+    static QString readText(const QString &path);
 
     QProcess &process() { return *m_process; }
     QString output() const { return m_output; }

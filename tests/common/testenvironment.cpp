@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 TestEnvironment *g_current = nullptr;
@@ -14,6 +15,13 @@ TestEnvironment::TestEnvironment()
     root.mkpath(QStringLiteral("tmp"));
     qputenv("qorvDocumentLocation", root.filePath(QStringLiteral("documents")).toLocal8Bit());
     qputenv("TMPDIR", root.filePath(QStringLiteral("tmp")).toLocal8Bit());
+    // The per-user runtime folder (local sockets) of this process alone, owner-only.
+    root.mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
+    // No session bus: secrets stay in session memory and never reach the user's keyring.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     g_current = this;
 }
 

@@ -1,0 +1,122 @@
+#include "commandline.h"
+
+#include "commandlineactions.h"
+#include "settings.h"
+#include "startupdialog.h"
+
+#include <QCommandLineParser>
+
+namespace {
+const QString kActionWord = QStringLiteral("--action");
+const QString kOptionAction = QStringLiteral("action");
+const QString kOptionProxyAddress = QStringLiteral("proxy-address");
+const QString kOptionProxyPort = QStringLiteral("proxy-port");
+const QString kOptionProxyUserName = QStringLiteral("proxy-username");
+const QString kOptionProxyPassword = QStringLiteral("proxy-password");
+// Read by the logger before this parser runs; declared so that using them is not an error.
+const QString kOptionLog = QStringLiteral("log");
+const QString kOptionNoLog = QStringLiteral("no-log");
+constexpr int kExitBadCommandLine = 3;
+} // namespace
+
+CommandLine *CommandLine::instance()
+{
+    static CommandLine *commandLine = new CommandLine();
+    return commandLine;
+}
+
+bool CommandLine::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const auto valueOption = [](const QString &name, const QString &description) {
+        return QCommandLineOption(name, description, name, QString());
+    };
+    parser.addOption(valueOption(kOptionAction, tr("Application action")));
+    parser.addOption(valueOption(kOptionProxyAddress, tr("Proxy address")));
+    parser.addOption(valueOption(kOptionProxyPort, tr("Proxy port")));
+    parser.addOption(valueOption(kOptionProxyUserName, tr("Proxy username")));
+    parser.addOption(valueOption(kOptionProxyPassword, tr("Proxy password")));
+    QCommandLineOption logOption(kOptionLog, QString(), kOptionLog, QString());
+    logOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption noLogOption(kOptionNoLog, QString());
+    noLogOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(logOption);
+    parser.addOption(noLogOption);
+
+    // The logger also takes a bare "--log" (default level); the parser would want a value.
+    QStringList words = arguments;
+    words.removeAll(QStringLiteral("--log"));
+
+    if (!parser.parse(words)) {
+        m_exitCode = kExitBadCommandLine;
+        showHelp(parser.errorText(), parser.helpText());
+        return false;
+    }
+    if (parser.isSet(help)) {
+        m_exitCode = 0;
+        showHelp(QString(), parser.helpText());
+        return false;
+    }
+    if (parser.isSet(version)) {
+        m_exitCode = 0;
+        StartupDialog::show(QMessageBox::Information, tr("Information"),
+                            QStringLiteral("Application version: ") + Settings::instance()->installedVersion());
+        return false;
+    }
+
+    Settings *settings = Settings::instance();
+    const struct {
+        const QString &option;
+        QString *member;
+    } proxyOptions[] = {{kOptionProxyPort, &settings->proxyPort},
+                        {kOptionProxyUserName, &settings->proxyUserName},
+                        {kOptionProxyPassword, &settings->proxyPassword},
+                        {kOptionProxyAddress, &settings->proxyAddress}};
+    for (const auto &proxyOption : proxyOptions) {
+        if (!parser.isSet(proxyOption.option))
+            continue;
+        *proxyOption.member = parser.value(proxyOption.option);
+        settings->proxyFromCommandLine = true;
+        if (&proxyOption.option == &kOptionProxyAddress)
+            settings->updateProxy();
+    }
+    m_exitCode = 0;
+    return true;
+}
+
+void CommandLine::showHelp(const QString &errorText, const QString &helpText)
+{
+    QString text = QStringLiteral("<html><head/><body>");
+    if (!errorText.isEmpty())
+        text += QStringLiteral("<p>") + errorText.toHtmlEscaped() + QStringLiteral("</p>");
+    text += QStringLiteral("<pre>") + helpText.toHtmlEscaped() + QStringLiteral("</pre></body></html>");
+    StartupDialog::show(QMessageBox::Information, tr("Information"), text);
+}
+
+void CommandLine::processActions(QStringList arguments)
+{
+    bool collecting = false;
+    QStringList group;
+    while (!arguments.isEmpty()) {
+        const QString word = arguments.takeFirst();
+        if (!collecting) {
+            if (word == kActionWord)
+                collecting = true;
+            continue;
+        }
+        if (word == kActionWord) {
+            CommandLineActions::instance()->parseAction(group);
+            group.clear();
+        } else if (word.startsWith(QLatin1Char('-'))) {
+            CommandLineActions::instance()->parseAction(group);
+            group.clear();
+            collecting = false;
+        } else {
+            group.append(word);
+        }
+    }
+    if (!group.isEmpty())
+        CommandLineActions::instance()->parseAction(group);
+}

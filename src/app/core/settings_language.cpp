@@ -1,0 +1,87 @@
+// The interface language: one translator per shipped translation, chosen by the Language
+// index.
+#include "settings.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+// Translation resource of each translator, in translator order.
+const QStringList kTranslationFiles = {QStringLiteral(":/translation/translation/ulvek_en.qm"),
+                                       QStringLiteral(":/translation/translation/ulvek_pl.qm"),
+                                       QStringLiteral(":/translation/translation/ulvek_fr.qm"),
+                                       QStringLiteral(":/translation/translation/ulvek_de.qm"),
+                                       QStringLiteral(":/translation/translation/ulvek_nl.qm"),
+                                       QStringLiteral(":/translation/translation/ulvek_ar.qm")};
+
+// Language index -> translator (index into kTranslationFiles), -1 when there is none and the
+// English source texts show.
+int translatorForLanguage(int language)
+{
+    switch (language) {
+    case 0:
+        return 0; // English
+    case 1:
+        return 1; // Polish
+    case 2:
+        return 2; // French
+    case 3:
+        return 3; // German
+    case 4:
+        return 4; // Dutch
+    case 7:
+        return 5; // Arabic
+    default:
+        return -1; // Spanish, Portuguese, Chinese and unknown values
+    }
+}
+} // namespace
+
+void Settings::loadTranslators()
+{
+    for (const QString &file : kTranslationFiles) {
+        auto *translator = new QTranslator(this);
+        translator->load(file);
+        translators.append(translator);
+    }
+}
+
+int Settings::languageForLocale(const QLocale &locale)
+{
+    switch (int(locale.language())) {
+    case QLocale::Polish:
+        return 1;
+    case QLocale::French:
+        return 2;
+    case QLocale::German:
+    case QLocale::SwissGerman:
+        return 3;
+    case QLocale::Dutch:
+        return 4;
+    case QLocale::Spanish:
+        return 5;
+    case QLocale::Portuguese:
+        return 6;
+    case QLocale::Arabic:
+        return 7;
+    case QLocale::Chinese:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+void Settings::initLanguageFromSystem()
+{
+    Language = languageForLocale(QLocale::system());
+}
+
+void Settings::installTranslator()
+{
+    for (QTranslator *translator : qAsConst(translators))
+        QCoreApplication::removeTranslator(translator);
+    const int index = translatorForLanguage(Language);
+    if (index >= 0 && index < translators.size())
+        QCoreApplication::installTranslator(translators.at(index));
+}

@@ -1,3 +1,0 @@
-#ifndef STARTUP_H
-#define STARTUP_H
-#endif

@@ -1,0 +1,189 @@
+#include "pagebackground.h"
+
+#include "datastreamcodec.h"
+
+#include <QBuffer>
+#include <QConicalGradient>
+#include <QDataStream>
+#include <QIODevice>
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+namespace {
+const QString kColorKey = QStringLiteral("backgroundColor");
+const QString kGradientKey = QStringLiteral("backgroundGradient");
+const QString kPixmapKey = QStringLiteral("backgroundPixmap");
+const QString kPixmapPathKey = QStringLiteral("backgroundPixmapPath");
+const QString kFillModeKey = QStringLiteral("backgroundStretched");
+const char *const kImageFormat = "PNG";
+
+QString toBase64Text(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+QByteArray gradientBytes(const QGradient &gradient)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(gradient.type());
+    // The concrete gradient classes add no data of their own, so Qt's own code reads the
+    // geometry through them in the same way.
+    switch (gradient.type()) {
+    case QGradient::LinearGradient: {
+        const auto &linear = static_cast<const QLinearGradient &>(gradient);
+        stream << linear.start().x() << linear.start().y() << linear.finalStop().x()
+               << linear.finalStop().y();
+        break;
+    }
+    case QGradient::RadialGradient: {
+        const auto &radial = static_cast<const QRadialGradient &>(gradient);
+        stream << radial.center().x() << radial.center().y() << radial.centerRadius()
+               << radial.focalPoint().x() << radial.focalPoint().y() << radial.focalRadius();
+        break;
+    }
+    case QGradient::ConicalGradient: {
+        const auto &conical = static_cast<const QConicalGradient &>(gradient);
+        stream << conical.center().x() << conical.center().y() << conical.angle();
+        break;
+    }
+    default:
+        break;
+    }
+    // Qt reports black-to-white stops for a gradient that has none; a background without
+    // a gradient records that it has no stops, so reading it back adds none.
+    QGradientStops stops = gradient.stops();
+    if (gradient.type() == QGradient::NoGradient && stops == QGradient().stops())
+        stops.clear();
+    stream << qint32(stops.size());
+    for (const QGradientStop &stop : stops)
+        stream << stop.first << stop.second;
+    return bytes;
+}
+
+// Replaces the gradient when the stream names a gradient type; any other type keeps the
+// current gradient. The stops read are added to whichever gradient results.
+void readGradient(const QByteArray &bytes, QGradient &gradient)
+{
+    QDataStream stream(bytes);
+    qint32 type = QGradient::NoGradient;
+    stream >> type;
+    switch (type) {
+    case QGradient::LinearGradient: {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        stream >> x1 >> y1 >> x2 >> y2;
+        gradient = QLinearGradient(x1, y1, x2, y2);
+        break;
+    }
+    case QGradient::RadialGradient: {
+        double cx = 0, cy = 0, centerRadius = 0, fx = 0, fy = 0, focalRadius = 0;
+        stream >> cx >> cy >> centerRadius >> fx >> fy >> focalRadius;
+        gradient = QRadialGradient(QPointF(cx, cy), centerRadius, QPointF(fx, fy), focalRadius);
+        break;
+    }
+    case QGradient::ConicalGradient: {
+        double cx = 0, cy = 0, angle = 0;
+        stream >> cx >> cy >> angle;
+        gradient = QConicalGradient(cx, cy, angle);
+        break;
+    }
+    default:
+        break;
+    }
+    qint32 count = 0;
+    stream >> count;
+    for (qint32 i = 0; i < count; ++i) {
+        double position = 0;
+        QColor color;
+        stream >> position >> color;
+        // A damaged count must not keep the loop going over an exhausted stream.
+        if (stream.status() != QDataStream::Ok)
+            break;
+        gradient.setColorAt(position, color);
+    }
+}
+} // namespace
+
+BProperties PageBackground::toProperties() const
+{
+    BProperties properties;
+
+    QByteArray colorBytes;
+    QDataStream colorStream(&colorBytes, QIODevice::WriteOnly);
+    colorStream << color;
+    properties.insert(kColorKey, toBase64Text(colorBytes));
+
+    properties.insert(kGradientKey, toBase64Text(gradientBytes(gradient)));
+
+    QByteArray imageBytes;
+    if (!pixmap.isNull()) {
+        QBuffer buffer(&imageBytes);
+        buffer.open(QIODevice::WriteOnly);
+        pixmap.save(&buffer, kImageFormat);
+    }
+    properties.insert(kPixmapKey, toBase64Text(imageBytes));
+
+    properties.insert(kPixmapPathKey, pixmapPath);
+    properties.insert(kFillModeKey, QString::number(int(fillMode), 10));
+    return properties;
+}
+
+void PageBackground::fromProperties(const BProperties &properties)
+{
+    // The keys are applied in this fixed order, whatever the hash's order: the embedded
+    // image first, then the file path, so a file that still loads wins and its path is kept;
+    // when the file is gone the embedded image of the same record is kept instead.
+    auto it = properties.constFind(kColorKey);
+    if (it != properties.constEnd()) {
+        QDataStream stream(fromBase64Text(it.value()));
+        QColor read;
+        stream >> read;
+        color = read;
+    }
+
+    it = properties.constFind(kGradientKey);
+    if (it != properties.constEnd())
+        readGradient(fromBase64Text(it.value()), gradient);
+
+    it = properties.constFind(kPixmapKey);
+    if (it != properties.constEnd()) {
+        QPixmap decoded;
+        const QByteArray imageBytes = QByteArray::fromBase64(it.value().toUtf8());
+        if (!imageBytes.isEmpty())
+            decoded.loadFromData(imageBytes, kImageFormat);
+        pixmap = decoded;
+        pixmapPath.clear();
+    }
+
+    it = properties.constFind(kPixmapPathKey);
+    if (it != properties.constEnd()) {
+        pixmapPath = it.value();
+        if (!pixmapPath.isEmpty()) {
+            const QPixmap fromFile(pixmapPath);
+            if (!fromFile.isNull() || !properties.contains(kPixmapKey))
+                pixmap = fromFile;
+        }
+    }
+
+    it = properties.constFind(kFillModeKey);
+    if (it != properties.constEnd())
+        fillMode = static_cast<BgType>(static_cast<qint16>(it.value().toInt()));
+}
+
+QByteArray PageBackground::toBase64() const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << toProperties();
+    return bytes.toBase64();
+}
+
+void PageBackground::fromBase64(const QByteArray &base64)
+{
+    QDataStream stream(QByteArray::fromBase64(base64));
+    BProperties properties;
+    stream >> properties;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    fromProperties(properties);
+}

@@ -1,0 +1,45 @@
+#ifndef PAGEBACKGROUND_H
+#define PAGEBACKGROUND_H
+
+#include "bproperties.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QGradient>
+#include <QPixmap>
+#include <QString>
+
+// The background of a page: a colour, a gradient and an image with its fill mode. The views
+// and the page interpret the fields; this class only keeps them and turns them into records.
+class PageBackground
+{
+public:
+    // How the image fills the page. Records may carry other numbers; they are kept as read.
+    enum BgType : qint16 {
+        STRETCHED = 0,
+        STRETCHED_FORCED = 1,
+        TILED = 2,
+        UNTRANSFORMED = 3,
+        CENTER = 4
+    };
+
+    PageBackground() = default;
+
+    // Exactly the five background keys, always all of them.
+    BProperties toProperties() const;
+    // Applies the background keys of a record; other keys are ignored, absent keys leave
+    // their fields as they are.
+    void fromProperties(const BProperties &properties);
+
+    // The record of toProperties() as Base64 data-stream bytes: the form the settings keep.
+    QByteArray toBase64() const;
+    void fromBase64(const QByteArray &base64);
+
+    QColor color;
+    QGradient gradient;
+    QPixmap pixmap;
+    QString pixmapPath; // file the image came from, when it came from a file
+    BgType fillMode = TILED;
+};
+
+#endif // PAGEBACKGROUND_H

@@ -1,0 +1,146 @@
+#include "programrun.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+// Black-box runs of the real program: what a teacher's machine sees on disk.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void firstRunWritesLogSettingsAndFolders();
+    void portsFollowTheStoredUdpPort();
+    void exitCodes_data();
+    void exitCodes();
+    void pendingUpdateEndsWithFourAndClearsTheMark();
+    void secondCopyIsRefusedWhileTheFirstRuns();
+
+private:
+    static void writeSettings(const ProgramRun &run, const QString &text);
+    static int runUntilTerminated(ProgramRun &run, const QStringList &arguments = {});
+};
+
+void TestStartup::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+}
+
+void TestStartup::writeSettings(const ProgramRun &run, const QString &text)
+{
+    QDir().mkpath(run.userFolder());
+    QFile file(run.userFolder() + QStringLiteral("settings.data"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+int TestStartup::runUntilTerminated(ProgramRun &run, const QStringList &arguments)
+{
+    if (!run.start(arguments) || !run.waitUntilRunning())
+        return -1;
+    run.terminate();
+    if (!run.waitForFinished() || run.process().exitStatus() != QProcess::NormalExit)
+        return -1;
+    return run.process().exitCode();
+}
+
+void TestStartup::firstRunWritesLogSettingsAndFolders()
+{
+    ProgramRun run;
+    QCOMPARE(runUntilTerminated(run), 0);
+
+    const QString log = ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"));
+    QVERIFY(log.startsWith(QStringLiteral("##########\nTavrin log ")));
+    QVERIFY(log.contains(QStringLiteral("\nApplication version: 2.1.0.1901 internal: 2.1.0.1901 build date: ")));
+    QVERIFY(log.contains(QStringLiteral("\tSettings path: ") + QDir::toNativeSeparators(run.userFolder())));
+    QVERIFY(QFileInfo(run.userFolder() + QStringLiteral("ResourceBank/UserBank")).isDir());
+
+    QSettings stored(run.userFolder() + QStringLiteral("settings.data"), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("autoSaveInterval")).toInt(), 15);
+    QCOMPARE(stored.value(QStringLiteral("undoLimit")).toInt(), 64);
+    QCOMPARE(stored.value(QStringLiteral("orvixViewerTcpPort")).toInt(), 63009);
+    QCOMPARE(stored.value(QStringLiteral("Nelvora/udpPort")).toInt(), 63000);
+
+    // The next run keeps this run's log as the previous one.
+    ProgramRun second;
+    second.shareFoldersWith(run);
+    QCOMPARE(runUntilTerminated(second), 0);
+    QVERIFY(QFile::exists(run.userFolder() + QStringLiteral("ulvek-previous.log")));
+}
+
+void TestStartup::portsFollowTheStoredUdpPort()
+{
+    ProgramRun run;
+    writeSettings(run, QStringLiteral("[Nelvora]\nudpPort=50000\n"));
+    QCOMPARE(runUntilTerminated(run), 0);
+
+    QSettings stored(run.userFolder() + QStringLiteral("settings.data"), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("Nelvora/tcpPort")).toInt(), 50001);
+    QCOMPARE(stored.value(QStringLiteral("Nelvora/teamPort")).toInt(), 50003);
+    QCOMPARE(stored.value(QStringLiteral("orvixViewerTcpPort")).toInt(), 50009);
+    QCOMPARE(stored.value(QStringLiteral("orvixViewerWSPort")).toInt(), 50010);
+}
+
+void TestStartup::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 3 << "Unknown option 'frobnicate'";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--proxy-address";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Application version: 2.1.0.1901";
+}
+
+void TestStartup::exitCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, shown);
+    ProgramRun run;
+    QCOMPARE(run.run(arguments), exitCode);
+    QVERIFY2(run.output().contains(shown), qPrintable(run.output()));
+    // The log was closed properly: its header is complete on disk.
+    QVERIFY(ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"))
+                    .contains(QStringLiteral("    Save path: ")));
+}
+
+void TestStartup::pendingUpdateEndsWithFourAndClearsTheMark()
+{
+    ProgramRun run;
+    writeSettings(run, QStringLiteral("readyToUpdate=true\n"));
+    QCOMPARE(run.run({}), 4);
+    QSettings stored(run.userFolder() + QStringLiteral("settings.data"), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("readyToUpdate")).toBool(), false);
+    // The splash and the command line come later: a bad option does not matter now.
+    ProgramRun again;
+    writeSettings(again, QStringLiteral("readyToUpdate=true\n"));
+    QCOMPARE(again.run({QStringLiteral("--frobnicate")}), 4);
+}
+
+void TestStartup::secondCopyIsRefusedWhileTheFirstRuns()
+{
+    ProgramRun first;
+    writeSettings(first, QStringLiteral("singleAppInstance=true\n"));
+    QVERIFY(first.start({}));
+    QVERIFY(first.waitUntilRunning());
+
+    ProgramRun second;
+    second.shareFoldersWith(first);
+    QCOMPARE(second.run({}), 1);
+    QVERIFY2(second.output().contains(QStringLiteral("Application running")), qPrintable(second.output()));
+    QCOMPARE(first.process().state(), QProcess::Running);
+
+    first.terminate();
+    QVERIFY(first.waitForFinished());
+    QCOMPARE(first.process().exitCode(), 0);
+
+    // With the first copy gone the name is free again.
+    ProgramRun third;
+    third.shareFoldersWith(first);
+    QCOMPARE(runUntilTerminated(third), 0);
+}
+
+TAVRIN_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
