@@ -1,0 +1,43 @@
+#ifndef BZIPREADERPRIVATE_H
+#define BZIPREADERPRIVATE_H
+
+#include "bzipprivate.h"
+#include "bzipreader.h"
+
+#include <QString>
+
+class BZipReaderPrivate : public BZipPrivate
+{
+public:
+    BZipReaderPrivate(QIODevice *device, bool ownsDevice, qint64 startOffset);
+
+    // Reads the central directory once, on the first use that needs it.
+    void scanDirectory();
+    BZipReader::FileInfo fileInfoAt(int index) const;
+    QString storedName(int index) const;
+    // Index of the first record stored under exactly this name, or -1.
+    int findRecord(const QString &name) const;
+    // Whether the record's flags, method and sizes allow extracting it; errorString if not.
+    bool checkExtractable(int index);
+    // Streams record index into out, checking sizes and CRC-32; false with errorString set.
+    bool extractRecord(int index, QIODevice *out);
+
+    // Records the reason for the user; fail() also writes it to the log.
+    bool setError(const QString &message);
+    bool fail(const QString &message);
+
+    qint64 startOffset;
+    BZipReader::Status status = BZipReader::NoError;
+    QString errorString;
+    // False when the directory could not be read whole: the entry list may be short.
+    bool directoryComplete = false;
+
+private:
+    bool findEndRecord(QByteArray *endRecord, qint64 *commentRoom);
+    bool seekLocalHeader(int index, QByteArray *localHeader);
+    bool copyStored(int index, QIODevice *out, qint64 size, quint32 *crc, qint64 *written);
+    bool inflateEntry(int index, QIODevice *out, qint64 compressedSize, qint64 expectedSize,
+                      quint32 *crc, qint64 *written);
+};
+
+#endif // BZIPREADERPRIVATE_H

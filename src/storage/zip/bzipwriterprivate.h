@@ -1,0 +1,37 @@
+#ifndef BZIPWRITERPRIVATE_H
+#define BZIPWRITERPRIVATE_H
+
+#include "bzipprivate.h"
+#include "bzipwriter.h"
+
+#include <QFile>
+#include <QString>
+
+class BZipWriterPrivate : public BZipPrivate
+{
+public:
+    enum EntryType { Directory = 0, File = 1, Symlink = 2 };
+
+    BZipWriterPrivate(QIODevice *device, bool ownsDevice);
+
+    bool addEntry(EntryType type, const QString &fileName, QIODevice *input);
+    void writeDirectory();
+    bool fail(const QString &message);
+
+    BZipWriter::Status status = BZipWriter::NoError;
+    QFile::Permissions creationPermissions = QFile::ReadOwner | QFile::WriteOwner;
+    // Where the next local header, and finally the directory, goes; -1 until the first entry.
+    qint64 position = -1;
+    QString errorString;
+
+private:
+    bool deflateInput(QIODevice *input, qint64 inputSize, quint32 *crc, qint64 *plainSize,
+                      qint64 *compressedSize);
+    void trimAfter(qint64 end);
+
+    qint64 m_directorySize = 0;
+    // The directory is written once; closing again only closes the device.
+    bool m_finished = false;
+};
+
+#endif // BZIPWRITERPRIVATE_H

@@ -1,0 +1,435 @@
+#include "bzipreader.h"
+#include "bzipwriter.h"
+#include "externaltool.h"
+#include "rawzip.h"
+#include "testenvironment.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+namespace {
+QString sha256(const QByteArray &data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+}
+
+// The entry path as the reader shows it: no leading "." or "/", no trailing "/".
+QString shownPath(const QString &stored)
+{
+    int start = 0;
+    while (start < stored.size()
+           && (stored.at(start) == QLatin1Char('.') || stored.at(start) == QLatin1Char('/')))
+        ++start;
+    int end = stored.size();
+    while (end > start && stored.at(end - 1) == QLatin1Char('/'))
+        --end;
+    return stored.mid(start, end - start);
+}
+
+QString corpusFolder()
+{
+    const QByteArray configured = qgetenv("TAVRIN_CORPUS");
+    if (!configured.isEmpty())
+        return QString::fromLocal8Bit(configured);
+    // The corpus lies next to the repository.
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath()
+           + QStringLiteral("/../../../../shared/corpus");
+}
+
+// Python writes archives in the two ways other tools do: seekable (sizes in the local
+// header) and streamed (sizes in data descriptors after each entry).
+const char kPythonWriter[]
+        = "import sys, zipfile\n"
+          "class Unseekable:\n"
+          "    def __init__(self, f): self.f = f\n"
+          "    def write(self, b): return self.f.write(b)\n"
+          "    def flush(self): self.f.flush()\n"
+          "with open(sys.argv[1], 'wb') as raw:\n"
+          "    target = Unseekable(raw) if sys.argv[2] == 'stream' else raw\n"
+          "    with zipfile.ZipFile(target, 'w') as z:\n"
+          "        z.writestr('stored.txt', b'stored ' * 1000, compress_type=zipfile.ZIP_STORED)\n"
+          "        z.writestr('deflated.txt', b'deflated ' * 90000, "
+          "compress_type=zipfile.ZIP_DEFLATED)\n"
+          "        z.writestr('folder/', b'')\n"
+          "        z.writestr('folder/inner.bin', bytes(range(256)) * 3000, "
+          "compress_type=zipfile.ZIP_DEFLATED)\n"
+          "        z.writestr('Gr\\u00fc\\u00dfe/\\u65e5\\u672c.txt', '\\u00fc'.encode() * 10, "
+          "compress_type=zipfile.ZIP_DEFLATED)\n"
+          "        z.writestr('empty', b'', compress_type=zipfile.ZIP_DEFLATED)\n"
+          "        z.writestr('empty-stored', b'', compress_type=zipfile.ZIP_STORED)\n";
+} // namespace
+
+class TestBZipReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void archivesWrittenByPython_data();
+    void archivesWrittenByPython();
+    void archivesFromTheCorpus();
+    void storedEntryWithDataDescriptor();
+    void offsetsCountedFromTheArchive();
+    void wrongDirectoryOffset();
+    void notAnArchive_data();
+    void notAnArchive();
+    void emptyArchive();
+    void lookupByName();
+    void bytesAfterEndRecord();
+    void damagedEntries_data();
+    void damagedEntries();
+
+private:
+    void compareWithPython(const QString &archivePath);
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    static QByteArray ownArchive();
+    QTemporaryDir m_dir;
+};
+
+void TestBZipReader::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::German));
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QVERIFY(m_dir.isValid());
+}
+
+QByteArray TestBZipReader::ownArchive()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BZipWriter writer(&buffer);
+    writer.addFile(QStringLiteral("pages.xml"), QByteArray("<pages/>").repeated(100));
+    writer.addFile(QStringLiteral("media/picture.png"), QByteArray("not really a picture"));
+    writer.close();
+    return bytes;
+}
+
+void TestBZipReader::compareWithPython(const QString &archivePath)
+{
+    const QJsonArray listing = ExternalTool::pythonListing(archivePath);
+    QVERIFY2(!listing.isEmpty(), qPrintable(archivePath));
+    BZipReader reader(archivePath);
+    QCOMPARE(reader.entryCount(), listing.size());
+    QSet<QString> seen;
+    for (int index = 0; index < listing.size(); ++index) {
+        const QJsonObject entry = listing.at(index).toObject();
+        const QByteArray raw
+                = QByteArray::fromHex(entry.value(QStringLiteral("name")).toString().toLatin1());
+        const int flags = entry.value(QStringLiteral("flags")).toInt();
+        const QString name = (flags & 0x800) ? QString::fromUtf8(raw) : QString::fromLocal8Bit(raw);
+        const BZipReader::FileInfo info = reader.entryAt(index);
+        if (info.isValid()) {
+            QCOMPARE(info.filePath, shownPath(name));
+            QCOMPARE(qint64(info.size), qint64(entry.value(QStringLiteral("size")).toDouble()));
+            QCOMPARE(quint32(info.crc), quint32(entry.value(QStringLiteral("crc")).toDouble()));
+            if (entry.value(QStringLiteral("dir")).toBool())
+                QVERIFY(info.isDir || name.endsWith(QLatin1Char('/')));
+        }
+        // A name that occurs twice always gives the first entry's content.
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        const int method = entry.value(QStringLiteral("method")).toInt();
+        const bool readable = (method == 0 || method == 8) && !(flags & 1)
+                              && entry.value(QStringLiteral("version")).toInt() <= 20
+                              && entry.value(QStringLiteral("sha")).isString();
+        const QByteArray data = reader.fileData(name);
+        if (readable)
+            QCOMPARE(sha256(data), entry.value(QStringLiteral("sha")).toString());
+        else
+            QVERIFY(data.isEmpty());
+    }
+}
+
+void TestBZipReader::archivesWrittenByPython_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("seekable") << QStringLiteral("seekable");
+    QTest::newRow("streamed with data descriptors") << QStringLiteral("stream");
+}
+
+void TestBZipReader::archivesWrittenByPython()
+{
+    QFETCH(QString, mode);
+    if (ExternalTool::find(QStringLiteral("python3")).isEmpty())
+        QSKIP("python3 is needed to write archives independently");
+    const QString archive = path(mode + QStringLiteral(".zip"));
+    const ExternalTool::Result made
+            = ExternalTool::python(QString::fromLatin1(kPythonWriter), {archive, mode});
+    QVERIFY2(made.exitCode == 0, made.errors.constData());
+    compareWithPython(archive);
+
+    BZipReader reader(archive);
+    QCOMPARE(reader.fileData(QStringLiteral("stored.txt")), QByteArray("stored ").repeated(1000));
+    QCOMPARE(reader.fileData(QString::fromUtf8("Grüße/日本.txt")),
+             QString::fromUtf8("ü").toUtf8().repeated(10));
+    QVERIFY(reader.entryAt(2).isDir);
+
+    QTemporaryDir destination;
+    QVERIFY2(reader.extractAll(destination.path()), qPrintable(reader.errorString()));
+    QFile inner(destination.filePath(QStringLiteral("folder/inner.bin")));
+    QVERIFY(inner.open(QIODevice::ReadOnly));
+    QCOMPARE(inner.size(), qint64(256 * 3000));
+    QVERIFY(QFileInfo::exists(destination.filePath(QString::fromUtf8("Grüße/日本.txt"))));
+}
+
+void TestBZipReader::archivesFromTheCorpus()
+{
+    const QString folder = corpusFolder();
+    if (!QFileInfo(folder).isDir())
+        QSKIP("The corpus of archives made by other programs is not there");
+    if (ExternalTool::find(QStringLiteral("python3")).isEmpty())
+        QSKIP("python3 is needed to read the corpus independently");
+    int compared = 0;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        QFile probe(file);
+        if (!probe.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray signature = probe.read(4);
+        if (signature != QByteArray("PK\x03\x04", 4) && signature != QByteArray("PK\x05\x06", 4))
+            continue;
+        const QJsonArray listing = ExternalTool::pythonListing(file);
+        // Archives past the limits of the classic format are beyond what the reader knows.
+        bool zip64 = listing.isEmpty() || listing.size() > 65535;
+        for (const QJsonValue &value : listing) {
+            const QJsonObject entry = value.toObject();
+            for (const char *field : {"size", "csize", "offset"})
+                zip64 = zip64 || entry.value(QLatin1String(field)).toDouble() >= 4294967295.0;
+        }
+        if (zip64) {
+            qInfo("Not compared (Python refuses it or it needs zip64): %s", qPrintable(file));
+            continue;
+        }
+        compareWithPython(file);
+        if (QTest::currentTestFailed()) {
+            qWarning("The archive that differs: %s", qPrintable(file));
+            return;
+        }
+        ++compared;
+    }
+    qInfo("%d archives of the corpus compared with Python's zipfile", compared);
+}
+
+void TestBZipReader::storedEntryWithDataDescriptor()
+{
+    RawZip::Entry entry = RawZip::file("stored", QByteArray("kept whole").repeated(50), 0);
+    entry.descriptorStyle = true;
+    QByteArray bytes = RawZip::build({entry});
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BZipReader reader(&buffer);
+    QCOMPARE(reader.fileData(QStringLiteral("stored")), QByteArray("kept whole").repeated(50));
+}
+
+void TestBZipReader::offsetsCountedFromTheArchive()
+{
+    // An archive written alone and then placed after a header.
+    QByteArray file = QByteArray(100, 'H') + ownArchive();
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(100);
+    BZipReader reader(&buffer);
+    QTest::ignoreMessage(QtWarningMsg, "BZip: invalid header signature, index may be incomplete");
+    QCOMPARE(reader.entryCount(), 2);
+    QCOMPARE(reader.entryAt(1).filePath, QStringLiteral("media/picture.png"));
+    QCOMPARE(reader.fileData(QStringLiteral("pages.xml")), QByteArray("<pages/>").repeated(100));
+    QCOMPARE(reader.fileData(QStringLiteral("media/picture.png")),
+             QByteArray("not really a picture"));
+}
+
+void TestBZipReader::wrongDirectoryOffset()
+{
+    QByteArray bytes = ownArchive();
+    RawZip::setDirectoryOffset(bytes, RawZip::directoryOffset(bytes) - 7);
+    QFile file(path(QStringLiteral("wrong-offset.zip")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    BZipReader reader(file.fileName());
+    QTest::ignoreMessage(QtWarningMsg, "BZip: invalid header signature, index may be incomplete");
+    QCOMPARE(reader.entryCount(), 0);
+    QVERIFY(!reader.errorString().isEmpty());
+    QTemporaryDir destination;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged")));
+    QVERIFY(!reader.extractAll(destination.path()));
+}
+
+void TestBZipReader::notAnArchive_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("warning");
+    const QByteArray archive = ownArchive();
+    QTest::newRow("text") << QByteArray("just some text, nothing zipped")
+                          << "BZip: not a zip file!";
+    QTest::newRow("empty file") << QByteArray() << "BZip: not a zip file!";
+    QTest::newRow("end record cut off")
+            << archive.left(archive.size() - 10) << "BZip: EndOfDirectory not found";
+    QTest::newRow("cut in the middle")
+            << archive.left(archive.size() / 2) << "BZip: EndOfDirectory not found";
+}
+
+void TestBZipReader::notAnArchive()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, warning);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BZipReader reader(&buffer);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QCOMPARE(reader.entryCount(), 0);
+    QCOMPARE(reader.status(), BZipReader::NoError);
+    QVERIFY(!reader.errorString().isEmpty());
+    QVERIFY(reader.fileData(QStringLiteral("pages.xml")).isEmpty());
+}
+
+void TestBZipReader::emptyArchive()
+{
+    const QString archive = path(QStringLiteral("nothing.zip"));
+    BZipWriter(archive).close();
+    QCOMPARE(QFileInfo(archive).size(), qint64(22));
+    BZipReader reader(archive);
+    QCOMPARE(reader.entryCount(), 0);
+    QVERIFY(reader.errorString().isEmpty());
+    QTemporaryDir destination;
+    QVERIFY(reader.extractAll(destination.path()));
+    if (!ExternalTool::find(QStringLiteral("python3")).isEmpty()) {
+        const ExternalTool::Result check = ExternalTool::python(
+                QStringLiteral(
+                        "import sys, zipfile; print(len(zipfile.ZipFile(sys.argv[1]).infolist()))"),
+                {archive});
+        QCOMPARE(check.output.trimmed(), QByteArray("0"));
+    }
+}
+
+void TestBZipReader::lookupByName()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        BZipWriter writer(&buffer);
+        writer.addFile(QStringLiteral("twice"), QByteArray("first"));
+        writer.addFile(QStringLiteral("twice"), QByteArray("second"));
+        writer.addFile(QString::fromUtf8("Ünïcødé/файл.txt"), QByteArray("unicode"));
+    }
+    buffer.open(QIODevice::ReadOnly);
+    BZipReader reader(&buffer);
+    QCOMPARE(reader.entryCount(), 3);
+    QCOMPARE(reader.fileData(QStringLiteral("twice")), QByteArray("first"));
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(reader.saveFileData(QString::fromUtf8("Ünïcødé/файл.txt"), &out));
+    QCOMPARE(out.data(), QByteArray("unicode"));
+    QVERIFY(!reader.saveFileData(QStringLiteral("missing"), &out));
+    QVERIFY(!reader.errorString().isEmpty());
+    QVERIFY(!reader.entryAt(-1).isValid());
+    QVERIFY(!reader.entryAt(3).isValid());
+    QVERIFY(reader.entryAt(2).isValid());
+    QCOMPARE(reader.fileInfoList().size(), 3);
+}
+
+void TestBZipReader::bytesAfterEndRecord()
+{
+    QByteArray bytes = ownArchive() + QByteArray("trail");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BZipReader reader(&buffer);
+    QTest::ignoreMessage(QtWarningMsg, "BZip: failed to parse zip file.");
+    QCOMPARE(reader.entryCount(), 2);
+    QCOMPARE(reader.fileData(QStringLiteral("media/picture.png")),
+             QByteArray("not really a picture"));
+
+    // A comment that the end record announces is no fault.
+    QByteArray commented = RawZip::build({RawZip::file("a", "b")}, QByteArray("comment"));
+    QBuffer second(&commented);
+    second.open(QIODevice::ReadOnly);
+    BZipReader quiet(&second);
+    QCOMPARE(quiet.entryCount(), 1);
+    QCOMPARE(quiet.fileData(QStringLiteral("a")), QByteArray("b"));
+}
+
+void TestBZipReader::damagedEntries_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    const QByteArray content = QByteArray("the content of a damaged entry ").repeated(4000);
+    const QByteArray compressed = RawZip::deflateRaw(content);
+
+    RawZip::Entry entry = RawZip::file("entry", content);
+    entry.crc = RawZip::crc32(content) ^ 1;
+    QTest::newRow("wrong CRC") << RawZip::build({entry});
+
+    entry = RawZip::file("entry", content, 0);
+    entry.crc = RawZip::crc32(content) ^ 0x100;
+    QTest::newRow("wrong CRC, stored") << RawZip::build({entry});
+
+    entry = RawZip::file("entry", content);
+    entry.uncompressedSize = quint32(content.size() + 100);
+    QTest::newRow("larger size recorded") << RawZip::build({entry});
+
+    entry = RawZip::file("entry", content);
+    entry.uncompressedSize = quint32(content.size() - 100);
+    QTest::newRow("smaller size recorded") << RawZip::build({entry});
+
+    entry = RawZip::file("entry", content);
+    entry.uncompressedSize = 0xFFFFFFF0u;
+    QTest::newRow("huge size claimed") << RawZip::build({entry});
+
+    entry = RawZip::file("entry", content);
+    entry.cutDataTo = compressed.size() / 2;
+    entry.compressedSize = quint32(compressed.size() / 2);
+    QTest::newRow("deflate stream cut short") << RawZip::build({entry});
+
+    entry = RawZip::file("entry", content);
+    entry.cutDataTo = compressed.size() / 2;
+    QByteArray cut = RawZip::build({entry});
+    QTest::newRow("data missing before the directory") << cut;
+
+    entry = RawZip::file("entry", content, 0);
+    entry.uncompressedSize = quint32(content.size() * 2);
+    QTest::newRow("stored sizes disagree") << RawZip::build({entry});
+
+    entry = RawZip::file("entry", content);
+    entry.flags |= 1;
+    QTest::newRow("encrypted") << RawZip::build({entry});
+
+    entry = RawZip::file("entry", content);
+    entry.method = 12;
+    entry.data = content;
+    QByteArray bzip2 = RawZip::build({entry});
+    QTest::newRow("unknown method") << bzip2;
+
+    entry = RawZip::file("entry", content);
+    entry.versionNeeded = 45;
+    QTest::newRow("newer version needed") << RawZip::build({entry});
+
+    QByteArray garbage = RawZip::build({RawZip::file("entry", content)});
+    garbage[30 + 5 + 10] = char(garbage[30 + 5 + 10] ^ 0x55);
+    garbage[30 + 5 + 11] = char(garbage[30 + 5 + 11] ^ 0x55);
+    QTest::newRow("corrupted deflate data") << garbage;
+}
+
+void TestBZipReader::damagedEntries()
+{
+    QFETCH(QByteArray, archive);
+    QBuffer buffer(&archive);
+    buffer.open(QIODevice::ReadOnly);
+    BZipReader reader(&buffer);
+    QCOMPARE(reader.entryCount(), 1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BZip: ")));
+    QVERIFY(reader.fileData(QStringLiteral("entry")).isEmpty());
+    QVERIFY(!reader.errorString().isEmpty());
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BZip: ")));
+    QVERIFY(!reader.saveFileData(QStringLiteral("entry"), &out));
+}
+
+TAVRIN_TEST_MAIN(TestBZipReader)
+#include "tst_bzipreader.moc"
