@@ -113,7 +113,7 @@ void Theme::ensureUserCopy()
             QFile::setPermissions(target, kUserCopyPermissions);
     }
     if (!present) {
-        qInfo() << "Info, unable to copy theme file to:" << target << "using default read only.";
+        qDebug() << "Info, unable to copy theme file to:" << target << "using default read only.";
         return;
     }
     Settings *settings = Settings::instance();
@@ -209,7 +209,7 @@ void Theme::checkThemeValidation()
                      "settings.");
     else
         message = tr("Theme doesn't contain \"Icons\" section.\nPlease load valid theme.");
-    qInfo().noquote() << message;
+    qDebug().noquote() << message;
     emit userMessage(message);
 
     loadThemeFile();
