@@ -498,7 +498,7 @@ void TestTheme::childWithoutSettingsFolder()
     QVERIFY(QDir(folder).removeRecursively());
     QVERIFY(writeFile(folder, "not a folder"));
 
-    QTest::ignoreMessage(QtInfoMsg,
+    QTest::ignoreMessage(QtDebugMsg,
                          QRegularExpression(QStringLiteral("^Info, unable to copy theme file to:.*"
                                                            "using default read only\\.$")));
     Theme *theme = Theme::instance();
