@@ -1,7 +1,12 @@
 #include "mainwindow.h"
 
+#include "crashhandler.h"
+#include "devicenotificator.h"
 #include "logger.h"
+#include "messagehubform.h"
+#include "notification.h"
 #include "settings.h"
+#include "theme.h"
 #include "ui_mainwindow.h"
 
 #include <QScreen>
@@ -16,6 +21,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::MainWindow>())
 {
+    CrashHandler::instance(this);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     startTime.start();
     constructing = true;
@@ -32,7 +38,15 @@ MainWindow::MainWindow(QWidget *parent)
     ui->menu_File->hide();
     ui->menuBar->hide();
     ui->statusBar->hide();
+    Notification::instance(this);
     settings->mainWindow = this;
+
+    DeviceNotificator::instance();
+
+    MessageHubForm *hub = MessageHubForm::instance(this);
+    hub->hide();
+    connect(Theme::instance(), &Theme::userMessage, hub,
+            [hub](const QString &message) { hub->addMessage(message); });
     constructing = false;
 }
 

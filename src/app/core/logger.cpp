@@ -189,6 +189,12 @@ QString Logger::filePath() const
     return m_file ? m_file->fileName() : QString();
 }
 
+int Logger::fileDescriptor() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_file && m_file->isOpen() ? m_file->handle() : -1;
+}
+
 void Logger::close()
 {
     {

@@ -27,6 +27,9 @@ public:
     int level() const { return m_level; }
     bool isReady() const { return m_ready; }
     QString filePath() const;
+    // The descriptor of the open log file, -1 when none is open. The crash handler writes
+    // through a duplicate of it, since it may not touch the file object.
+    int fileDescriptor() const;
 
     static QString levelName(int level);
     QString shortenForLog(const QString &text) const;

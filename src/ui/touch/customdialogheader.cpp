@@ -1,0 +1,62 @@
+#include "customdialogheader.h"
+
+#include <QLabel>
+
+namespace {
+const QString kCloseIcon = QStringLiteral(":/icons/icons/modernMenu/Close.png");
+const QString kThemeObject = QStringLiteral("DialogHeader");
+constexpr int kHeight = 50;
+constexpr double kButtonPerHeight = 0.68;
+constexpr double kFontPerHeight = 0.45;
+constexpr double kTopPerHeight = 0.2;
+constexpr double kTitleLeftPerHeight = 0.5;
+constexpr double kTitleLeftPerWidth = 0.05;
+} // namespace
+
+CustomDialogHeader::CustomDialogHeader(QWidget *parent)
+    : CustomWidget(parent)
+    , m_closeButton(new CustomWidget(this))
+    , m_title(new QLabel(this))
+{
+    m_closeButton->setIconPath(kCloseIcon, QString(), Qt::IgnoreAspectRatio);
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setMinMaxHeight(kHeight);
+    setThemeObject(kThemeObject);
+    connect(m_closeButton, &CustomWidget::clicked, this, &CustomDialogHeader::hideWidgetRequest);
+}
+
+void CustomDialogHeader::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    m_title->adjustSize();
+    m_title->move(int(width() * kTitleLeftPerWidth), int(height() * kTopPerHeight));
+}
+
+QString CustomDialogHeader::title() const
+{
+    return m_title->text();
+}
+
+void CustomDialogHeader::setCloseButtonVisible(bool visible)
+{
+    m_closeButton->setVisible(visible);
+}
+
+void CustomDialogHeader::resizeEvent(QResizeEvent *event)
+{
+    CustomWidget::resizeEvent(event);
+    const int h = height();
+    const int w = width();
+    const int side = int(h * kButtonPerHeight);
+    m_closeButton->setFixedSize(side, side);
+
+    QFont font = m_title->font();
+    font.setPixelSize(int(h * kFontPerHeight));
+    m_title->setFont(font);
+    m_title->adjustSize();
+
+    const int left = int(h * kTitleLeftPerHeight);
+    const int top = int(h * kTopPerHeight);
+    m_title->move(left, top);
+    m_closeButton->move(int(w - left * 0.5 - side), top);
+}

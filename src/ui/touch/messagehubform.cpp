@@ -1,0 +1,204 @@
+#include "messagehubform.h"
+
+#include "customdialogheader.h"
+#include "messagehubentry.h"
+#include "settings.h"
+#include "theme.h"
+#include "ui_messagehubform.h"
+#include "widgetscaling.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QVariant>
+
+namespace {
+const QString kThemeObject = QStringLiteral("MessageHub");
+const QString kScrollAreaStyle = QStringLiteral(
+        "QScrollArea, QWidget#scrollAreaWidgetContents { background-color: rgba(0,0,0,0) }");
+const QString kModalEntryStyle
+        = QStringLiteral("MessageHubEntry { background-color: rgba(220,0,0,160) }");
+const QString kLabelColorStyle = QStringLiteral("QLabel { color: %1; }");
+
+MessageHubForm *g_instance = nullptr;
+
+// Entries scale themselves; the panel rescales everything else.
+void collectOwnWidgets(QWidget *widget, QList<QWidget *> &widgets)
+{
+    for (QObject *child : widget->children()) {
+        auto *childWidget = qobject_cast<QWidget *>(child);
+        if (!childWidget || qobject_cast<MessageHubEntry *>(childWidget))
+            continue;
+        widgets.append(childWidget);
+        collectOwnWidgets(childWidget, widgets);
+    }
+}
+
+void connectCaller(MessageHubEntry *entry, QObject *caller, const char *slot)
+{
+    QByteArray signature(slot);
+    // The SLOT and SIGNAL macros put a code digit in front of the signature.
+    if (!signature.isEmpty() && signature.at(0) >= '0' && signature.at(0) <= '2')
+        signature.remove(0, 1);
+    const QMetaObject *meta = caller->metaObject();
+    const int index = meta->indexOfMethod(
+            QMetaObject::normalizedSignature(signature.constData()).constData());
+    if (index < 0) {
+        qWarning().noquote() << QStringLiteral("Message hub: no method")
+                             << QString::fromLatin1(signature) << "in" << meta->className();
+        return;
+    }
+    const QMetaMethod answer
+            = signature.contains("bool")
+                      ? QMetaMethod::fromSignal(qOverload<bool>(&MessageHubEntry::finished))
+                      : QMetaMethod::fromSignal(
+                              qOverload<QDialogButtonBox::ButtonRole>(&MessageHubEntry::finished));
+    QObject::connect(entry, answer, caller, meta->method(index));
+}
+} // namespace
+
+MessageHubForm *MessageHubForm::instance(QWidget *parent)
+{
+    if (!g_instance)
+        g_instance = new MessageHubForm(parent);
+    return g_instance;
+}
+
+MessageHubForm *MessageHubForm::instance()
+{
+    return instance(nullptr);
+}
+
+MessageHubForm::MessageHubForm(QWidget *parent)
+    : CustomWidget(parent)
+    , ui(std::make_unique<Ui::MessageHubForm>())
+{
+    ui->setupUi(this);
+
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setCloseOnCtrlW(true);
+    enableKineticScrolling(ui->scrollArea);
+    setThemeObject(kThemeObject);
+    ui->header->setTitle(tr("Messages"));
+    setWindowTitle(tr("Messages"));
+    ui->scrollArea->setStyleSheet(kScrollAreaStyle);
+    connect(ui->header, &CustomDialogHeader::hideWidgetRequest, this, &CustomWidget::hideWidget);
+    ui->header->setMoveRequestMode(true, this);
+
+    Settings *settings = Settings::instance();
+    scaleWidgetTree(this, settings->scaleChangeFactor);
+    connect(settings, &Settings::scaleUpdateRequest, this, &MessageHubForm::updateScale);
+}
+
+MessageHubForm::~MessageHubForm()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+CustomDialogHeader *MessageHubForm::header() const
+{
+    return ui->header;
+}
+
+QList<MessageHubEntry *> MessageHubForm::entries() const
+{
+    QList<MessageHubEntry *> result;
+    for (int i = 0; i < ui->verticalListLayout->count(); ++i) {
+        if (auto *entry
+            = qobject_cast<MessageHubEntry *>(ui->verticalListLayout->itemAt(i)->widget()))
+            result.append(entry);
+    }
+    return result;
+}
+
+void MessageHubForm::addMessage(const QString &message, bool isModal,
+                                QDialogButtonBox::StandardButtons buttons, QObject *caller,
+                                const char *slot)
+{
+    setModalHub(isModal);
+
+    auto *entry = new MessageHubEntry(ui->scrollAreaWidgetContents);
+    entry->setButtons(buttons);
+    entry->setText(message);
+    entry->setModalMessage(isModal);
+    if (isModal)
+        entry->setStyleSheet(kModalEntryStyle);
+
+    if (!getThemeObject().isEmpty()) {
+        QString value = Theme::instance()->section(getThemeObject()).value(Theme::FontColor);
+        value.remove(QLatin1Char(' '));
+        const QColor color = themeColor(value.simplified());
+        if (color.isValid())
+            entry->textLabel()->setStyleSheet(kLabelColorStyle.arg(QVariant(color).toString()));
+    }
+
+    ui->verticalListLayout->insertWidget(0, entry);
+    connect(entry, qOverload<bool>(&MessageHubEntry::finished), this, &MessageHubForm::onFinished);
+    if (caller && slot)
+        connectCaller(entry, caller, slot);
+
+    emit newMessageAvailable(true);
+    showWidgetOnScreen();
+    raise();
+}
+
+void MessageHubForm::addQuestion(const QString &message, bool isModal)
+{
+    addMessage(message, isModal, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+}
+
+void MessageHubForm::addQuestion(const QString &message, QObject *caller, const char *slot,
+                                 bool isModal)
+{
+    addMessage(message, isModal, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, caller, slot);
+}
+
+void MessageHubForm::setModalHub(bool modal)
+{
+    const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() == wanted)
+        return;
+    ui->header->setCloseButtonVisible(!modal);
+    hide();
+    setWindowModality(wanted);
+    setWindowFlag(Qt::WindowStaysOnTopHint, modal);
+}
+
+void MessageHubForm::onFinished(bool result)
+{
+    emit newMessageAvailable(false);
+
+    const bool wasVisible = isVisible();
+    const QObject *answered = sender();
+    bool othersWait = false;
+    bool modalWaits = false;
+    const QList<MessageHubEntry *> waiting = entries();
+    for (const MessageHubEntry *entry : waiting) {
+        if (entry == answered)
+            continue;
+        othersWait = true;
+        modalWaits = modalWaits || entry->isModalMessage();
+    }
+    if (!othersWait)
+        hide();
+    setModalHub(modalWaits);
+    if (wasVisible && othersWait)
+        show();
+
+    emit messageFinished(result);
+}
+
+void MessageHubForm::updateScale()
+{
+    scaleOwnWidgets(Settings::instance()->scaleChangeFactor);
+}
+
+void MessageHubForm::scaleOwnWidgets(double factor)
+{
+    QList<QWidget *> widgets;
+    collectOwnWidgets(this, widgets);
+    for (QWidget *widget : qAsConst(widgets))
+        scaleWidget(widget, factor);
+    scaleWidget(this, factor);
+}

@@ -1,0 +1,62 @@
+#ifndef MESSAGEHUBFORM_H
+#define MESSAGEHUBFORM_H
+
+#include "customwidget.h"
+
+#include <QDialogButtonBox>
+#include <QList>
+
+#include <memory>
+
+class CustomDialogHeader;
+class MessageHubEntry;
+
+namespace Ui {
+class MessageHubForm;
+}
+
+// The program's in-app inbox: a small frameless panel titled "Messages" that lists messages
+// and questions, newest on top, each with its time and its own buttons. A modal entry makes
+// the panel application-modal, so the rest of the program waits for the answer.
+class MessageHubForm : public CustomWidget
+{
+    Q_OBJECT
+public:
+    // The main window makes the first call with itself as parent.
+    static MessageHubForm *instance(QWidget *parent);
+    static MessageHubForm *instance();
+    ~MessageHubForm() override;
+
+    CustomDialogHeader *header() const;
+    // The waiting entries, the newest first.
+    QList<MessageHubEntry *> entries() const;
+
+public slots:
+    // The caller's slot is a slot signature in the form the SLOT macro gives
+    // ("1onAnswer(bool)"). With "bool" in it, the slot receives whether the answer was
+    // accepted; otherwise it receives the role of the button.
+    void addMessage(const QString &message, bool isModal = false,
+                    QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Close,
+                    QObject *caller = nullptr, const char *slot = nullptr);
+    // A message with Ok and Cancel.
+    void addQuestion(const QString &message, bool isModal = true);
+    void addQuestion(const QString &message, QObject *caller, const char *slot,
+                     bool isModal = true);
+    void updateScale();
+
+signals:
+    void newMessageAvailable(bool available);
+    void messageFinished(bool result);
+
+private slots:
+    void onFinished(bool result);
+
+private:
+    explicit MessageHubForm(QWidget *parent);
+    void setModalHub(bool modal);
+    void scaleOwnWidgets(double factor);
+
+    std::unique_ptr<Ui::MessageHubForm> ui;
+};
+
+#endif // MESSAGEHUBFORM_H

@@ -1,0 +1,139 @@
+#include "programrun.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <memory>
+
+// The real program on a virtual X server with two screens: "defaultScreen" decides where
+// the main window appears. Needs Xvfb and xwininfo; without them the test is skipped.
+class TestScreenPlacement : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void mainWindowOpensOnTheChosenScreen_data();
+    void mainWindowOpensOnTheChosenScreen();
+
+private:
+    // The top-level windows of one X screen whose name starts with the text, as
+    // "id geometry" of those that are shown.
+    QStringList shownWindows(int screen, const QString &namePrefix) const;
+
+    std::unique_ptr<QProcess> m_server;
+    QString m_display;
+    QString m_xwininfo;
+};
+
+void TestScreenPlacement::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    m_xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+    if (xvfb.isEmpty() || m_xwininfo.isEmpty())
+        QSKIP("Xvfb and xwininfo (packages xvfb and x11-utils) are needed for two screens");
+
+    // Two X screens of different sizes; the server names its display on standard output.
+    m_server = std::make_unique<QProcess>();
+    m_server->start(xvfb,
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                     QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-screen"),
+                     QStringLiteral("1"), QStringLiteral("1024x768x24"),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY(m_server->waitForStarted());
+    QByteArray number;
+    while (!number.contains('\n') && m_server->waitForReadyRead(10000))
+        number += m_server->readAllStandardOutput();
+    QVERIFY2(number.trimmed().toInt() > 0 || number.trimmed() == "0", number.constData());
+    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+}
+
+void TestScreenPlacement::cleanupTestCase()
+{
+    if (m_server) {
+        m_server->terminate();
+        m_server->waitForFinished(5000);
+    }
+}
+
+QStringList TestScreenPlacement::shownWindows(int screen, const QString &namePrefix) const
+{
+    const QString display = m_display + QStringLiteral(".") + QString::number(screen);
+    QProcess tree;
+    tree.start(m_xwininfo, {QStringLiteral("-display"), display, QStringLiteral("-root"),
+                            QStringLiteral("-children")});
+    tree.waitForFinished(10000);
+    const QString children = QString::fromLocal8Bit(tree.readAllStandardOutput());
+
+    QStringList result;
+    const QRegularExpression child(
+            QStringLiteral("^\\s*(0x[0-9a-f]+) \"%1").arg(QRegularExpression::escape(namePrefix)),
+            QRegularExpression::MultilineOption);
+    QRegularExpressionMatchIterator it = child.globalMatch(children);
+    while (it.hasNext()) {
+        const QString id = it.next().captured(1);
+        QProcess info;
+        info.start(m_xwininfo, {QStringLiteral("-display"), display, QStringLiteral("-id"), id});
+        info.waitForFinished(10000);
+        const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+        if (!text.contains(QStringLiteral("Map State: IsViewable")))
+            continue;
+        const QRegularExpressionMatch geometry
+                = QRegularExpression(QStringLiteral("-geometry (\\S+)")).match(text);
+        result.append(id + QLatin1Char(' ') + geometry.captured(1));
+    }
+    return result;
+}
+
+void TestScreenPlacement::mainWindowOpensOnTheChosenScreen_data()
+{
+    QTest::addColumn<int>("defaultScreen");
+    QTest::addColumn<int>("expectedScreen");
+    QTest::newRow("second screen") << 1 << 1;
+    QTest::newRow("first screen") << 0 << 0;
+    QTest::newRow("screen that is not there") << 4 << 0;
+}
+
+void TestScreenPlacement::mainWindowOpensOnTheChosenScreen()
+{
+    QFETCH(int, defaultScreen);
+    QFETCH(int, expectedScreen);
+
+    ProgramRun run;
+    QDir().mkpath(run.userFolder());
+    QFile settings(run.userFolder() + QStringLiteral("settings.data"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[General]\ndefaultScreen=%1\nstartWindowed=true\n")
+                           .arg(defaultScreen)
+                           .toUtf8());
+    settings.close();
+    run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    run.environment().insert(QStringLiteral("DISPLAY"), m_display);
+
+    QVERIFY(run.start({}));
+    QVERIFY(run.waitUntilRunning());
+    const QString title = QStringLiteral("Tavrin (");
+    QTRY_COMPARE(shownWindows(expectedScreen, title).size(), 1);
+    QCOMPARE(shownWindows(1 - expectedScreen, title).size(), 0);
+
+    // On the second screen the window also fits inside it (1024 x 768 at 0, 0).
+    if (expectedScreen == 1) {
+        const QString geometry = shownWindows(1, title).first().section(QLatin1Char(' '), 1);
+        const QRegularExpressionMatch size
+                = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)")).match(geometry);
+        QVERIFY2(size.hasMatch(), qPrintable(geometry));
+        QVERIFY2(size.captured(1).toInt() <= 1024 && size.captured(2).toInt() <= 768,
+                 qPrintable(geometry));
+    }
+
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+    QCOMPARE(run.process().exitCode(), 0);
+}
+
+TAVRIN_TEST_MAIN(TestScreenPlacement)
+#include "tst_screenplacement.moc"

@@ -1,0 +1,146 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "aboutdialog.h"
+#include "settings.h"
+#include "testenvironment.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPointer>
+
+#include <memory>
+
+// Catches what would go to the web browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class TestAboutDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void layoutAtScaleOne();
+    void scaleIsTakenFromThePicture();
+    void showsBelowTheCentreOfItsParent();
+    void linkAreaOpensTheHelpPage();
+    void closingDestroysTheBox();
+
+private:
+    void setScale(double scale)
+    {
+        Settings *settings = Settings::instance();
+        settings->scaleChangeFactor = scale / settings->uiScale;
+        settings->uiScale = scale;
+        emit settings->scaleUpdateRequest();
+    }
+    void click(QWidget *target)
+    {
+        QWidget *box = target->window();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapTo(box, target->rect().center()));
+    }
+
+    std::unique_ptr<QWidget> m_window;
+    QSize m_picture;
+};
+
+void TestAboutDialog::initTestCase()
+{
+    m_picture = QPixmap(QStringLiteral(":/splash/icons/appSplash/SplashUlvek.png")).size();
+    QVERIFY(!m_picture.isEmpty());
+    m_window = std::make_unique<QWidget>();
+    m_window->setGeometry(40, 30, 760, 560);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    Settings::instance()->mainWindow = m_window.get();
+}
+
+void TestAboutDialog::cleanup()
+{
+    setScale(1.0);
+    delete AboutDialog::instance(m_window.get());
+}
+
+void TestAboutDialog::layoutAtScaleOne()
+{
+    AboutDialog *box = AboutDialog::instance(m_window.get());
+    QCOMPARE(AboutDialog::instance(nullptr), box);
+    QCOMPARE(box->size(), m_picture);
+    const int w = m_picture.width();
+    const int h = m_picture.height();
+    QCOMPARE(box->closeButton()->geometry(), QRect(w - 60, 20, 38, 38));
+    QCOMPARE(box->linkArea()->geometry(),
+             QRect(int(0.15 * w), int(0.55 * h), int(0.7 * w), int(0.3 * h)));
+    QCOMPARE(box->versionLabel()->pos(), QPoint(50, 80));
+    QCOMPARE(box->versionLabel()->font().pixelSize(), 18);
+    QCOMPARE(box->versionLabel()->text(),
+             QStringLiteral("v") + Settings::instance()->installedVersion() + QStringLiteral(" (")
+                     + Settings::buildDate() + QLatin1Char(')'));
+    QVERIFY(box->versionLabel()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void TestAboutDialog::scaleIsTakenFromThePicture()
+{
+    AboutDialog *box = AboutDialog::instance(m_window.get());
+    setScale(1.5);
+    QCOMPARE(box->size(), QSize(int(m_picture.width() * 1.5), int(m_picture.height() * 1.5)));
+    QCOMPARE(box->closeButton()->size(), QSize(57, 57));
+    QCOMPARE(box->versionLabel()->font().pixelSize(), 27);
+    setScale(2.0);
+    QCOMPARE(box->size(), m_picture * 2);
+    QCOMPARE(box->closeButton()->geometry(),
+             QRect(2 * m_picture.width() - 24 - 76 - 20, 40, 76, 76));
+    QCOMPARE(box->versionLabel()->pos(), QPoint(100, 160));
+}
+
+void TestAboutDialog::showsBelowTheCentreOfItsParent()
+{
+    AboutDialog *box = AboutDialog::instance(m_window.get());
+    box->showWidget(false);
+    QVERIFY(box->isVisible());
+    const QPoint parentCentre = m_window->mapToGlobal(m_window->rect().center());
+    QCOMPARE(box->pos(), QPoint(parentCentre.x() - (box->width() - 1) / 2,
+                                parentCentre.y() + 10 - (box->height() - 1) / 2));
+}
+
+void TestAboutDialog::linkAreaOpensTheHelpPage()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    AboutDialog *box = AboutDialog::instance(m_window.get());
+    box->showWidget();
+
+    click(box->versionLabel());
+    QVERIFY(catcher.urls.isEmpty());
+    click(box->linkArea());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.urls, QList<QUrl>{AboutDialog::helpPage()});
+    QVERIFY(AboutDialog::helpPage().path().endsWith(QStringLiteral("help.html")));
+}
+
+void TestAboutDialog::closingDestroysTheBox()
+{
+    QPointer<AboutDialog> box = AboutDialog::instance(m_window.get());
+    box->showWidget();
+    click(box->closeButton());
+    QVERIFY(!box || !box->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(box.isNull());
+
+    AboutDialog *again = AboutDialog::instance(m_window.get());
+    QVERIFY(again);
+    QCOMPARE(again->size(), m_picture);
+}
+
+TAVRIN_TEST_MAIN(TestAboutDialog)
+#include "tst_aboutdialog.moc"
