@@ -1,0 +1,411 @@
+#include "bdocument.h"
+
+#include "boardviewaccess.h"
+#include "bpage.h"
+#include "bpageundo.h"
+#include "mediapathpolicy.h"
+#include "pagebackground.h"
+#include "settings.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace {
+constexpr int kNewPageIdLength = 4;
+constexpr int kCopiedPageIdLength = 6;
+const QString kDefaultGroup = QStringLiteral("Default");
+const QString kDesktopPageId = QStringLiteral("desktopMode");
+const QString kPageIndex = QStringLiteral("pageIndex");
+const QString kCurrentPage = QStringLiteral("currentPage");
+const QString kUndoAction = QStringLiteral("undoAction");
+const QString kRedoAction = QStringLiteral("redoAction");
+} // namespace
+
+BDocument::BDocument(int kind, BoardViewAccess *board, QObject *parent)
+    : QObject(parent)
+    , m_kind(kind)
+    , m_board(board)
+{
+    m_undoStack.setUndoLimit(Settings::instance()->undoLimit);
+    // The current index is 0 already, so the first page becomes current without a page change.
+    addPage(isBoardDocument() ? QString() : kDesktopPageId, kDefaultGroup);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &BDocument::clear);
+}
+
+BDocument::~BDocument()
+{
+    clear();
+    MediaPathPolicy::removeMediaFolder(m_mediaFolder);
+}
+
+BoardViewAccess *BDocument::board() const
+{
+    return m_board ? m_board : BoardViewAccess::registered();
+}
+
+QString BDocument::newPageId(int length) const
+{
+    return BPage::makePageId(length, [this](const QString &id) { return containsPage(id); });
+}
+
+void BDocument::setMediaFolder(const QString &folder)
+{
+    MediaPathPolicy::removeMediaFolder(m_mediaFolder);
+    m_mediaFolder = folder;
+    MediaPathPolicy::addMediaFolder(m_mediaFolder);
+}
+
+// Pages.
+
+BPage *BDocument::addPage(const QString &pageId, const QString &group)
+{
+    // A name that lost its group (a rename after clear()) gets a group again.
+    if (!m_groups.contains(group) || m_groups.value(group) >= m_groupEnds.size())
+        addPageGroup(group);
+    const int groupIndex = m_groups.value(group);
+    int end = m_groupEnds.at(groupIndex);
+    if (end < 0) {
+        m_groupEnds[groupIndex] = 0;
+        end = 0;
+    }
+    // Ends that no longer match the page list must not place a page outside it.
+    end = qBound(0, end, m_pages.size());
+
+    auto *page = new BPage(pageId.isEmpty() ? newPageId(kNewPageIdLength) : pageId);
+    PageBackground background;
+    background.fillMode = PageBackground::STRETCHED;
+    if (isBoardDocument())
+        background.color = QColor(Qt::white);
+    page->setBackground(background);
+    page->setPageGroup(group);
+
+    m_pages.insert(end, page);
+    shiftGroupEnds(groupIndex, 1);
+    setCurrentPage(end);
+    emit pageAdded(end);
+    return page;
+}
+
+void BDocument::duplicatePage(const QString &pageId)
+{
+    BPage *source = pageById(pageId);
+    if (!source) {
+        qDebug() << "Error: no page to duplicate with the id" << pageId;
+        return;
+    }
+    auto *copy = new BPage(*source);
+    if (containsPage(copy->id()))
+        copy->setId(newPageId(kCopiedPageIdLength));
+    copy->setPageGroup(source->pageGroup());
+    const int groupIndex = m_groups.value(source->pageGroup(), 0);
+    const int end = qBound(0, m_groupEnds.value(groupIndex, m_pages.size()), m_pages.size());
+
+    m_pages.insert(end, copy);
+    shiftGroupEnds(groupIndex, 1);
+    setCurrentPage(end);
+    emit pageAdded(end);
+}
+
+BPage *BDocument::removePage(const QString &pageId)
+{
+    bool currentChanged = false;
+    for (int i = 0; i < m_pages.size(); ++i) {
+        BPage *page = m_pages.at(i);
+        if (page->id() != pageId)
+            continue;
+        shiftGroupEnds(m_groups.value(page->pageGroup(), 0), -1);
+        if (i <= m_currentIndex) {
+            if (m_pages.size() == 1)
+                m_currentIndex = m_currentIndex - 1;
+            else
+                m_currentIndex = m_currentIndex != 0 ? m_currentIndex - 1 : 0;
+            qDebug("removing from %d, curr=%d", i, m_currentIndex);
+            currentChanged = true;
+        }
+        BoardViewAccess *shownOn = board();
+        if (shownOn && shownOn->currentPage() == page)
+            shownOn->setPage(nullptr);
+        m_pages.removeAt(i);
+        delete page;
+        emit pageRemoved(pageId);
+        break;
+    }
+    if (m_currentIndex < 0)
+        m_currentIndex = 0;
+    if (m_pages.isEmpty())
+        return addPage(QString(), kDefaultGroup);
+    if (!currentChanged)
+        return nullptr;
+
+    BPage *current = m_pages.at(m_currentIndex);
+    if (BoardViewAccess *shownOn = board())
+        shownOn->setPage(current);
+    qDebug("emit page changed to %d", m_currentIndex);
+    emit pageChanged(current->id());
+    return nullptr;
+}
+
+void BDocument::movePage(int from, int to)
+{
+    const int count = m_pages.size();
+    if (from < 0 || from >= count || to < 0 || to >= count) {
+        qDebug() << Q_FUNC_INFO << "This should not have happened";
+        return;
+    }
+    BPage *current = currentPage();
+    m_pages.move(from, to);
+    m_currentIndex = m_pages.indexOf(current);
+    emit pageMoved(from, to);
+}
+
+// Page groups.
+
+void BDocument::shiftGroupEnds(int fromGroup, int delta)
+{
+    for (int g = qMax(fromGroup, 0); g < m_groupEnds.size(); ++g)
+        m_groupEnds[g] += delta;
+}
+
+int BDocument::groupOfPage(int pageIndex) const
+{
+    for (int g = 0; g < m_groupEnds.size(); ++g) {
+        if (m_groupEnds.at(g) > pageIndex)
+            return g;
+    }
+    return -1;
+}
+
+void BDocument::addPageGroup(const QString &name)
+{
+    m_groups.insert(name, m_groupEnds.size());
+    m_groupEnds.append(m_groupEnds.isEmpty() ? 0 : m_groupEnds.last());
+}
+
+void BDocument::renamePageGroup(const QString &oldName, const QString &newName)
+{
+    const int groupIndex = m_groups.take(oldName);
+    m_groups.insert(newName, groupIndex);
+    if (groupIndex >= m_groupEnds.size())
+        return;
+    const int start = groupIndex == 0 ? 0 : m_groupEnds.at(groupIndex - 1);
+    const int end = qMin(m_groupEnds.at(groupIndex), m_pages.size());
+    for (int i = qMax(start, 0); i < end; ++i)
+        m_pages.at(i)->setPageGroup(newName);
+}
+
+void BDocument::removePageGroup(const QString &name)
+{
+    if (m_groups.size() == 1) {
+        qWarning("There is only one page group. Cannot remove it!");
+        return;
+    }
+    if (!m_groups.contains(name)) {
+        qWarning("Group %s not found. Nothing removed.", qPrintable(name));
+        return;
+    }
+    const int groupIndex = m_groups.value(name);
+    const int start
+            = qBound(0, groupIndex == 0 ? 0 : m_groupEnds.value(groupIndex - 1), m_pages.size());
+    const int end = qBound(start, m_groupEnds.value(groupIndex, start), m_pages.size());
+    const int count = end - start;
+    BPage *current = currentPage();
+
+    BoardViewAccess *shownOn = board();
+    for (int k = 0; k < count; ++k) {
+        BPage *page = m_pages.takeAt(start);
+        // The board must not go on showing a page that is gone.
+        if (shownOn && shownOn->currentPage() == page)
+            shownOn->setPage(nullptr);
+        if (page == current)
+            current = nullptr;
+        delete page;
+        emit pageRemoved(start);
+    }
+
+    shiftGroupEnds(groupIndex, -count);
+    if (groupIndex < m_groupEnds.size())
+        m_groupEnds.removeAt(groupIndex);
+    m_groups.remove(name);
+    for (auto it = m_groups.begin(); it != m_groups.end(); ++it) {
+        if (it.value() > groupIndex)
+            --it.value();
+    }
+    // The current index keeps naming the same page, or a page that is still there.
+    if (current)
+        m_currentIndex = m_pages.indexOf(current);
+    else
+        m_currentIndex = m_pages.isEmpty() ? -1 : qMin(start, m_pages.size() - 1);
+}
+
+// Current page.
+
+void BDocument::setCurrentPage(int index)
+{
+    if (index == m_currentIndex || index < 0 || index >= m_pages.size())
+        return;
+    if (m_currentIndex >= 0) {
+        emit previewUpdateRequest();
+        if (BPage *leaving = page(m_currentIndex))
+            leaving->eventControl().execute(EventControl::PageExit);
+    }
+    const BPropertiesList before = pagesProperties();
+    m_currentIndex = index;
+    m_pages.at(index)->eventControl().execute(EventControl::PageEnter);
+    const BPropertiesList after = pagesProperties();
+
+    if (m_undoRecording) {
+        // Pushed before it has a document or records, so the push's redo changes nothing.
+        auto *command = new BPageUndo(tr("Changing current page"));
+        m_undoStack.push(command);
+        command->setDocument(this);
+        command->setPropertyLists(before, after);
+    }
+    if (BPage *current = page(m_currentIndex))
+        emit pageChanged(current->id());
+    emit documentUpdate(after, false);
+}
+
+void BDocument::setCurrentPageById(const QString &pageId)
+{
+    setCurrentPage(pageIndex(pageId));
+}
+
+void BDocument::nextPage()
+{
+    setCurrentPage(m_currentIndex + 1);
+}
+
+void BDocument::previousPage()
+{
+    setCurrentPage(m_currentIndex - 1);
+}
+
+BPage *BDocument::currentPage() const
+{
+    return page(m_currentIndex);
+}
+
+// Lookup.
+
+BPage *BDocument::page(int index) const
+{
+    return index >= 0 && index < m_pages.size() ? m_pages.at(index) : nullptr;
+}
+
+BPage *BDocument::pageById(const QString &pageId) const
+{
+    return page(pageIndex(pageId));
+}
+
+int BDocument::pageIndex(const QString &pageId) const
+{
+    for (int i = 0; i < m_pages.size(); ++i) {
+        if (m_pages.at(i)->id() == pageId)
+            return i;
+    }
+    return -1;
+}
+
+BPage *BDocument::pageOfObject(const QString &objectId) const
+{
+    for (BPage *candidate : m_pages) {
+        if (candidate->objectById(objectId, false))
+            return candidate;
+    }
+    return nullptr;
+}
+
+BObject *BDocument::findObject(const QString &objectId) const
+{
+    for (BPage *candidate : m_pages) {
+        if (BObject *object = candidate->objectById(objectId, false))
+            return object;
+    }
+    return nullptr;
+}
+
+// Undo.
+
+bool BDocument::pushUndoCommand(QUndoCommand *command)
+{
+    if (!m_undoRecording || !command)
+        return false;
+    m_undoStack.push(command);
+    return true;
+}
+
+bool BDocument::undo()
+{
+    if (!m_undoRecording || !m_undoStack.canUndo())
+        return false;
+    m_undoStack.undo();
+    emit undoRequsted();
+    emit sendAction(kUndoAction);
+    return true;
+}
+
+bool BDocument::redo()
+{
+    if (!m_undoRecording || !m_undoStack.canRedo())
+        return false;
+    m_undoStack.redo();
+    emit sendAction(kRedoAction);
+    return true;
+}
+
+void BDocument::dumpUndoStack() const
+{
+    for (int i = 0; i < m_undoStack.count(); ++i) {
+        const QString marker = i == m_undoStack.index() ? QStringLiteral(" current") : QString();
+        qDebug().noquote() << QStringLiteral("Undo stack [") + QString::number(i)
+                                      + QStringLiteral("] : ") + m_undoStack.text(i) + marker;
+    }
+}
+
+// Records.
+
+BProperties BDocument::pageRecord(int index) const
+{
+    BProperties record = m_pages.at(index)->properties();
+    record.insert(kPageIndex, QString::number(index));
+    record.insert(kCurrentPage,
+                  index == m_currentIndex ? QStringLiteral("1") : QStringLiteral("0"));
+    return record;
+}
+
+BPropertiesList BDocument::pagesProperties() const
+{
+    BPropertiesList records;
+    records.reserve(m_pages.size());
+    for (int i = 0; i < m_pages.size(); ++i)
+        records.append(pageRecord(i));
+    return records;
+}
+
+BPropertiesList BDocument::pageProperties(BPage *page) const
+{
+    const int index = m_pages.indexOf(page);
+    if (index >= 0)
+        return {pageRecord(index)};
+    if (!page)
+        return {};
+    BProperties record = page->properties();
+    record.insert(kPageIndex, QStringLiteral("-1"));
+    record.insert(kCurrentPage, QStringLiteral("0"));
+    return {record};
+}
+
+void BDocument::requestPreviewsUpdate(const QStringList &pageIds)
+{
+    emit previewsUpdateRequest(pageIds);
+}
+
+void BDocument::clear()
+{
+    m_groups.clear();
+    m_groupEnds.clear();
+    while (!m_pages.isEmpty())
+        m_pages.takeFirst()->deleteLater();
+    m_currentIndex = -1;
+}

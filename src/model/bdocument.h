@@ -1,0 +1,125 @@
+#ifndef BDOCUMENT_H
+#define BDOCUMENT_H
+
+#include "bproperties.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUndoStack>
+
+class BObject;
+class BPage;
+class BoardViewAccess;
+
+// The pages the user works on, in order and divided into named page groups, with one current
+// page and the undo stack. Group g holds the pages from the end of group g - 1 (0 for the
+// first group) up to, not including, its own end.
+class BDocument : public QObject
+{
+    Q_OBJECT
+public:
+    enum Kind { DesktopDocument = 0, BoardDocument = 1 };
+
+    // board is the board the document's pages are shown on; null means the registered one.
+    explicit BDocument(int kind, BoardViewAccess *board = nullptr, QObject *parent = nullptr);
+    ~BDocument() override;
+
+    // Pages.
+    // Creates a page at the end of the group (made when missing) and makes it current; an
+    // empty id gives the page a new one that no page of the document has.
+    BPage *addPage(const QString &pageId, const QString &group);
+    // A copy of the page at the end of its group, made current; nothing for an unknown id.
+    void duplicatePage(const QString &pageId);
+    // Deletes the page; returns the fresh page made when none was left, else null.
+    BPage *removePage(const QString &pageId);
+    void movePage(int from, int to);
+
+    // Page groups.
+    QStringList pageGroupNames() const { return m_groups.keys(); }
+    int groupOfPage(int pageIndex) const;
+    void addPageGroup(const QString &name);
+    void renamePageGroup(const QString &oldName, const QString &newName);
+    void removePageGroup(const QString &name);
+    QList<int> groupEnds() const { return m_groupEnds; }
+
+    // Current page.
+    void setCurrentPage(int index);
+    void setCurrentPageById(const QString &pageId);
+    void nextPage();
+    void previousPage();
+    int currentPageIndex() const { return m_currentIndex; }
+    // The current page; null while the document holds none (after clear()).
+    BPage *currentPage() const;
+
+    // Lookup.
+    // The page at the index; null when the index is out of range.
+    BPage *page(int index) const;
+    QList<BPage *> pages() const { return m_pages; }
+    int pageCount() const { return m_pages.size(); }
+    BPage *pageById(const QString &pageId) const;
+    int pageIndex(const QString &pageId) const;
+    bool containsPage(const QString &pageId) const { return pageIndex(pageId) >= 0; }
+    bool isPageIdFree(const QString &pageId) const { return !containsPage(pageId); }
+    BPage *pageOfObject(const QString &objectId) const;
+    BObject *findObject(const QString &objectId) const;
+    bool isBoardDocument() const { return m_kind != DesktopDocument; }
+
+    // The folder this document's media are extracted to; records may name files inside it.
+    QString mediaFolder() const { return m_mediaFolder; }
+    void setMediaFolder(const QString &folder);
+
+    // Undo.
+    QUndoStack *undoStack() { return &m_undoStack; }
+    bool isUndoEnabled() const { return m_undoRecording; }
+    bool isUndoRecording() const { return m_undoRecording; }
+    void setUndoRecording(bool recording) { m_undoRecording = recording; }
+    // Pushes while undo recording is on; the stack owns the command from then on. False, and
+    // nothing pushed, otherwise.
+    bool pushUndoCommand(QUndoCommand *command);
+    bool undo();
+    bool redo();
+    void dumpUndoStack() const;
+
+    // Records.
+    BPropertiesList pagesProperties() const;
+    BPropertiesList pageProperties(BPage *page) const;
+    // Asks the views to refresh the previews of these pages.
+    void requestPreviewsUpdate(const QStringList &pageIds);
+
+public slots:
+    void clear();
+
+signals:
+    void previewUpdateRequest();
+    void previewsUpdateRequest(QStringList pageIds);
+    void pageChanged(QString pageId);
+    void pageAdded(int index);
+    void pageRemoved(int index);
+    void pageMoved(int from, int to);
+    void nelvoraPageUpdated();
+    void pageRemoved(QString pageId);
+    void documentUpdate(BPropertiesList properties, bool isFull);
+    void undoRequsted();
+    void sendAction(QString action);
+
+private:
+    BoardViewAccess *board() const;
+    QString newPageId(int length) const;
+    BProperties pageRecord(int index) const;
+    void shiftGroupEnds(int fromGroup, int delta);
+
+    QUndoStack m_undoStack;
+    QList<BPage *> m_pages;
+    QHash<QString, int> m_groups;
+    QList<int> m_groupEnds;
+    int m_currentIndex = 0;
+    int m_kind;
+    bool m_undoRecording = true;
+    BoardViewAccess *m_board;
+    QString m_mediaFolder;
+};
+
+#endif // BDOCUMENT_H

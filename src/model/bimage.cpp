@@ -1,0 +1,544 @@
+#include "bimage.h"
+
+#include "bgroup.h"
+#include "boardviewaccess.h"
+#include "bpage.h"
+#include "datastreamcodec.h"
+#include "imagereader.h"
+#include "mediapathpolicy.h"
+#include "notification.h"
+#include "resourcecontroller.h"
+#include "settings.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMovie>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QSvgRenderer>
+#include <QThreadPool>
+
+namespace {
+const QString kFileSource = QStringLiteral("fileSource");
+const QString kHasVlcMedia = QStringLiteral("hasVlcMedia");
+const QString kIsMovie = QStringLiteral("isMovie");
+const QString kContentRect = QStringLiteral("contentRect");
+const QString kShapePath = QStringLiteral("shapePath");
+const QString kPixmap = QStringLiteral("pixmap");
+const QString kImage = QStringLiteral("image");
+const QString kSvgSuffix = QStringLiteral("svg");
+constexpr int kMovieSpeedPercent = 100;
+constexpr int kPngCompression = 1;
+constexpr int kJpegCompression = 9;
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString rectToText(const QRectF &rect)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << rect;
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+bool rectFromText(const QString &text, QRectF *rect)
+{
+    QDataStream stream(fromBase64Text(text));
+    QRectF read;
+    stream >> read;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    *rect = read;
+    return true;
+}
+
+bool fileMissing(const QString &path)
+{
+    if (QFileInfo(path).exists())
+        return false;
+    qWarning("BImage: file doesn't exists: %s", path.toLocal8Bit().constData());
+    return true;
+}
+} // namespace
+
+BImage::BImage(const QString &objectId)
+    : QObject(nullptr)
+    , BObject(objectId)
+    , QGraphicsItem()
+{
+    setupItem();
+}
+
+BImage::BImage(const BImage &other)
+    : QObject(other.QObject::parent())
+    , BObject(other)
+    , QGraphicsItem()
+    , _contentRect(other._contentRect)
+    , _pixmap(other._pixmap)
+    , _fileSource(other._fileSource)
+    , _hasVlcMedia(other._hasVlcMedia)
+    , _frameBuffered(other._frameBuffered)
+    , _shapePath(other._shapePath)
+    , _isMovie(other._isMovie)
+    , _loadState(other._loadState)
+    , _threadedLoading(other._threadedLoading)
+{
+    setupItem();
+    if (_isMovie) {
+        ensureMovie();
+        _movie->setFileName(_fileSource);
+        _movie->setSpeed(kMovieSpeedPercent);
+        _movie->start();
+    }
+    // The source's picture is still on its way; the copy must show one at once.
+    if (other._loadState == Loading)
+        loadImageDirect(_fileSource);
+}
+
+BImage::~BImage()
+{
+    // A picture that goes while its file is decoding still ends its loading entry, so that
+    // whoever waits for all pictures is not kept waiting for ever.
+    for (ImageReader *reader : qAsConst(m_readers)) {
+        reader->disconnect(this);
+        ResourceController::instance()->resourceLoadingFinished(reader->path());
+        reader->release();
+    }
+}
+
+BObject *BImage::clone() const
+{
+    return new BImage(*this);
+}
+
+void BImage::setupItem()
+{
+    setGraphicsItem(this);
+    setObjectType(ToolSelection::T_IMAGE);
+    _threadedLoading = true;
+}
+
+QRectF BImage::objectRect() const
+{
+    return _contentRect;
+}
+
+// Loading.
+
+bool BImage::loadImage(const QString &path)
+{
+    if (fileMissing(path))
+        return false;
+    _fileSource = path;
+    if (!_threadedLoading)
+        return loadImageDirect(path);
+
+    qDebug() << "Threaded image loading";
+    auto *reader = new ImageReader(path, QSize(-1, -1));
+    connect(reader, &ImageReader::image, this, &BImage::setImageData);
+    connect(reader, &ImageReader::error, this,
+            [this](const QString &message) { m_readerError = message; });
+    m_readers.append(reader);
+    _loadState = Loading;
+    ResourceController::instance()->resourceLoadingStarted(path);
+    QThreadPool::globalInstance()->start(reader, 0);
+    return true;
+}
+
+bool BImage::loadImageAt(const QPointF &topLeft, const QString &path, bool notify)
+{
+    _notifyWhenLoaded = notify;
+    prepareGeometryChange();
+    _contentRect = QRectF(topLeft.x(), topLeft.y(), -1, -1);
+    setPosition(topLeft);
+    return loadImage(path);
+}
+
+bool BImage::loadImageDirect(const QString &path)
+{
+    if (fileMissing(path))
+        return false;
+    qDebug() << "Non-threaded image loading";
+    _loadState = Idle;
+
+    QPixmap loaded;
+    if (path.endsWith(kSvgSuffix, Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(path);
+        if (!renderer.isValid()) {
+            qDebug() << "BImage: error loaded SVG is invalid" << path;
+            return false;
+        }
+        QSize size = renderer.defaultSize();
+        if (size.width() < 0 || size.height() < 0) {
+            const QRect box = renderer.viewBox();
+            size = QSize(box.right() - box.left() + 1, box.bottom() - box.top() + 1);
+        }
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        loaded = QPixmap::fromImage(image);
+    } else {
+        loaded = QPixmap(path);
+    }
+    // A file that does not decode would leave an invisible, empty picture behind.
+    if (loaded.isNull()) {
+        qDebug() << "BImage: picture does not decode:" << path;
+        return false;
+    }
+
+    prepareGeometryChange();
+    _pixmap = loaded;
+    adoptLoadedPixmap();
+    update();
+    return true;
+}
+
+bool BImage::loadAnimatedImage(const QPointF &topLeft, const QString &path)
+{
+    _fileSource = path;
+    if (!QFileInfo(path).exists()) {
+        qDebug() << "File dont exists";
+        return false;
+    }
+    setObjectType(ToolSelection::T_VIDEO_GIF);
+    ensureMovie();
+    _isMovie = true;
+    _movie->setFileName(path);
+    _movie->setSpeed(kMovieSpeedPercent);
+    _movie->start();
+
+    prepareGeometryChange();
+    _contentRect = QRectF(topLeft, QSizeF(_movie->currentPixmap().size()));
+    if (_shapePath.isEmpty())
+        _shapePath.addRect(0, 0, _contentRect.width(), _contentRect.height());
+    setPosition(topLeft);
+    return true;
+}
+
+bool BImage::loadAnimatedImage(const QString &path)
+{
+    return loadAnimatedImage(_contentRect.topLeft(), path);
+}
+
+QByteArray BImage::readFileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Unable to read data from:" << path;
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+void BImage::adoptLoadedPixmap()
+{
+    if (_contentRect.width() < 0 || _contentRect.height() < 0)
+        _contentRect.setSize(_pixmap.size());
+    if (_shapePath.isEmpty())
+        _shapePath.addRect(0, 0, _contentRect.width(), _contentRect.height());
+    if (_requestedSize.width() > 0 && _requestedSize.height() > 0) {
+        scaleTo(_requestedSize);
+        _requestedSize = QSizeF(-1, -1);
+    }
+}
+
+void BImage::setImageData(QImage image)
+{
+    prepareGeometryChange();
+    _pixmap = QPixmap::fromImage(image);
+    adoptLoadedPixmap();
+    if (!_pendingTransforms.isEmpty()) {
+        QTransform combined = transform();
+        for (const QTransform &pending : qAsConst(_pendingTransforms))
+            combined = combined * pending;
+        setTransform(combined);
+        _pendingTransforms.clear();
+    }
+    update();
+    _loadState = Loaded;
+
+    auto *reader = qobject_cast<ImageReader *>(sender());
+    if (reader) {
+        if (reader->path() != _fileSource) {
+            qDebug().noquote() << "Error: different file paths for image reader and objects"
+                               << "\n\timage reader:" << reader->path()
+                               << "\n\tobject:" << _fileSource << objectId();
+            _fileSource = reader->path();
+        }
+        forgetReader(reader);
+    } else {
+        qDebug() << "Image reader ptr is null, sender not an ImageReader:" << sender();
+    }
+    ResourceController::instance()->resourceLoadingFinished(_fileSource);
+
+    if (reader && image.isNull()) {
+        const QString reason = m_readerError;
+        m_readerError.clear();
+        // Nothing may touch this object afterwards: it may be gone.
+        discardUndecodablePicture(_fileSource, reason);
+        return;
+    }
+
+    if (_notifyWhenLoaded) {
+        emit requestRectUpdate();
+        emit imageThreadedLoaded();
+        // Receivers hear of the load once.
+        disconnect(this, nullptr, nullptr, nullptr);
+    }
+}
+
+void BImage::forgetReader(ImageReader *reader)
+{
+    m_readers.removeOne(reader);
+    reader->disconnect(this);
+    reader->release();
+}
+
+void BImage::discardUndecodablePicture(const QString &path, const QString &reason)
+{
+    qWarning().noquote() << "BImage: picture does not decode, removed:" << path << reason;
+    Notification::instance()->addNotification(
+            Notification::Warning, tr("Picture not loaded"),
+            tr("The picture \"%1\" could not be read and was removed from the page.")
+                    .arg(QFileInfo(path).fileName()));
+
+    QGraphicsItem *parent = parentItem();
+    if (auto *group = parent ? dynamic_cast<BGroup *>(parent) : nullptr) {
+        group->removeChild(this);
+        return;
+    }
+    if (!scene())
+        return;
+    if (BoardViewAccess::registered()) {
+        BoardViewAccess::removeObject(this);
+        return;
+    }
+    if (auto *page = qobject_cast<BPage *>(scene()))
+        page->removeObject(this, true);
+}
+
+// Picture and geometry.
+
+void BImage::setPixmap(const QPointF &topLeft, const QPixmap &pixmap)
+{
+    prepareGeometryChange();
+    _pixmap = pixmap;
+    const qreal ratio = pixmap.devicePixelRatioF();
+    _contentRect
+            = QRectF(topLeft.x(), topLeft.y(), pixmap.width() * ratio, pixmap.height() * ratio);
+    _shapePath = QPainterPath();
+    _shapePath.addRect(0, 0, _contentRect.width(), _contentRect.height());
+    setPosition(topLeft);
+    update();
+}
+
+void BImage::setPosition(const QPointF &position)
+{
+    QTransform placed = transform();
+    const qreal dx = placed.dx();
+    const qreal dy = placed.dy();
+    placed.translate(position.x(), position.y());
+    placed.translate(-dx, -dy);
+    setTransform(placed);
+}
+
+void BImage::scaleTo(const QSizeF &size)
+{
+    if (_contentRect.width() < 0 || _contentRect.height() < 0) {
+        _contentRect.setSize(size);
+        return;
+    }
+    qreal sx = 1.0;
+    qreal sy = 1.0;
+    if (_contentRect.width() > 0 && _contentRect.height() > 0) {
+        sx = size.width() / _contentRect.width();
+        sy = size.height() / _contentRect.height();
+    } else {
+        qDebug() << "BImage warning: content size is not valid! Scale set to 1.0";
+    }
+    qDebug() << "Debug: resizing to: " << size << _contentRect << "scale:" << sx << sy
+             << "rect size:" << _contentRect.size();
+    const QTransform current = transform();
+    const qreal dx = current.dx();
+    const qreal dy = current.dy();
+    QTransform scaling;
+    scaling.translate(dx, dy);
+    scaling.scale(sx, sy);
+    scaling.translate(-dx, -dy);
+    setTransform(current * scaling);
+}
+
+QRectF BImage::contentRect() const
+{
+    return QRectF(0, 0, _contentRect.width(), _contentRect.height());
+}
+
+void BImage::setSourcePath(const QString &path)
+{
+    _fileSource = path;
+    qDebug() << "+++ BImage setSourcePath _fileSource for:" << objectId() << path;
+}
+
+QImage BImage::toImage() const
+{
+    if (!_isMovie && _hasVlcMedia)
+        return _image.format() == QImage::Format_RGB16 ? _image.rgbSwapped() : _image;
+    return _pixmap.toImage();
+}
+
+QByteArray BImage::encodeImage(const QImage &image, int mode) const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool alpha = image.hasAlphaChannel();
+    QImageWriter writer(&buffer, alpha ? QByteArrayLiteral("PNG") : QByteArrayLiteral("JPEG"));
+    writer.setCompression(alpha ? kPngCompression : kJpegCompression);
+    if (mode == 0)
+        writer.setQuality(Settings::instance()->jpegQualityLow);
+    else if (mode == 1)
+        writer.setQuality(Settings::instance()->jpegQualityHigh);
+    const bool swapped = _hasVlcMedia && image.format() == QImage::Format_RGB16;
+    if (!writer.write(swapped ? image.rgbSwapped() : image)) {
+        qDebug() << "Failed to write image" << writer.errorString();
+        return QByteArray();
+    }
+    return bytes;
+}
+
+QByteArray BImage::encodePixmap(const QPixmap &pixmap, int mode) const
+{
+    return encodeImage(pixmap.toImage(), mode);
+}
+
+// Records.
+
+BProperties BImage::properties(int mode)
+{
+    BProperties record = BObject::properties(mode);
+    insertIfChanged(kFileSource, _fileSource, record);
+    insertIfChanged(kHasVlcMedia, flag(_hasVlcMedia), record);
+    insertIfChanged(kIsMovie, flag(_isMovie), record);
+    insertIfChanged(kContentRect, rectToText(_contentRect), record);
+    insertIfChanged(kShapePath, pathToBase64(_shapePath), record);
+    if (mode != 1) {
+        if (!_pixmap.isNull())
+            insertIfChanged(kPixmap, QString::fromLatin1(encodePixmap(_pixmap, mode).toBase64()),
+                            record);
+        if (!_image.isNull())
+            insertIfChanged(kImage, QString::fromLatin1(encodeImage(_image, mode).toBase64()),
+                            record);
+    }
+    return record;
+}
+
+void BImage::setProperties(const BProperties &properties)
+{
+    BObject::setProperties(properties);
+    prepareGeometryChange();
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it) {
+        const QString &key = it.key();
+        const QString &value = it.value();
+        if (key == kFileSource) {
+            // Records come from documents and peers: the file they name is later read for
+            // playing and packed into saved documents, so it must be one the program may read.
+            if (value.isEmpty() || value == _fileSource || MediaPathPolicy::isAllowed(value))
+                _fileSource = value;
+            else
+                qDebug() << "Picture path refused, outside the document's folders:" << value;
+        } else if (key == kHasVlcMedia) {
+            _hasVlcMedia = value.toInt() != 0;
+        } else if (key == kIsMovie) {
+            _isMovie = value.toInt() != 0;
+        } else if (key == kContentRect) {
+            if (!rectFromText(value, &_contentRect))
+                qDebug() << "BImage: content rectangle does not read:" << objectId();
+        } else if (key == kShapePath) {
+            _shapePath = QPainterPath();
+            _shapePath = pathFromBase64(value);
+        } else if (key == kPixmap) {
+            _pixmap = QPixmap::fromImage(QImage::fromData(fromBase64Text(value)));
+        } else if (key == kImage) {
+            if (!_keepImage)
+                _image = QImage::fromData(fromBase64Text(value));
+        }
+    }
+
+    if (_isMovie) {
+        ensureMovie();
+        if (QFileInfo::exists(_fileSource) && _movie->fileName() != _fileSource) {
+            if (_movie->state() == QMovie::Running)
+                _movie->stop();
+            _movie->setFileName(_fileSource);
+            _movie->setSpeed(kMovieSpeedPercent);
+            _movie->start();
+        }
+    }
+    update();
+}
+
+// Painting.
+
+QRectF BImage::boundingRect() const
+{
+    const qreal w = pen().width();
+    return QRectF(-w, -w, _contentRect.width() + 2 * w, _contentRect.height() + 2 * w);
+}
+
+QPainterPath BImage::shape() const
+{
+    if (!_shapePath.isEmpty())
+        return _shapePath;
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void BImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    if (option && option->exposedRect.width() > 0 && option->exposedRect.height() > 0)
+        painter->setClipRect(option->exposedRect);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Qt::NoBrush);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const QRect target = QRectF(0, 0, _contentRect.width(), _contentRect.height()).toRect();
+
+    if (!_isMovie && _hasVlcMedia) {
+        const QImage *frame = _frameBuffered && _frontFrame ? _frontFrame : &_image;
+        if (frame->format() == QImage::Format_RGB16)
+            painter->drawImage(target, frame->rgbSwapped());
+        else
+            painter->drawImage(target, *frame);
+        return;
+    }
+    painter->drawPixmap(target, _pixmap);
+}
+
+// Animated pictures.
+
+void BImage::ensureMovie()
+{
+    if (_movie)
+        return;
+    _movie = new QMovie(this);
+    _movie->setCacheMode(QMovie::CacheAll);
+    connect(_movie, &QMovie::updated, this, &BImage::updateMovie);
+}
+
+void BImage::updateMovie()
+{
+    if (!_movie)
+        return;
+    _pixmap = _movie->currentPixmap();
+    update();
+}

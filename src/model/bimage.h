@@ -1,0 +1,135 @@
+#ifndef BIMAGE_H
+#define BIMAGE_H
+
+#include "bobject.h"
+
+#include <QGraphicsItem>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+
+class ImageReader;
+class QMovie;
+
+// A picture on a page: a raster file, an SVG file rendered once, an animated picture played
+// frame by frame, or a bitmap handed over by other code. Files are decoded on the global
+// thread pool by default; the media object derives from it and shows its frames through
+// the frame fields.
+class BImage : public QObject, public BObject, public QGraphicsItem
+{
+    Q_OBJECT
+    Q_INTERFACES(QGraphicsItem)
+
+public:
+    // Load states.
+    enum LoadState { Idle = 0, Loading = 1, Loaded = 2 };
+
+    explicit BImage(const QString &objectId = QString());
+    BImage(const BImage &other);
+    ~BImage() override;
+
+    // BObject.
+    BObject *clone() const override;
+    // Mode 1 (the document writers') carries no picture bytes: they store the files.
+    BProperties properties(int mode = 0) override;
+    // The content rectangle as stored, its x and y included.
+    QRectF objectRect() const override;
+    void setupItem() override;
+    void setProperties(const BProperties &properties) override;
+
+    // QGraphicsItem.
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+
+    // Loading. A missing file returns false and changes nothing.
+    bool loadImage(const QString &path);
+    // Places the picture at the point and lets the next loaded picture give its size.
+    bool loadImageAt(const QPointF &topLeft, const QString &path, bool notify);
+    bool loadImageDirect(const QString &path);
+    bool loadAnimatedImage(const QPointF &topLeft, const QString &path);
+    bool loadAnimatedImage(const QString &path);
+    bool threadedLoading() const { return _threadedLoading; }
+    void setThreadedLoading(bool threaded) { _threadedLoading = threaded; }
+    QSizeF requestedSize() const { return _requestedSize; }
+    // The size the next loaded picture is scaled to; set before the load.
+    void setRequestedSize(const QSizeF &size) { _requestedSize = size; }
+    // A transform applied to the item once a threaded load has finished.
+    void addPendingTransform(const QTransform &transform) { _pendingTransforms.append(transform); }
+    int loadState() const { return _loadState; }
+    // The whole file; empty bytes when it cannot be read.
+    static QByteArray readFileBytes(const QString &path);
+
+    // Picture and geometry.
+    QPixmap pixmap() const { return _pixmap; }
+    void setPixmap(const QPointF &topLeft, const QPixmap &pixmap);
+    // Moves the object's origin to the point, for a transform without scale or rotation.
+    void setPosition(const QPointF &position);
+    // Scales the item so that the content shows at the size; the content size stays.
+    void scaleTo(const QSizeF &size);
+    QRectF contentRect() const;
+    void setContentRect(const QRectF &rect) { _contentRect = rect; }
+    QPainterPath clipPath() const { return _shapePath; }
+    void setClipPath(const QPainterPath &path) { _shapePath = path; }
+    QString sourcePath() const { return _fileSource; }
+    void setSourcePath(const QString &path);
+    bool isMovie() const { return _isMovie; }
+    QImage toImage() const;
+    // PNG for pictures with transparency, JPEG otherwise; mode 0 at the live quality, mode 1
+    // at the stored quality. Empty bytes when the encoder fails.
+    QByteArray encodeImage(const QImage &image, int mode) const;
+    QByteArray encodePixmap(const QPixmap &pixmap, int mode) const;
+
+signals:
+    // After a threaded load of a picture that asked to be told, once each, in this order.
+    void requestRectUpdate();
+    void imageThreadedLoaded();
+
+public slots:
+    void updateMovie();
+
+private slots:
+    void setImageData(QImage image);
+
+protected:
+    void ensureMovie();
+
+    QMovie *_movie = nullptr;
+    QRectF _contentRect;
+    QPixmap _pixmap;
+    QImage _image;
+    QString _fileSource;
+    bool _hasVlcMedia = false;
+    bool _keepImage = false;
+    QVector<QTransform> _pendingTransforms;
+    bool _frameBuffered = false;
+    QImage *_frontFrame = nullptr;
+    QImage *_backFrame = nullptr;
+    QPainterPath _shapePath;
+    bool _isMovie = false;
+    bool _notifyWhenLoaded = false;
+    QSizeF _requestedSize = QSizeF(-1, -1);
+    int _loadState = Idle;
+    bool _threadedLoading = true;
+
+private:
+    // Open size from the pixmap, default shape and requested size, after a picture arrived.
+    void adoptLoadedPixmap();
+    void forgetReader(ImageReader *reader);
+    // A picture whose file did not decode leaves its page and the user is told.
+    void discardUndecodablePicture(const QString &path, const QString &reason);
+
+    // Readers whose result has not arrived; they are released, not deleted, by this object.
+    QList<ImageReader *> m_readers;
+    QString m_readerError;
+};
+
+#endif // BIMAGE_H

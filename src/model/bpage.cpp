@@ -1,0 +1,471 @@
+#include "bpage.h"
+
+#include "boardviewaccess.h"
+#include "bpath.h"
+#include "btext.h"
+#include "idgenerator.h"
+#include "objectgroup.h"
+#include "objectkindregistry.h"
+#include "pageshade.h"
+#include "settings.h"
+#include "toolselection.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFontMetricsF>
+#include <QGraphicsItem>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kNewPageIdLength = 4;
+constexpr int kCopiedPageIdLength = 6;
+constexpr int kNewObjectIdLength = 6;
+constexpr int kCopiedObjectIdLength = 8;
+const QString kPageIdPrefix = QStringLiteral("page.");
+const QString kFileUrlPrefix = QStringLiteral("file:///");
+
+bool isGroup(const BObject *object)
+{
+    return object->objectType() == ToolSelection::T_GROUP;
+}
+} // namespace
+
+QSize BPage::s_previewSize(285, 135);
+
+BPage::BPage(const QString &id)
+    : QGraphicsScene(nullptr)
+    , m_pageActions(nullptr)
+    , m_id(id.isEmpty() ? makePageId(kNewPageIdLength) : id)
+{
+    initPage();
+}
+
+BPage::BPage(const BPage &other)
+    : QGraphicsScene(nullptr)
+    , m_pageActions(nullptr)
+    , m_id(makePageId(kCopiedPageIdLength))
+{
+    initPage();
+    m_preview = other.m_preview;
+    m_background = other.m_background;
+    m_backgroundRecord = other.m_backgroundRecord;
+    m_backgroundRecordValid = other.m_backgroundRecordValid;
+
+    for (BObject *source : other.m_objects) {
+        BObject *copy = source->clone();
+        if (!copy)
+            continue;
+        if (objectById(copy->objectId(), true))
+            copy->setObjectId(makeObjectId(kCopiedObjectIdLength));
+        QGraphicsItem *item = copy->graphicsItem();
+        if (item && source->graphicsItem())
+            item->setTransform(source->graphicsItem()->transform());
+        addObject(copy);
+    }
+
+    if (other.m_hasShade) {
+        m_hasShade = true;
+        if (m_shade) {
+            m_shade->setDesktopMode(false);
+            m_shade->setShadeGeometry(other.shadeGeometry());
+            m_shade->showShade();
+        } else {
+            m_shadeRect = other.shadeGeometry();
+        }
+    }
+}
+
+void BPage::initPage()
+{
+    m_preview = QPixmap(s_previewSize);
+    m_preview.fill(Qt::white);
+    // Pages hold few items that move all the time; queries walk the items instead.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+    createShade();
+    const double zoom = Settings::instance()->sceneZoomFactor;
+    m_viewTransform = QTransform::fromScale(zoom, zoom);
+}
+
+BPage::~BPage()
+{
+    const QList<BObject *> objects = m_objects;
+    m_objects.clear();
+    m_index.clear();
+    // An object hung under another one's item would go with that item and then again here.
+    for (BObject *object : objects) {
+        QGraphicsItem *item = object->graphicsItem();
+        if (item && item->parentItem())
+            item->setParentItem(nullptr);
+    }
+    for (BObject *object : objects)
+        delete object;
+    delete m_shade;
+    m_shade = nullptr;
+    qDebug().noquote() << "--- Deleted page:" << m_id;
+}
+
+QString BPage::makePageId(int length, const std::function<bool(const QString &)> &isTaken)
+{
+    const QByteArray suffix = makeUniqueId(length, [&](const QByteArray &candidate) {
+        return isTaken && isTaken(kPageIdPrefix + QString::fromLatin1(candidate));
+    });
+    return kPageIdPrefix + QString::fromLatin1(suffix);
+}
+
+QString BPage::makeObjectId(int length) const
+{
+    return QString::fromLatin1(makeUniqueId(length, [this](const QByteArray &candidate) {
+        return objectById(QString::fromLatin1(candidate), true) != nullptr;
+    }));
+}
+
+// Identity and plain state.
+
+void BPage::setBackground(const PageBackground &background)
+{
+    m_background.color = background.color;
+    m_background.gradient = background.gradient;
+    m_background.pixmap = background.pixmap;
+    m_background.pixmapPath = background.pixmapPath;
+    m_background.fillMode = background.fillMode;
+    invalidateBackgroundRecord();
+}
+
+void BPage::setBackgroundProperties(const BProperties &properties)
+{
+    applyBackgroundRecord(properties, true);
+}
+
+int BPage::sceneWidth() const
+{
+    return static_cast<int>(sceneRect().width());
+}
+
+int BPage::sceneHeight() const
+{
+    return static_cast<int>(sceneRect().height());
+}
+
+void BPage::addGraphicsItem(QGraphicsItem *item)
+{
+    if (item)
+        addItem(item);
+}
+
+void BPage::removeGraphicsItem(QGraphicsItem *item)
+{
+    if (item && item->scene() == this)
+        removeItem(item);
+}
+
+void BPage::installEventFilterOn(QObject *filter)
+{
+    installEventFilter(filter);
+}
+
+void BPage::removeEventFilterIfAny(QObject *filter)
+{
+    if (filter)
+        removeEventFilter(filter);
+}
+
+// Objects.
+
+void BPage::addObject(BObject *object)
+{
+    if (!object)
+        return;
+    // The new object's own z-value does not count: the top is that of the others.
+    const double z = topZValue() + 1;
+    m_objects.append(object);
+    indexObject(object);
+    QGraphicsItem *item = object->graphicsItem();
+    if (item)
+        item->setZValue(z);
+    noteZValue(z);
+    object->setPageId(m_id);
+    if (item && item->scene() != this)
+        addItem(item);
+    object->addedToPage();
+}
+
+bool BPage::removeObject(BObject *object, bool destroy)
+{
+    const int index = m_objects.indexOf(object);
+    if (index < 0) {
+        qDebug() << "Error: removing object not on page.";
+        return false;
+    }
+    m_objects.removeAt(index);
+    unindexObject(object);
+    QGraphicsItem *item = object->graphicsItem();
+    if (item)
+        forgetZValue(item->zValue());
+    if (!destroy)
+        return true;
+
+    if (object->objectType() == ToolSelection::T_MINDMAP_NODE)
+        BoardViewAccess::forgetMindMap(object);
+    BoardViewAccess::changeLock(object, false);
+    const QRectF area = item ? item->sceneBoundingRect() : QRectF();
+    if (item && item->scene() == this)
+        removeItem(item);
+    delete object;
+    update(area);
+    return true;
+}
+
+bool BPage::removeObjectById(const QString &objectId, bool destroy)
+{
+    BObject *object = objectById(objectId, false);
+    return object ? removeObject(object, destroy) : false;
+}
+
+void BPage::takeObject(BObject *object)
+{
+    const int index = m_objects.indexOf(object);
+    if (index < 0) {
+        qDebug() << "Object not found!";
+        return;
+    }
+    m_objects.removeAt(index);
+    unindexObject(object);
+    QGraphicsItem *item = object->graphicsItem();
+    if (!item)
+        return;
+    forgetZValue(item->zValue());
+    if (item->scene() == this)
+        removeItem(item);
+}
+
+const QList<BObject *> &BPage::objects(bool byZ)
+{
+    if (!byZ)
+        return m_objects;
+    m_objectsByZ = m_objects;
+    std::sort(m_objectsByZ.begin(), m_objectsByZ.end(), zValueLessThan);
+    return m_objectsByZ;
+}
+
+QList<BObject *> BPage::objectList(bool sortByZ, bool withGroupChildren) const
+{
+    QList<BObject *> result = m_objects;
+    if (withGroupChildren && m_groupCount > 0) {
+        for (BObject *object : m_objects) {
+            ObjectGroup *group = isGroup(object) ? ObjectGroup::of(object) : nullptr;
+            if (group)
+                result.append(group->allChildren());
+        }
+    }
+    if (sortByZ)
+        std::sort(result.begin(), result.end(), zValueLessThan);
+    return result;
+}
+
+BObject *BPage::objectById(const QString &objectId, bool withGroupChildren) const
+{
+    if (!m_indexValid)
+        rebuildIndex();
+    BObject *found = m_index.value(objectId);
+    if (found && found->objectId() != objectId) {
+        rebuildIndex();
+        found = m_index.value(objectId);
+    }
+    if (found || !withGroupChildren || m_groupCount == 0)
+        return found;
+    for (BObject *object : m_objects) {
+        ObjectGroup *group = isGroup(object) ? ObjectGroup::of(object) : nullptr;
+        if (!group)
+            continue;
+        const QList<BObject *> children = group->allChildren();
+        for (BObject *child : children) {
+            if (child->objectId() == objectId)
+                return child;
+        }
+    }
+    return nullptr;
+}
+
+void BPage::indexObject(BObject *object)
+{
+    if (isGroup(object))
+        ++m_groupCount;
+    if (!m_indexValid)
+        return;
+    const auto it = m_index.constFind(object->objectId());
+    if (it == m_index.constEnd())
+        m_index.insert(object->objectId(), object);
+    else if (it.value() != object)
+        m_duplicateIds = true;
+}
+
+void BPage::unindexObject(BObject *object)
+{
+    if (isGroup(object))
+        --m_groupCount;
+    if (!m_indexValid)
+        return;
+    const auto it = m_index.find(object->objectId());
+    if (it == m_index.end() || it.value() != object || m_duplicateIds) {
+        // Another object may now be the first with this id, or the id changed on the way.
+        m_indexValid = false;
+        return;
+    }
+    m_index.erase(it);
+}
+
+void BPage::rebuildIndex() const
+{
+    m_index.clear();
+    m_duplicateIds = false;
+    m_groupCount = 0;
+    for (BObject *object : m_objects) {
+        if (isGroup(object))
+            ++m_groupCount;
+        if (m_index.contains(object->objectId()))
+            m_duplicateIds = true;
+        else
+            m_index.insert(object->objectId(), object);
+    }
+    m_indexValid = true;
+}
+
+// Creation helpers.
+
+BObject *BPage::finishPathHelper(BObject *object)
+{
+    static_cast<BPath *>(object)->finishDrawing();
+    addObject(object);
+    return object;
+}
+
+BObject *BPage::addDot(const QPointF &center, float radius, const QString &objectId)
+{
+    auto *dot = new BPath(ToolSelection::T_SHAPE_CIRCLE,
+                          objectId.isEmpty() ? makeObjectId(kNewObjectIdLength) : objectId,
+                          BoardViewAccess::controller(), ToolSelection::instance());
+    const float diameter = radius * 2.0f;
+    dot->makeCircle(
+            QRectF(center.x() - diameter / 2, center.y() - diameter / 2, diameter, diameter));
+    return finishPathHelper(dot);
+}
+
+BObject *BPage::addEllipse(const QPointF &center, double radiusX, double radiusY,
+                           const QString &objectId)
+{
+    auto *ellipse = new BPath(ToolSelection::T_SHAPE_ELLIPSE,
+                              objectId.isEmpty() ? makeObjectId(kNewObjectIdLength) : objectId,
+                              BoardViewAccess::controller(), ToolSelection::instance());
+    ellipse->makeEllipse(
+            QRectF(center.x() - radiusX, center.y() - radiusY, 2 * radiusX, 2 * radiusY));
+    return finishPathHelper(ellipse);
+}
+
+BObject *BPage::addLine(const QRectF &rect, const QString &objectId)
+{
+    auto *line = new BPath(ToolSelection::T_LINE_LINE,
+                           objectId.isEmpty() ? makeObjectId(kNewObjectIdLength) : objectId,
+                           BoardViewAccess::controller(), ToolSelection::instance());
+    line->makeLine(rect, false);
+    return finishPathHelper(line);
+}
+
+BObject *BPage::addPath(const QVector<QPointF> &points, const QString &objectId)
+{
+    auto *path = new BPath(ToolSelection::T_LINE_LINE,
+                           objectId.isEmpty() ? makeObjectId(kNewObjectIdLength) : objectId,
+                           BoardViewAccess::controller(), ToolSelection::instance());
+    path->setPoints(points);
+    return finishPathHelper(path);
+}
+
+BObject *BPage::addPolygon(const QVector<QPointF> &points, const QString &objectId)
+{
+    auto *polygon = new BPath(ToolSelection::T_SHAPE_POLYGON,
+                              objectId.isEmpty() ? makeObjectId(kNewObjectIdLength) : objectId,
+                              BoardViewAccess::controller(), ToolSelection::instance());
+    polygon->setBrush(QBrush(Qt::NoBrush));
+    polygon->setPolygon(points);
+    return finishPathHelper(polygon);
+}
+
+BObject *BPage::addRectangle(const QRectF &rect, const QString &objectId)
+{
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE,
+                                objectId.isEmpty() ? makeObjectId(kNewObjectIdLength) : objectId,
+                                BoardViewAccess::controller(), ToolSelection::instance());
+    rectangle->makeRectangle(rect);
+    return finishPathHelper(rectangle);
+}
+
+BObject *BPage::addShapePath(const QPainterPath &path, const QString &objectId)
+{
+    auto *shape = new BPath(ToolSelection::T_SHAPE,
+                            objectId.isEmpty() ? makeObjectId(kNewObjectIdLength) : objectId,
+                            BoardViewAccess::controller(), ToolSelection::instance());
+    shape->setPath(path, true);
+    return finishPathHelper(shape);
+}
+
+BObject *BPage::addText(const QRectF &rect, const QString &html, const QString &objectId)
+{
+    auto *text = new BText(rect, html,
+                           objectId.isEmpty() ? makeObjectId(kNewObjectIdLength) : objectId);
+    addObject(text);
+    return text;
+}
+
+BObject *BPage::addTextLine(const QString &html, const QString &objectId)
+{
+    const QFontMetricsF metrics(QApplication::font());
+    const QRectF box(0, 0, std::trunc(metrics.horizontalAdvance(html)),
+                     std::trunc(metrics.height()));
+    return addText(box, html, objectId);
+}
+
+BObject *BPage::buildForFile(int type, const QRectF &rect, const QString &fileName,
+                             const QString &objectId, bool threaded, bool fileUrls)
+{
+    qDebug("adding %s", qPrintable(fileName));
+    const ObjectKindRegistry::Kind *registered = ObjectKindRegistry::instance()->kind(type);
+    if (!registered || !registered->build || !registered->loadFile) {
+        qDebug() << "Error: no object kind loads files of type" << ToolSelection::toolName(type);
+        return nullptr;
+    }
+    const ObjectKindRegistry::Kind kind = *registered;
+    ObjectKindRequest request;
+    request.type = type;
+    request.id = objectId.isEmpty() ? makeObjectId(kNewObjectIdLength) : objectId;
+    request.page = this;
+    request.controller = BoardViewAccess::controller();
+    request.toolSelection = ToolSelection::instance();
+    BObject *object = kind.build(request);
+    if (!object)
+        return nullptr;
+
+    // A file URL names a local file; anything else is taken as the path it is.
+    QString path = fileName;
+    if (fileUrls && fileName.startsWith(kFileUrlPrefix))
+        path = QUrl(fileName).toLocalFile();
+    if (!kind.loadFile(object, rect, path, threaded)) {
+        delete object;
+        return nullptr;
+    }
+    addObject(object);
+    return object;
+}
+
+BObject *BPage::addImage(const QRectF &rect, const QString &fileName, const QString &objectId,
+                         bool threaded)
+{
+    return buildForFile(ToolSelection::T_IMAGE, rect, fileName, objectId, threaded, true);
+}
+
+BObject *BPage::addMultimedia(const QRectF &rect, const QString &fileName, const QString &objectId)
+{
+    // The media player takes file URLs as they are.
+    return buildForFile(ToolSelection::T_MULTIMEDIA, rect, fileName, objectId, false, false);
+}

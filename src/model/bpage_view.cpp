@@ -1,0 +1,109 @@
+#include "bpage.h"
+
+#include "boardviewaccess.h"
+#include "pageshade.h"
+
+#include <QDebug>
+#include <QGraphicsView>
+#include <QPainter>
+
+// Preview.
+
+QSize BPage::previewSize()
+{
+    return s_previewSize;
+}
+
+void BPage::setPreviewSize(const QSize &size)
+{
+    s_previewSize = size;
+}
+
+void BPage::showInView(QGraphicsView *view)
+{
+    if (!view)
+        return;
+    view->setScene(this);
+    BoardViewAccess::applyViewBackground(view, m_background);
+}
+
+void BPage::updatePreview(QGraphicsView *view)
+{
+    if (!view)
+        return;
+    if (view->scene() != this)
+        showInView(view);
+    // The pixmap is reused as long as the preview size stays.
+    if (m_preview.size() != s_previewSize)
+        m_preview = QPixmap(s_previewSize);
+    m_preview.fill(Qt::white);
+    QPainter painter(&m_preview);
+    view->render(&painter, QRectF(m_preview.rect()), view->viewport()->rect(),
+                 Qt::KeepAspectRatioByExpanding);
+    painter.end();
+    qDebug() << Q_FUNC_INFO << m_preview.size();
+}
+
+// Shade.
+
+void BPage::createShade()
+{
+    m_shade = PageShade::create(BoardViewAccess::shadeParentWidget());
+    if (m_shade)
+        m_shade->setDesktopMode(false);
+    m_hasShade = false;
+    if (m_shade)
+        m_shade->hideShade();
+    shadeChanged();
+    if (!m_shade)
+        return;
+    connect(m_shade, &PageShade::shadeClosed, this, &BPage::removeShade);
+    connect(m_shade, &PageShade::shadeResized, this, &BPage::shadeChanged);
+}
+
+void BPage::showShade()
+{
+    m_hasShade = true;
+    if (m_shade) {
+        if (QWidget *menu = BoardViewAccess::touchMenuWidget())
+            m_shade->stackUnder(menu);
+        m_shade->showShade();
+    }
+    shadeChanged();
+}
+
+void BPage::showShadeAt(const QRect &rect)
+{
+    m_hasShade = true;
+    if (!m_shade) {
+        m_shadeRect = rect;
+        return;
+    }
+    m_shade->setDesktopMode(false);
+    m_shade->setShadeGeometry(rect);
+    m_shade->showShade();
+}
+
+QRect BPage::shadeGeometry() const
+{
+    return m_shade ? m_shade->shadeGeometry() : m_shadeRect;
+}
+
+void BPage::hideShade()
+{
+    if (m_shade)
+        m_shade->hideShade();
+}
+
+void BPage::removeShade()
+{
+    m_hasShade = false;
+    if (m_shade)
+        m_shade->hideShade();
+    shadeChanged();
+}
+
+void BPage::shadeChanged()
+{
+    BoardViewAccess::publish(BPropertiesList{properties()});
+}

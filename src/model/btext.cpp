@@ -1,0 +1,340 @@
+#include "btext.h"
+
+#include "htmlparser.h"
+#include "mediapathpolicy.h"
+#include "recordcodec.h"
+#include "settings.h"
+
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
+
+namespace {
+constexpr double kDefaultWidth = 350.0;
+constexpr double kDefaultHeight = 100.0;
+// The width correction stops when the height is this close to the recorded one.
+constexpr double kHeightTolerance = 8.0;
+constexpr int kFirstWidthStep = 2;
+constexpr int kWidthStepLimit = 40;
+
+const QString kEditable = QStringLiteral("editable");
+const QString kWidth = QStringLiteral("width");
+const QString kHeight = QStringLiteral("height");
+const QString kHtmlText = QStringLiteral("htmlText");
+const QString kDpi = QStringLiteral("dpi");
+const QString kFromReco = QStringLiteral("fromReco");
+const QString kTransform = QStringLiteral("transform");
+const QString kAnimationHtmlStates = QStringLiteral("animationHtmlStates");
+const QString kStateSeparator = QStringLiteral("#");
+const char *const kStyledHtmlProperty = "styled-html-src";
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Text arrives in records from documents and peers, so its pictures are read only from the
+// places records may name.
+class MediaRestrictedDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QUrl url = baseUrl().resolved(name);
+        const bool builtIn = url.scheme() == QLatin1String("qrc");
+        if (!builtIn && (url.isLocalFile() || url.scheme().isEmpty())) {
+            const QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
+            if (!MediaPathPolicy::isAllowed(path)) {
+                qDebug() << "Text picture refused, outside the document's folders:" << path;
+                // An empty answer would make the text layout read the file by itself.
+                QImage nothing(1, 1, QImage::Format_ARGB32);
+                nothing.fill(Qt::transparent);
+                return nothing;
+            }
+        }
+        return QTextDocument::loadResource(type, name);
+    }
+};
+} // namespace
+
+BText::BText(const QString &id)
+    : BObject(id)
+    , QGraphicsTextItem(nullptr)
+    , m_dpi(Settings::instance()->currentScreenDpi())
+{
+    useMediaRestrictedDocument();
+    setupItem();
+}
+
+BText::BText(const QRectF &rect, const QString &html, const QString &id)
+    : BText(id)
+{
+    setTransform(QTransform::fromTranslate(rect.x(), rect.y()));
+    const bool hasArea = rect.width() > 0 && rect.height() > 0;
+    m_width = hasArea ? rect.width() : kDefaultWidth;
+    m_height = hasArea ? rect.height() : kDefaultHeight;
+    setTextWidth(m_width);
+    if (!html.isEmpty())
+        QGraphicsTextItem::setHtml(html);
+    invalidatePlainText();
+}
+
+BText::BText(const BText &other)
+    : BObject(other)
+    , QGraphicsTextItem(nullptr)
+    , m_editable(other.m_editable)
+    , m_useHighlighter(other.m_useHighlighter)
+    , m_width(other.m_width)
+    , m_height(other.m_height)
+    , m_dpi(other.m_dpi)
+    , m_fromReco(other.m_fromReco)
+{
+    useMediaRestrictedDocument();
+    setupItem();
+    setTextWidth(other.textWidth());
+    QGraphicsTextItem::setHtml(other.toHtml());
+    setProperty(kStyledHtmlProperty, other.property(kStyledHtmlProperty));
+}
+
+BText::~BText() = default;
+
+void BText::useMediaRestrictedDocument()
+{
+    // The text control deletes the document it made for itself; this one goes with the item.
+    setDocument(new MediaRestrictedDocument(this));
+}
+
+BObject *BText::clone() const
+{
+    return new BText(*this);
+}
+
+void BText::setupItem()
+{
+    setGraphicsItem(this);
+    setObjectType(ToolSelection::T_TEXT);
+    setHasEditor(true);
+    m_editing = false;
+    m_focusFrame = false;
+}
+
+// Text.
+
+void BText::setHtml(const QString &html)
+{
+    if (m_width > 0)
+        setTextWidth(m_width);
+    if (!html.isEmpty())
+        QGraphicsTextItem::setHtml(html);
+    invalidatePlainText();
+}
+
+void BText::setPlainText(const QString &text, bool restyle)
+{
+    if (m_width > 0)
+        setTextWidth(m_width);
+    if (!text.isEmpty())
+        QGraphicsTextItem::setPlainText(text);
+    invalidatePlainText();
+    if (!text.isEmpty() && restyle)
+        applyDefaultTextStyle();
+}
+
+void BText::applyDefaultTextStyle()
+{
+    const Settings *settings = Settings::instance();
+    QTextCharFormat format;
+    format.setForeground(QBrush(settings->textColor, Qt::SolidPattern));
+    format.setFont(settings->defaultFont);
+    QTextCursor whole(document());
+    whole.select(QTextCursor::Document);
+    whole.mergeCharFormat(format);
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+}
+
+void BText::recordHtmlState()
+{
+    QString body = toHtml();
+    const int start = body.indexOf(QLatin1String("<body"));
+    const int end = body.indexOf(QLatin1String("</body"));
+    if (start >= 0 && end >= 0)
+        body = body.mid(start, end - start);
+    const QString snapshot = QString::fromLatin1(qCompress(body.toUtf8()).toBase64());
+    const bool first = m_animationHtmlStates.isEmpty() && !snapshot.isEmpty();
+    if (first || (!m_animationHtmlStates.isEmpty() && m_animationHtmlStates.last() != snapshot))
+        m_animationHtmlStates.append(snapshot);
+}
+
+QString BText::plainText() const
+{
+    if (m_plainTextCache.isNull())
+        m_plainTextCache = document()->toPlainText();
+    return m_plainTextCache;
+}
+
+bool BText::isModified() const
+{
+    return document()->isModified();
+}
+
+bool BText::isEmpty() const
+{
+    return document()->isEmpty();
+}
+
+void BText::adjustWidthToContents()
+{
+    setTextWidth(document()->idealWidth());
+}
+
+void BText::resetEditState()
+{
+    document()->clearUndoRedoStacks();
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+}
+
+void BText::moveTo(const QPointF &point)
+{
+    setTransform(QTransform::fromTranslate(point.x(), point.y()));
+}
+
+void BText::takeSize()
+{
+    m_editing = false;
+    const QRectF bounds = boundingRect();
+    m_width = bounds.width();
+    m_height = bounds.height();
+}
+
+// Records.
+
+BProperties BText::properties(int mode)
+{
+    BProperties record = BObject::properties(mode);
+    if (!plainText().isEmpty()) {
+        const QSizeF size = document()->size();
+        m_width = size.width();
+        m_height = size.height();
+    }
+    insertIfChanged(kEditable, flag(m_editable), record);
+    insertIfChanged(kWidth, number(m_width), record);
+    insertIfChanged(kHeight, number(m_height), record);
+    insertIfChanged(kHtmlText, toHtml(), record);
+    // The reader rescales from the resolution of the screen the text is shown on now.
+    insertIfChanged(kDpi, number(Settings::instance()->currentScreenDpi()), record);
+    insertIfChanged(kFromReco, flag(m_fromReco), record);
+    const QVariant itemTransform = data(ToolSelection::ID_ITEMTRANSFORMATION);
+    if (parentItem() && itemTransform.userType() == QMetaType::QTransform)
+        insertIfChanged(kTransform, transformToBase64(itemTransform.value<QTransform>()), record);
+    insertIfChanged(kAnimationHtmlStates, m_animationHtmlStates.join(kStateSeparator), record);
+    // Each snapshot is handed out once.
+    m_animationHtmlStates.clear();
+    return record;
+}
+
+void BText::setProperties(const BProperties &properties)
+{
+    BObject::setProperties(properties);
+
+    QString html;
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it) {
+        const QString &key = it.key();
+        const QString &value = it.value();
+        if (key == kEditable) {
+            m_editable = value.toInt() != 0;
+        } else if (key == kFromReco) {
+            m_fromReco = value.toInt() != 0;
+        } else if (key == kWidth) {
+            m_width = value.toDouble();
+            m_savedWidth = m_width;
+        } else if (key == kHeight) {
+            m_height = value.toDouble();
+            m_savedHeight = m_height;
+        } else if (key == kHtmlText) {
+            html = value;
+        } else if (key == kDpi) {
+            // A value that is no resolution would shrink every font to nothing.
+            const double dpi = value.toDouble();
+            if (dpi > 0)
+                m_dpi = dpi;
+        } else if (key == kAnimationHtmlStates) {
+            m_animationHtmlStates = value.split(kStateSeparator);
+        }
+    }
+    qDebug() << "Got Teacher Dpi" << m_dpi;
+
+    html = HtmlParser().scaleFontSizes(html, m_dpi);
+    if (m_width > 0)
+        setTextWidth(m_width);
+    if (!html.isEmpty())
+        QGraphicsTextItem::setHtml(html);
+    invalidatePlainText();
+
+    const QSizeF size = document()->size();
+    m_width = size.width();
+    m_height = size.height();
+    if (m_fromReco) {
+        setTextWidth(-1);
+        return;
+    }
+    correctWidth();
+}
+
+void BText::correctWidth()
+{
+    if (m_savedHeight < 0)
+        return;
+    int step = kFirstWidthStep;
+    while (qAbs(m_height - m_savedHeight) > kHeightTolerance && step < kWidthStepLimit) {
+        qDebug() << "Correcting text with delta=" << step;
+        setTextWidth(m_width + step);
+        m_height = document()->size().height();
+        step += kFirstWidthStep;
+    }
+    if (step == kWidthStepLimit) {
+        setTextWidth(m_width);
+        m_height = document()->size().height();
+    }
+}
+
+// Painting and input.
+
+void BText::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    // Qt 5.15 no longer has a separate high-quality antialiasing hint; Antialiasing covers it.
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                            | QPainter::SmoothPixmapTransform);
+    QStyleOptionGraphicsItem style(*option);
+    if (!m_focusFrame)
+        style.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QGraphicsTextItem::paint(painter, &style, widget);
+}
+
+void BText::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_editing) {
+        QGraphicsTextItem::mousePressEvent(event);
+        return;
+    }
+    // Outside an edit a press neither places the cursor nor starts a selection.
+    event->setAccepted(false);
+}

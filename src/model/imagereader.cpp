@@ -1,0 +1,93 @@
+#include "imagereader.h"
+
+#include <QDebug>
+#include <QImageReader>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+const QString kSvgSuffix = QStringLiteral("svg");
+} // namespace
+
+ImageReader::ImageReader(const QString &path, const QSize &requestedSize)
+    : _path(path)
+    , _requestedSize(requestedSize)
+{
+    setAutoDelete(false);
+}
+
+void ImageReader::run()
+{
+    const QImage result = decode();
+    emit image(result);
+
+    bool released = false;
+    {
+        QMutexLocker locker(&m_stateMutex);
+        m_finished = true;
+        released = m_released;
+    }
+    // Nothing of this object is touched after this call: another thread may delete it.
+    if (released)
+        deleteLater();
+}
+
+void ImageReader::release()
+{
+    bool finished = false;
+    {
+        QMutexLocker locker(&m_stateMutex);
+        m_released = true;
+        finished = m_finished;
+    }
+    if (finished)
+        deleteLater();
+}
+
+QImage ImageReader::decode()
+{
+    if (_path.isEmpty()) {
+        qDebug() << "ImageReader error: path is empty.";
+        emit error(tr("Empty image path."));
+        return QImage();
+    }
+
+    if (_path.endsWith(kSvgSuffix, Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(_path);
+        if (!renderer.isValid()) {
+            qDebug() << "ImageReader: error loaded SVG is invalid" << _path;
+            emit error(tr("ImageReader: error loaded SVG is invalid %1").arg(_path));
+            return QImage();
+        }
+        QSize size;
+        if (_requestedSize.width() >= 1 && _requestedSize.height() >= 1) {
+            size = _requestedSize;
+        } else if (renderer.defaultSize().width() >= 0 && renderer.defaultSize().height() >= 0) {
+            size = renderer.defaultSize();
+        } else {
+            const QRect box = renderer.viewBox();
+            size = QSize(box.right() - box.left() + 1, box.bottom() - box.top() + 1);
+        }
+        QImage result(size, QImage::Format_ARGB32_Premultiplied);
+        if (result.isNull()) {
+            qDebug() << "ImageReader: error loading SVG, img is null" << result.isNull();
+            emit error(tr("ImageReader: error loading SVG: %1, img is nul").arg(_path));
+            return result;
+        }
+        result.fill(_backgroundColor.isValid() ? _backgroundColor : QColor(Qt::transparent));
+        QPainter painter(&result);
+        renderer.render(&painter);
+        return result;
+    }
+
+    QImageReader reader(_path);
+    QImage result = reader.read();
+    if (result.isNull()) {
+        emit error(tr("ImageReader: error reading image file %1").arg(reader.errorString()));
+        return result;
+    }
+    if (_requestedSize.width() > 0 && _requestedSize.height() > 0)
+        result = result.scaled(_requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return result;
+}

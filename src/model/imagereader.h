@@ -1,0 +1,49 @@
+#ifndef IMAGEREADER_H
+#define IMAGEREADER_H
+
+#include <QColor>
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QRunnable>
+#include <QSize>
+#include <QString>
+
+// Decodes one picture file on a worker of the thread pool and hands the picture back through
+// a signal. The pool never deletes it: its owner calls release() once it needs it no more.
+class ImageReader : public QObject, public QRunnable
+{
+    Q_OBJECT
+public:
+    // A requested size with both sides above 0 scales the picture into it, keeping its aspect.
+    ImageReader(const QString &path, const QSize &requestedSize);
+
+    // The colour behind a rendered SVG; transparent when invalid.
+    void setBackgroundColor(const QColor &color) { _backgroundColor = color; }
+    QString path() const { return _path; }
+
+    void run() override;
+
+    // Instead of deleting: the reader goes once its run has ended, which may be later than
+    // the owner wants to be rid of it.
+    void release();
+
+signals:
+    // Always sent at the end of a run; a null picture when the file did not decode.
+    void image(QImage image);
+    // Sent before image() when the file did not decode.
+    void error(QString msg);
+
+private:
+    QImage decode();
+
+    const QString _path;
+    const QSize _requestedSize;
+    QColor _backgroundColor;
+
+    QMutex m_stateMutex;
+    bool m_finished = false;
+    bool m_released = false;
+};
+
+#endif // IMAGEREADER_H

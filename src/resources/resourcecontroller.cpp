@@ -1,0 +1,25 @@
+#include "resourcecontroller.h"
+
+ResourceController::ResourceController()
+    : QObject(nullptr)
+{
+}
+
+ResourceController *ResourceController::instance()
+{
+    // Lives until the program ends, like the other services; loaders reach it at any time.
+    static ResourceController *controller = new ResourceController();
+    return controller;
+}
+
+void ResourceController::resourceLoadingStarted(const QString &resource)
+{
+    m_resources.insert(resource);
+}
+
+void ResourceController::resourceLoadingFinished(const QString &resource)
+{
+    m_resources.remove(resource);
+    if (m_resources.isEmpty())
+        emit allResourcesLoaded();
+}

@@ -1,0 +1,31 @@
+#ifndef DOCUMENTMEDIAFOLDER_H
+#define DOCUMENTMEDIAFOLDER_H
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+class BDocument;
+
+// The private folder that one document's media are unpacked into: made inside the program's
+// temporary folder on first need, named to the document as the folder its records may read
+// from, and removed with everything in it when the document closes.
+class DocumentMediaFolder : public QObject
+{
+    Q_OBJECT
+public:
+    ~DocumentMediaFolder() override;
+
+    // The document's folder, made when it has none; empty when it cannot be made.
+    static QString folderOf(BDocument *document);
+    // Removes the document's folder, if it has one.
+    static void release(BDocument *document);
+
+private:
+    explicit DocumentMediaFolder(BDocument *document);
+    static DocumentMediaFolder *find(BDocument *document);
+
+    QTemporaryDir m_dir;
+};
+
+#endif // DOCUMENTMEDIAFOLDER_H

@@ -1,0 +1,268 @@
+#include "iopages.h"
+
+#include "bdocument.h"
+#include "bobjectaction.h"
+#include "bpage.h"
+#include "bpageaction.h"
+#include "crypto.h"
+#include "documentmediafolder.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+const QString kCipherName = QStringLiteral("aes-256-cbc");
+const QString kSavingError = QStringLiteral("Saving error: ");
+
+// The wait cursor for as long as a load or save blocks the event loop.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { restore(); }
+    void restore()
+    {
+        if (m_active)
+            QGuiApplication::restoreOverrideCursor();
+        m_active = false;
+    }
+
+private:
+    bool m_active = true;
+};
+
+void requireDocument(const BDocument *document)
+{
+    if (!document)
+        qFatal("IOPages: BDocument is not set! Use setDocument method.");
+}
+
+// The rename that put a saved file in place is only durable once its folder is on disk too.
+void syncFolderOf(const QString &filePath)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+#else
+    Q_UNUSED(filePath)
+#endif
+}
+} // namespace
+
+IOPages::IOPages(QObject *parent)
+    : QObject(parent)
+{
+}
+
+IOPages::~IOPages() = default;
+
+void IOPages::setMetadata(const QString &key, const QVariant &value)
+{
+    m_metadata.insert(key, value);
+}
+
+void IOPages::resetDocumentState()
+{
+    m_metadata.clear();
+    m_internalStorage = true;
+}
+
+QString IOPages::checkContent(const QByteArray &content) const
+{
+    Q_UNUSED(content)
+    return QString();
+}
+
+void IOPages::releaseContent() { }
+
+void IOPages::forEachPage(BPageAction &action)
+{
+    if (!m_document)
+        return;
+    const QList<BPage *> pages = m_document->pages();
+    for (BPage *page : pages)
+        action.apply(page);
+}
+
+void IOPages::forEachObject(BObjectAction &action)
+{
+    if (!m_document)
+        return;
+    const QList<BPage *> pages = m_document->pages();
+    for (BPage *page : pages) {
+        const QList<BObject *> objects = page->objectList(false, false);
+        for (BObject *object : objects)
+            action.apply(object);
+    }
+}
+
+// Loading and saving.
+
+bool IOPages::load(const QString &filename, const QString &password, bool clearDocument)
+{
+    WaitCursor cursor;
+    requireDocument(m_document);
+    m_fileName = filename;
+
+    QString error;
+    QFile file(filename);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = tr("Unable to open file %1 for reading").arg(filename);
+        qWarning("Could not open %s for reading, error: %s", qUtf8Printable(filename),
+                 qUtf8Printable(file.errorString()));
+    } else {
+        const QByteArray content = readContent(password, &file);
+        if (content.isEmpty()) {
+            releaseContent();
+            return false;
+        }
+        // A content that cannot be parsed must not cost the user the document on screen.
+        error = checkContent(content);
+        if (error.isEmpty()) {
+            if (clearDocument) {
+                resetDocumentState();
+                m_document->clear();
+                DocumentMediaFolder::release(m_document);
+            }
+            parseContent(content, clearDocument);
+            releaseContent();
+            const QList<BPage *> pages = m_document->pages();
+            for (BPage *page : pages)
+                page->restoreParents();
+            if (m_document->pageCount() > 0) {
+                emit loaded(clearDocument);
+                qDebug("File %s has been loaded", qUtf8Printable(filename));
+                return true;
+            }
+            error = tr("File %1 could not be loaded").arg(filename);
+        }
+    }
+    releaseContent();
+    qDebug().noquote() << error;
+    cursor.restore();
+    emit loadError(error);
+    return false;
+}
+
+bool IOPages::load(const QString &filename, const QString &password)
+{
+    return load(filename, password, true);
+}
+
+bool IOPages::load(const QString &filename)
+{
+    return load(filename, QString(), true);
+}
+
+bool IOPages::save(const QString &filename, const QString &password)
+{
+    requireDocument(m_document);
+    qDebug("Starting to save file %s", qUtf8Printable(filename));
+    WaitCursor cursor;
+    m_saveError.clear();
+
+    QSaveFile file(filename);
+    QString failure;
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning("Could not open %s for writing, error: %s", qUtf8Printable(filename),
+                 qUtf8Printable(file.errorString()));
+        failure = file.errorString();
+    } else if (!saveContent(password, &file)) {
+        failure = m_saveError.isEmpty() ? file.errorString() : m_saveError;
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        failure = file.errorString();
+    }
+
+    if (!failure.isEmpty()) {
+        qWarning("Saving %s failed: %s", qUtf8Printable(filename), qUtf8Printable(failure));
+        cursor.restore();
+        emit loadError(kSavingError + failure);
+        return false;
+    }
+    syncFolderOf(filename);
+    qDebug("File %s has been saved", qUtf8Printable(filename));
+    return true;
+}
+
+bool IOPages::save(const QString &filename)
+{
+    return save(filename, QString());
+}
+
+// Copying and encryption.
+
+bool IOPages::streamCopy(QIODevice *from, QIODevice *to, qint64 chunkSize,
+                         const QString &password) const
+{
+    if (!from->isOpen() && !from->open(QIODevice::ReadOnly)) {
+        qDebug("%s Could not open 'from' device for reading", Q_FUNC_INFO);
+        return false;
+    }
+    if (!to->isOpen() && !to->open(QIODevice::ReadWrite)) {
+        qDebug("%s Could not open 'to' device for writing", Q_FUNC_INFO);
+        return false;
+    }
+    if (chunkSize <= 0 || !from->seek(0))
+        return false;
+    const qint64 size = from->size();
+    if (size <= 0)
+        return true;
+
+    crypto cipher;
+    const bool encrypting = !password.isEmpty();
+    if (encrypting && !cipher.initEnc(kCipherName, password)) {
+        qWarning("crypto object was not initialized for encryption");
+        return false;
+    }
+    qint64 total = 0;
+    while (total < size) {
+        QByteArray chunk = from->read(qMin(chunkSize, size - total));
+        if (chunk.isEmpty())
+            return false;
+        total += chunk.size();
+        if (encrypting) {
+            const bool last = total >= size;
+            // Before the last chunk the cipher may hold back a partial block and give nothing.
+            chunk = cipher.encrypt(chunk, last);
+            if (last && chunk.isEmpty())
+                return false;
+        }
+        if (to->write(chunk) != chunk.size())
+            return false;
+    }
+    return true;
+}
+
+void IOPages::encryptData(QByteArray &data, const QString &password, bool final)
+{
+    crypto cipher;
+    if (!cipher.initEnc(kCipherName, password)) {
+        qWarning("crypto object was not initialized for encryption");
+        return;
+    }
+    data = cipher.encrypt(data, final);
+}
+
+void IOPages::decryptData(QByteArray &data, const QString &password)
+{
+    crypto cipher;
+    if (!cipher.initDec(kCipherName, password)) {
+        qWarning("crypto object was not initialized for decryption");
+        return;
+    }
+    data = cipher.decrypt(data, true);
+}

@@ -1,0 +1,110 @@
+#ifndef IOPAGES_H
+#define IOPAGES_H
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class BDocument;
+class BObjectAction;
+class BPageAction;
+class QIODevice;
+
+// The base of every document format: the frame of loading and saving a file, the document's
+// metadata and storage mode, and the encrypted copy that password protection uses. A format
+// supplies reading, writing and parsing of its content.
+//
+// A save goes through a temporary file beside the target that replaces it only once it is
+// complete and on disk, so a failed save leaves the previous file as it was.
+class IOPages : public QObject
+{
+    Q_OBJECT
+public:
+    explicit IOPages(QObject *parent = nullptr);
+    ~IOPages() override;
+
+    void setDocument(BDocument *document) { m_document = document; }
+    BDocument *document() const { return m_document; }
+
+    void setMetadata(const QString &key, const QVariant &value);
+    QVariant metadata(const QString &key) const { return m_metadata.value(key); }
+    QStringList metadataKeys() const { return m_metadata.keys(); }
+    bool isInternalStorage() const { return m_internalStorage; }
+    void setInternalStorage(bool internal) { m_internalStorage = internal; }
+    bool supportsPassword() const { return m_supportsPassword; }
+    bool canSave() const { return m_canSave; }
+    qint64 chunkSize() const { return m_chunkSize; }
+    QString fileName() const { return m_fileName; }
+
+    // Forgets what the last document left behind (its metadata and storage mode); done for
+    // every document that replaces the previous one.
+    virtual void resetDocumentState();
+
+    // References in a document to files outside its own package are neither opened nor
+    // packed again unless the user allowed it.
+    bool externalReferencesAllowed() const { return m_externalReferencesAllowed; }
+    void setExternalReferencesAllowed(bool allowed) { m_externalReferencesAllowed = allowed; }
+
+    void forEachPage(BPageAction &action);
+    // The top-level objects of every page, page by page, in each page's own order.
+    void forEachObject(BObjectAction &action);
+
+    // Copies one device into another, with a password as one AES-256-CBC stream. False when a
+    // device cannot be opened, read or written, or the cipher fails.
+    bool streamCopy(QIODevice *from, QIODevice *to, qint64 chunkSize,
+                    const QString &password) const;
+    static void encryptData(QByteArray &data, const QString &password, bool final);
+    static void decryptData(QByteArray &data, const QString &password);
+
+    // Reads the file's content from the opened device. Empty when there is nothing to parse;
+    // the format has then reported why (loadError or passwordNeeded).
+    virtual QByteArray readContent(const QString &password, QIODevice *device) = 0;
+    // Writes the whole document to the opened device; false, with saveErrorText() telling
+    // why, when the file must not replace the previous one.
+    virtual bool saveContent(const QString &password, QIODevice *device) = 0;
+    // Turns the content into pages and objects of the document.
+    virtual void parseContent(const QByteArray &content, bool clearDocument) = 0;
+    // Why the content cannot be parsed, found before the document is touched; empty when it
+    // can be.
+    virtual QString checkContent(const QByteArray &content) const;
+
+    QString saveErrorText() const { return m_saveError; }
+
+signals:
+    void loaded(bool clearDocument);
+    void loadError(QString error);
+    void passwordNeeded();
+
+public slots:
+    // True when the document was loaded.
+    bool load(const QString &filename, const QString &password, bool clearDocument);
+    bool load(const QString &filename, const QString &password);
+    bool load(const QString &filename);
+    // True when the file was written and has replaced the previous one.
+    bool save(const QString &filename, const QString &password);
+    bool save(const QString &filename);
+
+protected:
+    void setSupportsPassword(bool supports) { m_supportsPassword = supports; }
+    void setCanSave(bool canSave) { m_canSave = canSave; }
+    void setChunkSize(qint64 size) { m_chunkSize = size; }
+    void setSaveErrorText(const QString &text) { m_saveError = text; }
+    // Lets go of whatever readContent() kept for the parse; runs at the end of every load.
+    virtual void releaseContent();
+
+private:
+    BDocument *m_document = nullptr;
+    QMap<QString, QVariant> m_metadata;
+    bool m_internalStorage = true;
+    bool m_supportsPassword = false;
+    bool m_canSave = true;
+    bool m_externalReferencesAllowed = false;
+    qint64 m_chunkSize = 5000000;
+    QString m_fileName;
+    QString m_saveError;
+};
+
+#endif // IOPAGES_H

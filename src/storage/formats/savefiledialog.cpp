@@ -1,0 +1,166 @@
+#include "savefiledialog.h"
+
+#include "notesaccess.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+const QString kFileTypeName = QStringLiteral("filetype");
+const QString kNativeType = QStringLiteral("tavrin");
+const char kUsingNotesSave[] = "usingNotesSave";
+} // namespace
+
+SaveFileDialog::SaveFileDialog(QWidget *parent)
+    : QFileDialog(parent, tr("Save File"))
+{
+    // The added fields need the toolkit's own dialog and its grid.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    connect(this, &QFileDialog::filterSelected, this,
+            [this](const QString &filter) { setDialogDefaultSuffix(this, filter); });
+}
+
+QString SaveFileDialog::password() const
+{
+    return m_passwordEdit && m_passwordShown ? m_passwordEdit->text() : QString();
+}
+
+void SaveFileDialog::setPasswordAllowed(bool allowed)
+{
+    m_passwordAllowed = allowed;
+}
+
+void SaveFileDialog::applyNotesChoice()
+{
+    NotesAccess *notes = NotesAccess::registered();
+    if (!notes)
+        return;
+    notes->setSaveNotes(m_notesBox && m_notesBox->property(kUsingNotesSave).toBool()
+                        && m_notesBox->isChecked());
+}
+
+void SaveFileDialog::showEvent(QShowEvent *event)
+{
+    QFileDialog::showEvent(event);
+    addPasswordEdit();
+    addNotesCheckBox();
+}
+
+QComboBox *SaveFileDialog::fileTypeBox()
+{
+    const QList<QComboBox *> boxes = findChildren<QComboBox *>();
+    for (QComboBox *box : boxes) {
+        if (box->objectName().contains(kFileTypeName, Qt::CaseInsensitive))
+            return box;
+    }
+    return nullptr;
+}
+
+void SaveFileDialog::watchFileType(QComboBox *box)
+{
+    if (m_fileTypeWatched)
+        return;
+    connect(box, &QComboBox::currentTextChanged, this, &SaveFileDialog::fileTypeChanged);
+    m_fileTypeWatched = true;
+}
+
+void SaveFileDialog::addPasswordEdit()
+{
+    if (m_passwordEdit && m_passwordLabel) {
+        m_passwordEdit->clear();
+        return;
+    }
+    auto *grid = qobject_cast<QGridLayout *>(layout());
+    QComboBox *box = fileTypeBox();
+    if (!grid || !box)
+        return;
+    watchFileType(box);
+
+    m_passwordLabel = new QLabel(tr("Password:"), this);
+    m_passwordEdit = new QLineEdit(this);
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_passwordLabel->hide();
+    m_passwordEdit->hide();
+    const int row = grid->rowCount();
+    grid->addWidget(m_passwordLabel, row, 0);
+    grid->addWidget(m_passwordEdit, row, 1);
+    fileTypeChanged(box->currentText());
+}
+
+void SaveFileDialog::addNotesCheckBox()
+{
+    NotesAccess *notes = NotesAccess::registered();
+    if (!notes || !notes->hasNotes()) {
+        if (m_notesBox) {
+            m_notesBox->hide();
+            m_notesBox->setProperty(kUsingNotesSave, false);
+        }
+        return;
+    }
+    if (m_notesBox) {
+        m_notesBox->show();
+        m_notesBox->setChecked(true);
+        m_notesBox->setProperty(kUsingNotesSave, true);
+        return;
+    }
+    QComboBox *box = fileTypeBox();
+    if (box)
+        watchFileType(box);
+    auto *grid = qobject_cast<QGridLayout *>(layout());
+    if (!grid)
+        return;
+    m_notesBox = new QCheckBox(tr("Save notes"), this);
+    m_notesBox->setToolTip(tr("Include document notes in file."));
+    m_notesBox->setChecked(true);
+    m_notesBox->setProperty(kUsingNotesSave, true);
+    grid->addWidget(m_notesBox, grid->rowCount(), 1);
+    if (box)
+        fileTypeChanged(box->currentText());
+}
+
+void SaveFileDialog::fileTypeChanged(const QString &text)
+{
+    const bool native = text.contains(kNativeType, Qt::CaseInsensitive);
+    if (m_notesBox) {
+        NotesAccess *notes = NotesAccess::registered();
+        const bool offered = native && notes && notes->hasNotes();
+        m_notesBox->setVisible(offered);
+        m_notesBox->setProperty(kUsingNotesSave, offered);
+    }
+    if (m_passwordEdit) {
+        m_passwordShown = native && m_passwordAllowed;
+        m_passwordEdit->setVisible(m_passwordShown);
+        m_passwordLabel->setVisible(m_passwordShown);
+    }
+}
+
+void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter)
+{
+    const QString pattern = filter.left(filter.size() - 1);
+    const int dot = pattern.indexOf(QLatin1Char('.'));
+    dialog->setDefaultSuffix(dot < 0 ? QString() : pattern.mid(dot));
+}
+
+void setStandardSidebar(QFileDialog *dialog)
+{
+    const QList<QStandardPaths::StandardLocation> locations{
+            QStandardPaths::DesktopLocation,  QStandardPaths::DocumentsLocation,
+            QStandardPaths::DownloadLocation, QStandardPaths::MusicLocation,
+            QStandardPaths::MoviesLocation,   QStandardPaths::PicturesLocation};
+    QList<QUrl> urls;
+    for (QStandardPaths::StandardLocation location : locations) {
+        const QUrl url = QUrl::fromLocalFile(QStandardPaths::writableLocation(location));
+        if (urls.contains(url))
+            continue;
+        if (url.isLocalFile() && !QDir(url.toLocalFile()).exists())
+            continue;
+        urls.append(url);
+    }
+    dialog->setSidebarUrls(urls);
+}

@@ -1,0 +1,51 @@
+#ifndef SAVEFILEDIALOG_H
+#define SAVEFILEDIALOG_H
+
+#include <QFileDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The file dialog in which the user names a document to save. For the native type it offers
+// a password field, and, when the notebook holds notes, a "Save notes" box.
+class SaveFileDialog : public QFileDialog
+{
+    Q_OBJECT
+public:
+    explicit SaveFileDialog(QWidget *parent = nullptr);
+
+    // The password typed while the field is shown; empty otherwise.
+    QString password() const;
+    void setPasswordAllowed(bool allowed);
+    // Tells the notebook whether the next save writes the notes.
+    void applyNotesChoice();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void addPasswordEdit();
+    void addNotesCheckBox();
+    void fileTypeChanged(const QString &text);
+
+private:
+    QComboBox *fileTypeBox();
+    void watchFileType(QComboBox *box);
+
+    QLineEdit *m_passwordEdit = nullptr;
+    QLabel *m_passwordLabel = nullptr;
+    QCheckBox *m_notesBox = nullptr;
+    bool m_passwordShown = false;
+    bool m_passwordAllowed = true;
+    bool m_fileTypeWatched = false;
+};
+
+// Sets the dialog's default suffix from a filter such as "Tavrin document (*.tavrin)".
+void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter);
+// Puts the user's standard folders that exist into the dialog's side bar.
+void setStandardSidebar(QFileDialog *dialog);
+
+#endif // SAVEFILEDIALOG_H

@@ -1,0 +1,47 @@
+#ifndef MEDIAPACKLIST_H
+#define MEDIAPACKLIST_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The media files that one native save packs beside "pages.xml", each under an entry name
+// that no other entry of the package has, whatever the case of its letters.
+class MediaPackList
+{
+public:
+    struct Entry
+    {
+        QString name;
+        // The file to pack, or empty when data holds the content.
+        QString sourcePath;
+        QByteArray data;
+    };
+
+    MediaPackList();
+
+    // The entry name of the file; a file listed again keeps its first name. A file that
+    // does not exist is noted as missing.
+    QString addFile(const QString &path);
+    // An entry whose content is given, under the name or a free variant of it.
+    QString addData(const QString &name, const QByteArray &data);
+
+    QList<Entry> entries() const { return m_entries; }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    QStringList missingFiles() const { return m_missing; }
+
+private:
+    // The name, or its base name followed by the first number that frees it.
+    QString freeName(const QString &name) const;
+    void take(const QString &name);
+
+    QList<Entry> m_entries;
+    QHash<QString, QString> m_nameOfFile;
+    QSet<QString> m_takenNames;
+    QStringList m_missing;
+};
+
+#endif // MEDIAPACKLIST_H

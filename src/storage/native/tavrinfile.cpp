@@ -1,0 +1,219 @@
+#include "tavrinfile.h"
+
+#include "bzipreader.h"
+#include "bzipwriter.h"
+#include "crypto.h"
+#include "mediapacklist.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+const QByteArray kMagic = QByteArrayLiteral("MTAVRIN");
+const QByteArray kVersion = QByteArrayLiteral("0001");
+// Encrypted under the password it proves; a wrong password does not give it back.
+const QByteArray kCheckText = QByteArrayLiteral("Hk4Tz8Wq2Nm6Pd3");
+const QString kPageDescription = QStringLiteral("pages.xml");
+const QString kCipherName = QStringLiteral("aes-256-cbc");
+constexpr int kCipherBlock = 16;
+constexpr int kCheckBlockLength = 16;
+} // namespace
+
+TavrinFile::TavrinFile(QObject *parent)
+    : IOPages(parent)
+{
+    setSupportsPassword(true);
+}
+
+TavrinFile::~TavrinFile() = default;
+
+QByteArray TavrinFile::refuse(const QString &message)
+{
+    releaseContent();
+    emit loadError(message);
+    return QByteArray();
+}
+
+bool TavrinFile::refuseSave(const QString &message)
+{
+    setSaveErrorText(message);
+    return false;
+}
+
+void TavrinFile::releaseContent()
+{
+    m_reader.reset();
+    m_decryptedPackage.reset();
+    m_decryptedBytes = QByteArray();
+    m_entryNames.clear();
+    m_extracted.clear();
+}
+
+// Writing.
+
+bool TavrinFile::saveContent(const QString &password, QIODevice *device)
+{
+    if (!device->isOpen() && !device->open(QIODevice::WriteOnly))
+        return refuseSave(device->errorString());
+
+    QByteArray header = kMagic + kVersion;
+    header.append(char(password.isEmpty() ? 0 : 1));
+    if (!password.isEmpty()) {
+        QByteArray check = kCheckText;
+        encryptData(check, password, true);
+        if (check.size() != kCheckBlockLength)
+            return refuseSave(tr("The password could not be applied."));
+        header.append(char(check.size()));
+        header.append(check);
+    }
+    if (device->write(header) != header.size())
+        return refuseSave(device->errorString());
+
+    MediaPackList media;
+    QByteArray pages = pageDescription(isInternalStorage() ? &media : nullptr);
+    if (!media.missingFiles().isEmpty())
+        return refuseSave(tr("The media file %1 cannot be packed into the document.")
+                                  .arg(media.missingFiles().join(QStringLiteral(", "))));
+    // A file that could not be opened again must never replace the previous one.
+    auto *file = qobject_cast<QFileDevice *>(device);
+    const QString invalid = pageDescriptionProblem(
+            pages, QFileInfo(file ? file->fileName() : QString()).fileName());
+    if (!invalid.isEmpty())
+        return refuseSave(invalid);
+
+    if (password.isEmpty())
+        return writePackage(device, pages, media);
+
+    // The zip writer goes back to finish each entry, which an encrypted stream cannot do:
+    // the package is built in memory and encrypted into the file chunk by chunk.
+    QBuffer package;
+    package.open(QIODevice::ReadWrite);
+    if (!writePackage(&package, pages, media))
+        return false;
+    pages.clear();
+    if (!streamCopy(&package, device, chunkSize(), password))
+        return refuseSave(device->errorString());
+    return true;
+}
+
+bool TavrinFile::writePackage(QIODevice *target, const QByteArray &pages,
+                              const MediaPackList &media)
+{
+    BZipWriter writer(target);
+    if (!writer.addFile(kPageDescription, pages))
+        return refuseSave(writer.errorString());
+    const QList<MediaPackList::Entry> entries = media.entries();
+    for (const MediaPackList::Entry &entry : entries) {
+        if (entry.sourcePath.isEmpty()) {
+            if (!writer.addFile(entry.name, entry.data))
+                return refuseSave(writer.errorString());
+            continue;
+        }
+        QFile file(entry.sourcePath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning("GC could not open: %s", qUtf8Printable(entry.sourcePath));
+            return refuseSave(tr("The media file %1 cannot be packed into the document: %2")
+                                      .arg(entry.sourcePath, file.errorString()));
+        }
+        if (!writer.addFile(entry.name, &file))
+            return refuseSave(tr("The media file %1 cannot be packed into the document: %2")
+                                      .arg(entry.sourcePath, writer.errorString()));
+    }
+    writer.close();
+    return true;
+}
+
+// Reading.
+
+QByteArray TavrinFile::readContent(const QString &password, QIODevice *device)
+{
+    releaseContent();
+    const QString name = QFileInfo(fileName()).fileName();
+    const QString damaged = tr("The document %1 is damaged and cannot be opened.").arg(name);
+    if (!device->isOpen() && !device->open(QIODevice::ReadOnly))
+        return refuse(tr("Unable to open file %1 for reading").arg(fileName()));
+
+    if (device->read(kMagic.size()) != kMagic) {
+        qCritical("This is not TAVRIN file or data are corrupted.");
+        return refuse(tr("%1 is not a Tavrin document, or it is damaged.").arg(name));
+    }
+    const QByteArray version = device->read(kVersion.size());
+    if (version.size() != kVersion.size())
+        return refuse(damaged);
+    if (version != kVersion)
+        qCritical("This file has different version from current one!");
+    const QByteArray flag = device->read(1);
+    if (flag.isEmpty())
+        return refuse(damaged);
+    qDebug().noquote() << "TavrinFile: password needed byte is:" << flag.toHex();
+
+    QIODevice *package = device;
+    if (flag.at(0) != 0) {
+        const QByteArray length = device->read(1);
+        const int checkLength = length.isEmpty() ? 0 : quint8(length.at(0));
+        QByteArray check = device->read(checkLength);
+        if (checkLength == 0 || check.size() != checkLength)
+            return refuse(damaged);
+        decryptData(check, password);
+        if (check != kCheckText) {
+            releaseContent();
+            emit passwordNeeded();
+            return QByteArray();
+        }
+        if (!decryptPackage(password, device))
+            return refuse(tr("The protected document %1 is damaged: its content cannot be "
+                             "decrypted.")
+                                  .arg(name));
+        m_decryptedPackage = std::make_unique<QBuffer>(&m_decryptedBytes);
+        m_decryptedPackage->open(QIODevice::ReadOnly);
+        package = m_decryptedPackage.get();
+    }
+
+    m_reader = std::make_unique<BZipReader>(package);
+    const QVector<BZipReader::FileInfo> entries = m_reader->entries();
+    if (entries.isEmpty()) {
+        qWarning() << "Document package cannot be read:" << m_reader->errorString();
+        return refuse(damaged);
+    }
+    for (const BZipReader::FileInfo &entry : entries)
+        m_entryNames.insert(entry.filePath);
+    if (!m_entryNames.contains(kPageDescription))
+        return refuse(tr("The document %1 is damaged: it holds no page description.").arg(name));
+    const QByteArray pages = m_reader->fileData(kPageDescription);
+    if (pages.isEmpty()) {
+        qWarning() << "Page description cannot be read:" << m_reader->errorString();
+        return refuse(damaged);
+    }
+    return pages;
+}
+
+bool TavrinFile::decryptPackage(const QString &password, QIODevice *device)
+{
+    const qint64 remaining = device->size() - device->pos();
+    if (remaining < kCipherBlock || remaining % kCipherBlock != 0)
+        return false;
+    crypto cipher;
+    if (!cipher.initDec(kCipherName, password)) {
+        qWarning("crypto object was not initialized for decryption");
+        return false;
+    }
+    // Decrypted chunk by chunk straight into the one buffer the package is read from.
+    m_decryptedBytes.reserve(int(qMin<qint64>(remaining, std::numeric_limits<int>::max())));
+    QByteArray chunk = device->read(chunkSize());
+    while (!chunk.isEmpty()) {
+        const QByteArray next = device->read(chunkSize());
+        // The last chunk goes in with the final step, so its output can only be empty when
+        // the padding does not check out.
+        const bool last = next.isEmpty();
+        const QByteArray plain = cipher.decrypt(chunk, last);
+        if (last && plain.isEmpty())
+            return false;
+        m_decryptedBytes.append(plain);
+        chunk = next;
+    }
+    return !m_decryptedBytes.isEmpty();
+}

@@ -1,0 +1,74 @@
+#ifndef TAVRINFILE_H
+#define TAVRINFILE_H
+
+#include "bproperties.h"
+#include "iopages.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+class BObject;
+class BPage;
+class BZipReader;
+class MediaPackList;
+class QBuffer;
+class QXmlStreamAttributes;
+class QXmlStreamReader;
+
+// The program's own document file: a short header ("MTAVRIN", the version "0001", the
+// password flag, and for a protected file a block that proves the password) followed by a
+// zip package of "pages.xml" and the document's media. A protected file stores the package
+// as one AES-256-CBC stream.
+//
+// Opening a file unpacks the media that its records name into the document's own media
+// folder; references to anything outside the package are dropped unless the user allowed
+// them.
+class TavrinFile : public IOPages
+{
+public:
+    explicit TavrinFile(QObject *parent = nullptr);
+    ~TavrinFile() override;
+
+    QByteArray readContent(const QString &password, QIODevice *device) override;
+    bool saveContent(const QString &password, QIODevice *device) override;
+    void parseContent(const QByteArray &content, bool clearDocument) override;
+    QString checkContent(const QByteArray &content) const override;
+
+    // "pages.xml" of the document; with a media list its media are listed for packing and
+    // the records name their entries.
+    QByteArray pageDescription(MediaPackList *media);
+    static BProperties readAttributes(const QXmlStreamReader &reader);
+
+protected:
+    void releaseContent() override;
+
+private:
+    QByteArray refuse(const QString &message);
+    bool refuseSave(const QString &message);
+    bool decryptPackage(const QString &password, QIODevice *device);
+    bool writePackage(QIODevice *target, const QByteArray &pages, const MediaPackList &media);
+
+    // Why a page description cannot be read, naming the file; empty when it can be.
+    static QString pageDescriptionProblem(const QByteArray &content, const QString &name);
+    BPage *addPage(const QXmlStreamAttributes &attributes);
+    void resolveReferences(BProperties &record, bool internalStorage);
+    QString resolveSource(const QString &source, bool internalStorage);
+    QString resolveHyperlink(const QString &link);
+    // The entry unpacked into the document's media folder; empty when the package lacks it
+    // or it is damaged.
+    QString extractEntry(const QString &name);
+    void loadPictures(BObject *object);
+    void readNotes(const QXmlStreamAttributes &attributes);
+
+    std::unique_ptr<BZipReader> m_reader;
+    std::unique_ptr<QBuffer> m_decryptedPackage;
+    QByteArray m_decryptedBytes;
+    QSet<QString> m_entryNames;
+    QHash<QString, QString> m_extracted;
+};
+
+#endif // TAVRINFILE_H

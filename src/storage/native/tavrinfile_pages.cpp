@@ -1,0 +1,357 @@
+#include "tavrinfile.h"
+
+#include "bdocument.h"
+#include "bimage.h"
+#include "bobject.h"
+#include "bpage.h"
+#include "bzipreader.h"
+#include "documentmediafolder.h"
+#include "notesaccess.h"
+#include "objectgroup.h"
+#include "tavrinfile_savepage.h"
+#include "toolselection.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+const QString kNamespaceUri = QStringLiteral("http://www.tavrin.org/tavrin");
+const QString kNamespacePrefix = QStringLiteral("tavrin");
+const QString kRoot = QStringLiteral("tavrin");
+const QString kMetadata = QStringLiteral("metadata");
+const QString kStorage = QStringLiteral("storage");
+const QString kInternal = QStringLiteral("internal");
+const QString kPage = QStringLiteral("page");
+const QString kActions = QStringLiteral("actions");
+const QString kObject = QStringLiteral("BObject");
+const QString kNotes = QStringLiteral("notes");
+const QString kPageId = QStringLiteral("pageId");
+const QString kPageGroup = QStringLiteral("pageGroup");
+const QString kDefaultGroup = QStringLiteral("Default");
+const QString kObjectType = QStringLiteral("objectType");
+const QString kFileSource = QStringLiteral("fileSource");
+const QString kHyperlink = QStringLiteral("hyperlink");
+const QString kIsInternal = QStringLiteral("isInternal");
+const QString kIsLocal = QStringLiteral("isLocal");
+const QString kFileLink = QStringLiteral("file://");
+// Link texts that the board follows by themselves; any other text names an attachment.
+const QStringList kLinkForms{QStringLiteral("txt://"),    QStringLiteral("pidx://"),
+                             QStringLiteral("file://"),   QStringLiteral("http://"),
+                             QStringLiteral("https://"),  QStringLiteral("ihttp://"),
+                             QStringLiteral("ihttps://"), QStringLiteral("pos://")};
+
+bool isRecognisedLink(const QString &text)
+{
+    for (const QString &form : kLinkForms) {
+        if (text.startsWith(form, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The part of a record key before the own key of an object: "" for the object itself,
+// "Sub<n>_" chains for group members. Empty, and false, for keys of other forms.
+bool splitMemberKey(const QString &key, const QString &ownKey, QString *prefix)
+{
+    static const QRegularExpression prefixForm(QStringLiteral("^(Sub\\d+_)*$"));
+    if (!key.endsWith(ownKey))
+        return false;
+    *prefix = key.left(key.size() - ownKey.size());
+    return prefixForm.match(*prefix).hasMatch();
+}
+
+bool isMultimediaType(int type)
+{
+    return type == ToolSelection::T_VIDEO_VLC || type == ToolSelection::T_AUDIO_VLC;
+}
+
+// Only the name of a media reference counts inside a package, never its folders.
+QString entryNameOf(const QString &reference)
+{
+    const int slash = qMax(reference.lastIndexOf(QLatin1Char('/')),
+                           reference.lastIndexOf(QLatin1Char('\\')));
+    return reference.mid(slash + 1);
+}
+
+} // namespace
+
+// Writing.
+
+QByteArray TavrinFile::pageDescription(MediaPackList *media)
+{
+    QByteArray text;
+    QXmlStreamWriter writer(&text);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(kRoot);
+    writer.writeNamespace(kNamespaceUri, kNamespacePrefix);
+
+    writer.writeStartElement(kMetadata);
+    const QStringList keys = metadataKeys();
+    for (const QString &key : keys)
+        writer.writeAttribute(key, metadata(key).toString());
+    writer.writeEndElement();
+    writer.writeEmptyElement(kStorage);
+    writer.writeAttribute(kInternal,
+                          isInternalStorage() ? QStringLiteral("1") : QStringLiteral("0"));
+
+    TavrinFile_SavePage savePage(&writer, media);
+    forEachPage(savePage);
+
+    // Inside the root, so that the description stays one well-formed document.
+    NotesAccess *notes = NotesAccess::registered();
+    if (notes && notes->saveNotes() && notes->hasNotes()) {
+        writer.writeEmptyElement(kNotes);
+        writer.writeAttribute(kNotes, QString::fromLatin1(notes->notesData().toBase64()));
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return text;
+}
+
+// Reading.
+
+BProperties TavrinFile::readAttributes(const QXmlStreamReader &reader)
+{
+    BProperties record;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    for (const QXmlStreamAttribute &attribute : attributes)
+        record.insert(attribute.qualifiedName().toString(), attribute.value().toString());
+    return record;
+}
+
+QString TavrinFile::checkContent(const QByteArray &content) const
+{
+    return pageDescriptionProblem(content, QFileInfo(fileName()).fileName());
+}
+
+QString TavrinFile::pageDescriptionProblem(const QByteArray &content, const QString &name)
+{
+    QXmlStreamReader reader(content);
+    int depth = 0;
+    bool rootClosed = false;
+    int pages = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (reader.name() == kPage)
+                ++pages;
+            break;
+        case QXmlStreamReader::EndElement:
+            rootClosed = --depth == 0;
+            break;
+        default:
+            break;
+        }
+    }
+    // Earlier writers put the notes after the root, which a reader reports as an error.
+    const bool trailingNotes = rootClosed && reader.name() == kNotes
+                               && reader.error() == QXmlStreamReader::NotWellFormedError;
+    if (reader.hasError() && !trailingNotes)
+        return tr("The page description of %1 is damaged (line %2: %3).")
+                .arg(name)
+                .arg(reader.lineNumber())
+                .arg(reader.errorString());
+    if (pages == 0)
+        return tr("The document %1 holds no pages.").arg(name);
+    return QString();
+}
+
+void TavrinFile::parseContent(const QByteArray &content, bool clearDocument)
+{
+    BPage *page = nullptr;
+    // An inserted file's storage mode and metadata are its own, not the document's.
+    bool internalStorage = clearDocument ? isInternalStorage() : true;
+    QXmlStreamReader reader(content);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token != QXmlStreamReader::StartElement) {
+            if (reader.hasError() && reader.name() == kNotes)
+                readNotes(reader.attributes());
+            continue;
+        }
+        const QStringRef name = reader.name();
+        if (name == kMetadata) {
+            if (!clearDocument)
+                continue;
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &attribute : attributes)
+                setMetadata(attribute.qualifiedName().toString(), attribute.value().toString());
+        } else if (name == kStorage) {
+            internalStorage = reader.attributes().value(kInternal).toInt() != 0;
+            if (clearDocument)
+                setInternalStorage(internalStorage);
+        } else if (name == kPage) {
+            page = addPage(reader.attributes());
+        } else if (name == kActions) {
+            if (page)
+                page->eventControl().read(&reader);
+            else
+                reader.skipCurrentElement();
+        } else if (name == kObject) {
+            if (!page) {
+                qDebug() << "Object before the first page skipped";
+                continue;
+            }
+            BProperties record = readAttributes(reader);
+            resolveReferences(record, internalStorage);
+            if (BObject *object = page->applyProperties(record))
+                loadPictures(object);
+        } else if (name == kNotes) {
+            readNotes(reader.attributes());
+        }
+    }
+    if (reader.hasError() && reader.name() != kNotes)
+        qDebug() << "Page description ends early:" << reader.errorString();
+}
+
+BPage *TavrinFile::addPage(const QXmlStreamAttributes &attributes)
+{
+    BProperties record;
+    for (const QXmlStreamAttribute &attribute : attributes)
+        record.insert(attribute.qualifiedName().toString(), attribute.value().toString());
+    BDocument *target = document();
+    // An inserted page keeps its id only when the document has no page of that id yet.
+    QString id = record.value(kPageId);
+    if (id.isEmpty() || !target->isPageIdFree(id)) {
+        id.clear();
+        record.remove(kPageId);
+    }
+    QString group = record.value(kPageGroup);
+    if (group.isEmpty()) {
+        group = kDefaultGroup;
+        record.insert(kPageGroup, group);
+    }
+    BPage *page = target->addPage(id, group);
+    page->setProperties(record);
+    return page;
+}
+
+void TavrinFile::resolveReferences(BProperties &record, bool internalStorage)
+{
+    const QStringList keys = record.keys();
+    for (const QString &key : keys) {
+        QString prefix;
+        if (splitMemberKey(key, kFileSource, &prefix)) {
+            const QString source = record.value(key);
+            const bool multimedia = isMultimediaType(
+                    ToolSelection::toolFromName(record.value(prefix + kObjectType)));
+            // Audio and video without "isLocal" play from their address, not from a file.
+            if (source.isEmpty() || (multimedia && !record.contains(prefix + kIsLocal)))
+                continue;
+            const QString resolved = resolveSource(source, internalStorage);
+            qDebug().noquote() << "Source unpacked and set to:" << resolved;
+            record.insert(key, resolved);
+            // The page opens audio and video itself from the unpacked file.
+            if (multimedia)
+                record.remove(prefix + kIsInternal);
+        } else if (splitMemberKey(key, kHyperlink, &prefix)) {
+            const QString link = record.value(key);
+            if (!link.isEmpty())
+                record.insert(key, resolveHyperlink(link));
+        }
+    }
+}
+
+QString TavrinFile::resolveSource(const QString &source, bool internalStorage)
+{
+    const QString extracted = extractEntry(entryNameOf(source));
+    if (!extracted.isEmpty())
+        return extracted;
+    if (!internalStorage && externalReferencesAllowed())
+        return source;
+    qDebug().noquote() << "Media file is not in the package and is not opened:" << source;
+    return QString();
+}
+
+QString TavrinFile::resolveHyperlink(const QString &link)
+{
+    if (isRecognisedLink(link)) {
+        if (link.startsWith(kFileLink, Qt::CaseInsensitive) && !externalReferencesAllowed()) {
+            qDebug().noquote() << "Link to a file outside the document dropped:" << link;
+            return QString();
+        }
+        return link;
+    }
+    const QString extracted = extractEntry(entryNameOf(link));
+    if (extracted.isEmpty()) {
+        qDebug().noquote() << "Attachment is not in the package:" << link;
+        return QString();
+    }
+    const QString url = QUrl::fromLocalFile(extracted).toString();
+    qDebug().noquote() << "Attachment unpacked and set to:" << url;
+    return url;
+}
+
+QString TavrinFile::extractEntry(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || !m_reader
+        || !m_entryNames.contains(name))
+        return QString();
+    const auto known = m_extracted.constFind(name);
+    if (known != m_extracted.constEnd())
+        return known.value();
+
+    const QString folder = DocumentMediaFolder::folderOf(document());
+    if (folder.isEmpty())
+        return QString();
+    // An inserted document may bring a file of a name the folder holds already.
+    QDir dir(folder);
+    QString target = dir.filePath(name);
+    const QFileInfo info(name);
+    for (int number = 0; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++number) {
+        QString candidate = info.completeBaseName() + QString::number(number);
+        if (!info.suffix().isEmpty())
+            candidate += QLatin1Char('.') + info.suffix();
+        target = dir.filePath(candidate);
+    }
+
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        qWarning("ZipFile: cannot write to %s", qUtf8Printable(target));
+        return QString();
+    }
+    const bool saved = m_reader->saveFileData(name, &file);
+    file.close();
+    if (!saved || file.error() != QFileDevice::NoError || file.size() == 0) {
+        qWarning() << "Media entry cannot be unpacked:" << name << m_reader->errorString();
+        file.remove();
+        return QString();
+    }
+    m_extracted.insert(name, target);
+    return target;
+}
+
+void TavrinFile::loadPictures(BObject *object)
+{
+    QList<BObject *> objects{object};
+    if (ObjectGroup *group = ObjectGroup::of(object))
+        objects += group->allChildren();
+    for (BObject *candidate : qAsConst(objects)) {
+        auto *picture = dynamic_cast<BImage *>(candidate);
+        // Animated pictures start playing from their record already.
+        if (!picture || picture->objectType() != ToolSelection::T_IMAGE)
+            continue;
+        const QString source = picture->sourcePath();
+        if (!source.isEmpty() && QFileInfo(source).isFile())
+            picture->loadImage(source);
+    }
+}
+
+void TavrinFile::readNotes(const QXmlStreamAttributes &attributes)
+{
+    const QByteArray data = QByteArray::fromBase64(attributes.value(kNotes).toString().toLatin1());
+    NotesAccess *notes = NotesAccess::registered();
+    if (!notes) {
+        qDebug() << "Document notes skipped: no notebook to take them";
+        return;
+    }
+    notes->loadNotesData(data);
+}

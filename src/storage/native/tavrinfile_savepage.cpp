@@ -1,0 +1,201 @@
+#include "tavrinfile_savepage.h"
+
+#include "bimage.h"
+#include "bobject.h"
+#include "bpage.h"
+#include "mediapacklist.h"
+#include "objectgroup.h"
+#include "toolselection.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace {
+const QString kObjectType = QStringLiteral("objectType");
+const QString kObjectId = QStringLiteral("objectId");
+const QString kFileSource = QStringLiteral("fileSource");
+const QString kIsLocal = QStringLiteral("isLocal");
+const QString kIsInternal = QStringLiteral("isInternal");
+const QString kHyperlink = QStringLiteral("hyperlink");
+const QString kFileLink = QStringLiteral("file://");
+const QString kPngSuffix = QStringLiteral(".png");
+
+// The key prefixes of a record: "" for the object itself and "Sub<n>_" chains for the
+// members of groups at every depth, each with its own "objectType".
+QStringList memberPrefixes(const BProperties &record)
+{
+    static const QRegularExpression prefixForm(QStringLiteral("^(Sub\\d+_)*$"));
+    QStringList prefixes;
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+        if (!it.key().endsWith(kObjectType))
+            continue;
+        const QString prefix = it.key().left(it.key().size() - kObjectType.size());
+        if (prefixForm.match(prefix).hasMatch())
+            prefixes.append(prefix);
+    }
+    // Shorter prefixes first, so that the object comes before its members.
+    std::sort(prefixes.begin(), prefixes.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    return prefixes;
+}
+
+BObject *memberById(BObject *object, const QString &id)
+{
+    if (object->objectId() == id)
+        return object;
+    if (ObjectGroup *group = ObjectGroup::of(object)) {
+        const QList<BObject *> members = group->allChildren();
+        for (BObject *member : members) {
+            if (member->objectId() == id)
+                return member;
+        }
+    }
+    return nullptr;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(image)) {
+        qDebug() << "Failed to write image" << writer.errorString();
+        return QByteArray();
+    }
+    return bytes;
+}
+} // namespace
+
+TavrinFile_SavePage::TavrinFile_SavePage(QXmlStreamWriter *writer, MediaPackList *media)
+    : m_writer(writer)
+    , m_media(media)
+{
+}
+
+void TavrinFile_SavePage::apply(BPage *page)
+{
+    BPage::writePropertiesXml(m_writer, page->properties());
+    page->eventControl().write(m_writer);
+    TavrinFile_SaveObject saveObject(m_writer, m_media);
+    forEachTopLevelObject(page, saveObject);
+}
+
+TavrinFile_SavePage::TavrinFile_SaveObject::TavrinFile_SaveObject(QXmlStreamWriter *writer,
+                                                                  MediaPackList *media)
+    : m_writer(writer)
+    , m_media(media)
+{
+}
+
+void TavrinFile_SavePage::TavrinFile_SaveObject::apply(BObject *object)
+{
+    object->clearTrackedProperties();
+    BProperties record = object->properties(1);
+    if (m_media) {
+        const QStringList prefixes = memberPrefixes(record);
+        for (const QString &prefix : prefixes)
+            saveMedia(object, record, prefix);
+    }
+    BObject::writePropertiesXml(m_writer, record);
+}
+
+void TavrinFile_SavePage::TavrinFile_SaveObject::collectMedia(QString &path)
+{
+    if (m_media)
+        path = m_media->addFile(path);
+}
+
+void TavrinFile_SavePage::TavrinFile_SaveObject::saveMedia(BObject *object, BProperties &record,
+                                                           const QString &prefix)
+{
+    saveHyperlink(record, prefix);
+    const int type = ToolSelection::toolFromName(record.value(prefix + kObjectType));
+    switch (type) {
+    case ToolSelection::T_VIDEO_VLC:
+    case ToolSelection::T_AUDIO_VLC:
+        saveMultimedia(record, prefix);
+        break;
+    case ToolSelection::T_VIDEO_GIF:
+    case ToolSelection::T_IMAGE: {
+        BObject *picture = memberById(object, record.value(prefix + kObjectId));
+        if (!picture && prefix.isEmpty())
+            picture = object;
+        if (!picture) {
+            qDebug() << "Save error: unable to find group sub item"
+                     << record.value(prefix + kObjectId);
+            break;
+        }
+        savePicture(picture, record, prefix);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TavrinFile_SavePage::TavrinFile_SaveObject::saveHyperlink(BProperties &record,
+                                                               const QString &prefix)
+{
+    const QString key = prefix + kHyperlink;
+    const QString link = record.value(key);
+    if (!link.startsWith(kFileLink))
+        return;
+    QString path = QUrl(link).toLocalFile();
+    if (path.isEmpty())
+        path = link.mid(kFileLink.size());
+    collectMedia(path);
+    record.insert(key, path);
+}
+
+void TavrinFile_SavePage::TavrinFile_SaveObject::saveMultimedia(BProperties &record,
+                                                                const QString &prefix)
+{
+    const QString sourceKey = prefix + kFileSource;
+    QString source = record.value(sourceKey);
+    if (source.isEmpty()) {
+        qDebug() << "Tavrin save: error, source file is tmpty";
+        return;
+    }
+    if (!record.contains(prefix + kIsLocal)) {
+        qDebug() << "--- source is remote:" << source;
+        return;
+    }
+    collectMedia(source);
+    record.insert(sourceKey, source);
+    record.insert(prefix + kIsInternal, QString());
+}
+
+void TavrinFile_SavePage::TavrinFile_SaveObject::savePicture(BObject *picture, BProperties &record,
+                                                             const QString &prefix)
+{
+    auto *image = dynamic_cast<BImage *>(picture);
+    if (!image) {
+        qWarning("Unable to cast to BImage item type: %s",
+                 qUtf8Printable(ToolSelection::toolName(picture->objectType())));
+        return;
+    }
+    const QString sourceKey = prefix + kFileSource;
+    QString path = image->sourcePath();
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        collectMedia(path);
+        record.insert(sourceKey, path);
+        return;
+    }
+    // A picture without a file (pasted, or its file is gone) is packed from what it shows.
+    if (!m_media)
+        return;
+    QString baseName = image->objectId();
+    baseName.replace(QLatin1Char('/'), QLatin1Char('_'))
+            .replace(QLatin1Char('\\'), QLatin1Char('_'));
+    const QString name = m_media->addData(baseName + kPngSuffix, pngBytes(image->toImage()));
+    record.insert(sourceKey, name);
+}

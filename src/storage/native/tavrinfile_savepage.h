@@ -1,0 +1,51 @@
+#ifndef TAVRINFILE_SAVEPAGE_H
+#define TAVRINFILE_SAVEPAGE_H
+
+#include "bobjectaction.h"
+#include "bpageaction.h"
+#include "bproperties.h"
+
+#include <QString>
+
+class BObject;
+class BPage;
+class MediaPackList;
+class QXmlStreamWriter;
+
+// Writes one page of "pages.xml": its record, its actions and its objects from the bottom to
+// the top. With a media list the objects' files are listed for packing and their records
+// name the package entries; without one the records keep the paths they have.
+class TavrinFile_SavePage : public BPageAction
+{
+public:
+    explicit TavrinFile_SavePage(QXmlStreamWriter *writer, MediaPackList *media = nullptr);
+
+    void apply(BPage *page) override;
+
+    class TavrinFile_SaveObject : public BObjectAction
+    {
+    public:
+        explicit TavrinFile_SaveObject(QXmlStreamWriter *writer, MediaPackList *media = nullptr);
+
+        void apply(BObject *object) override;
+        // Lists the file for packing; the path becomes the name of its entry.
+        void collectMedia(QString &path);
+        // The picture part of a record: the object itself, or the member whose keys carry
+        // the prefix ("Sub" + number + "_" for each level of grouping).
+        void savePicture(BObject *picture, BProperties &record, const QString &prefix);
+
+    private:
+        void saveMedia(BObject *object, BProperties &record, const QString &prefix);
+        void saveMultimedia(BProperties &record, const QString &prefix);
+        void saveHyperlink(BProperties &record, const QString &prefix);
+
+        QXmlStreamWriter *m_writer;
+        MediaPackList *m_media;
+    };
+
+private:
+    QXmlStreamWriter *m_writer;
+    MediaPackList *m_media;
+};
+
+#endif // TAVRINFILE_SAVEPAGE_H

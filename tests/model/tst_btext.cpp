@@ -1,0 +1,312 @@
+#include "btext.h"
+#include "htmlparser.h"
+#include "pagefixture.h"
+#include "settings.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using PageFixture::LogCapture;
+
+namespace {
+const QString kBody = QStringLiteral("<p style=\"font-size:12pt;\">Hello board</p>");
+
+QSet<QString> keysOf(const BProperties &record)
+{
+    const QList<QString> keys = record.keys();
+    return QSet<QString>(keys.cbegin(), keys.cend());
+}
+
+QString writePicture(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(QStringLiteral("picture.png"));
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    image.save(path);
+    return path;
+}
+} // namespace
+
+class TestBText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void placedText_data();
+    void placedText();
+    void unchangedTextReportsOnlyIds();
+    void snapshotsAreHandedOutOnce();
+    void recordRescalesFontsFromItsDpi();
+    void recognisedTextDoesNotWrap();
+    void widthCorrection();
+    void pressOutsideAnEditIsIgnored();
+    void copyKeepsContent();
+    void scaleFontSizes_data();
+    void scaleFontSizes();
+    void picturesOnlyFromDocumentFolders();
+};
+
+void TestBText::initTestCase()
+{
+    // Numbers in records never follow the user's locale.
+    QLocale::setDefault(QLocale(QLocale::German));
+    Settings::instance()->setCurrentScreenDpi(96);
+}
+
+void TestBText::placedText_data()
+{
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::newRow("sized") << QRectF(10, 20, 200, 60) << 200.0 << 60.0;
+    QTest::newRow("no width") << QRectF(10, 20, 0, 60) << 350.0 << 100.0;
+    QTest::newRow("negative height") << QRectF(10, 20, 80, -5) << 350.0 << 100.0;
+}
+
+void TestBText::placedText()
+{
+    QFETCH(QRectF, rect);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    BText text(rect, kBody);
+    QCOMPARE(text.width(), width);
+    QCOMPARE(text.height(), height);
+    QCOMPARE(text.textWidth(), width);
+    QCOMPARE(text.transform(), QTransform::fromTranslate(rect.x(), rect.y()));
+    QCOMPARE(text.plainText(), QStringLiteral("Hello board"));
+    QCOMPARE(text.objectType(), int(ToolSelection::T_TEXT));
+    QVERIFY(text.hasEditor());
+}
+
+void TestBText::unchangedTextReportsOnlyIds()
+{
+    BText text(QRectF(0, 0, 200, 50), kBody);
+    const BProperties first = text.properties();
+    for (const char *key : {"editable", "width", "height", "htmlText", "dpi", "fromReco"})
+        QVERIFY2(first.contains(QLatin1String(key)), key);
+    QCOMPARE(first.value(QStringLiteral("dpi")), QStringLiteral("96"));
+    QVERIFY(!first.value(QStringLiteral("width")).contains(QLatin1Char(',')));
+
+    const QSet<QString> always{QStringLiteral("objectId"), QStringLiteral("objectType"),
+                               QStringLiteral("pageId"), QStringLiteral("timestamp")};
+    QVERIFY(keysOf(text.properties()).subtract(always).isEmpty());
+}
+
+void TestBText::snapshotsAreHandedOutOnce()
+{
+    const QString key = QStringLiteral("animationHtmlStates");
+    BText text(QRectF(0, 0, 200, 50), kBody);
+    text.properties();
+    text.recordHtmlState();
+    text.recordHtmlState();
+    QCOMPARE(text.animationHtmlStates().size(), 1);
+
+    // The snapshot is the compressed body of the HTML.
+    const QString snapshot = text.animationHtmlStates().first();
+    const QString body
+            = QString::fromUtf8(qUncompress(QByteArray::fromBase64(snapshot.toLatin1())));
+    QVERIFY(body.startsWith(QLatin1String("<body")));
+    QVERIFY(body.contains(QLatin1String("Hello board")));
+    QVERIFY(!body.contains(QLatin1String("</body")));
+
+    QCOMPARE(text.properties().value(key), snapshot);
+    QVERIFY(text.animationHtmlStates().isEmpty());
+    const BProperties emptied = text.properties();
+    QVERIFY(emptied.contains(key));
+    QVERIFY(emptied.value(key).isEmpty());
+    QVERIFY(!text.properties().contains(key));
+
+    text.recordHtmlState();
+    text.setHtml(QStringLiteral("<p>Changed</p>"));
+    text.recordHtmlState();
+    QCOMPARE(text.properties().value(key).split(QLatin1Char('#')).size(), 2);
+}
+
+void TestBText::recordRescalesFontsFromItsDpi()
+{
+    BText text;
+    text.setProperties({{QStringLiteral("htmlText"), kBody},
+                        {QStringLiteral("dpi"), QStringLiteral("192")},
+                        {QStringLiteral("width"), QStringLiteral("300")}});
+    QVERIFY(text.toHtml().contains(QLatin1String("font-size:24pt")));
+    QCOMPARE(text.dpi(), 192.0);
+
+    // A value that is no resolution keeps the one the text has.
+    BText other;
+    other.setProperties(
+            {{QStringLiteral("htmlText"), kBody}, {QStringLiteral("dpi"), QStringLiteral("none")}});
+    QVERIFY(other.toHtml().contains(QLatin1String("font-size:12pt")));
+}
+
+void TestBText::recognisedTextDoesNotWrap()
+{
+    BText text;
+    text.setProperties({{QStringLiteral("htmlText"), kBody},
+                        {QStringLiteral("width"), QStringLiteral("40")},
+                        {QStringLiteral("fromReco"), QStringLiteral("1")}});
+    QCOMPARE(text.textWidth(), -1.0);
+    QVERIFY(text.isFromRecognition());
+}
+
+void TestBText::widthCorrection()
+{
+    // Laid out within 8 units of the recorded height: no correction.
+    BText probe;
+    probe.setProperties({{QStringLiteral("htmlText"), kBody},
+                         {QStringLiteral("width"), QStringLiteral("300")}});
+    const QString height = QString::number(probe.height() + 5);
+    {
+        LogCapture log;
+        BText text;
+        text.setProperties({{QStringLiteral("htmlText"), kBody},
+                            {QStringLiteral("width"), QStringLiteral("300")},
+                            {QStringLiteral("height"), height}});
+        QCOMPARE(text.textWidth(), 300.0);
+        QVERIFY(!log.contains(QStringLiteral("Correcting text with delta=")));
+    }
+    // A height that no widening reaches: all 19 tries, then the width as recorded.
+    {
+        LogCapture log;
+        BText text;
+        text.setProperties({{QStringLiteral("htmlText"), kBody},
+                            {QStringLiteral("width"), QStringLiteral("300")},
+                            {QStringLiteral("height"), QStringLiteral("900")}});
+        QVERIFY(log.contains(QStringLiteral("Correcting text with delta= 38")));
+        QVERIFY(!log.contains(QStringLiteral("Correcting text with delta= 40")));
+        QCOMPARE(text.textWidth(), 300.0);
+    }
+    // Text that wrapped to one line where it was written gets widened until it does here.
+    {
+        const QString words = QStringLiteral("<p style=\"font-size:12pt;\">aaaa bbbb</p>");
+        BText oneLine;
+        oneLine.setProperties({{QStringLiteral("htmlText"), words}});
+        oneLine.adjustWidthToContents();
+        const double ideal = oneLine.document()->idealWidth();
+        const double lineHeight = oneLine.document()->size().height();
+
+        BText text;
+        text.setProperties({{QStringLiteral("htmlText"), words},
+                            {QStringLiteral("width"), QString::number(ideal - 3)},
+                            {QStringLiteral("height"), QString::number(lineHeight)}});
+        QVERIFY(text.textWidth() > ideal - 3);
+        QVERIFY(qAbs(text.height() - lineHeight) <= 8);
+    }
+}
+
+void TestBText::pressOutsideAnEditIsIgnored()
+{
+    QGraphicsScene scene;
+    auto *text = new BText(QRectF(0, 0, 200, 50), kBody);
+    scene.addItem(text);
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(0);
+    text->setTextCursor(cursor);
+
+    auto press = [&] {
+        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(Qt::LeftButton);
+        event.setPos(QPointF(150, 10));
+        event.setScenePos(QPointF(150, 10));
+        event.setAccepted(true);
+        scene.sendEvent(text, &event);
+        return event.isAccepted();
+    };
+    QVERIFY(!press());
+    QCOMPARE(text->textCursor().position(), 0);
+
+    text->setTextInteractionFlags(Qt::TextEditorInteraction);
+    text->setSizePending();
+    QVERIFY(text->isEditing());
+    press();
+    QVERIFY(text->textCursor().position() > 0);
+    text->takeSize();
+    QVERIFY(!text->isEditing());
+}
+
+void TestBText::copyKeepsContent()
+{
+    BText text(QRectF(5, 5, 220, 40), kBody);
+    text.setEditable(false);
+    text.setFromRecognition(true);
+    text.setProperty("styled-html-src", QStringLiteral("<svg/>"));
+    text.recordHtmlState();
+    std::unique_ptr<BObject> copy(text.clone());
+    auto *clone = static_cast<BText *>(copy.get());
+    QCOMPARE(clone->plainText(), text.plainText());
+    QCOMPARE(clone->textWidth(), text.textWidth());
+    QVERIFY(!clone->isEditable());
+    QVERIFY(clone->isFromRecognition());
+    QCOMPARE(clone->property("styled-html-src").toString(), QStringLiteral("<svg/>"));
+    QVERIFY(clone->animationHtmlStates().isEmpty());
+    QCOMPARE(clone->objectId().size(), 8);
+}
+
+void TestBText::scaleFontSizes_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("scaled");
+    QTest::newRow("blank before size lost")
+            << QStringLiteral(
+                       "<span style=\"font-family:'Arial'; font-size:8pt; font-weight:400;\">")
+            << QStringLiteral(
+                       "<span style=\"font-family:'Arial';font-size:10pt; font-weight:400;\">");
+    QTest::newRow("six significant figures")
+            << QStringLiteral("<p style=\"font-size:10.5pt;\"><b style=\"font-size:7.3pt\">")
+            << QStringLiteral("<p style=\"font-size:13.125pt;\"><b style=\"font-size:9.125pt\">");
+    QTest::newRow("pixels are left alone")
+            << QStringLiteral("<p style=\"margin-top:0px; font-size:8pt\">")
+            << QStringLiteral("<p style=\"margin-top:0px; font-size:8pt\">");
+    QTest::newRow("named size") << QStringLiteral("<p style=\"font-size:large\">")
+                                << QStringLiteral("<p style=\"font-size:0pt\">");
+    QTest::newRow("no size") << QStringLiteral("<p>a &lt; b</p>")
+                             << QStringLiteral("<p>a &lt; b</p>");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestBText::scaleFontSizes()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, scaled);
+    QCOMPARE(HtmlParser().scaleFontSizes(html, 120), scaled);
+}
+
+void TestBText::picturesOnlyFromDocumentFolders()
+{
+    const QString outside = writePicture(TestEnvironment::current()->documentsBase());
+    const QString inside
+            = writePicture(Settings::instance()->tempPath() + QStringLiteral("/media"));
+    auto redPixels = [](const QString &path) {
+        QGraphicsScene scene;
+        auto *text = new BText;
+        scene.addItem(text);
+        text->setProperties(
+                {{QStringLiteral("htmlText"),
+                  QStringLiteral("<img src=\"%1\" width=\"20\" height=\"20\"/>").arg(path)}});
+        QImage image(60, 60, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+        }
+        return count;
+    };
+    QCOMPARE(redPixels(outside), 0);
+    QCOMPARE(redPixels(QUrl::fromLocalFile(outside).toString()), 0);
+    QVERIFY(redPixels(inside) > 0);
+}
+
+TAVRIN_TEST_MAIN(TestBText)
+#include "tst_btext.moc"

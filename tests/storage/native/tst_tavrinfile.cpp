@@ -1,0 +1,607 @@
+// The native document file: its header, package and protection, what a save and a load give
+// back, and how damaged or hostile files are refused.
+#include "../formats/documentfixture.h"
+#include "bzipwriter.h"
+#include "mediapathpolicy.h"
+#include "settings.h"
+#include "tavrinfile.h"
+#include "testenvironment.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+using namespace DocumentFixture;
+
+namespace {
+constexpr int kPlainHeader = 12;
+constexpr int kProtectedHeader = 13 + 16;
+
+// A hand-made native file: the header and a package of the given entries.
+QByteArray nativeFile(const QList<QPair<QString, QByteArray>> &entries)
+{
+    QByteArray bytes = QByteArrayLiteral("MTAVRIN0001");
+    bytes.append(char(0));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadWrite);
+    buffer.seek(bytes.size());
+    BZipWriter writer(&buffer);
+    for (const auto &entry : entries)
+        writer.addFile(entry.first, entry.second);
+    writer.close();
+    return bytes;
+}
+
+QByteArray pagesXml(const QString &body, const QString &storage = QStringLiteral("1"))
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tavrin><metadata/>"
+                          "<storage internal=\"%1\"/>%2</tavrin>\n")
+            .arg(storage, body)
+            .toUtf8();
+}
+} // namespace
+
+class TestTavrinFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void unprotectedFileIsHeaderAndZip();
+    void protectedFileHasCheckBlockAndBlocks();
+    void roundTrip_data();
+    void roundTrip();
+    void picturesOfTheSameNameKeepApart();
+    void pastedPictureTravelsAsPng();
+    void hyperlinks();
+    void notesStayInsideTheRoot();
+    void notesAfterTheRootAreRead();
+    void passwordsAreChecked();
+    void otherVersionAndFlagValues();
+    void refusedFiles_data();
+    void refusedFiles();
+    void failedSaveKeepsThePreviousFile();
+    void mediaFolderBelongsToTheDocument();
+    void referencesOutsideThePackageAreDropped_data();
+    void referencesOutsideThePackageAreDropped();
+    void metadataAndStorageResetPerDocument();
+
+private:
+    bool save(BDocument *document, const QString &path, const QString &password = QString());
+    std::unique_ptr<BDocument> load(const QString &path, const QString &password = QString(),
+                                    int *errors = nullptr);
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TavrinFile> m_file;
+};
+
+void TestTavrinFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_file = std::make_unique<TavrinFile>();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestTavrinFile::cleanup()
+{
+    m_file.reset();
+    m_dir.reset();
+    NotesAccess::setRegistered(nullptr);
+    QLocale::setDefault(QLocale::c());
+}
+
+bool TestTavrinFile::save(BDocument *document, const QString &target, const QString &password)
+{
+    m_file->setDocument(document);
+    return m_file->save(target, password);
+}
+
+std::unique_ptr<BDocument> TestTavrinFile::load(const QString &source, const QString &password,
+                                                int *errors)
+{
+    auto document = std::make_unique<BDocument>(BDocument::BoardDocument);
+    m_file->setDocument(document.get());
+    QSignalSpy failures(m_file.get(), &IOPages::loadError);
+    m_file->load(source, password, true);
+    if (errors)
+        *errors = failures.count();
+    return document;
+}
+
+void TestTavrinFile::unprotectedFileIsHeaderAndZip()
+{
+    BDocument document(BDocument::BoardDocument);
+    fillDocument(&document);
+    addPicture(document.currentPage(), writePicture(path(QStringLiteral("cat.png")), Qt::green));
+    QVERIFY(save(&document, path(QStringLiteral("plain.tavrin"))));
+
+    const QByteArray bytes = readBytes(path(QStringLiteral("plain.tavrin")));
+    QCOMPARE(bytes.left(kPlainHeader), QByteArray("MTAVRIN0001\0", kPlainHeader));
+    // After the header a zip archive whose first entry is the page description; its offsets
+    // count from the start of the file, so zip tools read the file as it is.
+    QFile file(path(QStringLiteral("plain.tavrin")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    file.seek(kPlainHeader);
+    const QStringList names = entryNames(&file);
+    QCOMPARE(names, QStringList({QStringLiteral("pages.xml"), QStringLiteral("cat.png")}));
+
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (!unzip.isEmpty()) {
+        QProcess process;
+        process.start(unzip, {QStringLiteral("-t"), path(QStringLiteral("plain.tavrin"))});
+        QVERIFY(process.waitForFinished());
+        QVERIFY2(process.exitCode() == 0, process.readAll().constData());
+    }
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (!python.isEmpty()) {
+        QProcess process;
+        process.start(python,
+                      {QStringLiteral("-c"),
+                       QStringLiteral("import sys, zipfile\n"
+                                      "z = zipfile.ZipFile(sys.argv[1])\n"
+                                      "assert z.testzip() is None\n"
+                                      "print(','.join(n for n in z.namelist() if z.read(n)))"),
+                       path(QStringLiteral("plain.tavrin"))});
+        QVERIFY(process.waitForFinished());
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        QCOMPARE(process.readAllStandardOutput().trimmed(), QByteArray("pages.xml,cat.png"));
+    }
+    if (unzip.isEmpty() && python.isEmpty())
+        QSKIP("Neither unzip nor python3 is installed to read the package");
+}
+
+void TestTavrinFile::protectedFileHasCheckBlockAndBlocks()
+{
+    BDocument document(BDocument::BoardDocument);
+    fillDocument(&document);
+    QVERIFY(save(&document, path(QStringLiteral("locked.tavrin")), QStringLiteral("Ölfaß 7")));
+
+    const QByteArray bytes = readBytes(path(QStringLiteral("locked.tavrin")));
+    QCOMPARE(bytes.left(11), QByteArray("MTAVRIN0001"));
+    QCOMPARE(int(bytes.at(11)), 1);
+    QCOMPARE(int(bytes.at(12)), 16);
+    QVERIFY(bytes.size() > kProtectedHeader);
+    QCOMPARE((bytes.size() - kProtectedHeader) % 16, 0);
+    // Nothing of the package shows through.
+    QVERIFY(!bytes.contains("pages.xml"));
+    QVERIFY(!bytes.contains("PK\x03\x04"));
+}
+
+void TestTavrinFile::roundTrip_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("plain") << QString() << QLocale::c();
+    QTest::newRow("protected") << QStringLiteral("geheim") << QLocale::c();
+    QTest::newRow("plain, decimal comma") << QString() << QLocale(QLocale::German);
+    QTest::newRow("protected, decimal comma")
+            << QStringLiteral("geheim") << QLocale(QLocale::German);
+}
+
+void TestTavrinFile::roundTrip()
+{
+    QFETCH(QString, password);
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    Notes notes;
+    notes.content = QByteArrayLiteral("notebook \x01\x02 content");
+    notes.save = true;
+
+    BDocument document(BDocument::BoardDocument);
+    fillDocument(&document);
+    document.setCurrentPage(1);
+    m_file->setMetadata(QStringLiteral("author"), QStringLiteral("Ms Novak"));
+    const QList<BPropertiesList> before = snapshot(&document);
+    QVERIFY(save(&document, path(QStringLiteral("lesson.tavrin")), password));
+
+    int errors = 0;
+    std::unique_ptr<BDocument> loaded
+            = load(path(QStringLiteral("lesson.tavrin")), password, &errors);
+    QCOMPARE(errors, 0);
+    QCOMPARE(loaded->pageCount(), 3);
+    QCOMPARE(snapshot(loaded.get()), before);
+    QCOMPARE(loaded->page(2)->pageGroup(), QStringLiteral("Homework"));
+    QCOMPARE(loaded->page(1)->background().color, QColor(10, 120, 200));
+    QCOMPARE(loaded->page(2)->background().pixmap.toImage().pixelColor(5, 5), QColor(200, 30, 30));
+    QCOMPARE(notes.loaded, notes.content);
+    QCOMPARE(m_file->metadata(QStringLiteral("author")).toString(), QStringLiteral("Ms Novak"));
+    auto *group = dynamic_cast<BGroup *>(loaded->page(0)->objectList(true, false).last());
+    QVERIFY(group);
+    QCOMPARE(group->childCount(), 2);
+}
+
+void TestTavrinFile::picturesOfTheSameNameKeepApart()
+{
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("a")));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("b")));
+    const QString lower = writePicture(path(QStringLiteral("a/cat.png")), Qt::red);
+    const QString upper = writePicture(path(QStringLiteral("b/CAT.png")), Qt::blue, {20, 10});
+
+    BDocument document(BDocument::BoardDocument);
+    BPage *page = document.currentPage();
+    const QString redId = addPicture(page, lower)->objectId();
+    const QString blueId = addPicture(page, upper, {80, 80, 20, 10})->objectId();
+    // The same file twice is packed once.
+    const QString againId = addPicture(page, lower, {150, 40, 16, 12})->objectId();
+    QVERIFY(save(&document, path(QStringLiteral("cats.tavrin"))));
+
+    QFile file(path(QStringLiteral("cats.tavrin")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    file.seek(kPlainHeader);
+    QCOMPARE(entryNames(&file), QStringList({QStringLiteral("pages.xml"), QStringLiteral("cat.png"),
+                                             QStringLiteral("CAT0.png")}));
+
+    std::unique_ptr<BDocument> loaded = load(path(QStringLiteral("cats.tavrin")));
+    BPage *reloaded = loaded->currentPage();
+    const QString folder = loaded->mediaFolder();
+    QVERIFY(!folder.isEmpty());
+    const struct
+    {
+        QString id;
+        QColor color;
+        QString name;
+    } expected[] = {{redId, Qt::red, QStringLiteral("cat.png")},
+                    {blueId, Qt::blue, QStringLiteral("CAT0.png")},
+                    {againId, Qt::red, QStringLiteral("cat.png")}};
+    for (const auto &picture : expected) {
+        auto *image = dynamic_cast<BImage *>(reloaded->objectById(picture.id));
+        QVERIFY(image);
+        QCOMPARE(image->sourcePath(), QDir(folder).filePath(picture.name));
+        QTRY_COMPARE(image->loadState(), int(BImage::Loaded));
+        QCOMPARE(image->toImage().pixelColor(2, 2), picture.color);
+    }
+}
+
+void TestTavrinFile::pastedPictureTravelsAsPng()
+{
+    BDocument document(BDocument::BoardDocument);
+    auto *pasted = new BImage(QStringLiteral("clip42"));
+    QPixmap pixmap(30, 20);
+    pixmap.fill(Qt::magenta);
+    pasted->setPixmap(QPointF(10, 10), pixmap);
+    document.currentPage()->addObject(pasted);
+    QVERIFY(save(&document, path(QStringLiteral("pasted.tavrin"))));
+
+    QFile file(path(QStringLiteral("pasted.tavrin")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    file.seek(kPlainHeader);
+    QCOMPARE(entryNames(&file).value(1), QStringLiteral("clip42.png"));
+
+    std::unique_ptr<BDocument> loaded = load(path(QStringLiteral("pasted.tavrin")));
+    auto *image
+            = dynamic_cast<BImage *>(loaded->currentPage()->objectById(QStringLiteral("clip42")));
+    QVERIFY(image);
+    QTRY_COMPARE(image->loadState(), int(BImage::Loaded));
+    QCOMPARE(image->toImage().size(), QSize(30, 20));
+    QCOMPARE(image->toImage().pixelColor(3, 3), QColor(Qt::magenta));
+}
+
+void TestTavrinFile::hyperlinks()
+{
+    const QString worksheet = path(QStringLiteral("worksheet.pdf"));
+    QVERIFY(writeBytes(worksheet, QByteArrayLiteral("%PDF-1.4 worksheet")));
+    BDocument document(BDocument::BoardDocument);
+    BPage *page = document.currentPage();
+    BObject *linked = addStroke(page, 1);
+    linked->setHyperlink(QUrl::fromLocalFile(worksheet).toString());
+    BObject *web = addStroke(page, 2);
+    web->setHyperlink(QStringLiteral("http://example.org/fractions"));
+    QVERIFY(save(&document, path(QStringLiteral("links.tavrin"))));
+
+    QFile file(path(QStringLiteral("links.tavrin")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    file.seek(kPlainHeader);
+    const QByteArray pages = BZipReader(&file).fileData(QStringLiteral("pages.xml"));
+    QVERIFY(pages.contains("hyperlink=\"worksheet.pdf\""));
+    QVERIFY(!pages.contains(QFile::encodeName(m_dir->path())));
+
+    std::unique_ptr<BDocument> loaded = load(path(QStringLiteral("links.tavrin")));
+    const QUrl attachment(loaded->currentPage()->objectById(linked->objectId())->hyperlink());
+    QVERIFY(attachment.isLocalFile());
+    QCOMPARE(QFileInfo(attachment.toLocalFile()).absolutePath(), loaded->mediaFolder());
+    QCOMPARE(readBytes(attachment.toLocalFile()), QByteArray("%PDF-1.4 worksheet"));
+    QCOMPARE(loaded->currentPage()->objectById(web->objectId())->hyperlink(),
+             QStringLiteral("http://example.org/fractions"));
+}
+
+void TestTavrinFile::notesStayInsideTheRoot()
+{
+    Notes notes;
+    notes.content = QByteArrayLiteral("my notes");
+    notes.save = true;
+    BDocument document(BDocument::BoardDocument);
+    m_file->setDocument(&document);
+    const QByteArray pages = m_file->pageDescription(nullptr);
+
+    QXmlStreamReader reader(pages);
+    int depth = 0;
+    int notesDepth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            ++depth;
+            if (reader.name() == QLatin1String("notes"))
+                notesDepth = depth;
+        } else if (reader.isEndElement()) {
+            --depth;
+        }
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QCOMPARE(notesDepth, 2);
+    QVERIFY(pages.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+}
+
+void TestTavrinFile::notesAfterTheRootAreRead()
+{
+    Notes notes;
+    QByteArray pages
+            = pagesXml(QStringLiteral("<page pageId=\"p1\" pageGroup=\"Default\"/><actions/>"));
+    pages.append("<notes notes=\"" + QByteArray("older notes").toBase64() + "\"/>\n");
+    QVERIFY(writeBytes(path(QStringLiteral("old.tavrin")),
+                       nativeFile({{QStringLiteral("pages.xml"), pages}})));
+
+    int errors = 0;
+    std::unique_ptr<BDocument> loaded
+            = load(path(QStringLiteral("old.tavrin")), QString(), &errors);
+    QCOMPARE(errors, 0);
+    QCOMPARE(loaded->pageCount(), 1);
+    QCOMPARE(loaded->page(0)->id(), QStringLiteral("p1"));
+    QCOMPARE(notes.loaded, QByteArray("older notes"));
+}
+
+void TestTavrinFile::passwordsAreChecked()
+{
+    BDocument document(BDocument::BoardDocument);
+    fillDocument(&document);
+    QVERIFY(save(&document, path(QStringLiteral("locked.tavrin")), QStringLiteral("abcd")));
+
+    QSignalSpy asked(m_file.get(), &IOPages::passwordNeeded);
+    QSignalSpy loaded(m_file.get(), &IOPages::loaded);
+    QSignalSpy failed(m_file.get(), &IOPages::loadError);
+    BDocument target(BDocument::BoardDocument);
+    m_file->setDocument(&target);
+    // Every character counts, so a password sharing the first half is still wrong.
+    for (const QString &wrong : {QString(), QStringLiteral("abXY"), QStringLiteral("abcd ")})
+        QVERIFY(!m_file->load(path(QStringLiteral("locked.tavrin")), wrong, true));
+    QCOMPARE(asked.count(), 3);
+    QCOMPARE(target.pageCount(), 1);
+    QVERIFY(m_file->load(path(QStringLiteral("locked.tavrin")), QStringLiteral("abcd"), true));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(target.pageCount(), 3);
+}
+
+void TestTavrinFile::otherVersionAndFlagValues()
+{
+    BDocument document(BDocument::BoardDocument);
+    QVERIFY(save(&document, path(QStringLiteral("v.tavrin"))));
+    QByteArray bytes = readBytes(path(QStringLiteral("v.tavrin")));
+
+    QByteArray newer = bytes;
+    newer.replace(7, 4, "0002");
+    QVERIFY(writeBytes(path(QStringLiteral("newer.tavrin")), newer));
+    QTest::ignoreMessage(QtCriticalMsg, "This file has different version from current one!");
+    int errors = 0;
+    QCOMPARE(load(path(QStringLiteral("newer.tavrin")), QString(), &errors)->pageCount(), 1);
+    QCOMPARE(errors, 0);
+
+    QVERIFY(save(&document, path(QStringLiteral("p.tavrin")), QStringLiteral("pw")));
+    QByteArray flagTwo = readBytes(path(QStringLiteral("p.tavrin")));
+    flagTwo[11] = 2;
+    QVERIFY(writeBytes(path(QStringLiteral("two.tavrin")), flagTwo));
+    QSignalSpy asked(m_file.get(), &IOPages::passwordNeeded);
+    load(path(QStringLiteral("two.tavrin")));
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(load(path(QStringLiteral("two.tavrin")), QStringLiteral("pw"))->pageCount(), 1);
+}
+
+void TestTavrinFile::refusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+
+    BDocument document(BDocument::BoardDocument);
+    fillDocument(&document);
+    QTemporaryDir dir;
+    TavrinFile file;
+    file.setDocument(&document);
+    QVERIFY(file.save(dir.filePath(QStringLiteral("plain.tavrin"))));
+    QVERIFY(file.save(dir.filePath(QStringLiteral("locked.tavrin")), QStringLiteral("pw")));
+    const QByteArray plain = readBytes(dir.filePath(QStringLiteral("plain.tavrin")));
+    const QByteArray locked = readBytes(dir.filePath(QStringLiteral("locked.tavrin")));
+
+    QByteArray random(4096, Qt::Uninitialized);
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 251);
+    QByteArray magic = plain;
+    magic[6] = 'X';
+    QByteArray lastBlock = locked;
+    lastBlock[lastBlock.size() - 3] = char(lastBlock.at(lastBlock.size() - 3) ^ 0x55);
+    QByteArray middle = locked;
+    middle[kProtectedHeader + 40] = char(middle.at(kProtectedHeader + 40) ^ 0x55);
+
+    QTest::newRow("random bytes") << random << QString() << "is not a Tavrin document";
+    QTest::newRow("other magic") << magic << QString() << "is not a Tavrin document";
+    QTest::newRow("header only") << plain.left(kPlainHeader) << QString() << "is damaged";
+    QTest::newRow("truncated package") << plain.left(plain.size() / 2) << QString() << "is damaged";
+    QTest::newRow("encrypted, truncated")
+            << locked.left(locked.size() - 5) << QStringLiteral("pw") << "cannot be decrypted";
+    QTest::newRow("encrypted, last block damaged")
+            << lastBlock << QStringLiteral("pw") << "damaged";
+    QTest::newRow("encrypted, content damaged") << middle << QStringLiteral("pw") << "damaged";
+    QTest::newRow("no page description")
+            << nativeFile({{QStringLiteral("other.xml"), QByteArray("<x/>")}}) << QString()
+            << "holds no page description";
+    QTest::newRow("no pages") << nativeFile({{QStringLiteral("pages.xml"), pagesXml(QString())}})
+                              << QString() << "holds no pages";
+    QTest::newRow("broken XML") << nativeFile(
+            {{QStringLiteral("pages.xml"),
+              QByteArray("<tavrin><page pageId=\"a\"/><BObject x=\"1></tavrin>")}})
+                                << QString() << "page description";
+}
+
+void TestTavrinFile::refusedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    QVERIFY(writeBytes(path(QStringLiteral("bad.tavrin")), bytes));
+
+    BDocument document(BDocument::BoardDocument);
+    const QString pageId = document.currentPage()->id();
+    addStroke(document.currentPage(), 1);
+    m_file->setDocument(&document);
+    QSignalSpy failed(m_file.get(), &IOPages::loadError);
+    QSignalSpy loaded(m_file.get(), &IOPages::loaded);
+    QSignalSpy asked(m_file.get(), &IOPages::passwordNeeded);
+    if (message.contains(QLatin1String("not a Tavrin")))
+        QTest::ignoreMessage(QtCriticalMsg, "This is not TAVRIN file or data are corrupted.");
+    QVERIFY(!m_file->load(path(QStringLiteral("bad.tavrin")), password, true));
+
+    QCOMPARE(failed.count(), 1);
+    QVERIFY2(failed.first().first().toString().contains(message),
+             qPrintable(failed.first().first().toString()));
+    QCOMPARE(loaded.count() + asked.count(), 0);
+    // The document on screen is what it was.
+    QCOMPARE(document.pageCount(), 1);
+    QCOMPARE(document.currentPage()->id(), pageId);
+    QCOMPARE(document.currentPage()->objectList().size(), 1);
+}
+
+void TestTavrinFile::failedSaveKeepsThePreviousFile()
+{
+    BDocument document(BDocument::BoardDocument);
+    fillDocument(&document);
+    const QString target = path(QStringLiteral("lesson.tavrin"));
+    QVERIFY(save(&document, target));
+    const QByteArray previous = readBytes(target);
+
+    const QString gone = path(QStringLiteral("gone.pdf"));
+    addStroke(document.currentPage(), 9)->setHyperlink(QUrl::fromLocalFile(gone).toString());
+    QSignalSpy failed(m_file.get(), &IOPages::loadError);
+    QVERIFY(!save(&document, target, QStringLiteral("pw")));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("Saving error: ")));
+    QVERIFY(failed.first().first().toString().contains(gone));
+    QCOMPARE(readBytes(target), previous);
+    // No half-written file is left beside it.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList({QStringLiteral("lesson.tavrin")}));
+}
+
+void TestTavrinFile::mediaFolderBelongsToTheDocument()
+{
+    BDocument document(BDocument::BoardDocument);
+    addPicture(document.currentPage(), writePicture(path(QStringLiteral("dog.png")), Qt::yellow));
+    QVERIFY(save(&document, path(QStringLiteral("dog.tavrin"))));
+
+    std::unique_ptr<BDocument> first = load(path(QStringLiteral("dog.tavrin")));
+    std::unique_ptr<BDocument> second = load(path(QStringLiteral("dog.tavrin")));
+    const QString firstFolder = first->mediaFolder();
+    const QString secondFolder = second->mediaFolder();
+    QVERIFY(!firstFolder.isEmpty());
+    QVERIFY(firstFolder != secondFolder);
+    QCOMPARE(QFileInfo(firstFolder).absolutePath(),
+             QFileInfo(Settings::instance()->tempPath()).absoluteFilePath());
+    QVERIFY(QFileInfo::exists(QDir(firstFolder).filePath(QStringLiteral("dog.png"))));
+    QVERIFY(MediaPathPolicy::mediaFolders().contains(firstFolder));
+
+    // Opening another file into the same document replaces its folder.
+    m_file->setDocument(first.get());
+    QVERIFY(m_file->load(path(QStringLiteral("dog.tavrin")), QString(), true));
+    QVERIFY(!QFileInfo::exists(firstFolder));
+    QVERIFY(!MediaPathPolicy::mediaFolders().contains(firstFolder));
+    const QString replaced = first->mediaFolder();
+    QVERIFY(QFileInfo::exists(replaced));
+    first.reset();
+    QVERIFY(!QFileInfo::exists(replaced));
+    QVERIFY(QFileInfo::exists(secondFolder));
+}
+
+void TestTavrinFile::referencesOutsideThePackageAreDropped_data()
+{
+    QTest::addColumn<QString>("storage");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("internal storage") << QStringLiteral("1") << false;
+    QTest::newRow("external storage") << QStringLiteral("0") << false;
+    QTest::newRow("external storage, allowed by the user") << QStringLiteral("0") << true;
+}
+
+void TestTavrinFile::referencesOutsideThePackageAreDropped()
+{
+    QFETCH(QString, storage);
+    QFETCH(bool, allowed);
+    m_file->setExternalReferencesAllowed(allowed);
+    const QString secret = writePicture(path(QStringLiteral("private.png")), Qt::cyan);
+    const QString secretUrl = QUrl::fromLocalFile(secret).toString();
+    const QString body
+            = QStringLiteral(
+                      "<page pageId=\"p1\" pageGroup=\"Default\"/><actions/>"
+                      "<BObject objectId=\"pic\" objectType=\"T_IMAGE\" fileSource=\"%1\"/>"
+                      "<BObject objectId=\"line\" objectType=\"T_LINE_LINE\" hyperlink=\"%2\"/>")
+                      .arg(secret, secretUrl);
+    QVERIFY(writeBytes(path(QStringLiteral("hostile.tavrin")),
+                       nativeFile({{QStringLiteral("pages.xml"), pagesXml(body, storage)}})));
+
+    std::unique_ptr<BDocument> loaded = load(path(QStringLiteral("hostile.tavrin")));
+    BPage *page = loaded->currentPage();
+    auto *picture = dynamic_cast<BImage *>(page->objectById(QStringLiteral("pic")));
+    QVERIFY(picture);
+    QVERIFY(picture->sourcePath().isEmpty());
+    BObject *line = page->objectById(QStringLiteral("line"));
+    QVERIFY(line);
+    if (allowed) {
+        QCOMPARE(line->hyperlink(), secretUrl);
+        return;
+    }
+    QVERIFY(line->hyperlink().isEmpty());
+
+    // Saving the document again packs nothing of the user's own files.
+    QVERIFY(save(loaded.get(), path(QStringLiteral("again.tavrin"))));
+    const QByteArray again = readBytes(path(QStringLiteral("again.tavrin")));
+    QVERIFY(!again.contains(QFile::encodeName(secret)));
+    QFile file(path(QStringLiteral("again.tavrin")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    file.seek(kPlainHeader);
+    QVERIFY(!entryNames(&file).contains(QStringLiteral("private.png")));
+}
+
+void TestTavrinFile::metadataAndStorageResetPerDocument()
+{
+    const QString body = QStringLiteral("<page pageId=\"p1\" pageGroup=\"Default\"/><actions/>");
+    QByteArray withMetadata = pagesXml(body, QStringLiteral("0"));
+    withMetadata.replace("<metadata/>", "<metadata author=\"A\" subject=\"Maths\"/>");
+    QVERIFY(writeBytes(path(QStringLiteral("first.tavrin")),
+                       nativeFile({{QStringLiteral("pages.xml"), withMetadata}})));
+    QVERIFY(writeBytes(path(QStringLiteral("second.tavrin")),
+                       nativeFile({{QStringLiteral("pages.xml"), pagesXml(body)}})));
+
+    load(path(QStringLiteral("first.tavrin")));
+    QCOMPARE(m_file->metadataKeys(),
+             QStringList({QStringLiteral("author"), QStringLiteral("subject")}));
+    QVERIFY(!m_file->isInternalStorage());
+
+    // A file inserted into the open document does not bring its own.
+    BDocument document(BDocument::BoardDocument);
+    m_file->setDocument(&document);
+    QVERIFY(m_file->load(path(QStringLiteral("second.tavrin")), QString(), false));
+    QCOMPARE(m_file->metadataKeys().size(), 2);
+
+    load(path(QStringLiteral("second.tavrin")));
+    QVERIFY(m_file->metadataKeys().isEmpty());
+    QVERIFY(m_file->isInternalStorage());
+}
+
+TAVRIN_TEST_MAIN(TestTavrinFile)
+#include "tst_tavrinfile.moc"
