@@ -15,34 +15,37 @@ namespace {
 class SignalLog
 {
 public:
+    // Connections end with the log, so a log that went out of scope is never written to.
+    QObject context;
+
     explicit SignalLog(BDocument *document)
     {
         QObject::connect(document, &BDocument::previewUpdateRequest,
-                         [this] { names.append(QStringLiteral("preview")); });
-        QObject::connect(document, &BDocument::pageChanged, [this](const QString &id) {
+                         &context, [this] { names.append(QStringLiteral("preview")); });
+        QObject::connect(document, &BDocument::pageChanged, &context, [this](const QString &id) {
             names.append(QStringLiteral("pageChanged"));
             changedTo.append(id);
         });
-        QObject::connect(document, &BDocument::pageAdded, [this](int index) {
+        QObject::connect(document, &BDocument::pageAdded, &context, [this](int index) {
             names.append(QStringLiteral("pageAdded %1").arg(index));
         });
-        QObject::connect(document, qOverload<int>(&BDocument::pageRemoved), [this](int index) {
+        QObject::connect(document, qOverload<int>(&BDocument::pageRemoved), &context, [this](int index) {
             names.append(QStringLiteral("pageRemoved %1").arg(index));
         });
         QObject::connect(document, qOverload<QString>(&BDocument::pageRemoved),
-                         [this](const QString &) { names.append(QStringLiteral("pageRemoved")); });
-        QObject::connect(document, &BDocument::pageMoved, [this](int from, int to) {
+                         &context, [this](const QString &) { names.append(QStringLiteral("pageRemoved")); });
+        QObject::connect(document, &BDocument::pageMoved, &context, [this](int from, int to) {
             names.append(QStringLiteral("pageMoved %1 %2").arg(from).arg(to));
         });
         QObject::connect(document, &BDocument::documentUpdate,
-                         [this](const BPropertiesList &, bool full) {
+                         &context, [this](const BPropertiesList &, bool full) {
                              names.append(full ? QStringLiteral("documentUpdate full")
                                                : QStringLiteral("documentUpdate"));
                          });
         QObject::connect(document, &BDocument::undoRequsted,
-                         [this] { names.append(QStringLiteral("undoRequsted")); });
+                         &context, [this] { names.append(QStringLiteral("undoRequsted")); });
         QObject::connect(document, &BDocument::sendAction,
-                         [this](const QString &action) { names.append(action); });
+                         &context, [this](const QString &action) { names.append(action); });
     }
     QStringList names;
     QStringList changedTo;

@@ -5,6 +5,8 @@
 #include "settings.h"
 #include "testenvironment.h"
 
+#include <QRegularExpression>
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QXmlStreamWriter>
@@ -181,11 +183,13 @@ void TestBObject::readerTakesKnownKeys()
                        {QStringLiteral("pen"), penToBase64(pen)},
                        {QStringLiteral("zValue"), QStringLiteral("12.25")},
                        {QStringLiteral("unknownKey"), QStringLiteral("ignored")}};
+    // Keys are applied in the hash's order: the type named in the line is the old one or,
+    // when "objectType" came first, the unknown one (no name).
     QTest::ignoreMessage(
             QtDebugMsg,
-            qPrintable(QStringLiteral("This should not be happening... changing object ID from %1 "
-                                      "to abcdef object type: T_GROUP")
-                               .arg(oldId)));
+            QRegularExpression(QStringLiteral("^This should not be happening\\.\\.\\. changing object ID from %1 "
+                                              "to abcdef object type: (T_GROUP)?$")
+                                       .arg(oldId)));
     object.addStyleLocks(BObject::AllStyleLocks);
     object.setProperties(record);
     QCOMPARE(object.objectId(), QStringLiteral("abcdef"));
