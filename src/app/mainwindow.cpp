@@ -1,13 +1,18 @@
 #include "mainwindow.h"
 
+#include "bdocument.h"
+#include "bdocumentmanager.h"
 #include "crashhandler.h"
 #include "devicenotificator.h"
+#include "graphicsview.h"
 #include "logger.h"
 #include "messagehubform.h"
 #include "notification.h"
 #include "settings.h"
 #include "theme.h"
+#include "toolselection.h"
 #include "ui_mainwindow.h"
+#include "viewcontroller.h"
 
 #include <QScreen>
 #include <QTextCodec>
@@ -15,6 +20,8 @@
 namespace {
 const QString kProductName = QStringLiteral("Tavrin");
 const QString kUntitled = QStringLiteral(" - Untitled.tavrin");
+// The board scene is unbounded for every practical purpose: the whole int range.
+const QRectF kBoardSceneRect(-2147483648.0, -2147483648.0, 4294967295.0, 4294967295.0);
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -41,6 +48,7 @@ MainWindow::MainWindow(QWidget *parent)
     Notification::instance(this);
     settings->mainWindow = this;
 
+    buildBoard();
     DeviceNotificator::instance();
 
     MessageHubForm *hub = MessageHubForm::instance(this);
@@ -56,9 +64,37 @@ MainWindow::~MainWindow()
     settings->saveSettings();
     if (settings->mainWindow == this)
         settings->mainWindow = nullptr;
+    if (controller)
+        controller->cleanUp();
+    delete view;
+    view = nullptr;
     ui.reset();
+    delete controller;
     settings->removeTempFolder();
     Logger::instance()->close();
+}
+
+void MainWindow::buildBoard()
+{
+    controller = ViewController::instance(this);
+    documentManager = new BDocumentManager(controller, this);
+    controller->setDocumentManager(documentManager);
+
+    ToolSelection *tools = ToolSelection::instance();
+    view = new GraphicsView(this, tools);
+    connect(tools, &ToolSelection::menuToTop, view, &GraphicsView::menuOnTop);
+    view->setObjectName(QStringLiteral("view"));
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setSceneRect(kBoardSceneRect);
+    controller->setView(view);
+
+    // The board document is current at start; its first page is shown.
+    documentManager->setCurrentDocument(BDocument::BoardDocument);
+    if (BDocument *document = documentManager->document())
+        controller->setPage(document->currentPage());
+    controller->updateDefaultScene();
+    ui->viewLayout->addWidget(view);
 }
 
 void MainWindow::showDesktopMode()

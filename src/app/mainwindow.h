@@ -3,9 +3,14 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
+
+class BDocumentManager;
+class GraphicsView;
+class ViewController;
 
 namespace Ui {
 class MainWindow;
@@ -20,12 +25,19 @@ public:
     ~MainWindow() override;
 
     QString windowBaseTitle() const { return baseTitle; }
+    GraphicsView *boardView() const { return view; }
+    BDocumentManager *documents() const { return documentManager; }
 
 public slots:
     void showDesktopMode();
 
 private:
+    void buildBoard();
+
     std::unique_ptr<Ui::MainWindow> ui;
+    QPointer<ViewController> controller;
+    BDocumentManager *documentManager = nullptr;
+    GraphicsView *view = nullptr;
     QString baseTitle;
     bool constructing = true;
     bool firstShowPending = true;

@@ -1,0 +1,122 @@
+// The board view painting a page of pen strokes at 1920 x 1080: a full repaint and a
+// 100 x 100 update, with 1000, 5000 and 20000 strokes spread over the visible board.
+#include "bpage.h"
+#include "bpath.h"
+#include "graphicsview.h"
+#include "pagebackground.h"
+#include "selection.h"
+#include "toolselection.h"
+#include "viewcontroller.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+const QSize kBoard(1920, 1080);
+constexpr int kPoints = 40;
+
+void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
+
+struct Board
+{
+    std::unique_ptr<QWidget> window;
+    GraphicsView *view = nullptr;
+    std::unique_ptr<BPage> page;
+};
+
+// A shown board view with a white page of count strokes of 40 points each.
+std::unique_ptr<Board> makeBoard(int count)
+{
+    auto board = std::make_unique<Board>();
+    board->window = std::make_unique<QWidget>();
+    ViewController *controller = ViewController::instance(board->window.get());
+    board->view = new GraphicsView(board->window.get(), ToolSelection::instance());
+    board->view->setObjectName(QStringLiteral("view"));
+    board->view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    board->view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    board->view->setGeometry(QRect(QPoint(0, 0), kBoard));
+    controller->setView(board->view);
+
+    board->page = std::make_unique<BPage>();
+    PageBackground background;
+    background.color = Qt::white;
+    board->page->setBackground(background);
+    QRandomGenerator random(11);
+    for (int i = 0; i < count; ++i) {
+        auto *stroke = new BPath(ToolSelection::T_PEN_PEN);
+        QPainterPath path(QPointF(random.bounded(kBoard.width()), random.bounded(kBoard.height())));
+        for (int p = 1; p < kPoints; ++p)
+            path.lineTo(path.currentPosition()
+                        + QPointF(random.bounded(9) - 4, random.bounded(9) - 4));
+        stroke->setPath(path, false);
+        stroke->finishDrawing();
+        board->page->addObject(stroke);
+    }
+    controller->setPage(board->page.get());
+    board->view->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kBoard)));
+    board->window->resize(kBoard);
+    board->window->show();
+    QCoreApplication::processEvents();
+    board->view->viewport()->repaint();
+    return board;
+}
+
+void releaseBoard(std::unique_ptr<Board> &board)
+{
+    ViewController::getInstance()->setPage(nullptr);
+    board->page.reset();
+    board->window.reset();
+    delete ViewController::existingInstance();
+}
+
+int visibleStrokes(Board &board, const QRect &viewportRect)
+{
+    return board.page->items(board.view->mapToScene(viewportRect)).size();
+}
+
+void paintView(benchmark::State &state, const QRect &area)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    std::unique_ptr<Board> board = makeBoard(int(state.range(0)));
+    const QRect rect = area.isNull() ? board->view->viewport()->rect() : area;
+    for (auto _ : state)
+        board->view->viewport()->repaint(rect);
+    // Page items in the painted area: the strokes there and the controller's cross marker.
+    state.counters["visible"] = visibleStrokes(*board, rect);
+    releaseBoard(board);
+    qInstallMessageHandler(previous);
+}
+
+void fullRepaint(benchmark::State &state)
+{
+    paintView(state, QRect());
+}
+
+void smallUpdate(benchmark::State &state)
+{
+    paintView(state, QRect(910, 490, 100, 100));
+}
+
+BENCHMARK(fullRepaint)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(smallUpdate)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Keep the run away from the user's settings and documents.
+    QTemporaryDir documents;
+    qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    ::benchmark::Initialize(&argc, argv);
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}

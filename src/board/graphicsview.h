@@ -1,0 +1,120 @@
+#ifndef GRAPHICSVIEW_H
+#define GRAPHICSVIEW_H
+
+#include "pagebackground.h"
+
+#include <QGraphicsView>
+#include <QHash>
+#include <QLineF>
+#include <QPixmap>
+#include <QPointF>
+#include <QRegion>
+#include <QTouchEvent>
+#include <QVariant>
+
+class BObject;
+class BPage;
+class QGraphicsItem;
+class QTimer;
+class Selection;
+class ToolSelection;
+class ViewControllerBase;
+
+// The widget that shows one page of the board. Beside the standard view it paints the page
+// background (colour, gradient or picture in five fill modes), owns the zoom and the pan mode,
+// and turns touch input into drawing, pinch zoom and the palm eraser.
+class GraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    GraphicsView(QWidget *parent, ToolSelection *toolSelection);
+    ~GraphicsView() override;
+
+    void setController(ViewControllerBase *controller) { this->controller = controller; }
+    ViewControllerBase *viewController() const { return controller; }
+    void setSelection(Selection *selection) { this->selection = selection; }
+    Selection *currentSelection() const { return selection; }
+    void setPage(BPage *page);
+    BPage *currentPage() const { return page; }
+
+    void setPageBackground(const PageBackground &background);
+    const PageBackground &pageBackground() const { return background; }
+    void paintBackground(QPainter *painter, const QRectF &rect);
+
+    // Zoom and position.
+    void setZoom(double value, bool relative);
+    double zoom() const { return zoomFactor; }
+    double minimumZoom() const { return minZoom; }
+    double maximumZoom() const { return maxZoom; }
+    void applyZoom(double z);
+    void resetView();
+    void restoreTransform(const QTransform &t, const QPoint &scroll);
+    void moveViewportTo(const QPointF &scenePoint);
+
+    // Pan mode follows the cruise tool; setPanModeEnabled overrides it until the next change.
+    void setPanModeEnabled(bool enabled) { panMode = enabled; }
+    bool isPanMode() const { return panMode; }
+
+    // Touch state the controller reads.
+    QPointF palmEraserCenter() const { return m_palmEraserCenter; }
+    void resetTouchEraser();
+    void finishTouchItems();
+    bool isTouchBlocked() const { return touchBlocked; }
+
+signals:
+    void sceneTransformChanged();
+
+public slots:
+    void menuOnTop(int height);
+    void moveViewportToVa(QVariant pos);
+    void touchReleased();
+
+private slots:
+    void setPanMode();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    void drawTiles(QPainter *painter, const QRectF &rect);
+    QGradient viewportGradient() const;
+    QPointF touchPointToScene(const QTouchEvent::TouchPoint &point) const;
+    bool touchPointsInSelection(const QTouchEvent *event) const;
+    bool touchDrawing(QTouchEvent *event);
+    void touchAsMouse(QEvent::Type type, const QTouchEvent::TouchPoint &point, QGraphicsItem *item);
+    void finishTouchObject(BObject *object);
+    bool touchPanAndPinch(QTouchEvent *event);
+    void touchEraser(QTouchEvent *event);
+    void emitTransformChanged();
+
+    double zoomFactor = 1.0;
+    QPointF backgroundOrigin;
+    double backgroundScaleX = 0.0;
+    double backgroundScaleY = 0.0;
+    PageBackground background;
+    Selection *selection = nullptr;
+    bool panMode = false;
+    bool panDragging = false;
+    double minZoom = 0.5;
+    double maxZoom = 10.0;
+    QPointF panPressPos;
+    QPointF panStartTranslation;
+    QPointF m_palmEraserCenter;
+    QLineF lastTouchLine;
+    BPage *page = nullptr;
+    bool touchBlocked = false;
+    QHash<int, BObject *> touchItems;
+    QTimer *touchReleaseTimer = nullptr;
+    int lastTouchPointCount = 0;
+    bool restoringTransform = false;
+    ToolSelection *toolSelection = nullptr;
+    ViewControllerBase *controller = nullptr;
+};
+
+#endif // GRAPHICSVIEW_H

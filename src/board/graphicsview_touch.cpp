@@ -1,0 +1,286 @@
+#include "graphicsview.h"
+
+#include "bobject.h"
+#include "logger.h"
+#include "selection.h"
+#include "toolselection.h"
+#include "viewcontroller.h"
+#include "viewcontrollerbase.h"
+
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+constexpr int kPalmEraserDefaultWidth = 40;
+
+bool isVerbose()
+{
+    return Logger::instance()->level() >= Logger::Verbose;
+}
+
+bool isTouchEvent(QEvent::Type type)
+{
+    return type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd;
+}
+} // namespace
+
+void GraphicsView::touchReleased()
+{
+    touchReleaseTimer->stop();
+    touchBlocked = false;
+}
+
+void GraphicsView::resetTouchEraser()
+{
+    if (toolSelection) {
+        ToolSelection::ToolParams params = toolSelection->currentParams();
+        params.width = kPalmEraserDefaultWidth;
+        toolSelection->setCurrentParams(params, false);
+    }
+    m_palmEraserCenter = QPointF();
+}
+
+void GraphicsView::finishTouchObject(BObject *object)
+{
+    if (QGraphicsItem *item = object->graphicsItem())
+        item->setSelected(false);
+    object->recordCreationTime();
+    if (controller)
+        controller->requestObjectPropertiesChanged(object);
+}
+
+void GraphicsView::finishTouchItems()
+{
+    for (BObject *object : qAsConst(touchItems)) {
+        if (!object)
+            continue;
+        if (QGraphicsItem *item = object->graphicsItem()) {
+            QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+            release.setButton(Qt::LeftButton);
+            release.setButtons(Qt::LeftButton);
+            if (scene())
+                scene()->sendEvent(item, &release);
+        }
+        finishTouchObject(object);
+    }
+    touchItems.clear();
+    touchReleaseTimer->stop();
+    touchBlocked = false;
+}
+
+QPointF GraphicsView::touchPointToScene(const QTouchEvent::TouchPoint &point) const
+{
+    const QPointF local = point.scenePos() - QPointF(viewport()->pos())
+                          - QPointF(viewport()->mapToGlobal(viewport()->pos()));
+    return viewportTransform().inverted().map(local);
+}
+
+bool GraphicsView::touchPointsInSelection(const QTouchEvent *event) const
+{
+    if (!selection || !selection->isVisible())
+        return false;
+    const QRectF frame = selection->sceneBoundingRect();
+    for (const QTouchEvent::TouchPoint &point : event->touchPoints()) {
+        if (frame.contains(touchPointToScene(point)))
+            return true;
+    }
+    return false;
+}
+
+bool GraphicsView::viewportEvent(QEvent *event)
+{
+    if (!selection) {
+        if (isVerbose())
+            qDebug() << "--- fall back no selection";
+        return QGraphicsView::viewportEvent(event);
+    }
+    if (!isTouchEvent(event->type()))
+        return QGraphicsView::viewportEvent(event);
+
+    const int tool = toolSelection ? int(toolSelection->currentTool()) : int(ToolSelection::T_NONE);
+    if (tool == ToolSelection::T_MANDALA)
+        return QGraphicsView::viewportEvent(event);
+    if (tool == ToolSelection::T_SLIDESHOW) {
+        qDebug() << "Touch fall back, slideshow tool.";
+        return QGraphicsView::viewportEvent(event);
+    }
+    auto *touch = static_cast<QTouchEvent *>(event);
+    if (isVerbose())
+        qDebug() << "Touch event type:" << event->type()
+                 << "point count:" << touch->touchPoints().size()
+                 << "device type:" << (touch->device() ? int(touch->device()->type()) : -1);
+
+    // Multi-finger gestures are recognised here once the gesture handler exists; a tool it
+    // switched away from the line eraser drops the palm centre.
+    const int toolAfterGestures
+            = toolSelection ? int(toolSelection->currentTool()) : int(ToolSelection::T_NONE);
+    if (tool == ToolSelection::T_ERASER_LINE && toolAfterGestures != ToolSelection::T_ERASER_LINE)
+        m_palmEraserCenter = QPointF();
+
+    const bool inSelection = touchPointsInSelection(touch);
+    if (!inSelection && !panMode && ToolSelection::isDrawingToolGroup(toolAfterGestures))
+        return touchDrawing(touch);
+
+    if (selection->isVisible() && !touch->touchPoints().isEmpty()) {
+        // Turning and scaling the selection with two fingers comes with the handle interaction
+        // of the selection frame; until then the frame stays as it is.
+        if (touch->type() == QEvent::TouchEnd) {
+            lastTouchPointCount = 0;
+            lastTouchLine = QLineF();
+        }
+    } else if (panMode) {
+        touchPanAndPinch(touch);
+    } else if (toolAfterGestures == ToolSelection::T_ERASER_LINE) {
+        touchEraser(touch);
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+bool GraphicsView::touchDrawing(QTouchEvent *event)
+{
+    if (isVerbose())
+        qDebug() << "-- touch create item:";
+    const QList<QTouchEvent::TouchPoint> points = event->touchPoints();
+    for (const QTouchEvent::TouchPoint &point : points) {
+        switch (point.state()) {
+        case Qt::TouchPointPressed:
+            touchBlocked = true;
+            touchReleaseTimer->stop();
+            touchAsMouse(QEvent::GraphicsSceneMousePress, point, nullptr);
+            break;
+        case Qt::TouchPointMoved: {
+            BObject *object = touchItems.value(point.id());
+            if (object && object->graphicsItem())
+                touchAsMouse(QEvent::GraphicsSceneMouseMove, point, object->graphicsItem());
+            else if (isVerbose())
+                qDebug() << "Moved no item for touch point";
+            break;
+        }
+        case Qt::TouchPointReleased: {
+            BObject *object = touchItems.value(point.id());
+            if (!object) {
+                qDebug() << "Released no item for touch point";
+                break;
+            }
+            if (touchItems.remove(point.id()) != 1)
+                qDebug() << "Warning: Removed more then one touch point";
+            if (object->graphicsItem())
+                touchAsMouse(QEvent::GraphicsSceneMouseRelease, point, object->graphicsItem());
+            finishTouchObject(object);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    // The mouse stays blocked only until the last finger has left, however many fingers
+    // lift in the same event.
+    bool lastFingerLeft = event->type() == QEvent::TouchEnd;
+    if (!lastFingerLeft) {
+        lastFingerLeft = !points.isEmpty();
+        for (const QTouchEvent::TouchPoint &point : points)
+            lastFingerLeft = lastFingerLeft && point.state() == Qt::TouchPointReleased;
+    }
+    if (lastFingerLeft && touchBlocked)
+        touchReleaseTimer->start();
+    return true;
+}
+
+void GraphicsView::touchAsMouse(QEvent::Type type, const QTouchEvent::TouchPoint &point,
+                                QGraphicsItem *item)
+{
+    if (item) {
+        const QTransform toScene = viewportTransform().inverted();
+        QGraphicsSceneMouseEvent mouse(type);
+        mouse.setButton(Qt::LeftButton);
+        mouse.setButtons(Qt::LeftButton);
+        mouse.setPos(item->mapFromScene(toScene.map(point.pos())));
+        mouse.setLastPos(item->mapFromScene(toScene.map(point.lastPos())));
+        if (item->scene())
+            item->scene()->sendEvent(item, &mouse);
+        return;
+    }
+    if (!controller)
+        return;
+    if (controller->checkTools(touchPointToScene(point)) && isVerbose())
+        qDebug() << "Block item event propagation";
+    if (BObject *current = controller->currentItem()) {
+        if (QGraphicsItem *graphicsItem = current->graphicsItem())
+            graphicsItem->setData(ToolSelection::ID_TODELETE, false);
+        touchItems.insert(point.id(), current);
+    } else {
+        qDebug() << "Unable to create item on touch";
+    }
+    if (isVerbose())
+        qDebug() << "---- view controller:" << controller;
+}
+
+bool GraphicsView::touchPanAndPinch(QTouchEvent *event)
+{
+    const QList<QTouchEvent::TouchPoint> points = event->touchPoints();
+    if (event->type() == QEvent::TouchEnd) {
+        if (!points.isEmpty()) {
+            const QPointF pos = viewportTransform().inverted().map(points.first().pos());
+            QMouseEvent release(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::LeftButton,
+                                Qt::NoModifier);
+            mouseReleaseEvent(&release);
+        }
+        lastTouchPointCount = 0;
+        lastTouchLine = QLineF();
+        return true;
+    }
+    if (points.isEmpty())
+        return false;
+    if (isVerbose())
+        qDebug() << " --- touch event - touchPanMode" << points.size();
+    for (const QTouchEvent::TouchPoint &point : points) {
+        if (point.state() == Qt::TouchPointPressed)
+            lastTouchLine = QLineF();
+    }
+    if (points.size() != lastTouchPointCount)
+        lastTouchLine = QLineF();
+    lastTouchPointCount = points.size();
+    const QLineF line(points.first().screenPos(), points.last().screenPos());
+    if (lastTouchLine.isNull()) {
+        lastTouchLine = line;
+        return true;
+    }
+    if (lastTouchLine.length() <= 0)
+        return true;
+    const double factor = line.length() / lastTouchLine.length();
+    if (factor == 0)
+        return true;
+    const double z = zoomFactor * factor;
+    if (z < minZoom || z > maxZoom) {
+        qDebug().noquote() << QString::asprintf("Info: scale out of range: %f", zoomFactor);
+        return true;
+    }
+    zoomFactor = z;
+    lastTouchLine = line;
+    applyZoom(z);
+    return true;
+}
+
+void GraphicsView::touchEraser(QTouchEvent *event)
+{
+    const QList<QTouchEvent::TouchPoint> points = event->touchPoints();
+    if (points.size() <= 1) {
+        resetTouchEraser();
+        if (auto *board = qobject_cast<ViewController *>(controller))
+            board->hideEraserFrame();
+        return;
+    }
+    QRectF area;
+    for (const QTouchEvent::TouchPoint &point : points)
+        area = area.united(QRectF(point.pos(), QSizeF(1, 1)));
+    if (toolSelection) {
+        ToolSelection::ToolParams params = toolSelection->currentParams();
+        params.width = int(qMax(area.width(), area.height()));
+        toolSelection->setCurrentParams(params, false);
+    }
+    m_palmEraserCenter = mapToScene(area.center().toPoint());
+}

@@ -1,0 +1,301 @@
+#include "selection.h"
+
+#include "bgroup.h"
+#include "bpage.h"
+#include "selectobjects.h"
+#include "settings.h"
+#include "toolselection.h"
+#include "viewcontroller.h"
+
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+const QString kIconFolder = QStringLiteral(":/icons/icons/modernMenu/EditMenu/Selection/");
+const QString kAnchorIcon = QStringLiteral(":/icons/icons/Hyperlink/Anchors.png");
+// Index pairs into Settings::scaledSizes, and their unscaled values.
+constexpr int kHandleSize = 0;
+constexpr int kMarkerSize = 2;
+constexpr int kBadgeSize = 4;
+constexpr int kToggleSize = 8;
+constexpr int kCloneSize = 10;
+constexpr std::array<int, 12> kBaseSizes = {17, 17, 32, 32, 58, 32, 48, 48, 20, 20, 20, 20};
+constexpr int kMaxPenWidth = 50;
+} // namespace
+
+Selection::Selection(QObject *parent)
+    : QObject(parent)
+    , QGraphicsItem(nullptr)
+{
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
+    setAcceptHoverEvents(true);
+    framePen.setCosmetic(true);
+    framePen.setStyle(Qt::DashLine);
+    frameBrush = Qt::NoBrush;
+    loadIcons();
+}
+
+Selection::~Selection() = default;
+
+QSize Selection::scaledSize(int widthIndex, int heightIndex) const
+{
+    const auto &sizes = Settings::instance()->scaledSizes;
+    const int w = sizes[widthIndex] > 0 ? sizes[widthIndex] : kBaseSizes[widthIndex];
+    const int h = sizes[heightIndex] > 0 ? sizes[heightIndex] : kBaseSizes[heightIndex];
+    return QSize(w, h);
+}
+
+QPixmap Selection::icon(const QString &name, int sizeIndex) const
+{
+    const QSize size = scaledSize(sizeIndex, sizeIndex + 1);
+    QPixmap source(name.startsWith(QLatin1Char(':')) ? name : kIconFolder + name);
+    if (source.isNull()) {
+        // Without the artwork the frame still needs visible, correctly sized handles.
+        source = QPixmap(size);
+        source.fill(Qt::transparent);
+        QPainter painter(&source);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0, 120, 215), 1.5));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(source.rect()).adjusted(1, 1, -1, -1));
+    }
+    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void Selection::loadIcons()
+{
+    lockIcon = icon(QStringLiteral("Lock.png"), kMarkerSize);
+    circleIcon = icon(QStringLiteral("SelectionCirc.png"), kHandleSize);
+    cornerIcon = icon(QStringLiteral("Corner.png"), kHandleSize);
+    corner90Icon = cornerIcon.transformed(QTransform().rotate(90), Qt::FastTransformation);
+    corner180Icon = cornerIcon.transformed(QTransform().rotate(180), Qt::FastTransformation);
+    rotateIcon = icon(QStringLiteral("Rotate.png"), kHandleSize);
+    snapOnIcon = icon(QStringLiteral("RotationSnapEnabled.png"), kToggleSize);
+    snapOffIcon = icon(QStringLiteral("RotationSnapDisabled.png"), kToggleSize);
+    cloneIcon = icon(QStringLiteral("InfiniteClone.png"), kCloneSize);
+    const QStringList links = {QStringLiteral("SelectFile.png"),
+                               QStringLiteral("SelectMessage.png"),
+                               QStringLiteral("SelectPage.png"),
+                               QStringLiteral("SelectUrl.png"),
+                               QStringLiteral("SelectAudio.png"),
+                               QStringLiteral("SelectFile.png"),
+                               kAnchorIcon};
+    for (int i = 0; i < links.size(); ++i)
+        linkIcons.insert(i, icon(links.at(i), kBadgeSize));
+    reversalIcons.insert(ReversalVertical, icon(QStringLiteral("Reversal.png"), kMarkerSize));
+    reversalIcons.insert(ReversalHorizontal, icon(QStringLiteral("Reversal2.png"), kMarkerSize));
+    mirrorIcons.insert(MirrorUp, icon(QStringLiteral("MirrorUp.png"), kMarkerSize));
+    mirrorIcons.insert(MirrorRight, icon(QStringLiteral("MirrorRight.png"), kMarkerSize));
+    mirrorIcons.insert(MirrorDown, icon(QStringLiteral("MirrorDown.png"), kMarkerSize));
+    mirrorIcons.insert(MirrorLeft, icon(QStringLiteral("MirrorLeft.png"), kMarkerSize));
+}
+
+// Membership.
+
+void Selection::addObject(BObject *object, bool checkClone)
+{
+    if (!object || object->isLocked())
+        return;
+    _selectedObjects.append(object);
+    if (QGraphicsItem *item = object->graphicsItem())
+        item->setSelected(true);
+    prepareSelection(checkClone);
+}
+
+void Selection::selectFromPage(BPage *page, bool checkClone)
+{
+    SelectObjects select(&_selectedObjects);
+    select.apply(page);
+    prepareSelection(checkClone);
+}
+
+void Selection::prepareSelection(bool checkClone)
+{
+    qDebug() << "- prepareSelection() _selectedObjects" << _selectedObjects.size();
+    if (checkClone && infiniteClone && !_selectedObjects.isEmpty()
+        && _selectedObjects != cloneObjects) {
+        qDebug() << "Selected another object. Cloning canceled.";
+        infiniteClone = false;
+        cloneObjects.clear();
+    }
+    emit isItemSelected(!_selectedObjects.isEmpty());
+    if (_selectedObjects.size() == 1) {
+        penColor = _selectedObjects.first()->pen().color();
+        brushColor = _selectedObjects.first()->brush().color();
+    }
+    minPenWidth = kMaxPenWidth;
+    for (BObject *object : qAsConst(_selectedObjects))
+        minPenWidth = qMin(minPenWidth, object->pen().width());
+    reversalMode = false;
+    mirrorMode = false;
+    badgeVisible = false;
+    tableSelected = false;
+    externalMoveStarted = false;
+
+    if (_selectedObjects.isEmpty()) {
+        hideWidgets();
+        hide();
+        return;
+    }
+    updateContentRect();
+    const QLineF toRight(contentRect.center(), handleRects.value(Right).center());
+    rotation = toRight.angle();
+    freeAngle = rotation;
+    show();
+    if (_selectedObjects.size() == 1
+        && _selectedObjects.first()->objectType() == ToolSelection::T_TABLE) {
+        tableSelected = true;
+        qDebug() << "Selected table";
+    }
+    setFocus(Qt::OtherFocusReason);
+    if (QGraphicsView *view = boardView())
+        view->setFocus(Qt::OtherFocusReason);
+}
+
+void Selection::removeSelectedItems()
+{
+    qDebug() << Q_FUNC_INFO;
+    if (!_selectedObjects.isEmpty()) {
+        clearLockSelections();
+        editTextMode = false;
+        tableSelected = false;
+        for (BObject *object : qAsConst(_selectedObjects)) {
+            if (QGraphicsItem *item = object->graphicsItem())
+                item->setSelected(false);
+        }
+        if (lastSelected != _selectedObjects)
+            lastSelected = _selectedObjects;
+        _selectedObjects.clear();
+        prepareGeometryChange();
+        contentRect = objectsRect();
+        resetTransform();
+        setPos(0, 0);
+        penColor = QColor();
+        hideWidgets();
+        hide();
+        resetTransform();
+    }
+    emit isItemSelected(false);
+}
+
+void Selection::deleteSelectedObjects(BPage *page)
+{
+    while (!_selectedObjects.isEmpty()) {
+        BObject *object = _selectedObjects.takeFirst();
+        if (page)
+            page->removeObject(object, true);
+    }
+    prepareGeometryChange();
+    contentRect = objectsRect();
+    resetTransform();
+    setPos(0, 0);
+    if (!contentRect.isNull())
+        qDebug() << "Rect after object deletion is not empty! Error.";
+    hideFrame();
+}
+
+void Selection::forgetRemovedObject(BObject *object)
+{
+    if (object)
+        lastSelected.removeAll(object);
+}
+
+QList<int> Selection::objectTypesOf(const BObjectList &objects)
+{
+    QList<int> types;
+    types.reserve(objects.size());
+    for (BObject *object : objects)
+        types.append(object ? object->objectType() : int(ToolSelection::T_NONE));
+    return types;
+}
+
+void Selection::hideFrame()
+{
+    penColor = QColor();
+    hideWidgets();
+    hide();
+    resetTransform();
+}
+
+void Selection::hideWidgets()
+{
+    // The selection menu, the media and text bars and the picture slicer join with their own
+    // work; the frame has nothing else to hide yet.
+}
+
+void Selection::positionMenus() { }
+
+// Hyperlink badge.
+
+int Selection::hyperlinkType(const QString &text)
+{
+    const auto starts = [&text](const char *prefix) {
+        return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+    };
+    if (starts("txt://"))
+        return 1;
+    if (starts("pidx://"))
+        return 2;
+    if (starts("file://")) {
+        if (text.endsWith(QLatin1String(".notebook"), Qt::CaseInsensitive))
+            return 5;
+        for (const QString &extension : Settings::soundFormats()) {
+            if (text.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+                return 4;
+        }
+        return 0;
+    }
+    if (starts("http://") || starts("https://") || starts("ihttp://") || starts("ihttps://"))
+        return 3;
+    if (starts("pos://"))
+        return 6;
+    return -1;
+}
+
+void Selection::updateHyperlink(const QPointF &scenePoint)
+{
+    BObjectList objects = _selectedObjects;
+    if (objects.isEmpty()) {
+        for (Selection *marker : qAsConst(lockMarkers)) {
+            if (marker->data(ToolSelection::ID_LOCKEDITEMSELECTED).toBool())
+                objects += marker->_selectedObjects;
+        }
+    }
+    if (objects.isEmpty())
+        return;
+    BObject *first = objects.first();
+    // A group answers with the link of its topmost member under the point.
+    if (auto *group = dynamic_cast<BGroup *>(first))
+        _hyperLink = group->hyperlinkAt(scenePoint);
+    else
+        _hyperLink = first->hyperlink();
+    if (_hyperLink.isEmpty()) {
+        badgeVisible = false;
+        return;
+    }
+    prepareGeometryChange();
+    badgeVisible = true;
+    qDebug() << "_hyperLink" << _hyperLink;
+    linkType = hyperlinkType(_hyperLink);
+    layoutHandles();
+    update();
+}
+
+// Lock markers are built by the lock work; the main frame keeps none until then.
+
+void Selection::removeLockSelections()
+{
+    qDeleteAll(lockMarkers);
+    lockMarkers.clear();
+}
+
+void Selection::clearLockSelections()
+{
+    for (Selection *marker : qAsConst(lockMarkers)) {
+        marker->setData(ToolSelection::ID_LOCKEDITEMSELECTED, false);
+        marker->update();
+    }
+}

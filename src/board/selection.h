@@ -1,0 +1,180 @@
+#ifndef SELECTION_H
+#define SELECTION_H
+
+#include "bobject.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QGraphicsItem>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPen>
+#include <QPixmap>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class BPage;
+class GraphicsView;
+class QGraphicsView;
+
+// The frame around the selected page objects: a dashed rectangle with eight handles, the
+// rotation-snap toggle, the hyperlink badge and the icons of the reversal and mirror modes.
+// The controller keeps one and moves it from page scene to page scene; further instances
+// mark locked objects.
+class Selection : public QObject, public QGraphicsItem
+{
+    Q_OBJECT
+    Q_INTERFACES(QGraphicsItem)
+public:
+    // Keys of the handle rectangles.
+    enum HandleKey {
+        TopLeft = 0,
+        Top = 1,
+        Rotate = 2,
+        Left = 3,
+        Right = 4,
+        BottomLeft = 5,
+        Bottom = 6,
+        BottomRight = 7,
+        Badge = 8,
+        ReversalVertical = 9,
+        ReversalHorizontal = 10,
+        MirrorUp = 11,
+        MirrorRight = 12,
+        MirrorDown = 13,
+        MirrorLeft = 14
+    };
+
+    explicit Selection(QObject *parent = nullptr);
+    ~Selection() override;
+
+    // Membership.
+    void addObject(BObject *object, bool checkClone);
+    void selectFromPage(BPage *page, bool checkClone);
+    void prepareSelection(bool checkClone);
+    void removeSelectedItems();
+    void deleteSelectedObjects(BPage *page);
+    BObjectList selectedObjects() const { return _selectedObjects; }
+    BObjectList lastSelectedObjects() const { return lastSelected; }
+    void forgetRemovedObject(BObject *object);
+    static QList<int> objectTypesOf(const BObjectList &objects);
+    void hideFrame();
+    void hideWidgets();
+
+    // State the controller's input dispatch asks for.
+    bool isTableSelected() const { return tableSelected; }
+    bool isEditTextMode() const { return editTextMode; }
+    bool isInfiniteCloneArmed() const { return infiniteClone; }
+    bool isTableEditing() const { return tableEditing; }
+    bool hasHyperlink() const { return !_hyperLink.isEmpty(); }
+    bool isBadgeVisible() const { return badgeVisible; }
+    QString hyperlink() const { return _hyperLink; }
+    int hyperlinkKind() const { return linkType; }
+    bool hasLockedObjects() const { return !lockMarkers.isEmpty(); }
+
+    // Hyperlink badge.
+    void updateHyperlink(const QPointF &scenePoint);
+    static int hyperlinkType(const QString &text);
+
+    // Lock markers.
+    void removeLockSelections();
+    void clearLockSelections();
+
+    // Geometry and drawing.
+    QRectF objectsRect() const;
+    QRectF frameRect() const { return contentRect; }
+    QRectF handleRect(int key) const { return handleRects.value(key); }
+    QRectF snapToggleRectangle() const { return snapToggleRect; }
+    void layoutHandles();
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+    double handleScaleFactor() const { return handleScale; }
+    void setHandleScale(double scale);
+    void setMirrorMode(bool on);
+    void setReversalMode(bool on);
+    bool isMirrorMode() const { return mirrorMode; }
+    bool isReversalMode() const { return reversalMode; }
+
+    // View helpers.
+    QGraphicsView *boardView() const;
+    QPoint mapToView(const QPointF &itemPoint) const;
+    // Where companion widgets go; they join with the selection menu and the tool bars.
+    void positionMenus();
+
+    QColor selectedPenColor() const { return penColor; }
+    QColor selectedBrushColor() const { return brushColor; }
+    int selectedMinPenWidth() const { return minPenWidth; }
+
+signals:
+    void textSelectionDisabled();
+    void hyperLinkClicked(QString hyperlink, int linkType);
+    void reversalVertical();
+    void reversalHorizontal();
+    void mirroredUp();
+    void mirroredRight();
+    void mirroredBottom();
+    void mirroredLeft();
+    void isItemSelected(bool selected);
+
+public slots:
+    void updateContentRect();
+
+private:
+    void loadIcons();
+    QPixmap icon(const QString &name, int sizeIndex) const;
+    QSize scaledSize(int widthIndex, int heightIndex) const;
+
+    QPen framePen;
+    QBrush frameBrush;
+    QRectF contentRect;
+    QHash<int, QRectF> handleRects;
+    int resizeHandle = -1;
+    BObjectList _selectedObjects;
+    BObjectList lastSelected;
+    BObjectList cloneObjects;
+    QList<Selection *> lockMarkers;
+    QList<Selection *> *ownerLockList = nullptr;
+    QHash<int, QPixmap> linkIcons;
+    int linkType = -1;
+    int badgeGap = 10;
+    QString _hyperLink;
+    QHash<int, QPixmap> reversalIcons;
+    QHash<int, QPixmap> mirrorIcons;
+    int menuGap = 20;
+    double minScaleX = 0.0;
+    double minScaleY = 0.0;
+    double maxScaleX = 999999999.0;
+    double maxScaleY = 999999999.0;
+    double handleScale = 1.0;
+    QPixmap lockIcon;
+    QPixmap circleIcon;
+    QPixmap corner180Icon;
+    QPixmap rotateIcon;
+    QPixmap corner90Icon;
+    QPixmap cornerIcon;
+    QPixmap snapOnIcon;
+    QPixmap snapOffIcon;
+    QPixmap cloneIcon;
+    QRectF snapToggleRect;
+    bool isLockMarker = false;
+    bool editTextMode = false;
+    bool badgeVisible = false;
+    bool reversalMode = false;
+    bool mirrorMode = false;
+    bool tableEditing = false;
+    bool tableSelected = false;
+    bool infiniteClone = false;
+    int minPenWidth = 0;
+    QColor penColor;
+    QColor brushColor;
+    bool moved = false;
+    double rotation = 0.0;
+    double freeAngle = 0.0;
+    QPointF lastScenePos;
+    bool externalMoveStarted = false;
+};
+
+#endif // SELECTION_H

@@ -1,0 +1,335 @@
+#include "viewcontroller.h"
+
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "bpage.h"
+#include "bpath.h"
+#include "graphicsview.h"
+#include "selection.h"
+#include "settings.h"
+#include "toolselection.h"
+
+#include <QDebug>
+#include <QGraphicsPathItem>
+#include <QScrollBar>
+#include <QVariantAnimation>
+
+#include <limits>
+
+namespace {
+ViewController *g_controller = nullptr;
+constexpr int kResizeTimerMs = 1000;
+constexpr int kViewMoveMs = 500;
+constexpr double kTopZ = std::numeric_limits<double>::max();
+const char kViewScaleProperty[] = "ID_VIEWSCALE";
+} // namespace
+
+ViewController *ViewController::instance(QObject *parent)
+{
+    if (g_controller)
+        return g_controller;
+    if (!parent)
+        qDebug() << "Warning parent should point to MainWindow but it's NULL!";
+    new ViewController(parent);
+    return g_controller;
+}
+
+ViewController *ViewController::existingInstance()
+{
+    return g_controller;
+}
+
+ViewController::ViewController(QObject *parent)
+    : ViewControllerBase(parent)
+{
+    // The notes manager, the object clipboard and the tool windows that the tool-selection
+    // signals open are created here as their own work lands; each window is made on first use.
+    _resizeTimer.setInterval(kResizeTimerMs);
+    connect(&_resizeTimer, &QTimer::timeout, this, &ViewController::resizeFinished);
+    connect(Settings::instance(), &Settings::updateCurrentPageBackground, this,
+            &ViewController::updateCurrentPageBackground);
+    g_controller = this;
+    BoardViewAccess::setRegistered(this);
+}
+
+ViewController::~ViewController()
+{
+    cleanUp();
+    if (BoardViewAccess::registered() == this)
+        BoardViewAccess::setRegistered(nullptr);
+    if (g_controller == this)
+        g_controller = nullptr;
+}
+
+void ViewController::cleanUp()
+{
+    qDebug() << "ViewController clean up for object..." << this;
+}
+
+void ViewController::destroySplitScreen()
+{
+    // The split view of the presentation tools brings its own controller; none runs yet.
+}
+
+// Binding.
+
+Selection *ViewController::selection()
+{
+    if (!_selectRect) {
+        auto *frame = new Selection(this);
+        // The frame sits above every page object; in double arithmetic the top value minus 10
+        // is the top value itself, which the page's z bookkeeping ignores.
+        frame->setZValue(kTopZ - 10);
+        connect(frame, &Selection::isItemSelected, this, &ViewController::isItemSelected);
+        // The media and text bars and the selection's edit commands are handed over and
+        // connected here once those widgets and commands exist.
+        _selectRect = frame;
+    }
+    return _selectRect;
+}
+
+void ViewController::setView(GraphicsView *newView)
+{
+    if (_view)
+        _view->setProperty(kViewScaleProperty, _viewScale);
+    _view = newView;
+    if (!_view)
+        return;
+    const QVariant stored = _view->property(kViewScaleProperty);
+    _viewScale = stored.isValid() ? stored.toDouble() : 1.0;
+
+    Selection *frame = selection();
+    frame->hide();
+    frame->setHandleScale(_viewScale);
+    // The classic context menu or the touch selection menu is wired here when they exist.
+    _view->setTransformationAnchor(QGraphicsView::NoAnchor);
+    _view->setResizeAnchor(QGraphicsView::NoAnchor);
+    _view->setSelection(frame);
+    if (_currentPage)
+        _view->setPage(_currentPage);
+}
+
+void ViewController::setPage(BPage *page)
+{
+    if (page == _currentPage)
+        return;
+    if (page)
+        qDebug().noquote() << QStringLiteral("Setting BPage to ") + page->id();
+
+    Selection *frame = _selectRect;
+    if (frame && !frame->selectedObjects().isEmpty())
+        frame->removeSelectedItems();
+    if (!frame)
+        frame = selection();
+    if (!_crossMarker) {
+        QPainterPath cross;
+        cross.moveTo(-10, 0);
+        cross.lineTo(10, 0);
+        cross.moveTo(0, 10);
+        cross.lineTo(0, -10);
+        _crossMarker = new QGraphicsPathItem(cross);
+        _crossMarker->setZValue(kTopZ);
+    }
+
+    if (_currentPage) {
+        BPage *old = _currentPage;
+        finalizeCurrentItem();
+        old->removeGraphicsItem(frame);
+        old->removeGraphicsItem(_crossMarker);
+        if (_eraserFrame && _eraserFrame->scene() == old)
+            old->removeGraphicsItem(_eraserFrame);
+        old->removeEventFilterIfAny(this);
+        frame->removeLockSelections();
+        // Videos, hyperlink playback and object animations of the page left behind stop
+        // here once media objects and replays exist.
+        old->hideShade();
+        emit invalidateAndHidePropertyBrowser();
+    }
+
+    _currentItem = nullptr;
+    _currentPage = page;
+    if (!page)
+        return;
+
+    page->showInView(_view);
+    page->installEventFilterOn(this);
+    page->addGraphicsItem(frame);
+    page->addGraphicsItem(_crossMarker);
+    if (_eraserFrame) {
+        page->addGraphicsItem(_eraserFrame);
+        _eraserFrame->hide();
+    }
+    frame->removeSelectedItems();
+    restoreLockMarkers(page->objects());
+    if (page->hasShade())
+        page->showShade();
+    if (_view)
+        _view->setPage(page);
+    for (BObject *object : page->objects()) {
+        if (QGraphicsItem *item = object->graphicsItem())
+            item->setSelected(false);
+    }
+}
+
+void ViewController::restoreLockMarkers(BObjectList objects)
+{
+    Selection *frame = selection();
+    for (BObject *object : objects) {
+        if (!object->isLocked())
+            continue;
+        object->setLocked(false);
+        frame->addObject(object, true);
+    }
+    qDebug() << "to lock" << frame->selectedObjects().size();
+    if (frame->selectedObjects().isEmpty()) {
+        frame->removeSelectedItems();
+        return;
+    }
+    // Lock markers are drawn by the lock work; until then locked objects stay locked and
+    // unselected.
+    const BObjectList locked = frame->selectedObjects();
+    frame->removeSelectedItems();
+    for (BObject *object : locked)
+        object->setLocked(true);
+    frame->clearLockSelections();
+}
+
+void ViewController::releasePage()
+{
+    setPage(nullptr);
+    if (_documentManager)
+        _documentManager->setDocumentModified(false);
+}
+
+QRectF ViewController::availableViewRect(bool full) const
+{
+    if (!_view)
+        return QRectF();
+    QRectF rect(0, 0, _view->width(), _view->height());
+    Settings *settings = Settings::instance();
+    if (full || settings->classicMode || !_modernMenu)
+        return rect;
+    switch (settings->modernMenuPos) {
+    case 0:
+        rect.setHeight(rect.height() - _modernMenu->height());
+        break;
+    case 1:
+        rect.setY(rect.y() + _modernMenu->height());
+        break;
+    case 2:
+        rect.setX(rect.x() + _modernMenu->width());
+        break;
+    case 3:
+        rect.setWidth(rect.width() - _modernMenu->width());
+        break;
+    default:
+        break;
+    }
+    return rect;
+}
+
+void ViewController::moveViewToPos(QPointF position, bool isAnimated)
+{
+    if (!_view)
+        return;
+    if (!isAnimated) {
+        _view->moveViewportTo(position);
+        return;
+    }
+    auto *animation = new QVariantAnimation(this);
+    animation->setDuration(kViewMoveMs);
+    const QPointF start
+            = _view->viewportTransform().inverted().map(QPointF(_view->viewport()->pos()));
+    animation->setStartValue(start);
+    animation->setEndValue(position);
+    connect(animation, &QVariantAnimation::valueChanged, _view, &GraphicsView::moveViewportToVa);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ViewController::updateMenuPos(bool updateSize)
+{
+    if (!_selectRect || !_selectRect->isVisible())
+        return;
+    if (updateSize)
+        _selectRect->updateContentRect();
+    _selectRect->positionMenus();
+}
+
+void ViewController::updatePagesList()
+{
+    if (!_documentManager || !_documentManager->document())
+        return;
+    BDocument *document = _documentManager->document();
+    QStringList ids;
+    for (BPage *page : document->pages())
+        ids.append(page->id());
+    updatePagePreviews(ids);
+    emit requestPagesListUpdate();
+    setPage(nullptr);
+    setPage(document->currentPage());
+}
+
+void ViewController::onResize()
+{
+    _resizeTimer.stop();
+    emit viewResizeFinished();
+}
+
+void ViewController::resizeFinished()
+{
+    _resizeTimer.stop();
+    emit viewResizeFinished();
+}
+
+QList<QGraphicsItem *> ViewController::itemsAt(QPointF point) const
+{
+    if (!_view)
+        return {};
+    return _view->items(point.toPoint());
+}
+
+BObjectList ViewController::objectsAt(QPointF point) const
+{
+    BObjectList found;
+    if (!_currentPage)
+        return found;
+    const QList<QGraphicsItem *> items = itemsAt(point);
+    for (BObject *object : _currentPage->objects(true)) {
+        if (items.contains(object->graphicsItem()))
+            found.append(object);
+    }
+    return found;
+}
+
+// Eraser frame.
+
+BPath *ViewController::ensureEraserFrame()
+{
+    if (!_eraserFrame && _currentPage) {
+        _eraserFrame = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+        _eraserFrame->setZValue(kTopZ);
+        _currentPage->addGraphicsItem(_eraserFrame);
+        _eraserFrame->hide();
+    }
+    return _eraserFrame;
+}
+
+void ViewController::hideEraserFrame()
+{
+    if (_eraserFrame)
+        _eraserFrame->hide();
+}
+
+bool ViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    // Pointer input on the page scene is dispatched to the tools with the scene input work.
+    return ViewControllerBase::eventFilter(watched, event);
+}
+
+bool ViewController::checkTools(const QPointF &scenePoint)
+{
+    // Objects are created per tool with the object-creation work; until then a press on the
+    // scene creates nothing and goes on to the items.
+    Q_UNUSED(scenePoint)
+    return false;
+}

@@ -1,0 +1,190 @@
+#include "viewcontroller.h"
+
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "bobjectlistundo.h"
+#include "bpage.h"
+#include "graphicsview.h"
+#include "selection.h"
+#include "toolselection.h"
+
+#include <QDebug>
+#include <QGraphicsItem>
+
+namespace {
+const QString kObjectRemoved = QStringLiteral("Object removed");
+constexpr int kBoardDocument = 1;
+} // namespace
+
+void ViewController::addToCurrentPage(BObject *object, bool silent)
+{
+    if (!object)
+        return;
+    if (!_currentPage) {
+        qDebug() << "Error: page is null!";
+        return;
+    }
+    object->setPageId(_currentPage->id());
+    _currentPage->addObject(object);
+    _currentItem = object;
+    QGraphicsItem *item = object->graphicsItem();
+    if (silent || (item && item->data(ToolSelection::ID_TODELETE).toBool())
+        || object->objectTypeGroup() == ToolSelection::T_SCRATCHCARD)
+        return;
+    if (ToolSelection::instance()->currentTool() == ToolSelection::T_FILL)
+        return;
+    requestObjectPropertiesChanged(object);
+}
+
+void ViewController::addObjectToPage(BObject *object)
+{
+    if (object)
+        addToCurrentPage(object, false);
+}
+
+void ViewController::addObjectsToPage(BObjectList objects)
+{
+    for (BObject *object : objects)
+        addObjectToPage(object);
+}
+
+void ViewController::requestObjectPropertiesChanged(BObject *object)
+{
+    BObjectList objects;
+    if (object)
+        objects.append(object);
+    else if (_selectRect)
+        objects = _selectRect->selectedObjects();
+    BPropertiesList records;
+    for (BObject *changed : objects)
+        records.append(changed->properties());
+    if (records.isEmpty())
+        return;
+    // The undo step of a changed object is recorded with the change-set work; the records
+    // already go out so that peers and previews follow.
+    publishChanges(records);
+    emit objectPropertiesChangedNotify();
+}
+
+void ViewController::publishChanges(const BPropertiesList &records)
+{
+    if (records.isEmpty() || !_currentPage)
+        return;
+    if (_documentManager) {
+        if (_documentManager->currentDocumentKind() != kBoardDocument)
+            return;
+        _documentManager->setDocumentModified(true);
+    }
+    emit documentUpdate(records, false);
+}
+
+void ViewController::removeSceneObject(BObject *object)
+{
+    if (object)
+        removeSceneObjects(BObjectList{object});
+}
+
+void ViewController::removeSceneObjects(BObjectList objects)
+{
+    if (!_currentPage || objects.isEmpty())
+        return;
+    removeObjectsFromPage(_currentPage, objects);
+}
+
+void ViewController::removeObjectsFromPage(BPage *page, BObjectList objects)
+{
+    objects.removeAll(nullptr);
+    if (!page || objects.isEmpty())
+        return;
+    recordObjectsRemoved(page, objects);
+    if (_selectRect)
+        _selectRect->removeLockSelections();
+    for (BObject *object : qAsConst(objects)) {
+        if (QGraphicsItem *item = object->graphicsItem())
+            qDebug() << "deleting object with Z:" << item->zValue();
+        if (object == _currentItem)
+            _currentItem = nullptr;
+        page->removeObject(object, true);
+    }
+}
+
+void ViewController::recordObjectsRemoved(BPage *page, const BObjectList &objects)
+{
+    emit objectAboutToDeletedNotify(objects);
+    BPropertiesList before;
+    BPropertiesList after;
+    for (BObject *object : objects) {
+        if (_selectRect) {
+            BObjectList selected = _selectRect->selectedObjects();
+            if (selected.contains(object))
+                _selectRect->removeSelectedItems();
+            _selectRect->forgetRemovedObject(object);
+        }
+        // Undo must rebuild the object, so its record lists every key, not only the changed.
+        object->clearTrackedProperties();
+        BProperties record = object->properties();
+        if (object->pageId().isEmpty())
+            record.insert(QStringLiteral("pageId"), page->id());
+        before.append(record);
+        after.append(BObject::deletionProperties(object->objectId(), page->id()));
+    }
+    BDocument *document = _documentManager ? _documentManager->document() : nullptr;
+    if (document) {
+        auto *command = new BObjectListUndo(kObjectRemoved);
+        command->setPropertyLists(before, after);
+        if (document->pushUndoCommand(command))
+            command->setDocument(document);
+        else
+            delete command;
+    }
+    publishChanges(after);
+}
+
+// What page objects ask of the board.
+
+double ViewController::zoom() const
+{
+    return _view ? _view->zoom() : 1.0;
+}
+
+QPoint ViewController::mapSceneToGlobal(const QPointF &scenePoint) const
+{
+    if (!_view)
+        return scenePoint.toPoint();
+    return _view->viewport()->mapToGlobal(_view->mapFromScene(scenePoint));
+}
+
+void ViewController::restoreObjectParent(BObject *object)
+{
+    if (_currentPage && object)
+        _currentPage->restoreParent(object);
+}
+
+QObject *ViewController::controllerObject() const
+{
+    return const_cast<ViewController *>(this);
+}
+
+void ViewController::onLockPropertyChange(BObject *object, bool locked)
+{
+    if (!object)
+        return;
+    if (locked && _selectRect)
+        _selectRect->forgetRemovedObject(object);
+    object->setLocked(locked);
+}
+
+void ViewController::setViewBackground(QGraphicsView *view, const PageBackground &background)
+{
+    if (auto *board = qobject_cast<GraphicsView *>(view)) {
+        board->setPageBackground(background);
+        board->viewport()->update();
+        return;
+    }
+    BoardViewAccess::setViewBackground(view, background);
+}
+
+QWidget *ViewController::shadeParent() const
+{
+    return qobject_cast<QWidget *>(parent());
+}

@@ -1,0 +1,226 @@
+#include "selection.h"
+
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "bpage.h"
+#include "bpath.h"
+#include "graphicsview.h"
+#include "testenvironment.h"
+#include "toolselection.h"
+#include "viewcontroller.h"
+
+#include <QGraphicsItem>
+#include <QSignalSpy>
+#include <QUndoStack>
+
+class TestSelection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void frameAndHandlesAroundObject();
+    void narrowObjectWidensMargin();
+    void zoomKeepsHandleScreenSize();
+    void badgeShowsHyperlink();
+    void hyperlinkTypes_data();
+    void hyperlinkTypes();
+    void laserAndMindMapLinesAreNeverSelected();
+    void objectMarkedForDeletionIsRemovedUndoably();
+    void emptyingKeepsLastSelection();
+
+private:
+    BObject *addPath(BPage *page, int type, const QRectF &rect);
+    std::unique_ptr<BDocumentManager> documents;
+};
+
+BObject *TestSelection::addPath(BPage *page, int type, const QRectF &rect)
+{
+    auto *path = new BPath(ToolSelection::Tools(type));
+    QPainterPath shape;
+    shape.addRect(rect);
+    path->setPath(shape, false);
+    page->addObject(path);
+    path->setFlag(QGraphicsItem::ItemIsSelectable);
+    return path;
+}
+
+void TestSelection::initTestCase()
+{
+    ViewController *controller = ViewController::instance(nullptr);
+    documents = std::make_unique<BDocumentManager>(controller);
+    controller->setDocumentManager(documents.get());
+}
+
+void TestSelection::frameAndHandlesAroundObject()
+{
+    BPage page;
+    Selection frame;
+    page.addItem(&frame);
+    BObject *object = addPath(&page, ToolSelection::T_PEN_PEN, QRectF(100, 100, 200, 100));
+    QSignalSpy selected(&frame, &Selection::isItemSelected);
+    frame.addObject(object, false);
+    QVERIFY(frame.isVisible());
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.first().first().toBool(), true);
+    QVERIFY(object->graphicsItem()->isSelected());
+
+    // Margin: circle width plus half the snap toggle width, all at scale 1.
+    const double m = 17 + 20 * 0.5;
+    const QRectF objects = object->graphicsItem()->sceneBoundingRect();
+    QCOMPARE(frame.frameRect(), objects.adjusted(-m, -m, m, m));
+    for (int key = Selection::TopLeft; key <= Selection::BottomRight; ++key)
+        QCOMPARE(frame.handleRect(key).size(), QSizeF(17, 17));
+    const QRectF content = frame.frameRect();
+    QCOMPARE(frame.handleRect(Selection::TopLeft).topLeft(), content.topLeft());
+    QCOMPARE(frame.handleRect(Selection::BottomRight).bottomRight(), content.bottomRight());
+    QCOMPARE(frame.snapToggleRectangle().size(), QSizeF(20, 20));
+    QCOMPARE(frame.snapToggleRectangle().x(), frame.handleRect(Selection::Rotate).x() - 30);
+    QVERIFY(!frame.isBadgeVisible());
+    QCOMPARE(frame.boundingRect(), content);
+}
+
+void TestSelection::narrowObjectWidensMargin()
+{
+    BPage page;
+    Selection frame;
+    page.addItem(&frame);
+    BObject *object = addPath(&page, ToolSelection::T_PEN_PEN, QRectF(100, 100, 10, 100));
+    frame.addObject(object, false);
+    const QRectF objects = object->graphicsItem()->sceneBoundingRect();
+    const double m = 27.0;
+    const double widened = qMin(2.1 * m, m + (80 - objects.width()) / 2);
+    QVERIFY(widened > m);
+    QCOMPARE(frame.frameRect(), objects.adjusted(-widened, -widened, widened, widened));
+}
+
+void TestSelection::zoomKeepsHandleScreenSize()
+{
+    BPage page;
+    Selection frame;
+    page.addItem(&frame);
+    GraphicsView view(nullptr, ToolSelection::instance());
+    view.resize(400, 300);
+    view.setScene(&page);
+    view.setSelection(&frame);
+    BObject *object = addPath(&page, ToolSelection::T_PEN_PEN, QRectF(0, 0, 200, 100));
+    frame.addObject(object, false);
+    view.setZoom(2.0, false);
+    QCOMPARE(frame.handleScaleFactor(), 0.5);
+    QCOMPARE(frame.handleRect(Selection::Top).size(), QSizeF(8.5, 8.5));
+    const QRectF objects = object->graphicsItem()->sceneBoundingRect();
+    QCOMPARE(frame.frameRect(), objects.adjusted(-13.5, -13.5, 13.5, 13.5));
+}
+
+void TestSelection::badgeShowsHyperlink()
+{
+    BPage page;
+    Selection frame;
+    page.addItem(&frame);
+    BObject *object = addPath(&page, ToolSelection::T_PEN_PEN, QRectF(0, 0, 200, 100));
+    object->setHyperlink(QStringLiteral("https://example.org"));
+    frame.addObject(object, false);
+    QVERIFY(!frame.isBadgeVisible());
+    frame.updateHyperlink(QPointF(10, 10));
+    QVERIFY(frame.isBadgeVisible());
+    QCOMPARE(frame.hyperlinkKind(), 3);
+    const QRectF content = frame.frameRect();
+    QCOMPARE(frame.handleRect(Selection::Badge),
+             QRectF(content.center().x() - 29, content.bottom(), 58, 32));
+    QCOMPARE(frame.boundingRect(), content.adjusted(0, 0, 0, 10 + 32));
+    // A fresh selection hides the badge until the link is looked up again.
+    frame.prepareSelection(false);
+    QVERIFY(!frame.isBadgeVisible());
+    QCOMPARE(frame.boundingRect(), frame.frameRect());
+}
+
+void TestSelection::hyperlinkTypes_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("type");
+    QTest::newRow("message") << "TXT://hello" << 1;
+    QTest::newRow("page") << "pidx://3" << 2;
+    QTest::newRow("web") << "ihttps://example.org" << 3;
+    QTest::newRow("sound") << "file:///tmp/a.MP3" << 4;
+    QTest::newRow("board document") << "file:///tmp/a.notebook" << 5;
+    QTest::newRow("other file") << "file:///tmp/a.pdf" << 0;
+    QTest::newRow("location") << "pos://here,abc,1" << 6;
+    QTest::newRow("nothing") << "ftp://x" << -1;
+}
+
+void TestSelection::hyperlinkTypes()
+{
+    QFETCH(QString, link);
+    QFETCH(int, type);
+    QCOMPARE(Selection::hyperlinkType(link), type);
+}
+
+void TestSelection::laserAndMindMapLinesAreNeverSelected()
+{
+    BPage page;
+    Selection frame;
+    page.addItem(&frame);
+    BObject *pen = addPath(&page, ToolSelection::T_PEN_PEN, QRectF(0, 0, 50, 50));
+    BObject *laser = addPath(&page, ToolSelection::T_PEN_LASER, QRectF(60, 0, 50, 50));
+    BObject *line = addPath(&page, ToolSelection::T_MINDMAP_LINE, QRectF(120, 0, 50, 50));
+    for (BObject *object : {pen, laser, line})
+        object->graphicsItem()->setSelected(true);
+    QVERIFY(laser->graphicsItem()->isSelected());
+    frame.selectFromPage(&page, false);
+    QCOMPARE(frame.selectedObjects(), BObjectList{pen});
+}
+
+void TestSelection::objectMarkedForDeletionIsRemovedUndoably()
+{
+    ViewController *controller = ViewController::instance();
+    BDocument *document = documents->document();
+    BPage *page = document->currentPage();
+    QVERIFY(page);
+    controller->setPage(page);
+    BObject *keep = addPath(page, ToolSelection::T_PEN_PEN, QRectF(0, 0, 50, 50));
+    BObject *gone = addPath(page, ToolSelection::T_PEN_PEN, QRectF(60, 0, 50, 50));
+    const QString goneId = gone->objectId();
+    keep->graphicsItem()->setSelected(true);
+    gone->graphicsItem()->setData(ToolSelection::ID_TODELETE, true);
+    const int undoCount = document->undoStack()->count();
+    QSignalSpy published(controller, &ViewController::documentUpdate);
+
+    Selection *frame = controller->selection();
+    frame->selectFromPage(page, false);
+    QCOMPARE(frame->selectedObjects(), BObjectList{keep});
+    QVERIFY(!page->objectById(goneId));
+    QCOMPARE(document->undoStack()->count(), undoCount + 1);
+    QCOMPARE(document->undoStack()->command(undoCount)->text(), QStringLiteral("Object removed"));
+    QCOMPARE(published.count(), 1);
+    const BPropertiesList records = published.first().first().value<BPropertiesList>();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().value(QStringLiteral("deleteObject")), QStringLiteral("1"));
+
+    // Undo brings the removed object back.
+    document->undoStack()->undo();
+    QVERIFY(page->objectById(goneId));
+    frame->removeSelectedItems();
+    controller->setPage(nullptr);
+}
+
+void TestSelection::emptyingKeepsLastSelection()
+{
+    BPage page;
+    Selection frame;
+    page.addItem(&frame);
+    QSignalSpy selected(&frame, &Selection::isItemSelected);
+    frame.removeSelectedItems();
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.takeFirst().first().toBool(), false);
+
+    BObject *object = addPath(&page, ToolSelection::T_PEN_PEN, QRectF(0, 0, 50, 50));
+    frame.addObject(object, false);
+    frame.removeSelectedItems();
+    QVERIFY(!frame.isVisible());
+    QVERIFY(!object->graphicsItem()->isSelected());
+    QCOMPARE(frame.lastSelectedObjects(), BObjectList{object});
+    frame.removeSelectedItems();
+    QCOMPARE(frame.lastSelectedObjects(), BObjectList{object});
+}
+
+TAVRIN_TEST_MAIN(TestSelection)
+#include "tst_selection.moc"
