@@ -5,11 +5,13 @@
 #include "bproperties.h"
 #include "viewcontrollerbase.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
 #include <QTimer>
 
+class BDocument;
 class BPath;
 class QGraphicsItem;
 class QGraphicsPathItem;
@@ -32,6 +34,12 @@ public:
     // ViewControllerBase.
     bool checkTools(const QPointF &scenePoint) override;
     void requestObjectPropertiesChanged(BObject *object) override;
+    // Records the edit of these objects as one undo step and publishes their new records.
+    void requestObjectPropertiesChanged(BObjectList objects);
+    void requestObjectPropertiesChanged()
+    {
+        requestObjectPropertiesChanged(static_cast<BObject *>(nullptr));
+    }
     Selection *selection() override;
     void setPage(BPage *page) override;
     bool isActive() override { return true; }
@@ -92,6 +100,7 @@ signals:
     void objectPropertiesChangedNotify();
     void objectAboutToDeletedNotify(BObjectList objects);
     void doneProcessingIncomingMessage();
+    void animationAction(QString action, QString value, BPropertiesList animation);
     void viewResizeFinished();
     void invalidatePropertyBrowserObject(BObject *object);
     void invalidatePropertyBrowser();
@@ -99,6 +108,31 @@ signals:
 
 public slots:
     void updatePagesList() override;
+
+    // Classroom hooks: change sets out and in, and the whole document.
+    void arbitraryPropertiesChanged(BPropertiesList props);
+    void onDocumentUpdate(BPropertiesList propertiesList, bool isFull);
+    void onFullDocumentUpdateRequest();
+    BPropertiesList getDocumentProperties();
+    // False, with the document untouched, when the change set cannot be a whole document.
+    bool setDocumentProperties(BPropertiesList propertiesList);
+    void addSmartAnimationUndo(QString objects, QString values);
+    void requestFullDocumentPropertyChanged();
+    void onNewDocument(BPropertiesList oldProperties);
+    // An animation action from a peer; applied here and never sent back.
+    void onAnimationAction(QString action, QString value, BPropertiesList properties);
+    // A stroke-eraser change set with history tags: one undo step, applied here.
+    void setEraserUpdate(BPropertiesList propertiesList);
+    void remoteScreenFrameReceived(QImage frame);
+    void setCurrentPageTo(int pageIndex);
+    void clearPage();
+    // Classroom notifications; the board has nothing to do on them.
+    void classCreated() { }
+    void classClosed() { }
+    void studentPresentStarted() { }
+    void studentWatchStarted() { }
+    void sendMessage(QString text);
+    void sendMessages(QStringList texts);
     void onResize();
     void resizeFinished();
 
@@ -108,6 +142,11 @@ protected:
 private:
     explicit ViewController(QObject *parent);
     void recordObjectsRemoved(BPage *page, const BObjectList &objects);
+    void applyPartialChangeSet(const BPropertiesList &records);
+    void recordObjectEdit(const BPropertiesList &oldRecords, const BPropertiesList &newRecords,
+                          bool verbose);
+    bool isAcceptableRecord(const BProperties &record, const QStringList &pageIds) const;
+    BDocument *currentDocument() const;
 
     QGraphicsPathItem *_crossMarker = nullptr;
     double _viewScale = 1.0;
@@ -117,6 +156,8 @@ private:
     bool _tableCellEditing = false;
     QTimer _resizeTimer;
     BPath *_eraserFrame = nullptr;
+    // Set while a received change set is applied, so that nothing is sent back.
+    bool _applyingIncoming = false;
 };
 
 #endif // VIEWCONTROLLER_H

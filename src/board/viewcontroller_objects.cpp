@@ -13,7 +13,6 @@
 
 namespace {
 const QString kObjectRemoved = QStringLiteral("Object removed");
-constexpr int kBoardDocument = 1;
 } // namespace
 
 void ViewController::addToCurrentPage(BObject *object, bool silent)
@@ -46,36 +45,6 @@ void ViewController::addObjectsToPage(BObjectList objects)
 {
     for (BObject *object : objects)
         addObjectToPage(object);
-}
-
-void ViewController::requestObjectPropertiesChanged(BObject *object)
-{
-    BObjectList objects;
-    if (object)
-        objects.append(object);
-    else if (_selectRect)
-        objects = _selectRect->selectedObjects();
-    BPropertiesList records;
-    for (BObject *changed : objects)
-        records.append(changed->properties());
-    if (records.isEmpty())
-        return;
-    // The undo step of a changed object is recorded with the change-set work; the records
-    // already go out so that peers and previews follow.
-    publishChanges(records);
-    emit objectPropertiesChangedNotify();
-}
-
-void ViewController::publishChanges(const BPropertiesList &records)
-{
-    if (records.isEmpty() || !_currentPage)
-        return;
-    if (_documentManager) {
-        if (_documentManager->currentDocumentKind() != kBoardDocument)
-            return;
-        _documentManager->setDocumentModified(true);
-    }
-    emit documentUpdate(records, false);
 }
 
 void ViewController::removeSceneObject(BObject *object)

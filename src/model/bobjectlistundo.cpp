@@ -1,6 +1,8 @@
 #include "bobjectlistundo.h"
 
 #include "bdocument.h"
+#include "bobject.h"
+#include "bobjectanimation.h"
 #include "bpage.h"
 #include "settings.h"
 
@@ -19,8 +21,19 @@ const QString kAnimationObjectCreate = QStringLiteral("animationObjectCreate");
 const QString kObjectType = QStringLiteral("objectType");
 const QString kMindMapType = QStringLiteral("T_MINDMAP");
 const QString kOne = QStringLiteral("1");
+const QString kObjectId = QStringLiteral("objectId");
+const QString kValue = QStringLiteral("value");
+const QString kUndoMarker = QStringLiteral("undo");
+const QString kRedoMarker = QStringLiteral("redo");
+const QString kUndoIndex = QStringLiteral("undoIdx");
 const QString kListSeparator = QStringLiteral("\n--------------------------\n");
+BObjectListUndo::BoardHooks *g_boardHooks = nullptr;
 } // namespace
+
+void BObjectListUndo::setBoardHooks(BoardHooks *hooks)
+{
+    g_boardHooks = hooks;
+}
 
 BObjectListUndo::BObjectListUndo(const QString &text, QUndoCommand *parent)
     : QUndoCommand(text, parent)
@@ -73,8 +86,12 @@ void BObjectListUndo::undo()
 void BObjectListUndo::apply(const BPropertiesList &records, const char *direction)
 {
     qDebug().noquote() << QString::fromLatin1(direction) + text() << this;
+    const bool previous = g_boardHooks ? g_boardHooks->beginApply() : false;
     applyPageProperties(records);
     applyObjectProperties(records);
+    applyAnimationProperties(records);
+    if (g_boardHooks)
+        g_boardHooks->finishApply(previous);
     if (m_document)
         emit m_document->previewUpdateRequest();
 }
@@ -83,6 +100,7 @@ void BObjectListUndo::applyPageProperties(const BPropertiesList &records)
 {
     BDocument *document = m_document;
     // The page operations below would record commands of their own otherwise.
+    const bool wasRecording = document->isUndoRecording();
     document->setUndoRecording(false);
     QString placeholderId;
     QList<int> currentCandidates;
@@ -121,7 +139,10 @@ void BObjectListUndo::applyPageProperties(const BPropertiesList &records)
     // A list that first removed the last page and then added others keeps no blank page.
     if (!placeholderId.isEmpty())
         document->removePage(placeholderId);
-    document->setUndoRecording(true);
+    if (g_boardHooks)
+        g_boardHooks->pagesApplied();
+    // Back to what the caller had: a pass run while recording was off must not switch it on.
+    document->setUndoRecording(wasRecording);
 }
 
 void BObjectListUndo::applyObjectProperties(const BPropertiesList &records)
@@ -135,12 +156,15 @@ void BObjectListUndo::applyObjectProperties(const BPropertiesList &records)
     }
     qDebug().noquote() << kListSeparator << objectRecords << kListSeparator;
     QStringList touchedPages;
+    BPropertiesList mindMaps;
     for (const BProperties &record : records) {
         if (record.contains(kPage) || record.contains(kAnimationObjectCreate))
             continue;
-        // Mind maps are the controller's to rebuild.
-        if (record.value(kObjectType) == kMindMapType)
+        // Mind maps are the board's to rebuild.
+        if (record.value(kObjectType) == kMindMapType) {
+            mindMaps.append(record);
             continue;
+        }
         const QString pageId = record.value(kPageId);
         if (!pageId.isEmpty() && !touchedPages.contains(pageId))
             touchedPages.append(pageId);
@@ -159,5 +183,115 @@ void BObjectListUndo::applyObjectProperties(const BPropertiesList &records)
         // The applied values become the last reported ones, so the next report starts here.
         object->properties(0);
     }
+    if (!mindMaps.isEmpty() && g_boardHooks)
+        g_boardHooks->mindMapsApplied(mindMaps);
     document->requestPreviewsUpdate(touchedPages);
+}
+
+void BObjectListUndo::applyAnimationProperties(const BPropertiesList &records)
+{
+    BDocument *document = m_document;
+    for (const BProperties &record : records) {
+        if (!record.contains(kAnimationObjectCreate))
+            continue;
+        BPage *page = document->pageById(record.value(kPageId));
+        if (!page)
+            continue;
+        const bool create = record.value(kAnimationObjectCreate) == kOne;
+        const QStringList values = record.value(kValue).split(QLatin1Char(';'));
+        if (create && values.size() < 5)
+            continue;
+        const QStringList ids = record.value(kObjectId).split(QLatin1Char(';'));
+        for (const QString &id : ids) {
+            BObject *object = page->objectById(id);
+            if (!object)
+                continue;
+            if (!create) {
+                if (object->animation())
+                    object->animation()->stop();
+                continue;
+            }
+            object->createAnimation();
+            if (!object->animation())
+                continue;
+            BProperties options;
+            options.insert(QStringLiteral("smartType"), QString::number(values.at(0).toInt()));
+            options.insert(QStringLiteral("smartSpeed"), QString::number(values.at(1).toInt()));
+            options.insert(QStringLiteral("smartTrigger"), QString::number(values.at(2).toInt()));
+            options.insert(QStringLiteral("smartRepeat"), QString::number(values.at(3).toInt()));
+            options.insert(QStringLiteral("smartDirection"), QString::number(values.at(4).toInt()));
+            object->animation()->setProperties(options);
+        }
+    }
+}
+
+void BObjectListUndo::createUndoPoint(const BPropertiesList &undoRecords,
+                                      const BPropertiesList &redoRecords)
+{
+    const int undoBase = m_undoRecords.size();
+    const int redoBase = m_redoRecords.size();
+    m_undoRecords.append(undoRecords);
+    m_redoRecords.append(redoRecords);
+    for (int i = 0; i < undoRecords.size() && i < redoRecords.size(); ++i) {
+        if (undoRecords.at(i).isEmpty())
+            markCreated(undoBase + i, redoBase + i);
+    }
+    for (int i = 0; i < redoRecords.size() && i < undoRecords.size(); ++i) {
+        if (redoRecords.at(i).isEmpty())
+            markDeleted(undoBase + i, redoBase + i);
+    }
+    QStringList ids;
+    for (const BPropertiesList *list : {&undoRecords, &redoRecords}) {
+        for (const BProperties &record : *list) {
+            const QString id = record.value(kObjectId);
+            if (!id.isEmpty() && !ids.contains(id))
+                ids.append(id);
+        }
+    }
+    qDebug().noquote() << QStringLiteral("Undo point created for objects: ")
+                                  + ids.join(QStringLiteral(", "))
+                       << text() << this;
+}
+
+void BObjectListUndo::markCreated(int undoIndex, int redoIndex)
+{
+    const BProperties &created = m_redoRecords.at(redoIndex);
+    m_undoRecords[undoIndex]
+            = BObject::deletionProperties(created.value(kObjectId), created.value(kPageId));
+}
+
+void BObjectListUndo::markDeleted(int undoIndex, int redoIndex)
+{
+    const BProperties &deleted = m_undoRecords.at(undoIndex);
+    m_redoRecords[redoIndex]
+            = BObject::deletionProperties(deleted.value(kObjectId), deleted.value(kPageId));
+}
+
+void BObjectListUndo::addUndoProperties(const BProperties &record)
+{
+    BProperties stored = record;
+    stored.remove(kUndoMarker);
+    stored.remove(kUndoIndex);
+    m_undoRecords.append(stored);
+}
+
+void BObjectListUndo::addRedoProperties(const BProperties &record)
+{
+    BProperties stored = record;
+    stored.remove(kRedoMarker);
+    stored.remove(kUndoIndex);
+    m_redoRecords.append(stored);
+}
+
+QString BObjectListUndo::toDebugString() const
+{
+    QString dump = QStringLiteral("Text: ") + text() + QStringLiteral("\n###\n Old: \n");
+    for (const BProperties &record : m_undoRecords)
+        dump += QStringLiteral("Object: ") + record.value(kObjectId) + QStringLiteral("\n")
+                + propertiesToDebugString(record, 0) + QStringLiteral("\n");
+    dump += QStringLiteral("\n###\n New:\n");
+    for (const BProperties &record : m_redoRecords)
+        dump += QStringLiteral("Object: ") + record.value(kObjectId) + QStringLiteral("\n")
+                + propertiesToDebugString(record, 0) + QStringLiteral("\n");
+    return dump + QStringLiteral("\n");
 }

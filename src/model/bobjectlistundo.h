@@ -14,6 +14,21 @@ class BDocument;
 class BObjectListUndo : public QUndoCommand
 {
 public:
+    // What undo and redo need of the board that shows the document; the board registers it.
+    class BoardHooks
+    {
+    public:
+        virtual ~BoardHooks() = default;
+        // Before any record is applied; the result is handed back to finishApply.
+        virtual bool beginApply() = 0;
+        virtual void finishApply(bool previous) = 0;
+        // After the page records of a list were applied.
+        virtual void pagesApplied() = 0;
+        // Mind-map records, which the board rebuilds itself.
+        virtual void mindMapsApplied(const BPropertiesList &records) = 0;
+    };
+    static void setBoardHooks(BoardHooks *hooks);
+
     explicit BObjectListUndo(const QString &text, QUndoCommand *parent = nullptr);
     ~BObjectListUndo() override;
 
@@ -23,6 +38,15 @@ public:
     void setPropertyLists(const BPropertiesList &undoRecords, const BPropertiesList &redoRecords);
     BPropertiesList undoProperties() const { return m_undoRecords; }
     BPropertiesList redoProperties() const { return m_redoRecords; }
+
+    // Appends the before and after records of one edit; entry i of both lists is the same
+    // object. An empty before record means the edit created the object, an empty after record
+    // that it deleted it.
+    void createUndoPoint(const BPropertiesList &undoRecords, const BPropertiesList &redoRecords);
+    // Appends to one side; the history markers of received change sets are not kept.
+    void addUndoProperties(const BProperties &record);
+    void addRedoProperties(const BProperties &record);
+    QString toDebugString() const;
 
     void undo() override;
     void redo() override;
@@ -38,6 +62,9 @@ private:
     void apply(const BPropertiesList &records, const char *direction);
     void applyPageProperties(const BPropertiesList &records);
     void applyObjectProperties(const BPropertiesList &records);
+    void applyAnimationProperties(const BPropertiesList &records);
+    void markCreated(int undoIndex, int redoIndex);
+    void markDeleted(int undoIndex, int redoIndex);
 
     BPropertiesList m_undoRecords;
     BPropertiesList m_redoRecords;

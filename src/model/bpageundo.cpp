@@ -39,6 +39,52 @@ void BPageUndo::recordAddedPage(BPage *page)
     }
 }
 
+void BPageUndo::recordRemovedPage(BPage *page)
+{
+    if (!page || !document())
+        return;
+    const BPropertiesList pageRecords = document()->pageProperties(page);
+    if (pageRecords.isEmpty())
+        return;
+    BProperties removal = pageRecords.first();
+    removal.insert(kDeletePage, kOne);
+    undoRecords().append(pageRecords.first());
+    redoRecords().append(removal);
+    const QList<BObject *> objects = page->objects();
+    for (BObject *object : objects) {
+        object->clearTrackedProperties();
+        undoRecords().append(object->properties(0));
+        redoRecords().append(BObject::deletionProperties(object->objectId(), page->id()));
+    }
+}
+
+void BPageUndo::recordRemovedPages(const BPropertiesList &pageRecords, const BProperties &addedPage)
+{
+    if (!document())
+        return;
+    for (const BProperties &record : pageRecords) {
+        BPage *page = document()->pageById(record.value(kPageId));
+        if (!page)
+            continue;
+        BProperties removal = record;
+        removal.insert(kDeletePage, kOne);
+        undoRecords().append(record);
+        redoRecords().append(removal);
+        const QList<BObject *> objects = page->objects();
+        for (BObject *object : objects) {
+            object->clearTrackedProperties();
+            undoRecords().append(object->properties(0));
+            redoRecords().append(BObject::deletionProperties(object->objectId(), page->id()));
+        }
+    }
+    if (!addedPage.isEmpty()) {
+        BProperties removal = addedPage;
+        removal.insert(kDeletePage, kOne);
+        redoRecords().append(addedPage);
+        undoRecords().append(removal);
+    }
+}
+
 bool BPageUndo::checkLists()
 {
     QStringList problems;

@@ -1,0 +1,695 @@
+#include "viewcontroller.h"
+
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "bobjectanimation.h"
+#include "bobjectlistundo.h"
+#include "bpage.h"
+#include "bpageundo.h"
+#include "graphicsview.h"
+#include "pagebackground.h"
+#include "selection.h"
+#include "settings.h"
+#include "toolselection.h"
+
+#include <QDebug>
+#include <QMap>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+constexpr int kBoardDocument = 1;
+const QString kOne = QStringLiteral("1");
+const QString kZero = QStringLiteral("0");
+const QString kPage = QStringLiteral("page");
+const QString kPageId = QStringLiteral("pageId");
+const QString kObjectId = QStringLiteral("objectId");
+const QString kObjectType = QStringLiteral("objectType");
+const QString kDeletePage = QStringLiteral("deletePage");
+const QString kTimestamp = QStringLiteral("timestamp");
+const QString kUndoMarker = QStringLiteral("undo");
+const QString kRedoMarker = QStringLiteral("redo");
+const QString kUndoIndex = QStringLiteral("undoIdx");
+const QString kIsCurrentUndo = QStringLiteral("isCurrentUndo");
+const QString kCurrentPage = QStringLiteral("currentPage");
+const QString kMessage = QStringLiteral("message");
+const QString kStartAnimation = QStringLiteral("startSmartAnimation");
+const QString kAnimationObjectCreate = QStringLiteral("animationObjectCreate");
+const QString kLaserType = QStringLiteral("T_PEN_LASER");
+const QString kNelvoraPageChange = QStringLiteral("Nelvora page change");
+// Size keys of pages and objects; anything beyond this is a damaged or hostile record.
+const QStringList kSizeKeys{QStringLiteral("width"), QStringLiteral("height"),
+                            QStringLiteral("shadeWidth"), QStringLiteral("shadeHeight")};
+constexpr double kMaxSize = 1.0e6;
+
+// True when the record says nothing beyond which object it is.
+bool isIdentityOnly(const BProperties &record)
+{
+    for (auto it = record.cbegin(); it != record.cend(); ++it) {
+        if (it.key() != kObjectId && it.key() != kObjectType && it.key() != kPageId
+            && it.key() != kTimestamp)
+            return false;
+    }
+    return true;
+}
+
+bool isPageRecord(const BProperties &record)
+{
+    return record.value(kPage) == kOne;
+}
+
+bool isHistoryRecord(const BProperties &record)
+{
+    return record.contains(kUndoMarker) || record.contains(kRedoMarker);
+}
+
+// Undo and redo of the board's documents run with the controller told, so that lock markers
+// go first, showing pages starts no entry animations and the page list follows.
+class ControllerUndoHooks : public BObjectListUndo::BoardHooks
+{
+public:
+    ControllerUndoHooks() { BObjectListUndo::setBoardHooks(this); }
+    bool beginApply() override
+    {
+        ViewController *controller = ViewController::existingInstance();
+        if (!controller)
+            return false;
+        controller->selection()->removeLockSelections();
+        const bool previous = controller->isInternalPageChange();
+        controller->setInternalPageChange(true);
+        return previous;
+    }
+    void finishApply(bool previous) override
+    {
+        if (ViewController *controller = ViewController::existingInstance())
+            controller->setInternalPageChange(previous);
+    }
+    void pagesApplied() override
+    {
+        if (ViewController *controller = ViewController::existingInstance())
+            controller->updatePagesList();
+    }
+    void mindMapsApplied(const BPropertiesList &records) override
+    {
+        // Mind maps are rebuilt by the mind-map work; until it exists they are only noted.
+        qDebug() << "Mind-map records left for the mind-map registry:" << records.size();
+    }
+};
+ControllerUndoHooks g_undoHooks;
+} // namespace
+
+BDocument *ViewController::currentDocument() const
+{
+    return _documentManager ? _documentManager->document() : nullptr;
+}
+
+void ViewController::requestObjectPropertiesChanged(BObject *object)
+{
+    if (object && object->objectTypeGroup() == ToolSelection::T_INKFORM)
+        return;
+    BObjectList objects;
+    if (object)
+        objects.append(object);
+    else if (_selectRect)
+        objects = _selectRect->selectedObjects();
+    requestObjectPropertiesChanged(objects);
+}
+
+void ViewController::requestObjectPropertiesChanged(BObjectList objects)
+{
+    emit objectPropertiesChangedNotify();
+    BPropertiesList oldRecords;
+    BPropertiesList newRecords;
+    for (BObject *object : qAsConst(objects)) {
+        if (!object || object->objectType() == ToolSelection::T_SELECTION
+            || object->objectType() == ToolSelection::T_MINDMAP_LINE)
+            continue;
+        // The new record first: taking it notes the values the old record hands over.
+        const BProperties newRecord = object->properties(0);
+        const BProperties oldRecord = object->takeUndoProperties();
+        // An object that was reported before and changed nothing since is no edit.
+        if (!oldRecord.isEmpty() && isIdentityOnly(newRecord))
+            continue;
+        newRecords.append(newRecord);
+        oldRecords.append(oldRecord);
+    }
+    if (newRecords.isEmpty()) {
+        qDebug() << "Info: new properties empty";
+        return;
+    }
+    recordObjectEdit(oldRecords, newRecords, true);
+}
+
+void ViewController::recordObjectEdit(const BPropertiesList &oldRecords,
+                                      const BPropertiesList &newRecords, bool verbose)
+{
+    bool laser = false;
+    for (const BProperties &record : newRecords)
+        laser = laser || record.value(kObjectType) == kLaserType;
+
+    BDocument *document = currentDocument();
+    if (document) {
+        auto *command = new BObjectListUndo(tr("Object state has changed"));
+        // A laser stroke erases itself: it is published but never undone.
+        std::unique_ptr<BObjectListUndo> unpushed(command);
+        if (!laser && document->pushUndoCommand(command))
+            unpushed.release();
+        command->setDocument(document);
+        command->createUndoPoint(oldRecords, newRecords);
+        if (verbose && Settings::instance()->debugUndo)
+            qDebug().noquote() << command->toDebugString();
+    }
+    if (verbose) {
+        qDebug() << "OLD PROP:" << oldRecords.size();
+        qDebug() << "NEW PROP:" << newRecords.size();
+    }
+    publishChanges(newRecords);
+}
+
+void ViewController::requestFullDocumentPropertyChanged()
+{
+    qDebug() << Q_FUNC_INFO;
+    BDocument *document = currentDocument();
+    if (!document)
+        return;
+    document->undoStack()->clear();
+    BPropertiesList pageUndo;
+    BPropertiesList pageRedo;
+    const QList<BPage *> pages = document->pages();
+    for (int i = 0; i < pages.size(); ++i) {
+        BPage *page = pages.at(i);
+        const QString index = QString::number(i);
+        const QString current = i == document->currentPageIndex() ? kOne : kZero;
+        BProperties redo = page->properties();
+        redo.insert(QStringLiteral("pageIndex"), index);
+        redo.insert(kCurrentPage, current);
+        pageRedo.append(redo);
+        BProperties undo{{kPage, kOne},
+                         {kPageId, page->id()},
+                         {QStringLiteral("pageGroup"), page->pageGroup()},
+                         {QStringLiteral("pageIndex"), index},
+                         {kCurrentPage, current}};
+        // Undoing the whole history leaves the first page, in the first group.
+        if (i == 0)
+            undo.insert(QStringLiteral("pageGroup"), QStringLiteral("Default"));
+        else
+            undo.insert(kDeletePage, kOne);
+        pageUndo.append(undo);
+    }
+    auto *pageCommand = new BPageUndo(QString());
+    if (!document->pushUndoCommand(pageCommand)) {
+        delete pageCommand;
+    } else {
+        pageCommand->setDocument(document);
+        pageCommand->setPropertyLists(pageUndo, pageRedo);
+    }
+
+    BPropertiesList oldRecords;
+    BPropertiesList newRecords;
+    for (BPage *page : pages) {
+        for (BObject *object : page->objects(false)) {
+            if (object->objectType() == ToolSelection::T_SELECTION)
+                continue;
+            oldRecords.append(object->takeUndoProperties());
+            newRecords.append(object->properties(0));
+        }
+    }
+    if (newRecords.isEmpty()) {
+        qDebug() << "Info: new properties empty";
+        return;
+    }
+    // The document was just loaded: publishing its content is no change by the user.
+    const bool wasModified = _documentManager && _documentManager->isDocumentModified();
+    recordObjectEdit(oldRecords, newRecords, false);
+    if (_documentManager)
+        _documentManager->setDocumentModified(wasModified);
+}
+
+void ViewController::onNewDocument(BPropertiesList oldProperties)
+{
+    Q_UNUSED(oldProperties)
+    BDocument *document = currentDocument();
+    if (!document)
+        return;
+    if (document->undoStack()->count() > 0) {
+        onFullDocumentUpdateRequest();
+        return;
+    }
+    // A document just opened or created is not modified by getting its first history.
+    const bool wasModified = _documentManager->isDocumentModified();
+    const bool wasBlocked = blockSignals(true);
+    for (BDocument *board : _documentManager->documents()) {
+        for (BPage *page : board->pages())
+            requestObjectPropertiesChanged(BObjectList(page->objects()));
+    }
+    blockSignals(wasBlocked);
+    _documentManager->setDocumentModified(wasModified);
+    onFullDocumentUpdateRequest();
+}
+
+void ViewController::publishChanges(const BPropertiesList &records)
+{
+    if (records.isEmpty() || !_currentPage || _applyingIncoming)
+        return;
+    if (_documentManager) {
+        if (_documentManager->currentDocumentKind() != kBoardDocument)
+            return;
+        _documentManager->setDocumentModified(true);
+    }
+    emit documentUpdate(records, false);
+}
+
+void ViewController::arbitraryPropertiesChanged(BPropertiesList props)
+{
+    publishChanges(props);
+}
+
+void ViewController::sendMessage(QString text)
+{
+    sendMessages(QStringList{text});
+}
+
+void ViewController::sendMessages(QStringList texts)
+{
+    BPropertiesList records;
+    for (const QString &text : qAsConst(texts)) {
+        records.append(BProperties{{kMessage, text}});
+        qDebug().noquote() << QStringLiteral("Message added: ") + text;
+    }
+    emit documentUpdate(records, false);
+}
+
+void ViewController::addSmartAnimationUndo(QString objects, QString values)
+{
+    qDebug() << Q_FUNC_INFO;
+    BDocument *document = currentDocument();
+    if (!document || !_currentPage)
+        return;
+    QUndoStack *stack = document->undoStack();
+    auto *command = dynamic_cast<BObjectListUndo *>(
+            const_cast<QUndoCommand *>(stack->command(stack->index() - 1)));
+    if (!command)
+        return;
+    command->addUndoProperties(
+            {{kAnimationObjectCreate, kZero}, {kPageId, _currentPage->id()}, {kObjectId, objects}});
+    command->addRedoProperties({{kAnimationObjectCreate, kOne},
+                                {kPageId, _currentPage->id()},
+                                {kObjectId, objects},
+                                {QStringLiteral("value"), values}});
+}
+
+bool ViewController::isAcceptableRecord(const BProperties &record, const QStringList &pageIds) const
+{
+    if (record.contains(kObjectType)
+        && ToolSelection::toolFromName(record.value(kObjectType)) < 0) {
+        qDebug() << "Incoming record refused, unknown object type" << record.value(kObjectType);
+        return false;
+    }
+    for (const QString &key : kSizeKeys) {
+        if (!record.contains(key))
+            continue;
+        bool ok = false;
+        const double size = record.value(key).toDouble(&ok);
+        if (!ok || !std::isfinite(size) || size < 0 || size > kMaxSize) {
+            qDebug() << "Incoming record refused, bad size" << key << record.value(key);
+            return false;
+        }
+    }
+    // Object records must name a page the document has or the same change set brings.
+    if (!isPageRecord(record) && record.contains(kObjectId) && !pageIds.isEmpty()
+        && !pageIds.contains(record.value(kPageId))) {
+        qDebug() << "Incoming record refused, unknown page" << record.value(kPageId);
+        return false;
+    }
+    return true;
+}
+
+void ViewController::onDocumentUpdate(BPropertiesList propertiesList, bool isFull)
+{
+    const bool wasApplying = _applyingIncoming;
+    _applyingIncoming = true;
+    if (isFull)
+        setDocumentProperties(propertiesList);
+    else
+        applyPartialChangeSet(propertiesList);
+    _applyingIncoming = wasApplying;
+    // Message records carry texts for the classroom component; they change nothing here.
+    qDebug() << "Done processing incoming message!";
+    emit doneProcessingIncomingMessage();
+}
+
+void ViewController::applyPartialChangeSet(const BPropertiesList &records)
+{
+    BDocument *document = currentDocument();
+    if (!document)
+        return;
+    QStringList pageIds;
+    for (BPage *page : document->pages())
+        pageIds.append(page->id());
+    for (const BProperties &record : records) {
+        if (isPageRecord(record) && record.value(kDeletePage) != kOne)
+            pageIds.append(record.value(kPageId));
+    }
+
+    BPropertiesList pageUndo, pageRedo, objectUndo, objectRedo;
+    for (const BProperties &record : records) {
+        if (!isAcceptableRecord(record, pageIds))
+            continue;
+        if (isPageRecord(record)) {
+            const QString pageId = record.value(kPageId);
+            BPage *page = document->pageById(pageId);
+            const BPropertiesList present
+                    = page ? document->pageProperties(page) : BPropertiesList();
+            if (!present.isEmpty())
+                pageUndo.append(present.first());
+            else
+                pageUndo.append({{kPage, kOne}, {kPageId, pageId}, {kDeletePage, kOne}});
+            pageRedo.append(record);
+        } else if (record.contains(kObjectId)) {
+            if (BObject *object = document->findObject(record.value(kObjectId))) {
+                object->clearTrackedProperties();
+                objectUndo.append(object->properties(0));
+            } else {
+                objectUndo.append(BObject::deletionProperties(record.value(kObjectId),
+                                                              record.value(kPageId)));
+            }
+            objectRedo.append(record);
+        }
+    }
+    if (pageRedo.isEmpty() && objectRedo.isEmpty())
+        return;
+
+    BObjectListUndo *command = nullptr;
+    if (pageUndo.isEmpty()) {
+        command = new BObjectListUndo(tr("Nelvora Object change"));
+        command->setDocument(document);
+        command->createUndoPoint(objectUndo, objectRedo);
+    } else {
+        command = new BPageUndo(kNelvoraPageChange);
+        command->setDocument(document);
+        command->setPropertyLists(pageUndo, pageRedo);
+        if (!objectRedo.isEmpty())
+            command->createUndoPoint(objectUndo, objectRedo);
+    }
+    const bool wasInternal = _internalPageChange;
+    _internalPageChange = true;
+    if (!document->pushUndoCommand(command)) {
+        // Recording is off (a slide show, for instance): the change still belongs on the page.
+        qDebug() << "Undo recording is off: incoming change applied without an undo step";
+        command->redo();
+        delete command;
+    }
+    _internalPageChange = wasInternal;
+}
+
+BPropertiesList ViewController::getDocumentProperties()
+{
+    qDebug() << Q_FUNC_INFO;
+    BDocument *document = currentDocument();
+    if (!document)
+        return {};
+    QUndoStack *stack = document->undoStack();
+    const int current = stack->index();
+    qDebug() << "Current undo index is:" << current;
+    BPropertiesList result = document->pagesProperties();
+    for (int i = 0; i < stack->count(); ++i) {
+        const auto *command = dynamic_cast<const BObjectListUndo *>(stack->command(i));
+        if (!command)
+            continue;
+        const QString index = QString::number(i);
+        const QString isCurrent = i == current ? kOne : kZero;
+        for (BProperties record : command->undoProperties()) {
+            record.insert(kUndoMarker, kOne);
+            record.insert(kUndoIndex, index);
+            record.insert(kIsCurrentUndo, isCurrent);
+            result.append(record);
+        }
+        for (BProperties record : command->redoProperties()) {
+            record.insert(kRedoMarker, kOne);
+            record.insert(kUndoIndex, index);
+            record.insert(kIsCurrentUndo, isCurrent);
+            result.append(record);
+        }
+    }
+    return result;
+}
+
+void ViewController::onFullDocumentUpdateRequest()
+{
+    BPropertiesList records = getDocumentProperties();
+    QStringList running;
+    if (_currentPage) {
+        for (BObject *object : _currentPage->objects()) {
+            if (object->animation() && object->animation()->isRunning())
+                running.append(object->objectId());
+        }
+    }
+    records.append({{kStartAnimation, kOne},
+                    {kPageId, _currentPage ? _currentPage->id() : QString()},
+                    {kObjectId, running.join(QLatin1Char(';'))}});
+    emit documentUpdate(records, true);
+}
+
+bool ViewController::setDocumentProperties(BPropertiesList propertiesList)
+{
+    qDebug() << Q_FUNC_INFO;
+    if (!_documentManager || _documentManager->documents().isEmpty())
+        return false;
+    // Everything is checked before the present document is touched.
+    BPropertiesList pageRecords;
+    QMap<int, BObjectListUndo *> commands;
+    int currentUndo = -1;
+    bool accepted = true;
+    for (const BProperties &record : qAsConst(propertiesList)) {
+        if (!isAcceptableRecord(record, {})) {
+            accepted = false;
+            break;
+        }
+        if (isPageRecord(record) && !isHistoryRecord(record))
+            pageRecords.append(record);
+    }
+    if (!accepted || pageRecords.isEmpty()) {
+        qDebug() << "Whole document refused:"
+                 << (accepted ? "it has no page records" : "it holds a bad record");
+        return false;
+    }
+
+    // Only the board document is replaced; the desktop annotations stay.
+    BDocument *document = _documentManager->documents().first();
+    const bool wasInternal = _internalPageChange;
+    _internalPageChange = true;
+    document->setUndoRecording(false);
+    document->undoStack()->clear();
+    const QList<BPage *> oldPages = document->pages();
+    for (BPage *page : oldPages)
+        document->removePage(page->id());
+    if (_view)
+        _view->resetView();
+    qDebug() << "Setting up pages and preparing undo objects";
+
+    QStringList pageIds;
+    QString currentPageId;
+    for (const BProperties &record : qAsConst(propertiesList)) {
+        if (isPageRecord(record) && !isHistoryRecord(record)) {
+            const bool current = _documentManager->applyPageProperties(record, false);
+            if (current && record.value(kCurrentPage, kZero) == kOne)
+                currentPageId = record.value(kPageId);
+            pageIds.append(record.value(kPageId));
+        } else if (isHistoryRecord(record)) {
+            const int index = record.value(kUndoIndex, QStringLiteral("-1")).toInt();
+            if (index == -1)
+                continue;
+            BObjectListUndo *&command = commands[index];
+            if (!command) {
+                command = new BObjectListUndo(QString::number(index));
+                command->setDocument(document);
+            }
+            // The position marker belongs to the transfer, not to the stored history.
+            BProperties stored = record;
+            stored.remove(kIsCurrentUndo);
+            if (record.value(kUndoMarker, kZero) == kOne)
+                command->addUndoProperties(stored);
+            if (record.value(kRedoMarker, kZero) == kOne)
+                command->addRedoProperties(stored);
+            if (record.value(kIsCurrentUndo, kZero) == kOne)
+                currentUndo = index;
+        }
+    }
+
+    qDebug() << "Adding received undo commands to current document";
+    document->setUndoRecording(true);
+    for (BObjectListUndo *command : qAsConst(commands)) {
+        if (!document->pushUndoCommand(command))
+            delete command;
+    }
+    const int count = document->undoStack()->count();
+    qDebug() << "Setting undo stack to" << currentUndo << "while we have" << count
+             << "undo actions";
+    document->undoStack()->setIndex(currentUndo == -1 ? count : currentUndo);
+
+    _documentManager->removePagesNotIn(pageIds);
+    if (!currentPageId.isEmpty())
+        document->setCurrentPageById(currentPageId);
+    updateCurrentPageBackground();
+    emit document->nelvoraPageUpdated();
+    updatePagesList();
+
+    qDebug() << "Running smart animations if they are active";
+    for (const BProperties &record : qAsConst(propertiesList)) {
+        if (record.value(kStartAnimation, kZero) == kZero)
+            continue;
+        BPage *page = _documentManager->page(record.value(kPageId));
+        if (!page)
+            continue;
+        for (const QString &id : record.value(kObjectId).split(QLatin1Char(';'))) {
+            BObject *object = page->objectById(id);
+            if (object && object->animation())
+                object->animation()->start(object->animation()
+                                                   ->properties()
+                                                   .value(QStringLiteral("smartTrigger"))
+                                                   .toInt());
+        }
+    }
+    _internalPageChange = wasInternal;
+    return true;
+}
+
+void ViewController::onAnimationAction(QString action, QString value, BPropertiesList properties)
+{
+    Q_UNUSED(properties)
+    if (action == kAnimationObjectCreate) {
+        const QStringList fields = value.split(QLatin1Char('#'));
+        if (fields.size() < 2)
+            return;
+        const QStringList options = fields.at(1).split(QLatin1Char(';'));
+        if (options.size() < 5)
+            return;
+        QStringList ids = fields.at(0).split(QLatin1Char(';'));
+        ids.removeDuplicates();
+        BDocument *document = currentDocument();
+        BProperties settings;
+        settings.insert(QStringLiteral("smartType"), QString::number(options.at(0).toInt()));
+        settings.insert(QStringLiteral("smartSpeed"), QString::number(options.at(1).toInt()));
+        settings.insert(QStringLiteral("smartTrigger"), QString::number(options.at(2).toInt()));
+        settings.insert(QStringLiteral("smartRepeat"), QString::number(options.at(3).toInt()));
+        settings.insert(QStringLiteral("smartDirection"), QString::number(options.at(4).toInt()));
+        // Object ids by page, so that undo finds each object where it is.
+        QMap<QString, QStringList> changed;
+        for (const QString &id : qAsConst(ids)) {
+            BObject *object = _currentPage ? _currentPage->objectById(id) : nullptr;
+            BPage *page = object ? _currentPage : nullptr;
+            if (!object && document) {
+                for (BPage *candidate : document->pages()) {
+                    object = candidate->objectById(id);
+                    if (object) {
+                        page = candidate;
+                        break;
+                    }
+                }
+            }
+            if (!object)
+                continue;
+            if (!object->animation())
+                object->createAnimation();
+            if (!object->animation())
+                continue;
+            object->animation()->setProperties(settings);
+            changed[page->id()].append(id);
+        }
+        if (document && !changed.isEmpty()) {
+            // The settings get an undo step of their own, not a share of an unrelated one.
+            auto *command = new BObjectListUndo(tr("Object animation changed"));
+            if (document->pushUndoCommand(command)) {
+                command->setDocument(document);
+                const QString optionText = options.mid(0, 5).join(QLatin1Char(';'));
+                for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+                    const QString joined = it.value().join(QLatin1Char(';'));
+                    command->addUndoProperties({{kAnimationObjectCreate, kZero},
+                                                {kPageId, it.key()},
+                                                {kObjectId, joined}});
+                    command->addRedoProperties({{kAnimationObjectCreate, kOne},
+                                                {kPageId, it.key()},
+                                                {kObjectId, joined},
+                                                {QStringLiteral("value"), optionText}});
+                }
+            } else {
+                delete command;
+            }
+        }
+    } else {
+        // Replays of a peer are not shown on this board.
+        qDebug() << "Animation action without local effect:" << action;
+    }
+    qDebug() << "Done processing incoming message!";
+    emit doneProcessingIncomingMessage();
+}
+
+void ViewController::setEraserUpdate(BPropertiesList propertiesList)
+{
+    BDocument *document = currentDocument();
+    if (!document)
+        return;
+    BPropertiesList undoRecords;
+    BPropertiesList redoRecords;
+    for (const BProperties &record : qAsConst(propertiesList)) {
+        if (record.value(kUndoMarker, kZero) == kOne)
+            undoRecords.append(record);
+        if (record.value(kRedoMarker, kZero) == kOne)
+            redoRecords.append(record);
+    }
+    auto *command = new BObjectListUndo(tr("Eraser tool has been used"));
+    std::unique_ptr<BObjectListUndo> unpushed(command);
+    if (document->pushUndoCommand(command))
+        unpushed.release();
+    command->setDocument(document);
+    command->createUndoPoint(undoRecords, redoRecords);
+    // The push's first redo found no document, so the erased state is applied here.
+    for (const BProperties &record : qAsConst(redoRecords)) {
+        if (record.contains(kPage) || record.contains(kAnimationObjectCreate))
+            continue;
+        if (!record.contains(kPageId)) {
+            qDebug() << "BObject properties lack PageId tag";
+            continue;
+        }
+        BPage *page = document->pageById(record.value(kPageId));
+        if (!page)
+            continue;
+        BObject *object = page->applyProperties(record);
+        if (!object)
+            continue;
+        if (QGraphicsItem *item = object->graphicsItem())
+            item->update();
+        object->properties(0);
+    }
+}
+
+void ViewController::remoteScreenFrameReceived(QImage frame)
+{
+    if (!_currentPage || !_view || frame.isNull())
+        return;
+    PageBackground background;
+    background.pixmap = QPixmap::fromImage(
+            frame.scaled(_view->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    background.fillMode = PageBackground::TILED;
+    _currentPage->setBackground(background);
+    updateCurrentPageBackground();
+}
+
+void ViewController::setCurrentPageTo(int pageIndex)
+{
+    BDocument *document = currentDocument();
+    if (!document || pageIndex == document->currentPageIndex())
+        return;
+    document->setCurrentPage(pageIndex);
+    setPage(document->currentPage());
+}
+
+void ViewController::clearPage()
+{
+    qDebug() << Q_FUNC_INFO;
+    if (_selectRect && _selectRect->isVisible())
+        _selectRect->removeSelectedItems();
+    if (_currentPage)
+        removeSceneObjects(BObjectList(_currentPage->objects()));
+}
