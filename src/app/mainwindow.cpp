@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "autosaver.h"
 #include "bdocument.h"
 #include "bdocumentmanager.h"
 #include "crashhandler.h"
@@ -8,6 +9,7 @@
 #include "logger.h"
 #include "messagehubform.h"
 #include "notification.h"
+#include "savefiledialog.h"
 #include "settings.h"
 #include "theme.h"
 #include "toolselection.h"
@@ -39,7 +41,8 @@ MainWindow::MainWindow(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 
     Settings *settings = Settings::instance();
-    baseTitle = kProductName + QStringLiteral(" (") + settings->installedVersion() + QStringLiteral(")");
+    baseTitle = kProductName + QStringLiteral(" (") + settings->installedVersion()
+                + QStringLiteral(")");
     setWindowTitle(baseTitle + kUntitled);
 
     ui->menu_File->hide();
@@ -49,6 +52,9 @@ MainWindow::MainWindow(QWidget *parent)
     settings->mainWindow = this;
 
     buildBoard();
+    buildAutoSaver();
+    connectLoading();
+    connectQuit();
     DeviceNotificator::instance();
 
     MessageHubForm *hub = MessageHubForm::instance(this);
@@ -61,6 +67,11 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     Settings *settings = Settings::instance();
+    // A normal end leaves no copy behind to be offered at the next start.
+    if (autoSaver)
+        autoSaver->removeAutoSaveFile();
+    if (saveDialog)
+        settings->saveDialogState = saveDialog->saveState();
     settings->saveSettings();
     if (settings->mainWindow == this)
         settings->mainWindow = nullptr;

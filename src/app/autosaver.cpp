@@ -1,0 +1,209 @@
+#include "autosaver.h"
+
+#include "customwidget.h"
+#include "settings.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+const QString kAutoSaveFolder = QStringLiteral("autoSave/");
+const QString kAutoSavePrefix = QStringLiteral("~autosave-");
+const QString kUnnamed = QStringLiteral("unnamed");
+const QString kNativeSuffix = QStringLiteral(".tavrin");
+constexpr int kMinuteMs = 60000;
+constexpr double kWaitFontFactor = 1.6;
+
+// Below a minute the timer would fire all but continuously; one minute is the floor.
+int wantedInterval()
+{
+    return qMax(1, Settings::instance()->autoSaveInterval) * kMinuteMs;
+}
+} // namespace
+
+AutoSaver::AutoSaver(QWidget *parent)
+    : QObject(parent)
+    , timer(new QTimer(this))
+{
+    timer->setTimerType(Qt::VeryCoarseTimer);
+    timer->setSingleShot(false);
+    connect(timer, &QTimer::timeout, this, &AutoSaver::onTimeout);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            &AutoSaver::onAppStateChanged);
+
+    waitWindow = new CustomWidget();
+    waitWindow->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    waitWindow->setFocusPolicy(Qt::NoFocus);
+    auto *layout = new QHBoxLayout(waitWindow);
+    auto *label = new QLabel(tr("Autosave\nPlease wait..."), waitWindow);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPointSize(int(font.pointSize() * kWaitFontFactor));
+    label->setFont(font);
+    layout->addWidget(label);
+    waitWindow->hide();
+}
+
+AutoSaver::~AutoSaver()
+{
+    if (timer->isActive())
+        timer->stop();
+    delete waitWindow;
+}
+
+bool AutoSaver::isActive() const
+{
+    return timer->isActive();
+}
+
+int AutoSaver::interval() const
+{
+    return timer->interval();
+}
+
+void AutoSaver::applyInterval(int minutes)
+{
+    if (minutes < 1) {
+        qDebug("AutoSaver: warning save interval set to 0");
+        minutes = 1;
+    }
+    timer->setInterval(minutes * kMinuteMs);
+}
+
+void AutoSaver::startTimer()
+{
+    if (timer->interval() != wantedInterval())
+        applyInterval(Settings::instance()->autoSaveInterval);
+    timer->start();
+}
+
+void AutoSaver::stopTimer()
+{
+    timer->stop();
+}
+
+void AutoSaver::restartTimer()
+{
+    stopTimer();
+    startTimer();
+}
+
+void AutoSaver::pauseTimer()
+{
+    if (timer->isActive()) {
+        // A very coarse timer may report a little more than its whole interval.
+        remainingTime = qBound(0, timer->remainingTime(), timer->interval());
+        timer->stop();
+    } else {
+        remainingTime = -1;
+    }
+}
+
+void AutoSaver::resumeTimer()
+{
+    if (remainingTime < 0)
+        return;
+    timer->setInterval(remainingTime);
+    remainingTime = -1;
+    timer->start();
+}
+
+void AutoSaver::setAutoSaveIterval(int minutes)
+{
+    if (timer->interval() == wantedInterval())
+        return;
+    applyInterval(minutes);
+}
+
+QString AutoSaver::autoSaveFileName()
+{
+    Settings *settings = Settings::instance();
+    QString name = kUnnamed;
+    if (!settings->autoSaveLastFilePath.isEmpty()) {
+        name = QFileInfo(settings->autoSaveLastFilePath).completeBaseName();
+        // A copy the user opened keeps its name instead of gaining a second prefix.
+        if (name.startsWith(kAutoSavePrefix))
+            name.remove(kAutoSavePrefix);
+    }
+    return QDir(settings->settingsPath())
+            .filePath(kAutoSaveFolder + kAutoSavePrefix + name + kNativeSuffix);
+}
+
+void AutoSaver::onTimeout()
+{
+    showWaitWindow();
+    Settings *settings = Settings::instance();
+    if (timer->interval() != wantedInterval())
+        applyInterval(settings->autoSaveInterval);
+
+    QString path = settings->autoSaveFilePath;
+    if (path.isEmpty()) {
+        const QString folder = QDir(settings->settingsPath()).filePath(kAutoSaveFolder);
+        QDir dir(folder);
+        if (!dir.exists() && !QDir().mkdir(folder)) {
+            qDebug().noquote()
+                    << QStringLiteral("Error: unable to create autosave directory: %1").arg(folder);
+            hideWaitWindow();
+            return;
+        }
+        // The copy may hold the same material as the document: only its owner may read it.
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner);
+        path = autoSaveFileName();
+        if (path != settings->autoSaveFilePath) {
+            settings->autoSaveFilePath = path;
+            // Written at once so that the copy can be found after a crash.
+            settings->saveSettings();
+        }
+    }
+    const QString password = settings->saveParameters.value(QStringLiteral("filePassword"));
+    emit autoSaveRequest(path, password, true);
+}
+
+void AutoSaver::onAppStateChanged(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive || state == Qt::ApplicationInactive)
+        return;
+    if (!Settings::instance()->autoSaveFile)
+        return;
+    onTimeout();
+}
+
+void AutoSaver::removeAutoSaveFile()
+{
+    Settings *settings = Settings::instance();
+    const QString path = settings->autoSaveFilePath;
+    settings->autoSaveFilePath.clear();
+    settings->autoSaveLastFilePath.clear();
+    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
+        qDebug("Error: unable to remove auto save file.");
+}
+
+void AutoSaver::hideWaitWindow()
+{
+    waitWindow->hide();
+}
+
+void AutoSaver::showWaitWindow()
+{
+    waitWindow->show();
+    if (auto *owner = qobject_cast<QWidget *>(parent())) {
+        const QPoint centre = owner->geometry().center();
+        waitWindow->move(centre.x() - int(waitWindow->width() / 2.0),
+                         centre.y() - int(waitWindow->height() / 2.0));
+    }
+    // The window must paint before the save blocks the event loop.
+    QCoreApplication::processEvents();
+}
+
+bool AutoSaver::isWaitWindowVisible() const
+{
+    return waitWindow->isVisible();
+}

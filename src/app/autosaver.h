@@ -1,0 +1,55 @@
+#ifndef AUTOSAVER_H
+#define AUTOSAVER_H
+
+#include <QObject>
+#include <QString>
+
+class CustomWidget;
+class QTimer;
+class QWidget;
+
+// Keeps a copy of the open document in the settings folder so that work survives a crash.
+// It owns the interval timer and a small "please wait" window and asks its receiver to do
+// the writing through autoSaveRequest().
+class AutoSaver : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AutoSaver(QWidget *parent);
+    ~AutoSaver() override;
+
+    bool isActive() const;
+    int interval() const;
+    // Deletes the copy and forgets its path and the name it was built from.
+    void removeAutoSaveFile();
+    void hideWaitWindow();
+    void showWaitWindow();
+    bool isWaitWindowVisible() const;
+    // The copy's path for the current last-saved document, without creating anything.
+    static QString autoSaveFileName();
+
+public slots:
+    void startTimer();
+    void stopTimer();
+    void restartTimer();
+    void pauseTimer();
+    void resumeTimer();
+    void setAutoSaveIterval(int minutes);
+    // One auto-save, as the timer runs it.
+    void onTimeout();
+
+signals:
+    void autoSaveRequest(QString fileName, QString password, bool autosave);
+
+private slots:
+    void onAppStateChanged(Qt::ApplicationState state);
+
+private:
+    void applyInterval(int minutes);
+
+    QTimer *timer = nullptr;
+    CustomWidget *waitWindow = nullptr;
+    int remainingTime = -1;
+};
+
+#endif // AUTOSAVER_H

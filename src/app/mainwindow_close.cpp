@@ -1,0 +1,85 @@
+#include "mainwindow.h"
+
+#include "bdocumentmanager.h"
+#include "messagehubform.h"
+#include "notification.h"
+#include "settings.h"
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+// The question waits for its answer; the save starts once the hub has let go of the window.
+constexpr int kSaveBeforeQuitDelayMs = 100;
+} // namespace
+
+void MainWindow::connectQuit()
+{
+    connect(ui->action_Quit, &QAction::triggered, this, &MainWindow::quitApp);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    qDebug("MainWindow::closeEvent");
+    if (documentManager->isDocumentModified()) {
+        event->ignore();
+        continueCloseEvent();
+        return;
+    }
+    storeWindowGeometry();
+    if (MessageHubForm *hub = MessageHubForm::instance())
+        hub->close();
+    Notification::instance()->disable();
+    Notification::instance()->removeAll();
+    event->accept();
+}
+
+void MainWindow::continueCloseEvent()
+{
+    qDebug("MainWindow::continueCloseEvent");
+    if (documentManager->isDocumentModified()) {
+        MessageHubForm::instance()->addMessage(
+                tr("The document has been modified. Do you want to save your changes?"), true,
+                QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel, this,
+                SLOT(finishCloseEvent(QDialogButtonBox::ButtonRole)));
+        return;
+    }
+    quitting = true;
+    documentManager->setDocumentModified(false);
+    quitApp();
+}
+
+void MainWindow::finishCloseEvent(QDialogButtonBox::ButtonRole result)
+{
+    qDebug("MainWindow::finishCloseEvent");
+    switch (result) {
+    case QDialogButtonBox::AcceptRole:
+        quitting = true;
+        QTimer::singleShot(kSaveBeforeQuitDelayMs, this, &MainWindow::quickSave);
+        break;
+    case QDialogButtonBox::DestructiveRole:
+        quitting = true;
+        documentManager->setDocumentModified(false);
+        quitApp();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::quitApp()
+{
+    qDebug("MainWindow::quitApp");
+    storeWindowGeometry();
+    close();
+}
+
+void MainWindow::storeWindowGeometry()
+{
+    if (isFullScreen() || Settings::instance()->classicMode)
+        return;
+    qDebug("Closing app, saving geometry");
+    Settings::instance()->mainWindowGeometry = saveGeometry();
+}

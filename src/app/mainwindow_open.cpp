@@ -1,0 +1,263 @@
+#include "mainwindow.h"
+
+#include "autosaver.h"
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "graphicsview.h"
+#include "messagehubform.h"
+#include "notification.h"
+#include "settings.h"
+#include "viewcontroller.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace {
+const QString kBackupFolder = QStringLiteral("backup/");
+const QString kFilePath = QStringLiteral("filePath");
+const char kAppendFileProperty[] = "appendFile";
+const QString kBackupStamp = QStringLiteral("dd_MM_yyyy-hh_mm_ss");
+constexpr int kRestoreCheckDelayMs = 500;
+} // namespace
+
+void MainWindow::connectLoading()
+{
+    connect(documentManager, &BDocumentManager::fileLoaded, this, &MainWindow::fileLoaded);
+    connect(documentManager, &BDocumentManager::loadError, this, &MainWindow::fileLoadError);
+    connect(this, &MainWindow::requestOpenFile, this,
+            [this](const QString &file) { openFile(file); });
+}
+
+void MainWindow::openFileDialog()
+{
+    Settings *settings = Settings::instance();
+    if (settings->_lastLoadPath.isEmpty())
+        settings->_lastLoadPath = QCoreApplication::applicationDirPath();
+    const QString file = QFileDialog::getOpenFileName(
+            this, tr("Open File"), settings->_lastLoadPath, Settings::openDocumentFilters());
+    if (file.isEmpty())
+        return;
+    makeBackupCopy(file);
+    emit requestOpenFile(file);
+}
+
+QString MainWindow::makeBackupCopy(QString filePath)
+{
+    const QString folder = QDir(Settings::instance()->settingsPath()).filePath(kBackupFolder);
+    if (!QFileInfo::exists(folder)) {
+        qDebug() << "Creating backup directory:" << folder;
+        QDir().mkpath(folder);
+    }
+    // Backups hold the user's documents, protected ones among them: only the owner may read them.
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const QFileInfo source(filePath);
+    QString target = folder + source.fileName();
+    if (QFileInfo::exists(target)) {
+        if (QFileInfo(target).size() == source.size()) {
+            qDebug() << "File exist in backup and has same size, skipping backup for:" << filePath;
+            return target;
+        }
+        target = folder + source.completeBaseName()
+                 + QDateTime::currentDateTime().toString(kBackupStamp) + QLatin1Char('.')
+                 + source.suffix();
+        qDebug() << "File exist in backup, seting name to:" << target;
+    }
+    if (QFile::copy(filePath, target)) {
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        qDebug() << "Copied from:" << filePath << "to:" << target;
+        return target;
+    }
+    qDebug() << "Error copying from:" << filePath << "to:" << target;
+    return QString();
+}
+
+void MainWindow::openFile(QString path, bool clearDocument, bool appendFile)
+{
+    qDebug() << "--- Load file:" << path << "clear document:" << clearDocument;
+    setProperty(kAppendFileProperty, appendFile);
+    if (path.isEmpty())
+        return;
+
+    Settings *settings = Settings::instance();
+    autoSaver->pauseTimer();
+    settings->_lastLoadPath = QFileInfo(path).absoluteFilePath();
+
+    // Kept so that a file that cannot be opened leaves the window as it was.
+    openingPath = path;
+    titleBeforeOpening = windowTitle();
+    parametersBeforeOpening = settings->saveParameters;
+    lastSavePathBeforeOpening = settings->_lastSavePath;
+    modifiedBeforeOpening = documentModified;
+
+    if (clearDocument) {
+        controller->releasePage();
+        const QString named = restoringAutoSave && !settings->autoSaveLastFilePath.isEmpty()
+                                      ? settings->autoSaveLastFilePath
+                                      : path;
+        const QFileInfo info(named);
+        setWindowTitle(baseTitle + QStringLiteral(" - ") + info.completeBaseName()
+                       + QLatin1Char('.') + info.suffix());
+        settings->saveParameters.clear();
+        settings->saveParameters.insert(kFilePath, path);
+        // The documents are not emptied here: the loader replaces them once the file has
+        // been read, so a damaged file or a refused password leaves the board's work intact.
+    }
+    if (restoringAutoSave)
+        settings->saveParameters.clear();
+    settings->_lastSavePath = path;
+    documentManager->load(path, BDocumentManager::formatForFile(path), clearDocument);
+}
+
+void MainWindow::fileLoaded(bool clearDocument)
+{
+    BDocument *document = documentManager->document();
+    qDebug() << "file loaded -" << (document ? document->pageCount() : 0) << "page(s)"
+             << "clear document:" << clearDocument;
+    if (document) {
+        if (clearDocument)
+            document->setCurrentPage(0);
+        controller->setPage(document->currentPage());
+        controller->updatePagesList();
+    }
+
+    const QVariant append = property(kAppendFileProperty);
+    const bool appended = append.isValid() && append.toBool();
+    setProperty(kAppendFileProperty, QVariant());
+
+    Settings *settings = Settings::instance();
+    if (restoringAutoSave) {
+        settings->_lastLoadPath = settings->autoSaveLastFilePath;
+        restoringAutoSave = false;
+        autoSaver->removeAutoSaveFile();
+    } else if (!openingPath.isEmpty()) {
+        // Only now that the document is on the board may the old copy go.
+        autoSaver->removeAutoSaveFile();
+        settings->autoSaveLastFilePath = openingPath;
+    }
+    openingPath.clear();
+    autoSaver->resumeTimer();
+    if (clearDocument) {
+        if (QUndoStack *stack = documentManager->undoGroup()->activeStack())
+            stack->clear();
+    }
+    if (!appended)
+        documentManager->setDocumentModified(false);
+}
+
+void MainWindow::fileLoadError(QString error, QString title)
+{
+    Notification::instance()->addNotification(Notification::Warning, title, error);
+    MessageHubForm::instance()->addMessage(error);
+    if (!openingPath.isEmpty()) {
+        Settings *settings = Settings::instance();
+        setWindowTitle(titleBeforeOpening);
+        // The password the board's document was opened with stays its quick-save password.
+        settings->saveParameters = parametersBeforeOpening;
+        settings->_lastSavePath = lastSavePathBeforeOpening;
+        documentManager->setDocumentModified(modifiedBeforeOpening);
+        openingPath.clear();
+        restoringAutoSave = false;
+    }
+    if (BDocument *document = documentManager->document())
+        controller->setPage(document->currentPage());
+    // The paused copy timer must not stay paused for the rest of the session.
+    autoSaver->resumeTimer();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!firstShowPending)
+        return;
+    firstShowPending = false;
+    // The copy timer starts only after a copy left by an earlier run has been dealt with,
+    // so that the first tick cannot overwrite it.
+    QTimer::singleShot(kRestoreCheckDelayMs, this, &MainWindow::checkRestoreFile);
+}
+
+void MainWindow::checkRestoreFile()
+{
+    Settings *settings = Settings::instance();
+    if (settings->autoSaveFilePath.isEmpty()) {
+        if (settings->autoSaveFile)
+            autoSaver->startTimer();
+        return;
+    }
+    if (QFileInfo::exists(settings->autoSaveFilePath)) {
+        restoringAutoSave = true;
+        MessageHubForm::instance()->addMessage(
+                tr("A document to restore was found.\nDo you want to restore it?"), true,
+                QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this,
+                SLOT(continueCheckRestoreFile(bool)));
+        return;
+    }
+    autoSaver->removeAutoSaveFile();
+    if (settings->autoSaveFile)
+        autoSaver->startTimer();
+    qDebug("Info: auto save file don't exists");
+}
+
+void MainWindow::continueCheckRestoreFile(bool result)
+{
+    Settings *settings = Settings::instance();
+    if (settings->autoSaveFile)
+        autoSaver->startTimer();
+    if (result) {
+        // The copy is deleted once the restored document is on the board (fileLoaded); a
+        // copy that fails to load is not thrown away with it.
+        openFile(settings->autoSaveFilePath, true, false);
+        return;
+    }
+    restoringAutoSave = false;
+    autoSaver->removeAutoSaveFile();
+}
+
+void MainWindow::newDocument()
+{
+    qDebug() << "---- Is document modified:" << documentManager->isDocumentModified();
+    if (documentManager->isDocumentModified()) {
+        MessageHubForm::instance()->addMessage(
+                tr("The document has been modified. Do you want to save your changes?"), true,
+                QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel, this,
+                SLOT(continueNewDocument(QDialogButtonBox::ButtonRole)));
+        return;
+    }
+    resetToNewDocument();
+}
+
+void MainWindow::continueNewDocument(QDialogButtonBox::ButtonRole result)
+{
+    if (result == QDialogButtonBox::RejectRole)
+        return;
+    if (result == QDialogButtonBox::AcceptRole) {
+        quickSave();
+        // A save that needs the dialog, or that failed, has not secured the work yet: the
+        // board stays until it has been saved.
+        if (documentModified)
+            return;
+    }
+    resetToNewDocument();
+}
+
+void MainWindow::resetToNewDocument()
+{
+    view->resetView();
+    documentManager->clearDocuments();
+    if (BDocument *document = documentManager->document())
+        controller->setPage(document->currentPage());
+    Settings *settings = Settings::instance();
+    settings->_lastSavePath.clear();
+    setWindowTitle(baseTitle + QStringLiteral(" - Untitled.tavrin"));
+    settings->saveParameters.clear();
+    documentManager->setDocumentModified(false);
+}

@@ -1,0 +1,146 @@
+#include "bdocumentmanager.h"
+#include "mainwindow.h"
+#include "messagehubentry.h"
+#include "messagehubform.h"
+#include "savefiledialog.h"
+#include "settings.h"
+#include "testenvironment.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+// Ending the program never loses changes the user did not choose to throw away.
+class TestMainWindowClose : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void unmodifiedBoardClosesAtOnce();
+    void surpassedNotificationClosesAtOnce();
+    void answers_data();
+    void answers();
+
+private:
+    MessageHubEntry *question() const;
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+MessageHubEntry *TestMainWindowClose::question() const
+{
+    const QString text
+            = QStringLiteral("The document has been modified. Do you want to save your changes?");
+    for (MessageHubEntry *entry : MessageHubForm::instance()->entries()) {
+        if (entry->text() == text)
+            return entry;
+    }
+    return nullptr;
+}
+
+void TestMainWindowClose::initTestCase()
+{
+    Settings::instance()->systemSaveDialog = false;
+    m_window = std::make_unique<MainWindow>();
+}
+
+void TestMainWindowClose::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+void TestMainWindowClose::init()
+{
+    Settings::instance()->surpassSaveNotification = false;
+    Settings::instance()->saveParameters.clear();
+    m_window->documents()->setDocumentModified(false);
+    m_window->showNormal();
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMainWindowClose::unmodifiedBoardClosesAtOnce()
+{
+    Settings::instance()->mainWindowGeometry.clear();
+    QVERIFY(m_window->close());
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!question());
+    // A windowed touch interface keeps its place for the next start.
+    QVERIFY(!Settings::instance()->mainWindowGeometry.isEmpty());
+}
+
+void TestMainWindowClose::surpassedNotificationClosesAtOnce()
+{
+    m_window->documents()->setDocumentModified(true);
+    Settings::instance()->surpassSaveNotification = true;
+    QVERIFY(m_window->close());
+    QVERIFY(!question());
+}
+
+void TestMainWindowClose::answers_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("rejectDialog");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    // Rows that keep the window open come first: a chosen quit is never taken back.
+    QTest::newRow("cancel") << int(QDialogButtonBox::Cancel) << QString() << false << false
+                            << false;
+    QTest::newRow("save, then cancel the dialog")
+            << int(QDialogButtonBox::Save) << QString() << true << false << false;
+    QTest::newRow("save into a missing folder")
+            << int(QDialogButtonBox::Save) << "/missing/lesson.tavrin" << false << false << false;
+    QTest::newRow("save to the target")
+            << int(QDialogButtonBox::Save) << "/lesson.tavrin" << false << true << true;
+    QTest::newRow("discard") << int(QDialogButtonBox::Discard) << "/discarded.tavrin" << false
+                             << true << false;
+}
+
+void TestMainWindowClose::answers()
+{
+    QFETCH(int, button);
+    QFETCH(QString, target);
+    QFETCH(bool, rejectDialog);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    const QString file
+            = target.isEmpty() ? QString() : TestEnvironment::current()->tempBase() + target;
+    if (!file.isEmpty())
+        Settings::instance()->saveParameters.insert(QStringLiteral("filePath"), file);
+    m_window->documents()->setDocumentModified(true);
+
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    MessageHubEntry *entry = question();
+    QVERIFY(entry);
+    QSignalSpy saved(m_window.get(), &MainWindow::documentSaved);
+    entry->findChild<QDialogButtonBox *>()
+            ->button(QDialogButtonBox::StandardButton(button))
+            ->click();
+    // The save starts a moment after the answer.
+    if (button == QDialogButtonBox::Save && rejectDialog) {
+        QTRY_VERIFY(m_window->ownSaveDialog() && m_window->ownSaveDialog()->isVisible());
+        m_window->ownSaveDialog()->reject();
+        QCOMPARE(saved.count(), 1);
+    } else if (button == QDialogButtonBox::Save && closes) {
+        QTRY_VERIFY(!m_window->isVisible());
+    } else if (button == QDialogButtonBox::Save) {
+        QTRY_VERIFY(!MessageHubForm::instance()->entries().isEmpty()
+                    && MessageHubForm::instance()->entries().first()->text().startsWith(
+                            QLatin1String("Warning! No write access to path:\n")));
+    }
+
+    QCOMPARE(!m_window->isVisible(), closes);
+    QCOMPARE(m_window->isQuitting(), closes);
+    QCOMPARE(m_window->documents()->isDocumentModified(), !closes);
+    if (!file.isEmpty())
+        QCOMPARE(QFile::exists(file), written);
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowClose)
+#include "tst_mainwindow_close.moc"
