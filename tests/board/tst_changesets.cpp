@@ -7,6 +7,7 @@
 #include "bpage.h"
 #include "bpath.h"
 #include "graphicsview.h"
+#include "logcapture.h"
 #include "testenvironment.h"
 #include "toolselection.h"
 
@@ -14,39 +15,6 @@
 #include <QUndoStack>
 
 namespace {
-// Collects the process's debug lines while it lives.
-class LogLines
-{
-public:
-    LogLines()
-    {
-        s_lines = &lines;
-        m_previous = qInstallMessageHandler(&LogLines::handle);
-    }
-    ~LogLines()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    bool contains(const QString &text) const
-    {
-        for (const QString &line : lines) {
-            if (line.contains(text))
-                return true;
-        }
-        return false;
-    }
-    QStringList lines;
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        if (s_lines)
-            s_lines->append(message);
-    }
-    static inline QStringList *s_lines = nullptr;
-    QtMessageHandler m_previous = nullptr;
-};
 
 // An animation that only keeps its options and whether it was stopped.
 class FakeAnimation : public BObjectAnimation
@@ -140,7 +108,7 @@ void TestChangeSets::localEditIsOneUndoStep()
     BPath *path = addPath(QRectF(0, 0, 40, 40));
     const QString id = path->objectId();
     QSignalSpy published(controller, &ViewController::documentUpdate);
-    LogLines log;
+    LogCapture log;
     controller->requestObjectPropertiesChanged(path);
     QVERIFY(log.contains(QStringLiteral("New undo command: Object state has changed")));
     QVERIFY(log.contains(QStringLiteral("Undo point created for objects: ") + id));
@@ -173,7 +141,7 @@ void TestChangeSets::unchangedObjectRecordsNothing()
     controller->requestObjectPropertiesChanged(path);
     documents->setDocumentModified(false);
     QSignalSpy published(controller, &ViewController::documentUpdate);
-    LogLines log;
+    LogCapture log;
     controller->requestObjectPropertiesChanged(path);
     QVERIFY(log.contains(QStringLiteral("Info: new properties empty")));
     QCOMPARE(document()->undoStack()->count(), 1);
@@ -223,7 +191,7 @@ void TestChangeSets::receivedPagesAndObjects()
 
     QSignalSpy published(controller, &ViewController::documentUpdate);
     QSignalSpy done(controller, &ViewController::doneProcessingIncomingMessage);
-    LogLines log;
+    LogCapture log;
     controller->onDocumentUpdate({retitled, newPage, object,
                                   BProperties{{QStringLiteral("message"), QStringLiteral("hi")}}},
                                  false);
@@ -250,7 +218,7 @@ void TestChangeSets::receivedWhileRecordingOff()
     BPath source(ToolSelection::T_PEN_PEN);
     source.setPageId(document()->currentPage()->id());
     document()->setUndoRecording(false);
-    LogLines log;
+    LogCapture log;
     controller->onDocumentUpdate({source.properties(0)}, false);
     QVERIFY(document()->findObject(source.objectId()));
     QCOMPARE(document()->undoStack()->count(), 0);
@@ -359,7 +327,7 @@ void TestChangeSets::eraserChangeSet()
                        {QStringLiteral("redo"), QStringLiteral("1")}};
     const QString id = path->objectId();
 
-    LogLines log;
+    LogCapture log;
     controller->setEraserUpdate({before, after, noPage});
     QVERIFY(log.contains(QStringLiteral("BObject properties lack PageId tag")));
     QVERIFY(!document()->findObject(id));

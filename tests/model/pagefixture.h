@@ -4,6 +4,7 @@
 #include "boardviewaccess.h"
 #include "bobject.h"
 #include "bpage.h"
+#include "logcapture.h"
 #include "objectgroup.h"
 #include "objectkindregistry.h"
 #include "pageshade.h"
@@ -235,39 +236,6 @@ public:
     BPropertiesList published;
 };
 
-// Collects the process's debug lines while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines = &lines;
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    bool contains(const QString &text) const
-    {
-        for (const QString &line : lines) {
-            if (line.contains(text))
-                return true;
-        }
-        return false;
-    }
-    QStringList lines;
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        if (s_lines)
-            s_lines->append(message);
-    }
-    static inline QStringList *s_lines = nullptr;
-    QtMessageHandler m_previous = nullptr;
-};
 
 } // namespace PageFixture
 

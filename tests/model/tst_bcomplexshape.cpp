@@ -10,7 +10,6 @@
 
 #include <memory>
 
-using PageFixture::LogCapture;
 
 namespace {
 const QString kObjectId = QStringLiteral("objectId");

@@ -12,7 +12,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-using PageFixture::LogCapture;
 
 namespace {
 const QString kBody = QStringLiteral("<p style=\"font-size:12pt;\">Hello board</p>");

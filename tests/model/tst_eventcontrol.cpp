@@ -7,7 +7,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-using PageFixture::LogCapture;
 
 namespace {
 // What the actions asked the tool state for, one "name x,y" entry per signal.

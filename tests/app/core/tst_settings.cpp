@@ -2,6 +2,7 @@
 #include "secretstore.h"
 #include "settings.h"
 #include "testenvironment.h"
+#include "logcapture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,39 +19,6 @@
 #include <memory>
 
 namespace {
-// Collects every message while it lives, in place of the test's own handler.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    bool contains(const QString &text) const
-    {
-        for (const QString &line : lines) {
-            if (line.contains(text))
-                return true;
-        }
-        return false;
-    }
-    QStringList lines;
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        if (s_current)
-            s_current->lines.append(message);
-    }
-    static inline LogCapture *s_current = nullptr;
-    QtMessageHandler m_previous = nullptr;
-};
 
 QByteArray pngBytes(const QColor &color)
 {
