@@ -6,10 +6,26 @@
 #include <QDebug>
 
 namespace {
-const QString kObjectId = QStringLiteral("objectId");
 const QString kPageId = QStringLiteral("pageId");
 const QString kDeletePage = QStringLiteral("deletePage");
 const QString kOne = QStringLiteral("1");
+
+// The page and its objects go into `present` (the list that brings them back), their removal
+// into `absent`: an added page is present on redo, a removed one on undo.
+void appendPageRecords(const BProperties &pageRecord, BPage *page, BPropertiesList &present,
+                       BPropertiesList &absent)
+{
+    BProperties removal = pageRecord;
+    removal.insert(kDeletePage, kOne);
+    present.append(pageRecord);
+    absent.append(removal);
+    const QList<BObject *> objects = page->objects();
+    for (BObject *object : objects) {
+        object->clearTrackedProperties();
+        present.append(object->properties(0));
+        absent.append(BObject::deletionProperties(object->objectId(), page->id()));
+    }
+}
 } // namespace
 
 BPageUndo::BPageUndo(const QString &text, QUndoCommand *parent)
@@ -22,21 +38,8 @@ void BPageUndo::recordAddedPage(BPage *page)
     if (!page || !document())
         return;
     const BPropertiesList pageRecords = document()->pageProperties(page);
-    if (pageRecords.isEmpty())
-        return;
-    BProperties removal = pageRecords.first();
-    removal.insert(kDeletePage, kOne);
-    redoRecords().append(pageRecords.first());
-    undoRecords().append(removal);
-
-    const QList<BObject *> objects = page->objects();
-    for (BObject *object : objects) {
-        object->clearTrackedProperties();
-        const BProperties record = object->properties(0);
-        undoRecords().append(
-                BObject::deletionProperties(record.value(kObjectId), record.value(kPageId)));
-        redoRecords().append(record);
-    }
+    if (!pageRecords.isEmpty())
+        appendPageRecords(pageRecords.first(), page, redoRecords(), undoRecords());
 }
 
 void BPageUndo::recordRemovedPage(BPage *page)
@@ -44,18 +47,8 @@ void BPageUndo::recordRemovedPage(BPage *page)
     if (!page || !document())
         return;
     const BPropertiesList pageRecords = document()->pageProperties(page);
-    if (pageRecords.isEmpty())
-        return;
-    BProperties removal = pageRecords.first();
-    removal.insert(kDeletePage, kOne);
-    undoRecords().append(pageRecords.first());
-    redoRecords().append(removal);
-    const QList<BObject *> objects = page->objects();
-    for (BObject *object : objects) {
-        object->clearTrackedProperties();
-        undoRecords().append(object->properties(0));
-        redoRecords().append(BObject::deletionProperties(object->objectId(), page->id()));
-    }
+    if (!pageRecords.isEmpty())
+        appendPageRecords(pageRecords.first(), page, undoRecords(), redoRecords());
 }
 
 void BPageUndo::recordRemovedPages(const BPropertiesList &pageRecords, const BProperties &addedPage)
@@ -63,19 +56,8 @@ void BPageUndo::recordRemovedPages(const BPropertiesList &pageRecords, const BPr
     if (!document())
         return;
     for (const BProperties &record : pageRecords) {
-        BPage *page = document()->pageById(record.value(kPageId));
-        if (!page)
-            continue;
-        BProperties removal = record;
-        removal.insert(kDeletePage, kOne);
-        undoRecords().append(record);
-        redoRecords().append(removal);
-        const QList<BObject *> objects = page->objects();
-        for (BObject *object : objects) {
-            object->clearTrackedProperties();
-            undoRecords().append(object->properties(0));
-            redoRecords().append(BObject::deletionProperties(object->objectId(), page->id()));
-        }
+        if (BPage *page = document()->pageById(record.value(kPageId)))
+            appendPageRecords(record, page, undoRecords(), redoRecords());
     }
     if (!addedPage.isEmpty()) {
         BProperties removal = addedPage;
