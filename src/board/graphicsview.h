@@ -14,6 +14,7 @@
 
 class BObject;
 class BPage;
+class GestureHandler;
 class QGraphicsItem;
 class QTimer;
 class Selection;
@@ -60,6 +61,8 @@ public:
     void resetTouchEraser();
     void finishTouchItems();
     bool isTouchBlocked() const { return touchBlocked; }
+    // The three-finger recognisers; made on first use and owned by the view.
+    GestureHandler *gestureHandler();
 
 signals:
     void sceneTransformChanged();
@@ -99,6 +102,7 @@ private:
     double backgroundScaleY = 0.0;
     PageBackground background;
     Selection *selection = nullptr;
+    GestureHandler *m_gestureHandler = nullptr;
     bool panMode = false;
     bool panDragging = false;
     double minZoom = 0.5;

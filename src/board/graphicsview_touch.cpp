@@ -1,6 +1,7 @@
 #include "graphicsview.h"
 
 #include "bobject.h"
+#include "gesturehandler.h"
 #include "logger.h"
 #include "selection.h"
 #include "toolselection.h"
@@ -27,6 +28,13 @@ bool isTouchEvent(QEvent::Type type)
     return type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd;
 }
 } // namespace
+
+GestureHandler *GraphicsView::gestureHandler()
+{
+    if (!m_gestureHandler)
+        m_gestureHandler = new GestureHandler(this);
+    return m_gestureHandler;
+}
 
 void GraphicsView::touchReleased()
 {
@@ -114,8 +122,9 @@ bool GraphicsView::viewportEvent(QEvent *event)
                  << "point count:" << touch->touchPoints().size()
                  << "device type:" << (touch->device() ? int(touch->device()->type()) : -1);
 
-    // Multi-finger gestures are recognised here once the gesture handler exists; a tool it
-    // switched away from the line eraser drops the palm centre.
+    // The palm eraser may switch the tool here; leaving the line eraser drops the palm centre.
+    if (controller && controller->isActive())
+        gestureHandler()->handleTouchEvent(touch);
     const int toolAfterGestures
             = toolSelection ? int(toolSelection->currentTool()) : int(ToolSelection::T_NONE);
     if (tool == ToolSelection::T_ERASER_LINE && toolAfterGestures != ToolSelection::T_ERASER_LINE)
@@ -137,7 +146,12 @@ bool GraphicsView::viewportEvent(QEvent *event)
     } else if (toolAfterGestures == ToolSelection::T_ERASER_LINE) {
         touchEraser(touch);
     }
-    return QGraphicsView::viewportEvent(event);
+    const bool handled = QGraphicsView::viewportEvent(event);
+    // No scene item takes a touch sequence that a gesture runs on; unless the view keeps it,
+    // Qt sends no further updates and the gesture could never end.
+    if (m_gestureHandler && m_gestureHandler->currentGesture() != GestureHandler::NoGesture)
+        event->accept();
+    return handled;
 }
 
 bool GraphicsView::touchDrawing(QTouchEvent *event)
@@ -154,9 +168,16 @@ bool GraphicsView::touchDrawing(QTouchEvent *event)
             break;
         case Qt::TouchPointMoved: {
             BObject *object = touchItems.value(point.id());
-            if (object && object->graphicsItem())
+            if (object && object->graphicsItem()) {
                 touchAsMouse(QEvent::GraphicsSceneMouseMove, point, object->graphicsItem());
-            else if (isVerbose())
+                break;
+            }
+            // A finger left resting after the palm eraser draws again once the hand is gone.
+            if (gestureHandler()->isLeftoverGestureTouch(point)) {
+                touchAsMouse(QEvent::GraphicsSceneMousePress, point, nullptr);
+                gestureHandler()->forgetTouchId(point);
+            }
+            if (isVerbose())
                 qDebug() << "Moved no item for touch point";
             break;
         }

@@ -2,6 +2,8 @@
 
 #include "bgroup.h"
 #include "bpage.h"
+#include "bsmartanimation.h"
+#include "selectiontexteditor.h"
 #include "selectobjects.h"
 #include "settings.h"
 #include "toolselection.h"
@@ -11,6 +13,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QWidget>
 #include <QtMath>
 
 namespace {
@@ -38,7 +41,14 @@ Selection::Selection(QObject *parent)
     loadIcons();
 }
 
-Selection::~Selection() = default;
+Selection::~Selection()
+{
+    // A marker leaves its frame's list; markers outlive their frame in the page scene.
+    if (ownerLockList)
+        ownerLockList->removeAll(this);
+    for (Selection *marker : qAsConst(lockMarkers))
+        marker->ownerLockList = nullptr;
+}
 
 QSize Selection::scaledSize(int widthIndex, int heightIndex) const
 {
@@ -127,8 +137,14 @@ void Selection::prepareSelection(bool checkClone)
         brushColor = _selectedObjects.first()->brush().color();
     }
     minPenWidth = kMaxPenWidth;
-    for (BObject *object : qAsConst(_selectedObjects))
+    for (BObject *object : qAsConst(_selectedObjects)) {
         minPenWidth = qMin(minPenWidth, object->pen().width());
+        // A running animation moves the object; the frame follows it.
+        auto *animation = dynamic_cast<BSmartAnimation *>(object->animation());
+        if (animation && animation->isRunning())
+            connect(animation, &BSmartAnimation::updatedAnimation, this,
+                    &Selection::updateContentRect, Qt::UniqueConnection);
+    }
     reversalMode = false;
     mirrorMode = false;
     badgeVisible = false;
@@ -150,6 +166,12 @@ void Selection::prepareSelection(bool checkClone)
         tableSelected = true;
         qDebug() << "Selected table";
     }
+    // The media bar joins here once media objects exist.
+    if (_selectedObjects.size() == 1 && editTextMode
+        && _selectedObjects.first()->objectType() == ToolSelection::T_TEXT) {
+        setEditTextMode(true);
+        return;
+    }
     setFocus(Qt::OtherFocusReason);
     if (QGraphicsView *view = boardView())
         view->setFocus(Qt::OtherFocusReason);
@@ -159,14 +181,21 @@ void Selection::removeSelectedItems()
 {
     qDebug() << Q_FUNC_INFO;
     if (!_selectedObjects.isEmpty()) {
+        for (BObject *object : qAsConst(_selectedObjects)) {
+            if (auto *animation = dynamic_cast<BSmartAnimation *>(object->animation()))
+                disconnect(animation, &BSmartAnimation::updatedAnimation, this,
+                           &Selection::updateContentRect);
+        }
         clearLockSelections();
-        editTextMode = false;
+        if (editTextMode)
+            setEditTextMode(false);
         tableSelected = false;
         for (BObject *object : qAsConst(_selectedObjects)) {
             if (QGraphicsItem *item = object->graphicsItem())
                 item->setSelected(false);
         }
-        if (lastSelected != _selectedObjects)
+        // An empty text that ending its editing removed leaves nothing to remember.
+        if (!_selectedObjects.isEmpty() && lastSelected != _selectedObjects)
             lastSelected = _selectedObjects;
         _selectedObjects.clear();
         prepareGeometryChange();
@@ -222,8 +251,10 @@ void Selection::hideFrame()
 
 void Selection::hideWidgets()
 {
-    // The selection menu, the media and text bars and the picture slicer join with their own
-    // work; the frame has nothing else to hide yet.
+    // The selection menu, the media bar and the picture slicer hide here too once they are
+    // handed to the frame.
+    if (_textEditUi && _textEditUi->barWidget())
+        _textEditUi->barWidget()->hide();
 }
 
 void Selection::positionMenus() { }
@@ -243,7 +274,7 @@ int Selection::hyperlinkType(const QString &text)
         if (text.endsWith(QLatin1String(".notebook"), Qt::CaseInsensitive))
             return 5;
         for (const QString &extension : Settings::soundFormats()) {
-            if (text.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+            if (text.endsWith(extension, Qt::CaseInsensitive))
                 return 4;
         }
         return 0;
@@ -282,20 +313,4 @@ void Selection::updateHyperlink(const QPointF &scenePoint)
     linkType = hyperlinkType(_hyperLink);
     layoutHandles();
     update();
-}
-
-// Lock markers are built by the lock work; the main frame keeps none until then.
-
-void Selection::removeLockSelections()
-{
-    qDeleteAll(lockMarkers);
-    lockMarkers.clear();
-}
-
-void Selection::clearLockSelections()
-{
-    for (Selection *marker : qAsConst(lockMarkers)) {
-        marker->setData(ToolSelection::ID_LOCKEDITEMSELECTED, false);
-        marker->update();
-    }
 }

@@ -18,6 +18,9 @@
 class BPage;
 class GraphicsView;
 class QGraphicsView;
+class QGraphicsSceneMouseEvent;
+class QPainterPath;
+class SelectionTextEditor;
 
 // The frame around the selected page objects: a dashed rectangle with eight handles, the
 // rotation-snap toggle, the hyperlink badge and the icons of the reversal and mirror modes.
@@ -79,8 +82,56 @@ public:
     static int hyperlinkType(const QString &text);
 
     // Lock markers.
+    void lockSelectedObjects();
+    void unlock(bool keepLocked);
+    bool unlockObject(BObject *object);
     void removeLockSelections();
     void clearLockSelections();
+    bool toggleLockMarkersAt(const QPointF &scenePoint);
+    void toggleLockMarkerAt(const QPointF &scenePoint);
+    void selectLockMarkersInArea(const QPainterPath &area);
+    BObjectList lockedSelectedObjects() const;
+    QList<Selection *> lockMarkerFrames() const { return lockMarkers; }
+    bool isLockMarkerFrame() const { return isLockMarker; }
+    // The area of a marker's lock icon, in scene coordinates.
+    QRectF lockIconArea() const;
+
+    // Text editing in place.
+    void setEditTextModePending(bool on) { editTextMode = on; }
+    void setEditTextMode(bool on);
+    void startTextEditing();
+    void setTableEditing(bool on) { tableEditing = on; }
+    void setTextEditUi(SelectionTextEditor *editor) { _textEditUi = editor; }
+    SelectionTextEditor *textEditUi() const { return _textEditUi; }
+
+    // Infinite cloning.
+    void toggleInfiniteClone();
+    void clearInfiniteClone();
+    BObjectList armedCloneObjects() const { return cloneObjects; }
+
+    // Handle interaction.
+    void moveObjectsBy(const QPointF &delta);
+    void rotateObjectsBy(double degrees);
+    void resizeObjects(const QPointF &lastPos, const QPointF &pos);
+    void scaleObjectsBy(double factor);
+    static void bakeItemTransform(QGraphicsItem *item, const QPointF &centre);
+    void dimObjectsForDrag();
+    void restoreObjectsOpacity();
+    void restoreCloneOpacity(BObject *object);
+    void restoreSelectedCloneOpacity();
+    void beginExternalMove(QGraphicsSceneMouseEvent *event);
+    void forwardEventToObjects(QEvent *event);
+    bool isRotating() const { return rotating; }
+    bool isResizing() const { return resizing; }
+    bool hasMoved() const { return moved; }
+    double snappedRotation() const { return rotation; }
+    double unsnappedRotation() const { return freeAngle; }
+
+    // Style commands on every selected object.
+    void setPenColor(const QColor &color);
+    void setPenWidth(int width);
+    void setFillColor(const QColor &color);
+    void toggleShapeMarker(int kind);
 
     // Geometry and drawing.
     QRectF objectsRect() const;
@@ -101,8 +152,10 @@ public:
     // View helpers.
     QGraphicsView *boardView() const;
     QPoint mapToView(const QPointF &itemPoint) const;
-    // Where companion widgets go; they join with the selection menu and the tool bars.
+    // Where companion widgets go.
     void positionMenus();
+    void updateMenuPosition();
+    void centreWidgetUnder(QWidget *widget);
 
     QColor selectedPenColor() const { return penColor; }
     QColor selectedBrushColor() const { return brushColor; }
@@ -122,7 +175,21 @@ signals:
 public slots:
     void updateContentRect();
 
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    bool sceneEvent(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+
+private slots:
+    void deferredHyperlinkClick();
+
 private:
+    void discardEmptyText(BObject *text);
+    QList<QGraphicsItem *> dragCandidates(const QPointF &scenePoint, bool withChildObjects) const;
     void loadIcons();
     QPixmap icon(const QString &name, int sizeIndex) const;
     QSize scaledSize(int widthIndex, int heightIndex) const;
@@ -132,6 +199,7 @@ private:
     QRectF contentRect;
     QHash<int, QRectF> handleRects;
     int resizeHandle = -1;
+    SelectionTextEditor *_textEditUi = nullptr;
     BObjectList _selectedObjects;
     BObjectList lastSelected;
     BObjectList cloneObjects;
@@ -159,6 +227,9 @@ private:
     QPixmap snapOffIcon;
     QPixmap cloneIcon;
     QRectF snapToggleRect;
+    int savedCursorShape = Qt::ArrowCursor;
+    bool rotating = false;
+    bool resizing = false;
     bool isLockMarker = false;
     bool editTextMode = false;
     bool badgeVisible = false;
@@ -170,6 +241,7 @@ private:
     int minPenWidth = 0;
     QColor penColor;
     QColor brushColor;
+    QList<QGraphicsItem *> dropTargets;
     bool moved = false;
     double rotation = 0.0;
     double freeAngle = 0.0;

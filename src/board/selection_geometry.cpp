@@ -122,7 +122,11 @@ void Selection::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
             drawIcon(handleRects.value(Badge), linkIcons[linkType]);
     };
     if (infiniteClone) {
-        drawIcon(QRectF(contentRect.topLeft(), QSizeF(cloneIcon.size()) * handleScale), cloneIcon);
+        const QRectF r = objectsRect().adjusted(-5, -5, 5, 5);
+        painter->drawRect(r.translated(handleScale, handleScale));
+        painter->drawPixmap(QPointF(r.right() - int(cloneIcon.width() / 2),
+                                    r.top() - int(cloneIcon.height() / 2)),
+                            cloneIcon);
         drawBadge();
         return;
     }

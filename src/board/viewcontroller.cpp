@@ -4,9 +4,12 @@
 #include "bdocumentmanager.h"
 #include "bpage.h"
 #include "bpath.h"
+#include "bscratchcard.h"
 #include "graphicsview.h"
+#include "multiclick.h"
 #include "selection.h"
 #include "settings.h"
+#include "strokeeraser.h"
 #include "toolselection.h"
 
 #include <QDebug>
@@ -22,6 +25,9 @@ constexpr int kResizeTimerMs = 1000;
 constexpr int kViewMoveMs = 500;
 constexpr double kTopZ = std::numeric_limits<double>::max();
 const char kViewScaleProperty[] = "ID_VIEWSCALE";
+constexpr int kEraserFrameWidth = 4;
+const QColor kEraserFrameStroke(127, 127, 127, 200);
+const QColor kEraserFrameFill(100, 100, 100, 100);
 } // namespace
 
 ViewController *ViewController::instance(QObject *parent)
@@ -50,6 +56,7 @@ ViewController::ViewController(QObject *parent)
             &ViewController::updateCurrentPageBackground);
     g_controller = this;
     BoardViewAccess::setRegistered(this);
+    BScratchCard::registerObjectKind();
 }
 
 ViewController::~ViewController()
@@ -185,12 +192,7 @@ void ViewController::restoreLockMarkers(BObjectList objects)
         frame->removeSelectedItems();
         return;
     }
-    // Lock markers are drawn by the lock work; until then locked objects stay locked and
-    // unselected.
-    const BObjectList locked = frame->selectedObjects();
-    frame->removeSelectedItems();
-    for (BObject *object : locked)
-        object->setLocked(true);
+    frame->lockSelectedObjects();
     frame->clearLockSelections();
 }
 
@@ -306,7 +308,16 @@ BObjectList ViewController::objectsAt(QPointF point) const
 BPath *ViewController::ensureEraserFrame()
 {
     if (!_eraserFrame && _currentPage) {
+        // The frame takes its look from the tool parameters it is built with.
+        ToolSelection *tools = ToolSelection::instance();
+        const ToolSelection::ToolParams previous = tools->currentParams();
+        ToolSelection::ToolParams frameParams = previous;
+        frameParams.width = kEraserFrameWidth;
+        frameParams.strokeColor = kEraserFrameStroke;
+        frameParams.fillColor = kEraserFrameFill;
+        tools->setCurrentParams(frameParams, true);
         _eraserFrame = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+        tools->setCurrentParams(previous, true);
         _eraserFrame->setZValue(kTopZ);
         _currentPage->addGraphicsItem(_eraserFrame);
         _eraserFrame->hide();
@@ -320,16 +331,3 @@ void ViewController::hideEraserFrame()
         _eraserFrame->hide();
 }
 
-bool ViewController::eventFilter(QObject *watched, QEvent *event)
-{
-    // Pointer input on the page scene is dispatched to the tools with the scene input work.
-    return ViewControllerBase::eventFilter(watched, event);
-}
-
-bool ViewController::checkTools(const QPointF &scenePoint)
-{
-    // Objects are created per tool with the object-creation work; until then a press on the
-    // scene creates nothing and goes on to the items.
-    Q_UNUSED(scenePoint)
-    return false;
-}

@@ -3,6 +3,8 @@
 
 #include "boardviewaccess.h"
 #include "bproperties.h"
+#include "bsmartanimation.h"
+#include "toolselection.h"
 #include "viewcontrollerbase.h"
 
 #include <QImage>
@@ -11,7 +13,27 @@
 #include <QRectF>
 #include <QTimer>
 
+#include <memory>
+
 class BDocument;
+class BPageReplay;
+class MindMap;
+class MindMapManager;
+
+// Roles of a classroom member; their values belong to the classroom component.
+namespace Nelv {
+enum Role : int {};
+}
+class ObjectClipboard;
+class BImage;
+class BScratchCard;
+class MultiClick;
+class QGraphicsSceneDragDropEvent;
+class QGraphicsSceneMouseEvent;
+class QKeyEvent;
+class QMimeData;
+class RemoteResourceManager;
+class StrokeEraser;
 class BPath;
 class QGraphicsItem;
 class QGraphicsPathItem;
@@ -54,6 +76,7 @@ public:
     BPage *currentPage() const override { return _currentPage; }
     void onLockPropertyChange(BObject *object, bool locked) override;
     void publishChanges(const BPropertiesList &records) override;
+    void forgetMindMapNode(BObject *object) override;
     void setViewBackground(QGraphicsView *view, const PageBackground &background) override;
     QWidget *shadeParent() const override;
     QWidget *touchMenu() const override { return _modernMenu; }
@@ -81,6 +104,33 @@ public:
     void hideEraserFrame();
     double viewScale() const { return _viewScale; }
 
+    // Scene input (viewcontroller_input.cpp).
+    bool selectAt(const QPointF &scenePoint);
+    void eraseAt(const QPointF &scenePoint);
+    bool handleKeyPress(QKeyEvent *event);
+    void startInfiniteClone();
+    // A resource-bank item: "XXXX>id", XXXX naming a registered source.
+    bool isResourceDrop(const QString &text) const;
+    // The same, and the drop carries the program's own resource-item type.
+    bool isResourceDrop(const QMimeData *mimeData) const;
+    void processDroppedResource(const QString &text, const QPointF &scenePoint);
+    void cancelResourceDownload(RemoteResourceManager *manager, const QString &itemId);
+    void addDroppedFiles(const QString &text, const QPointF &scenePoint);
+    BObject *addDropItem(const QPointF &pos, const QString &text);
+    BObject *addSceneItemAt(const QPointF &scenePoint);
+    MultiClick *multiClickItem() const;
+    StrokeEraser *strokeEraser() const { return _strokeEraser.get(); }
+
+    // Edit commands on the selection (viewcontroller_edit.cpp, viewcontroller_order.cpp).
+    ObjectClipboard *objectClipboard() const { return _objectClipboard; }
+    // Records the removal of objects of the current page before they leave it.
+    void recordObjectsRemoved(BObjectList objects);
+    void changeZOrder(BObjectList objects, bool up, bool toEnd);
+    void flipObjects(BObjectList objects, bool vertical, QPointF centre);
+    void mirrorCopies(BObjectList objects, QPointF point, bool vertical);
+    // Where pasted objects go: the top-left corner of what the view shows.
+    QPointF insertOrigin() const;
+
     void cleanUp();
     void destroySplitScreen();
 
@@ -105,9 +155,63 @@ signals:
     void invalidatePropertyBrowserObject(BObject *object);
     void invalidatePropertyBrowser();
     void invalidateAndHidePropertyBrowser();
+    // Shown to the user in the message panel by the window that owns it.
+    void userMessage(QString text);
 
 public slots:
     void updatePagesList() override;
+
+    // Edit commands on the selection (viewcontroller_edit.cpp, viewcontroller_order.cpp).
+    void itemCut();
+    void itemCopy();
+    void itemPaste();
+    void itemPasteFromDesktop();
+    void itemCopyToDocument();
+    void itemDelete();
+    void itemClone();
+    void toggleInfiniteClone();
+    void itemToFront();
+    void itemToTop();
+    void itemToBack();
+    void itemToBottom();
+    void itemGroup();
+    void itemUnGroup();
+    void itemMirrored();
+    void itemMirroredUp();
+    void itemMirroredRight();
+    void itemMirroredBottom();
+    void itemMirroredLeft();
+    void itemReversal();
+    void itemReversalVertical();
+    void itemReversalHorizontal();
+    void itemCenter();
+    void itemRadius();
+    void itemInscribed();
+    void itemLock();
+    void itemSelectAll();
+    void itemAddToResources();
+    void checkOsClipboard();
+
+    // Style commands on the selection (viewcontroller_style.cpp).
+    void itemSetPenWidth(int width);
+    void itemSetPenColor(QColor color);
+    void itemSetFillColor(QColor color);
+
+    // Object creation per tool (viewcontroller_create.cpp).
+    BObject *addSceneItem(QRectF rect, ToolSelection::Tools tool, bool setCreated,
+                          int creationTime);
+    BObject *addSceneItem(QRectF rect, ToolSelection::Tools tool, bool setCreated);
+    BObject *addSceneItem(QRectF rect, ToolSelection::Tools tool);
+    BObject *addSceneItem(ToolSelection::Tools tool, QRectF rect);
+
+    // Ends of strokes and multi-click items (viewcontroller_strokes.cpp).
+    void setSelection(QPainterPath path);
+    void doShapeDetection(QPainterPath path, int creationTime, BPath *item);
+    void doInkformDetection(QPainterPath path, int creationTime, BPath *item);
+    void startMultiClickAdd(ToolSelection::Tools type, QPointF pos);
+    void finishMultiClickAdd();
+    void deselectAll();
+    void desktopToolChanged();
 
     // Classroom hooks: change sets out and in, and the whole document.
     void arbitraryPropertiesChanged(BPropertiesList props);
@@ -131,6 +235,28 @@ public slots:
     void classClosed() { }
     void studentPresentStarted() { }
     void studentWatchStarted() { }
+    void studentRoleChanged(Nelv::Role role) { Q_UNUSED(role) }
+
+    // Smart animations and page replay.
+    // Starts or stops one object's animation for the trigger; properties gets the record to
+    // publish, which is a start record only when the animation really started.
+    bool startAnimation(BObject *object, BSmartAnimation::Trigger trigger, BProperties &properties);
+    bool startAnimations(BObjectList objects, BSmartAnimation::Trigger type);
+    void stopAnimation(BObject *object);
+    void stopAnimations(BObjectList objects);
+    void itemSmartAnimation();
+    void itemReplay();
+    void showPageReplay();
+    void cleanupAnimation();
+    void clearPageReplay();
+    BPageReplay *replayAnimation() const { return _replayAnimation; }
+
+    // Mind maps.
+    MindMapManager *getMindMapManager();
+    MindMap *createMindMap(QString id, QString pageId);
+    void updateMindMaps(BPropertiesList records);
+    void addMindMapToPage(MindMap *map);
+    void onMindMapNodeRemoved(BObject *node);
     void sendMessage(QString text);
     void sendMessages(QStringList texts);
     void onResize();
@@ -156,8 +282,48 @@ private:
     bool _tableCellEditing = false;
     QTimer _resizeTimer;
     BPath *_eraserFrame = nullptr;
+    // Scene input and object creation. The pointer handlers answer with one of these.
+    enum SceneInputResult { kPassOn = 0, kConsume = 1, kUseDefault = 2, kContinue = 3 };
+    int sceneGuards() const;
+    bool sceneDoubleClick(QGraphicsSceneMouseEvent *event);
+    int scenePress(QGraphicsSceneMouseEvent *event);
+    int sceneMove(QGraphicsSceneMouseEvent *event);
+    int sceneRelease(QGraphicsSceneMouseEvent *event);
+    void sceneDrop(QGraphicsSceneDragDropEvent *event);
+    // Records the objects that the gesture created; true when any was recorded.
+    bool publishPendingObjects();
+    void removeFadedLaser(BObject *laser);
+    void finishPointerRelease(QGraphicsSceneMouseEvent *event);
+    void finishEraserGesture();
+    void finishScratchCardGesture();
+    void forwardToMultiClick(QGraphicsSceneMouseEvent *event);
+    // Ids of objects created by the running gesture and not yet recorded.
+    QStringList _pendingObjectIds;
+    QList<BScratchCard *> scratchCards() const;
+    bool _strokePending = false;
+    QPointer<MultiClick> _multiClickItem;
+    std::unique_ptr<StrokeEraser> _strokeEraser;
+    QPointer<BScratchCard> _creatingScratchCard;
+    QPointer<BImage> _desktopSnapshot;
+    QPointer<RemoteResourceManager> _resourceManager;
+    QPointer<QWidget> _resourceProgress;
+    QPointF _resourceDropPos;
+    QList<QMetaObject::Connection> _resourceConnections;
     // Set while a received change set is applied, so that nothing is sent back.
     bool _applyingIncoming = false;
+    // The replay a peer asked for; a replay started here belongs to its bar.
+    BPageReplay *_replayAnimation = nullptr;
+    void startReplay(const QStringList &objectIds);
+    // One undo step for new animation settings of these objects, undone to their old ones.
+    void recordAnimationSettings(const QStringList &objectIds, const QString &values);
+    MindMapManager *_mindMapManager = nullptr;
+    // Edit commands.
+    ObjectClipboard *createObjectClipboard();
+    void commitEditStep(const QString &text, const BPropertiesList &undoRecords,
+                        const BPropertiesList &redoRecords);
+    void toggleShapeMarker(int kind);
+    BObjectList currentSelection() const;
+    ObjectClipboard *_objectClipboard = createObjectClipboard();
 };
 
 #endif // VIEWCONTROLLER_H

@@ -7,6 +7,8 @@
 #include "bpage.h"
 #include "bpageundo.h"
 #include "graphicsview.h"
+#include "mindmap.h"
+#include "mindmapmanager.h"
 #include "pagebackground.h"
 #include "selection.h"
 #include "settings.h"
@@ -92,8 +94,8 @@ public:
     }
     void mindMapsApplied(const BPropertiesList &records) override
     {
-        // Mind maps are rebuilt by the mind-map work; until it exists they are only noted.
-        qDebug() << "Mind-map records left for the mind-map registry:" << records.size();
+        if (ViewController *controller = ViewController::existingInstance())
+            controller->updateMindMaps(records);
     }
 };
 ControllerUndoHooks g_undoHooks;
@@ -121,6 +123,7 @@ void ViewController::requestObjectPropertiesChanged(BObjectList objects)
     emit objectPropertiesChangedNotify();
     BPropertiesList oldRecords;
     BPropertiesList newRecords;
+    BObjectList mindMapNodes;
     for (BObject *object : qAsConst(objects)) {
         if (!object || object->objectType() == ToolSelection::T_SELECTION
             || object->objectType() == ToolSelection::T_MINDMAP_LINE)
@@ -133,6 +136,19 @@ void ViewController::requestObjectPropertiesChanged(BObjectList objects)
             continue;
         newRecords.append(newRecord);
         oldRecords.append(oldRecord);
+        if (object->objectType() == ToolSelection::T_MINDMAP_NODE)
+            mindMapNodes.append(object);
+    }
+    // A changed node changes its map's record as well; each map is reported once.
+    QList<MindMap *> maps;
+    for (BObject *node : qAsConst(mindMapNodes)) {
+        MindMap *map = getMindMapManager()->findMindMap(node);
+        if (map && !maps.contains(map))
+            maps.append(map);
+    }
+    for (MindMap *map : qAsConst(maps)) {
+        oldRecords.append(map->identityProperties());
+        newRecords.append(map->toPropertiesList());
     }
     if (newRecords.isEmpty()) {
         qDebug() << "Info: new properties empty";
@@ -173,6 +189,8 @@ void ViewController::requestFullDocumentPropertyChanged()
     BDocument *document = currentDocument();
     if (!document)
         return;
+    if (_mindMapManager)
+        _mindMapManager->clear();
     document->undoStack()->clear();
     BPropertiesList pageUndo;
     BPropertiesList pageRedo;
@@ -278,25 +296,6 @@ void ViewController::sendMessages(QStringList texts)
         qDebug().noquote() << QStringLiteral("Message added: ") + text;
     }
     emit documentUpdate(records, false);
-}
-
-void ViewController::addSmartAnimationUndo(QString objects, QString values)
-{
-    qDebug() << Q_FUNC_INFO;
-    BDocument *document = currentDocument();
-    if (!document || !_currentPage)
-        return;
-    QUndoStack *stack = document->undoStack();
-    auto *command = dynamic_cast<BObjectListUndo *>(
-            const_cast<QUndoCommand *>(stack->command(stack->index() - 1)));
-    if (!command)
-        return;
-    command->addUndoProperties(
-            {{kAnimationObjectCreate, kZero}, {kPageId, _currentPage->id()}, {kObjectId, objects}});
-    command->addRedoProperties({{kAnimationObjectCreate, kOne},
-                                {kPageId, _currentPage->id()},
-                                {kObjectId, objects},
-                                {QStringLiteral("value"), values}});
 }
 
 bool ViewController::isAcceptableRecord(const BProperties &record, const QStringList &pageIds) const
@@ -555,76 +554,6 @@ bool ViewController::setDocumentProperties(BPropertiesList propertiesList)
     return true;
 }
 
-void ViewController::onAnimationAction(QString action, QString value, BPropertiesList properties)
-{
-    Q_UNUSED(properties)
-    if (action == kAnimationObjectCreate) {
-        const QStringList fields = value.split(QLatin1Char('#'));
-        if (fields.size() < 2)
-            return;
-        const QStringList options = fields.at(1).split(QLatin1Char(';'));
-        if (options.size() < 5)
-            return;
-        QStringList ids = fields.at(0).split(QLatin1Char(';'));
-        ids.removeDuplicates();
-        BDocument *document = currentDocument();
-        BProperties settings;
-        settings.insert(QStringLiteral("smartType"), QString::number(options.at(0).toInt()));
-        settings.insert(QStringLiteral("smartSpeed"), QString::number(options.at(1).toInt()));
-        settings.insert(QStringLiteral("smartTrigger"), QString::number(options.at(2).toInt()));
-        settings.insert(QStringLiteral("smartRepeat"), QString::number(options.at(3).toInt()));
-        settings.insert(QStringLiteral("smartDirection"), QString::number(options.at(4).toInt()));
-        // Object ids by page, so that undo finds each object where it is.
-        QMap<QString, QStringList> changed;
-        for (const QString &id : qAsConst(ids)) {
-            BObject *object = _currentPage ? _currentPage->objectById(id) : nullptr;
-            BPage *page = object ? _currentPage : nullptr;
-            if (!object && document) {
-                for (BPage *candidate : document->pages()) {
-                    object = candidate->objectById(id);
-                    if (object) {
-                        page = candidate;
-                        break;
-                    }
-                }
-            }
-            if (!object)
-                continue;
-            if (!object->animation())
-                object->createAnimation();
-            if (!object->animation())
-                continue;
-            object->animation()->setProperties(settings);
-            changed[page->id()].append(id);
-        }
-        if (document && !changed.isEmpty()) {
-            // The settings get an undo step of their own, not a share of an unrelated one.
-            auto *command = new BObjectListUndo(tr("Object animation changed"));
-            if (document->pushUndoCommand(command)) {
-                command->setDocument(document);
-                const QString optionText = options.mid(0, 5).join(QLatin1Char(';'));
-                for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
-                    const QString joined = it.value().join(QLatin1Char(';'));
-                    command->addUndoProperties({{kAnimationObjectCreate, kZero},
-                                                {kPageId, it.key()},
-                                                {kObjectId, joined}});
-                    command->addRedoProperties({{kAnimationObjectCreate, kOne},
-                                                {kPageId, it.key()},
-                                                {kObjectId, joined},
-                                                {QStringLiteral("value"), optionText}});
-                }
-            } else {
-                delete command;
-            }
-        }
-    } else {
-        // Replays of a peer are not shown on this board.
-        qDebug() << "Animation action without local effect:" << action;
-    }
-    qDebug() << "Done processing incoming message!";
-    emit doneProcessingIncomingMessage();
-}
-
 void ViewController::setEraserUpdate(BPropertiesList propertiesList)
 {
     BDocument *document = currentDocument();
@@ -692,4 +621,79 @@ void ViewController::clearPage()
         _selectRect->removeSelectedItems();
     if (_currentPage)
         removeSceneObjects(BObjectList(_currentPage->objects()));
+}
+
+MindMapManager *ViewController::getMindMapManager()
+{
+    if (!_mindMapManager)
+        _mindMapManager = new MindMapManager(this);
+    return _mindMapManager;
+}
+
+MindMap *ViewController::createMindMap(QString id, QString pageId)
+{
+    // The manager forgets maps without deleting them; they go with it.
+    auto *map = new MindMap(getMindMapManager());
+    map->setMindMapId(id);
+    if (pageId.isEmpty() && _currentPage)
+        pageId = _currentPage->id();
+    map->setPageId(pageId);
+    getMindMapManager()->addMindMap(map);
+    return map;
+}
+
+void ViewController::updateMindMaps(BPropertiesList records)
+{
+    for (const BProperties &record : qAsConst(records)) {
+        if (record.value(kObjectType) != ToolSelection::toolName(ToolSelection::T_MINDMAP))
+            continue;
+        MindMap *map = getMindMapManager()->mindMap(record.value(kObjectId));
+        if (!map)
+            map = createMindMap(record.value(kObjectId), record.value(kPageId));
+        if (record.value(QStringLiteral("deleteObject"), kZero) == kOne)
+            map->deleteAllNodes();
+        else
+            map->applyProperties(record);
+    }
+}
+
+void ViewController::addMindMapToPage(MindMap *map)
+{
+    BDocument *document = currentDocument();
+    if (!map || !_currentPage || !document)
+        return;
+    map->setPageId(_currentPage->id());
+    getMindMapManager()->addMindMap(map);
+    const QMap<QString, BObject *> byId = map->nodesById();
+    for (BObject *node : byId) {
+        if (node && !_currentPage->objects().contains(node))
+            addToCurrentPage(node, true);
+    }
+    BPropertiesList oldRecords;
+    BPropertiesList newRecords;
+    for (BObject *node : map->nodes()) {
+        if (!_currentPage->objects().contains(node))
+            addToCurrentPage(node, true);
+        const BProperties newRecord = node->properties(0);
+        oldRecords.append(node->takeUndoProperties());
+        newRecords.append(newRecord);
+    }
+    oldRecords.append({{kObjectId, map->mindMapId()},
+                       {kObjectType, ToolSelection::toolName(ToolSelection::T_MINDMAP)},
+                       {QStringLiteral("deleteObject"), kOne}});
+    newRecords.append(map->toPropertiesList());
+    recordObjectEdit(oldRecords, newRecords, false);
+}
+
+void ViewController::onMindMapNodeRemoved(BObject *node)
+{
+    if (!node)
+        return;
+    if (MindMap *map = getMindMapManager()->findMindMap(node))
+        map->forgetNode(node);
+}
+
+void ViewController::forgetMindMapNode(BObject *object)
+{
+    onMindMapNodeRemoved(object);
 }

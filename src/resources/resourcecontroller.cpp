@@ -1,5 +1,7 @@
 #include "resourcecontroller.h"
 
+#include "remoteresourcemanager.h"
+
 ResourceController::ResourceController()
     : QObject(nullptr)
 {
@@ -22,4 +24,19 @@ void ResourceController::resourceLoadingFinished(const QString &resource)
     m_resources.remove(resource);
     if (m_resources.isEmpty())
         emit allResourcesLoaded();
+}
+
+void ResourceController::addResourceManager(RemoteResourceManager *manager)
+{
+    if (manager && !m_managers.contains(manager))
+        m_managers.append(manager);
+}
+
+RemoteResourceManager *ResourceController::resourceManager(const QString &backendId) const
+{
+    for (const QPointer<RemoteResourceManager> &manager : m_managers) {
+        if (manager && manager->backendId() == backendId)
+            return manager;
+    }
+    return nullptr;
 }

@@ -55,7 +55,7 @@ private slots:
     void receivedPagesAndObjects();
     void receivedWhileRecordingOff();
     void badIncomingRecordsAreRefused();
-    void animationUndoOnNewestCommand();
+    void animationSettingsGetTheirOwnStep();
     void undoRunsAsInternalPageChange();
     void incomingAnimationSettings();
     void eraserChangeSet();
@@ -249,17 +249,22 @@ void TestChangeSets::badIncomingRecordsAreRefused()
     QCOMPARE(document()->currentPage()->objects().size(), 1);
 }
 
-void TestChangeSets::animationUndoOnNewestCommand()
+void TestChangeSets::animationSettingsGetTheirOwnStep()
 {
-    // Without a done command nothing is added anywhere.
+    // Settings of objects that do not exist record nothing.
     controller->addSmartAnimationUndo(QStringLiteral("x"), QStringLiteral("1;1;0;0;3"));
     QCOMPARE(document()->undoStack()->count(), 0);
 
     BPath *path = addPath(QRectF(0, 0, 40, 40));
     controller->requestObjectPropertiesChanged(path);
+    const auto *edit = dynamic_cast<const BObjectListUndo *>(document()->undoStack()->command(0));
+    const int editRecords = edit->redoProperties().size();
     controller->addSmartAnimationUndo(path->objectId(), QStringLiteral("1;1;0;0;3"));
+    QCOMPARE(document()->undoStack()->count(), 2);
+    QCOMPARE(edit->redoProperties().size(), editRecords);
     const auto *command
-            = dynamic_cast<const BObjectListUndo *>(document()->undoStack()->command(0));
+            = dynamic_cast<const BObjectListUndo *>(document()->undoStack()->command(1));
+    QCOMPARE(command->text(), QStringLiteral("Object animation changed"));
     const BProperties redo = command->redoProperties().last();
     QCOMPARE(redo.value(QStringLiteral("animationObjectCreate")), QStringLiteral("1"));
     QCOMPARE(redo.value(QStringLiteral("value")), QStringLiteral("1;1;0;0;3"));

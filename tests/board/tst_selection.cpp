@@ -4,14 +4,40 @@
 #include "bdocumentmanager.h"
 #include "bpage.h"
 #include "bpath.h"
+#include "btext.h"
 #include "graphicsview.h"
+#include "selectiontexteditor.h"
 #include "testenvironment.h"
 #include "toolselection.h"
 #include "viewcontroller.h"
 
 #include <QGraphicsItem>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QUndoStack>
+#include <QWidget>
+
+namespace {
+// Stands in for the text format bar: records what the frame asks of it.
+class FakeTextEditor : public SelectionTextEditor
+{
+public:
+    void setTextItem(BText *text, Selection *) override { boundText = text; }
+    void finishEditing() override
+    {
+        ++finished;
+        boundText = nullptr;
+    }
+    void moveTo(const QPointF &point) override { lastMove = point; }
+    bool isUnderCursor() const override { return false; }
+    QWidget *barWidget() override { return &bar; }
+
+    BText *boundText = nullptr;
+    int finished = 0;
+    QPointF lastMove;
+    QWidget bar;
+};
+} // namespace
 
 class TestSelection : public QObject
 {
@@ -27,6 +53,8 @@ private slots:
     void laserAndMindMapLinesAreNeverSelected();
     void objectMarkedForDeletionIsRemovedUndoably();
     void emptyingKeepsLastSelection();
+    void textEditingInPlace();
+    void emptyTextIsRemovedUndoably();
 
 private:
     BObject *addPath(BPage *page, int type, const QRectF &rect);
@@ -145,6 +173,11 @@ void TestSelection::hyperlinkTypes_data()
     QTest::newRow("other file") << "file:///tmp/a.pdf" << 0;
     QTest::newRow("location") << "pos://here,abc,1" << 6;
     QTest::newRow("nothing") << "ftp://x" << -1;
+    QTest::newRow("sound in capitals") << "FILE://a.WAV" << 4;
+    QTest::newRow("notebook") << "file://x.notebook" << 5;
+    QTest::newRow("web inside the board") << "ihttps://x" << 3;
+    QTest::newRow("named position") << "pos://start" << 6;
+    QTest::newRow("no scheme") << "example.org" << -1;
 }
 
 void TestSelection::hyperlinkTypes()
@@ -220,6 +253,80 @@ void TestSelection::emptyingKeepsLastSelection()
     QCOMPARE(frame.lastSelectedObjects(), BObjectList{object});
     frame.removeSelectedItems();
     QCOMPARE(frame.lastSelectedObjects(), BObjectList{object});
+}
+
+void TestSelection::textEditingInPlace()
+{
+    BPage page;
+    Selection frame;
+    page.addItem(&frame);
+    FakeTextEditor editor;
+    frame.setTextEditUi(&editor);
+    auto *text = new BText(QRectF(50, 60, 200, 80), QStringLiteral("Hello"));
+    page.addObject(text);
+    text->setFlag(QGraphicsItem::ItemIsSelectable);
+    text->setTransform(QTransform().rotate(30));
+    const QPointF origin = text->mapToScene(QPointF(0, 0));
+    QSignalSpy disabled(&frame, &Selection::textSelectionDisabled);
+
+    frame.setEditTextModePending(true);
+    frame.addObject(text, false);
+    QVERIFY(frame.isEditTextMode());
+    QCOMPARE(editor.boundText, text);
+    QCOMPARE(text->parentItem(), &frame);
+    QVERIFY(text->textInteractionFlags() & Qt::TextEditorInteraction);
+    // The text is edited unrotated, where it stood, and its scene transform is kept.
+    QCOMPARE(text->mapToScene(QPointF(0, 0)), origin);
+    QCOMPARE(text->sceneTransform().m12(), 0.0);
+    QCOMPARE(text->data(ToolSelection::ID_ITEMTRANSFORMATION).value<QTransform>().m12(),
+             QTransform().rotate(30).m12());
+
+    frame.removeSelectedItems();
+    QVERIFY(!frame.isEditTextMode());
+    QCOMPARE(editor.finished, 1);
+    QCOMPARE(disabled.count(), 1);
+    QCOMPARE(text->parentItem(), nullptr);
+    QCOMPARE(text->textInteractionFlags(), Qt::NoTextInteraction);
+    QVERIFY(!text->data(ToolSelection::ID_TODELETE).toBool());
+    QVERIFY(page.objects().contains(text));
+}
+
+void TestSelection::emptyTextIsRemovedUndoably()
+{
+    ViewController *controller = ViewController::instance();
+    BDocument *document = documents->document();
+    BPage *page = document->currentPage();
+    controller->setPage(page);
+    Selection *frame = controller->selection();
+    FakeTextEditor editor;
+    frame->setTextEditUi(&editor);
+    auto *text = new BText(QRectF(50, 60, 200, 80), QString());
+    controller->addToCurrentPage(text, false);
+    text->setFlag(QGraphicsItem::ItemIsSelectable);
+    const QString id = text->objectId();
+    QVERIFY(text->document()->isEmpty());
+    frame->setEditTextModePending(true);
+    frame->addObject(text, false);
+    QCOMPARE(editor.boundText, text);
+    const int steps = document->undoStack()->count();
+    QSignalSpy published(controller, &ViewController::documentUpdate);
+
+    frame->removeSelectedItems();
+    QVERIFY(!page->objectById(id));
+    QVERIFY(frame->selectedObjects().isEmpty());
+    QVERIFY(!frame->lastSelectedObjects().contains(text));
+    QCOMPARE(document->undoStack()->count(), steps + 1);
+    QCOMPARE(document->undoStack()->command(steps)->text(), QStringLiteral("Object removed"));
+    QCOMPARE(published.count(), 1);
+    const BPropertiesList records = published.first().first().value<BPropertiesList>();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().value(QStringLiteral("deleteObject")), QStringLiteral("1"));
+    QCOMPARE(records.first().value(QStringLiteral("objectId")), id);
+
+    document->undoStack()->undo();
+    QVERIFY(page->objectById(id));
+    frame->setTextEditUi(nullptr);
+    controller->setPage(nullptr);
 }
 
 TAVRIN_TEST_MAIN(TestSelection)

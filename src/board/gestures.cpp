@@ -1,0 +1,11 @@
+#include "gestures.h"
+
+Gestures::Gestures(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void Gestures::setTouchPointCount(int count)
+{
+    m_touchPointCount = count;
+}

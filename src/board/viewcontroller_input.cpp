@@ -1,0 +1,797 @@
+#include "viewcontroller.h"
+
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "bgroup.h"
+#include "bobjectanimation.h"
+#include "bobjectlistundo.h"
+#include "bpage.h"
+#include "bpath.h"
+#include "bscratchcard.h"
+#include "bsmartanimation.h"
+#include "graphicsview.h"
+#include "multiclick.h"
+#include "pathgeometry.h"
+#include "remoteresourcemanager.h"
+#include "resourcecontroller.h"
+#include "selection.h"
+#include "settings.h"
+#include "strokeeraser.h"
+#include "toolselection.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include <cmath>
+
+namespace {
+constexpr double kDefaultEraserSize = 40.0;
+constexpr int kResourceKeyLength = 4;
+const QChar kResourceSeparator(QLatin1Char('>'));
+const QString kFileUrlPrefix = QStringLiteral("file:///");
+const QString kFileScheme = QStringLiteral("file://");
+const QString kTempObject = QStringLiteral("tempObject");
+const QString kOne = QStringLiteral("1");
+const QString kSmartTrigger = QStringLiteral("smartTrigger");
+
+// The click belongs to the object's animation when one runs or waits for a click.
+bool animationTakesClick(const BObject *object)
+{
+    const BObjectAnimation *animation = object->animation();
+    if (!animation)
+        return false;
+    if (animation->isRunning())
+        return true;
+    const BProperties options = animation->properties();
+    return options.contains(kSmartTrigger)
+           && options.value(kSmartTrigger).toInt() == BObjectAnimation::Click;
+}
+
+// Strokes that live only until their release: they never become page objects.
+bool isPassingStroke(const BObject *object)
+{
+    const int type = object->objectType();
+    return type == ToolSelection::T_SELECTION || type == ToolSelection::T_ERASER_SELECTDELETE
+           || type == ToolSelection::T_SHAPE_FREE
+           || object->objectTypeGroup() == ToolSelection::T_INKFORM;
+}
+
+bool isEraserTool()
+{
+    return ToolSelection::toolGroup(ToolSelection::instance()->currentTool())
+           == ToolSelection::T_ERASER;
+}
+} // namespace
+
+bool ViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!_currentPage || watched != _currentPage->scene()) {
+        qDebug() << "--Event not from scene!";
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (_selectRect && _selectRect->isEditTextMode())
+            break;
+        if (handleKeyPress(static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::GraphicsSceneMouseDoubleClick:
+        return sceneDoubleClick(static_cast<QGraphicsSceneMouseEvent *>(event))
+                       ? true
+                       : QObject::eventFilter(watched, event);
+    case QEvent::GraphicsSceneMousePress: {
+        const int result = scenePress(static_cast<QGraphicsSceneMouseEvent *>(event));
+        if (result != kUseDefault)
+            return result == kConsume;
+        break;
+    }
+    case QEvent::GraphicsSceneMouseMove: {
+        const int result = sceneMove(static_cast<QGraphicsSceneMouseEvent *>(event));
+        if (result != kUseDefault)
+            return result == kConsume;
+        break;
+    }
+    case QEvent::GraphicsSceneMouseRelease: {
+        const int result = sceneRelease(static_cast<QGraphicsSceneMouseEvent *>(event));
+        if (result != kUseDefault)
+            return result == kConsume;
+        break;
+    }
+    case QEvent::GraphicsSceneDragMove: {
+        auto *drag = static_cast<QGraphicsSceneDragDropEvent *>(event);
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::GraphicsSceneDrop:
+        sceneDrop(static_cast<QGraphicsSceneDragDropEvent *>(event));
+        return true;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+int ViewController::sceneGuards() const
+{
+    // The picture slicer, the mandala and the slide show take the pointer over the page
+    // once they exist; until then no guard applies.
+    return kContinue;
+}
+
+bool ViewController::sceneDoubleClick(QGraphicsSceneMouseEvent *event)
+{
+    Q_UNUSED(event)
+    qDebug() << "GraphicsSceneMouseDoubleClick";
+    emit pressEventTriggered();
+    const int guard = sceneGuards();
+    if (guard != kContinue)
+        return guard == kConsume;
+    if (_view && _view->isPanMode())
+        return true;
+    if (isEraserTool())
+        return true;
+    if (!_selectRect || _selectRect->isEditTextMode() || _selectRect->selectedObjects().isEmpty())
+        return false;
+    const BObjectList selected = _selectRect->selectedObjects();
+    if (selected.first()->objectType() == ToolSelection::T_VOTE) {
+        // The vote settings window opens here once votes carry their editor.
+        qDebug() << "Vote settings are not available";
+        return true;
+    }
+    startAnimations(selected, BSmartAnimation::Click);
+    _selectRect->removeSelectedItems();
+    return true;
+}
+
+int ViewController::scenePress(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "GraphicsSceneMousePress";
+    emit pressEventTriggered();
+    const int guard = sceneGuards();
+    if (guard != kContinue)
+        return guard;
+    if (_multiClickItem && _multiClickItem->isActive()) {
+        forwardToMultiClick(event);
+        return kConsume;
+    }
+    // Objects left from a touch gesture are recorded before a new gesture starts.
+    publishPendingObjects();
+    _cloneStarted = false;
+    _pointerMoved = false;
+    _mousePressed = true;
+    _currentItem = nullptr;
+    if (_creatingScratchCard)
+        return kUseDefault;
+    if (_view && _view->isPanMode()) {
+        qDebug() << "--- isPanMode mouse press fall back";
+        return kConsume;
+    }
+    Selection *frame = selection();
+    if (!frame->isEditTextMode() && !isEraserTool()) {
+        QApplication::restoreOverrideCursor();
+        if (event->button() != Qt::RightButton)
+            QApplication::setOverrideCursor(Qt::OpenHandCursor);
+        qDebug() << "set OpenHandCursor";
+    }
+    if (event->button() != Qt::LeftButton) {
+        frame->clearLockSelections();
+        return kUseDefault;
+    }
+    if (frame->isVisible() && frame->contains(frame->mapFromScene(event->scenePos()))) {
+        qDebug() << "- Selection clicked fall back - return false";
+        if (!frame->selectedObjects().isEmpty())
+            _currentItem = frame->selectedObjects().first();
+        return kPassOn;
+    }
+    if (frame->toggleLockMarkersAt(event->scenePos())) {
+        frame->removeSelectedItems();
+        if (_currentPage)
+            frame->selectFromPage(_currentPage, true);
+        qDebug() << "--- Lock icon clicked";
+        emit isItemSelected(true);
+        return kPassOn;
+    }
+    frame->clearLockSelections();
+    if (frame->isVisible()) {
+        frame->removeSelectedItems();
+        emit isItemSelected(false);
+    }
+    qDebug() << "b4 checkTools";
+    if (!checkTools(event->scenePos()))
+        return kUseDefault;
+    // A picture (the fill layer) is complete with the press: it is recorded now, once.
+    if (_currentItem && _currentItem->objectType() == ToolSelection::T_IMAGE) {
+        if (!publishPendingObjects())
+            requestObjectPropertiesChanged(_currentItem);
+        _currentItem = nullptr;
+    }
+    return kConsume;
+}
+
+int ViewController::sceneMove(QGraphicsSceneMouseEvent *event)
+{
+    const int guard = sceneGuards();
+    if (guard != kContinue)
+        return guard;
+    if (_multiClickItem && _multiClickItem->isActive()) {
+        forwardToMultiClick(event);
+        return kConsume;
+    }
+    _pointerMoved = true;
+    if (_mousePressed && _selectRect) {
+        if (_selectRect->isInfiniteCloneArmed() && !_selectRect->selectedObjects().isEmpty()
+            && !_cloneStarted) {
+            _cloneStarted = true;
+            startInfiniteClone();
+        }
+        if (_cloneStarted)
+            _selectRect->beginExternalMove(event);
+    }
+    if (_creatingScratchCard && _mousePressed) {
+        _creatingScratchCard->resizeTo(event->scenePos().x(), event->scenePos().y());
+        _creatingScratchCard->update();
+        return kUseDefault;
+    }
+    if (_mousePressed && isEraserTool()) {
+        const ToolSelection::Tools tool = ToolSelection::instance()->currentTool();
+        if (tool == ToolSelection::T_ERASER_LINE) {
+            eraseAt(event->scenePos());
+        } else if (tool == ToolSelection::T_ERASER_SCRATCHCARD) {
+            for (BScratchCard *card : scratchCards()) {
+                card->scratchAt(event->scenePos());
+                card->setSelected(false);
+            }
+        }
+        return kPassOn;
+    }
+    return kUseDefault;
+}
+
+int ViewController::sceneRelease(QGraphicsSceneMouseEvent *event)
+{
+    const int guard = sceneGuards();
+    if (guard != kContinue)
+        return guard;
+    if (_multiClickItem && _multiClickItem->isActive()) {
+        forwardToMultiClick(event);
+        return kConsume;
+    }
+    _mousePressed = false;
+    if (_view && _view->isPanMode())
+        return kConsume;
+    const ToolSelection::Tools tool = ToolSelection::instance()->currentTool();
+    if (tool == ToolSelection::T_ERASER_SCRATCHCARD) {
+        finishScratchCardGesture();
+        return kUseDefault;
+    }
+    if (isEraserTool()) {
+        finishEraserGesture();
+        return kUseDefault;
+    }
+    finishPointerRelease(event);
+    return kUseDefault;
+}
+
+void ViewController::finishPointerRelease(QGraphicsSceneMouseEvent *event)
+{
+    Selection *frame = selection();
+    if (frame->isVisible()) {
+        frame->restoreObjectsOpacity();
+        if (_currentItem && _currentItem->objectType() == ToolSelection::T_MINDMAP_NODE
+            && !_pointerMoved && frame->selectedObjects().size() == 1) {
+            // Mind-map nodes react to a click once their node objects exist.
+            qDebug() << "Mind-map node clicked";
+        }
+    }
+    if (_creatingScratchCard) {
+        _creatingScratchCard->finishCreation();
+        _creatingScratchCard->setSelected(false);
+    }
+
+    // A gesture that created an object is one step: the object is recorded here, once.
+    bool published = publishPendingObjects();
+    if (published) {
+        _currentItem = nullptr;
+    } else if (_currentItem && _pointerMoved && !_tableCellEditing && _currentPage
+               && _currentPage->objects().contains(_currentItem)) {
+        // Strokes that are no page objects (lasso, free shape, sketches) are never recorded.
+        const BObjectList selected = frame->selectedObjects();
+        if (selected.size() > 1) {
+            for (BObject *object : selected)
+                object->recordCreationTime();
+            requestObjectPropertiesChanged(static_cast<BObject *>(nullptr));
+        } else {
+            _currentItem->recordCreationTime();
+            requestObjectPropertiesChanged(_currentItem);
+        }
+        _currentItem = nullptr;
+        published = true;
+    }
+    // The lasso and the other passing strokes delete themselves after this release.
+    if (_currentItem && isPassingStroke(_currentItem))
+        _currentItem = nullptr;
+    if (_creatingScratchCard) {
+        qDebug() << "GraphicsSceneMouseRelease _isMultiClick";
+        _creatingScratchCard = nullptr;
+        return;
+    }
+    qDebug() << "---- GraphicsSceneMouseRelease selected _selectRect:" << frame->isSelected();
+    if (event->button() == Qt::LeftButton) {
+        if (!frame->isSelected() && !frame->isTableSelected() && !_cloneStarted && _currentPage) {
+            const int count = _currentPage->objects().size();
+            frame->selectFromPage(_currentPage, true);
+            if (count != _currentPage->objects().size() && _currentItem
+                && !_currentPage->objects().contains(_currentItem)) {
+                _currentItem = nullptr;
+                emit invalidatePropertyBrowser();
+            }
+        }
+        if (QApplication::overrideCursor() && !frame->isEditTextMode()
+            && QApplication::overrideCursor()->shape() != Qt::ArrowCursor)
+            QApplication::restoreOverrideCursor();
+        _cloneStarted = false;
+    }
+    if (!published && _pointerMoved && !frame->selectedObjects().isEmpty() && !_tableCellEditing)
+        requestObjectPropertiesChanged(static_cast<BObject *>(nullptr));
+}
+
+void ViewController::finishEraserGesture()
+{
+    if (!_strokeEraser)
+        return;
+    const BPropertiesList undoRecords = _strokeEraser->undoProperties();
+    const BPropertiesList redoRecords = _strokeEraser->redoProperties();
+    _strokeEraser->clear();
+    if (undoRecords.isEmpty())
+        return;
+    if (BDocument *document = currentDocument()) {
+        auto *command = new BObjectListUndo(tr("Eraser tool has been used"));
+        if (document->pushUndoCommand(command)) {
+            command->setDocument(document);
+            command->setPropertyLists(undoRecords, redoRecords);
+        } else {
+            delete command;
+        }
+    }
+    arbitraryPropertiesChanged(redoRecords);
+}
+
+void ViewController::finishScratchCardGesture()
+{
+    if (!_currentPage)
+        return;
+    BObjectList changed;
+    for (BScratchCard *card : scratchCards()) {
+        if (card->isFullyScratched()) {
+            recordObjectsRemoved(_currentPage, BObjectList{card});
+            _currentPage->removeObject(card, true);
+        } else if (card->takeScratched()) {
+            changed.append(card);
+        }
+    }
+    if (!changed.isEmpty())
+        requestObjectPropertiesChanged(changed);
+}
+
+QList<BScratchCard *> ViewController::scratchCards() const
+{
+    QList<BScratchCard *> cards;
+    if (!_currentPage)
+        return cards;
+    for (BObject *object : _currentPage->objects()) {
+        if (object->objectType() == ToolSelection::T_SCRATCHCARD)
+            cards.append(static_cast<BScratchCard *>(object));
+    }
+    return cards;
+}
+
+void ViewController::forwardToMultiClick(QGraphicsSceneMouseEvent *event)
+{
+    if (!_multiClickItem || !_multiClickItem->scene())
+        return;
+    // The scene hands the item its events in item coordinates.
+    event->setPos(_multiClickItem->mapFromScene(event->scenePos()));
+    event->setLastPos(_multiClickItem->mapFromScene(event->lastScenePos()));
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        event->setButtonDownPos(button,
+                                _multiClickItem->mapFromScene(event->buttonDownScenePos(button)));
+    _multiClickItem->scene()->sendEvent(_multiClickItem, event);
+}
+
+bool ViewController::handleKeyPress(QKeyEvent *event)
+{
+    // The clipboard and delete keys act and still reach the scene.
+    const bool selectionShown = _selectRect && _selectRect->isVisible();
+    if (event->matches(QKeySequence::Paste)) {
+        itemPaste();
+        return false;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        if (selectionShown)
+            itemCopy();
+        return false;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        if (selectionShown)
+            itemCut();
+        return false;
+    }
+    if (event->key() == Qt::Key_Delete) {
+        itemDelete();
+        return false;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        deselectAll();
+        if (BDocument *document = currentDocument()) {
+            if (event->matches(QKeySequence::Undo))
+                document->undo();
+            else
+                document->redo();
+        }
+        return true;
+    }
+    return false;
+}
+
+// Tool dispatch.
+
+bool ViewController::checkTools(const QPointF &scenePoint)
+{
+    ToolSelection *tools = ToolSelection::instance();
+    const ToolSelection::Tools tool = tools->currentTool();
+    const ToolSelection::Tools group = ToolSelection::toolGroup(tool);
+    qDebug() << "checkTools" << scenePoint << ToolSelection::toolName(tool);
+
+    switch (group) {
+    case ToolSelection::T_CONTEXTMENU:
+        qDebug() << "T_CONTEXTMENU No tool selected";
+        return true;
+    case ToolSelection::T_MULTICLICK:
+        startMultiClickAdd(tool, scenePoint);
+        return true;
+    case ToolSelection::T_FILL_BORDER:
+        // Filling an area up to its border comes with the instrument-result objects.
+        qDebug() << "Border fill is not available";
+        return true;
+    case ToolSelection::T_ERASER:
+        if (tool == ToolSelection::T_ERASER_LINE) {
+            eraseAt(scenePoint);
+        } else if (tool == ToolSelection::T_ERASER_SCRATCHCARD) {
+            for (BScratchCard *card : scratchCards())
+                card->scratchAt(scenePoint);
+        } else {
+            addSceneItemAt(scenePoint);
+        }
+        return false;
+    case ToolSelection::T_NONE:
+        if (selectAt(scenePoint))
+            return false;
+        if (!Settings::instance()->desktopModeActive) {
+            qDebug() << "Tool NONE!";
+            return true;
+        }
+        tools->setCurrentTool(ToolSelection::T_SELECTION);
+        addSceneItemAt(scenePoint);
+        return false;
+    case ToolSelection::T_SELECTION:
+        if (!selectAt(scenePoint))
+            _currentItem = addSceneItemAt(scenePoint);
+        return false;
+    case ToolSelection::T_PEN:
+    case ToolSelection::T_LINE:
+    case ToolSelection::T_FILL:
+    case ToolSelection::T_TEXT:
+    case ToolSelection::T_SHAPE:
+    case ToolSelection::T_INKFORM:
+    case ToolSelection::T_COMPLEX_SHAPE:
+    case ToolSelection::T_SCRATCHCARD:
+    case ToolSelection::T_VOTE:
+        break;
+    default:
+        qDebug() << "Error: not supported tool:" << ToolSelection::toolName(tool);
+        return false;
+    }
+
+    if (tool == ToolSelection::T_FILL && Settings::instance()->fillToolFillItems && _view) {
+        const BObjectList under = objectsAt(_view->mapFromScene(scenePoint));
+        if (!under.isEmpty()) {
+            BObject *top = BPage::topmostObject(under);
+            if (top && top->objectTypeGroup() == ToolSelection::T_SHAPE) {
+                top->setBrushColor(tools->currentParams().fillColor);
+                if (QGraphicsItem *item = top->graphicsItem())
+                    item->update();
+                requestObjectPropertiesChanged(top);
+                return true;
+            }
+        }
+    }
+
+    if (_currentPage) {
+        BObject *object = addSceneItem(QRectF(scenePoint, QSizeF(2, 2)), tool, false, -1);
+        if (object) {
+            if (object->objectType() == ToolSelection::T_SCRATCHCARD)
+                _creatingScratchCard = static_cast<BScratchCard *>(object);
+            _currentItem = object;
+            qDebug() << "Added item" << object->objectId() << object->objectType();
+            if (tool == ToolSelection::T_VOTE)
+                tools->setCurrentTool(ToolSelection::T_NONE);
+            return tool == ToolSelection::T_FILL;
+        }
+    }
+    qDebug() << "Object not created";
+    return true;
+}
+
+bool ViewController::selectAt(const QPointF &scenePoint)
+{
+    Selection *frame = selection();
+    if (!_currentPage)
+        return false;
+    // Re-grabbing the objects that are being cloned endlessly starts the next copy.
+    if (_mousePressed && frame->isInfiniteCloneArmed() && !_cloneStarted) {
+        const BObjectList cloneSet = frame->armedCloneObjects();
+        for (BObject *object : cloneSet) {
+            QGraphicsItem *item = object->graphicsItem();
+            if (!item || !item->sceneBoundingRect().contains(scenePoint))
+                continue;
+            frame->removeSelectedItems();
+            for (BObject *member : cloneSet) {
+                if (member->graphicsItem())
+                    member->graphicsItem()->setSelected(true);
+            }
+            frame->selectFromPage(_currentPage, true);
+            return true;
+        }
+    }
+    frame->clearInfiniteClone();
+    if (!_view)
+        return false;
+    const BObjectList under = objectsAt(_view->mapFromScene(scenePoint));
+    if (under.isEmpty())
+        return false;
+    BObject *top = BPage::topmostObject(under);
+    if (!top || animationTakesClick(top))
+        return false;
+    if (top->graphicsItem() && top->graphicsItem()->isSelected())
+        return true;
+    QPainterPath click;
+    click.moveTo(scenePoint);
+    click.lineTo(scenePoint);
+    setSelection(click);
+    return true;
+}
+
+BObject *ViewController::addSceneItemAt(const QPointF &scenePoint)
+{
+    if (!_currentPage)
+        return nullptr;
+    return addSceneItem(QRectF(scenePoint, QSizeF(2, 2)), ToolSelection::instance()->currentTool(),
+                        false, -1);
+}
+
+// The line eraser.
+
+void ViewController::eraseAt(const QPointF &scenePoint)
+{
+    if (!_currentPage)
+        return;
+    QPointF point = scenePoint;
+    bool followsTouch = false;
+    if (_view && !_view->palmEraserCenter().isNull()) {
+        point = _view->palmEraserCenter();
+        followsTouch = true;
+    }
+    if (!_strokeEraser)
+        _strokeEraser = std::make_unique<StrokeEraser>(kDefaultEraserSize);
+    ToolSelection *tools = ToolSelection::instance();
+    _strokeEraser->setSize(tools->currentParams().width);
+
+    const double inverseScale = _view ? _view->viewportTransform().inverted().m11() : 1.0;
+    const double side = tools->currentParams().width * inverseScale;
+    const double half = std::trunc(side / 2.0);
+    const QRectF square(std::round(point.x()) - half, std::round(point.y()) - half, side, side);
+    _strokeEraser->setRect(square);
+
+    if (followsTouch) {
+        if (BPath *frame = ensureEraserFrame()) {
+            frame->show();
+            frame->makeRectangle(square);
+            frame->finishDrawing();
+        }
+        if (_view)
+            _view->resetTouchEraser();
+    }
+
+    QPainterPath area;
+    area.addRect(square);
+    const QTransform deviceTransform = _view ? _view->viewportTransform() : QTransform();
+    const BObjectList touched = _currentPage->objectsAt(area, Qt::IntersectsItemShape,
+                                                        Qt::AscendingOrder, deviceTransform);
+    for (BObject *object : touched) {
+        if (object->objectTypeGroup() != ToolSelection::T_PEN || object == _eraserFrame)
+            continue;
+        auto *stroke = static_cast<BPath *>(object);
+        const double z = stroke->zValue();
+        bool cut = false;
+        const QVector<QPainterPath> pieces
+                = _strokeEraser->erasePath(stroke->transform().map(stroke->currentPath()), &cut);
+        if (!cut)
+            continue;
+        emit invalidatePropertyBrowserObject(stroke);
+        const QPainterPath whole = stroke->currentPath();
+        for (const QPainterPath &piece : pieces) {
+            auto *part = new BPath(*stroke);
+            if (stroke->objectType() == ToolSelection::T_PEN_CHINESE_BRUSH
+                && piece.elementCount() > 0) {
+                const double a = pathPercentAtPoint(whole, piece.elementAt(0));
+                const double b
+                        = pathPercentAtPoint(whole, piece.elementAt(piece.elementCount() - 1));
+                const double w = stroke->penWidth();
+                const double t = stroke->taperWidth();
+                part->setPenWidth(w + (t - w) * a);
+                part->setTaperWidth(w + (t - w) * b);
+            }
+            part->finishDrawing();
+            // The piece is already in scene coordinates.
+            part->setTransform(QTransform());
+            part->setPath(piece, true);
+            part->clearTrackedProperties();
+            part->setPageId(_currentPage->id());
+            BProperties created = part->properties(0);
+            created.insert(kTempObject, kOne);
+            BProperties removal = BObject::deletionProperties(part->objectId(), _currentPage->id());
+            removal.insert(kTempObject, kOne);
+            _strokeEraser->addUndoProperties(removal);
+            _strokeEraser->addRedoProperties(created);
+            _currentPage->addObject(part);
+            part->setZValue(std::trunc(z));
+        }
+        _currentItem = nullptr;
+        stroke->clearTrackedProperties();
+        BProperties before = stroke->properties(0);
+        if (before.value(QStringLiteral("pageId")).isEmpty())
+            before.insert(QStringLiteral("pageId"), _currentPage->id());
+        _strokeEraser->addUndoProperties(before);
+        _strokeEraser->addRedoProperties(
+                BObject::deletionProperties(stroke->objectId(), _currentPage->id()));
+        _currentPage->removeObject(stroke, true);
+    }
+}
+
+// Infinite cloning.
+
+void ViewController::startInfiniteClone()
+{
+    qDebug() << "Infinite cloning...";
+    Selection *frame = selection();
+    const BObjectList selected = frame->selectedObjects();
+    if (selected.isEmpty() || !_currentPage)
+        return;
+    BObject *copy = nullptr;
+    if (selected.size() == 1) {
+        qDebug() << "Adding one object";
+        BObject *source = selected.first();
+        copy = source->clone();
+        addToCurrentPage(copy, true);
+        if (copy->graphicsItem() && source->graphicsItem())
+            copy->graphicsItem()->setTransform(source->graphicsItem()->transform());
+    } else {
+        qDebug() << "Adding group of objects";
+        BObjectList clones;
+        for (BObject *source : selected) {
+            BObject *clone = source->clone();
+            if (clone->graphicsItem() && source->graphicsItem())
+                clone->graphicsItem()->setTransform(source->graphicsItem()->transform());
+            addToCurrentPage(clone, true);
+            clones.append(clone);
+        }
+        copy = _currentPage->addGroup(clones);
+        if (!copy)
+            copy = clones.first();
+    }
+    qDebug() << "Cloned to the object with id = " << copy->objectId();
+    frame->restoreSelectedCloneOpacity();
+    frame->removeSelectedItems();
+    frame->addObject(copy, false);
+    _currentItem = copy;
+}
+
+// Drops.
+
+void ViewController::sceneDrop(QGraphicsSceneDragDropEvent *event)
+{
+    if (Settings::instance()->paintingUiBlocked)
+        return;
+    const QMimeData *mimeData = event->mimeData();
+    if (!mimeData)
+        return;
+    const QString text = mimeData->text();
+    const QPointF position = event->scenePos();
+    if (isResourceDrop(mimeData)) {
+        processDroppedResource(text, position);
+        return;
+    }
+    if (isResourceDrop(text)) {
+        // Looks like an online item but did not come from the program's resource bank.
+        qDebug() << "Refused dropped resource item from outside:" << text.left(kResourceKeyLength);
+        return;
+    }
+    addDroppedFiles(text, position);
+}
+
+bool ViewController::isResourceDrop(const QString &text) const
+{
+    return text.size() > kResourceKeyLength && text.at(kResourceKeyLength) == kResourceSeparator;
+}
+
+bool ViewController::isResourceDrop(const QMimeData *mimeData) const
+{
+    if (!mimeData || !mimeData->hasFormat(RemoteResourceManager::dropMimeType()))
+        return false;
+    const QString text = mimeData->text();
+    if (!isResourceDrop(text))
+        return false;
+    return RemoteResourceManager::isValidItemId(text.mid(kResourceKeyLength + 1))
+           && ResourceController::instance()->resourceManager(text.left(kResourceKeyLength));
+}
+
+void ViewController::processDroppedResource(const QString &text, const QPointF &scenePoint)
+{
+    qDebug().noquote() << QStringLiteral("Processing dropped item: ") + text;
+    const QString sourceKey = text.left(kResourceKeyLength);
+    const QString itemId = text.mid(kResourceKeyLength + 1);
+    RemoteResourceManager *manager = ResourceController::instance()->resourceManager(sourceKey);
+    if (!manager || !RemoteResourceManager::isValidItemId(itemId)) {
+        qDebug() << "No resource source for the dropped item";
+        return;
+    }
+    _resourceDropPos = scenePoint;
+    _resourceManager = manager;
+    // The progress window and the placing of the downloaded file come with the insertion of
+    // files; the drop starts the download and keeps the place for it.
+    _resourceConnections.append(connect(manager, &RemoteResourceManager::downloadComplete, this,
+                                        [this](const QString &path, bool ok) {
+                                            cancelResourceDownload(nullptr, QString());
+                                            if (ok)
+                                                addDropItem(_resourceDropPos, path);
+                                        }));
+    _resourceConnections.append(
+            connect(manager, &RemoteResourceManager::downloadFailed, this, [this]() {
+                qDebug() << "Download error";
+                cancelResourceDownload(nullptr, QString());
+            }));
+    manager->downloadFile(itemId, QString(), 0);
+}
+
+void ViewController::cancelResourceDownload(RemoteResourceManager *manager, const QString &itemId)
+{
+    for (const QMetaObject::Connection &connection : qAsConst(_resourceConnections))
+        disconnect(connection);
+    _resourceConnections.clear();
+    if (manager && !itemId.isEmpty())
+        manager->cancelDownload(itemId);
+}
+
+void ViewController::addDroppedFiles(const QString &text, const QPointF &scenePoint)
+{
+    const QStringList parts = text.split(kFileUrlPrefix, Qt::SkipEmptyParts, Qt::CaseSensitive);
+    for (const QString &part : parts) {
+        const QString url = part.startsWith(kFileScheme) ? part : kFileUrlPrefix + part;
+        addDropItem(scenePoint, url);
+    }
+}
+
+BObject *ViewController::addDropItem(const QPointF &pos, const QString &text)
+{
+    // Files become page objects by their kind with the insertion of files; until then a drop
+    // is noted and nothing is placed.
+    Q_UNUSED(pos)
+    qDebug() << "Unsupported file type." << text;
+    return nullptr;
+}

@@ -1,0 +1,214 @@
+#include "viewcontroller.h"
+
+#include "bimage.h"
+#include "bobjectanimation.h"
+#include "bpage.h"
+#include "bpath.h"
+#include "bsmartanimation.h"
+#include "graphicsview.h"
+#include "multiclick.h"
+#include "selection.h"
+#include "settings.h"
+#include "toolselection.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QPixmap>
+
+#include <limits>
+
+namespace {
+constexpr double kTopZ = std::numeric_limits<double>::max();
+// The desktop snapshot is all but transparent: it only catches the pointer.
+constexpr int kSnapshotAlpha = 1;
+
+// Strokes that never become page objects go with the event that reported them.
+void dropAuxiliaryStroke(BPage *page, BPath *stroke)
+{
+    if (!stroke)
+        return;
+    if (page && stroke->scene() == page)
+        page->removeGraphicsItem(stroke);
+    stroke->deleteLater();
+}
+} // namespace
+
+void ViewController::setSelection(QPainterPath path)
+{
+    qDebug() << "setSelection" << path.elementCount();
+    if (_currentItem && _currentItem->objectType() == ToolSelection::T_SELECTION)
+        _currentItem = nullptr;
+    Selection *frame = selection();
+    frame->removeSelectedItems();
+    if (!_currentPage)
+        return;
+    const QTransform deviceTransform = _view ? _view->viewportTransform() : QTransform();
+    _currentPage->selectInPath(path, Qt::IntersectsItemShape, deviceTransform);
+    frame->selectFromPage(_currentPage, true);
+
+    const bool click = path.elementCount() <= 2;
+    const QPointF point = path.elementCount() > 0 ? QPointF(path.elementAt(0)) : QPointF();
+    if (!click && _view)
+        frame->selectLockMarkersInArea(_view->transform().inverted().map(path));
+    if (click) {
+        if (!frame->isVisible()) {
+            frame->toggleLockMarkerAt(point);
+            if (frame->hasLockedObjects()) {
+                if (startAnimations(frame->lockedSelectedObjects(), BSmartAnimation::Click))
+                    frame->clearLockSelections();
+                else
+                    qDebug() << "Unable to start animation on Click for locked object";
+            }
+        }
+        if (frame->selectedObjects().size() == 1
+            && startAnimations(frame->selectedObjects(), BSmartAnimation::Click))
+            frame->removeSelectedItems();
+        // A locked object's hyperlink is followed from the selection's own badge.
+    }
+    if (frame->selectedObjects().size() == 1)
+        frame->updateHyperlink(click ? point : QPointF());
+}
+
+void ViewController::doShapeDetection(QPainterPath path, int creationTime, BPath *item)
+{
+    Q_UNUSED(path)
+    Q_UNUSED(creationTime)
+    qDebug() << "doShapeDetection";
+    dropAuxiliaryStroke(_currentPage, item);
+    // The free-shape recogniser turns the stroke into a shape once it exists; until then no
+    // stroke is identified.
+    emit userMessage(tr("Can not identify."));
+}
+
+void ViewController::doInkformDetection(QPainterPath path, int creationTime, BPath *item)
+{
+    Q_UNUSED(path)
+    Q_UNUSED(creationTime)
+    // No sketch recogniser takes the stroke yet, so it does not stay on the page.
+    dropAuxiliaryStroke(_currentPage, item);
+}
+
+void ViewController::startMultiClickAdd(ToolSelection::Tools type, QPointF pos)
+{
+    if (!_currentPage)
+        return;
+    if (!_multiClickItem)
+        _multiClickItem = new MultiClick(this);
+    connect(_multiClickItem, &MultiClick::finishMultiClickAdd, this,
+            &ViewController::finishMultiClickAdd, Qt::UniqueConnection);
+    qDebug() << "+ addAuxilaryGraphic multiClick" << ToolSelection::toolName(type);
+    _multiClickItem->setZValue(kTopZ);
+    _multiClickItem->setSelected(true);
+    _multiClickItem->setActive(true);
+    _multiClickItem->setToolType(type);
+    const double inverseScale = _view ? _view->viewportTransform().inverted().m11() : 1.0;
+    _multiClickItem->start(pos, inverseScale);
+    _multiClickItem->setActiveView(_view);
+    if (_multiClickItem->scene() != _currentPage)
+        _currentPage->addGraphicsItem(_multiClickItem);
+    QApplication::restoreOverrideCursor();
+    QApplication::setOverrideCursor(Qt::CrossCursor);
+}
+
+void ViewController::finishMultiClickAdd()
+{
+    qDebug() << "Finishing multiclick item adding.";
+    if (!_multiClickItem)
+        return;
+    disconnect(_multiClickItem, nullptr, this, nullptr);
+
+    const int type = _multiClickItem->toolType();
+    if (type == ToolSelection::T_TEXT_WORD) {
+        qDebug() << "HR text detection";
+        // Word handwriting becomes text once a handwriting recogniser exists.
+    } else if (type == ToolSelection::T_PEN_POINT2POINT) {
+        auto *line = new BPath(ToolSelection::T_LINE_LINE, QString(), this);
+        line->setPath(_multiClickItem->path(), true);
+        line->finishDrawing();
+        addToCurrentPage(line, false);
+    } else {
+        const QList<MultiClickResult> results = _multiClickItem->results();
+        for (const MultiClickResult &result : results) {
+            QPen pen;
+            ToolSelection::Tools kind = ToolSelection::T_LINE_ARROW;
+            switch (result.kind) {
+            case MultiClickResult::Segment:
+            case MultiClickResult::Force:
+                pen = _multiClickItem->mainPen();
+                break;
+            case MultiClickResult::Resultant:
+                pen = _multiClickItem->resultantLinePen();
+                break;
+            case MultiClickResult::Equilibrant:
+                pen = _multiClickItem->equilibrantLinePen();
+                break;
+            case MultiClickResult::ParallelogramSide:
+                pen = _multiClickItem->componentLinePen();
+                kind = ToolSelection::T_LINE_LINE;
+                break;
+            default:
+                qDebug() << "Hr warning: unsupported type.";
+                continue;
+            }
+            auto *line = new BPath(kind, QString(), this);
+            const QRectF span(result.point, QSizeF(result.delta.x(), result.delta.y()));
+            if (kind == ToolSelection::T_LINE_ARROW)
+                line->makeArrowLine(span);
+            else
+                line->makeLine(span, false);
+            line->setPenColor(pen.color());
+            line->setPenWidthF(pen.widthF());
+            if (result.kind == MultiClickResult::ParallelogramSide)
+                line->setPenStyle(Qt::DashLine);
+            line->finishDrawing();
+            addToCurrentPage(line, false);
+        }
+    }
+    if (_currentPage && _multiClickItem->scene() == _currentPage)
+        _currentPage->removeGraphicsItem(_multiClickItem);
+    _multiClickItem->setActive(false);
+}
+
+MultiClick *ViewController::multiClickItem() const
+{
+    return _multiClickItem;
+}
+
+void ViewController::deselectAll()
+{
+    selection()->removeSelectedItems();
+}
+
+void ViewController::desktopToolChanged()
+{
+    const ToolSelection::Tools tool = ToolSelection::instance()->currentTool();
+    if (tool == ToolSelection::T_NONE || tool == ToolSelection::T_SELECTION) {
+        if (_desktopSnapshot && _desktopSnapshot->graphicsItem()
+            && _desktopSnapshot->graphicsItem()->isVisible())
+            _desktopSnapshot->graphicsItem()->hide();
+        return;
+    }
+    if (!_currentPage)
+        return;
+    if (!_desktopSnapshot) {
+        _desktopSnapshot = new BImage(QString());
+        QGraphicsItem *item = _desktopSnapshot->graphicsItem();
+        item->setFlag(QGraphicsItem::ItemIsMovable, false);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        item->setFlag(QGraphicsItem::ItemIsFocusable, false);
+        _currentPage->addGraphicsItem(item);
+        item->hide();
+    }
+    QGraphicsItem *item = _desktopSnapshot->graphicsItem();
+    if (item->scene() != _currentPage)
+        _currentPage->addGraphicsItem(item);
+    if (item->isVisible())
+        return;
+    deselectAll();
+    QPixmap cover(Settings::instance()->currentScreenGeometry().size());
+    cover.fill(QColor(255, 255, 255, kSnapshotAlpha));
+    const QPointF topLeft = _view ? _view->mapToScene(QPoint(0, 0)) : QPointF();
+    _desktopSnapshot->setPixmap(topLeft, cover);
+    item->setZValue(0);
+    item->show();
+}

@@ -1,0 +1,22 @@
+#ifndef FOREIGNHTML_H
+#define FOREIGNHTML_H
+
+#include <QString>
+
+// Rich text that another program put on the system clipboard. It may be huge or name
+// pictures and style sheets anywhere on disk or on the network, so before it becomes a page
+// object its size is checked and every outside reference is dropped; pictures embedded as
+// "data:" addresses stay.
+class ForeignHtml
+{
+public:
+    // Longest HTML text taken from another program, in characters.
+    static constexpr int kMaxLength = 4 * 1024 * 1024;
+
+    static bool isAcceptableSize(const QString &html) { return html.size() <= kMaxLength; }
+    // The same text with no reference that would make the text layout read a file or an
+    // address: pictures that are not embedded are removed, background pictures cleared.
+    static QString withoutOutsideResources(const QString &html);
+};
+
+#endif // FOREIGNHTML_H

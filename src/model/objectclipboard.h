@@ -1,0 +1,60 @@
+#ifndef OBJECTCLIPBOARD_H
+#define OBJECTCLIPBOARD_H
+
+#include "bobject.h"
+
+#include <QObject>
+#include <QPointF>
+
+class BPage;
+
+// Holds page objects between a copy or cut and a paste, takes pictures and text that other
+// programs copy from the system clipboard, offers one copied text or picture to them, and
+// carries objects from the desktop annotations to the board document. It owns every object
+// it holds; they belong to no page. It records no undo and publishes nothing itself.
+class ObjectClipboard : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ObjectClipboard(QObject *parent = nullptr);
+    ~ObjectClipboard() override;
+
+    // The buffer becomes clones of the objects; one object also goes to the system clipboard
+    // when toSystem is set.
+    void copyObjects(BObjectList objects, bool toSystem);
+    // The buffer becomes the objects themselves, already taken off their page.
+    void cutObjects(BObjectList objects);
+    // Clones of the buffer on the page, moved by the offset, and after a copy by a fresh
+    // random shift each time. A cut pastes once.
+    BObjectList paste(BPage *page, QPointF offset);
+    // Collects clones for the board document until the next pasteFromDesktop.
+    void copyToDocument(BObjectList objects);
+    BObjectList pasteFromDesktop(BPage *page, QPointF offset);
+    void clear();
+    bool hasObjects() const { return !copiedObjects.isEmpty(); }
+    bool holdsCut() const { return isCut; }
+    int documentObjectCount() const { return documentObjects.size(); }
+    void setOsClipboard(BObject *object);
+
+signals:
+    void pasteAvailable();
+    void pasteNotAvailable();
+
+public slots:
+    void osClipboardChanged();
+
+private:
+    BObject *cloneWithPosition(const BObject *source) const;
+    // A single object on the system clipboard, without importing that write back.
+    void offerToSystem(BObject *object);
+    void importForeignObject(BObject *object);
+    int randomShift() const;
+
+    bool isCut = false;
+    BObjectList documentObjects;
+    BObjectList copiedObjects;
+    int maxPasteOffset = 40;
+    int minPasteOffset = 5;
+};
+
+#endif // OBJECTCLIPBOARD_H

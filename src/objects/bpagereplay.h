@@ -1,0 +1,73 @@
+#ifndef BPAGEREPLAY_H
+#define BPAGEREPLAY_H
+
+#include "bproperties.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+
+#include "bpage.h"
+class BPropertyAnimation;
+class QSequentialAnimationGroup;
+class QUndoStack;
+
+// Replays how objects of a page came about, step by step from the document's undo history,
+// on the page itself, and puts the page back in its final state afterwards.
+class BPageReplay : public QObject
+{
+    Q_OBJECT
+public:
+    BPageReplay(BPage *page, QObject *parent);
+    ~BPageReplay() override;
+
+    // Builds the steps of these objects (all objects of the page for an empty list).
+    void extractChanges(QUndoStack *stack, QStringList objectIds);
+    bool isRunning() const;
+    bool isPaused() const;
+    void setSpeedMultiplier(double multiplier);
+    double speedMultiplier() const { return m_speedMultiplier; }
+    // 1 plays once, -1 repeats.
+    void setLoop(int loop) { m_loop = loop; }
+    int loop() const { return m_loop; }
+    void restoreInitialSettings(bool hide);
+    void restoreFinalSettings();
+    // The replay for classroom peers.
+    BPropertiesList animationProperties() const;
+    BPropertiesList descriptionRecords() const { return animationProperties(); }
+    QSequentialAnimationGroup *group() const { return m_group; }
+    int stepCount() const;
+    QStringList objectIds() const { return m_objectIds; }
+
+signals:
+    void animationFinished();
+    void toBeDeleted();
+
+public slots:
+    void start();
+    void stop();
+    void pause();
+    void resume();
+    void deleteRemovedObjects();
+    void itemAnimationFinished();
+    void itemAnimationUpdate(QVariant newValue, QString propertyName, QString objectId);
+
+private:
+    void addChangeSteps(const BProperties &oldRecord, const BProperties &newRecord);
+    BPropertyAnimation *makeStep(const QString &objectId, const QString &key, const QString &from,
+                                 const QString &to, int duration, const QString &extra, bool fresh);
+    void appendStep(BPropertyAnimation *step);
+
+    QPointer<BPage> m_page;
+    QSequentialAnimationGroup *m_group = nullptr;
+    QStringList m_objectIds;
+    BPropertiesList m_initialRecords;
+    BPropertiesList m_finalRecords;
+    double m_speedMultiplier = 1.0;
+    int m_loop = 1;
+    QStringList m_removedObjectIds;
+    QPointer<QUndoStack> m_stack;
+};
+
+#endif // BPAGEREPLAY_H

@@ -1,0 +1,65 @@
+#ifndef SMARTANIMATIONSETTINGSFORM_H
+#define SMARTANIMATIONSETTINGSFORM_H
+
+#include "bobject.h"
+#include "customwidget.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class BSmartAnimation;
+class CustomDialogHeader;
+class QComboBox;
+class QLabel;
+
+// The popup in which the teacher picks the smart animation of the selected objects. The
+// choice is applied to every object when the popup goes away, however it goes away.
+class SmartAnimationSettingsForm : public CustomWidget
+{
+    Q_OBJECT
+public:
+    explicit SmartAnimationSettingsForm(QWidget *parent = nullptr);
+
+    void setObjects(const BObjectList &objects);
+    void setObject(BObject *object) { setObjects(BObjectList{object}); }
+
+    QComboBox *typeBox() const { return m_type; }
+    QComboBox *directionBox() const { return m_direction; }
+    QComboBox *speedBox() const { return m_speed; }
+    QComboBox *repeatBox() const { return m_repeat; }
+    QComboBox *triggerBox() const { return m_trigger; }
+
+signals:
+    // The objects' ids joined by ";" and the chosen options "type;speed;trigger;repeat;direction".
+    void animationChanged(QString objectIds, QString values);
+
+public slots:
+    void finish();
+    void onTypeChanged(int index);
+    void updateScale();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void loadAnimation(BSmartAnimation *animation);
+
+    BObjectList m_objects;
+    QList<QPointer<BSmartAnimation>> m_animations;
+    QString m_noDirectionText;
+    QStringList m_flipDirections;
+    QStringList m_flyDirections;
+    QStringList m_rotationDirections;
+    CustomDialogHeader *m_header = nullptr;
+    QLabel *m_directionLabel = nullptr;
+    QLabel *m_repeatLabel = nullptr;
+    QComboBox *m_type = nullptr;
+    QComboBox *m_direction = nullptr;
+    QComboBox *m_speed = nullptr;
+    QComboBox *m_repeat = nullptr;
+    QComboBox *m_trigger = nullptr;
+    CustomWidget *m_apply = nullptr;
+};
+
+#endif // SMARTANIMATIONSETTINGSFORM_H

@@ -1,0 +1,255 @@
+#include "bpagereplay.h"
+
+#include "bdocument.h"
+#include "bobjectlistundo.h"
+#include "bpage.h"
+#include "bpath.h"
+#include "bpropertyanimation.h"
+#include "logcapture.h"
+#include "recordcodec.h"
+#include "replaywidget.h"
+#include "testenvironment.h"
+#include "toolselection.h"
+
+#include <QSequentialAnimationGroup>
+#include <QSignalSpy>
+#include <QUndoStack>
+
+// A page replay and its bar, built from a small history: a stroke drawn, then moved.
+class TestPageReplay : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void stepsFollowTheHistory();
+    void textStepPassesThroughItsStates();
+    void penWidthStep();
+    void speedKeepsThePosition();
+    void closingLeavesTheFinalState();
+    void replayWithoutHistoryGoesAway();
+    void barSpeedCycle();
+    void barCloseStopsThenCloses();
+    void barWithoutStepsIsDisabled();
+
+private:
+    std::unique_ptr<BDocument> document;
+    BPath *path = nullptr;
+    QTransform moved;
+};
+
+void TestPageReplay::init()
+{
+    document = std::make_unique<BDocument>(BDocument::BoardDocument);
+    BPage *page = document->currentPage();
+    path = new BPath(ToolSelection::T_PEN_PEN);
+    QPainterPath shape;
+    shape.moveTo(0, 0);
+    shape.lineTo(40, 0);
+    shape.lineTo(40, 40);
+    path->setPath(shape, false);
+    page->addObject(path);
+    path->setAnimationCreationTime(1200);
+
+    auto *draw = new BObjectListUndo(QStringLiteral("draw"));
+    QVERIFY(document->pushUndoCommand(draw));
+    draw->setDocument(document.get());
+    const BProperties created = path->properties(0);
+    draw->createUndoPoint({path->takeUndoProperties()}, {created});
+
+    moved = QTransform::fromTranslate(100, 50);
+    path->setTransform(moved);
+    auto *move = new BObjectListUndo(QStringLiteral("move"));
+    QVERIFY(document->pushUndoCommand(move));
+    move->setDocument(document.get());
+    const BProperties after = path->properties(0);
+    move->createUndoPoint({path->takeUndoProperties()}, {after});
+}
+
+void TestPageReplay::cleanup()
+{
+    document.reset();
+}
+
+void TestPageReplay::stepsFollowTheHistory()
+{
+    BPageReplay replay(document->currentPage(), nullptr);
+    replay.extractChanges(document->undoStack(), {});
+    QCOMPARE(replay.stepCount(), 2);
+    const auto *draw = static_cast<BPropertyAnimation *>(replay.group()->animationAt(0));
+    QCOMPARE(draw->propertyName(), QStringLiteral("path"));
+    // The stroke replays in the time it took to draw.
+    QCOMPARE(draw->duration(), 1200);
+    const auto *move = static_cast<BPropertyAnimation *>(replay.group()->animationAt(1));
+    QCOMPARE(move->propertyName(), QStringLiteral("transform"));
+    QCOMPARE(move->endValue().value<QTransform>(), moved);
+
+    const BPropertiesList records = replay.animationProperties();
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records.first().value(QStringLiteral("initialConditions")), QStringLiteral("1"));
+    QCOMPARE(records.at(1).value(QStringLiteral("propertyName")), QStringLiteral("path"));
+    QCOMPARE(records.at(1).value(QStringLiteral("animationDuration")), QStringLiteral("1200"));
+}
+
+void TestPageReplay::textStepPassesThroughItsStates()
+{
+    const QString first = QString::fromLatin1(qCompress(QByteArrayLiteral("<p>a</p>")).toBase64());
+    const QString second
+            = QString::fromLatin1(qCompress(QByteArrayLiteral("<p>ab</p>")).toBase64());
+    BPropertyAnimation step(QStringLiteral("t"), QStringLiteral("htmlText"), QStringLiteral("x"),
+                            QStringLiteral("abc"), 0, first + QLatin1Char('#') + second);
+    QVERIFY(step.parseValues(false));
+    const QStringList states = step.htmlStates();
+    QCOMPARE(states.size(), 6);
+    QVERIFY(states.at(1).contains(QStringLiteral("<p>a</p></body></html>")));
+    QVERIFY(states.at(1).contains(QStringLiteral("qrichtext")));
+    QCOMPARE(states.mid(3), (QStringList{"abc", "abc", "abc"}));
+    QCOMPARE(step.duration(), 480);
+
+    // A state whose header claims an enormous size is dropped instead of allocated.
+    QByteArray hostile = qCompress(QByteArrayLiteral("<p>z</p>"));
+    hostile[0] = char(0x7f);
+    BPropertyAnimation bad(QStringLiteral("t"), QStringLiteral("htmlText"), QStringLiteral("x"),
+                           QStringLiteral("y"), 0, QString::fromLatin1(hostile.toBase64()));
+    LogCapture log;
+    QVERIFY(bad.parseValues(false));
+    QVERIFY(log.contains(QStringLiteral("Animation text state too large")));
+    QCOMPARE(bad.htmlStates().size(), 4);
+}
+
+void TestPageReplay::penWidthStep()
+{
+    QPen thin(Qt::black, 2);
+    QPen thick(Qt::black, 6);
+    BPropertyAnimation step(QStringLiteral("p"), QStringLiteral("pen"), penToBase64(thin),
+                            penToBase64(thick), 400);
+    QVERIFY(step.parseValues(false));
+    QList<int> widths;
+    for (int time : {100, 200, 300}) {
+        step.setCurrentTime(time);
+        widths.append(step.currentValue().toInt());
+    }
+    QCOMPARE(widths, (QList<int>{3, 4, 5}));
+    // The same pen is nothing to animate.
+    BPropertyAnimation same(QStringLiteral("p"), QStringLiteral("pen"), penToBase64(thin),
+                            penToBase64(thin), 400);
+    QVERIFY(!same.parseValues(false));
+}
+
+void TestPageReplay::speedKeepsThePosition()
+{
+    BPageReplay replay(document->currentPage(), nullptr);
+    replay.extractChanges(document->undoStack(), {});
+    replay.start();
+    QVERIFY(replay.isRunning());
+    replay.pause();
+    replay.group()->setCurrentTime(600);
+    auto *draw = static_cast<BPropertyAnimation *>(replay.group()->animationAt(0));
+    QCOMPARE(draw->currentTime(), 600);
+    replay.setSpeedMultiplier(2);
+    QCOMPARE(draw->duration(), 600);
+    QVERIFY(qAbs(draw->currentTime() - 300) <= 1);
+    replay.setSpeedMultiplier(0.5);
+    QCOMPARE(draw->duration(), 2400);
+    QVERIFY(qAbs(draw->currentTime() - 1200) <= 2);
+}
+
+void TestPageReplay::closingLeavesTheFinalState()
+{
+    BPageReplay replay(document->currentPage(), nullptr);
+    replay.extractChanges(document->undoStack(), {path->objectId()});
+    replay.start();
+    // Playing starts from the first recorded state, hidden until the stroke is drawn.
+    QCOMPARE(path->transform(), QTransform());
+    replay.stop();
+    replay.restoreFinalSettings();
+    QCOMPARE(path->transform(), moved);
+    QVERIFY(path->isVisible());
+}
+
+void TestPageReplay::replayWithoutHistoryGoesAway()
+{
+    BDocument empty(BDocument::BoardDocument);
+    QPointer<BPageReplay> replay = new BPageReplay(empty.currentPage(), nullptr);
+    replay->extractChanges(empty.undoStack(), {});
+    QSignalSpy going(replay.data(), &BPageReplay::toBeDeleted);
+    LogCapture log;
+    replay->start();
+    QCOMPARE(going.count(), 1);
+    QVERIFY(log.contains(QStringLiteral("Could not start an animation! Page:")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(replay.isNull());
+}
+
+void TestPageReplay::barSpeedCycle()
+{
+    auto *replay = new BPageReplay(document->currentPage(), nullptr);
+    replay->extractChanges(document->undoStack(), {});
+    ReplayWidget bar(replay, nullptr);
+    QCOMPARE(replay->parent(), &bar);
+    QSignalSpy actions(&bar, qOverload<QString, QString>(&ReplayWidget::animationAction));
+    QStringList values;
+    for (int i = 0; i < 5; ++i)
+        bar.speedClicked();
+    for (const QList<QVariant> &action : qAsConst(actions)) {
+        QCOMPARE(action.at(0).toString(), QStringLiteral("animationSpeedMultiplier"));
+        values.append(action.at(1).toString());
+    }
+    QCOMPARE(values, (QStringList{"2", "4", "0.25", "0.5", "1"}));
+    QCOMPARE(replay->speedMultiplier(), 1.0);
+
+    // During playback the speed change pauses and starts again around it.
+    actions.clear();
+    bar.playClicked();
+    QVERIFY(replay->isRunning());
+    actions.clear();
+    bar.speedClicked();
+    QStringList order;
+    for (const QList<QVariant> &action : qAsConst(actions))
+        order.append(action.at(0).toString());
+    QCOMPARE(order, (QStringList{"animationPause", "animationSpeedMultiplier", "animationStart"}));
+    QVERIFY(replay->isRunning());
+
+    // The replay's own end stops the bar without telling anybody.
+    actions.clear();
+    emit replay->animationFinished();
+    QVERIFY(bar.stopButton()->isChecked());
+    QCOMPARE(actions.count(), 0);
+}
+
+void TestPageReplay::barCloseStopsThenCloses()
+{
+    auto *replay = new BPageReplay(document->currentPage(), nullptr);
+    replay->extractChanges(document->undoStack(), {});
+    auto *bar = new ReplayWidget(replay, nullptr);
+    QPointer<ReplayWidget> guard(bar);
+    QSignalSpy actions(bar, qOverload<QString, QString>(&ReplayWidget::animationAction));
+    QSignalSpy closing(bar, &ReplayWidget::aboutToClose);
+    bar->show();
+    bar->playClicked();
+    bar->closeClicked();
+    QCOMPARE(actions.count(), 3);
+    QCOMPARE(actions.at(1).at(0).toString(), QStringLiteral("animationStop"));
+    QCOMPARE(actions.at(2).at(0).toString(), QStringLiteral("animationClose"));
+    QCOMPARE(closing.count(), 1);
+    QCOMPARE(path->transform(), moved);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
+}
+
+void TestPageReplay::barWithoutStepsIsDisabled()
+{
+    BDocument empty(BDocument::BoardDocument);
+    auto *replay = new BPageReplay(empty.currentPage(), nullptr);
+    replay->extractChanges(empty.undoStack(), {});
+    ReplayWidget bar(replay, nullptr);
+    QVERIFY(!bar.playButton()->isEnabled());
+    QVERIFY(!bar.stopButton()->isEnabled());
+    QVERIFY(!bar.speedButton()->isEnabled());
+    QVERIFY(!bar.loopButton()->isEnabled());
+    QVERIFY(bar.closeButton()->isEnabled());
+    QVERIFY(bar.stopButton()->isChecked());
+}
+
+TAVRIN_TEST_MAIN(TestPageReplay)
+#include "tst_bpagereplay.moc"
