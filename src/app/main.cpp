@@ -9,6 +9,7 @@
 #include "settings.h"
 #include "startupdialog.h"
 #include "terminationsignalwatcher.h"
+#include "zipwrapper.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -66,6 +67,8 @@ int main(int argc, char *argv[])
 
     QSplashScreen splash{QPixmap(kSplashPicture)};
 
+    // The update checker sits below the zip reader; it unpacks downloaded packages with this.
+    AppUpdate::setUnpackerFactory([](QObject *parent) { return new ZipWrapper(parent); });
     if (AppUpdate::instance()->isReadyToInstall()) {
         AppUpdate::instance()->installUpdate();
         exitApplication(kExitUpdateStarted);

@@ -55,6 +55,8 @@ MainWindow::MainWindow(QWidget *parent)
     buildAutoSaver();
     connectLoading();
     connectQuit();
+    connectOutputRequests();
+    connectModes();
     DeviceNotificator::instance();
 
     MessageHubForm *hub = MessageHubForm::instance(this);
@@ -79,6 +81,9 @@ MainWindow::~MainWindow()
         controller->cleanUp();
     delete view;
     view = nullptr;
+    // The controller may live under the desktop view; the guarded pointer notices.
+    delete desktopView;
+    desktopView = nullptr;
     ui.reset();
     delete controller;
     settings->removeTempFolder();
@@ -90,6 +95,8 @@ void MainWindow::buildBoard()
     controller = ViewController::instance(this);
     documentManager = new BDocumentManager(controller, this);
     controller->setDocumentManager(documentManager);
+    // A cache document left by an earlier run is of no use to this one.
+    onClearDocumentCache();
 
     ToolSelection *tools = ToolSelection::instance();
     view = new GraphicsView(this, tools);
@@ -98,19 +105,12 @@ void MainWindow::buildBoard()
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setSceneRect(kBoardSceneRect);
+    buildHandles();
     controller->setView(view);
 
     // The board document is current at start; its first page is shown.
-    documentManager->setCurrentDocument(BDocument::BoardDocument);
-    if (BDocument *document = documentManager->document())
-        controller->setPage(document->currentPage());
+    changeMode(BDocument::BoardDocument);
     controller->updateDefaultScene();
     ui->viewLayout->addWidget(view);
-}
-
-void MainWindow::showDesktopMode()
-{
-    // The desktop-annotation overlay comes with the window modes; until then the board
-    // takes the whole screen, as in the full-screen start.
-    showFullScreen();
+    setClassicMode(Settings::instance()->classicMode);
 }

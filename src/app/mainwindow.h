@@ -1,19 +1,35 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "bproperties.h"
+#include "commandlineactions.h"
+#include "toolselection.h"
+
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QPair>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class AutoSaver;
 class BDocumentManager;
+class BPage;
+class FileLoadProgress;
 class GraphicsView;
+class QPainter;
+class QPaintDevice;
+class QPrinter;
+class QProgressBar;
 class SaveFileDialog;
+class SaveImageDialog;
+class PullOutWidget;
 class ViewController;
 
 namespace Ui {
@@ -35,9 +51,63 @@ public:
     // The program's own save dialog once it has been shown; null before.
     SaveFileDialog *ownSaveDialog() const { return saveDialog; }
     bool isQuitting() const { return quitting; }
+    // The picture export dialog once it has been shown; null before.
+    SaveImageDialog *imageDialog() const { return saveImageDialog; }
+    // The "please wait" window while a document loads; null otherwise.
+    FileLoadProgress *loadProgressWindow() const { return loadProgress; }
+    // The three screen-edge handles, in the order they were made (mainwindow_handles.cpp).
+    QList<PullOutWidget *> handles() const;
+    // Height of the touch menu (or the classic menu) and of its open submenu.
+    QPair<int, int> menuHeights() const;
+    // Locks and unlocks the handles with the rest of the interface.
+    void disableHandles();
+    void enableHandles();
+
+    // Paints the page's background into backgroundRect and its scene into target (a null
+    // target means the whole device).
+    void renderPage(BPage *page, QPainter &painter, QRectF backgroundRect, QRectF target);
+    // Renders pages [start, end) of the current document, one printer page each; -1 means the
+    // first or the last page. False when nothing could be painted on the device.
+    bool printPages(QPaintDevice *printer, QProgressBar *bar, bool onlyCurrent, int start, int end);
+    // Prints the pages that the accepted print dialog left chosen in the printer.
+    void printChosenPages(QPrinter *printer, bool onlyCurrent);
+    static QString nextFreeImageName(QString directory, QString suffix, QString prefix);
+    QString askSaveFileName(QWidget *parent, QString filter);
+
+    // Window modes (mainwindow_modes.cpp).
+    GraphicsView *desktopBoardView() const { return desktopView; }
+    bool isDesktopModeShown() const { return desktopModeShown; }
+    bool isClassicInterface() const { return isClassicMode; }
+    // Start-up checks (mainwindow_startup.cpp). The query gives the temporary folder's free
+    // megabytes; tests replace the disk's answer with their own.
+    void setFreeTempSpaceQuery(std::function<qint64()> query);
 
 public slots:
+    // Window modes, zoom and view (mainwindow_modes.cpp).
+    void changeMode(int mode);
+    void changeAppMode(bool isDesktopMode);
     void showDesktopMode();
+    void showAppMode();
+    void showFullscreenMode();
+    void setClassicMode(bool isClassic);
+    void toggleMenuVisibility(bool visible);
+    void onBlockPaintingUiChanged(bool block = false);
+    bool startViewingMode(bool setNewDocument = true);
+    void stopViewingMode(bool setNewDocument = true);
+    void onHideApplicationRequest();
+    void updatePage();
+    void setViewScale(double viewScale);
+    void zoomIn();
+    void zoomOut();
+    void resetPageTransform();
+    void onSceneTransformChanged();
+    void onSceneZoomFactorChanged(double newZoom);
+
+    // Start-up checks after the first show (mainwindow_startup.cpp).
+    void checkTempFreeSpace();
+    void checkIfFileToOpen();
+    bool openFileOnLaunch(QString file);
+    void processCommandLine();
 
     void saveFileDialog();
     QString showSaveDialog();
@@ -60,13 +130,34 @@ public slots:
     void newDocument();
     void continueNewDocument(QDialogButtonBox::ButtonRole result);
 
+    void savePdfFileDialog(QString filePath = QString());
+    void printFileDialog(bool onlyCurrent = false);
+    void exportPageFileDialog();
+    void savePictureFileDialog();
+    void savePictures(QString directoryPath, QString suffix, QString prefix);
+    void exportPageAsImage(QString path);
+    void savePptxPresentation(QString fileName = QString());
+
+    // Board cache document (mainwindow_cache.cpp).
+    void onCacheDocument(bool push);
+    void onClearDocumentCache();
+    void cacheTimeout();
+    void macLoadFileHelper();
+
+    void updatePullOutButtonsPos();
+    void updatePullOutButtonsScale();
+
 signals:
     void documentSaved();
+    void doneProcessingIncomingMessage();
     void requestOpenFile(QString file);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void onDocumentModifiedChanged(bool modified);
@@ -82,13 +173,35 @@ private:
     void connectQuit();
     void continueCloseEvent();
     void storeWindowGeometry();
+    // Window modes (mainwindow_modes.cpp).
+    void connectModes();
+    void fitWindowIntoScreen(QWidget *window);
+    void createDesktopView();
+    void bindDocument(bool connectSignals);
+    // Start-up checks (mainwindow_startup.cpp).
+    void runFirstShowWork();
+    void logScreens();
+    void startAutoSaveTimer();
+    SaveImageDialog *pictureDialog();
+    void showSaveImageDialog(bool singlePage);
+    void connectOutputRequests();
+    // Keeps the records of what was on the board before a load, for the controller.
+    void rememberOldProperties(bool clearDocument);
+    void hideLoadProgress();
+    void buildHandles();
 
+    BPropertiesList oldProperties;
     std::unique_ptr<Ui::MainWindow> ui;
     QPointer<ViewController> controller;
     BDocumentManager *documentManager = nullptr;
     GraphicsView *view = nullptr;
     AutoSaver *autoSaver = nullptr;
     SaveFileDialog *saveDialog = nullptr;
+    SaveImageDialog *saveImageDialog = nullptr;
+    FileLoadProgress *loadProgress = nullptr;
+    PullOutWidget *resourceBankHandle = nullptr;
+    PullOutWidget *sessionToolsHandle = nullptr;
+    PullOutWidget *desktopHandle = nullptr;
     QString baseTitle;
     bool quitting = false;
     bool restoringAutoSave = false;
@@ -102,6 +215,18 @@ private:
     bool constructing = true;
     bool firstShowPending = true;
     QElapsedTimer startTime;
+    // Window modes (mainwindow_modes.cpp).
+    GraphicsView *desktopView = nullptr;
+    bool isClassicMode = false;
+    bool viewInFullScreenWidget = false;
+    bool desktopModeShown = false;
+    int blockedTool = -1;
+    int savedTool = 0;
+    ToolSelection::ToolParams savedToolParams;
+    QList<QMetaObject::Connection> documentConnections;
+    // Start-up checks (mainwindow_startup.cpp).
+    std::function<qint64()> freeTempSpaceQuery;
+    std::unique_ptr<CommandLineActions::Board> commandLineBoard;
 };
 
 #endif // MAINWINDOW_H

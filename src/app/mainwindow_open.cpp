@@ -3,6 +3,7 @@
 #include "autosaver.h"
 #include "bdocument.h"
 #include "bdocumentmanager.h"
+#include "fileloadprogress.h"
 #include "graphicsview.h"
 #include "messagehubform.h"
 #include "notification.h"
@@ -25,7 +26,6 @@ const QString kBackupFolder = QStringLiteral("backup/");
 const QString kFilePath = QStringLiteral("filePath");
 const char kAppendFileProperty[] = "appendFile";
 const QString kBackupStamp = QStringLiteral("dd_MM_yyyy-hh_mm_ss");
-constexpr int kRestoreCheckDelayMs = 500;
 } // namespace
 
 void MainWindow::connectLoading()
@@ -88,6 +88,14 @@ void MainWindow::openFile(QString path, bool clearDocument, bool appendFile)
     if (path.isEmpty())
         return;
 
+    if (!loadProgress)
+        loadProgress = new FileLoadProgress(this);
+    loadProgress->showProgress(path);
+    // The window must paint before the load blocks the event loop; neither the user's input
+    // nor a timer (a queued command-line action) may run in the middle of an open.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                    | QEventLoop::X11ExcludeTimers);
+
     Settings *settings = Settings::instance();
     autoSaver->pauseTimer();
     settings->_lastLoadPath = QFileInfo(path).absoluteFilePath();
@@ -98,6 +106,7 @@ void MainWindow::openFile(QString path, bool clearDocument, bool appendFile)
     parametersBeforeOpening = settings->saveParameters;
     lastSavePathBeforeOpening = settings->_lastSavePath;
     modifiedBeforeOpening = documentModified;
+    rememberOldProperties(clearDocument);
 
     if (clearDocument) {
         controller->releasePage();
@@ -123,6 +132,7 @@ void MainWindow::fileLoaded(bool clearDocument)
     BDocument *document = documentManager->document();
     qDebug() << "file loaded -" << (document ? document->pageCount() : 0) << "page(s)"
              << "clear document:" << clearDocument;
+    hideLoadProgress();
     if (document) {
         if (clearDocument)
             document->setCurrentPage(0);
@@ -158,6 +168,7 @@ void MainWindow::fileLoadError(QString error, QString title)
 {
     Notification::instance()->addNotification(Notification::Warning, title, error);
     MessageHubForm::instance()->addMessage(error);
+    hideLoadProgress();
     if (!openingPath.isEmpty()) {
         Settings *settings = Settings::instance();
         setWindowTitle(titleBeforeOpening);
@@ -172,54 +183,6 @@ void MainWindow::fileLoadError(QString error, QString title)
         controller->setPage(document->currentPage());
     // The paused copy timer must not stay paused for the rest of the session.
     autoSaver->resumeTimer();
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!firstShowPending)
-        return;
-    firstShowPending = false;
-    // The copy timer starts only after a copy left by an earlier run has been dealt with,
-    // so that the first tick cannot overwrite it.
-    QTimer::singleShot(kRestoreCheckDelayMs, this, &MainWindow::checkRestoreFile);
-}
-
-void MainWindow::checkRestoreFile()
-{
-    Settings *settings = Settings::instance();
-    if (settings->autoSaveFilePath.isEmpty()) {
-        if (settings->autoSaveFile)
-            autoSaver->startTimer();
-        return;
-    }
-    if (QFileInfo::exists(settings->autoSaveFilePath)) {
-        restoringAutoSave = true;
-        MessageHubForm::instance()->addMessage(
-                tr("A document to restore was found.\nDo you want to restore it?"), true,
-                QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this,
-                SLOT(continueCheckRestoreFile(bool)));
-        return;
-    }
-    autoSaver->removeAutoSaveFile();
-    if (settings->autoSaveFile)
-        autoSaver->startTimer();
-    qDebug("Info: auto save file don't exists");
-}
-
-void MainWindow::continueCheckRestoreFile(bool result)
-{
-    Settings *settings = Settings::instance();
-    if (settings->autoSaveFile)
-        autoSaver->startTimer();
-    if (result) {
-        // The copy is deleted once the restored document is on the board (fileLoaded); a
-        // copy that fails to load is not thrown away with it.
-        openFile(settings->autoSaveFilePath, true, false);
-        return;
-    }
-    restoringAutoSave = false;
-    autoSaver->removeAutoSaveFile();
 }
 
 void MainWindow::newDocument()
@@ -260,4 +223,13 @@ void MainWindow::resetToNewDocument()
     setWindowTitle(baseTitle + QStringLiteral(" - Untitled.tavrin"));
     settings->saveParameters.clear();
     documentManager->setDocumentModified(false);
+}
+
+void MainWindow::hideLoadProgress()
+{
+    if (!loadProgress)
+        return;
+    loadProgress->hide();
+    loadProgress->deleteLater();
+    loadProgress = nullptr;
 }

@@ -99,6 +99,7 @@ QString MainWindow::showSaveDialog()
     }
     saveDialog->setDirectory(folderOf(settings->_lastSavePath));
     saveDialog->selectFile(QFileInfo(settings->_lastSavePath).fileName());
+    saveDialog->setSaveNotes(documentManager->saveNotes());
     saveDialog->show();
     setStandardSidebar(saveDialog);
     return QString();
@@ -195,10 +196,23 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
 void MainWindow::quickSave()
 {
     const QMap<QString, QString> parameters = Settings::instance()->saveParameters;
+    const QString kind = parameters.value(kFileExtension);
     const QString path = parameters.value(kFilePath);
-    if (path.isEmpty() || !parameters.value(kFileExtension).isEmpty()) {
+    // An export is repeated as an export: the document's own file is not touched.
+    if (kind == QLatin1String("PDF")) {
+        savePdfFileDialog(path);
+    } else if (kind == QLatin1String("IMAGE")) {
+        if (path.isEmpty())
+            savePictureFileDialog();
+        else
+            savePictures(parameters.value(QStringLiteral("fileImageDir")),
+                         parameters.value(QStringLiteral("fileImageSuffix")),
+                         parameters.value(QStringLiteral("fileImagePreffix")));
+    } else if (kind == QLatin1String("PPTX")) {
+        savePptxPresentation(path);
+    } else if (path.isEmpty()) {
         showSaveDialog();
-        return;
+    } else {
+        saveFile(path, parameters.value(kFilePassword), false);
     }
-    saveFile(path, parameters.value(kFilePassword), false);
 }

@@ -1,5 +1,7 @@
 #include "bdocumentmanager.h"
 
+#include "notesaccess.h"
+
 #include "bdocument.h"
 #include "bimage.h"
 #include "bpage.h"
@@ -293,6 +295,12 @@ void BDocumentManager::save(const QString &fileName, SupportedFormats format,
 }
 
 // State.
+
+bool BDocumentManager::saveNotes() const
+{
+    const NotesAccess *notes = NotesAccess::registered();
+    return notes && notes->saveNotes();
+}
 
 bool BDocumentManager::isDocumentModified() const
 {

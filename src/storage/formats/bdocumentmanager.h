@@ -64,6 +64,8 @@ public:
     void save(const QString &fileName, SupportedFormats format, const QString &password);
 
     bool isDocumentModified() const;
+    // Whether the notebook's notes go into the next native save.
+    bool saveNotes() const;
     void setDocumentModified(bool modified);
 
     BPage *page(const QString &pageId) const;

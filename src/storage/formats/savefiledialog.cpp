@@ -45,6 +45,18 @@ void SaveFileDialog::applyNotesChoice()
                         && m_notesBox->isChecked());
 }
 
+void SaveFileDialog::setSaveNotes(bool save)
+{
+    m_saveNotes = save;
+    if (m_notesBox)
+        m_notesBox->setChecked(save);
+}
+
+bool SaveFileDialog::isSaveNotesChecked() const
+{
+    return m_notesBox && !m_notesBox->isHidden() && m_notesBox->isChecked();
+}
+
 void SaveFileDialog::showEvent(QShowEvent *event)
 {
     QFileDialog::showEvent(event);
@@ -105,7 +117,7 @@ void SaveFileDialog::addNotesCheckBox()
     }
     if (m_notesBox) {
         m_notesBox->show();
-        m_notesBox->setChecked(true);
+        m_notesBox->setChecked(m_saveNotes);
         m_notesBox->setProperty(kUsingNotesSave, true);
         return;
     }
@@ -117,7 +129,7 @@ void SaveFileDialog::addNotesCheckBox()
         return;
     m_notesBox = new QCheckBox(tr("Save notes"), this);
     m_notesBox->setToolTip(tr("Include document notes in file."));
-    m_notesBox->setChecked(true);
+    m_notesBox->setChecked(m_saveNotes);
     m_notesBox->setProperty(kUsingNotesSave, true);
     grid->addWidget(m_notesBox, grid->rowCount(), 1);
     if (box)

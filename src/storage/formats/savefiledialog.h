@@ -22,6 +22,9 @@ public:
     void setPasswordAllowed(bool allowed);
     // Tells the notebook whether the next save writes the notes.
     void applyNotesChoice();
+    // Presets the "Save notes" box for the next showing.
+    void setSaveNotes(bool save);
+    bool isSaveNotesChecked() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -41,6 +44,7 @@ private:
     bool m_passwordShown = false;
     bool m_passwordAllowed = true;
     bool m_fileTypeWatched = false;
+    bool m_saveNotes = true;
 };
 
 // Sets the dialog's default suffix from a filter such as "Tavrin document (*.tavrin)".

@@ -3,14 +3,19 @@
 #include "customdialogheader.h"
 #include "messagehubentry.h"
 #include "settings.h"
+#include "startupdialog.h"
 #include "theme.h"
 #include "ui_messagehubform.h"
 #include "widgetscaling.h"
 
+#include <QAbstractButton>
 #include <QDebug>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QTimer>
 #include <QVariant>
+
+#include <cstdio>
 
 namespace {
 const QString kThemeObject = QStringLiteral("MessageHub");
@@ -54,6 +59,29 @@ void connectCaller(MessageHubEntry *entry, QObject *caller, const char *slot)
                       : QMetaMethod::fromSignal(
                               qOverload<QDialogButtonBox::ButtonRole>(&MessageHubEntry::finished));
     QObject::connect(entry, answer, caller, meta->method(index));
+}
+
+// Runs without a person (scripts, tests) see the question on standard output and answer it
+// with its accepting button, as the start-up boxes are answered with OK.
+void answerWithoutPerson(MessageHubEntry *entry)
+{
+    const QByteArray line
+            = (QStringLiteral("Message hub: ") + entry->text() + QLatin1Char('\n')).toUtf8();
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+    QTimer::singleShot(0, entry, [entry]() {
+        auto *box = entry->findChild<QDialogButtonBox *>();
+        if (!box || box->buttons().isEmpty())
+            return;
+        QAbstractButton *chosen = box->buttons().constFirst();
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                chosen = button;
+                break;
+            }
+        }
+        chosen->click();
+    });
 }
 } // namespace
 
@@ -141,6 +169,8 @@ void MessageHubForm::addMessage(const QString &message, bool isModal,
     emit newMessageAvailable(true);
     showWidgetOnScreen();
     raise();
+    if (isModal && StartupDialog::autoAnswer())
+        answerWithoutPerson(entry);
 }
 
 void MessageHubForm::addQuestion(const QString &message, bool isModal)

@@ -1,0 +1,118 @@
+// How long the main window is frozen by one auto-save of a 100-page lesson (50 strokes and a
+// 1920 x 1080 picture on each page), measured around the auto-saver's save request as the
+// window handles it: everything inside runs on the GUI thread, so this is the time the
+// board does not react. The goal is under 200 ms.
+#include "autosaver.h"
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "bpage.h"
+#include "mainwindow.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+constexpr int kPages = 100;
+constexpr int kStrokesPerPage = 50;
+constexpr int kPointsPerStroke = 40;
+const QSize kPicture(1920, 1080);
+constexpr double kGoalMs = 200.0;
+
+void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
+
+// A photo-like picture, so that it compresses as photos do.
+QImage picture(int seed)
+{
+    QImage image(kPicture, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(16));
+            line[x] = qRgb((x / 8 + seed * 23 + grain) % 256, (y / 5 + grain) % 256,
+                           ((x + y) / 12 + seed * 7) % 256);
+        }
+    }
+    return image;
+}
+
+struct Fixture
+{
+    Fixture()
+        : window(std::make_unique<MainWindow>())
+    {
+        BDocument *document = window->documents()->document();
+        QRandomGenerator random(11);
+        for (int i = 0; i < kPages; ++i) {
+            const QString file = pictures.filePath(QStringLiteral("picture%1.jpg").arg(i));
+            picture(i).save(file, "JPEG", 85);
+            BPage *page = i == 0 ? document->currentPage()
+                                 : document->addPage(QString(), QStringLiteral("Default"));
+            page->addImage(QRectF(QPointF(0, 0), kPicture), file, QString(), false);
+            for (int s = 0; s < kStrokesPerPage; ++s) {
+                QVector<QPointF> points;
+                QPointF point(random.bounded(kPicture.width()), random.bounded(kPicture.height()));
+                for (int p = 0; p < kPointsPerStroke; ++p) {
+                    point += QPointF(random.bounded(9) - 4, random.bounded(9) - 4);
+                    points.append(point);
+                }
+                page->addPath(points);
+            }
+        }
+        QDir().mkpath(
+                QDir(Settings::instance()->settingsPath()).filePath(QStringLiteral("autoSave")));
+        copy = window->autoSaves()->autoSaveFileName();
+    }
+
+    QTemporaryDir pictures;
+    std::unique_ptr<MainWindow> window;
+    QString copy;
+};
+
+void autoSaveFreeze(benchmark::State &state)
+{
+    Fixture data;
+    double worstMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer frozen;
+        frozen.start();
+        // The auto-saver's request, handled as the window handles the timer's tick.
+        data.window->saveFile(data.copy, QString(), true);
+        const double ms = frozen.nsecsElapsed() / 1e6;
+        worstMs = qMax(worstMs, ms);
+        state.SetIterationTime(ms / 1000.0);
+        if (!QFileInfo::exists(data.copy))
+            state.SkipWithError("auto-save wrote no copy");
+    }
+    state.counters["worst_ms"] = worstMs;
+    state.counters["goal_ms"] = kGoalMs;
+    state.counters["file_MB"] = double(QFileInfo(data.copy).size()) / (1024.0 * 1024.0);
+}
+
+BENCHMARK(autoSaveFreeze)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Keep the run away from the user's settings and documents.
+    QTemporaryDir documents;
+    qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    qInstallMessageHandler(dropMessages);
+    ::benchmark::Initialize(&argc, argv);
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}

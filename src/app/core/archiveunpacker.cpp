@@ -1,0 +1,6 @@
+#include "archiveunpacker.h"
+
+ArchiveUnpacker::ArchiveUnpacker(QObject *parent)
+    : QObject(parent)
+{
+}

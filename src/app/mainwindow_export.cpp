@@ -1,0 +1,343 @@
+#include "mainwindow.h"
+
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "bpage.h"
+#include "graphicsview.h"
+#include "messagehubform.h"
+#include "savefiledialog.h"
+#include "saveimagedialog.h"
+#include "settings.h"
+#include "toolselection.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QScreen>
+
+#include <memory>
+
+namespace {
+const QString kFileExtension = QStringLiteral("fileExtension");
+const QString kFilePath = QStringLiteral("filePath");
+const QString kFileImageDir = QStringLiteral("fileImageDir");
+const QString kFileImageSuffix = QStringLiteral("fileImageSuffix");
+const QString kFileImagePrefix = QStringLiteral("fileImagePreffix");
+const QString kPdfKind = QStringLiteral("PDF");
+const QString kImageKind = QStringLiteral("IMAGE");
+const QString kPdfSuffix = QStringLiteral(".pdf");
+const QString kPrintCreator = QStringLiteral("Quellmark ");
+const QSize kProgressSize(300, 30);
+
+// The bar in the middle of the window that is the only feedback of a long output; it goes
+// away with the work, however the work ends.
+class OutputProgress
+{
+public:
+    OutputProgress(QWidget *window, int maximum)
+        : m_bar(std::make_unique<QProgressBar>(window))
+    {
+        m_bar->resize(kProgressSize);
+        m_bar->move(int(window->width() * 0.5 - kProgressSize.width() / 2.0),
+                    int(window->height() * 0.5 - kProgressSize.height() / 2.0));
+        m_bar->setRange(0, maximum);
+        m_bar->show();
+    }
+    ~OutputProgress() { m_bar->hide(); }
+
+    QProgressBar *bar() const { return m_bar.get(); }
+
+private:
+    std::unique_ptr<QProgressBar> m_bar;
+};
+
+bool writeImage(const QImage &image, const QString &path)
+{
+    QImageWriter writer(path);
+    if (writer.write(image))
+        return true;
+    qDebug() << "Unable to write picture" << path << writer.errorString();
+    return false;
+}
+} // namespace
+
+void MainWindow::connectOutputRequests()
+{
+    Settings *settings = Settings::instance();
+    connect(settings, &Settings::pageExportAsImage, this, &MainWindow::exportPageFileDialog);
+    connect(settings, &Settings::saveAsPdf, this, [this]() { savePdfFileDialog(); });
+    connect(settings, &Settings::printCurrent, this, &MainWindow::printFileDialog);
+    connect(settings, &Settings::print, this, &MainWindow::printFileDialog);
+    connect(settings, &Settings::saveAsPptx, this, [this]() { savePptxPresentation(); });
+    connect(settings, &Settings::saveAsPicture, this, &MainWindow::savePictureFileDialog);
+}
+
+void MainWindow::renderPage(BPage *page, QPainter &painter, QRectF backgroundRect, QRectF target)
+{
+    // The page background is painted by a board view, so the output matches the screen.
+    GraphicsView board(nullptr, ToolSelection::instance());
+    board.setPageBackground(page->background());
+    board.paintBackground(&painter, backgroundRect);
+    page->scene()->render(&painter, target, QRectF(), Qt::KeepAspectRatio);
+}
+
+void MainWindow::exportPageFileDialog()
+{
+    showSaveImageDialog(true);
+}
+
+void MainWindow::savePictureFileDialog()
+{
+    showSaveImageDialog(false);
+}
+
+SaveImageDialog *MainWindow::pictureDialog()
+{
+    if (!saveImageDialog) {
+        saveImageDialog = new SaveImageDialog(this);
+        connect(saveImageDialog, &SaveImageDialog::saveFilesDir, this, &MainWindow::savePictures);
+        connect(saveImageDialog, &SaveImageDialog::exportPageAsImage, this,
+                &MainWindow::exportPageAsImage);
+    }
+    return saveImageDialog;
+}
+
+void MainWindow::showSaveImageDialog(bool singlePage)
+{
+    SaveImageDialog *dialog = pictureDialog();
+    dialog->setSinglePageMode(singlePage);
+    dialog->setOutputPath(Settings::instance()->_lastSavePath);
+    dialog->show();
+}
+
+void MainWindow::exportPageAsImage(QString path)
+{
+    if (path.isEmpty()) {
+        qDebug() << "File name is empty!";
+        return;
+    }
+    BDocument *document = documentManager->document();
+    BPage *page = document ? document->currentPage() : nullptr;
+    if (!page)
+        return;
+    QImage image(pictureDialog()->imageSize(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderPage(page, painter, image.rect(), QRectF());
+    }
+    writeImage(image, path);
+}
+
+QString MainWindow::nextFreeImageName(QString directory, QString suffix, QString prefix)
+{
+    QString base = directory;
+    if (!base.endsWith(QDir::separator()))
+        base += QDir::separator();
+    for (int number = 0;; ++number) {
+        const QString candidate = base + prefix + QLatin1Char('_') + QString::number(number)
+                                  + QLatin1Char('.') + suffix;
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+void MainWindow::savePictures(QString directoryPath, QString suffix, QString prefix)
+{
+    qDebug() << "MainWindow::savePictures(QString directoryPath, QString suffix, QString prefix)"
+             << directoryPath;
+    if (directoryPath.isEmpty())
+        return;
+    Settings *settings = Settings::instance();
+    QMap<QString, QString> &parameters = settings->saveParameters;
+    parameters.clear();
+    parameters.insert(kFilePath,
+                      directoryPath + QLatin1Char('/') + prefix + QLatin1Char('.') + suffix);
+    parameters.insert(kFileImageDir, directoryPath);
+    parameters.insert(kFileImageSuffix, suffix);
+    parameters.insert(kFileImagePrefix, prefix);
+    parameters.insert(kFileExtension, kImageKind);
+    settings->_lastSavePath = directoryPath + QLatin1Char('/') + prefix;
+
+    BDocument *document = documentManager->document();
+    if (!document)
+        return;
+    const QSize size = pictureDialog()->imageSize();
+    OutputProgress progress(this, document->pageCount());
+    for (int i = 0; i < document->pageCount(); ++i) {
+        progress.bar()->setValue(i);
+        const QString name = nextFreeImageName(directoryPath, suffix, prefix);
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            renderPage(document->page(i), painter, image.rect(), image.rect());
+        }
+        writeImage(image, name);
+    }
+}
+
+void MainWindow::savePdfFileDialog(QString filePath)
+{
+    Settings *settings = Settings::instance();
+    QString name = filePath;
+    if (name.isEmpty()) {
+        const QFileInfo last(settings->_lastSavePath);
+        const QString suggested
+                = last.absolutePath() + QLatin1Char('/') + last.completeBaseName() + kPdfSuffix;
+        name = QFileDialog::getSaveFileName(this, tr("Save File"), suggested,
+                                            tr("Portable Document Format (*.pdf)"));
+        if (name.isEmpty())
+            return;
+        // "lesson.PDF" is already a PDF name; it must not become "lesson.PDF.pdf".
+        if (!name.endsWith(kPdfSuffix, Qt::CaseInsensitive))
+            name += kPdfSuffix;
+        settings->_lastSavePath = name;
+        QMap<QString, QString> &parameters = settings->saveParameters;
+        parameters.clear();
+        parameters.insert(kFilePath, name);
+        parameters.insert(kFileExtension, kPdfKind);
+    }
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setFullPage(true);
+    // A custom page size without dimensions is no size at all: the printer's default applies.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(name);
+
+    BDocument *document = documentManager->document();
+    OutputProgress progress(this, document ? document->pageCount() : 0);
+    if (!printPages(&printer, progress.bar(), false, -1, -1)) {
+        // An unwritable or full target must not pass for an exported file.
+        MessageHubForm::instance()->addMessage(tr("Unable to write file:\n%1").arg(name));
+    }
+}
+
+void MainWindow::printFileDialog(bool onlyCurrent)
+{
+    BDocument *document = documentManager->document();
+    const int count = document ? document->pageCount() : 0;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setCreator(kPrintCreator + QCoreApplication::applicationName());
+    printer.setFromTo(1, qMax(1, count));
+
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, qMax(1, count));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, !onlyCurrent);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
+    if (dialog.exec() != QDialog::Accepted) {
+        qDebug() << "Printing rejected";
+        return;
+    }
+    printChosenPages(&printer, onlyCurrent);
+}
+
+void MainWindow::printChosenPages(QPrinter *printer, bool onlyCurrent)
+{
+    BDocument *document = documentManager->document();
+    if (!document)
+        return;
+    const int count = document->pageCount();
+    int start = 0;
+    int end = count;
+    if (onlyCurrent || printer->printRange() == QPrinter::CurrentPage) {
+        start = document->currentPageIndex();
+        end = start + 1;
+    } else if (printer->printRange() == QPrinter::PageRange) {
+        // The dialog shows page numbers from 1; a number past the document means its end.
+        const int from = printer->fromPage();
+        const int to = printer->toPage();
+        start = from >= 1 && from <= count ? from - 1 : 0;
+        end = to >= 1 && to <= count ? to : count;
+        if (end <= start)
+            end = count;
+    }
+    OutputProgress progress(this, end);
+    printPages(printer, progress.bar(), onlyCurrent, start, end);
+}
+
+bool MainWindow::printPages(QPaintDevice *printer, QProgressBar *bar, bool onlyCurrent, int start,
+                            int end)
+{
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        qDebug() << "Unable to start painter";
+        return false;
+    }
+    BDocument *document = documentManager->document();
+    const int count = document ? document->pageCount() : 0;
+    if (end == -1)
+        end = count;
+    if (start == -1)
+        start = 0;
+    end = qMin(end, count);
+    auto *pages = dynamic_cast<QPagedPaintDevice *>(printer);
+    const int current = document ? document->currentPageIndex() : -1;
+    bool first = true;
+    for (int i = start; i < end; ++i) {
+        if (onlyCurrent && i != current)
+            continue;
+        // A new sheet only between rendered pages: skipped pages leave no blank sheets.
+        if (!first && pages)
+            pages->newPage();
+        first = false;
+        if (bar)
+            bar->setValue(i);
+        renderPage(document->page(i), painter, QRectF(0, 0, printer->width(), printer->height()),
+                   QRectF());
+    }
+    return painter.end();
+}
+
+void MainWindow::savePptxPresentation(QString fileName)
+{
+    QString name = fileName;
+    if (name.isEmpty()) {
+        name = askSaveFileName(this, tr("Presentation File Format (*.pptx)"));
+        if (name.isEmpty())
+            return;
+    }
+    // The presentation writer comes with the foreign-format support; until then nothing is
+    // written and the save target stays as it was.
+    qDebug() << "Presentation export not available:" << name;
+    MessageHubForm::instance()->addMessage(
+            tr("Saving as a presentation is not available in this version."));
+}
+
+QString MainWindow::askSaveFileName(QWidget *parent, QString filter)
+{
+    Settings *settings = Settings::instance();
+    SaveFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setNameFilter(filter);
+    setDialogDefaultSuffix(&dialog, filter);
+    if (!settings->saveDialogState.isEmpty())
+        dialog.restoreState(settings->saveDialogState);
+    const QString suffix = dialog.defaultSuffix();
+    if (!settings->_lastSavePath.isEmpty())
+        dialog.selectFile(settings->_lastSavePath + QLatin1Char('.') + suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString name = dialog.selectedFiles().constFirst();
+    if (name.isEmpty())
+        return QString();
+    if (!name.endsWith(QLatin1Char('.') + suffix))
+        name += QLatin1Char('.') + suffix;
+    qDebug() << "filename" << name;
+    return name;
+}

@@ -1,0 +1,347 @@
+#include "mainwindow.h"
+
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "bpage.h"
+#include "graphicsview.h"
+#include "messagehubform.h"
+#include "pulloutwidget.h"
+#include "settings.h"
+#include "toolselection.h"
+#include "ui_mainwindow.h"
+#include "viewcontroller.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+constexpr double kZoomStep = 0.1;
+const char kWasVisibleProperty[] = "wasVisbile";
+const QString kDesktopViewName = QStringLiteral("desktopView");
+} // namespace
+
+void MainWindow::connectModes()
+{
+    Settings *settings = Settings::instance();
+    connect(settings, &Settings::switchToAppMode, this, &MainWindow::showAppMode);
+    connect(settings, &Settings::switchToDesktopMode, this, &MainWindow::showDesktopMode);
+    connect(settings, &Settings::switchToFullscreenMode, this, &MainWindow::showFullscreenMode);
+    connect(settings, &Settings::sceneZoomFactoryChanged, this,
+            &MainWindow::onSceneZoomFactorChanged);
+    connect(view, &GraphicsView::sceneTransformChanged, this, &MainWindow::onSceneTransformChanged);
+    connect(controller.data(), &ViewController::setBlockUi, this,
+            &MainWindow::onBlockPaintingUiChanged);
+}
+
+// Which document is current: 0 the desktop document, 1 the board document.
+void MainWindow::changeMode(int mode)
+{
+    Settings *settings = Settings::instance();
+    // A window built after another one in the same process still binds its own documents.
+    if (mode == settings->currentDocumentMode && !documentConnections.isEmpty())
+        return;
+    bindDocument(false);
+    documentManager->setCurrentDocument(mode);
+    settings->currentDocumentMode = mode;
+    bindDocument(true);
+    updatePage();
+    qDebug("Done processing incoming message!");
+    emit doneProcessingIncomingMessage();
+}
+
+void MainWindow::bindDocument(bool connectSignals)
+{
+    if (!connectSignals) {
+        for (const QMetaObject::Connection &connection : qAsConst(documentConnections))
+            disconnect(connection);
+        documentConnections.clear();
+        return;
+    }
+    BDocument *document = documentManager->document();
+    if (!document)
+        return;
+    ViewController *board = controller.data();
+    documentConnections << connect(document, &BDocument::previewUpdateRequest, board,
+                                   &ViewControllerBase::updatePagePreview)
+                        << connect(document, &BDocument::previewsUpdateRequest, board,
+                                   &ViewControllerBase::updatePagePreviews)
+                        << connect(document, &BDocument::pageChanged, this,
+                                   &MainWindow::updatePage);
+}
+
+void MainWindow::changeAppMode(bool isDesktopMode)
+{
+    if (!isDesktopMode) {
+        if (desktopView)
+            desktopView->hide();
+        controller->setParent(this);
+        controller->setView(view);
+        changeMode(BDocument::BoardDocument);
+        if (constructing)
+            return;
+        const Qt::WindowStates state = windowState();
+        if (state & Qt::WindowMaximized) {
+            showMaximized();
+        } else if (state & Qt::WindowFullScreen) {
+            showFullScreen();
+        } else {
+            setWindowState(Qt::WindowNoState);
+            fitWindowIntoScreen(this);
+            showNormal();
+        }
+        return;
+    }
+
+    if (!desktopView)
+        createDesktopView();
+    // Tool windows follow the controller's parent, so they stay over the desktop view.
+    controller->setParent(desktopView);
+    controller->setView(desktopView);
+    changeMode(BDocument::DesktopDocument);
+    const QRect screen = Settings::instance()->currentScreenGeometry();
+    desktopView->setGeometry(screen);
+    desktopView->setSceneRect(0, 0, screen.width(), screen.height());
+    desktopView->show();
+}
+
+void MainWindow::createDesktopView()
+{
+    desktopView = new GraphicsView(nullptr, ToolSelection::instance());
+    desktopView->setObjectName(kDesktopViewName);
+    desktopView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desktopView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desktopView->setFrameShape(QFrame::NoFrame);
+    desktopView->setWindowTitle(windowTitle());
+    desktopView->setAttribute(Qt::WA_TranslucentBackground);
+    desktopView->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                | Qt::NoDropShadowWindowHint);
+    desktopView->viewport()->setAutoFillBackground(false);
+}
+
+void MainWindow::fitWindowIntoScreen(QWidget *window)
+{
+    const QRect available = Settings::instance()->currentScreenAvailableGeometry();
+    if (!available.isValid() || available.contains(window->geometry()))
+        return;
+    window->move(available.topLeft());
+    window->resize(qMin(window->width(), available.width()),
+                   qMin(window->height(), available.height()));
+}
+
+void MainWindow::showDesktopMode()
+{
+    Settings *settings = Settings::instance();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        MessageHubForm::instance()->addMessage(
+                tr("Desktop annotation is not available under Wayland."));
+        return;
+    }
+    settings->desktopModeActive = true;
+    if (sender() == settings)
+        hide();
+    // A second request while the overlay is up must not overwrite the board's own tool.
+    if (!desktopModeShown) {
+        ToolSelection *tools = ToolSelection::instance();
+        savedTool = tools->currentTool();
+        savedToolParams = tools->currentParams();
+        tools->setCurrentTool(ToolSelection::T_NONE);
+    }
+    changeAppMode(true);
+    desktopModeShown = true;
+}
+
+void MainWindow::showAppMode()
+{
+    Settings::instance()->desktopModeActive = false;
+    // Only the desktop mode put a tool aside; leaving the full-screen view keeps the current one.
+    if (desktopModeShown) {
+        ToolSelection *tools = ToolSelection::instance();
+        tools->setCurrentTool(static_cast<ToolSelection::Tools>(savedTool));
+        tools->setCurrentParams(savedToolParams, false);
+    }
+    viewInFullScreenWidget = false;
+    changeAppMode(false);
+    desktopModeShown = false;
+}
+
+void MainWindow::showFullscreenMode()
+{
+    // The full-screen page bar is not part of this build yet: the window itself takes the
+    // whole screen.
+    qDebug("Full-screen page bar not available, showing the window full screen");
+    showFullScreen();
+}
+
+void MainWindow::setClassicMode(bool isClassic)
+{
+    isClassicMode = isClassic;
+    if (sessionToolsHandle)
+        sessionToolsHandle->setVisible(!isClassic);
+    QWidget *touchMenu = controller->_modernMenu;
+    QWidget *classicMenu = controller->_classicMenu;
+    if (isClassic) {
+        if (touchMenu)
+            touchMenu->hide();
+        if (classicMenu) {
+            classicMenu->show();
+            emit ToolSelection::instance()->menuToTop(classicMenu->height());
+        }
+        showMaximized();
+    } else {
+        if (touchMenu)
+            touchMenu->show();
+        if (classicMenu)
+            classicMenu->hide();
+        if (!constructing) {
+            if (Settings::instance()->startWindowed)
+                showNormal();
+            else
+                showFullScreen();
+        }
+    }
+    qDebug("Done processing incoming message!");
+    emit doneProcessingIncomingMessage();
+    updatePullOutButtonsPos();
+}
+
+void MainWindow::toggleMenuVisibility(bool visible)
+{
+    for (QWidget *menu : {controller->_modernMenu, controller->_classicMenu}) {
+        if (!menu)
+            continue;
+        if (!visible) {
+            menu->setProperty(kWasVisibleProperty, menu->isVisible());
+            menu->hide();
+        } else if (menu->property(kWasVisibleProperty).toBool()) {
+            menu->show();
+        }
+    }
+    for (PullOutWidget *handle : handles())
+        handle->setVisible(visible);
+}
+
+void MainWindow::onBlockPaintingUiChanged(bool block)
+{
+    qDebug() << "Block painting UI changed to:" << block;
+    ToolSelection *tools = ToolSelection::instance();
+    // The first block remembers the tool; a repeated block must not replace it with none.
+    if (block && blockedTool == -1)
+        blockedTool = tools->takeCurrentTool();
+    if (block)
+        disableHandles();
+    else
+        enableHandles();
+    if (!block && blockedTool != -1) {
+        tools->setCurrentTool(static_cast<ToolSelection::Tools>(blockedTool));
+        blockedTool = -1;
+    }
+    Settings::instance()->paintingUiBlocked = block;
+    qDebug("Done processing incoming message!");
+    emit doneProcessingIncomingMessage();
+}
+
+bool MainWindow::startViewingMode(bool setNewDocument)
+{
+    qDebug("Starting viewing mode.");
+    if (desktopModeShown)
+        showAppMode();
+    toggleMenuVisibility(false);
+    if (setNewDocument)
+        resetToNewDocument();
+    onBlockPaintingUiChanged(true);
+    return true;
+}
+
+void MainWindow::stopViewingMode(bool setNewDocument)
+{
+    qDebug("Stoping viewing mode.");
+    toggleMenuVisibility(true);
+    if (setNewDocument)
+        resetToNewDocument();
+    onBlockPaintingUiChanged(false);
+}
+
+void MainWindow::onHideApplicationRequest()
+{
+    if (isVisible())
+        hide();
+}
+
+void MainWindow::updatePage()
+{
+    BDocument *document = documentManager->document();
+    BPage *page = document ? document->currentPage() : nullptr;
+    controller->setPage(page);
+    GraphicsView *shown = controller->view();
+    if (page && shown)
+        shown->restoreTransform(page->viewTransform(), page->scrollPosition());
+    QWidget *classicMenu = controller->_classicMenu;
+    if (classicMenu && classicMenu->isVisible())
+        emit ToolSelection::instance()->menuToTop(classicMenu->height());
+}
+
+void MainWindow::setViewScale(double viewScale)
+{
+    view->setZoom(viewScale, false);
+}
+
+void MainWindow::zoomIn()
+{
+    view->setZoom(kZoomStep, true);
+}
+
+void MainWindow::zoomOut()
+{
+    view->setZoom(-kZoomStep, true);
+}
+
+void MainWindow::resetPageTransform()
+{
+    view->resetView();
+}
+
+void MainWindow::onSceneTransformChanged()
+{
+    BDocument *document = documentManager->document();
+    BPage *page = document ? document->currentPage() : nullptr;
+    if (!page)
+        return;
+    page->setViewTransform(view->transform());
+    page->setScrollPosition(
+            QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()));
+}
+
+void MainWindow::onSceneZoomFactorChanged(double newZoom)
+{
+    const double zoom = qMin(qMax(newZoom, view->minimumZoom()), view->maximumZoom());
+    const QTransform transform = QTransform::fromScale(zoom, zoom);
+    for (BDocument *document : documentManager->documents()) {
+        for (BPage *page : document->pages())
+            page->setViewTransform(transform);
+    }
+    updatePage();
+    controller->updatePagesList();
+}
+
+void MainWindow::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() != Qt::ControlModifier)
+        return;
+    // Eighths of a degree to degrees; dividing by a real number rounds each coordinate.
+    const QPoint degrees = event->angleDelta() / 8.0;
+    if (!degrees.isNull())
+        view->setZoom(degrees.y() > 0 ? kZoomStep : -kZoomStep, true);
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    else if (event->type() == QEvent::WindowStateChange && isMinimized())
+        showDesktopMode();
+}

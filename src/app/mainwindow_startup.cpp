@@ -1,0 +1,255 @@
+#include "mainwindow.h"
+
+#include "autosaver.h"
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "bobject.h"
+#include "bpage.h"
+#include "commandlineactions.h"
+#include "messagehubform.h"
+#include "settings.h"
+#include "theme.h"
+#include "viewcontroller.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMetaEnum>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+constexpr int kFreeSpaceCheckDelayMs = 100;
+constexpr int kThemeCheckDelayMs = 100;
+constexpr int kRestoreCheckDelayMs = 500;
+// Below this many free megabytes in the temporary folder the user is warned.
+constexpr qint64 kTempSpaceWarningMb = 50;
+// The paint device's fixed scale factor of devicePixelRatioF.
+constexpr double kDevicePixelRatioFScale = 65536.0;
+
+QString orientationName(Qt::ScreenOrientation orientation)
+{
+    return QString::fromLatin1(
+            QMetaEnum::fromType<Qt::ScreenOrientation>().valueToKey(orientation));
+}
+
+// The board as the command-line actions see it: the current document and the page shown.
+class WindowCommandLineBoard : public CommandLineActions::Board
+{
+public:
+    WindowCommandLineBoard(ViewController *controller, BDocumentManager *documents)
+        : m_controller(controller)
+        , m_documents(documents)
+    {
+    }
+    ~WindowCommandLineBoard() override
+    {
+        CommandLineActions *actions = CommandLineActions::instance();
+        if (actions->board() == this)
+            actions->connectReceivers(nullptr);
+    }
+
+    int pageCount() const override
+    {
+        BDocument *document = m_documents->document();
+        return document ? document->pageCount() : 0;
+    }
+    void setCurrentPage(int index) override
+    {
+        if (BDocument *document = m_documents->document())
+            document->setCurrentPage(index);
+    }
+    QGraphicsScene *currentScene() const override
+    {
+        BPage *page = m_controller ? m_controller->currentPage() : nullptr;
+        return page ? page->scene() : nullptr;
+    }
+    bool addShape(int tool, const QRectF &rect, const QString &hyperlink) override
+    {
+        if (!m_controller)
+            return false;
+        BObject *object = m_controller->addSceneItem(static_cast<ToolSelection::Tools>(tool), rect);
+        if (!object)
+            return false;
+        if (!hyperlink.isEmpty())
+            object->setHyperlink(hyperlink);
+        return true;
+    }
+
+private:
+    QPointer<ViewController> m_controller;
+    BDocumentManager *m_documents;
+};
+} // namespace
+
+void MainWindow::setFreeTempSpaceQuery(std::function<qint64()> query)
+{
+    freeTempSpaceQuery = std::move(query);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (startTime.isValid()) {
+        const qint64 elapsed = startTime.elapsed();
+        qDebug() << "Application shown in ms:" << elapsed << "sec:" << elapsed / 1000;
+        startTime.invalidate();
+    }
+    updatePullOutButtonsPos();
+    if (firstShowPending)
+        runFirstShowWork();
+}
+
+void MainWindow::runFirstShowWork()
+{
+    QTimer::singleShot(kFreeSpaceCheckDelayMs, this, &MainWindow::checkTempFreeSpace);
+    QTimer::singleShot(kThemeCheckDelayMs, Theme::instance(), &Theme::checkThemeValidation);
+    // The first show comes before the event loop runs; the actions wait for it, so that a
+    // quit action has a loop to end.
+    QTimer::singleShot(0, this, &MainWindow::processCommandLine);
+    // The copy timer starts only after a copy left by an earlier run has been dealt with,
+    // so that the first tick cannot overwrite it.
+    QTimer::singleShot(kRestoreCheckDelayMs, this, &MainWindow::checkRestoreFile);
+    firstShowPending = false;
+    // The remote-control server joins with the remote viewer; nothing to start before it.
+    logScreens();
+
+    Settings *settings = Settings::instance();
+    while (!settings->startupMessages.isEmpty())
+        MessageHubForm::instance()->addMessage(settings->startupMessages.takeFirst());
+}
+
+void MainWindow::processCommandLine()
+{
+    CommandLineActions *actions = CommandLineActions::instance();
+    if (!commandLineBoard) {
+        commandLineBoard
+                = std::make_unique<WindowCommandLineBoard>(controller.data(), documentManager);
+        connect(actions, &CommandLineActions::requestOpenFile, this, &MainWindow::requestOpenFile);
+        connect(actions, &CommandLineActions::saveFile, this,
+                [this](const QString &fileName) { saveFile(fileName); });
+        // Inserting a file at a view point joins with the controller's file insertion.
+    }
+    actions->connectReceivers(commandLineBoard.get());
+    actions->executeActions();
+}
+
+void MainWindow::logScreens()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    qDebug("===== Screen log info     =====");
+    qDebug() << "\tDetected screens:" << screens.size();
+    for (QScreen *screen : screens) {
+        qDebug().noquote() << "\tScreen:" << screen->name();
+        qDebug() << "\t\t availableGeometry:" << screen->availableGeometry();
+        qDebug() << "\t\t availableSize:" << screen->availableSize();
+        qDebug() << "\t\t availableVirtualGeometry:" << screen->availableVirtualGeometry();
+        qDebug() << "\t\t availableVirtualSize:" << screen->availableVirtualSize();
+        qDebug() << "\t\t depth:" << screen->depth();
+        qDebug() << "\t\t devicePixelRatio:" << screen->devicePixelRatio();
+        qDebug() << "\t\t geometry:" << screen->geometry();
+        qDebug() << "\t\t logicalDotsPerInch:" << screen->logicalDotsPerInch();
+        qDebug() << "\t\t logicalDotsPerInchX:" << screen->logicalDotsPerInchX();
+        qDebug() << "\t\t logicalDotsPerInchY:" << screen->logicalDotsPerInchY();
+        qDebug().noquote() << "\t\t nativeOrientation:"
+                           << orientationName(screen->nativeOrientation());
+        qDebug().noquote() << "\t\t orientation:" << orientationName(screen->orientation());
+        qDebug() << "\t\t physicalDotsPerInch:" << screen->physicalDotsPerInch();
+        qDebug() << "\t\t physicalDotsPerInchX:" << screen->physicalDotsPerInchX();
+        qDebug() << "\t\t physicalDotsPerInchY:" << screen->physicalDotsPerInchY();
+        qDebug() << "\t\t physicalSize:" << screen->physicalSize();
+        qDebug().noquote() << "\t\t primaryOrientation:"
+                           << orientationName(screen->primaryOrientation());
+        qDebug() << "\t\t refreshRate:" << screen->refreshRate();
+        qDebug() << "\t\t virtualGeometry:" << screen->virtualGeometry();
+        qDebug() << "\t\t virtualSize:" << screen->virtualSize();
+    }
+    qDebug("\tMainWindow:");
+    qDebug() << "\t\t size:" << size();
+    qDebug() << "\t\t geometry:" << geometry();
+    qDebug() << "\t\t depth:" << depth();
+    qDebug() << "\t\t devicePixelRatio:" << devicePixelRatio();
+    qDebug() << "\t\t devicePixelRatioF:" << devicePixelRatioF();
+    qDebug() << "\t\t devicePixelRatioFScale:" << kDevicePixelRatioFScale;
+    qDebug() << "\t\t logicalDpiX:" << logicalDpiX();
+    qDebug() << "\t\t logicalDpiY:" << logicalDpiY();
+    qDebug() << "\t\t colorCount:" << colorCount();
+    qDebug("===== End screen log info =====");
+}
+
+void MainWindow::checkTempFreeSpace()
+{
+    const qint64 freeMb
+            = freeTempSpaceQuery ? freeTempSpaceQuery() : Settings::instance()->freeTempSpaceMb();
+    if (freeMb >= kTempSpaceWarningMb)
+        return;
+    MessageHubForm::instance()->addMessage(
+            tr("Current temp location is low on space.Some feature may not work.\nConsider "
+               "freeing additional space.\nCurrent available free space %1 MB")
+                    .arg(freeMb));
+}
+
+void MainWindow::startAutoSaveTimer()
+{
+    if (Settings::instance()->autoSaveFile)
+        autoSaver->startTimer();
+}
+
+void MainWindow::checkRestoreFile()
+{
+    Settings *settings = Settings::instance();
+    if (settings->autoSaveFilePath.isEmpty()) {
+        startAutoSaveTimer();
+        checkIfFileToOpen();
+        return;
+    }
+    if (QFileInfo::exists(settings->autoSaveFilePath)) {
+        restoringAutoSave = true;
+        MessageHubForm::instance()->addMessage(
+                tr("A document to restore was found.\nDo you want to restore it?"), true,
+                QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this,
+                SLOT(continueCheckRestoreFile(bool)));
+        return;
+    }
+    autoSaver->removeAutoSaveFile();
+    startAutoSaveTimer();
+    qDebug("Info: auto save file don't exists");
+    // A stale record is no reason to ignore the file the program was started with.
+    checkIfFileToOpen();
+}
+
+void MainWindow::continueCheckRestoreFile(bool result)
+{
+    Settings *settings = Settings::instance();
+    startAutoSaveTimer();
+    if (result) {
+        // The copy is deleted once the restored document is on the board (fileLoaded); a
+        // copy that fails to load is not thrown away with it.
+        openFile(settings->autoSaveFilePath, true, false);
+        return;
+    }
+    restoringAutoSave = false;
+    autoSaver->removeAutoSaveFile();
+    checkIfFileToOpen();
+}
+
+void MainWindow::checkIfFileToOpen()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 2)
+        openFileOnLaunch(arguments.at(1));
+}
+
+bool MainWindow::openFileOnLaunch(QString file)
+{
+    const QFileInfo info(file);
+    if (!info.exists() || !info.isFile())
+        return false;
+    if (Settings::documentFormats().contains(info.suffix().toLower())) {
+        openFile(file, true, false);
+        return true;
+    }
+    // Board-in-board notes files join with the notebook; any other file is ignored.
+    return false;
+}

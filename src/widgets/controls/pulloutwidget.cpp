@@ -1,0 +1,444 @@
+#include "pulloutwidget.h"
+
+#include "settings.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+
+namespace {
+constexpr int kHandleWidth = 40;
+constexpr int kHandleHeight = 82;
+constexpr int kMenuHeight = 60;
+constexpr double kDescriptionFactor = 1.289;
+constexpr int kDragReset = 10;
+constexpr int kMinSlots = 3;
+const QString kSessionToolsPicture
+        = QStringLiteral(":/icons/icons/modernMenu/pullOutSessionTools.png");
+const QString kResourcePicture = QStringLiteral(":/icons/icons/modernMenu/pullOutResource.png");
+const QString kDesktopPicture = QStringLiteral(":/icons/icons/modernMenu/pullOutDesktop.png");
+const QString kClassroomPicture = QStringLiteral(":/icons/icons/Nelvora/PullOutNelvora.png");
+const QString kClassroomPictureActive
+        = QStringLiteral(":/icons/icons/Nelvora/PullOutNelvoraActive.png");
+
+enum MenuPosition { MenuBottom = 0, MenuTop = 1, MenuLeft = 2, MenuRight = 3 };
+
+double ratioOfKind(int kind, double current)
+{
+    switch (kind) {
+    case PullOutWidget::SessionTools:
+        return 0.5;
+    case PullOutWidget::ResourceBank:
+        return 0.25;
+    case PullOutWidget::DesktopMode:
+        return 0.75;
+    default:
+        return current;
+    }
+}
+} // namespace
+
+PullOutWidget::PullOutWidget(QWidget *parent)
+    : CustomWidget(parent)
+{
+    applyFixedSize();
+}
+
+void PullOutWidget::applyFixedSize()
+{
+    const double scale = Settings::instance()->uiScale;
+    setFixedSize(int(kHandleWidth * scale), int(kHandleHeight * scale));
+}
+
+bool PullOutWidget::isOnRightEdge() const
+{
+    const Settings *settings = Settings::instance();
+    return !settings->classicMode && settings->modernMenuPos == MenuLeft;
+}
+
+int PullOutWidget::menuHeight() const
+{
+    const Settings *settings = Settings::instance();
+    int height = int(kMenuHeight * settings->uiScale);
+    if (settings->modernButtonsDescription)
+        height = int(height * kDescriptionFactor);
+    return height;
+}
+
+void PullOutWidget::setKind(int kind, int modernMenuHeight, int submenuHeight,
+                            QWidget *controlledWidget)
+{
+    m_kind = kind;
+    this->controlledWidget = qobject_cast<CustomWidget *>(controlledWidget);
+    switch (kind) {
+    case SessionTools:
+    case ResourceBank:
+        setBackgroundImagePath(kind == SessionTools ? kSessionToolsPicture : kResourcePicture);
+        connectInput();
+        // The resource bank is told its handle once it exists; until then there is none.
+        connectPanel();
+        break;
+    case DesktopMode:
+        setBackgroundImagePath(kDesktopPicture);
+        connectInput();
+        break;
+    case Classroom:
+        setBackgroundImagePath(kClassroomPicture, kClassroomPictureActive);
+        setCheckable(true);
+        setChecked(true);
+        connectInput();
+        connectPanel();
+        break;
+    case ClassroomIcon:
+        setBackgroundImagePath(kClassroomPicture, kClassroomPictureActive);
+        setCheckable(true);
+        setChecked(true);
+        break;
+    default:
+        break;
+    }
+    takeOverAutoHide();
+    updatePositionRatio();
+    updatePos(modernMenuHeight, submenuHeight);
+}
+
+void PullOutWidget::connectPanel()
+{
+    if (!controlledWidget)
+        return;
+    controlledWidget->setAnimationType(CustomWidget::FREE_GEOMETRY);
+    connect(controlledWidget, &CustomWidget::geometryChanged, this,
+            &PullOutWidget::onGeomteryChanged, Qt::UniqueConnection);
+    connect(controlledWidget, &CustomWidget::visibleChanged, this, &PullOutWidget::onVisibleChanged,
+            Qt::UniqueConnection);
+}
+
+void PullOutWidget::takeOverAutoHide()
+{
+    // The handle, not the panel, decides when a panel that loses the focus closes.
+    if (!controlledWidget || !controlledWidget->isAutoHide())
+        return;
+    controlledWidget->setAutoHide(false);
+    connect(controlledWidget, &CustomWidget::focusOut, this,
+            &PullOutWidget::onControlledWidgetFocusOut, Qt::UniqueConnection);
+}
+
+void PullOutWidget::setControlledWidget(QWidget *panel)
+{
+    auto *widget = qobject_cast<CustomWidget *>(panel);
+    if (!widget)
+        return;
+    controlledWidget = widget;
+    connect(controlledWidget, &CustomWidget::geometryChanged, this,
+            &PullOutWidget::onGeomteryChanged, Qt::UniqueConnection);
+    connect(controlledWidget, &CustomWidget::visibleChanged, this, &PullOutWidget::onVisibleChanged,
+            Qt::UniqueConnection);
+    if (m_kind == Classroom)
+        controlledWidget->setAnimationType(CustomWidget::FREE_GEOMETRY);
+    takeOverAutoHide();
+    updateControlledWidgetPos();
+}
+
+void PullOutWidget::updatePositionRatio()
+{
+    minSlots = kMinSlots;
+    m_positionRatio = ratioOfKind(m_kind, m_positionRatio);
+}
+
+void PullOutWidget::connectInput()
+{
+    if (m_kind == SessionTools || m_kind == ResourceBank || m_kind == Classroom) {
+        connect(this, &CustomWidget::pressed, this, &PullOutWidget::onPressed,
+                Qt::UniqueConnection);
+        connect(this, &CustomWidget::released, this, &PullOutWidget::onReleased,
+                Qt::UniqueConnection);
+    } else if (m_kind == DesktopMode) {
+        connect(this, &CustomWidget::clicked, Settings::instance(), &Settings::desktopMode,
+                Qt::UniqueConnection);
+    }
+}
+
+void PullOutWidget::disconnectInput()
+{
+    if (m_kind == SessionTools || m_kind == ResourceBank) {
+        disconnect(this, &CustomWidget::pressed, this, &PullOutWidget::onPressed);
+        disconnect(this, &CustomWidget::released, this, &PullOutWidget::onReleased);
+    } else if (m_kind == DesktopMode) {
+        disconnect(this, &CustomWidget::clicked, Settings::instance(), &Settings::desktopMode);
+    }
+}
+
+void PullOutWidget::disconnectHandle()
+{
+    m_disabled = true;
+    disconnectInput();
+}
+
+void PullOutWidget::connectHandle()
+{
+    m_disabled = false;
+    connectInput();
+}
+
+void PullOutWidget::updateScaledPos(int modernMenuHeight, int submenuHeight)
+{
+    applyFixedSize();
+    updatePos(modernMenuHeight, submenuHeight);
+}
+
+int PullOutWidget::edgeX() const
+{
+    const bool panelShown = controlledWidget && controlledWidget->isVisible();
+    const int parentWidth = parentWidget() ? parentWidget()->width() : 0;
+    if (isOnRightEdge())
+        return panelShown ? controlledWidget->geometry().left() - width() : parentWidth - width();
+    return panelShown ? controlledWidget->geometry().right() : 0;
+}
+
+void PullOutWidget::place(int freeHeight, int shownY, int smallY)
+{
+    const bool classroom = m_kind == Classroom || m_kind == ClassroomIcon;
+    if (freeHeight < height() * (minSlots + 1)) {
+        if (!classroom) {
+            hide();
+            return;
+        }
+        move(edgeX(), smallY);
+        emit geometryChanged(QRect());
+        return;
+    }
+    setVisible(true);
+    move(edgeX(), shownY);
+    if (m_kind == Classroom)
+        emit geometryChanged(QRect());
+}
+
+void PullOutWidget::updatePos(int modernMenuHeight, int submenuHeight)
+{
+    const Settings *settings = Settings::instance();
+    if (settings->classicMode) {
+        const int free = parentWidget() ? parentWidget()->height() : 0;
+        const int centre = (height() - 1) / 2;
+        backgroundFlipX = false;
+        const bool tooLow = free < height() * (minSlots + 1);
+        place(free, int(free * m_positionRatio - centre), int(free * 0.5 - centre));
+        if (!tooLow)
+            updateControlledWidgetPos(modernMenuHeight);
+        return;
+    }
+    switch (settings->modernMenuPos) {
+    case MenuBottom:
+        updatePosMenuOnBottom(modernMenuHeight + submenuHeight);
+        break;
+    case MenuTop:
+        updatePosMenuOnTop(modernMenuHeight + submenuHeight);
+        break;
+    case MenuLeft:
+        updatePosMenuOnLeft();
+        break;
+    case MenuRight:
+        updatePosMenuOnRight();
+        break;
+    default:
+        break;
+    }
+    updateControlledWidgetPos(modernMenuHeight);
+}
+
+void PullOutWidget::updatePosMenuOnBottom(int modernMenuHeight)
+{
+    const int free = (parentWidget() ? parentWidget()->height() : 0) - modernMenuHeight;
+    const int centre = (height() - 1) / 2;
+    backgroundFlipX = false;
+    place(free, int(free * m_positionRatio - height() * 0.5), int(free * 0.5 - centre));
+}
+
+void PullOutWidget::updatePosMenuOnTop(int modernMenuHeight)
+{
+    const int free = (parentWidget() ? parentWidget()->height() : 0) - modernMenuHeight;
+    const int centre = (height() - 1) / 2;
+    backgroundFlipX = false;
+    place(free, int(free * m_positionRatio + modernMenuHeight - height() * 0.5),
+          int(free * 0.5 - centre + modernMenuHeight));
+}
+
+void PullOutWidget::updatePosMenuOnLeft()
+{
+    const int free = parentWidget() ? parentWidget()->height() : 0;
+    const int centre = (height() - 1) / 2;
+    backgroundFlipX = true;
+    place(free, int(free * m_positionRatio - centre), int(free * 0.5 - centre));
+}
+
+void PullOutWidget::updatePosMenuOnRight()
+{
+    const int free = parentWidget() ? parentWidget()->height() : 0;
+    const int centre = (height() - 1) / 2;
+    backgroundFlipX = false;
+    place(free, int(free * m_positionRatio - centre), int(free * 0.5 - centre));
+}
+
+void PullOutWidget::updateControlledWidgetPos()
+{
+    updateControlledWidgetPos(-1);
+}
+
+void PullOutWidget::updateControlledWidgetPos(int mainMenuHeight)
+{
+    if (!controlledWidget || !parentWidget())
+        return;
+    const Settings *settings = Settings::instance();
+    const int parentW = parentWidget()->width();
+    const int parentH = parentWidget()->height();
+    const int panelW = controlledWidget->width();
+
+    if (settings->classicMode) {
+        if (m_kind == SessionTools || m_kind == Classroom || m_kind == ResourceBank) {
+            const QRect hidden(-panelW, 0, panelW, parentH);
+            controlledWidget->setGeometry(hidden);
+            controlledWidget->setAnimationGeometries(hidden, QRect(0, 0, panelW, parentH));
+        }
+        return;
+    }
+    if (m_kind != SessionTools && m_kind != ResourceBank && m_kind != Classroom)
+        return;
+    if (mainMenuHeight < 0) {
+        mainMenuHeight = int(kMenuHeight * settings->uiScale);
+        if (settings->modernButtonsDescription)
+            mainMenuHeight = int(mainMenuHeight * kDescriptionFactor);
+    }
+    const bool right = isOnRightEdge();
+    const int hiddenX = right ? parentW : -panelW;
+    int x = controlledWidget->x();
+    if (!controlledWidget->isVisible())
+        x = hiddenX;
+    else if (m_kind == ResourceBank || m_kind == Classroom)
+        x = right ? parentW - panelW : 0;
+
+    const int top = settings->modernMenuPos == MenuTop ? mainMenuHeight : 0;
+    const int panelH = settings->modernMenuPos == MenuTop || settings->modernMenuPos == MenuBottom
+                               ? parentH - mainMenuHeight
+                               : parentH;
+    const int shownX = right ? parentW - panelW : 0;
+    controlledWidget->setGeometry(x, top, panelW, panelH);
+    controlledWidget->setAnimationGeometries(QRect(hiddenX, top, panelW, panelH),
+                                             QRect(shownX, top, panelW, panelH));
+}
+
+void PullOutWidget::onPressed()
+{
+    if (!controlledWidget)
+        return;
+    moved = false;
+    dragTotal = 0;
+    lastCursorPos = QCursor::pos();
+}
+
+void PullOutWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    CustomWidget::mouseMoveEvent(event);
+    if (!controlledWidget || m_disabled || m_kind == DesktopMode || m_kind == ClassroomIcon)
+        return;
+    if (!(event->buttons() & Qt::LeftButton) || !parentWidget())
+        return;
+    moved = true;
+    const QPoint cursor = event->globalPos();
+    const int dx = cursor.x() - lastCursorPos.x();
+    if (dragTotal > kDragReset || dragTotal < -kDragReset)
+        dragTotal = 0;
+    dragTotal += dx;
+
+    const int parentW = parentWidget()->width();
+    const int panelW = controlledWidget->width();
+    int d = x() + dx;
+    if (isOnRightEdge())
+        d = qBound(parentW - width() - panelW, d, parentW - width());
+    else
+        d = qBound(0, d, panelW);
+    if (d == x())
+        return;
+    if (!controlledWidget->isVisible() && d > 0) {
+        controlledWidget->show();
+        controlledWidget->raise();
+    }
+    switch (Settings::instance()->modernMenuPos) {
+    case MenuTop:
+        controlledWidget->move(d - panelW, menuHeight());
+        break;
+    case MenuLeft:
+        controlledWidget->move(d + width(), 0);
+        break;
+    default:
+        controlledWidget->move(d - panelW, 0);
+        break;
+    }
+    move(d, y());
+    lastCursorPos = cursor;
+}
+
+void PullOutWidget::onReleased()
+{
+    if (!controlledWidget || controlledWidget->isAnimationRunning())
+        return;
+    const bool right = isOnRightEdge();
+    if (moved) {
+        moved = false;
+        const bool towardsEdge = right ? dragTotal >= 0 : dragTotal < 0;
+        if (towardsEdge)
+            controlledWidget->hideWidget();
+        else
+            controlledWidget->showWidget(false, true);
+        return;
+    }
+    const int parentW = parentWidget() ? parentWidget()->width() : 0;
+    const int panelW = controlledWidget->width();
+    const bool open = right ? x() > parentW - panelW : panelW * 0.5 > x();
+    if (open) {
+        // The slide starts at the edge, wherever a drag left the panel.
+        const QRect hidden(right ? parentW : -panelW, controlledWidget->y(), panelW,
+                           controlledWidget->height());
+        if (controlledWidget->geometry() != hidden)
+            controlledWidget->setGeometry(hidden);
+        controlledWidget->showWidget(false, true);
+    } else if (m_kind != Classroom) {
+        controlledWidget->hideWidget();
+    }
+}
+
+void PullOutWidget::onControlledWidgetFocusOut(QPoint point)
+{
+    if (!controlledWidget)
+        return;
+    const QRect panel(controlledWidget->mapToGlobal(QPoint(0, 0)), controlledWidget->size());
+    if (panel.contains(point)) {
+        controlledWidget->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QRect handle(mapToGlobal(QPoint(0, 0)), size());
+    if (handle.contains(point))
+        return;
+    controlledWidget->hideWidget();
+}
+
+void PullOutWidget::onGeomteryChanged(QRect rect)
+{
+    if (!controlledWidget || moved)
+        return;
+    const int parentW = parentWidget() ? parentWidget()->width() : 0;
+    int newX = x();
+    if (isOnRightEdge()) {
+        newX = controlledWidget->isVisible() ? rect.left() - width() : parentW - width();
+    } else if (controlledWidget->isVisible()) {
+        newX = rect.right();
+    } else if (m_kind != Classroom) {
+        newX = 0;
+    }
+    move(newX, y());
+}
+
+void PullOutWidget::onVisibleChanged(bool visible)
+{
+    if (visible)
+        return;
+    const int parentW = parentWidget() ? parentWidget()->width() : 0;
+    move(isOnRightEdge() ? parentW - width() : 0, y());
+}

@@ -1,0 +1,80 @@
+#ifndef PULLOUTWIDGET_H
+#define PULLOUTWIDGET_H
+
+#include "customwidget.h"
+
+#include <QPoint>
+#include <QPointer>
+
+// The small tab at the side of the board that slides a panel in and out (session tools,
+// resource bank, classroom), or, without a panel, switches to the desktop-annotation mode.
+// It rides on the panel's outer edge and hides itself when the window is too low for it.
+class PullOutWidget : public CustomWidget
+{
+    Q_OBJECT
+public:
+    enum Kind {
+        SessionTools = 0,
+        ResourceBank = 1,
+        DesktopMode = 2,
+        Classroom = 3,
+        ClassroomIcon = 4
+    };
+    Q_ENUM(Kind)
+
+    explicit PullOutWidget(QWidget *parent = nullptr);
+
+    void setKind(int kind, int modernMenuHeight, int submenuHeight, QWidget *controlledWidget);
+    void setControlledWidget(QWidget *panel);
+    void updatePositionRatio();
+    void disconnectHandle();
+    void connectHandle();
+    void updateScaledPos(int modernMenuHeight, int submenuHeight);
+
+    int kind() const { return m_kind; }
+    double positionRatio() const { return m_positionRatio; }
+    bool isDisabled() const { return m_disabled; }
+    bool isOnRightEdge() const;
+
+public slots:
+    void updatePos(int modernMenuHeight, int submenuHeight);
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private slots:
+    void onGeomteryChanged(QRect rect);
+    void onVisibleChanged(bool visible);
+    void onPressed();
+    void onReleased();
+    void onControlledWidgetFocusOut(QPoint point);
+    void updateControlledWidgetPos(int mainMenuHeight);
+    void updateControlledWidgetPos();
+    void updatePosMenuOnLeft();
+    void updatePosMenuOnRight();
+    void updatePosMenuOnTop(int modernMenuHeight);
+    void updatePosMenuOnBottom(int modernMenuHeight);
+
+private:
+    void applyFixedSize();
+    void connectPanel();
+    void takeOverAutoHide();
+    void connectInput();
+    void disconnectInput();
+    // Shows the handle at y, or, when the free height is too small, hides it (or, for the
+    // classroom kinds, parks it at smallY).
+    void place(int freeHeight, int shownY, int smallY);
+    int edgeX() const;
+    int menuHeight() const;
+
+    int m_kind = SessionTools;
+    QPointer<CustomWidget> controlledWidget;
+    QPoint lastCursorPos;
+    int dragTotal = 0;
+    int minSlots = 3;
+    double m_positionRatio = 0.5;
+    bool m_disabled = false;
+    bool moved = false;
+};
+
+#endif // PULLOUTWIDGET_H

@@ -1,0 +1,73 @@
+#include "fileloadprogress.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kBackground(41, 45, 49);
+const QSize kInitialSize(332, 52);
+
+void makeTextWhite(QLabel *label)
+{
+    QPalette palette = label->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+}
+} // namespace
+
+FileLoadProgress::FileLoadProgress(QWidget *parent)
+    : CustomWidget(parent)
+{
+    setObjectName(QStringLiteral("FileLoadProgress"));
+    setWindowTitle(tr("Form"));
+    resize(kInitialSize);
+
+    auto *layout = new QVBoxLayout(this);
+    m_description = new QLabel(tr("Loading .. please wait"), this);
+    m_description->setObjectName(QStringLiteral("label_Description"));
+    layout->addWidget(m_description);
+
+    auto *row = new QHBoxLayout();
+    m_pathDescription = new QLabel(tr("File:"), this);
+    m_pathDescription->setObjectName(QStringLiteral("label_FilePath_Description"));
+    m_path = new QLabel(tr("file path"), this);
+    m_path->setObjectName(QStringLiteral("label_FilePath"));
+    row->addWidget(m_pathDescription);
+    row->addWidget(m_path, 1);
+    layout->addLayout(row);
+
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setBackgroundColor(kBackground);
+    setThemeObject(QStringLiteral("FileLoadProgress"));
+    for (QLabel *label : {m_description, m_pathDescription, m_path})
+        makeTextWhite(label);
+}
+
+void FileLoadProgress::showProgress(const QString &path)
+{
+    const bool named = !path.isEmpty();
+    m_path->setText(path);
+    m_pathDescription->setVisible(named);
+    m_path->setVisible(named);
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    show();
+    raise();
+}
+
+QString FileLoadProgress::description() const
+{
+    return m_description->text();
+}
+
+QString FileLoadProgress::filePath() const
+{
+    return m_path->text();
+}
+
+bool FileLoadProgress::isFilePathShown() const
+{
+    return !m_path->isHidden();
+}

@@ -1,0 +1,133 @@
+#include "../storage/formats/documentfixture.h"
+#include "bdocumentmanager.h"
+#include "fileloadprogress.h"
+#include "mainwindow.h"
+#include "savefiledialog.h"
+#include "settings.h"
+#include "testenvironment.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QSignalSpy>
+
+#include <memory>
+
+// The small windows around loading and saving: "please wait" while a document loads, and the
+// notes choice of the program's own save dialog.
+class TestMainWindowLoadWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void pleaseWaitWhileLoading_data();
+    void pleaseWaitWhileLoading();
+    void emptyPathShowsNothing();
+    void saveDialogFollowsTheNotesFlag_data();
+    void saveDialogFollowsTheNotesFlag();
+
+private:
+    QString folder() const { return TestEnvironment::current()->tempBase(); }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowLoadWindows::initTestCase()
+{
+    Settings::instance()->systemSaveDialog = false;
+    m_window = std::make_unique<MainWindow>();
+}
+
+void TestMainWindowLoadWindows::cleanup()
+{
+    NotesAccess::setRegistered(nullptr);
+    if (SaveFileDialog *dialog = m_window->ownSaveDialog())
+        dialog->hide();
+}
+
+void TestMainWindowLoadWindows::pleaseWaitWhileLoading_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("right password") << "Zebra#4417" << true;
+    QTest::newRow("password refused") << QString() << false;
+}
+
+void TestMainWindowLoadWindows::pleaseWaitWhileLoading()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, loads);
+    const QString file = QDir(folder()).filePath(QStringLiteral("protected.tavrin"));
+    BDocumentManager *manager = m_window->documents();
+    manager->save(file, BDocumentManager::TavrinFormat, QStringLiteral("Zebra#4417"));
+    QVERIFY(QFile::exists(file));
+
+    // The password question comes in the middle of the load: the box must be up by then.
+    bool shownDuringLoad = false;
+    QString shownPath;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&]() {
+        FileLoadProgress *progress = m_window->loadProgressWindow();
+        if (progress && progress->isVisible()) {
+            shownDuringLoad = true;
+            shownPath = progress->filePath();
+        }
+    });
+    watch.start(5);
+    DocumentFixture::PasswordUser user({answer.isEmpty() ? QString() : answer});
+    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
+    QSignalSpy failed(manager, &BDocumentManager::loadError);
+    m_window->openFile(file);
+    QTRY_VERIFY(!loaded.isEmpty() || !failed.isEmpty());
+    watch.stop();
+
+    QCOMPARE(loaded.isEmpty(), !loads);
+    QVERIFY(shownDuringLoad);
+    QCOMPARE(shownPath, file);
+    // Done or failed, the box goes away and is not kept.
+    QVERIFY(!m_window->loadProgressWindow());
+    QTRY_VERIFY(m_window->findChildren<FileLoadProgress *>().isEmpty());
+}
+
+void TestMainWindowLoadWindows::emptyPathShowsNothing()
+{
+    m_window->openFile(QString());
+    QVERIFY(!m_window->loadProgressWindow());
+    QVERIFY(m_window->findChildren<FileLoadProgress *>().isEmpty());
+}
+
+void TestMainWindowLoadWindows::saveDialogFollowsTheNotesFlag_data()
+{
+    QTest::addColumn<bool>("saveNotes");
+    QTest::newRow("notes saved") << true;
+    QTest::newRow("notes left out") << false;
+}
+
+void TestMainWindowLoadWindows::saveDialogFollowsTheNotesFlag()
+{
+    QFETCH(bool, saveNotes);
+    DocumentFixture::Notes notes;
+    notes.content = QByteArrayLiteral("notes");
+    notes.save = saveNotes;
+    QCOMPARE(m_window->documents()->saveNotes(), saveNotes);
+
+    m_window->saveFileDialog();
+    SaveFileDialog *dialog = m_window->ownSaveDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QCheckBox *box = nullptr;
+    for (QCheckBox *candidate : dialog->findChildren<QCheckBox *>()) {
+        if (candidate->text() == QLatin1String("Save notes"))
+            box = candidate;
+    }
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->isChecked(), saveNotes);
+
+    // The user's choice, not the preset, reaches the notebook.
+    box->setChecked(!saveNotes);
+    dialog->applyNotesChoice();
+    QCOMPARE(notes.saveNotes(), !saveNotes);
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowLoadWindows)
+#include "tst_mainwindow_loadwindows.moc"

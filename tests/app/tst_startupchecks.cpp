@@ -1,0 +1,190 @@
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "logcapture.h"
+#include "mainwindow.h"
+#include "messagehubentry.h"
+#include "messagehubform.h"
+#include "programrun.h"
+#include "settings.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <memory>
+
+// What happens once the window is first on screen: the log of the start, the free-space
+// warning, the collected start-up messages and the file the program was started with.
+class TestStartupChecks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void firstShowLogsAndPostsOnce();
+    void lowTempSpaceWarns_data();
+    void lowTempSpaceWarns();
+    void launchFile_data();
+    void launchFile();
+    void launchFileOpensBesideAStaleRecord();
+
+private:
+    QStringList hubTexts() const;
+    QString saveLesson(const QString &name, int pages);
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestStartupChecks::initTestCase()
+{
+    Settings::instance()->autoSaveFile = false;
+    m_window = std::make_unique<MainWindow>();
+}
+
+void TestStartupChecks::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+QStringList TestStartupChecks::hubTexts() const
+{
+    QStringList texts;
+    for (MessageHubEntry *entry : MessageHubForm::instance()->entries())
+        texts.append(entry->text());
+    return texts;
+}
+
+QString TestStartupChecks::saveLesson(const QString &name, int pages)
+{
+    BDocument *document = m_window->documents()->document();
+    while (document->pageCount() < pages)
+        document->addPage(QString(), QString());
+    const QString file = TestEnvironment::current()->tempBase() + QLatin1Char('/') + name;
+    m_window->documents()->save(file, BDocumentManager::TavrinFormat, QString());
+    return file;
+}
+
+void TestStartupChecks::firstShowLogsAndPostsOnce()
+{
+    Settings::instance()->startupMessages
+            = QStringList{QStringLiteral("first note"), QStringLiteral("second note")};
+    m_window->setFreeTempSpaceQuery([]() { return qint64(4096); });
+    LogCapture log;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->hide();
+    m_window->show();
+    QTest::qWait(50);
+
+    QCOMPARE(log.lines.filter(QStringLiteral("Application shown in ms:")).size(), 1);
+    QCOMPARE(log.lines.filter(QStringLiteral("===== Screen log info     =====")).size(), 1);
+    const int begin = log.lines.indexOf(QStringLiteral("===== Screen log info     ====="));
+    const int end = log.lines.indexOf(QStringLiteral("===== End screen log info ====="));
+    QVERIFY(end > begin);
+    const QStringList block = log.lines.mid(begin, end - begin);
+    QVERIFY(block.value(1).startsWith(QStringLiteral("\tDetected screens: ")));
+    QVERIFY(block.filter(QRegularExpression(QStringLiteral("^\\tScreen: "))).size() >= 1);
+    QVERIFY(!block.filter(QRegularExpression(
+                                  QStringLiteral("^\\t\\t orientation: \\w+Orientation$")))
+                     .isEmpty());
+    QVERIFY(block.contains(QStringLiteral("\tMainWindow:")));
+    QVERIFY(block.contains(QStringLiteral("\t\t devicePixelRatioFScale: 65536")));
+
+    // Notes collected while the settings were read reach the hub in order, each once; the
+    // hub lists the newest first.
+    const QStringList texts = hubTexts();
+    QCOMPARE(texts.filter(QStringLiteral("note")),
+             (QStringList{QStringLiteral("second note"), QStringLiteral("first note")}));
+    QVERIFY(Settings::instance()->startupMessages.isEmpty());
+    m_window->hide();
+}
+
+void TestStartupChecks::lowTempSpaceWarns_data()
+{
+    QTest::addColumn<qint64>("freeMb");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("full") << qint64(0) << true;
+    QTest::newRow("just short") << qint64(49) << true;
+    QTest::newRow("just enough") << qint64(50) << false;
+    QTest::newRow("plenty") << qint64(20000) << false;
+}
+
+void TestStartupChecks::lowTempSpaceWarns()
+{
+    QFETCH(qint64, freeMb);
+    QFETCH(bool, warned);
+    m_window->setFreeTempSpaceQuery([freeMb]() { return freeMb; });
+    const int before = hubTexts().size();
+    m_window->checkTempFreeSpace();
+    const QStringList texts = hubTexts();
+    if (!warned) {
+        QCOMPARE(texts.size(), before);
+        return;
+    }
+    QCOMPARE(texts.size(), before + 1);
+    QCOMPARE(
+            texts.first(),
+            QStringLiteral("Current temp location is low on space.Some feature may not work.\n"
+                           "Consider freeing additional space.\nCurrent available free space %1 MB")
+                    .arg(freeMb));
+}
+
+void TestStartupChecks::launchFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("upper-case suffix") << "lesson.TAVRIN" << true << true;
+    QTest::newRow("missing") << "absent.tavrin" << false << false;
+    QTest::newRow("not a document") << "notes.txt" << true << false;
+}
+
+void TestStartupChecks::launchFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, create);
+    QFETCH(bool, opened);
+    QString file = TestEnvironment::current()->tempBase() + QLatin1Char('/') + name;
+    if (create) {
+        const QString saved = saveLesson(QStringLiteral("source.tavrin"), 3);
+        QFile::remove(file);
+        QVERIFY(QFile::copy(saved, file));
+    }
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    QSignalSpy failed(m_window->documents(), &BDocumentManager::loadError);
+    QCOMPARE(m_window->openFileOnLaunch(file), opened);
+    if (opened) {
+        QVERIFY(QTest::qWaitFor([&]() { return !loaded.isEmpty() || !failed.isEmpty(); }, 5000));
+        QCOMPARE(loaded.count(), 1);
+    } else {
+        QCOMPARE(loaded.count() + failed.count(), 0);
+    }
+}
+
+void TestStartupChecks::launchFileOpensBesideAStaleRecord()
+{
+    const QString lesson = saveLesson(QStringLiteral("stale.tavrin"), 2);
+    const int pages = m_window->documents()->document()->pageCount();
+    ProgramRun run;
+    QDir().mkpath(run.userFolder());
+    QFile settings(run.userFolder() + QStringLiteral("settings.data"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("autoSaveFilePath=" + run.documentsBase().toUtf8() + "/gone/~autosave.tavrin\n");
+    settings.close();
+
+    QVERIFY(run.start({lesson}));
+    const QString logFile = run.userFolder() + QStringLiteral("ulvek-current.log");
+    QVERIFY2(ProgramRun::waitForText(logFile, QStringLiteral("file loaded - %1 page(s)").arg(pages),
+                                     30000),
+             qPrintable(ProgramRun::readText(logFile)));
+    QVERIFY(ProgramRun::readText(logFile).contains(
+            QStringLiteral("Info: auto save file don't exists")));
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+    QCOMPARE(run.process().exitCode(), 0);
+}
+
+TAVRIN_TEST_MAIN(TestStartupChecks)
+#include "tst_startupchecks.moc"

@@ -1,0 +1,38 @@
+#include "fileloadprogress.h"
+#include "testenvironment.h"
+
+// The "please wait" box of loading names the file, or only asks to wait.
+class TestFileLoadProgress : public QObject
+{
+    Q_OBJECT
+private slots:
+    void showsTheFile_data();
+    void showsTheFile();
+};
+
+void TestFileLoadProgress::showsTheFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("with a path") << "/home/teacher/lesson.tavrin";
+    QTest::newRow("without a path") << "";
+}
+
+void TestFileLoadProgress::showsTheFile()
+{
+    QFETCH(QString, path);
+    QWidget owner;
+    FileLoadProgress progress(&owner);
+    progress.showMinimized();
+    progress.showProgress(path);
+
+    QVERIFY(progress.isVisible());
+    QVERIFY(!(progress.windowState() & Qt::WindowMinimized));
+    QCOMPARE(progress.description(), QStringLiteral("Loading .. please wait"));
+    QCOMPARE(progress.isFilePathShown(), !path.isEmpty());
+    if (!path.isEmpty())
+        QCOMPARE(progress.filePath(), path);
+    QVERIFY(progress.windowFlags() & Qt::FramelessWindowHint);
+}
+
+TAVRIN_TEST_MAIN(TestFileLoadProgress)
+#include "tst_fileloadprogress.moc"

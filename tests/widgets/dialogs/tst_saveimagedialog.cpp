@@ -1,0 +1,173 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "saveimagedialog.h"
+#include "settings.h"
+#include "testenvironment.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+
+// The picture export dialog: what it hands on when the user accepts, and when it refuses.
+class TestSaveImageDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsAtTheUsualPreset();
+    void allPagesHandsOnFolderSuffixAndPrefix_data();
+    void allPagesHandsOnFolderSuffixAndPrefix();
+    void missingOutputKeepsTheDialogOpen_data();
+    void missingOutputKeepsTheDialogOpen();
+    void singlePageHandsOnTheFile();
+    void lastPresetIsTheScreen();
+    void outputPathTakesTheFolderOfAFile();
+
+private:
+    static void accept(SaveImageDialog &dialog);
+};
+
+void TestSaveImageDialog::accept(SaveImageDialog &dialog)
+{
+    auto *apply = dialog.findChild<CustomWidget *>(QStringLiteral("tB_Apply"));
+    QVERIFY(apply);
+    QTest::mouseClick(apply, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+void TestSaveImageDialog::startsAtTheUsualPreset()
+{
+    SaveImageDialog dialog;
+    QCOMPARE(dialog.resolutionBox()->currentText(), QStringLiteral("1024x768"));
+    QCOMPARE(dialog.resolutionBox()->count(), 7);
+    QCOMPARE(dialog.widthBox()->value(), 1024);
+    QCOMPARE(dialog.heightBox()->value(), 768);
+    QCOMPARE(dialog.prefixEdit()->text(), QStringLiteral("file"));
+    QVERIFY(!dialog.isSinglePageMode());
+    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+}
+
+void TestSaveImageDialog::allPagesHandsOnFolderSuffixAndPrefix_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("sentPrefix");
+    QTest::addColumn<bool>("pathIsAFile");
+    QTest::newRow("typed prefix") << "lesson"
+                                  << "lesson" << false;
+    QTest::newRow("empty prefix") << ""
+                                  << "file" << false;
+    // Only existence is checked: a file where a folder belongs is still accepted.
+    QTest::newRow("existing file as path") << "x"
+                                           << "x" << true;
+}
+
+void TestSaveImageDialog::allPagesHandsOnFolderSuffixAndPrefix()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, sentPrefix);
+    QFETCH(bool, pathIsAFile);
+    QString path = TestEnvironment::current()->tempBase();
+    if (pathIsAFile) {
+        path = QDir(path).filePath(QStringLiteral("plain.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    SaveImageDialog dialog;
+    dialog.setSinglePageMode(false);
+    dialog.show();
+    dialog.outputPathEdit()->setText(path);
+    dialog.prefixEdit()->setText(prefix);
+    const int png = dialog.formatBox()->findText(QStringLiteral("PNG"), Qt::MatchFixedString);
+    QVERIFY(png >= 0);
+    dialog.formatBox()->setCurrentIndex(png);
+    dialog.widthBox()->setValue(5000);
+    dialog.heightBox()->setValue(3000);
+    QSignalSpy folders(&dialog, &SaveImageDialog::saveFilesDir);
+    QSignalSpy pages(&dialog, &SaveImageDialog::exportPageAsImage);
+
+    accept(dialog);
+
+    QCOMPARE(folders.size(), 1);
+    QCOMPARE(pages.size(), 0);
+    QCOMPARE(folders.first().at(0).toString(), path);
+    QCOMPARE(folders.first().at(1).toString(), dialog.formatBox()->itemText(png));
+    QCOMPARE(folders.first().at(2).toString(), sentPrefix);
+    // Typed sizes win over the preset that is shown.
+    QCOMPARE(dialog.imageSize(), QSize(5000, 3000));
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestSaveImageDialog::missingOutputKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("no folder") << false << "";
+    QTest::newRow("folder that does not exist") << false << "/no/such/folder/anywhere";
+    QTest::newRow("no file") << true << "";
+}
+
+void TestSaveImageDialog::missingOutputKeepsTheDialogOpen()
+{
+    QFETCH(bool, single);
+    QFETCH(QString, output);
+    SaveImageDialog dialog;
+    dialog.setSinglePageMode(single);
+    dialog.show();
+    (single ? dialog.outputFileEdit() : dialog.outputPathEdit())->setText(output);
+    dialog.widthBox()->setValue(99);
+    QSignalSpy folders(&dialog, &SaveImageDialog::saveFilesDir);
+    QSignalSpy pages(&dialog, &SaveImageDialog::exportPageAsImage);
+    const QSize before = dialog.imageSize();
+
+    accept(dialog);
+
+    QVERIFY(folders.isEmpty());
+    QVERIFY(pages.isEmpty());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.imageSize(), before);
+}
+
+void TestSaveImageDialog::singlePageHandsOnTheFile()
+{
+    SaveImageDialog dialog;
+    dialog.setSinglePageMode(true);
+    dialog.show();
+    QVERIFY(dialog.outputFileEdit()->isVisible());
+    QVERIFY(!dialog.formatBox()->isVisible());
+    const QString file = QDir(TestEnvironment::current()->tempBase()).filePath("page.png");
+    dialog.outputFileEdit()->setText(file);
+    dialog.resolutionBox()->setCurrentIndex(1);
+    QSignalSpy pages(&dialog, &SaveImageDialog::exportPageAsImage);
+
+    accept(dialog);
+
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.first().at(0).toString(), file);
+    QCOMPARE(dialog.imageSize(), QSize(640, 480));
+}
+
+void TestSaveImageDialog::lastPresetIsTheScreen()
+{
+    SaveImageDialog dialog;
+    const QSize screen = Settings::instance()->currentScreenGeometry().size();
+    dialog.resolutionBox()->setCurrentIndex(dialog.resolutionBox()->count() - 1);
+    QCOMPARE(QSize(dialog.widthBox()->value(), dialog.heightBox()->value()), screen);
+    QCOMPARE(dialog.resolutionBox()->currentText(),
+             QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
+}
+
+void TestSaveImageDialog::outputPathTakesTheFolderOfAFile()
+{
+    SaveImageDialog dialog;
+    const QString base = TestEnvironment::current()->tempBase();
+    dialog.setOutputPath(QDir(base).filePath(QStringLiteral("lesson")));
+    QCOMPARE(QDir(dialog.outputPathEdit()->text()), QDir(base));
+    dialog.setOutputPath(base);
+    QCOMPARE(dialog.outputPathEdit()->text(), base);
+}
+
+TAVRIN_TEST_MAIN(TestSaveImageDialog)
+#include "tst_saveimagedialog.moc"
