@@ -1,6 +1,6 @@
 #include "selection.h"
 
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "bpath.h"
 #include "dropshandlingitem.h"
 #include "selectiontexteditor.h"

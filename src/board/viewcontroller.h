@@ -16,7 +16,7 @@
 #include <memory>
 
 class BDocument;
-class BPageReplay;
+class BObjectAnimation;
 class MindMap;
 class MindMapManager;
 
@@ -249,7 +249,7 @@ public slots:
     void showPageReplay();
     void cleanupAnimation();
     void clearPageReplay();
-    BPageReplay *replayAnimation() const { return _replayAnimation; }
+    BObjectAnimation *replayAnimation() const { return _replayAnimation; }
 
     // Mind maps.
     MindMapManager *getMindMapManager();
@@ -312,7 +312,7 @@ private:
     // Set while a received change set is applied, so that nothing is sent back.
     bool _applyingIncoming = false;
     // The replay a peer asked for; a replay started here belongs to its bar.
-    BPageReplay *_replayAnimation = nullptr;
+    BObjectAnimation *_replayAnimation = nullptr;
     void startReplay(const QStringList &objectIds);
     // One undo step for new animation settings of these objects, undone to their old ones.
     void recordAnimationSettings(const QStringList &objectIds, const QString &values);

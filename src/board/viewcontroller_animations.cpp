@@ -4,7 +4,7 @@
 #include "bdocumentmanager.h"
 #include "bobjectlistundo.h"
 #include "bpage.h"
-#include "bpagereplay.h"
+#include "bobjectanimation.h"
 #include "bsmartanimation.h"
 #include "replaywidget.h"
 #include "selection.h"
@@ -165,7 +165,7 @@ void ViewController::startReplay(const QStringList &objectIds)
     BDocument *document = currentDocument();
     if (!_currentPage || !document)
         return;
-    auto *replay = new BPageReplay(_currentPage, this);
+    auto *replay = new BObjectAnimation(_currentPage, this);
     replay->extractChanges(document->undoStack(), objectIds);
     emit setBlockUi(true);
     emit animationAction(kAnimationCreate, QString(), replay->descriptionRecords());
@@ -213,8 +213,8 @@ void ViewController::onAnimationAction(QString action, QString value, BPropertie
             _replayAnimation = nullptr;
         }
         if (_currentPage && document) {
-            _replayAnimation = new BPageReplay(_currentPage, this);
-            connect(_replayAnimation, &BPageReplay::toBeDeleted, this,
+            _replayAnimation = new BObjectAnimation(_currentPage, this);
+            connect(_replayAnimation, &BObjectAnimation::toBeDeleted, this,
                     &ViewController::cleanupAnimation);
             QStringList ids;
             for (BObject *object : _currentPage->objects())

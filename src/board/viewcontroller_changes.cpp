@@ -2,7 +2,7 @@
 
 #include "bdocument.h"
 #include "bdocumentmanager.h"
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "bobjectlistundo.h"
 #include "bpage.h"
 #include "bpageundo.h"

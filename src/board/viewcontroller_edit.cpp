@@ -1,7 +1,7 @@
 #include "viewcontroller.h"
 
 #include "bdocument.h"
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "bobjectlistundo.h"
 #include "bpage.h"
 #include "graphicsview.h"
@@ -29,7 +29,7 @@ constexpr int kMarkerInscribed = 2;
 // Where the source stands without a running animation's temporary transform.
 QTransform restingTransform(const BObject *source, const BObject *copy)
 {
-    const BObjectAnimation *animation = source->animation();
+    const SmartAnimationInterface *animation = source->animation();
     if (copy->animation() && animation && animation->isRunning())
         return animation->initialTransform();
     const QGraphicsItem *item = source->graphicsItem();

@@ -3,7 +3,7 @@
 #include "bdocument.h"
 #include "bdocumentmanager.h"
 #include "bgroup.h"
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "bobjectlistundo.h"
 #include "bpage.h"
 #include "bpath.h"
@@ -41,14 +41,14 @@ const QString kSmartTrigger = QStringLiteral("smartTrigger");
 // The click belongs to the object's animation when one runs or waits for a click.
 bool animationTakesClick(const BObject *object)
 {
-    const BObjectAnimation *animation = object->animation();
+    const SmartAnimationInterface *animation = object->animation();
     if (!animation)
         return false;
     if (animation->isRunning())
         return true;
     const BProperties options = animation->properties();
     return options.contains(kSmartTrigger)
-           && options.value(kSmartTrigger).toInt() == BObjectAnimation::Click;
+           && options.value(kSmartTrigger).toInt() == SmartAnimationInterface::Click;
 }
 
 // Strokes that live only until their release: they never become page objects.

@@ -1,7 +1,7 @@
 #include "viewcontroller.h"
 
 #include "bimage.h"
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "bpage.h"
 #include "bpath.h"
 #include "bsmartanimation.h"

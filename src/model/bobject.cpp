@@ -1,6 +1,6 @@
 #include "bobject.h"
 
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "idgenerator.h"
 #include "settings.h"
 
@@ -270,12 +270,12 @@ void BObject::createAnimation()
 {
     if (m_animation || !m_item)
         return;
-    m_animation = BObjectAnimation::create(this);
+    m_animation = SmartAnimationInterface::create(this);
     if (m_animation)
         m_animation->setObject(this);
 }
 
-void BObject::setAnimation(BObjectAnimation *animation)
+void BObject::setAnimation(SmartAnimationInterface *animation)
 {
     if (animation == m_animation)
         return;

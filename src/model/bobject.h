@@ -13,7 +13,7 @@
 #include <QString>
 #include <QVector>
 
-class BObjectAnimation;
+class SmartAnimationInterface;
 class QGraphicsItem;
 class QXmlStreamWriter;
 
@@ -120,9 +120,9 @@ public:
     static void writePropertiesXml(QXmlStreamWriter *writer, const BProperties &properties);
 
     // Animation and timing.
-    BObjectAnimation *animation() const { return m_animation; }
+    SmartAnimationInterface *animation() const { return m_animation; }
     void createAnimation();
-    void setAnimation(BObjectAnimation *animation);
+    void setAnimation(SmartAnimationInterface *animation);
     // Stores how long the user took to draw the object, once.
     void recordCreationTime();
     // The drawing time kept for an elapsed time: the time itself up to a minute, else 50.
@@ -142,7 +142,7 @@ private:
     BProperties m_previousValues;
     bool m_hasEditor = false;
     QGraphicsItem *m_item = nullptr;
-    BObjectAnimation *m_animation = nullptr;
+    SmartAnimationInterface *m_animation = nullptr;
     int m_objectType = ToolSelection::T_NONE;
     QString m_objectId;
     QString m_pageId;

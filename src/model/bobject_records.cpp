@@ -1,7 +1,7 @@
 #include "bobject.h"
 
 #include "boardviewaccess.h"
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "recordcodec.h"
 
 #include <QDateTime>
@@ -179,7 +179,7 @@ void BObject::setProperties(const BProperties &properties)
     if (m_animation) {
         const QString state = properties.value(kStartSmartAnimation, QStringLiteral("0"));
         if (state == QLatin1String("1"))
-            m_animation->start(BObjectAnimation::Click);
+            m_animation->start(SmartAnimationInterface::Click);
         else if (state == QLatin1String("0"))
             m_animation->stop();
         else

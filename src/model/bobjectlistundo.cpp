@@ -2,7 +2,7 @@
 
 #include "bdocument.h"
 #include "bobject.h"
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "bpage.h"
 #include "settings.h"
 

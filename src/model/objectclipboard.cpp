@@ -1,7 +1,7 @@
 #include "objectclipboard.h"
 
 #include "bimage.h"
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "bpage.h"
 #include "btext.h"
 #include "foreignhtml.h"
@@ -60,7 +60,7 @@ BObject *ObjectClipboard::cloneWithPosition(const BObject *source) const
         return nullptr;
     // An object in the middle of its animation is copied where it stands without it. The
     // start transform means nothing while no run is in progress.
-    const BObjectAnimation *animation = source->animation();
+    const SmartAnimationInterface *animation = source->animation();
     if (copy->animation() && animation && animation->isRunning())
         setItemTransform(copy, animation->initialTransform());
     else

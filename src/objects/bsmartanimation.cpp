@@ -177,7 +177,7 @@ BSmartAnimation::~BSmartAnimation()
 
 void BSmartAnimation::registerFactory()
 {
-    BObjectAnimation::setFactory(
+    SmartAnimationInterface::setFactory(
             [](BObject *object) { return new BSmartAnimation(object, nullptr); });
 }
 

@@ -1,7 +1,7 @@
 #ifndef BSMARTANIMATION_H
 #define BSMARTANIMATION_H
 
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "bproperties.h"
 
 #include <QObject>
@@ -17,7 +17,7 @@ class QVariantAnimation;
 // A presentation effect of one page object (fade, flip, flight, shrink, grow, spin) that
 // plays on a click or when its page is shown. It drives the object's item directly and puts
 // it back when a run ends, except after a fade-out and a random spin.
-class BSmartAnimation : public QObject, public BObjectAnimation
+class BSmartAnimation : public QObject, public SmartAnimationInterface
 {
     Q_OBJECT
 public:
@@ -76,7 +76,7 @@ public:
     // Makes every page object that asks for an animation get one of these.
     static void registerFactory();
 
-    // BObjectAnimation.
+    // SmartAnimationInterface.
     BSmartAnimation *clone() const override;
     void setObject(BObject *object) override;
     bool isRunning() const override;

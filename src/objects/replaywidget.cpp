@@ -1,6 +1,6 @@
 #include "replaywidget.h"
 
-#include "bpagereplay.h"
+#include "bobjectanimation.h"
 #include "settings.h"
 #include "toolselection.h"
 
@@ -26,7 +26,7 @@ const SpeedRow kSpeeds[] = {{0.25, "0.25", "1_4x.png"},
 constexpr int kSpeedCount = 5;
 } // namespace
 
-ReplayWidget::ReplayWidget(BPageReplay *replay, QWidget *parent)
+ReplayWidget::ReplayWidget(BObjectAnimation *replay, QWidget *parent)
     : CustomWidget(parent)
     , m_replay(replay)
 {
@@ -53,7 +53,7 @@ ReplayWidget::ReplayWidget(BPageReplay *replay, QWidget *parent)
     connect(m_loop, &CustomWidget::clicked, this, &ReplayWidget::loopClicked);
     if (m_replay) {
         // The replay's own end stops the bar without telling the peers, who reach it too.
-        connect(m_replay.data(), &BPageReplay::animationFinished, this,
+        connect(m_replay.data(), &BObjectAnimation::animationFinished, this,
                 [this]() { stopReplay(false); });
     }
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &ReplayWidget::updateScale);

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-class BPageReplay;
+class BObjectAnimation;
 
 // The floating bar that plays, pauses, stops, speeds up, loops and closes a page replay.
 // It owns the replay, and reports every action so that classroom peers can follow.
@@ -13,10 +13,10 @@ class ReplayWidget : public CustomWidget
 {
     Q_OBJECT
 public:
-    ReplayWidget(BPageReplay *replay, QWidget *parent);
+    ReplayWidget(BObjectAnimation *replay, QWidget *parent);
     ~ReplayWidget() override;
 
-    BPageReplay *replay() const { return m_replay; }
+    BObjectAnimation *replay() const { return m_replay; }
     CustomWidget *playButton() const { return m_play; }
     CustomWidget *stopButton() const { return m_stop; }
     CustomWidget *speedButton() const { return m_speed; }
@@ -50,7 +50,7 @@ private:
     CustomWidget *m_stop = nullptr;
     CustomWidget *m_speed = nullptr;
     CustomWidget *m_loop = nullptr;
-    QPointer<BPageReplay> m_replay;
+    QPointer<BObjectAnimation> m_replay;
     int m_speedIndex = 2;
 };
 

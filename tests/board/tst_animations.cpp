@@ -3,7 +3,7 @@
 #include "bdocument.h"
 #include "bdocumentmanager.h"
 #include "bpage.h"
-#include "bpagereplay.h"
+#include "bobjectanimation.h"
 #include "bpath.h"
 #include "bsmartanimation.h"
 #include "graphicsview.h"
@@ -303,7 +303,7 @@ void TestAnimations::peerReplayActions()
     controller->onAnimationAction(QStringLiteral("animationStart"), QString(), {});
     QVERIFY(!controller->replayAnimation());
     controller->onAnimationAction(QStringLiteral("animationCreate"), QString(), {});
-    BPageReplay *replay = controller->replayAnimation();
+    BObjectAnimation *replay = controller->replayAnimation();
     QVERIFY(replay);
     QCOMPARE(replay->stepCount(), 2);
 

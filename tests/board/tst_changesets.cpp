@@ -2,7 +2,7 @@
 
 #include "bdocument.h"
 #include "bdocumentmanager.h"
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "bobjectlistundo.h"
 #include "bpage.h"
 #include "bpath.h"
@@ -17,10 +17,10 @@
 namespace {
 
 // An animation that only keeps its options and whether it was stopped.
-class FakeAnimation : public BObjectAnimation
+class FakeAnimation : public SmartAnimationInterface
 {
 public:
-    BObjectAnimation *clone() const override { return new FakeAnimation(*this); }
+    SmartAnimationInterface *clone() const override { return new FakeAnimation(*this); }
     void setObject(BObject *) override { }
     bool isRunning() const override { return false; }
     QTransform initialTransform() const override { return QTransform(); }
@@ -287,7 +287,7 @@ void TestChangeSets::undoRunsAsInternalPageChange()
 
 void TestChangeSets::incomingAnimationSettings()
 {
-    BObjectAnimation::setFactory([](BObject *) { return new FakeAnimation; });
+    SmartAnimationInterface::setFactory([](BObject *) { return new FakeAnimation; });
     BPath *a = addPath(QRectF(0, 0, 40, 40));
     BPath *b = addPath(QRectF(50, 0, 40, 40));
     QSignalSpy forwarded(controller, &ViewController::animationAction);

@@ -1,5 +1,5 @@
 #include "bobject.h"
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "logger.h"
 #include "recordcodec.h"
 #include "settings.h"
@@ -42,10 +42,10 @@ public:
 };
 
 // Stands in for the animation kinds that register themselves above the object model.
-class FakeAnimation : public BObjectAnimation
+class FakeAnimation : public SmartAnimationInterface
 {
 public:
-    BObjectAnimation *clone() const override
+    SmartAnimationInterface *clone() const override
     {
         auto *copy = new FakeAnimation;
         copy->options = options;
@@ -112,7 +112,7 @@ void TestBObject::initTestCase()
     const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
     Logger::instance();
     qInstallMessageHandler(testHandler);
-    BObjectAnimation::setFactory([](BObject *) { return new FakeAnimation; });
+    SmartAnimationInterface::setFactory([](BObject *) { return new FakeAnimation; });
 }
 
 void TestBObject::recordsReportOnlyChanges()

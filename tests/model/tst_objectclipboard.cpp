@@ -1,5 +1,5 @@
 #include "bimage.h"
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "bpage.h"
 #include "bpath.h"
 #include "btext.h"
@@ -20,10 +20,10 @@
 
 namespace {
 // An animation caught in the middle of a run that started at (7, 9).
-class RunningAnimation : public BObjectAnimation
+class RunningAnimation : public SmartAnimationInterface
 {
 public:
-    BObjectAnimation *clone() const override { return new RunningAnimation; }
+    SmartAnimationInterface *clone() const override { return new RunningAnimation; }
     void setObject(BObject *) override { }
     bool isRunning() const override { return true; }
     QTransform initialTransform() const override { return QTransform::fromTranslate(7, 9); }

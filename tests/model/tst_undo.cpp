@@ -1,5 +1,5 @@
 #include "bdocument.h"
-#include "bobjectanimation.h"
+#include "smartanimationinterface.h"
 #include "bobjectlistundo.h"
 #include "bpage.h"
 #include "bpageundo.h"
@@ -10,10 +10,10 @@ using namespace PageFixture;
 
 namespace {
 // An animation that only keeps its options and whether it was stopped.
-class FakeAnimation : public BObjectAnimation
+class FakeAnimation : public SmartAnimationInterface
 {
 public:
-    BObjectAnimation *clone() const override { return new FakeAnimation(*this); }
+    SmartAnimationInterface *clone() const override { return new FakeAnimation(*this); }
     void setObject(BObject *) override { }
     bool isRunning() const override { return false; }
     QTransform initialTransform() const override { return QTransform(); }
@@ -54,7 +54,7 @@ private slots:
 void TestUndo::initTestCase()
 {
     registerImageKind();
-    BObjectAnimation::setFactory([](BObject *) { return new FakeAnimation; });
+    SmartAnimationInterface::setFactory([](BObject *) { return new FakeAnimation; });
 }
 
 void TestUndo::createdObjectUndoesToDeletion()

@@ -1,5 +1,5 @@
-#ifndef BOBJECTANIMATION_H
-#define BOBJECTANIMATION_H
+#ifndef SMARTANIMATIONINTERFACE_H
+#define SMARTANIMATIONINTERFACE_H
 
 #include "bproperties.h"
 
@@ -11,16 +11,16 @@ class BObject;
 
 // The entry and exit animation a page object may carry. The animation kinds live above the
 // object model and register a factory; objects only hold, copy, record and trigger them.
-class BObjectAnimation
+class SmartAnimationInterface
 {
 public:
     // Who asks an animation to start; it runs only for its own trigger.
     enum Trigger { Click = 0, PageEntry = 1 };
 
-    virtual ~BObjectAnimation();
+    virtual ~SmartAnimationInterface();
 
     // A new animation with the same options, not running.
-    virtual BObjectAnimation *clone() const = 0;
+    virtual SmartAnimationInterface *clone() const = 0;
     virtual void setObject(BObject *object) = 0;
     virtual bool isRunning() const = 0;
     // The object's transform when the running animation started.
@@ -33,10 +33,10 @@ public:
     virtual void start(int trigger) = 0;
     virtual void stop() = 0;
 
-    using Factory = std::function<BObjectAnimation *(BObject *)>;
+    using Factory = std::function<SmartAnimationInterface *(BObject *)>;
     static void setFactory(const Factory &factory);
     // A new animation for the object, or null while no animation kind is registered.
-    static BObjectAnimation *create(BObject *object);
+    static SmartAnimationInterface *create(BObject *object);
 };
 
-#endif // BOBJECTANIMATION_H
+#endif // SMARTANIMATIONINTERFACE_H

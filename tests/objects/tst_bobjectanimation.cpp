@@ -1,4 +1,4 @@
-#include "bpagereplay.h"
+#include "bobjectanimation.h"
 
 #include "bdocument.h"
 #include "bobjectlistundo.h"
@@ -73,7 +73,7 @@ void TestPageReplay::cleanup()
 
 void TestPageReplay::stepsFollowTheHistory()
 {
-    BPageReplay replay(document->currentPage(), nullptr);
+    BObjectAnimation replay(document->currentPage(), nullptr);
     replay.extractChanges(document->undoStack(), {});
     QCOMPARE(replay.stepCount(), 2);
     const auto *draw = static_cast<BPropertyAnimation *>(replay.group()->animationAt(0));
@@ -138,7 +138,7 @@ void TestPageReplay::penWidthStep()
 
 void TestPageReplay::speedKeepsThePosition()
 {
-    BPageReplay replay(document->currentPage(), nullptr);
+    BObjectAnimation replay(document->currentPage(), nullptr);
     replay.extractChanges(document->undoStack(), {});
     replay.start();
     QVERIFY(replay.isRunning());
@@ -156,7 +156,7 @@ void TestPageReplay::speedKeepsThePosition()
 
 void TestPageReplay::closingLeavesTheFinalState()
 {
-    BPageReplay replay(document->currentPage(), nullptr);
+    BObjectAnimation replay(document->currentPage(), nullptr);
     replay.extractChanges(document->undoStack(), {path->objectId()});
     replay.start();
     // Playing starts from the first recorded state, hidden until the stroke is drawn.
@@ -170,9 +170,9 @@ void TestPageReplay::closingLeavesTheFinalState()
 void TestPageReplay::replayWithoutHistoryGoesAway()
 {
     BDocument empty(BDocument::BoardDocument);
-    QPointer<BPageReplay> replay = new BPageReplay(empty.currentPage(), nullptr);
+    QPointer<BObjectAnimation> replay = new BObjectAnimation(empty.currentPage(), nullptr);
     replay->extractChanges(empty.undoStack(), {});
-    QSignalSpy going(replay.data(), &BPageReplay::toBeDeleted);
+    QSignalSpy going(replay.data(), &BObjectAnimation::toBeDeleted);
     LogCapture log;
     replay->start();
     QCOMPARE(going.count(), 1);
@@ -183,7 +183,7 @@ void TestPageReplay::replayWithoutHistoryGoesAway()
 
 void TestPageReplay::barSpeedCycle()
 {
-    auto *replay = new BPageReplay(document->currentPage(), nullptr);
+    auto *replay = new BObjectAnimation(document->currentPage(), nullptr);
     replay->extractChanges(document->undoStack(), {});
     ReplayWidget bar(replay, nullptr);
     QCOMPARE(replay->parent(), &bar);
@@ -219,7 +219,7 @@ void TestPageReplay::barSpeedCycle()
 
 void TestPageReplay::barCloseStopsThenCloses()
 {
-    auto *replay = new BPageReplay(document->currentPage(), nullptr);
+    auto *replay = new BObjectAnimation(document->currentPage(), nullptr);
     replay->extractChanges(document->undoStack(), {});
     auto *bar = new ReplayWidget(replay, nullptr);
     QPointer<ReplayWidget> guard(bar);
@@ -240,7 +240,7 @@ void TestPageReplay::barCloseStopsThenCloses()
 void TestPageReplay::barWithoutStepsIsDisabled()
 {
     BDocument empty(BDocument::BoardDocument);
-    auto *replay = new BPageReplay(empty.currentPage(), nullptr);
+    auto *replay = new BObjectAnimation(empty.currentPage(), nullptr);
     replay->extractChanges(empty.undoStack(), {});
     ReplayWidget bar(replay, nullptr);
     QVERIFY(!bar.playButton()->isEnabled());
@@ -252,4 +252,4 @@ void TestPageReplay::barWithoutStepsIsDisabled()
 }
 
 TAVRIN_TEST_MAIN(TestPageReplay)
-#include "tst_bpagereplay.moc"
+#include "tst_bobjectanimation.moc"

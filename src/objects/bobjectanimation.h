@@ -1,5 +1,5 @@
-#ifndef BPAGEREPLAY_H
-#define BPAGEREPLAY_H
+#ifndef BOBJECTANIMATION_H
+#define BOBJECTANIMATION_H
 
 #include "bproperties.h"
 
@@ -15,12 +15,12 @@ class QUndoStack;
 
 // Replays how objects of a page came about, step by step from the document's undo history,
 // on the page itself, and puts the page back in its final state afterwards.
-class BPageReplay : public QObject
+class BObjectAnimation : public QObject
 {
     Q_OBJECT
 public:
-    BPageReplay(BPage *page, QObject *parent);
-    ~BPageReplay() override;
+    BObjectAnimation(BPage *page, QObject *parent);
+    ~BObjectAnimation() override;
 
     // Builds the steps of these objects (all objects of the page for an empty list).
     void extractChanges(QUndoStack *stack, QStringList objectIds);
@@ -70,4 +70,4 @@ private:
     QPointer<QUndoStack> m_stack;
 };
 
-#endif // BPAGEREPLAY_H
+#endif // BOBJECTANIMATION_H

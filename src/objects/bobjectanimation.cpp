@@ -1,4 +1,4 @@
-#include "bpagereplay.h"
+#include "bobjectanimation.h"
 
 #include "bdocument.h"
 #include "bobject.h"
@@ -42,33 +42,33 @@ constexpr int kShortestGapMs = 500;
 constexpr int kLongestGapMs = 750;
 } // namespace
 
-BPageReplay::BPageReplay(BPage *page, QObject *parent)
+BObjectAnimation::BObjectAnimation(BPage *page, QObject *parent)
     : QObject(parent)
     , m_page(page)
     , m_group(new QSequentialAnimationGroup(this))
 {
     connect(m_group, &QSequentialAnimationGroup::finished, this,
-            &BPageReplay::itemAnimationFinished);
+            &BObjectAnimation::itemAnimationFinished);
 }
 
-BPageReplay::~BPageReplay() = default;
+BObjectAnimation::~BObjectAnimation() = default;
 
-int BPageReplay::stepCount() const
+int BObjectAnimation::stepCount() const
 {
     return m_group->animationCount();
 }
 
-bool BPageReplay::isRunning() const
+bool BObjectAnimation::isRunning() const
 {
     return m_group->state() == QAbstractAnimation::Running;
 }
 
-bool BPageReplay::isPaused() const
+bool BObjectAnimation::isPaused() const
 {
     return m_group->state() == QAbstractAnimation::Paused;
 }
 
-void BPageReplay::extractChanges(QUndoStack *stack, QStringList objectIds)
+void BObjectAnimation::extractChanges(QUndoStack *stack, QStringList objectIds)
 {
     if (!stack || !m_page)
         return;
@@ -76,7 +76,7 @@ void BPageReplay::extractChanges(QUndoStack *stack, QStringList objectIds)
         for (BObject *object : m_page->objects())
             objectIds.append(object->objectId());
     }
-    qDebug() << "Extracting changes for BObjectAnimation. Objects:" << objectIds;
+    qDebug() << "Extracting changes for SmartAnimationInterface. Objects:" << objectIds;
     m_stack = stack;
     m_removedObjectIds.clear();
     m_objectIds = objectIds;
@@ -124,7 +124,7 @@ void BPageReplay::extractChanges(QUndoStack *stack, QStringList objectIds)
     restoreFinalSettings();
 }
 
-void BPageReplay::addChangeSteps(const BProperties &oldRecord, const BProperties &newRecord)
+void BObjectAnimation::addChangeSteps(const BProperties &oldRecord, const BProperties &newRecord)
 {
     // Erased pieces are not replayed; the stroke's other changes still are.
     if (!newRecord.value(kEraserParent).isEmpty())
@@ -214,9 +214,9 @@ void BPageReplay::addChangeSteps(const BProperties &oldRecord, const BProperties
     }
 }
 
-BPropertyAnimation *BPageReplay::makeStep(const QString &objectId, const QString &key,
-                                          const QString &from, const QString &to, int duration,
-                                          const QString &extra, bool fresh)
+BPropertyAnimation *BObjectAnimation::makeStep(const QString &objectId, const QString &key,
+                                               const QString &from, const QString &to, int duration,
+                                               const QString &extra, bool fresh)
 {
     if (objectId.isEmpty() || kNoStepKeys.contains(key))
         return nullptr;
@@ -232,12 +232,12 @@ BPropertyAnimation *BPageReplay::makeStep(const QString &objectId, const QString
     return step;
 }
 
-void BPageReplay::appendStep(BPropertyAnimation *step)
+void BObjectAnimation::appendStep(BPropertyAnimation *step)
 {
     m_group->addAnimation(step);
 }
 
-void BPageReplay::start()
+void BObjectAnimation::start()
 {
     if (isPaused()) {
         resume();
@@ -252,32 +252,32 @@ void BPageReplay::start()
     }
     for (int i = 0; i < m_group->animationCount(); ++i) {
         auto *step = static_cast<BPropertyAnimation *>(m_group->animationAt(i));
-        connect(step, &BPropertyAnimation::valueChanged, this, &BPageReplay::itemAnimationUpdate,
-                Qt::UniqueConnection);
+        connect(step, &BPropertyAnimation::valueChanged, this,
+                &BObjectAnimation::itemAnimationUpdate, Qt::UniqueConnection);
         step->setCurrentTime(0);
     }
     restoreInitialSettings(true);
     m_group->start();
 }
 
-void BPageReplay::stop()
+void BObjectAnimation::stop()
 {
     m_group->stop();
 }
 
-void BPageReplay::pause()
+void BObjectAnimation::pause()
 {
     if (isRunning())
         m_group->pause();
 }
 
-void BPageReplay::resume()
+void BObjectAnimation::resume()
 {
     if (isPaused())
         m_group->resume();
 }
 
-void BPageReplay::deleteRemovedObjects()
+void BObjectAnimation::deleteRemovedObjects()
 {
     if (!m_page)
         return;
@@ -285,7 +285,7 @@ void BPageReplay::deleteRemovedObjects()
         m_page->removeObjectById(id, true);
 }
 
-void BPageReplay::itemAnimationFinished()
+void BObjectAnimation::itemAnimationFinished()
 {
     if (m_loop == -1) {
         restoreInitialSettings(true);
@@ -303,7 +303,8 @@ void BPageReplay::itemAnimationFinished()
     }
 }
 
-void BPageReplay::itemAnimationUpdate(QVariant newValue, QString propertyName, QString objectId)
+void BObjectAnimation::itemAnimationUpdate(QVariant newValue, QString propertyName,
+                                           QString objectId)
 {
     BObject *object = m_page ? m_page->objectById(objectId) : nullptr;
     QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
@@ -342,7 +343,7 @@ void BPageReplay::itemAnimationUpdate(QVariant newValue, QString propertyName, Q
     item->update();
 }
 
-void BPageReplay::restoreInitialSettings(bool hide)
+void BObjectAnimation::restoreInitialSettings(bool hide)
 {
     if (!m_page)
         return;
@@ -368,7 +369,7 @@ void BPageReplay::restoreInitialSettings(bool hide)
     qDebug().noquote() << QStringLiteral("Restoring initial settings for: ") + ids;
 }
 
-void BPageReplay::restoreFinalSettings()
+void BObjectAnimation::restoreFinalSettings()
 {
     if (!m_page)
         return;
@@ -398,7 +399,7 @@ void BPageReplay::restoreFinalSettings()
     qDebug() << "Restoring final settings for: " << ids;
 }
 
-void BPageReplay::setSpeedMultiplier(double multiplier)
+void BObjectAnimation::setSpeedMultiplier(double multiplier)
 {
     if (multiplier <= 0)
         return;
@@ -418,7 +419,7 @@ void BPageReplay::setSpeedMultiplier(double multiplier)
         m_group->setCurrentTime(static_cast<int>(m_group->totalDuration() * groupFraction));
 }
 
-BPropertiesList BPageReplay::animationProperties() const
+BPropertiesList BObjectAnimation::animationProperties() const
 {
     BPropertiesList records;
     for (BProperties record : m_initialRecords) {
