@@ -151,6 +151,10 @@ void MainWindow::showDesktopMode()
     }
     changeAppMode(true);
     desktopModeShown = true;
+    // Starting in the desktop mode never shows the window itself; its start-up work
+    // (command-line actions, the restore offer) must still run.
+    if (firstShowPending)
+        runFirstShowWork();
 }
 
 void MainWindow::showAppMode()

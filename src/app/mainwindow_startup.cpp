@@ -91,11 +91,6 @@ void MainWindow::setFreeTempSpaceQuery(std::function<qint64()> query)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (startTime.isValid()) {
-        const qint64 elapsed = startTime.elapsed();
-        qDebug() << "Application shown in ms:" << elapsed << "sec:" << elapsed / 1000;
-        startTime.invalidate();
-    }
     updatePullOutButtonsPos();
     if (firstShowPending)
         runFirstShowWork();
@@ -103,6 +98,11 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::runFirstShowWork()
 {
+    if (startTime.isValid()) {
+        const qint64 elapsed = startTime.elapsed();
+        qDebug() << "Application shown in ms:" << elapsed << "sec:" << elapsed / 1000;
+        startTime.invalidate();
+    }
     QTimer::singleShot(kFreeSpaceCheckDelayMs, this, &MainWindow::checkTempFreeSpace);
     QTimer::singleShot(kThemeCheckDelayMs, Theme::instance(), &Theme::checkThemeValidation);
     // The first show comes before the event loop runs; the actions wait for it, so that a

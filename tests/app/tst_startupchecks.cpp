@@ -29,6 +29,7 @@ private slots:
     void launchFile_data();
     void launchFile();
     void launchFileOpensBesideAStaleRecord();
+    void desktopStartRunsTheStartupWork();
 
 private:
     QStringList hubTexts() const;
@@ -184,6 +185,27 @@ void TestStartupChecks::launchFileOpensBesideAStaleRecord()
     run.terminate();
     QVERIFY(run.waitForFinished());
     QCOMPARE(run.process().exitCode(), 0);
+}
+
+void TestStartupChecks::desktopStartRunsTheStartupWork()
+{
+    // Started in the desktop mode the window itself is never shown; the queued actions
+    // must run all the same, or "quitsilent" would leave the program running.
+    ProgramRun run;
+    QDir().mkpath(run.userFolder());
+    QFile settings(run.userFolder() + QStringLiteral("settings.data"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("startInDesktopMode=true\n");
+    settings.close();
+
+    QVERIFY(run.start({QStringLiteral("--action"), QStringLiteral("quitsilent")}));
+    const bool finished = run.waitForFinished();
+    const QString logFile = run.userFolder() + QStringLiteral("ulvek-current.log");
+    if (!finished)
+        run.terminate();
+    QVERIFY2(finished, qPrintable(ProgramRun::readText(logFile)));
+    QCOMPARE(run.process().exitCode(), 0);
+    QVERIFY(ProgramRun::readText(logFile).contains(QStringLiteral("Application shown in ms:")));
 }
 
 TAVRIN_TEST_MAIN(TestStartupChecks)

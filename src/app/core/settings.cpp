@@ -24,7 +24,7 @@ const QString kDefaultThemeXml = QStringLiteral(":/theme/theme/theme.xml");
 const QString kThemeName = QStringLiteral("theme");
 const QString kDefaultFontFamily = QStringLiteral("Arial");
 // The host is this program's own; only the paths are fixed by the update service.
-const QString kUpdateHost = QStringLiteral("http://updates.tavrin.example");
+const QString kUpdateHost = QStringLiteral("https://updates.tavrin.example");
 const QString kAppVersionPath = QStringLiteral("/updates/nelvora_updates2.xml");
 const QString kClipArtIndexPath = QStringLiteral("/updates/QorvClipart/qorvclipindex.xml");
 constexpr int kCustomMaterialSwitches = 7;
