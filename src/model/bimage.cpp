@@ -395,7 +395,7 @@ QImage BImage::toImage() const
     return _pixmap.toImage();
 }
 
-QByteArray BImage::encodeImage(const QImage &image, int mode) const
+QByteArray BImage::imageFileBytes(const QImage &image, int mode)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -407,12 +407,17 @@ QByteArray BImage::encodeImage(const QImage &image, int mode) const
         writer.setQuality(Settings::instance()->jpegQualityLow);
     else if (mode == 1)
         writer.setQuality(Settings::instance()->jpegQualityHigh);
-    const bool swapped = _hasVlcMedia && image.format() == QImage::Format_RGB16;
-    if (!writer.write(swapped ? image.rgbSwapped() : image)) {
+    if (!writer.write(image)) {
         qDebug() << "Failed to write image" << writer.errorString();
         return QByteArray();
     }
     return bytes;
+}
+
+QByteArray BImage::encodeImage(const QImage &image, int mode) const
+{
+    const bool swapped = _hasVlcMedia && image.format() == QImage::Format_RGB16;
+    return imageFileBytes(swapped ? image.rgbSwapped() : image, mode);
 }
 
 QByteArray BImage::encodePixmap(const QPixmap &pixmap, int mode) const

@@ -86,6 +86,8 @@ public:
     // PNG for pictures with transparency, JPEG otherwise; mode 0 at the live quality, mode 1
     // at the stored quality. Empty bytes when the encoder fails.
     QByteArray encodeImage(const QImage &image, int mode) const;
+    // The same encoding for any picture (no colour-order fix for video frames).
+    static QByteArray imageFileBytes(const QImage &image, int mode);
     QByteArray encodePixmap(const QPixmap &pixmap, int mode) const;
 
 signals:

@@ -1,14 +1,13 @@
 #include "bscratchcard.h"
 
+#include "bimage.h"
 #include "datastreamcodec.h"
 #include "objectkindregistry.h"
 #include "settings.h"
 #include "toolselection.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 
 namespace {
@@ -18,33 +17,12 @@ const QString kGeometry = QStringLiteral("geometry");
 const QString kPixmap = QStringLiteral("pixmap");
 const QString kFullPixmap = QStringLiteral("fullPixmap");
 constexpr double kScratchHalfSide = 20.0;
-constexpr int kPngCompression = 1;
-constexpr int kJpegCompression = 9;
 // The tile, rows from the top: 1 is white, 0 black.
 const char *const kTileRows[] = {"00111111", "11011110", "11101101", "11110011"};
 
-QByteArray imageFileBytes(const QImage &image, int mode)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const bool alpha = image.hasAlphaChannel();
-    QImageWriter writer(&buffer, alpha ? QByteArrayLiteral("PNG") : QByteArrayLiteral("JPEG"));
-    writer.setCompression(alpha ? kPngCompression : kJpegCompression);
-    if (mode == 0)
-        writer.setQuality(Settings::instance()->jpegQualityLow);
-    else if (mode == 1)
-        writer.setQuality(Settings::instance()->jpegQualityHigh);
-    if (!writer.write(image)) {
-        qDebug() << "Failed to write image" << writer.errorString();
-        return QByteArray();
-    }
-    return bytes;
-}
-
 QString pixmapToBase64(const QPixmap &pixmap, int mode)
 {
-    return QString::fromLatin1(imageFileBytes(pixmap.toImage(), mode).toBase64());
+    return QString::fromLatin1(BImage::imageFileBytes(pixmap.toImage(), mode).toBase64());
 }
 } // namespace
 
