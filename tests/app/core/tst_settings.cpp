@@ -162,7 +162,7 @@ void TestSettings::firstRunDefaults()
     QCOMPARE(settings.dropboxSavePath, folder + QStringLiteral("ResourceBank/UserBank/"));
     QCOMPARE(settings.defaultStudentName, QStringLiteral("Example Student"));
     QVERIFY(settings.defaultTeacherName.isNull());
-    QVERIFY(settings.appVersionUrl.startsWith(QStringLiteral("http://")));
+    QVERIFY(settings.appVersionUrl.startsWith(QStringLiteral("https://")));
     QVERIFY(settings.appVersionUrl.endsWith(QStringLiteral("/updates/nelvora_updates2.xml")));
     QVERIFY(settings.clipArtIndexUrl.endsWith(
             QStringLiteral("/updates/QorvClipart/qorvclipindex.xml")));
