@@ -2,6 +2,7 @@
 
 #include "bdocument.h"
 #include "bdocumentmanager.h"
+#include "bobject.h"
 #include "bpage.h"
 #include "graphicsview.h"
 #include "messagehubform.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -59,6 +61,18 @@ private:
     std::unique_ptr<QProgressBar> m_bar;
 };
 
+// The page as the board shows it at zoom 1: the board's area from the scene origin, grown by
+// any object that lies beyond it so that nothing drawn is cut off.
+QRectF pageArea(BPage *page, const QSizeF &boardSize)
+{
+    QRectF area(QPointF(0, 0), boardSize);
+    for (BObject *object : page->objects()) {
+        if (const QGraphicsItem *item = object->graphicsItem())
+            area |= item->sceneBoundingRect();
+    }
+    return area;
+}
+
 bool writeImage(const QImage &image, const QString &path)
 {
     QImageWriter writer(path);
@@ -86,7 +100,12 @@ void MainWindow::renderPage(BPage *page, QPainter &painter, QRectF backgroundRec
     GraphicsView board(nullptr, ToolSelection::instance());
     board.setPageBackground(page->background());
     board.paintBackground(&painter, backgroundRect);
-    page->scene()->render(&painter, target, QRectF(), Qt::KeepAspectRatio);
+    // The scene's own rectangle only bounds its items, which would stretch a few strokes over
+    // the whole picture; the page keeps its proportions and places instead.
+    QSizeF boardSize = view ? QSizeF(view->viewport()->size()) : QSizeF();
+    if (boardSize.isEmpty())
+        boardSize = backgroundRect.size();
+    page->scene()->render(&painter, target, pageArea(page, boardSize), Qt::KeepAspectRatio);
 }
 
 void MainWindow::exportPageFileDialog()

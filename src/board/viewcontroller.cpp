@@ -88,8 +88,16 @@ Selection *ViewController::selection()
         // is the top value itself, which the page's z bookkeeping ignores.
         frame->setZValue(kTopZ - 10);
         connect(frame, &Selection::isItemSelected, this, &ViewController::isItemSelected);
-        // The media and text bars and the selection's edit commands are handed over and
-        // connected here once those widgets and commands exist.
+        // The media and text bars are handed over here once those widgets exist.
+        connect(frame, &Selection::mirroredUp, this, &ViewController::itemMirroredUp);
+        connect(frame, &Selection::mirroredRight, this, &ViewController::itemMirroredRight);
+        connect(frame, &Selection::mirroredBottom, this, &ViewController::itemMirroredBottom);
+        connect(frame, &Selection::mirroredLeft, this, &ViewController::itemMirroredLeft);
+        connect(frame, &Selection::reversalVertical, this, &ViewController::itemReversalVertical);
+        connect(frame, &Selection::reversalHorizontal, this,
+                &ViewController::itemReversalHorizontal);
+        connect(frame, &Selection::hyperLinkClicked, this, &ViewController::itemHyperLinkClicked);
+        connect(frame, &Selection::textSelectionDisabled, this, &ViewController::textEditHide);
         _selectRect = frame;
     }
     return _selectRect;
@@ -172,6 +180,8 @@ void ViewController::setPage(BPage *page)
         page->showShade();
     if (_view)
         _view->setPage(page);
+    // Objects copied on the desktop layer for the document arrive on the next page shown.
+    itemPasteFromDesktop();
     for (BObject *object : page->objects()) {
         if (QGraphicsItem *item = object->graphicsItem())
             item->setSelected(false);

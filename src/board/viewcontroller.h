@@ -192,6 +192,10 @@ public slots:
     void itemAddToResources();
     void checkOsClipboard();
 
+    // Links and text editing started from the selection (viewcontroller_links.cpp).
+    void itemHyperLinkClicked(QString link, int type);
+    void textEditHide();
+
     // Style commands on the selection (viewcontroller_style.cpp).
     void itemSetPenWidth(int width);
     void itemSetPenColor(QColor color);

@@ -13,6 +13,8 @@
 
 namespace {
 const QString kObjectRemoved = QStringLiteral("Object removed");
+const QString kObjectType = QStringLiteral("objectType");
+const QString kLaserType = QStringLiteral("T_PEN_LASER");
 } // namespace
 
 void ViewController::addToCurrentPage(BObject *object, bool silent)
@@ -82,6 +84,7 @@ void ViewController::recordObjectsRemoved(BPage *page, const BObjectList &object
     emit objectAboutToDeletedNotify(objects);
     BPropertiesList before;
     BPropertiesList after;
+    bool laser = false;
     for (BObject *object : objects) {
         if (_selectRect) {
             BObjectList selected = _selectRect->selectedObjects();
@@ -94,11 +97,13 @@ void ViewController::recordObjectsRemoved(BPage *page, const BObjectList &object
         BProperties record = object->properties();
         if (object->pageId().isEmpty())
             record.insert(QStringLiteral("pageId"), page->id());
+        laser = laser || record.value(kObjectType) == kLaserType;
         before.append(record);
         after.append(BObject::deletionProperties(object->objectId(), page->id()));
     }
+    // A laser stroke is never part of the history: its going is told to peers only.
     BDocument *document = _documentManager ? _documentManager->document() : nullptr;
-    if (document) {
+    if (document && !laser) {
         auto *command = new BObjectListUndo(kObjectRemoved);
         command->setPropertyLists(before, after);
         if (document->pushUndoCommand(command))
@@ -138,9 +143,36 @@ void ViewController::onLockPropertyChange(BObject *object, bool locked)
 {
     if (!object)
         return;
-    if (locked && _selectRect)
-        _selectRect->forgetRemovedObject(object);
-    object->setLocked(locked);
+    qDebug() << "onLockPropertyChange:" << object->objectId()
+             << ToolSelection::toolName(object->objectType()) << "state:" << locked;
+    Selection *frame = selection();
+    if (!locked) {
+        // A marker left behind would point at an object that its page may delete next; an
+        // object without a marker still takes the flag of the record.
+        if (!frame->unlockObject(object))
+            object->setLocked(false);
+        return;
+    }
+    // Markers live in the shown page only; another page's objects get theirs when it is
+    // shown. An object that already has its marker keeps that one.
+    const bool shown = _currentPage && object->graphicsItem()
+                       && object->graphicsItem()->scene() == _currentPage;
+    bool marked = false;
+    for (const Selection *marker : frame->lockMarkerFrames())
+        marked = marked || (marker && marker->selectedObjects().contains(object));
+    if (!shown || marked) {
+        object->setLocked(true);
+        return;
+    }
+    const BObjectList noted = frame->selectedObjects();
+    if (!noted.isEmpty())
+        frame->removeSelectedItems();
+    object->setLocked(false);
+    frame->addObject(object, true);
+    frame->lockSelectedObjects();
+    frame->clearLockSelections();
+    for (BObject *selected : noted)
+        frame->addObject(selected, true);
 }
 
 void ViewController::setViewBackground(QGraphicsView *view, const PageBackground &background)

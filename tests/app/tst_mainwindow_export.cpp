@@ -2,6 +2,7 @@
 #include "bdocument.h"
 #include "bdocumentmanager.h"
 #include "bpage.h"
+#include "graphicsview.h"
 #include "logcapture.h"
 #include "mainwindow.h"
 #include "messagehubentry.h"
@@ -40,8 +41,7 @@ bool sameColor(const QColor &a, const QColor &b)
            && qAbs(a.blue() - b.blue()) <= 3;
 }
 
-// The scene is scaled to fill the output from its top left; the bottom corner shows the page
-// background.
+// The test strokes lie near the page's top left; the bottom corner shows the page background.
 QColor backgroundOf(const QImage &image)
 {
     return image.pixelColor(image.width() - 2, image.height() - 2);
@@ -123,6 +123,7 @@ private slots:
     void cancelledPdfDialogChangesNothing();
     void picturesAreNumberedAfterExistingOnes();
     void currentPageAsPicture();
+    void pictureKeepsThePlacesOfThePage();
     void quickSaveRepeatsTheExport();
     void printingRendersTheChosenPages_data();
     void printingRendersTheChosenPages();
@@ -276,6 +277,52 @@ void TestMainWindowExport::currentPageAsPicture()
     m_window->exportPageAsImage(QString());
     QVERIFY(log.contains(QStringLiteral("File name is empty!")));
     QCOMPARE(QDir(folder()).entryList(QDir::Files), before);
+}
+
+void TestMainWindowExport::pictureKeepsThePlacesOfThePage()
+{
+    BPage *page = document()->addPage(QString(), QStringLiteral("Default"));
+    QCOMPARE(document()->currentPage(), page);
+    PageBackground background = page->background();
+    background.color = Qt::white;
+    page->setBackground(background);
+    page->addPath({QPointF(100, 100), QPointF(120, 100), QPointF(140, 100)});
+    // The board as a window shows it, which a hidden test window does not lay out.
+    m_window->boardView()->viewport()->resize(800, 600);
+    const QSizeF board = m_window->boardView()->viewport()->size();
+    const QSize size
+            = m_window->imageDialog() ? m_window->imageDialog()->imageSize() : QSize(1024, 768);
+    const double scale = qMin(size.width() / board.width(), size.height() / board.height());
+
+    const QString file = QDir(folder()).filePath(QStringLiteral("placed.png"));
+    m_window->exportPageAsImage(file);
+    const QImage image(file);
+    QVERIFY(!image.isNull());
+
+    // Where the stroke's pixels are in the picture.
+    // The board's origin marker in the top left corner is no part of the stroke.
+    const int corner = int(12 * scale) + 1;
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((x > corner || y > corner) && !sameColor(image.pixelColor(x, y), Qt::white))
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!drawn.isEmpty());
+
+    // The page as the board shows it fills the picture, keeping its proportions.
+    QCOMPARE(image.size(), size);
+    const QPointF expected(120 * scale, 100 * scale);
+    const double tolerance = 4 * scale + 2;
+    QVERIFY2(qAbs(drawn.center().x() - expected.x()) <= tolerance
+                     && qAbs(drawn.center().y() - expected.y()) <= tolerance,
+             qPrintable(QStringLiteral("stroke drawn around (%1, %2), expected (%3, %4)")
+                                .arg(drawn.center().x())
+                                .arg(drawn.center().y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
+    QVERIFY(drawn.width() < 60 * scale);
 }
 
 void TestMainWindowExport::quickSaveRepeatsTheExport()

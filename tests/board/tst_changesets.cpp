@@ -51,6 +51,7 @@ private slots:
     void localEditIsOneUndoStep();
     void unchangedObjectRecordsNothing();
     void laserIsPublishedWithoutUndo();
+    void laserRemovalIsPublishedWithoutUndo();
     void desktopModeRecordsWithoutPublishing();
     void receivedPagesAndObjects();
     void receivedWhileRecordingOff();
@@ -157,6 +158,28 @@ void TestChangeSets::laserIsPublishedWithoutUndo()
     QCOMPARE(published.count(), 1);
     QVERIFY(documents->isDocumentModified());
     QCOMPARE(document()->undoStack()->count(), 0);
+}
+
+void TestChangeSets::laserRemovalIsPublishedWithoutUndo()
+{
+    BPath *laser = addPath(QRectF(0, 0, 40, 40), ToolSelection::T_PEN_LASER);
+    BPath *pen = addPath(QRectF(50, 0, 40, 40));
+    const QString laserId = laser->objectId();
+    QSignalSpy published(controller, &ViewController::documentUpdate);
+
+    controller->removeSceneObjects({laser});
+    QCOMPARE(document()->undoStack()->count(), 0);
+    QCOMPARE(published.count(), 1);
+    const BPropertiesList records = published.first().at(0).value<BPropertiesList>();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().value(QStringLiteral("objectId")), laserId);
+    QCOMPARE(records.first().value(QStringLiteral("deleteObject")), QStringLiteral("1"));
+    QVERIFY(!document()->findObject(laserId));
+
+    // Any other object's removal stays one undo step.
+    controller->removeSceneObjects({pen});
+    QCOMPARE(document()->undoStack()->count(), 1);
+    QCOMPARE(published.count(), 2);
 }
 
 void TestChangeSets::desktopModeRecordsWithoutPublishing()

@@ -67,6 +67,8 @@ private slots:
     void zOrder();
     void ungroupTwoGroups();
     void mirrorRightLiesRightOfTheFrame();
+    void copiesForTheDocumentArriveOnTheNextPageShown();
+    void selectionButtonsReachTheController();
 
 private:
     BPath *addRectangle(const QRectF &rect);
@@ -373,6 +375,67 @@ void TestEditCommands::mirrorRightLiesRightOfTheFrame()
     QCOMPARE(mirrored.size(), source.size());
     QVERIFY(mirrored.left() >= frame.right() - 1);
     QCOMPARE(mirrored.left() - frame.right(), frame.right() - source.right());
+}
+
+void TestEditCommands::copiesForTheDocumentArriveOnTheNextPageShown()
+{
+    select({shapes[0]});
+    controller->itemCopyToDocument();
+    QCOMPARE(controller->objectClipboard()->documentObjectCount(), 1);
+    BPage *first = page();
+    BPage *second = document()->addPage(QString(), QStringLiteral("Default"));
+    QSignalSpy published(controller, &ViewController::documentUpdate);
+
+    controller->setPage(second);
+    QCOMPARE(second->objects().size(), 1);
+    BObject *copy = second->objects().first();
+    QVERIFY(copy != shapes[0]);
+    QCOMPARE(copy->graphicsItem()->sceneTransform(), shapes[0]->sceneTransform());
+    QCOMPARE(published.count(), 1);
+    QCOMPARE(published.first().at(0).value<BPropertiesList>().first().value(
+                     QStringLiteral("objectId")),
+             copy->objectId());
+
+    // They arrive once.
+    controller->setPage(first);
+    controller->setPage(second);
+    QCOMPARE(second->objects().size(), 1);
+    QCOMPARE(first->objects().size(), 3);
+}
+
+void TestEditCommands::selectionButtonsReachTheController()
+{
+    select({shapes[0]});
+    Selection *frame = controller->selection();
+    emit frame->mirroredRight();
+    QCOMPARE(page()->objects().size(), 4);
+    QVERIFY(page()->objects().last()->graphicsItem()->sceneBoundingRect().left()
+            >= shapes[0]->sceneBoundingRect().right());
+
+    // A second request for the selection connects nothing twice: one press, one copy.
+    QCOMPARE(controller->selection(), frame);
+    select({shapes[1]});
+    emit frame->mirroredBottom();
+    QCOMPARE(page()->objects().size(), 5);
+
+    // Leaving text editing ends the selection.
+    select({shapes[2]});
+    emit frame->textSelectionDisabled();
+    QVERIFY(frame->selectedObjects().isEmpty());
+
+    // Links followed from the selection's badge.
+    QSignalSpy messages(controller, &ViewController::userMessage);
+    emit frame->hyperLinkClicked(QStringLiteral("txt://Read page two"), 1);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(), QStringLiteral("Message: Read page two"));
+    BPage *second = document()->addPage(QString(), QStringLiteral("Default"));
+    controller->setPage(document()->page(0));
+    document()->setCurrentPage(0);
+    select({shapes[0]});
+    emit frame->hyperLinkClicked(QStringLiteral("pidx://1"), 2);
+    QCOMPARE(document()->currentPage(), second);
+    QCOMPARE(page(), second);
+    QVERIFY(frame->selectedObjects().isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestEditCommands)

@@ -21,6 +21,7 @@ private slots:
     void unlockObjectFindsItsMarker();
     void markerPickingByPointAndArea();
     void pageChangeRestoresMarkersDeselected();
+    void lockRecordsBuildAndDissolveMarkers();
 
 private:
     BObject *addPath(BPage *target, const QRectF &rect);
@@ -191,6 +192,41 @@ void TestLockMarkers::pageChangeRestoresMarkersDeselected()
     QVERIFY(main->lockMarkerFrames().isEmpty());
     QVERIFY(locked->isLocked());
     QCOMPARE(locked->graphicsItem()->parentItem(), nullptr);
+    controller->setDocumentManager(nullptr);
+}
+
+void TestLockMarkers::lockRecordsBuildAndDissolveMarkers()
+{
+    ViewController *controller = ViewController::instance(nullptr);
+    BDocumentManager documents(controller);
+    controller->setDocumentManager(&documents);
+    BPage *boardPage = documents.document()->currentPage();
+    QVERIFY(boardPage);
+    BObject *target = addPath(boardPage, QRectF(0, 0, 50, 50));
+    BObject *first = addPath(boardPage, QRectF(100, 0, 50, 50));
+    BObject *second = addPath(boardPage, QRectF(200, 0, 50, 50));
+    controller->setPage(boardPage);
+    Selection *main = controller->selection();
+    main->addObject(first, true);
+    main->addObject(second, true);
+
+    // A record that locks an object gives it a marker and keeps the user's selection.
+    boardPage->applyProperties({{QStringLiteral("objectId"), target->objectId()},
+                                {QStringLiteral("locked"), QStringLiteral("1")}});
+    QVERIFY(target->isLocked());
+    QCOMPARE(main->lockMarkerFrames().size(), 1);
+    QCOMPARE(main->lockMarkerFrames().first()->selectedObjects(), BObjectList{target});
+    QCOMPARE(main->selectedObjects(), (BObjectList{first, second}));
+    // The same record again adds no second marker.
+    boardPage->applyProperties({{QStringLiteral("objectId"), target->objectId()},
+                                {QStringLiteral("locked"), QStringLiteral("1")}});
+    QCOMPARE(main->lockMarkerFrames().size(), 1);
+
+    // A page that deletes the object itself leaves no marker behind.
+    boardPage->removeObject(target, true);
+    QVERIFY(main->lockMarkerFrames().isEmpty());
+
+    controller->setPage(nullptr);
     controller->setDocumentManager(nullptr);
 }
 

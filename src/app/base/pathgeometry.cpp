@@ -110,9 +110,11 @@ QVector<QPointF> curvePoints(const QPointF &start, const QPointF &control1, cons
         points.append(start);
         return points;
     }
-    const double step = 1.0 / n;
     points.reserve(n + 1);
-    for (double t = 0.0; t <= 1.0; t += step) {
+    // The parameter comes from an integer count: summed steps drift and can miss t = 1, and
+    // the stroke would then stop short of the curve's end point.
+    for (int i = 0; i <= n; ++i) {
+        const double t = i == n ? 1.0 : double(i) / n;
         const double u = 1.0 - t;
         if (quadratic)
             points.append(start * (u * u) + control1 * (2.0 * t * u) + control2 * (t * t));

@@ -21,6 +21,8 @@ private slots:
 
     void curvePointsSampling();
     void flattenReplacesCurvesByLines();
+    void flattenedCurveEndsAtItsEndPoint_data();
+    void flattenedCurveEndsAtItsEndPoint();
     void appendSkipsOriginMoves();
     void pointsAlongPathMatchQt();
     void strokedOutlineKeepsEmptyPath();
@@ -151,6 +153,34 @@ void TestGeometry::flattenReplacesCurvesByLines()
     QCOMPARE(moves, 2);
     QVERIFY(flat.elementCount() > path.elementCount());
     QCOMPARE(QPointF(flat.elementAt(flat.elementCount() - 1)), QPointF(60, 60));
+}
+
+void TestGeometry::flattenedCurveEndsAtItsEndPoint_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("steps");
+    // Step counts whose summed parameter falls just short of 1.
+    QTest::newRow("nine steps") << 18.0 << 9;
+    QTest::newRow("eleven steps") << 22.0 << 11;
+    QTest::newRow("fifty steps") << 100.0 << 50;
+    QTest::newRow("ten steps") << 20.0 << 10;
+}
+
+void TestGeometry::flattenedCurveEndsAtItsEndPoint()
+{
+    QFETCH(double, width);
+    QFETCH(int, steps);
+    const QPointF end(width, 0);
+    const QVector<QPointF> points
+            = curvePoints(QPointF(0, 0), QPointF(0, 10), QPointF(width, 10), end);
+    QCOMPARE(points.size(), steps + 1);
+    QCOMPARE(points.last(), end);
+
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.cubicTo(0, 10, width, 10, width, 0);
+    const QPainterPath flat = flattenPath(path);
+    QCOMPARE(QPointF(flat.elementAt(flat.elementCount() - 1)), end);
 }
 
 void TestGeometry::appendSkipsOriginMoves()
