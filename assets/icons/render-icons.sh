@@ -1,10 +1,16 @@
 #!/bin/sh
-# Renders the Tabler icons that the built-in theme names into the PNGs under modernMenu/
-# and rewrites ../icons.qrc. Run once after changing the table below; the PNGs are committed.
+# Renders every icon of the built-in resources from the Tabler icon set into the PNGs under
+# this folder and rewrites ../icons.qrc from the table below, which is therefore the one list
+# of rendered icons: add a row there, run the script and commit the PNGs with the new qrc.
 #
 #   TABLER=/path/to/@tabler/icons/icons assets/icons/render-icons.sh
 #
-# Icons are drawn in a dark grey (31,33,38) on transparent, so that the theme's
+# Columns: the PNG path under this folder without ".png" (sub-folders are created), the Tabler
+# icon ("name" for the outline set, "filled/name" for the filled one), then optionally the
+# colour ("-" keeps the default) and the size in pixels, "96" or "116x64" (a non-square
+# picture centres the icon at the height). A line "[/prefix]" starts a resource prefix.
+#
+# By default icons are drawn in a dark grey (31,33,38) on transparent, so that the theme's
 # "replace_icon_color" can recolour them. Qt's own SVG renderer draws them (ImageMagick's
 # built-in one gets the arcs of the outlines wrong); it needs g++ and libqt5svg5-dev.
 set -eu
@@ -13,94 +19,204 @@ here=$(cd "$(dirname "$0")" && pwd)
 tabler=${TABLER:-/tmp/npmfetch/tabler/icons}
 colour='#1f2126'
 size=96 # pixels
-out="$here/modernMenu"
 qrc="$here/../icons.qrc"
 
-# PNG name          Tabler outline icon
+# Colours beside the default grey: white for dark headers, the accent blue of an active
+# button, the blue of the selection frame and the kinds of a message.
+named_colour() {
+    case "$1" in
+    white) echo '#ffffff' ;;
+    active) echo '#02b4fe' ;;
+    frame) echo '#0078d7' ;;
+    info) echo '#5ab4ff' ;;
+    warning) echo '#ffc107' ;;
+    critical) echo '#ff5252' ;;
+    success) echo '#27ae60' ;;
+    *)
+        echo "render-icons.sh: unknown colour $1" >&2
+        return 1
+        ;;
+    esac
+}
+
+# PNG path                                          Tabler icon                     colour    size
 table='
-Home                home
-Screenshare         screen-share
-ScreenshareStop     screen-share-off
-Save                device-floppy
-OneTouch            hand-click
-Select              pointer
-Scroll              hand-move
-Reset               refresh
-Zoom                zoom
-Pens                pencil
-Multitool           tools
-Shape               shape
-Text                typography
-Fill                bucket-droplet
-Scratch             scribble
-Eraser              eraser
-Vote                chart-bar
-Undo                arrow-back-up
-Redo                arrow-forward-up
-Copy                copy
-Cut                 cut
-Paste               clipboard
-PageBack            chevron-left
-PageNext            chevron-right
-Locate              current-location
-Page                file
-AddPage             file-plus
-MoveMenu            arrows-move
-SplitscreenClose    layout-off
-SplitscreenSettings adjustments-horizontal
-ZoomOut             zoom-out
-ZoomIn              zoom-in
-PenHard             ballpen
-PenDotted           line-dotted
-PenHighlighter      highlight
-PenPaintbrush       brush
-PenChinese          writing-sign
-PenLaser            focus-2
-PenMagic            wand
-PenTexture          texture
-DrawShape           triangle-square-circle
-Draw3d              cube-3d-sphere
-DrawLine            line
-ShapeRectangle      rectangle
-ShapeCircle         circle
-ShapeOval           oval
-ShapeParallelogram  skew-x
-ShapeTrapezoid      skew-y
-ShapeRightAngle     angle
-ShapeTriangle       triangle
-ShapePentagram      pentagram
-ShapePentagon       pentagon
-ShapeHexagon        hexagon
-ShapeRecognition    scan
-Shape3dCube         cube
-Shape3dCylinder     cylinder
-Shape3dRoundTable   bowl
-Shape3dCone         cone
-Shape3dThreePyramid pyramid
-Shape3dFourPyramid  hexagonal-pyramid
-Shape3dSphere       sphere
-Shape3dHemisphere   hemisphere
-Shape3dDihedral     book
-LineStraight        line
-LineArrow           arrow-narrow-right
-LineDotted          line-dashed
-LineParallel        equal
-LineWave            wave-sine
-LineArc             vector-bezier-arc
-LineSegment         ruler-measure
-LineRubberBand      vector-spline
-TextText            letter-t
-TextHandwriting     signature
-TextSpeech          microphone
-TextSearch          search
-ScratchArea         square-dashed
-ScratchReveal       eye
-EraserEraser        eraser
-EraserSelection     lasso
-EraserPage          file-x
+[/icons]
+modernMenu/Home                                     home
+modernMenu/Screenshare                              screen-share
+modernMenu/ScreenshareStop                          screen-share-off
+modernMenu/Save                                     device-floppy
+modernMenu/OneTouch                                 hand-click
+modernMenu/Select                                   pointer
+modernMenu/Scroll                                   hand-move
+modernMenu/Reset                                    refresh
+modernMenu/Zoom                                     zoom
+modernMenu/Pens                                     pencil
+modernMenu/Multitool                                tools
+modernMenu/Shape                                    shape
+modernMenu/Text                                     typography
+modernMenu/Fill                                     bucket-droplet
+modernMenu/Scratch                                  scribble
+modernMenu/Eraser                                   eraser
+modernMenu/Vote                                     chart-bar
+modernMenu/Undo                                     arrow-back-up
+modernMenu/Redo                                     arrow-forward-up
+modernMenu/Copy                                     copy
+modernMenu/Cut                                      cut
+modernMenu/Paste                                    clipboard
+modernMenu/PageBack                                 chevron-left
+modernMenu/PageNext                                 chevron-right
+modernMenu/Locate                                   current-location
+modernMenu/Page                                     file
+modernMenu/AddPage                                  file-plus
+modernMenu/MoveMenu                                 arrows-move
+modernMenu/SplitscreenClose                         layout-off
+modernMenu/SplitscreenSettings                      adjustments-horizontal
+modernMenu/ZoomOut                                  zoom-out
+modernMenu/ZoomIn                                   zoom-in
+modernMenu/PenHard                                  ballpen
+modernMenu/PenDotted                                line-dotted
+modernMenu/PenHighlighter                           highlight
+modernMenu/PenPaintbrush                            brush
+modernMenu/PenChinese                               writing-sign
+modernMenu/PenLaser                                 focus-2
+modernMenu/PenMagic                                 wand
+modernMenu/PenTexture                               texture
+modernMenu/DrawShape                                triangle-square-circle
+modernMenu/Draw3d                                   cube-3d-sphere
+modernMenu/DrawLine                                 line
+modernMenu/ShapeRectangle                           rectangle
+modernMenu/ShapeCircle                              circle
+modernMenu/ShapeOval                                oval
+modernMenu/ShapeParallelogram                       skew-x
+modernMenu/ShapeTrapezoid                           skew-y
+modernMenu/ShapeRightAngle                          angle
+modernMenu/ShapeTriangle                            triangle
+modernMenu/ShapePentagram                           pentagram
+modernMenu/ShapePentagon                            pentagon
+modernMenu/ShapeHexagon                             hexagon
+modernMenu/ShapeRecognition                         scan
+modernMenu/Shape3dCube                              cube
+modernMenu/Shape3dCylinder                          cylinder
+modernMenu/Shape3dRoundTable                        bowl
+modernMenu/Shape3dCone                              cone
+modernMenu/Shape3dThreePyramid                      pyramid
+modernMenu/Shape3dFourPyramid                       hexagonal-pyramid
+modernMenu/Shape3dSphere                            sphere
+modernMenu/Shape3dHemisphere                        hemisphere
+modernMenu/Shape3dDihedral                          book
+modernMenu/LineStraight                             line
+modernMenu/LineArrow                                arrow-narrow-right
+modernMenu/LineDotted                               line-dashed
+modernMenu/LineParallel                             equal
+modernMenu/LineWave                                 wave-sine
+modernMenu/LineArc                                  vector-bezier-arc
+modernMenu/LineSegment                              ruler-measure
+modernMenu/LineRubberBand                           vector-spline
+modernMenu/TextText                                 letter-t
+modernMenu/TextHandwriting                          signature
+modernMenu/TextSpeech                               microphone
+modernMenu/TextSearch                               search
+modernMenu/ScratchArea                              square-dashed
+modernMenu/ScratchReveal                            eye
+modernMenu/EraserEraser                             eraser
+modernMenu/EraserSelection                          lasso
+modernMenu/EraserPage                               file-x
+modernMenu/Close                                    x                               white
+modernMenu/pullOutSessionTools                      tools
+modernMenu/pullOutResource                          folder
+modernMenu/pullOutDesktop                           device-desktop
+Nelvora/PullOutNelvora                              school
+Nelvora/PullOutNelvoraActive                        school                          active
+modernMenu/EditMenu/Selection/Lock                  lock                            frame     64
+modernMenu/EditMenu/Selection/SelectionCirc         filled/circle                   frame     34
+modernMenu/EditMenu/Selection/Corner                filled/circle-arrow-down-right  frame     34
+modernMenu/EditMenu/Selection/Rotate                rotate-clockwise                frame     34
+modernMenu/EditMenu/Selection/RotationSnapEnabled   magnet                          frame     40
+modernMenu/EditMenu/Selection/RotationSnapDisabled  magnet-off                      frame     40
+modernMenu/EditMenu/Selection/InfiniteClone         infinity                        frame     40
+modernMenu/EditMenu/Selection/SelectFile            paperclip                       frame     116x64
+modernMenu/EditMenu/Selection/SelectMessage         message                         frame     116x64
+modernMenu/EditMenu/Selection/SelectPage            file-text                       frame     116x64
+modernMenu/EditMenu/Selection/SelectUrl             link                            frame     116x64
+modernMenu/EditMenu/Selection/SelectAudio           music                           frame     116x64
+modernMenu/EditMenu/Selection/Reversal              flip-horizontal                 frame     64
+modernMenu/EditMenu/Selection/Reversal2             flip-vertical                   frame     64
+modernMenu/EditMenu/Selection/MirrorUp              arrow-bar-up                    frame     64
+modernMenu/EditMenu/Selection/MirrorRight           arrow-bar-right                 frame     64
+modernMenu/EditMenu/Selection/MirrorDown            arrow-bar-down                  frame     64
+modernMenu/EditMenu/Selection/MirrorLeft            arrow-bar-left                  frame     64
+Hyperlink/Anchors                                   anchor                          frame     116x64
+Hyperlink/Accept                                    check
+Hyperlink/AcceptActive                              check                           active
+cursor/multiClickBlueNode                           filled/circle                   #2980b9   30
+cursor/multiClickBlackNode                          filled/circle                   #000000   30
+cursor/multiClickOk                                 filled/circle-check             success   40
+cursor/eraserMain                                   eraser                          -         32
+cursor/scratchBrush                                 brush                           -         32
+Settings/Remove                                     circle-x                        white
+Settings/RemoveActive                               circle-x                        active
+Settings/Search                                     search
+Settings/SearchActive                               search                          active
+Settings/Accept                                     check
+Settings/AcceptActive                               check                           active
+Settings/UpdateIcon                                 cloud-download                  -         192
+Settings/TavrinText                                 chalkboard                      -         240x60
+Settings/Close                                      x
+Settings/Success                                    circle-check                    success
+Settings/Warning                                    alert-triangle                  warning
+Settings/Failed                                     circle-x                        critical
+PageReplay/Start                                    player-play
+PageReplay/Pause                                    player-pause
+PageReplay/Stop                                     player-stop
+PageReplay/Close                                    x
+PageReplay/ScreenCamera                             camera
+PageReplay/Loop                                     repeat
+PageReplay/1_4x                                     chevrons-left
+PageReplay/1_2x                                     multiplier-0-5x
+PageReplay/1x                                       multiplier-1x
+PageReplay/2x                                       multiplier-2x
+PageReplay/4x                                       chevrons-right
+fileFormats/avi                                     movie
+fileFormats/mp4                                     movie
+fileFormats/mpeg                                    movie
+fileFormats/mpg                                     movie
+fileFormats/fla                                     bolt
+fileFormats/flv                                     movie
+fileFormats/mkv                                     movie
+fileFormats/ogm                                     movie
+fileFormats/ogg                                     file-music
+fileFormats/ogv                                     movie
+fileFormats/mov                                     movie
+fileFormats/wmv                                     movie
+fileFormats/f4v                                     movie
+fileFormats/swf                                     bolt
+fileFormats/wav                                     file-music
+fileFormats/mp3                                     file-music
+fileFormats/wma                                     file-music
+fileFormats/gallery                                 photo
+fileFormats/galleryitem                             photo-plus
+fileFormats/default                                 file-unknown
+fileFormats/doc                                     file-type-doc
+fileFormats/xls                                     file-type-xls
+fileFormats/ppt                                     file-type-ppt
+fileFormats/text                                    file-type-txt
+fileFormats/html                                    file-type-html
+fileFormats/htm                                     file-type-html
+fileFormats/pdf                                     file-type-pdf
+fileFormats/odt                                     file-text
+fileFormats/ods                                     file-spreadsheet
+fileFormats/odp                                     presentation
+fileFormats/iwb                                     chalkboard
+fileFormats/qorv                                    file-pencil
+fileFormats/notebook                                notebook
+fileFormats/flipchart                               presentation-analytics
+[/notifyIcons]
+notification/info                                   info-circle                     info      64
+notification/warning                                alert-triangle                  warning   64
+notification/critical                               alert-octagon                   critical  64
 '
 
-mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -110,24 +226,29 @@ cat > "$work/render.cpp" <<'CPP'
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-// render <svg> <png> <size> <colour>
+// render <svg> <png> <width> <height> <colour>
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
-    const int side = QByteArray(argv[3]).toInt();
-    QImage image(side, side, QImage::Format_ARGB32);
+    if (!renderer.isValid())
+        return 1;
+    const int width = QByteArray(argv[3]).toInt();
+    const int height = QByteArray(argv[4]).toInt();
+    QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
+    // The icons are square: a wide picture gets the icon centred at its full height.
+    const int side = qMin(width, height);
+    renderer.render(&painter, QRectF((width - side) / 2.0, (height - side) / 2.0, side, side));
     painter.end();
     // Edge pixels come back from premultiplied painting with rounded colours; give every
     // pixel the drawing colour exactly, so that a recolouring threshold catches them all.
-    const QRgb ink = QColor(QString::fromLocal8Bit(argv[4])).rgb();
-    for (int y = 0; y < side; ++y) {
+    const QRgb ink = QColor(QString::fromLocal8Bit(argv[5])).rgb();
+    for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < side; ++x)
+        for (int x = 0; x < width; ++x)
             line[x] = qAlpha(line[x]) ? (ink & RGB_MASK) | (qAlpha(line[x]) << 24) : 0;
     }
     return image.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
@@ -136,21 +257,48 @@ CPP
 # shellcheck disable=SC2046
 g++ -std=c++17 -fPIC -o "$work/render" "$work/render.cpp" $(pkg-config --cflags --libs Qt5Svg Qt5Gui)
 
-{
+echo "$table" | {
     echo '<RCC>'
-    echo '    <qresource prefix="/icons">'
-} > "$work/icons.qrc"
-
-echo "$table" | while read -r name icon; do
-    [ -n "$name" ] || continue
-    sed "s/currentColor/$colour/g" "$tabler/outline/$icon.svg" > "$work/$icon.svg"
-    QT_QPA_PLATFORM=offscreen "$work/render" "$work/$icon.svg" "$out/$name.png" "$size" "$colour" 2>/dev/null
-    echo "        <file alias=\"icons/modernMenu/$name.png\">icons/modernMenu/$name.png</file>" \
-        >> "$work/icons.qrc"
-done
-
-{
-    echo '    </qresource>'
+    open=
+    while read -r name icon ink side; do
+        case "$name" in
+        '') continue ;;
+        '['*)
+            [ -z "$open" ] || echo '    </qresource>'
+            prefix=${name#[}
+            echo "    <qresource prefix=\"${prefix%]}\">"
+            open=1
+            continue
+            ;;
+        esac
+        case "${ink:--}" in
+        -) ink=$colour ;;
+        '#'*) ;;
+        *) ink=$(named_colour "$ink") ;;
+        esac
+        case "${side:--}" in
+        -) width=$size height=$size ;;
+        *x*) width=${side%x*} height=${side#*x} ;;
+        *) width=$side height=$side ;;
+        esac
+        case "$icon" in
+        */*) svg="$tabler/$icon.svg" ;;
+        *) svg="$tabler/outline/$icon.svg" ;;
+        esac
+        if [ ! -f "$svg" ]; then
+            echo "render-icons.sh: no Tabler icon $icon for $name" >&2
+            exit 1
+        fi
+        mkdir -p "$here/$(dirname "$name")"
+        sed "s/currentColor/$ink/g" "$svg" > "$work/icon.svg"
+        if ! QT_QPA_PLATFORM=offscreen "$work/render" "$work/icon.svg" "$here/$name.png" \
+            "$width" "$height" "$ink" 2>/dev/null; then
+            echo "render-icons.sh: cannot render $icon into $name.png" >&2
+            exit 1
+        fi
+        echo "        <file alias=\"icons/$name.png\">icons/$name.png</file>"
+    done
+    [ -z "$open" ] || echo '    </qresource>'
     echo '</RCC>'
-} >> "$work/icons.qrc"
+} > "$work/icons.qrc"
 cp "$work/icons.qrc" "$qrc"
