@@ -29,6 +29,7 @@ private slots:
     void cleanup();
     void clickStartsAndPublishes();
     void untilClickedClickStops();
+    void tapOnAnObjectPublishesItsStart();
     void pageEntryIsNotStartedByClick();
     void startRecordOnlyAfterStart();
     void localSettingsAreOneUndoStep();
@@ -127,6 +128,28 @@ void TestAnimations::clickStartsAndPublishes()
     controller->stopAnimations({path, nullptr});
     QVERIFY(!animation->isRunning());
     QCOMPARE(published.count(), 2);
+}
+
+void TestAnimations::tapOnAnObjectPublishesItsStart()
+{
+    BPath *path = addPath(QRectF(0, 0, 40, 40));
+    BSmartAnimation *animation
+            = animate(path, BSmartAnimation::FadeIn, BSmartAnimation::NoDirection,
+                      BSmartAnimation::Once, BSmartAnimation::Click);
+    QVERIFY(animation);
+    QSignalSpy published(controller, &ViewController::documentUpdate);
+
+    // A tap is a selection path of one point, on the object's outline.
+    QPainterPath tap;
+    tap.moveTo(0, 20);
+    tap.lineTo(0, 20);
+    controller->setSelection(tap);
+    QVERIFY(animation->isRunning());
+    QCOMPARE(published.count(), 1);
+    const BProperties start = published.first().at(0).value<BPropertiesList>().first();
+    QCOMPARE(start.value(QStringLiteral("objectId")), path->objectId());
+    QCOMPARE(start.value(QStringLiteral("startSmartAnimation")), QStringLiteral("1"));
+    controller->stopAnimations({path});
 }
 
 void TestAnimations::untilClickedClickStops()
