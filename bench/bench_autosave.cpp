@@ -1,7 +1,8 @@
 // How long the main window is frozen by one auto-save of a 100-page lesson (50 strokes and a
-// 1920 x 1080 picture on each page), measured around the auto-saver's save request as the
-// window handles it: everything inside runs on the GUI thread, so this is the time the
-// board does not react. The goal is under 200 ms.
+// 1920 x 1080 picture on each page): the time from the tick until control is back in the event
+// loop (gui_ms, the goal is under 200 ms), and separately the time until the copy is on disk
+// (total_ms), which the packing in the background takes. For comparison, the same document
+// saved in one go on the GUI thread, as an ordinary save does it.
 #include "autosaver.h"
 #include "bdocument.h"
 #include "bdocumentmanager.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
@@ -82,24 +84,58 @@ struct Fixture
 void autoSaveFreeze(benchmark::State &state)
 {
     Fixture data;
+    Settings::instance()->autoSaveFilePath = data.copy;
+    BDocumentManager *documents = data.window->documents();
     double worstMs = 0;
+    double worstTotalMs = 0;
+    double totalMs = 0;
     for (auto _ : state) {
+        QEventLoop written;
+        const auto connection = QObject::connect(documents, &BDocumentManager::copySaved, &written,
+                                                 &QEventLoop::quit);
         QElapsedTimer frozen;
         frozen.start();
-        // The auto-saver's request, handled as the window handles the timer's tick.
-        data.window->saveFile(data.copy, QString(), true);
+        // The timer's tick, as the window handles it, until the event loop has control again.
+        data.window->autoSaves()->onTimeout();
         const double ms = frozen.nsecsElapsed() / 1e6;
+        if (documents->isSavingCopy())
+            written.exec();
+        const double total = frozen.nsecsElapsed() / 1e6;
+        QObject::disconnect(connection);
         worstMs = qMax(worstMs, ms);
+        worstTotalMs = qMax(worstTotalMs, total);
+        totalMs += total;
         state.SetIterationTime(ms / 1000.0);
         if (!QFileInfo::exists(data.copy))
             state.SkipWithError("auto-save wrote no copy");
     }
     state.counters["worst_ms"] = worstMs;
+    state.counters["total_ms"] = totalMs / double(state.iterations());
+    state.counters["worst_total_ms"] = worstTotalMs;
     state.counters["goal_ms"] = kGoalMs;
     state.counters["file_MB"] = double(QFileInfo(data.copy).size()) / (1024.0 * 1024.0);
 }
 
+void saveInOneGo(benchmark::State &state)
+{
+    Fixture data;
+    double worstMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer frozen;
+        frozen.start();
+        data.window->documents()->save(data.copy, BDocumentManager::TavrinFormat, QString());
+        const double ms = frozen.nsecsElapsed() / 1e6;
+        worstMs = qMax(worstMs, ms);
+        state.SetIterationTime(ms / 1000.0);
+        if (!QFileInfo::exists(data.copy))
+            state.SkipWithError("the save wrote no file");
+    }
+    state.counters["worst_ms"] = worstMs;
+    state.counters["file_MB"] = double(QFileInfo(data.copy).size()) / (1024.0 * 1024.0);
+}
+
 BENCHMARK(autoSaveFreeze)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveInOneGo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)

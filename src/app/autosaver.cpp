@@ -1,5 +1,6 @@
 #include "autosaver.h"
 
+#include "bdocumentmanager.h"
 #include "customwidget.h"
 #include "settings.h"
 
@@ -56,6 +57,11 @@ AutoSaver::~AutoSaver()
     if (timer->isActive())
         timer->stop();
     delete waitWindow;
+}
+
+void AutoSaver::setDocumentManager(BDocumentManager *documents)
+{
+    m_documents = documents;
 }
 
 bool AutoSaver::isActive() const
@@ -138,6 +144,11 @@ QString AutoSaver::autoSaveFileName()
 
 void AutoSaver::onTimeout()
 {
+    // A large document may take longer to write than one interval: never two at once.
+    if (m_documents && m_documents->isSavingCopy()) {
+        qDebug("AutoSaver: the previous auto-save is still running; this one is skipped.");
+        return;
+    }
     showWaitWindow();
     Settings *settings = Settings::instance();
     if (timer->interval() != wantedInterval())
@@ -178,6 +189,9 @@ void AutoSaver::onAppStateChanged(Qt::ApplicationState state)
 
 void AutoSaver::removeAutoSaveFile()
 {
+    // A copy still being written would otherwise appear after it was removed.
+    if (m_documents)
+        m_documents->waitForCopy();
     Settings *settings = Settings::instance();
     const QString path = settings->autoSaveFilePath;
     settings->autoSaveFilePath.clear();

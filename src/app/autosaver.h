@@ -2,8 +2,10 @@
 #define AUTOSAVER_H
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+class BDocumentManager;
 class CustomWidget;
 class QTimer;
 class QWidget;
@@ -18,6 +20,9 @@ public:
     explicit AutoSaver(QWidget *parent);
     ~AutoSaver() override;
 
+    // The documents whose copy is written in the background: a tick while it is still being
+    // written is skipped, and removing the copy waits for it first.
+    void setDocumentManager(BDocumentManager *documents);
     bool isActive() const;
     int interval() const;
     // Deletes the copy and forgets its path and the name it was built from.
@@ -50,6 +55,7 @@ private:
     QTimer *timer = nullptr;
     CustomWidget *waitWindow = nullptr;
     int remainingTime = -1;
+    QPointer<BDocumentManager> m_documents;
 };
 
 #endif // AUTOSAVER_H

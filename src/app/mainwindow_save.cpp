@@ -27,7 +27,13 @@ QString folderOf(const QString &path)
 void MainWindow::buildAutoSaver()
 {
     autoSaver = new AutoSaver(this);
+    autoSaver->setDocumentManager(documentManager);
     connect(autoSaver, &AutoSaver::autoSaveRequest, this, &MainWindow::saveFile);
+    // The copy is written in the background; the window hears when it is done.
+    connect(documentManager, &BDocumentManager::copySaved, this, [this]() {
+        autoSaver->hideWaitWindow();
+        emit documentSaved();
+    });
     connect(documentManager, &BDocumentManager::documentModifiedChanged, this,
             &MainWindow::onDocumentModifiedChanged);
     connect(documentManager, &BDocumentManager::fileSaved, this,
@@ -157,31 +163,27 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
         return;
     }
 
-    const QFileInfo target(fileName);
-    const QString previousTitle = windowTitle();
-    if (!autosave) {
-        setWindowTitle(baseTitle + QStringLiteral(" - ") + target.completeBaseName()
-                       + QLatin1Char('.') + target.suffix());
-        settings->_lastSavePath = fileName;
-        autoSaver->removeAutoSaveFile();
-        settings->autoSaveLastFilePath = fileName;
+    if (autosave) {
+        // Only reading the board holds the window up; the title, the last saved path and
+        // the modified state stay as they are.
+        if (!documentManager->saveCopy(fileName, BDocumentManager::formatForFile(fileName),
+                                       password))
+            autoSaver->hideWaitWindow();
+        return;
     }
 
-    const bool wasModified = documentModified;
+    const QFileInfo target(fileName);
+    const QString previousTitle = windowTitle();
+    setWindowTitle(baseTitle + QStringLiteral(" - ") + target.completeBaseName()
+                   + QLatin1Char('.') + target.suffix());
+    settings->_lastSavePath = fileName;
+    autoSaver->removeAutoSaveFile();
+    settings->autoSaveLastFilePath = fileName;
+
     lastSaveSucceeded = false;
     documentManager->save(fileName, BDocumentManager::formatForFile(fileName), password);
     emit documentSaved();
 
-    if (autosave) {
-        // The copy may hold a protected document's pages: only the owner may read it.
-        if (lastSaveSucceeded)
-            QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        // The copy is not the user's save: the document still counts as changed.
-        if (wasModified)
-            documentManager->setDocumentModified(true);
-        autoSaver->hideWaitWindow();
-        return;
-    }
     if (!lastSaveSucceeded) {
         // The document was not written: it keeps its old name and its changes.
         setWindowTitle(previousTitle);

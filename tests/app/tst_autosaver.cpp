@@ -1,4 +1,7 @@
 #include "autosaver.h"
+#include "bdocument.h"
+#include "bdocumentmanager.h"
+#include "bpage.h"
 #include "settings.h"
 #include "testenvironment.h"
 
@@ -25,6 +28,8 @@ private slots:
     void intervalBelowOneMinuteIsFloored();
     void hiddenApplicationSavesOnlyWhenEnabled_data();
     void hiddenApplicationSavesOnlyWhenEnabled();
+    void tickWhileCopyIsWrittenIsSkipped();
+    void removingWaitsForTheCopy();
 
 private:
     QString autoSaveFolder() const;
@@ -175,6 +180,47 @@ void TestAutoSaver::hiddenApplicationSavesOnlyWhenEnabled()
     QVERIFY(QMetaObject::invokeMethod(m_saver, "onAppStateChanged",
                                       Q_ARG(Qt::ApplicationState, Qt::ApplicationState(state))));
     QCOMPARE(spy.count(), requests);
+}
+
+void TestAutoSaver::tickWhileCopyIsWrittenIsSkipped()
+{
+    BDocumentManager documents;
+    m_saver->setDocumentManager(&documents);
+    QVERIFY(QDir().mkpath(autoSaveFolder()));
+    const QString copy = AutoSaver::autoSaveFileName();
+    QSignalSpy requests(m_saver, &AutoSaver::autoSaveRequest);
+
+    QVERIFY(documents.saveCopy(copy, BDocumentManager::TavrinFormat, QString()));
+    m_saver->onTimeout();
+    QCOMPARE(requests.count(), 0);
+    QVERIFY(!m_saver->isWaitWindowVisible());
+
+    documents.waitForCopy();
+    m_saver->onTimeout();
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(requests.first().at(0).toString(), copy);
+}
+
+void TestAutoSaver::removingWaitsForTheCopy()
+{
+    BDocumentManager documents;
+    for (int i = 0; i < 20; ++i) {
+        BPage *page = documents.document()->addPage(QString(), QStringLiteral("Default"));
+        page->addPath({QPointF(1, 2), QPointF(30, 40), QPointF(50, 10)});
+    }
+    m_saver->setDocumentManager(&documents);
+    QVERIFY(QDir().mkpath(autoSaveFolder()));
+    const QString copy = AutoSaver::autoSaveFileName();
+    Settings::instance()->autoSaveFilePath = copy;
+
+    // As when the window closes while the copy is still being written.
+    QVERIFY(documents.saveCopy(copy, BDocumentManager::TavrinFormat, QString()));
+    m_saver->removeAutoSaveFile();
+    QVERIFY(!documents.isSavingCopy());
+    QCoreApplication::processEvents();
+    // Neither the copy nor a half-written file beside it is left.
+    QCOMPARE(QDir(autoSaveFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(Settings::instance()->autoSaveFilePath.isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestAutoSaver)

@@ -91,6 +91,8 @@ void TestMainWindowOpen::openReplacesBoard()
     m_window->documents()->setDocumentModified(true);
     Settings::instance()->autoSaveLastFilePath.clear();
     m_window->autoSaves()->onTimeout();
+    // The copy is written in the background.
+    m_window->documents()->waitForCopy();
     const QString copy = Settings::instance()->autoSaveFilePath;
     QVERIFY(QFile::exists(copy));
 

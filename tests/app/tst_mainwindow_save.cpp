@@ -149,6 +149,8 @@ void TestMainWindowSave::protectedDocumentStaysProtected()
     QVERIFY(asksPassword(file));
 
     m_window->autoSaves()->onTimeout();
+    // The copy is written in the background.
+    m_window->documents()->waitForCopy();
     const QString copy = Settings::instance()->autoSaveFilePath;
     QVERIFY(copy.endsWith(QLatin1String("/autoSave/~autosave-secret.tavrin")));
     QVERIFY(QFile::exists(copy));
@@ -168,6 +170,8 @@ void TestMainWindowSave::autoSaveLeavesTitleAndChanges()
     const QString lastSave = Settings::instance()->_lastSavePath;
 
     m_window->autoSaves()->onTimeout();
+    // The copy is written in the background.
+    m_window->documents()->waitForCopy();
     QVERIFY(QFile::exists(copyPath()));
     QCOMPARE(Settings::instance()->autoSaveFilePath, copyPath());
     QCOMPARE(m_window->windowTitle(), title);
@@ -216,6 +220,8 @@ void TestMainWindowSave::folderWithoutWriteAccess()
 void TestMainWindowSave::closingWindowDeletesCopy()
 {
     m_window->autoSaves()->onTimeout();
+    // The copy is written in the background.
+    m_window->documents()->waitForCopy();
     QVERIFY(QFile::exists(copyPath()));
     m_window.reset();
     QVERIFY(!QFile::exists(copyPath()));

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaEnum>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,6 +53,11 @@ BDocumentManager::BDocumentManager(BoardViewAccess *controller, QObject *parent)
 
 BDocumentManager::~BDocumentManager()
 {
+    {
+        // The window that listens is going too: the copy is finished without a word.
+        const QSignalBlocker quiet(this);
+        waitForCopy();
+    }
     forgetDocument();
     if (m_passwordDialog && !m_passwordDialog->parent())
         delete m_passwordDialog;
@@ -132,6 +138,8 @@ void BDocumentManager::load(const QString &fileName, SupportedFormats format, bo
                        tr("Error"));
         return;
     }
+    // The load replaces the media that a copy being written may still read.
+    waitForCopy();
     m_fileName = fileName;
     m_loadFormat = format;
     m_pendingClear = clearDocument;
@@ -262,8 +270,7 @@ void BDocumentManager::fileLoadError(QString error)
 
 // Saving.
 
-void BDocumentManager::save(const QString &fileName, SupportedFormats format,
-                            const QString &password)
+IOPages *BDocumentManager::saverFor(const QString &fileName, SupportedFormats format)
 {
     IOPages *saver = handler(format);
     if (!saver) {
@@ -271,18 +278,26 @@ void BDocumentManager::save(const QString &fileName, SupportedFormats format,
         emit loadError(tr("%1 cannot be saved: its format is not supported.")
                                .arg(QFileInfo(fileName).fileName()),
                        tr("Error"));
-        return;
+        return nullptr;
     }
     if (!saver->canSave()) {
         const QString error = QStringLiteral("Save not supported for format: ")
                               + QString::fromLatin1(formatKey(format));
         qDebug().noquote() << "Info:" << error;
         emit loadError(error, tr("Info"));
-        return;
+        return nullptr;
     }
     connectHandler(saver);
     emit m_currentDocument->previewUpdateRequest();
+    return saver;
+}
 
+void BDocumentManager::save(const QString &fileName, SupportedFormats format,
+                            const QString &password)
+{
+    IOPages *saver = saverFor(fileName, format);
+    if (!saver)
+        return;
     saver->setDocument(m_currentDocument);
     m_operation = Operation::Saving;
     const bool protect = m_passwordEnabled && saver->supportsPassword();
@@ -347,6 +362,7 @@ int BDocumentManager::pageIndex(const QString &pageId) const
 
 void BDocumentManager::clearDocuments()
 {
+    waitForCopy();
     for (BDocument *document : {m_boardDocument, m_desktopDocument}) {
         document->undoStack()->clear();
         const QList<BPage *> pages = document->pages();

@@ -18,6 +18,8 @@ class BPage;
 class BoardViewAccess;
 class IOPages;
 class PasswordDialog;
+class PreparedSave;
+class QThread;
 class QTimer;
 class QWidget;
 
@@ -63,6 +65,16 @@ public:
     // Only a format that supports passwords is given the password.
     void save(const QString &fileName, SupportedFormats format, const QString &password);
 
+    // Writes a copy of the document, as an auto-save does: the document is read at once, the
+    // file is packed and written in a worker thread, owner-only, and copySaved() follows on
+    // this thread. The document keeps its modified state. False, with nothing started, while
+    // an earlier copy is still being written or when the format cannot be saved.
+    bool saveCopy(const QString &fileName, SupportedFormats format, const QString &password);
+    bool isSavingCopy() const;
+    // Blocks until a copy being written is on disk (or has failed) and reports it; anything
+    // that removes the copy or the document's media waits here first.
+    void waitForCopy();
+
     bool isDocumentModified() const;
     // Whether the notebook's notes go into the next native save.
     bool saveNotes() const;
@@ -87,6 +99,8 @@ public:
 signals:
     void fileLoaded(bool clearDocument);
     void fileSaved();
+    // The end of saveCopy(): saved is false when the previous file was kept, after loadError.
+    void copySaved(QString fileName, bool saved);
     void loadError(QString error, QString title);
     void documentModifiedChanged(bool modified);
 
@@ -107,6 +121,9 @@ private:
     void storeDocumentPassword(const QString &password);
     bool picturesLoading() const;
     void connectHandler(IOPages *handler);
+    // The handler that saves the format, connected; null, after loadError(), when none can.
+    IOPages *saverFor(const QString &fileName, SupportedFormats format);
+    void finishCopy();
 
     QUndoGroup m_undoGroup;
     BDocument *m_desktopDocument = nullptr;
@@ -124,6 +141,11 @@ private:
     bool m_passwordRequested = false;
     Operation m_operation = Operation::None;
     QTimer *m_resourceWait = nullptr;
+    // The copy being written: its worker, the handler that reports it and its outcome.
+    QThread *m_copyThread = nullptr;
+    QPointer<IOPages> m_copySaver;
+    QString m_copyFileName;
+    std::shared_ptr<QString> m_copyFailure;
 };
 
 #endif // BDOCUMENTMANAGER_H

@@ -6,6 +6,7 @@
 #include "bpageaction.h"
 #include "crypto.h"
 #include "documentmediafolder.h"
+#include "preparedsave.h"
 
 #include <QDebug>
 #include <QDir>
@@ -59,6 +60,33 @@ void syncFolderOf(const QString &filePath)
 #else
     Q_UNUSED(filePath)
 #endif
+}
+
+// Writes through a temporary file beside the target that takes its place only once it is
+// complete: empty on success, else why the previous file was kept.
+template<typename Write>
+QString writeThroughSaveFile(const QString &filename, QFileDevice::Permissions permissions,
+                             Write write)
+{
+    QSaveFile file(filename);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning("Could not open %s for writing, error: %s", qUtf8Printable(filename),
+                 qUtf8Printable(file.errorString()));
+        return file.errorString();
+    }
+    QString failure;
+    if (!write(&file, &failure)) {
+        if (failure.isEmpty())
+            failure = file.errorString();
+        file.cancelWriting();
+        return failure;
+    }
+    if (permissions && !file.setPermissions(permissions))
+        return file.errorString();
+    if (!file.commit())
+        return file.errorString();
+    syncFolderOf(filename);
+    return QString();
 }
 } // namespace
 
@@ -135,9 +163,16 @@ bool IOPages::load(const QString &filename, const QString &password, bool clearD
             if (clearDocument) {
                 resetDocumentState();
                 m_document->clear();
+                // The history of the document that goes would replay onto the new one.
+                m_document->undoStack()->clear();
                 DocumentMediaFolder::release(m_document);
             }
+            // Building the pages is no step of the user's: each page made current while it is
+            // read must not become an undo step.
+            const bool wasRecording = m_document->isUndoRecording();
+            m_document->setUndoRecording(false);
             parseContent(content, clearDocument);
+            m_document->setUndoRecording(wasRecording);
             releaseContent();
             const QList<BPage *> pages = m_document->pages();
             for (BPage *page : pages)
@@ -174,26 +209,41 @@ bool IOPages::save(const QString &filename, const QString &password)
     WaitCursor cursor;
     m_saveError.clear();
 
-    QSaveFile file(filename);
-    QString failure;
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("Could not open %s for writing, error: %s", qUtf8Printable(filename),
-                 qUtf8Printable(file.errorString()));
-        failure = file.errorString();
-    } else if (!saveContent(password, &file)) {
-        failure = m_saveError.isEmpty() ? file.errorString() : m_saveError;
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        failure = file.errorString();
-    }
+    const QString failure = writeThroughSaveFile(
+            filename, {}, [this, &password](QIODevice *device, QString *why) {
+                if (saveContent(password, device))
+                    return true;
+                *why = m_saveError;
+                return false;
+            });
+    cursor.restore();
+    return finishSave(filename, failure);
+}
 
+std::shared_ptr<PreparedSave> IOPages::prepareSave(const QString &password)
+{
+    Q_UNUSED(password)
+    return nullptr;
+}
+
+QString IOPages::writeFile(const QString &filename, PreparedSave &content,
+                           QFileDevice::Permissions permissions)
+{
+    return writeThroughSaveFile(filename, permissions, [&content](QIODevice *device, QString *why) {
+        if (content.writeContent(device))
+            return true;
+        *why = content.errorString();
+        return false;
+    });
+}
+
+bool IOPages::finishSave(const QString &filename, const QString &failure)
+{
     if (!failure.isEmpty()) {
         qWarning("Saving %s failed: %s", qUtf8Printable(filename), qUtf8Printable(failure));
-        cursor.restore();
         emit loadError(kSavingError + failure);
         return false;
     }
-    syncFolderOf(filename);
     qDebug("File %s has been saved", qUtf8Printable(filename));
     return true;
 }
@@ -205,8 +255,7 @@ bool IOPages::save(const QString &filename)
 
 // Copying and encryption.
 
-bool IOPages::streamCopy(QIODevice *from, QIODevice *to, qint64 chunkSize,
-                         const QString &password) const
+bool IOPages::streamCopy(QIODevice *from, QIODevice *to, qint64 chunkSize, const QString &password)
 {
     if (!from->isOpen() && !from->open(QIODevice::ReadOnly)) {
         qDebug("%s Could not open 'from' device for reading", Q_FUNC_INFO);

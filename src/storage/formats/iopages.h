@@ -2,15 +2,19 @@
 #define IOPAGES_H
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 class BDocument;
 class BObjectAction;
 class BPageAction;
+class PreparedSave;
 class QIODevice;
 
 // The base of every document format: the frame of loading and saving a file, the document's
@@ -54,8 +58,8 @@ public:
 
     // Copies one device into another, with a password as one AES-256-CBC stream. False when a
     // device cannot be opened, read or written, or the cipher fails.
-    bool streamCopy(QIODevice *from, QIODevice *to, qint64 chunkSize,
-                    const QString &password) const;
+    static bool streamCopy(QIODevice *from, QIODevice *to, qint64 chunkSize,
+                           const QString &password);
     static void encryptData(QByteArray &data, const QString &password, bool final);
     static void decryptData(QByteArray &data, const QString &password);
 
@@ -65,6 +69,16 @@ public:
     // Writes the whole document to the opened device; false, with saveErrorText() telling
     // why, when the file must not replace the previous one.
     virtual bool saveContent(const QString &password, QIODevice *device) = 0;
+    // Reads from the document all that a save of it needs, so that the file can be written
+    // later from any thread (writeFile()). Null when the format cannot save that way.
+    virtual std::shared_ptr<PreparedSave> prepareSave(const QString &password);
+    // Writes prepared content through a temporary file that replaces the previous one only
+    // once it is complete and on disk; non-zero permissions are set before it takes its place.
+    // Runs in any thread and reports nothing itself: empty on success, else why it failed.
+    static QString writeFile(const QString &filename, PreparedSave &content,
+                             QFileDevice::Permissions permissions = {});
+    // Logs and reports the end of a save, as save() does: true when failure is empty.
+    bool finishSave(const QString &filename, const QString &failure);
     // Turns the content into pages and objects of the document.
     virtual void parseContent(const QByteArray &content, bool clearDocument) = 0;
     // Why the content cannot be parsed, found before the document is touched; empty when it

@@ -51,7 +51,7 @@ QString MediaPackList::addFile(const QString &path)
         m_missing.append(path);
     take(name);
     m_nameOfFile.insert(key, name);
-    m_entries.append({name, key, QByteArray()});
+    m_entries.append({name, key, QByteArray(), QImage()});
     return name;
 }
 
@@ -59,6 +59,14 @@ QString MediaPackList::addData(const QString &name, const QByteArray &data)
 {
     const QString free = freeName(name);
     take(free);
-    m_entries.append({free, QString(), data});
+    m_entries.append({free, QString(), data, QImage()});
+    return free;
+}
+
+QString MediaPackList::addImage(const QString &name, const QImage &image)
+{
+    const QString free = freeName(name);
+    take(free);
+    m_entries.append({free, QString(), QByteArray(), image});
     return free;
 }

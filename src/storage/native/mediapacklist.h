@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -16,9 +17,11 @@ public:
     struct Entry
     {
         QString name;
-        // The file to pack, or empty when data holds the content.
+        // The file to pack, or empty when data or image holds the content.
         QString sourcePath;
         QByteArray data;
+        // A picture packed as PNG; encoded only when the package is written.
+        QImage image;
     };
 
     MediaPackList();
@@ -28,6 +31,9 @@ public:
     QString addFile(const QString &path);
     // An entry whose content is given, under the name or a free variant of it.
     QString addData(const QString &name, const QByteArray &data);
+    // A picture entry, encoded as PNG when the package is written; the image is an
+    // implicitly shared copy, so the picture on the board may change meanwhile.
+    QString addImage(const QString &name, const QImage &image);
 
     QList<Entry> entries() const { return m_entries; }
     bool isEmpty() const { return m_entries.isEmpty(); }

@@ -1,8 +1,8 @@
 #include "tavrinfile.h"
 
 #include "bzipreader.h"
-#include "bzipwriter.h"
 #include "crypto.h"
+#include "documentsnapshot.h"
 #include "mediapacklist.h"
 
 #include <QBuffer>
@@ -20,7 +20,6 @@ const QByteArray kCheckText = QByteArrayLiteral("Hk4Tz8Wq2Nm6Pd3");
 const QString kPageDescription = QStringLiteral("pages.xml");
 const QString kCipherName = QStringLiteral("aes-256-cbc");
 constexpr int kCipherBlock = 16;
-constexpr int kCheckBlockLength = 16;
 } // namespace
 
 TavrinFile::TavrinFile(QObject *parent)
@@ -57,74 +56,22 @@ void TavrinFile::releaseContent()
 
 bool TavrinFile::saveContent(const QString &password, QIODevice *device)
 {
-    if (!device->isOpen() && !device->open(QIODevice::WriteOnly))
-        return refuseSave(device->errorString());
-
-    QByteArray header = kMagic + kVersion;
-    header.append(char(password.isEmpty() ? 0 : 1));
-    if (!password.isEmpty()) {
-        QByteArray check = kCheckText;
-        encryptData(check, password, true);
-        if (check.size() != kCheckBlockLength)
-            return refuseSave(tr("The password could not be applied."));
-        header.append(char(check.size()));
-        header.append(check);
-    }
-    if (device->write(header) != header.size())
-        return refuseSave(device->errorString());
-
-    MediaPackList media;
-    QByteArray pages = pageDescription(isInternalStorage() ? &media : nullptr);
-    if (!media.missingFiles().isEmpty())
-        return refuseSave(tr("The media file %1 cannot be packed into the document.")
-                                  .arg(media.missingFiles().join(QStringLiteral(", "))));
-    // A file that could not be opened again must never replace the previous one.
-    auto *file = qobject_cast<QFileDevice *>(device);
-    const QString invalid = pageDescriptionProblem(
-            pages, QFileInfo(file ? file->fileName() : QString()).fileName());
-    if (!invalid.isEmpty())
-        return refuseSave(invalid);
-
-    if (password.isEmpty())
-        return writePackage(device, pages, media);
-
-    // The zip writer goes back to finish each entry, which an encrypted stream cannot do:
-    // the package is built in memory and encrypted into the file chunk by chunk.
-    QBuffer package;
-    package.open(QIODevice::ReadWrite);
-    if (!writePackage(&package, pages, media))
-        return false;
-    pages.clear();
-    if (!streamCopy(&package, device, chunkSize(), password))
-        return refuseSave(device->errorString());
+    const std::shared_ptr<PreparedSave> content = prepareSave(password);
+    if (!content->writeContent(device))
+        return refuseSave(content->errorString());
     return true;
 }
 
-bool TavrinFile::writePackage(QIODevice *target, const QByteArray &pages,
-                              const MediaPackList &media)
+std::shared_ptr<PreparedSave> TavrinFile::prepareSave(const QString &password)
 {
-    BZipWriter writer(target);
-    if (!writer.addFile(kPageDescription, pages))
-        return refuseSave(writer.errorString());
-    const QList<MediaPackList::Entry> entries = media.entries();
-    for (const MediaPackList::Entry &entry : entries) {
-        if (entry.sourcePath.isEmpty()) {
-            if (!writer.addFile(entry.name, entry.data))
-                return refuseSave(writer.errorString());
-            continue;
-        }
-        QFile file(entry.sourcePath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qWarning("GC could not open: %s", qUtf8Printable(entry.sourcePath));
-            return refuseSave(tr("The media file %1 cannot be packed into the document: %2")
-                                      .arg(entry.sourcePath, file.errorString()));
-        }
-        if (!writer.addFile(entry.name, &file))
-            return refuseSave(tr("The media file %1 cannot be packed into the document: %2")
-                                      .arg(entry.sourcePath, writer.errorString()));
-    }
-    writer.close();
-    return true;
+    MediaPackList media;
+    PageRecords pages = pageRecords(isInternalStorage() ? &media : nullptr);
+    if (!media.missingFiles().isEmpty())
+        return std::make_shared<DocumentSnapshot>(
+                tr("The media file %1 cannot be packed into the document.")
+                        .arg(media.missingFiles().join(QStringLiteral(", "))));
+    return std::make_shared<DocumentSnapshot>(password, std::move(pages), std::move(media),
+                                              chunkSize());
 }
 
 // Reading.

@@ -3,6 +3,7 @@
 
 #include "bproperties.h"
 #include "iopages.h"
+#include "pagerecords.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -35,13 +36,22 @@ public:
 
     QByteArray readContent(const QString &password, QIODevice *device) override;
     bool saveContent(const QString &password, QIODevice *device) override;
+    // Reads the page description and the list of media from the document; the rest of the
+    // save works on these copies.
+    std::shared_ptr<PreparedSave> prepareSave(const QString &password) override;
     void parseContent(const QByteArray &content, bool clearDocument) override;
     QString checkContent(const QByteArray &content) const override;
 
     // "pages.xml" of the document; with a media list its media are listed for packing and
     // the records name their entries.
     QByteArray pageDescription(MediaPackList *media);
+    // The same in two steps: the records read from the document, and their XML, which needs
+    // no document and may be written in any thread.
+    PageRecords pageRecords(MediaPackList *media);
+    static QByteArray writePageDescription(const PageRecords &records);
     static BProperties readAttributes(const QXmlStreamReader &reader);
+    // Why a page description cannot be read, naming the file; empty when it can be.
+    static QString pageDescriptionProblem(const QByteArray &content, const QString &name);
 
 protected:
     void releaseContent() override;
@@ -50,10 +60,6 @@ private:
     QByteArray refuse(const QString &message);
     bool refuseSave(const QString &message);
     bool decryptPackage(const QString &password, QIODevice *device);
-    bool writePackage(QIODevice *target, const QByteArray &pages, const MediaPackList &media);
-
-    // Why a page description cannot be read, naming the file; empty when it can be.
-    static QString pageDescriptionProblem(const QByteArray &content, const QString &name);
     BPage *addPage(const QXmlStreamAttributes &attributes);
     void resolveReferences(BProperties &record, bool internalStorage);
     QString resolveSource(const QString &source, bool internalStorage);

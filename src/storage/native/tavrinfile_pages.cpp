@@ -85,6 +85,28 @@ QString entryNameOf(const QString &reference)
 
 QByteArray TavrinFile::pageDescription(MediaPackList *media)
 {
+    return writePageDescription(pageRecords(media));
+}
+
+PageRecords TavrinFile::pageRecords(MediaPackList *media)
+{
+    PageRecords records;
+    const QStringList keys = metadataKeys();
+    for (const QString &key : keys)
+        records.metadata.append({key, metadata(key).toString()});
+    records.internalStorage = isInternalStorage();
+    TavrinFile_SavePage savePage(&records, media);
+    forEachPage(savePage);
+    NotesAccess *notes = NotesAccess::registered();
+    if (notes && notes->saveNotes() && notes->hasNotes()) {
+        records.hasNotes = true;
+        records.notes = notes->notesData();
+    }
+    return records;
+}
+
+QByteArray TavrinFile::writePageDescription(const PageRecords &records)
+{
     QByteArray text;
     QXmlStreamWriter writer(&text);
     writer.setAutoFormatting(true);
@@ -93,22 +115,38 @@ QByteArray TavrinFile::pageDescription(MediaPackList *media)
     writer.writeNamespace(kNamespaceUri, kNamespacePrefix);
 
     writer.writeStartElement(kMetadata);
-    const QStringList keys = metadataKeys();
-    for (const QString &key : keys)
-        writer.writeAttribute(key, metadata(key).toString());
+    for (const QPair<QString, QString> &entry : records.metadata)
+        writer.writeAttribute(entry.first, entry.second);
     writer.writeEndElement();
     writer.writeEmptyElement(kStorage);
     writer.writeAttribute(kInternal,
-                          isInternalStorage() ? QStringLiteral("1") : QStringLiteral("0"));
+                          records.internalStorage ? QStringLiteral("1") : QStringLiteral("0"));
 
-    TavrinFile_SavePage savePage(&writer, media);
-    forEachPage(savePage);
+    for (const PageRecords::Page &page : records.pages) {
+        BPage::writePropertiesXml(&writer, page.record);
+        // The actions come as a document of their own: everything inside its root is replayed.
+        QXmlStreamReader actions(page.actions);
+        actions.readNextStartElement();
+        int depth = 0;
+        while (!actions.atEnd()) {
+            actions.readNext();
+            if (actions.isStartElement()) {
+                ++depth;
+            } else if (actions.isEndElement()) {
+                if (depth == 0)
+                    break;
+                --depth;
+            }
+            writer.writeCurrentToken(actions);
+        }
+        for (const BProperties &object : page.objects)
+            BObject::writePropertiesXml(&writer, object);
+    }
 
     // Inside the root, so that the description stays one well-formed document.
-    NotesAccess *notes = NotesAccess::registered();
-    if (notes && notes->saveNotes() && notes->hasNotes()) {
+    if (records.hasNotes) {
         writer.writeEmptyElement(kNotes);
-        writer.writeAttribute(kNotes, QString::fromLatin1(notes->notesData().toBase64()));
+        writer.writeAttribute(kNotes, QString::fromLatin1(records.notes.toBase64()));
     }
     writer.writeEndElement();
     writer.writeEndDocument();

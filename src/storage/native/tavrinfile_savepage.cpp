@@ -7,10 +7,8 @@
 #include "objectgroup.h"
 #include "toolselection.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamWriter>
@@ -26,6 +24,7 @@ const QString kIsInternal = QStringLiteral("isInternal");
 const QString kHyperlink = QStringLiteral("hyperlink");
 const QString kFileLink = QStringLiteral("file://");
 const QString kPngSuffix = QStringLiteral(".png");
+const QString kActionsRoot = QStringLiteral("pageActions");
 
 // The key prefixes of a record: "" for the object itself and "Sub<n>_" chains for the
 // members of groups at every depth, each with its own "objectType".
@@ -61,37 +60,31 @@ BObject *memberById(BObject *object, const QString &id)
     return nullptr;
 }
 
-QByteArray pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    if (!writer.write(image)) {
-        qDebug() << "Failed to write image" << writer.errorString();
-        return QByteArray();
-    }
-    return bytes;
-}
 } // namespace
 
-TavrinFile_SavePage::TavrinFile_SavePage(QXmlStreamWriter *writer, MediaPackList *media)
-    : m_writer(writer)
+TavrinFile_SavePage::TavrinFile_SavePage(PageRecords *records, MediaPackList *media)
+    : m_records(records)
     , m_media(media)
 {
 }
 
 void TavrinFile_SavePage::apply(BPage *page)
 {
-    BPage::writePropertiesXml(m_writer, page->properties());
-    page->eventControl().write(m_writer);
-    TavrinFile_SaveObject saveObject(m_writer, m_media);
+    PageRecords::Page content;
+    content.record = page->properties();
+    // Actions are few and small: they are written out here, inside a root of their own.
+    QXmlStreamWriter actions(&content.actions);
+    actions.writeStartElement(kActionsRoot);
+    page->eventControl().write(&actions);
+    actions.writeEndElement();
+    TavrinFile_SaveObject saveObject(&content.objects, m_media);
     forEachTopLevelObject(page, saveObject);
+    m_records->pages.append(content);
 }
 
-TavrinFile_SavePage::TavrinFile_SaveObject::TavrinFile_SaveObject(QXmlStreamWriter *writer,
+TavrinFile_SavePage::TavrinFile_SaveObject::TavrinFile_SaveObject(QList<BProperties> *records,
                                                                   MediaPackList *media)
-    : m_writer(writer)
+    : m_records(records)
     , m_media(media)
 {
 }
@@ -105,7 +98,7 @@ void TavrinFile_SavePage::TavrinFile_SaveObject::apply(BObject *object)
         for (const QString &prefix : prefixes)
             saveMedia(object, record, prefix);
     }
-    BObject::writePropertiesXml(m_writer, record);
+    m_records->append(record);
 }
 
 void TavrinFile_SavePage::TavrinFile_SaveObject::collectMedia(QString &path)
@@ -196,6 +189,7 @@ void TavrinFile_SavePage::TavrinFile_SaveObject::savePicture(BObject *picture, B
     QString baseName = image->objectId();
     baseName.replace(QLatin1Char('/'), QLatin1Char('_'))
             .replace(QLatin1Char('\\'), QLatin1Char('_'));
-    const QString name = m_media->addData(baseName + kPngSuffix, pngBytes(image->toImage()));
+    // Encoded when the package is written, which may be in the background.
+    const QString name = m_media->addImage(baseName + kPngSuffix, image->toImage());
     record.insert(sourceKey, name);
 }

@@ -4,28 +4,30 @@
 #include "bobjectaction.h"
 #include "bpageaction.h"
 #include "bproperties.h"
+#include "pagerecords.h"
 
+#include <QList>
 #include <QString>
 
 class BObject;
 class BPage;
 class MediaPackList;
-class QXmlStreamWriter;
 
-// Writes one page of "pages.xml": its record, its actions and its objects from the bottom to
-// the top. With a media list the objects' files are listed for packing and their records
-// name the package entries; without one the records keep the paths they have.
+// Reads one page for "pages.xml": its record, its actions and its objects from the bottom to
+// the top, into records that are written out later. With a media list the objects' files
+// are listed for packing and their records name the package entries; without one the records
+// keep the paths they have.
 class TavrinFile_SavePage : public BPageAction
 {
 public:
-    explicit TavrinFile_SavePage(QXmlStreamWriter *writer, MediaPackList *media = nullptr);
+    explicit TavrinFile_SavePage(PageRecords *records, MediaPackList *media = nullptr);
 
     void apply(BPage *page) override;
 
     class TavrinFile_SaveObject : public BObjectAction
     {
     public:
-        explicit TavrinFile_SaveObject(QXmlStreamWriter *writer, MediaPackList *media = nullptr);
+        explicit TavrinFile_SaveObject(QList<BProperties> *records, MediaPackList *media = nullptr);
 
         void apply(BObject *object) override;
         // Lists the file for packing; the path becomes the name of its entry.
@@ -39,12 +41,12 @@ public:
         void saveMultimedia(BProperties &record, const QString &prefix);
         void saveHyperlink(BProperties &record, const QString &prefix);
 
-        QXmlStreamWriter *m_writer;
+        QList<BProperties> *m_records;
         MediaPackList *m_media;
     };
 
 private:
-    QXmlStreamWriter *m_writer;
+    PageRecords *m_records;
     MediaPackList *m_media;
 };
 

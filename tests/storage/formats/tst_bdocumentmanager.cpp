@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <memory>
@@ -343,6 +344,10 @@ void TestBDocumentManager::loadWaitsForPictures()
     QSignalSpy loaded(m_manager.get(), &BDocumentManager::fileLoaded);
     m_manager->load(plain, BDocumentManager::TavrinFormat, true);
     QCOMPARE(loaded.count(), 1);
+    // Opening a file is nothing to undo, however many pages it has.
+    QCOMPARE(m_manager->document()->pageCount(), 3);
+    QCOMPARE(m_manager->document()->undoStack()->count(), 0);
+    QVERIFY(!m_manager->isDocumentModified());
 
     QVERIFY(QFile::remove(plain));
     const QString pictures = saveLesson(QString(), true);

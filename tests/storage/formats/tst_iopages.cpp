@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -123,6 +124,7 @@ void TestIOPages::loadClearsOrAppends()
     QFETCH(bool, loaded);
     QVERIFY(writeBytes(path(QStringLiteral("count.txt")), content));
     BDocument document(BDocument::BoardDocument);
+    QVERIFY(document.pushUndoCommand(new QUndoCommand(QStringLiteral("earlier edit"))));
     CountedPages format;
     format.setDocument(&document);
     QSignalSpy done(&format, &IOPages::loaded);
@@ -130,6 +132,9 @@ void TestIOPages::loadClearsOrAppends()
 
     QCOMPARE(format.load(path(QStringLiteral("count.txt")), QString(), clear), loaded);
     QCOMPARE(document.pageCount(), pages);
+    // Reading pages is no step to undo; a replaced document takes its history along.
+    QCOMPARE(document.undoStack()->count(), clear ? 0 : 1);
+    QVERIFY(document.isUndoRecording());
     QCOMPARE(done.count(), loaded ? 1 : 0);
     QCOMPARE(failed.count(), loaded ? 0 : 1);
     if (loaded)

@@ -1,0 +1,3 @@
+#include "preparedsave.h"
+
+PreparedSave::~PreparedSave() = default;

@@ -1,0 +1,39 @@
+#ifndef DOCUMENTSNAPSHOT_H
+#define DOCUMENTSNAPSHOT_H
+
+#include "mediapacklist.h"
+#include "pagerecords.h"
+#include "preparedsave.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A native document as it was when it was read from the board: the records of its page
+// description, the media to pack beside it and the password. Writing it builds the header,
+// the page description's XML, the zip package (deflating the media, encoding pictures that
+// have no file) and the encryption from these copies alone, so it can run in a worker thread.
+class DocumentSnapshot : public PreparedSave
+{
+public:
+    DocumentSnapshot(const QString &password, PageRecords pages, MediaPackList media,
+                     qint64 chunkSize);
+    // A snapshot whose save is refused for the reason found while reading the document.
+    explicit DocumentSnapshot(const QString &refusal);
+
+    bool writeContent(QIODevice *device) override;
+
+    // The PNG bytes of a picture; empty when it cannot be encoded.
+    static QByteArray pngBytes(const QImage &image);
+
+private:
+    bool writePackage(QIODevice *target);
+
+    QString m_password;
+    PageRecords m_records;
+    QByteArray m_pages;
+    MediaPackList m_media;
+    qint64 m_chunkSize = 0;
+    QString m_refusal;
+};
+
+#endif // DOCUMENTSNAPSHOT_H
