@@ -13,10 +13,6 @@
 #include <QImageWriter>
 
 namespace {
-const QByteArray kMagic = QByteArrayLiteral("MTAVRIN");
-const QByteArray kVersion = QByteArrayLiteral("0001");
-// Encrypted under the password it proves; a wrong password does not give it back.
-const QByteArray kCheckText = QByteArrayLiteral("Hk4Tz8Wq2Nm6Pd3");
 const QString kPageDescription = QStringLiteral("pages.xml");
 constexpr int kCheckBlockLength = 16;
 // The user's texts of a save keep the document file's translation context.
@@ -55,10 +51,10 @@ bool DocumentSnapshot::writeContent(QIODevice *device)
     if (!device->isOpen() && !device->open(QIODevice::WriteOnly))
         return fail(device->errorString());
 
-    QByteArray header = kMagic + kVersion;
+    QByteArray header = TavrinFile::headerMagic() + TavrinFile::headerVersion();
     header.append(char(m_password.isEmpty() ? 0 : 1));
     if (!m_password.isEmpty()) {
-        QByteArray check = kCheckText;
+        QByteArray check = TavrinFile::passwordCheckText();
         IOPages::encryptData(check, m_password, true);
         if (check.size() != kCheckBlockLength)
             return fail(

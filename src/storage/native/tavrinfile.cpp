@@ -22,6 +22,21 @@ const QString kCipherName = QStringLiteral("aes-256-cbc");
 constexpr int kCipherBlock = 16;
 } // namespace
 
+QByteArray TavrinFile::headerMagic()
+{
+    return kMagic;
+}
+
+QByteArray TavrinFile::headerVersion()
+{
+    return kVersion;
+}
+
+QByteArray TavrinFile::passwordCheckText()
+{
+    return kCheckText;
+}
+
 TavrinFile::TavrinFile(QObject *parent)
     : IOPages(parent)
 {

@@ -49,6 +49,11 @@ public:
     // no document and may be written in any thread.
     PageRecords pageRecords(MediaPackList *media);
     static QByteArray writePageDescription(const PageRecords &records);
+    // The file's opening bytes ("MTAVRIN" and the format version) and the text whose
+    // encrypted form tells a right password from a wrong one.
+    static QByteArray headerMagic();
+    static QByteArray headerVersion();
+    static QByteArray passwordCheckText();
     static BProperties readAttributes(const QXmlStreamReader &reader);
     // Why a page description cannot be read, naming the file; empty when it can be.
     static QString pageDescriptionProblem(const QByteArray &content, const QString &name);
