@@ -80,7 +80,10 @@ QColor pdfPageColor(const QString &path, int page)
     if (!render.waitForFinished(20000) || render.exitCode() != 0)
         return QColor();
     const QImage image(base + QStringLiteral(".png"));
-    return image.isNull() ? QColor() : backgroundOf(image);
+    // A printed sheet keeps the printer's margins white: look a tenth inside the corner.
+    if (image.isNull())
+        return QColor();
+    return image.pixelColor(image.width() * 9 / 10, image.height() * 9 / 10);
 }
 
 // Answers the next file dialog that opens with a name, or cancels it for an empty name.
