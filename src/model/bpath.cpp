@@ -55,10 +55,7 @@ QString flag(bool value)
 template<typename T>
 QString streamToBase64(const T &value)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << value;
-    return QString::fromLatin1(bytes.toBase64());
+    return valueToBase64(value);
 }
 
 template<typename T>

@@ -2,6 +2,7 @@
 #define DATASTREAMCODEC_H
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QList>
 #include <QMetaType>
 #include <QPainterPath>
@@ -9,12 +10,28 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 // Qt values as the Base64 text of a data stream, the form in which records carry them.
 // Streams keep their default version, so the bytes are those of the Qt 5 release in use.
 // Text that does not decode gives the empty value of its kind.
 
 // The Base64-decoded bytes of the text's Latin-1 form.
 QByteArray fromBase64Text(const QString &text);
+
+// The standard padded Base64 text of the bytes, as QByteArray::toBase64() gives it.
+QString toBase64Text(const char *data, int size);
+
+// Runs write over a fresh default-version data stream and gives the Base64 text of what it
+// wrote. Records are built for every object on each save, so this skips the growing buffer
+// and the byte-array round trip that a QBuffer-backed stream would cost.
+QString streamToBase64Text(const std::function<void(QDataStream &)> &write);
+
+template<typename T>
+QString valueToBase64(const T &value)
+{
+    return streamToBase64Text([&value](QDataStream &stream) { stream << value; });
+}
 
 QString pathToBase64(const QPainterPath &path);
 QPainterPath pathFromBase64(const QString &text);

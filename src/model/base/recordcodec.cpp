@@ -10,10 +10,7 @@ namespace {
 template<typename T>
 QString encode(const T &value)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << value;
-    return QString::fromLatin1(bytes.toBase64());
+    return valueToBase64(value);
 }
 
 // A stream that runs short leaves a half-read value, so only a clean read is kept.

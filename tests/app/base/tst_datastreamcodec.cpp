@@ -1,8 +1,14 @@
 #include "datastreamcodec.h"
 #include "testenvironment.h"
 
+#include <QBrush>
 #include <QDataStream>
+#include <QImage>
 #include <QLocale>
+#include <QPen>
+#include <QTransform>
+
+#include <algorithm>
 
 class TestDataStreamCodec : public QObject
 {
@@ -11,6 +17,10 @@ private slots:
     void cleanup();
 
     void fromBase64Text();
+    void base64Text_data();
+    void base64Text();
+    void streamTextMatchesQBufferStream_data();
+    void streamTextMatchesQBufferStream();
     void pathRoundTrip_data();
     void pathRoundTrip();
     void pointList_data();
@@ -31,6 +41,95 @@ void TestDataStreamCodec::fromBase64Text()
 {
     QCOMPARE(::fromBase64Text(QStringLiteral("AAEC/w==")), QByteArray("\x00\x01\x02\xff", 4));
     QCOMPARE(::fromBase64Text(QString()), QByteArray());
+}
+
+namespace {
+template<typename T>
+QString bufferStreamBase64(const T &value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return QString::fromLatin1(bytes.toBase64());
+}
+} // namespace
+
+void TestDataStreamCodec::base64Text_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray every(256, Qt::Uninitialized);
+    for (int i = 0; i < every.size(); ++i)
+        every[i] = char(i);
+    // Every tail length (none, one or two bytes past a whole group) and every byte value.
+    for (int size : {0, 1, 2, 3, 4, 5, 6, 254, 255, 256})
+        QTest::newRow(qPrintable(QStringLiteral("%1 bytes").arg(size))) << every.left(size);
+    QByteArray reversed = every;
+    std::reverse(reversed.begin(), reversed.end());
+    QTest::newRow("falling bytes") << reversed;
+}
+
+void TestDataStreamCodec::base64Text()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(toBase64Text(bytes.constData(), bytes.size()), QString::fromLatin1(bytes.toBase64()));
+}
+
+void TestDataStreamCodec::streamTextMatchesQBufferStream_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QPainterPath curves(QPointF(1.5, -2.25));
+    curves.cubicTo(QPointF(1, 2), QPointF(3, 4), QPointF(5, 6));
+    curves.closeSubpath();
+    curves.lineTo(7, 8);
+    curves.addEllipse(QRectF(20, 20, 30, 10));
+    curves.setFillRule(Qt::WindingFill);
+    QTest::newRow("path") << pathToBase64(curves) << bufferStreamBase64(curves);
+    QTest::newRow("empty path") << pathToBase64(QPainterPath())
+                                << bufferStreamBase64(QPainterPath());
+
+    QPen pen(QBrush(QColor(10, 20, 30, 40)), 3.5, Qt::DashDotLine, Qt::RoundCap, Qt::BevelJoin);
+    pen.setDashPattern({1.5, 2, 3, 4});
+    QTest::newRow("pen") << valueToBase64(pen) << bufferStreamBase64(pen);
+    const QBrush brush(QColor(200, 100, 50), Qt::Dense4Pattern);
+    QTest::newRow("brush") << valueToBase64(brush) << bufferStreamBase64(brush);
+    const QTransform transform = QTransform().rotate(30).scale(2, 0.5).translate(-4, 9);
+    QTest::newRow("transform") << valueToBase64(transform) << bufferStreamBase64(transform);
+
+    // Pictures are written by an image writer straight into the stream's device.
+    QImage picture(17, 9, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 15, y * 28, (x + y) * 6, 128 + x));
+    }
+    QTest::newRow("picture") << valueToBase64(picture) << bufferStreamBase64(picture);
+
+    // Over a megabyte: the shared buffer gives its storage back, and the next value is whole.
+    const QByteArray big(3 << 20, 'x');
+    QTest::newRow("big value") << valueToBase64(big) << bufferStreamBase64(big);
+    QTest::newRow("after a big value") << valueToBase64(2.5) << bufferStreamBase64(2.5);
+
+    // A writer that encodes another value on the way must not disturb its own stream.
+    QString inner;
+    const QString outer = streamToBase64Text([&inner](QDataStream &stream) {
+        stream << qint32(7);
+        inner = valueToBase64(QStringLiteral("inner"));
+        stream << 1.25;
+    });
+    QByteArray outerBytes;
+    QDataStream outerStream(&outerBytes, QIODevice::WriteOnly);
+    outerStream << qint32(7) << 1.25;
+    QTest::newRow("outer of nested") << outer << QString::fromLatin1(outerBytes.toBase64());
+    QTest::newRow("inner of nested") << inner << bufferStreamBase64(QStringLiteral("inner"));
+}
+
+void TestDataStreamCodec::streamTextMatchesQBufferStream()
+{
+    // Stored records must keep the exact bytes of a plain Qt data stream.
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 void TestDataStreamCodec::pathRoundTrip_data()
