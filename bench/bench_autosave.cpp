@@ -6,6 +6,7 @@
 #include "autosaver.h"
 #include "bdocument.h"
 #include "bdocumentmanager.h"
+#include "benchinputs.h"
 #include "bpage.h"
 #include "mainwindow.h"
 #include "settings.h"
@@ -24,29 +25,9 @@
 #include <memory>
 
 namespace {
-constexpr int kPages = 100;
-constexpr int kStrokesPerPage = 50;
-constexpr int kPointsPerStroke = 40;
-const QSize kPicture(1920, 1080);
 constexpr double kGoalMs = 200.0;
 
 void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
-
-// A photo-like picture, so that it compresses as photos do.
-QImage picture(int seed)
-{
-    QImage image(kPicture, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.bounded(16));
-            line[x] = qRgb((x / 8 + seed * 23 + grain) % 256, (y / 5 + grain) % 256,
-                           ((x + y) / 12 + seed * 7) % 256);
-        }
-    }
-    return image;
-}
 
 struct Fixture
 {
@@ -54,23 +35,7 @@ struct Fixture
         : window(std::make_unique<MainWindow>())
     {
         BDocument *document = window->documents()->document();
-        QRandomGenerator random(11);
-        for (int i = 0; i < kPages; ++i) {
-            const QString file = pictures.filePath(QStringLiteral("picture%1.jpg").arg(i));
-            picture(i).save(file, "JPEG", 85);
-            BPage *page = i == 0 ? document->currentPage()
-                                 : document->addPage(QString(), QStringLiteral("Default"));
-            page->addImage(QRectF(QPointF(0, 0), kPicture), file, QString(), false);
-            for (int s = 0; s < kStrokesPerPage; ++s) {
-                QVector<QPointF> points;
-                QPointF point(random.bounded(kPicture.width()), random.bounded(kPicture.height()));
-                for (int p = 0; p < kPointsPerStroke; ++p) {
-                    point += QPointF(random.bounded(9) - 4, random.bounded(9) - 4);
-                    points.append(point);
-                }
-                page->addPath(points);
-            }
-        }
+        BenchInputs::fillLesson(document, QDir(pictures.path()));
         QDir().mkpath(
                 QDir(Settings::instance()->settingsPath()).filePath(QStringLiteral("autoSave")));
         copy = window->autoSaves()->autoSaveFileName();

@@ -4,6 +4,7 @@
 // rose above where it stood before the run (peak_MB): a protected save holds the package
 // once, not twice.
 #include "bdocument.h"
+#include "benchinputs.h"
 #include "bimage.h"
 #include "bpage.h"
 #include "tavrinfile.h"
@@ -20,10 +21,6 @@
 #include <memory>
 
 namespace {
-constexpr int kPages = 100;
-constexpr int kStrokesPerPage = 50;
-constexpr int kPointsPerStroke = 40;
-const QSize kPicture(1920, 1080);
 const QString kPassword = QStringLiteral("Klasse 7b");
 
 void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
@@ -48,46 +45,12 @@ void resetPeak()
         clear.write("5");
 }
 
-// A photo-like picture: smooth colour with fine grain, so that it compresses as photos do.
-QImage picture(int seed)
-{
-    QImage image(kPicture, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.bounded(16));
-            line[x] = qRgb((x / 8 + seed * 23 + grain) % 256, (y / 5 + grain) % 256,
-                           ((x + y) / 12 + seed * 7) % 256);
-        }
-    }
-    return image;
-}
-
 struct Fixture
 {
     Fixture()
     {
-        for (int i = 0; i < kPages; ++i)
-            picture(i).save(folder.filePath(QStringLiteral("picture%1.jpg").arg(i)), "JPEG", 85);
         document = std::make_unique<BDocument>(BDocument::BoardDocument);
-        QRandomGenerator random(11);
-        for (int i = 0; i < kPages; ++i) {
-            BPage *page = i == 0 ? document->currentPage()
-                                 : document->addPage(QString(), QStringLiteral("Default"));
-            page->addImage(QRectF(QPointF(0, 0), kPicture),
-                           folder.filePath(QStringLiteral("picture%1.jpg").arg(i)), QString(),
-                           false);
-            for (int s = 0; s < kStrokesPerPage; ++s) {
-                QVector<QPointF> points;
-                QPointF point(random.bounded(kPicture.width()), random.bounded(kPicture.height()));
-                for (int p = 0; p < kPointsPerStroke; ++p) {
-                    point += QPointF(random.bounded(9) - 4, random.bounded(9) - 4);
-                    points.append(point);
-                }
-                page->addPath(points);
-            }
-        }
+        BenchInputs::fillLesson(document.get(), QDir(folder.path()));
         saver.setDocument(document.get());
         for (const QString &password : {QString(), kPassword})
             saver.save(file(password), password);

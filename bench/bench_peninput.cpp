@@ -3,6 +3,7 @@
 // marked for repaint (the repaint itself runs outside the timing, as the event loop does it).
 #include "bdocument.h"
 #include "bdocumentmanager.h"
+#include "benchinputs.h"
 #include "bobject.h"
 #include "bpage.h"
 #include "graphicsview.h"
@@ -23,22 +24,15 @@
 #include <vector>
 
 namespace {
-constexpr int kMoves = 2000;
-const QSize kBoard(1920, 1080);
+using BenchInputs::kBoard;
+using BenchInputs::kMoves;
 
-// A hand-like path: loops drifting across the board, a few pixels per move.
+// The shared path in whole pixels, as a mouse reports it.
 std::vector<QPoint> pointerMoves()
 {
     std::vector<QPoint> points;
-    points.reserve(kMoves);
-    for (int i = 0; i < kMoves; ++i) {
-        const double t = double(i) / kMoves;
-        const double x = 100 + t * (kBoard.width() - 200) + 60 * std::cos(i * 0.05);
-        const double y = kBoard.height() / 2.0
-                         + (kBoard.height() / 2.0 - 120) * std::sin(t * 6.28318 * 2)
-                         + 60 * std::sin(i * 0.05);
-        points.emplace_back(int(x), int(y));
-    }
+    for (const QPointF &point : BenchInputs::pointerMoves())
+        points.emplace_back(int(point.x()), int(point.y()));
     return points;
 }
 

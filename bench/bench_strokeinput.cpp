@@ -1,5 +1,6 @@
 // Live stroke input: 2000 pointer moves per pen tool over a 1920 x 1080 board, timing the
 // segment operation of each move and the repaint that follows it.
+#include "benchinputs.h"
 #include "boardviewaccess.h"
 #include "bpath.h"
 #include "settings.h"
@@ -23,8 +24,9 @@
 #include <vector>
 
 namespace {
-constexpr int kMoves = 2000;
-const QSize kBoard(1920, 1080);
+using BenchInputs::kBoard;
+using BenchInputs::kMoves;
+using BenchInputs::pointerMoves;
 
 // The offscreen screen is smaller than the board; a zoom makes the stroke buffers cover it.
 class BenchBoardView : public BoardViewAccess
@@ -59,22 +61,6 @@ public:
     }
     QRect area;
 };
-
-// A hand-like path: loops drifting across the board, a few pixels per move.
-std::vector<QPointF> pointerMoves()
-{
-    std::vector<QPointF> points;
-    points.reserve(kMoves);
-    for (int i = 0; i < kMoves; ++i) {
-        const double t = double(i) / kMoves;
-        const double x = 100 + t * (kBoard.width() - 200) + 60 * std::cos(i * 0.05);
-        const double y = kBoard.height() / 2.0
-                         + (kBoard.height() / 2.0 - 120) * std::sin(t * 6.28318 * 2)
-                         + 60 * std::sin(i * 0.05);
-        points.emplace_back(x, y);
-    }
-    return points;
-}
 
 void addSegment(BPath &path, const QRectF &r, const QPointF &last, const QPointF &position)
 {
