@@ -1,9 +1,10 @@
+#include "boardrig.h"
 #include "viewcontroller.h"
 
 #include "bdocument.h"
 #include "bdocumentmanager.h"
-#include "bpage.h"
 #include "bobjectanimation.h"
+#include "bpage.h"
 #include "bpath.h"
 #include "bsmartanimation.h"
 #include "graphicsview.h"
@@ -20,7 +21,7 @@
 #include <QSignalSpy>
 #include <QUndoStack>
 
-class TestAnimations : public QObject
+class TestAnimations : public QObject, private BoardRig
 {
     Q_OBJECT
 private slots:
@@ -43,25 +44,10 @@ private slots:
     void changedNodePublishesItsMap();
 
 private:
-    BPath *addPath(const QRectF &rect, int type = ToolSelection::T_PEN_PEN);
     BSmartAnimation *animate(BObject *object, BSmartAnimation::Type type,
                              BSmartAnimation::Direction direction, BSmartAnimation::Repeat repeat,
                              BSmartAnimation::Trigger trigger);
-    BDocument *document() const { return documents->document(); }
-    ViewController *controller = nullptr;
-    std::unique_ptr<BDocumentManager> documents;
-    std::unique_ptr<QWidget> window;
 };
-
-BPath *TestAnimations::addPath(const QRectF &rect, int type)
-{
-    auto *path = new BPath(ToolSelection::Tools(type));
-    QPainterPath shape;
-    shape.addRect(rect);
-    path->setPath(shape, false);
-    controller->addToCurrentPage(path, true);
-    return path;
-}
 
 BSmartAnimation *TestAnimations::animate(BObject *object, BSmartAnimation::Type type,
                                          BSmartAnimation::Direction direction,
@@ -77,28 +63,18 @@ BSmartAnimation *TestAnimations::animate(BObject *object, BSmartAnimation::Type 
 
 void TestAnimations::initTestCase()
 {
-    window = std::make_unique<QWidget>();
-    window->resize(800, 600);
-    controller = ViewController::instance(window.get());
-    auto *view = new GraphicsView(window.get(), ToolSelection::instance());
-    view->resize(640, 480);
-    controller->setView(view);
+    buildBoard(QSize(640, 480), QSize(800, 600), false);
 }
 
 void TestAnimations::init()
 {
-    documents = std::make_unique<BDocumentManager>(controller);
-    controller->setDocumentManager(documents.get());
-    controller->setPage(document()->currentPage());
-    documents->setDocumentModified(false);
+    openDocument();
 }
 
 void TestAnimations::cleanup()
 {
     controller->onAnimationAction(QStringLiteral("animationClose"), QString(), {});
-    controller->setPage(nullptr);
-    controller->setDocumentManager(nullptr);
-    documents.reset();
+    closeDocument();
 }
 
 void TestAnimations::clickStartsAndPublishes()

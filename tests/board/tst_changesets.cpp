@@ -1,13 +1,14 @@
+#include "boardrig.h"
 #include "viewcontroller.h"
 
 #include "bdocument.h"
 #include "bdocumentmanager.h"
-#include "smartanimationinterface.h"
 #include "bobjectlistundo.h"
 #include "bpage.h"
 #include "bpath.h"
 #include "graphicsview.h"
 #include "logcapture.h"
+#include "smartanimationinterface.h"
 #include "testenvironment.h"
 #include "toolselection.h"
 
@@ -41,7 +42,7 @@ BProperties withoutTimestamp(BProperties record)
 }
 } // namespace
 
-class TestChangeSets : public QObject
+class TestChangeSets : public QObject, private BoardRig
 {
     Q_OBJECT
 private slots:
@@ -63,45 +64,21 @@ private slots:
     void pageCommands();
 
 private:
-    BPath *addPath(const QRectF &rect, int type = ToolSelection::T_PEN_PEN);
-    BDocument *document() const { return documents->document(); }
-    ViewController *controller = nullptr;
-    std::unique_ptr<BDocumentManager> documents;
-    std::unique_ptr<QWidget> window;
 };
-
-BPath *TestChangeSets::addPath(const QRectF &rect, int type)
-{
-    auto *path = new BPath(ToolSelection::Tools(type));
-    QPainterPath shape;
-    shape.addRect(rect);
-    path->setPath(shape, false);
-    controller->addToCurrentPage(path, true);
-    return path;
-}
 
 void TestChangeSets::initTestCase()
 {
-    window = std::make_unique<QWidget>();
-    controller = ViewController::instance(window.get());
-    auto *view = new GraphicsView(window.get(), ToolSelection::instance());
-    view->resize(640, 480);
-    controller->setView(view);
+    buildBoard(QSize(640, 480), QSize(640, 480), false);
 }
 
 void TestChangeSets::init()
 {
-    documents = std::make_unique<BDocumentManager>(controller);
-    controller->setDocumentManager(documents.get());
-    controller->setPage(document()->currentPage());
-    documents->setDocumentModified(false);
+    openDocument();
 }
 
 void TestChangeSets::cleanup()
 {
-    controller->setPage(nullptr);
-    controller->setDocumentManager(nullptr);
-    documents.reset();
+    closeDocument();
 }
 
 void TestChangeSets::localEditIsOneUndoStep()

@@ -1,3 +1,4 @@
+#include "boardrig.h"
 #include "viewcontroller.h"
 
 #include "bdocument.h"
@@ -20,7 +21,7 @@
 #include <QTest>
 #include <QUndoStack>
 
-class TestObjectCreation : public QObject
+class TestObjectCreation : public QObject, private BoardRig
 {
     Q_OBJECT
 private slots:
@@ -45,12 +46,6 @@ private slots:
 private:
     void sendMouse(QEvent::Type type, const QPoint &pos);
     void drag(const QVector<QPoint> &points);
-    BDocument *document() const { return documents->document(); }
-    BPage *page() const { return document()->currentPage(); }
-    ViewController *controller = nullptr;
-    std::unique_ptr<BDocumentManager> documents;
-    std::unique_ptr<QWidget> window;
-    GraphicsView *view = nullptr;
 };
 
 void TestObjectCreation::sendMouse(QEvent::Type type, const QPoint &pos)
@@ -73,26 +68,14 @@ void TestObjectCreation::drag(const QVector<QPoint> &points)
 
 void TestObjectCreation::initTestCase()
 {
-    window = std::make_unique<QWidget>();
-    window->resize(800, 600);
-    controller = ViewController::instance(window.get());
-    view = new GraphicsView(window.get(), ToolSelection::instance());
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->resize(800, 600);
-    controller->setView(view);
+    buildBoard(QSize(800, 600), QSize(800, 600), true);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 void TestObjectCreation::init()
 {
-    documents = std::make_unique<BDocumentManager>(controller);
-    controller->setDocumentManager(documents.get());
-    controller->setPage(page());
-    page()->setSceneRect(QRectF(0, 0, 800, 600));
-    view->resetView();
-    documents->setDocumentModified(false);
+    openDocument(QRectF(0, 0, 800, 600));
     ToolSelection::ToolParams params;
     params.width = 4;
     params.strokeColor = QColor(200, 30, 30);
@@ -103,9 +86,7 @@ void TestObjectCreation::init()
 void TestObjectCreation::cleanup()
 {
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_NONE);
-    controller->setPage(nullptr);
-    controller->setDocumentManager(nullptr);
-    documents.reset();
+    closeDocument();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }

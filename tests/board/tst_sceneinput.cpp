@@ -1,3 +1,4 @@
+#include "boardrig.h"
 #include "viewcontroller.h"
 
 #include "bdocument.h"
@@ -51,7 +52,7 @@ int changedPixelsAlong(const QImage &before, const QImage &after, const QVector<
 }
 } // namespace
 
-class TestSceneInput : public QObject
+class TestSceneInput : public QObject, private BoardRig
 {
     Q_OBJECT
 private slots:
@@ -76,12 +77,6 @@ private:
     void sendMouse(QEvent::Type type, const QPoint &pos, Qt::MouseButton button);
     void drag(const QVector<QPoint> &points, Qt::MouseButton button = Qt::LeftButton);
     void dropOnPage(QMimeData *mimeData, const QPointF &scenePoint);
-    BDocument *document() const { return documents->document(); }
-    BPage *page() const { return document()->currentPage(); }
-    ViewController *controller = nullptr;
-    std::unique_ptr<BDocumentManager> documents;
-    std::unique_ptr<QWidget> window;
-    GraphicsView *view = nullptr;
     QTouchDevice *touchScreen = nullptr;
 };
 
@@ -112,27 +107,15 @@ void TestSceneInput::dropOnPage(QMimeData *mimeData, const QPointF &scenePoint)
 void TestSceneInput::initTestCase()
 {
     touchScreen = QTest::createTouchDevice();
-    window = std::make_unique<QWidget>();
-    window->resize(640, 480);
-    controller = ViewController::instance(window.get());
-    view = new GraphicsView(window.get(), ToolSelection::instance());
+    buildBoard(QSize(640, 480), QSize(640, 480), true);
     view->setObjectName(QStringLiteral("view"));
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->resize(640, 480);
-    controller->setView(view);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 void TestSceneInput::init()
 {
-    documents = std::make_unique<BDocumentManager>(controller);
-    controller->setDocumentManager(documents.get());
-    controller->setPage(page());
-    page()->setSceneRect(QRectF(0, 0, 640, 480));
-    view->resetView();
-    documents->setDocumentModified(false);
+    openDocument(QRectF(0, 0, 640, 480));
     ToolSelection::ToolParams params;
     params.width = 6;
     params.strokeColor = QColor(20, 20, 160);
@@ -143,9 +126,7 @@ void TestSceneInput::init()
 void TestSceneInput::cleanup()
 {
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_NONE);
-    controller->setPage(nullptr);
-    controller->setDocumentManager(nullptr);
-    documents.reset();
+    closeDocument();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
