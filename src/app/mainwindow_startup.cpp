@@ -24,7 +24,6 @@ constexpr int kFreeSpaceCheckDelayMs = 100;
 constexpr int kThemeCheckDelayMs = 100;
 constexpr int kRestoreCheckDelayMs = 500;
 // Below this many free megabytes in the temporary folder the user is warned.
-constexpr qint64 kTempSpaceWarningMb = 50;
 // The paint device's fixed scale factor of devicePixelRatioF.
 constexpr double kDevicePixelRatioFScale = 65536.0;
 
@@ -182,7 +181,7 @@ void MainWindow::checkTempFreeSpace()
 {
     const qint64 freeMb
             = freeTempSpaceQuery ? freeTempSpaceQuery() : Settings::instance()->freeTempSpaceMb();
-    if (freeMb >= kTempSpaceWarningMb)
+    if (Settings::isEnoughTempSpace(freeMb))
         return;
     MessageHubForm::instance()->addMessage(
             tr("Current temp location is low on space.Some feature may not work.\nConsider "

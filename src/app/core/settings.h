@@ -75,6 +75,8 @@ public:
     QString commonDataPath() const;
     qint64 freeTempSpaceMb(const QString &path = QString()) const;
     bool hasEnoughTempSpace(const QString &path = QString()) const;
+    // Whether that many free megabytes in the temporary folder are enough to work.
+    static bool isEnoughTempSpace(qint64 freeMb);
     // Replaces every %NAME% by the environment variable NAME; false when a variable is
     // missing or the path is empty. The path keeps the replacements made so far.
     static bool resolvePath(QString &path);

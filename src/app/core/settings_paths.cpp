@@ -302,5 +302,10 @@ qint64 Settings::freeTempSpaceMb(const QString &path) const
 
 bool Settings::hasEnoughTempSpace(const QString &path) const
 {
-    return freeTempSpaceMb(path) > kMinimumTempSpaceMb;
+    return isEnoughTempSpace(freeTempSpaceMb(path));
+}
+
+bool Settings::isEnoughTempSpace(qint64 freeMb)
+{
+    return freeMb > kMinimumTempSpaceMb;
 }
