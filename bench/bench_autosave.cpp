@@ -3,13 +3,13 @@
 // loop (gui_ms, the goal is under 200 ms), and separately the time until the copy is on disk
 // (total_ms), which the packing in the background takes. For comparison, the same document
 // saved in one go on the GUI thread, as an ordinary save does it.
-#include "autosaver.h"
-#include "bdocument.h"
-#include "bdocumentmanager.h"
+#include "app/autosaver.h"
+#include "app/mainwindow.h"
 #include "benchinputs.h"
-#include "bpage.h"
-#include "mainwindow.h"
-#include "settings.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // The board view painting a page of pen strokes at 1920 x 1080: a full repaint and a
 // 100 x 100 update, with 1000, 5000 and 20000 strokes spread over the visible board.
-#include "bpage.h"
-#include "bpath.h"
-#include "graphicsview.h"
-#include "pagebackground.h"
-#include "selection.h"
-#include "toolselection.h"
-#include "viewcontroller.h"
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/viewcontroller.h"
+#include "model/base/pagebackground.h"
+#include "model/base/toolselection.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

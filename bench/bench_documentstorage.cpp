@@ -3,11 +3,11 @@
 // Besides the time, each run reports the size of the file and how far the resident memory
 // rose above where it stood before the run (peak_MB): a protected save holds the package
 // once, not twice.
-#include "bdocument.h"
 #include "benchinputs.h"
-#include "bimage.h"
-#include "bpage.h"
-#include "tavrinfile.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "storage/native/tavrinfile.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,13 +1,13 @@
 // Pages and documents: building 5000 strokes on one page from their records, a tap selection
 // among 5000 objects, and switching pages in a 100-page document whose pages have 1920 x 1080
 // picture backgrounds.
-#include "bdocument.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "objectkindregistry.h"
-#include "pagebackground.h"
-#include "settings.h"
-#include "toolselection.h"
+#include "core/settings.h"
+#include "model/base/pagebackground.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/objectkindregistry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,14 +1,14 @@
 // Pen input through the whole board: 2000 pointer moves on a 1920 x 1080 board view, each
 // timed from the move event reaching the view to the stroke being extended and its area
 // marked for repaint (the repaint itself runs outside the timing, as the event loop does it).
-#include "bdocument.h"
-#include "bdocumentmanager.h"
 #include "benchinputs.h"
-#include "bobject.h"
-#include "bpage.h"
-#include "graphicsview.h"
-#include "toolselection.h"
-#include "viewcontroller.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Line eraser: one eraser move cuts every stroke of a crowded page (1000 strokes crossing the
 // eraser's track), the worst case for the per-move geometry.
-#include "strokeeraser.h"
+#include "board/strokeeraser.h"
 
 #include <QPainterPath>
 

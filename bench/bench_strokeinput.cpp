@@ -1,10 +1,10 @@
 // Live stroke input: 2000 pointer moves per pen tool over a 1920 x 1080 board, timing the
 // segment operation of each move and the repaint that follows it.
 #include "benchinputs.h"
-#include "boardviewaccess.h"
-#include "bpath.h"
-#include "settings.h"
-#include "toolselection.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/boardviewaccess.h"
+#include "model/bpath.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

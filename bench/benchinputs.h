@@ -3,8 +3,8 @@
 
 // Inputs shared by the benchmarks, so that their figures stay comparable: the same hand-like
 // pointer path and the same 100-page lesson.
-#include "bdocument.h"
-#include "bpage.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,8 +2,8 @@
 
 # tavrin_add_library(<target> [SUBDIRS <folders...>] [PUBLIC_LIBS <libs...>] [PRIVATE_LIBS <libs...>])
 # One static library per source folder, made of every source in that folder and in the
-# listed sub-folders. These folders are on the include path of the library's users, so
-# headers are included by bare name ("settings.h").
+# listed sub-folders. Only src/ is on the include path, so every include names the folder
+# it reaches into ("core/settings.h"); scripts/check_layers.py keeps those includes downward.
 function(tavrin_add_library target)
     cmake_parse_arguments(ARG "" "" "SUBDIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     set(folders ${CMAKE_CURRENT_SOURCE_DIR})
@@ -17,7 +17,7 @@ function(tavrin_add_library target)
     endforeach()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${folders})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()

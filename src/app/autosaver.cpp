@@ -1,8 +1,8 @@
 #include "autosaver.h"
 
-#include "bdocumentmanager.h"
-#include "customwidget.h"
-#include "settings.h"
+#include "core/settings.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "widgets/base/customwidget.h"
 
 #include <QCoreApplication>
 #include <QDebug>

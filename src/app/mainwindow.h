@@ -1,9 +1,9 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "bproperties.h"
-#include "commandlineactions.h"
-#include "toolselection.h"
+#include "core/commandlineactions.h"
+#include "model/base/bproperties.h"
+#include "model/base/toolselection.h"
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>

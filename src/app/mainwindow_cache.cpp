@@ -1,11 +1,11 @@
 #include "mainwindow.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bobject.h"
-#include "bpage.h"
-#include "settings.h"
-#include "viewcontroller.h"
+#include "board/viewcontroller.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "mainwindow.h"
 
-#include "bdocumentmanager.h"
-#include "messagehubform.h"
-#include "notification.h"
-#include "settings.h"
+#include "core/notification.h"
+#include "core/settings.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/touch/messagehubform.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>

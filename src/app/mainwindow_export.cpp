@@ -1,15 +1,15 @@
 #include "mainwindow.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bobject.h"
-#include "bpage.h"
-#include "graphicsview.h"
-#include "messagehubform.h"
-#include "savefiledialog.h"
-#include "saveimagedialog.h"
-#include "settings.h"
-#include "toolselection.h"
+#include "board/graphicsview.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "storage/formats/savefiledialog.h"
+#include "ui/touch/messagehubform.h"
+#include "widgets/dialogs/saveimagedialog.h"
 
 #include <QCoreApplication>
 #include <QDebug>

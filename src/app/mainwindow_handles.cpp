@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
-#include "pulloutwidget.h"
-#include "settings.h"
+#include "core/settings.h"
+#include "widgets/controls/pulloutwidget.h"
 
 #include <QResizeEvent>
 

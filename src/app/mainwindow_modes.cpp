@@ -1,15 +1,15 @@
 #include "mainwindow.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bpage.h"
-#include "graphicsview.h"
-#include "messagehubform.h"
-#include "pulloutwidget.h"
-#include "settings.h"
-#include "toolselection.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/touch/messagehubform.h"
 #include "ui_mainwindow.h"
-#include "viewcontroller.h"
+#include "widgets/controls/pulloutwidget.h"
 
 #include <QDebug>
 #include <QEvent>

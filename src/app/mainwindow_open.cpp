@@ -1,14 +1,14 @@
 #include "mainwindow.h"
 
 #include "autosaver.h"
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "fileloadprogress.h"
-#include "graphicsview.h"
-#include "messagehubform.h"
-#include "notification.h"
-#include "settings.h"
-#include "viewcontroller.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
+#include "core/notification.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/touch/messagehubform.h"
+#include "widgets/dialogs/fileloadprogress.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,10 +1,10 @@
 #include "mainwindow.h"
 
 #include "autosaver.h"
-#include "bdocumentmanager.h"
-#include "messagehubform.h"
-#include "savefiledialog.h"
-#include "settings.h"
+#include "core/settings.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "storage/formats/savefiledialog.h"
+#include "ui/touch/messagehubform.h"
 
 #include <QDebug>
 #include <QDir>

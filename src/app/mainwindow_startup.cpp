@@ -1,15 +1,15 @@
 #include "mainwindow.h"
 
 #include "autosaver.h"
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bobject.h"
-#include "bpage.h"
-#include "commandlineactions.h"
-#include "messagehubform.h"
-#include "settings.h"
-#include "theme.h"
-#include "viewcontroller.h"
+#include "board/viewcontroller.h"
+#include "core/commandlineactions.h"
+#include "core/settings.h"
+#include "core/theme.h"
+#include "model/bdocument.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/touch/messagehubform.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,9 +1,9 @@
 #include "gesturehandler.h"
 
+#include "core/settings.h"
 #include "gestureeraser.h"
 #include "gestureswipe.h"
-#include "settings.h"
-#include "toolselection.h"
+#include "model/base/toolselection.h"
 #include "viewcontroller.h"
 
 namespace {

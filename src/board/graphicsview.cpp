@@ -1,9 +1,9 @@
 #include "graphicsview.h"
 
-#include "bobject.h"
-#include "bpage.h"
+#include "model/base/toolselection.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
 #include "selection.h"
-#include "toolselection.h"
 #include "viewcontroller.h"
 #include "viewcontrollerbase.h"
 

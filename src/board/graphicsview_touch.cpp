@@ -1,10 +1,10 @@
 #include "graphicsview.h"
 
-#include "bobject.h"
+#include "core/logger.h"
 #include "gesturehandler.h"
-#include "logger.h"
+#include "model/base/toolselection.h"
+#include "model/bobject.h"
 #include "selection.h"
-#include "toolselection.h"
 #include "viewcontroller.h"
 #include "viewcontrollerbase.h"
 

@@ -1,7 +1,7 @@
 #include "multiclick.h"
 
-#include "shapeoutlines.h"
-#include "toolselection.h"
+#include "model/base/toolselection.h"
+#include "model/shapeoutlines.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,12 +1,12 @@
 #include "selection.h"
 
-#include "bgroup.h"
-#include "bpage.h"
-#include "bsmartanimation.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bgroup.h"
+#include "model/bpage.h"
+#include "objects/bsmartanimation.h"
 #include "selectiontexteditor.h"
 #include "selectobjects.h"
-#include "settings.h"
-#include "toolselection.h"
 #include "viewcontroller.h"
 
 #include <QDebug>

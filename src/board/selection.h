@@ -1,7 +1,7 @@
 #ifndef SELECTION_H
 #define SELECTION_H
 
-#include "bobject.h"
+#include "model/bobject.h"
 
 #include <QBrush>
 #include <QColor>

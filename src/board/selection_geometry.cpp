@@ -1,7 +1,7 @@
 #include "selection.h"
 
-#include "settings.h"
-#include "toolselection.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
 
 #include <QDebug>
 #include <QGraphicsScene>

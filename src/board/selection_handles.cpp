@@ -1,11 +1,11 @@
 #include "selection.h"
 
-#include "smartanimationinterface.h"
-#include "bpath.h"
-#include "dropshandlingitem.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bpath.h"
+#include "model/smartanimationinterface.h"
+#include "objects/dropshandlingitem.h"
 #include "selectiontexteditor.h"
-#include "settings.h"
-#include "toolselection.h"
 #include "viewcontroller.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "selection.h"
 
-#include "bsmartanimation.h"
-#include "toolselection.h"
+#include "model/base/toolselection.h"
+#include "objects/bsmartanimation.h"
 
 #include <QDebug>
 #include <QGraphicsScene>

@@ -1,8 +1,8 @@
 #include "selection.h"
 
-#include "bpath.h"
+#include "model/base/toolselection.h"
+#include "model/bpath.h"
 #include "selectiontexteditor.h"
-#include "toolselection.h"
 
 #include <QDebug>
 #include <QGraphicsItem>

@@ -1,10 +1,10 @@
 #include "selection.h"
 
-#include "bpage.h"
-#include "btext.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bpage.h"
+#include "model/btext.h"
 #include "selectiontexteditor.h"
-#include "settings.h"
-#include "toolselection.h"
 #include "viewcontroller.h"
 
 #include <QDebug>

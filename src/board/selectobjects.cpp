@@ -1,7 +1,7 @@
 #include "selectobjects.h"
 
-#include "bpage.h"
-#include "toolselection.h"
+#include "model/base/toolselection.h"
+#include "model/bpage.h"
 #include "viewcontroller.h"
 
 #include <QDebug>

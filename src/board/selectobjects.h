@@ -1,9 +1,9 @@
 #ifndef SELECTOBJECTS_H
 #define SELECTOBJECTS_H
 
-#include "bobject.h"
-#include "bobjectaction.h"
-#include "bpageaction.h"
+#include "model/bobject.h"
+#include "storage/formats/bobjectaction.h"
+#include "storage/formats/bpageaction.h"
 
 #include <QObject>
 

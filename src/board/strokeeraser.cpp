@@ -1,6 +1,6 @@
 #include "strokeeraser.h"
 
-#include "pathgeometry.h"
+#include "base/pathgeometry.h"
 
 #include <QLineF>
 

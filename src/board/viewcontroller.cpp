@@ -1,16 +1,16 @@
 #include "viewcontroller.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "bscratchcard.h"
+#include "core/settings.h"
 #include "graphicsview.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
 #include "multiclick.h"
+#include "objects/bscratchcard.h"
 #include "selection.h"
-#include "settings.h"
+#include "storage/formats/bdocumentmanager.h"
 #include "strokeeraser.h"
-#include "toolselection.h"
 
 #include <QDebug>
 #include <QGraphicsPathItem>

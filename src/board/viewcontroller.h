@@ -1,10 +1,10 @@
 #ifndef VIEWCONTROLLER_H
 #define VIEWCONTROLLER_H
 
-#include "boardviewaccess.h"
-#include "bproperties.h"
-#include "bsmartanimation.h"
-#include "toolselection.h"
+#include "model/base/bproperties.h"
+#include "model/base/toolselection.h"
+#include "model/boardviewaccess.h"
+#include "objects/bsmartanimation.h"
 #include "viewcontrollerbase.h"
 
 #include <QImage>

@@ -1,15 +1,15 @@
 #include "viewcontroller.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bobjectlistundo.h"
-#include "bpage.h"
-#include "bobjectanimation.h"
-#include "bsmartanimation.h"
-#include "replaywidget.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bobjectlistundo.h"
+#include "model/bpage.h"
+#include "objects/bobjectanimation.h"
+#include "objects/bsmartanimation.h"
+#include "objects/replaywidget.h"
+#include "objects/smartanimationsettingsform.h"
 #include "selection.h"
-#include "smartanimationsettingsform.h"
-#include "toolselection.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QDebug>
 #include <QGraphicsItem>

@@ -1,17 +1,17 @@
 #include "viewcontroller.h"
 
-#include "bcomplexshape.h"
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bfillimage.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "bscratchcard.h"
-#include "btext.h"
+#include "core/settings.h"
 #include "graphicsview.h"
+#include "model/base/toolselection.h"
+#include "model/bcomplexshape.h"
+#include "model/bdocument.h"
+#include "model/bfillimage.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/btext.h"
+#include "objects/bscratchcard.h"
 #include "selection.h"
-#include "settings.h"
-#include "toolselection.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,14 +1,14 @@
 #include "viewcontroller.h"
 
-#include "bdocument.h"
-#include "smartanimationinterface.h"
-#include "bobjectlistundo.h"
-#include "bpage.h"
+#include "core/settings.h"
 #include "graphicsview.h"
-#include "objectclipboard.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bobjectlistundo.h"
+#include "model/bpage.h"
+#include "model/objectclipboard.h"
+#include "model/smartanimationinterface.h"
 #include "selection.h"
-#include "settings.h"
-#include "toolselection.h"
 
 #include <QDebug>
 #include <QGraphicsItem>

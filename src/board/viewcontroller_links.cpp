@@ -1,12 +1,12 @@
 #include "viewcontroller.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bpage.h"
-#include "btext.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/btext.h"
 #include "selection.h"
-#include "settings.h"
-#include "toolselection.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QDebug>
 #include <QDesktopServices>

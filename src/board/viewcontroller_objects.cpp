@@ -1,12 +1,12 @@
 #include "viewcontroller.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bobjectlistundo.h"
-#include "bpage.h"
 #include "graphicsview.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bobjectlistundo.h"
+#include "model/bpage.h"
 #include "selection.h"
-#include "toolselection.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QDebug>
 #include <QGraphicsItem>

@@ -1,8 +1,8 @@
 #include "viewcontroller.h"
 
-#include "bpage.h"
+#include "model/base/toolselection.h"
+#include "model/bpage.h"
 #include "selection.h"
-#include "toolselection.h"
 
 #include <QDebug>
 #include <QGraphicsItem>

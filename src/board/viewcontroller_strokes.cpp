@@ -1,15 +1,15 @@
 #include "viewcontroller.h"
 
-#include "bimage.h"
-#include "smartanimationinterface.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "bsmartanimation.h"
+#include "core/settings.h"
 #include "graphicsview.h"
+#include "model/base/toolselection.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/smartanimationinterface.h"
 #include "multiclick.h"
+#include "objects/bsmartanimation.h"
 #include "selection.h"
-#include "settings.h"
-#include "toolselection.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,12 +1,12 @@
 #include "viewcontrollerbase.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bpage.h"
+#include "core/settings.h"
 #include "graphicsview.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
 #include "selection.h"
-#include "settings.h"
-#include "toolselection.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QDebug>
 #include <QGraphicsItem>

@@ -1,8 +1,8 @@
 #ifndef VIEWCONTROLLERBASE_H
 #define VIEWCONTROLLERBASE_H
 
-#include "bobject.h"
 #include "graphicsview.h"
+#include "model/bobject.h"
 
 #include <QCursor>
 #include <QObject>

@@ -3,9 +3,9 @@
 #include "boardviewaccess.h"
 #include "bpage.h"
 #include "bpageundo.h"
+#include "core/settings.h"
 #include "mediapathpolicy.h"
-#include "pagebackground.h"
-#include "settings.h"
+#include "model/base/pagebackground.h"
 
 #include <QCoreApplication>
 #include <QDebug>

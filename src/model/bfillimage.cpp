@@ -1,6 +1,6 @@
 #include "bfillimage.h"
 
-#include "toolselection.h"
+#include "model/base/toolselection.h"
 
 #include <QDebug>
 #include <QGraphicsView>

@@ -1,14 +1,14 @@
 #include "bimage.h"
 
+#include "base/datastreamcodec.h"
 #include "bgroup.h"
 #include "boardviewaccess.h"
 #include "bpage.h"
-#include "datastreamcodec.h"
+#include "core/notification.h"
+#include "core/settings.h"
 #include "imagereader.h"
 #include "mediapathpolicy.h"
-#include "notification.h"
-#include "resourcecontroller.h"
-#include "settings.h"
+#include "resources/resourcecontroller.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,7 +1,7 @@
 #ifndef BOARDVIEWACCESS_H
 #define BOARDVIEWACCESS_H
 
-#include "bproperties.h"
+#include "model/base/bproperties.h"
 
 #include <QPoint>
 #include <QPointF>

@@ -1,8 +1,8 @@
 #include "bobject.h"
 
+#include "base/idgenerator.h"
+#include "core/settings.h"
 #include "smartanimationinterface.h"
-#include "idgenerator.h"
-#include "settings.h"
 
 #include <QGraphicsItem>
 

@@ -1,8 +1,8 @@
 #ifndef BOBJECT_H
 #define BOBJECT_H
 
-#include "bproperties.h"
-#include "toolselection.h"
+#include "model/base/bproperties.h"
+#include "model/base/toolselection.h"
 
 #include <QBrush>
 #include <QElapsedTimer>

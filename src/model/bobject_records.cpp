@@ -1,8 +1,8 @@
 #include "bobject.h"
 
 #include "boardviewaccess.h"
+#include "model/base/recordcodec.h"
 #include "smartanimationinterface.h"
-#include "recordcodec.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -2,9 +2,9 @@
 
 #include "bdocument.h"
 #include "bobject.h"
-#include "smartanimationinterface.h"
 #include "bpage.h"
-#include "settings.h"
+#include "core/settings.h"
+#include "smartanimationinterface.h"
 
 #include <QDebug>
 #include <QGraphicsItem>

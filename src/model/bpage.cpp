@@ -1,14 +1,14 @@
 #include "bpage.h"
 
+#include "base/idgenerator.h"
 #include "boardviewaccess.h"
 #include "bpath.h"
 #include "btext.h"
-#include "idgenerator.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
 #include "objectgroup.h"
 #include "objectkindregistry.h"
 #include "pageshade.h"
-#include "settings.h"
-#include "toolselection.h"
 
 #include <QApplication>
 #include <QDebug>

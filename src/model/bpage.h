@@ -2,9 +2,9 @@
 #define BPAGE_H
 
 #include "bobject.h"
-#include "bproperties.h"
 #include "eventcontrol.h"
-#include "pagebackground.h"
+#include "model/base/bproperties.h"
+#include "model/base/pagebackground.h"
 
 #include <QGraphicsScene>
 #include <QHash>

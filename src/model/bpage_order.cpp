@@ -1,8 +1,8 @@
 #include "bpage.h"
 
+#include "model/base/toolselection.h"
 #include "objectgroup.h"
 #include "objectkindregistry.h"
-#include "toolselection.h"
 
 #include <QDebug>
 #include <QGraphicsItem>

@@ -1,14 +1,14 @@
 #include "bpage.h"
 
+#include "base/datastreamcodec.h"
+#include "base/keyvaluetext.h"
 #include "boardviewaccess.h"
-#include "datastreamcodec.h"
-#include "keyvaluetext.h"
 #include "mediapathpolicy.h"
+#include "model/base/recordcodec.h"
+#include "model/base/toolselection.h"
 #include "objectgroup.h"
 #include "objectkindregistry.h"
 #include "pageshade.h"
-#include "recordcodec.h"
-#include "toolselection.h"
 
 #include <QDataStream>
 #include <QDebug>

@@ -1,9 +1,9 @@
 #include "bpath.h"
 
-#include "datastreamcodec.h"
-#include "logger.h"
-#include "pathgeometry.h"
-#include "settings.h"
+#include "base/datastreamcodec.h"
+#include "base/pathgeometry.h"
+#include "core/logger.h"
+#include "core/settings.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -2,8 +2,8 @@
 #define BPATH_H
 
 #include "bobject.h"
+#include "model/base/toolselection.h"
 #include "texturestamp.h"
-#include "toolselection.h"
 
 #include <QGraphicsItem>
 #include <QHash>

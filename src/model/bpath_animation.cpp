@@ -1,7 +1,7 @@
 #include "bpath.h"
 
+#include "base/pathgeometry.h"
 #include "boardviewaccess.h"
-#include "pathgeometry.h"
 
 #include <QDebug>
 #include <QPainter>

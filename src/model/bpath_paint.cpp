@@ -1,9 +1,9 @@
 #include "bpath.h"
 
 #include "boardviewaccess.h"
-#include "logger.h"
+#include "core/logger.h"
+#include "core/settings.h"
 #include "scopedtimer.h"
-#include "settings.h"
 #include "strokecachepool.h"
 
 #include <QDebug>

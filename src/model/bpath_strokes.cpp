@@ -1,7 +1,7 @@
 #include "bpath.h"
 
-#include "logger.h"
-#include "pathgeometry.h"
+#include "base/pathgeometry.h"
+#include "core/logger.h"
 #include "scopedtimer.h"
 
 #include <QDebug>

@@ -1,9 +1,9 @@
 #include "btext.h"
 
+#include "core/settings.h"
 #include "htmlparser.h"
 #include "mediapathpolicy.h"
-#include "recordcodec.h"
-#include "settings.h"
+#include "model/base/recordcodec.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>

@@ -1,6 +1,6 @@
 #include "htmlparser.h"
 
-#include "settings.h"
+#include "core/settings.h"
 
 #include <QStringList>
 

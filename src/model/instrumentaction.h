@@ -1,8 +1,8 @@
 #ifndef INSTRUMENTACTION_H
 #define INSTRUMENTACTION_H
 
+#include "model/base/toolselection.h"
 #include "positionaction.h"
-#include "toolselection.h"
 
 // Page actions that show or hide a teaching instrument. They only ask: the tool state's
 // signal reaches whoever launches the instruments.

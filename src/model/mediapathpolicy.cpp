@@ -1,6 +1,6 @@
 #include "mediapathpolicy.h"
 
-#include "settings.h"
+#include "core/settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "objectclipboard.h"
 
 #include "bimage.h"
-#include "smartanimationinterface.h"
 #include "bpage.h"
 #include "btext.h"
 #include "foreignhtml.h"
-#include "toolselection.h"
+#include "model/base/toolselection.h"
+#include "smartanimationinterface.h"
 
 #include <QClipboard>
 #include <QDebug>

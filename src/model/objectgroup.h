@@ -1,7 +1,7 @@
 #ifndef OBJECTGROUP_H
 #define OBJECTGROUP_H
 
-#include "bproperties.h"
+#include "model/base/bproperties.h"
 
 #include <QList>
 #include <QMap>

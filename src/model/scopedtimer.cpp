@@ -1,6 +1,6 @@
 #include "scopedtimer.h"
 
-#include "logger.h"
+#include "core/logger.h"
 
 #include <QDebug>
 

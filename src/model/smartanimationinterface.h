@@ -1,7 +1,7 @@
 #ifndef SMARTANIMATIONINTERFACE_H
 #define SMARTANIMATIONINTERFACE_H
 
-#include "bproperties.h"
+#include "model/base/bproperties.h"
 
 #include <QTransform>
 

@@ -1,13 +1,13 @@
 #include "bobjectanimation.h"
 
-#include "bdocument.h"
-#include "bobject.h"
-#include "bobjectlistundo.h"
-#include "bpage.h"
-#include "bpath.h"
 #include "bpropertyanimation.h"
-#include "btext.h"
-#include "toolselection.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bobject.h"
+#include "model/bobjectlistundo.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/btext.h"
 
 #include <QColor>
 #include <QDebug>

@@ -1,14 +1,14 @@
 #ifndef BOBJECTANIMATION_H
 #define BOBJECTANIMATION_H
 
-#include "bproperties.h"
+#include "model/base/bproperties.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
 
-#include "bpage.h"
+#include "model/bpage.h"
 class BPropertyAnimation;
 class QSequentialAnimationGroup;
 class QUndoStack;

@@ -1,11 +1,11 @@
 #include "bpropertyanimation.h"
 
-#include "boardviewaccess.h"
-#include "bobject.h"
-#include "bpage.h"
-#include "datastreamcodec.h"
-#include "recordcodec.h"
-#include "toolselection.h"
+#include "base/datastreamcodec.h"
+#include "model/base/recordcodec.h"
+#include "model/base/toolselection.h"
+#include "model/boardviewaccess.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
 
 #include <QBrush>
 #include <QDebug>

@@ -7,7 +7,7 @@
 #include <QVariantAnimation>
 
 class BObject;
-#include "bpage.h"
+#include "model/bpage.h"
 
 // One step of a page replay: how one property of one page object changed between two
 // recorded states, played as a value animation over the step's duration.

@@ -1,10 +1,10 @@
 #include "bscratchcard.h"
 
-#include "bimage.h"
-#include "datastreamcodec.h"
-#include "objectkindregistry.h"
-#include "settings.h"
-#include "toolselection.h"
+#include "base/datastreamcodec.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bimage.h"
+#include "model/objectkindregistry.h"
 
 #include <QDebug>
 #include <QImage>

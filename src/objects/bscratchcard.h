@@ -1,7 +1,7 @@
 #ifndef BSCRATCHCARD_H
 #define BSCRATCHCARD_H
 
-#include "bobject.h"
+#include "model/bobject.h"
 
 #include <QGraphicsItem>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "bsmartanimation.h"
 
-#include "bobject.h"
-#include "toolselection.h"
+#include "model/base/toolselection.h"
+#include "model/bobject.h"
 
 #include <QDebug>
 #include <QEasingCurve>

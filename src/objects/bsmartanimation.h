@@ -1,8 +1,8 @@
 #ifndef BSMARTANIMATION_H
 #define BSMARTANIMATION_H
 
-#include "smartanimationinterface.h"
-#include "bproperties.h"
+#include "model/base/bproperties.h"
+#include "model/smartanimationinterface.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "mindmap.h"
 
-#include "boardviewaccess.h"
+#include "model/boardviewaccess.h"
 
 #include <QGraphicsItem>
 

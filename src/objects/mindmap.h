@@ -1,8 +1,8 @@
 #ifndef MINDMAP_H
 #define MINDMAP_H
 
-#include "bobject.h"
-#include "bproperties.h"
+#include "model/base/bproperties.h"
+#include "model/bobject.h"
 
 #include <QList>
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "replaywidget.h"
 
 #include "bobjectanimation.h"
-#include "settings.h"
-#include "toolselection.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
 
 #include <QResizeEvent>
 

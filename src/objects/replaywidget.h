@@ -1,7 +1,7 @@
 #ifndef REPLAYWIDGET_H
 #define REPLAYWIDGET_H
 
-#include "customwidget.h"
+#include "widgets/base/customwidget.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "smartanimationsettingsform.h"
 
 #include "bsmartanimation.h"
-#include "customdialogheader.h"
-#include "settings.h"
+#include "core/settings.h"
+#include "widgets/dialogs/customdialogheader.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #ifndef SMARTANIMATIONSETTINGSFORM_H
 #define SMARTANIMATIONSETTINGSFORM_H
 
-#include "bobject.h"
-#include "customwidget.h"
+#include "model/bobject.h"
+#include "widgets/base/customwidget.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "updatewidget.h"
 
-#include "settings.h"
+#include "base/widgetscaling.h"
+#include "core/settings.h"
 #include "ui_updatewidget.h"
-#include "widgetscaling.h"
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
 #ifndef UPDATEWIDGET_H
 #define UPDATEWIDGET_H
 
-#include "appupdate.h"
-#include "customwidget.h"
+#include "core/appupdate.h"
+#include "widgets/base/customwidget.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
-#include "appupdate.h"
-#include "bzipwriter.h"
-#include "programrun.h"
-#include "settings.h"
-#include "testenvironment.h"
-#include "updatewidget.h"
-#include "zipwrapper.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "core/appupdate.h"
+#include "core/settings.h"
+#include "settings_ui/updatewidget.h"
+#include "storage/zip/bzipwriter.h"
+#include "storage/zip/zipwrapper.h"
 
 #include <QCryptographicHash>
 #include <QDir>

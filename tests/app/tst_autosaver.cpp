@@ -1,9 +1,9 @@
-#include "autosaver.h"
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bpage.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "app/autosaver.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "testenvironment.h"
+#include "common/testenvironment.h"
 
 #include <algorithm>
 

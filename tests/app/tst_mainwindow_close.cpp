@@ -1,10 +1,10 @@
-#include "bdocumentmanager.h"
-#include "mainwindow.h"
-#include "messagehubentry.h"
-#include "messagehubform.h"
-#include "savefiledialog.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "app/mainwindow.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "storage/formats/savefiledialog.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "../storage/formats/documentfixture.h"
-#include "bdocumentmanager.h"
-#include "fileloadprogress.h"
-#include "mainwindow.h"
-#include "savefiledialog.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "../tests/tests/tests/storage/formats/documentfixture.h"
+#include "app/mainwindow.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "storage/formats/savefiledialog.h"
+#include "widgets/dialogs/fileloadprogress.h"
 
 #include <QCheckBox>
 #include <QDir>

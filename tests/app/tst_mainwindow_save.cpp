@@ -1,12 +1,12 @@
-#include "../storage/formats/documentfixture.h"
-#include "autosaver.h"
-#include "bdocumentmanager.h"
-#include "mainwindow.h"
-#include "messagehubentry.h"
-#include "messagehubform.h"
-#include "savefiledialog.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "../tests/tests/tests/storage/formats/documentfixture.h"
+#include "app/autosaver.h"
+#include "app/mainwindow.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "storage/formats/savefiledialog.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "crashhandler.h"
-#include "mainwindow.h"
-#include "messagehubentry.h"
-#include "messagehubform.h"
-#include "notification.h"
-#include "settings.h"
-#include "testenvironment.h"
-#include "theme.h"
+#include "app/mainwindow.h"
+#include "common/testenvironment.h"
+#include "core/crashhandler.h"
+#include "core/notification.h"
+#include "core/settings.h"
+#include "core/theme.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "../storage/formats/documentfixture.h"
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bobject.h"
-#include "bpage.h"
-#include "programrun.h"
-#include "testenvironment.h"
+#include "../tests/tests/tests/storage/formats/documentfixture.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "programrun.h"
-#include "testenvironment.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "logcapture.h"
-#include "mainwindow.h"
-#include "messagehubentry.h"
-#include "messagehubform.h"
-#include "programrun.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "app/mainwindow.h"
+#include "common/logcapture.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bpage.h"
-#include "graphicsview.h"
-#include "mainwindow.h"
-#include "pulloutwidget.h"
-#include "settings.h"
-#include "testenvironment.h"
-#include "toolselection.h"
+#include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "widgets/controls/pulloutwidget.h"
 
 #include <QSignalSpy>
 #include <QWheelEvent>

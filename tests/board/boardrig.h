@@ -1,13 +1,13 @@
 #ifndef BOARDRIG_H
 #define BOARDRIG_H
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "graphicsview.h"
-#include "toolselection.h"
-#include "viewcontroller.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QPainterPath>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bpage.h"
-#include "graphicsview.h"
-#include "mainwindow.h"
-#include "testenvironment.h"
-#include "viewcontroller.h"
+#include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
+#include "common/testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <memory>
 

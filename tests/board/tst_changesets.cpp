@@ -1,16 +1,16 @@
+#include "board/viewcontroller.h"
 #include "boardrig.h"
-#include "viewcontroller.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bobjectlistundo.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "graphicsview.h"
-#include "logcapture.h"
-#include "smartanimationinterface.h"
-#include "testenvironment.h"
-#include "toolselection.h"
+#include "board/graphicsview.h"
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bobjectlistundo.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/smartanimationinterface.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

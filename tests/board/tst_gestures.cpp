@@ -1,14 +1,14 @@
-#include "gesturehandler.h"
+#include "board/gesturehandler.h"
 
-#include "bpage.h"
-#include "gestureeraser.h"
-#include "gestureswipe.h"
-#include "graphicsview.h"
-#include "selection.h"
-#include "settings.h"
-#include "testenvironment.h"
-#include "toolselection.h"
-#include "viewcontroller.h"
+#include "board/gestureeraser.h"
+#include "board/gestureswipe.h"
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/viewcontroller.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bpage.h"
 
 #include <QSignalSpy>
 #include <QTouchDevice>

@@ -1,10 +1,10 @@
-#include "graphicsview.h"
+#include "board/graphicsview.h"
 
-#include "bpage.h"
-#include "selection.h"
-#include "testenvironment.h"
-#include "toolselection.h"
-#include "viewcontroller.h"
+#include "board/selection.h"
+#include "board/viewcontroller.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
+#include "model/bpage.h"
 
 #include <QPainter>
 #include <QSignalSpy>

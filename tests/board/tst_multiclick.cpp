@@ -1,7 +1,7 @@
-#include "multiclick.h"
+#include "board/multiclick.h"
 
-#include "testenvironment.h"
-#include "toolselection.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>

@@ -1,15 +1,15 @@
-#include "selection.h"
+#include "board/selection.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "btext.h"
-#include "graphicsview.h"
-#include "selectiontexteditor.h"
-#include "testenvironment.h"
-#include "toolselection.h"
-#include "viewcontroller.h"
+#include "board/graphicsview.h"
+#include "board/selectiontexteditor.h"
+#include "board/viewcontroller.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/btext.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QGraphicsItem>
 #include <QSignalSpy>

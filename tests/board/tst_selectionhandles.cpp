@@ -1,13 +1,13 @@
-#include "selection.h"
+#include "board/selection.h"
 
-#include "bpage.h"
-#include "bpath.h"
-#include "dropshandlingitem.h"
-#include "graphicsview.h"
-#include "settings.h"
-#include "testenvironment.h"
-#include "toolselection.h"
-#include "viewcontroller.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "objects/dropshandlingitem.h"
 
 #include <QGraphicsRectItem>
 

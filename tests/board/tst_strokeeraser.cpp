@@ -1,7 +1,7 @@
-#include "strokeeraser.h"
+#include "board/strokeeraser.h"
 
-#include "pathgeometry.h"
-#include "testenvironment.h"
+#include "base/pathgeometry.h"
+#include "common/testenvironment.h"
 
 #include <QPainterPath>
 

@@ -1,14 +1,14 @@
-#include "selection.h"
+#include "board/selection.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bimage.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "logcapture.h"
-#include "testenvironment.h"
-#include "toolselection.h"
-#include "viewcontroller.h"
+#include "board/viewcontroller.h"
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

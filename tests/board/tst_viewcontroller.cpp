@@ -1,13 +1,13 @@
-#include "viewcontroller.h"
+#include "board/viewcontroller.h"
 
-#include "bdocument.h"
-#include "bdocumentmanager.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "graphicsview.h"
-#include "selection.h"
-#include "testenvironment.h"
-#include "toolselection.h"
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "storage/formats/bdocumentmanager.h"
 
 #include <QGraphicsPathItem>
 #include <QSignalSpy>

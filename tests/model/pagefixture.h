@@ -1,14 +1,14 @@
 #ifndef PAGEFIXTURE_H
 #define PAGEFIXTURE_H
 
-#include "boardviewaccess.h"
-#include "bobject.h"
-#include "bpage.h"
-#include "logcapture.h"
-#include "objectgroup.h"
-#include "objectkindregistry.h"
-#include "pageshade.h"
-#include "toolselection.h"
+#include "common/logcapture.h"
+#include "model/base/toolselection.h"
+#include "model/boardviewaccess.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "model/objectgroup.h"
+#include "model/objectkindregistry.h"
+#include "model/pageshade.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>

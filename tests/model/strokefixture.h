@@ -1,8 +1,8 @@
 #ifndef STROKEFIXTURE_H
 #define STROKEFIXTURE_H
 
-#include "bpath.h"
-#include "toolselection.h"
+#include "model/base/toolselection.h"
+#include "model/bpath.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>

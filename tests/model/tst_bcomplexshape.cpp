@@ -1,9 +1,9 @@
-#include "bcomplexshape.h"
-#include "bpage.h"
-#include "bpath.h"
+#include "common/testenvironment.h"
+#include "model/base/recordcodec.h"
+#include "model/bcomplexshape.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
 #include "pagefixture.h"
-#include "recordcodec.h"
-#include "testenvironment.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>

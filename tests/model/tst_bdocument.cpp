@@ -1,9 +1,9 @@
-#include "bdocument.h"
-#include "bpage.h"
-#include "bpageundo.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpageundo.h"
 #include "pagefixture.h"
-#include "settings.h"
-#include "testenvironment.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "bfillimage.h"
-#include "testenvironment.h"
-#include "toolselection.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
+#include "model/bfillimage.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>

@@ -1,10 +1,10 @@
-#include "bcomplexshape.h"
-#include "bemptyobject.h"
-#include "bgroup.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "recordcodec.h"
-#include "testenvironment.h"
+#include "common/testenvironment.h"
+#include "model/base/recordcodec.h"
+#include "model/bcomplexshape.h"
+#include "model/bemptyobject.h"
+#include "model/bgroup.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
 
 #include <QGraphicsScene>
 

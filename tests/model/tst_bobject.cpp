@@ -1,9 +1,9 @@
-#include "bobject.h"
-#include "smartanimationinterface.h"
-#include "logger.h"
-#include "recordcodec.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "common/testenvironment.h"
+#include "core/logger.h"
+#include "core/settings.h"
+#include "model/base/recordcodec.h"
+#include "model/bobject.h"
+#include "model/smartanimationinterface.h"
 
 #include <QRegularExpression>
 

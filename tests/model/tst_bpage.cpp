@@ -1,9 +1,9 @@
-#include "bpage.h"
-#include "bpath.h"
-#include "btext.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/btext.h"
 #include "pagefixture.h"
-#include "settings.h"
-#include "testenvironment.h"
 
 #include <QGraphicsView>
 #include <QImage>

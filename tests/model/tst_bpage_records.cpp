@@ -1,11 +1,11 @@
-#include "bpage.h"
-#include "bpath.h"
-#include "btext.h"
-#include "datastreamcodec.h"
+#include "base/datastreamcodec.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/base/recordcodec.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/btext.h"
 #include "pagefixture.h"
-#include "recordcodec.h"
-#include "settings.h"
-#include "testenvironment.h"
 
 #include <QDataStream>
 #include <QDir>

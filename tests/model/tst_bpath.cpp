@@ -1,10 +1,10 @@
-#include "bpath.h"
-#include "datastreamcodec.h"
-#include "logger.h"
-#include "recordcodec.h"
-#include "settings.h"
+#include "base/datastreamcodec.h"
+#include "common/testenvironment.h"
+#include "core/logger.h"
+#include "core/settings.h"
+#include "model/base/recordcodec.h"
+#include "model/bpath.h"
 #include "strokefixture.h"
-#include "testenvironment.h"
 
 #include <QGraphicsScene>
 #include <QLocale>

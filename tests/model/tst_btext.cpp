@@ -1,8 +1,8 @@
-#include "btext.h"
-#include "htmlparser.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/btext.h"
+#include "model/htmlparser.h"
 #include "pagefixture.h"
-#include "settings.h"
-#include "testenvironment.h"
 
 #include <QDir>
 #include <QGraphicsScene>

@@ -1,8 +1,8 @@
-#include "eventcontrol.h"
-#include "instrumentaction.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
+#include "model/eventcontrol.h"
+#include "model/instrumentaction.h"
 #include "pagefixture.h"
-#include "testenvironment.h"
-#include "toolselection.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

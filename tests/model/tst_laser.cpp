@@ -1,8 +1,8 @@
-#include "boardviewaccess.h"
-#include "bpath.h"
-#include "logger.h"
+#include "common/testenvironment.h"
+#include "core/logger.h"
+#include "model/boardviewaccess.h"
+#include "model/bpath.h"
 #include "strokefixture.h"
-#include "testenvironment.h"
 
 #include <QGraphicsScene>
 #include <QSignalSpy>

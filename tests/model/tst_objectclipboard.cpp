@@ -1,13 +1,13 @@
-#include "bimage.h"
-#include "smartanimationinterface.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "btext.h"
-#include "foreignhtml.h"
-#include "logcapture.h"
-#include "objectclipboard.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/btext.h"
+#include "model/foreignhtml.h"
+#include "model/objectclipboard.h"
+#include "model/smartanimationinterface.h"
 
 #include <QBuffer>
 #include <QClipboard>

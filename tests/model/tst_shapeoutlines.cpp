@@ -1,8 +1,8 @@
-#include "bpath.h"
-#include "datastreamcodec.h"
-#include "shapeoutlines.h"
+#include "base/datastreamcodec.h"
+#include "common/testenvironment.h"
+#include "model/bpath.h"
+#include "model/shapeoutlines.h"
 #include "strokefixture.h"
-#include "testenvironment.h"
 
 #include <QGraphicsScene>
 

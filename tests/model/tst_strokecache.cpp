@@ -1,10 +1,10 @@
-#include "boardviewaccess.h"
-#include "bpath.h"
-#include "logger.h"
-#include "settings.h"
-#include "strokecachepool.h"
+#include "common/testenvironment.h"
+#include "core/logger.h"
+#include "core/settings.h"
+#include "model/boardviewaccess.h"
+#include "model/bpath.h"
+#include "model/strokecachepool.h"
 #include "strokefixture.h"
-#include "testenvironment.h"
 
 #include <QGraphicsScene>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "bdocument.h"
-#include "smartanimationinterface.h"
-#include "bobjectlistundo.h"
-#include "bpage.h"
-#include "bpageundo.h"
+#include "common/testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bobjectlistundo.h"
+#include "model/bpage.h"
+#include "model/bpageundo.h"
+#include "model/smartanimationinterface.h"
 #include "pagefixture.h"
-#include "testenvironment.h"
 
 using namespace PageFixture;
 

@@ -1,15 +1,15 @@
-#include "bobjectanimation.h"
+#include "objects/bobjectanimation.h"
 
-#include "bdocument.h"
-#include "bobjectlistundo.h"
-#include "bpage.h"
-#include "bpath.h"
-#include "bpropertyanimation.h"
-#include "logcapture.h"
-#include "recordcodec.h"
-#include "replaywidget.h"
-#include "testenvironment.h"
-#include "toolselection.h"
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "model/base/recordcodec.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bobjectlistundo.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "objects/bpropertyanimation.h"
+#include "objects/replaywidget.h"
 
 #include <QSequentialAnimationGroup>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "bsmartanimation.h"
+#include "objects/bsmartanimation.h"
 
-#include "bpath.h"
-#include "logcapture.h"
-#include "testenvironment.h"
-#include "toolselection.h"
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
+#include "model/bpath.h"
 
 #include <QGraphicsScene>
 #include <QtMath>

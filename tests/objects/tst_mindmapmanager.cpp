@@ -1,9 +1,9 @@
-#include "mindmapmanager.h"
+#include "objects/mindmapmanager.h"
 
-#include "bpath.h"
-#include "mindmap.h"
-#include "testenvironment.h"
-#include "toolselection.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
+#include "model/bpath.h"
+#include "objects/mindmap.h"
 
 class TestMindMapManager : public QObject
 {

@@ -1,9 +1,9 @@
-#include "smartanimationsettingsform.h"
+#include "objects/smartanimationsettingsform.h"
 
-#include "bpath.h"
-#include "bsmartanimation.h"
-#include "testenvironment.h"
-#include "toolselection.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
+#include "model/bpath.h"
+#include "objects/bsmartanimation.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
-#include "remoteresourcemanager.h"
+#include "resources/remoteresourcemanager.h"
 
-#include "resourcecontroller.h"
-#include "testenvironment.h"
+#include "common/testenvironment.h"
+#include "resources/resourcecontroller.h"
 
 #include <QDir>
 #include <QFileInfo>

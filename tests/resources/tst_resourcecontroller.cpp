@@ -1,5 +1,5 @@
-#include "resourcecontroller.h"
-#include "testenvironment.h"
+#include "common/testenvironment.h"
+#include "resources/resourcecontroller.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
-#include "appupdate.h"
-#include "settings.h"
-#include "testenvironment.h"
-#include "updatewidget.h"
+#include "common/testenvironment.h"
+#include "core/appupdate.h"
+#include "core/settings.h"
+#include "settings_ui/updatewidget.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "pagebackground.h"
 
-#include "datastreamcodec.h"
+#include "base/datastreamcodec.h"
 
 #include <QBuffer>
 #include <QConicalGradient>

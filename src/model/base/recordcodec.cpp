@@ -1,6 +1,6 @@
 #include "recordcodec.h"
 
-#include "datastreamcodec.h"
+#include "base/datastreamcodec.h"
 
 #include <QByteArray>
 #include <QDataStream>

@@ -1,7 +1,7 @@
 #ifndef TOOLSELECTION_H
 #define TOOLSELECTION_H
 
-#include "datastreamcodec.h"
+#include "base/datastreamcodec.h"
 #include "pagebackground.h"
 
 #include <QColor>

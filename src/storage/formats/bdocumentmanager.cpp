@@ -2,15 +2,15 @@
 
 #include "notesaccess.h"
 
-#include "bdocument.h"
-#include "bimage.h"
-#include "bpage.h"
+#include "core/settings.h"
 #include "documentmediafolder.h"
 #include "iopages.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
 #include "passworddialog.h"
-#include "resourcecontroller.h"
-#include "settings.h"
-#include "tavrinfile.h"
+#include "resources/resourcecontroller.h"
+#include "storage/native/tavrinfile.h"
 
 #include <QCursor>
 #include <QDebug>

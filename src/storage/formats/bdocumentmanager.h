@@ -1,7 +1,7 @@
 #ifndef BDOCUMENTMANAGER_H
 #define BDOCUMENTMANAGER_H
 
-#include "bproperties.h"
+#include "model/base/bproperties.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "bdocumentmanager.h"
 
-#include "bdocument.h"
 #include "iopages.h"
+#include "model/bdocument.h"
 #include "preparedsave.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "bdocumentmanager.h"
 
-#include "bdocument.h"
-#include "bobject.h"
-#include "bpage.h"
+#include "model/bdocument.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
 
 namespace {
 const QString kPageId = QStringLiteral("pageId");

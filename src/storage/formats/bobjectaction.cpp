@@ -1,6 +1,6 @@
 #include "bobjectaction.h"
 
-#include "bpage.h"
+#include "model/bpage.h"
 
 void forEachPageObject(BPage *page, BObjectAction &action)
 {

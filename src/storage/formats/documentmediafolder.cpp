@@ -1,7 +1,7 @@
 #include "documentmediafolder.h"
 
-#include "bdocument.h"
-#include "settings.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "iopages.h"
 
-#include "bdocument.h"
 #include "bobjectaction.h"
-#include "bpage.h"
 #include "bpageaction.h"
-#include "crypto.h"
 #include "documentmediafolder.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
 #include "preparedsave.h"
+#include "storage/native/crypto.h"
 
 #include <QDebug>
 #include <QDir>

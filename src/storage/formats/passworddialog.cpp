@@ -1,6 +1,6 @@
 #include "passworddialog.h"
 
-#include "settings.h"
+#include "core/settings.h"
 #include "ui_passworddialog.h"
 
 #include <QLatin1String>

@@ -1,7 +1,7 @@
 #include "documentsnapshot.h"
 
-#include "bzipwriter.h"
-#include "iopages.h"
+#include "storage/formats/iopages.h"
+#include "storage/zip/bzipwriter.h"
 #include "tavrinfile.h"
 
 #include <QBuffer>

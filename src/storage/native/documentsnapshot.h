@@ -3,7 +3,7 @@
 
 #include "mediapacklist.h"
 #include "pagerecords.h"
-#include "preparedsave.h"
+#include "storage/formats/preparedsave.h"
 
 #include <QByteArray>
 #include <QString>

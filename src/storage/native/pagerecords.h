@@ -1,7 +1,7 @@
 #ifndef PAGERECORDS_H
 #define PAGERECORDS_H
 
-#include "bproperties.h"
+#include "model/base/bproperties.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "tavrinfile.h"
 
-#include "bzipreader.h"
 #include "crypto.h"
 #include "documentsnapshot.h"
 #include "mediapacklist.h"
+#include "storage/zip/bzipreader.h"
 
 #include <QBuffer>
 #include <QDebug>

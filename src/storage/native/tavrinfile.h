@@ -1,9 +1,9 @@
 #ifndef TAVRINFILE_H
 #define TAVRINFILE_H
 
-#include "bproperties.h"
-#include "iopages.h"
+#include "model/base/bproperties.h"
 #include "pagerecords.h"
+#include "storage/formats/iopages.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,15 +1,15 @@
 #include "tavrinfile.h"
 
-#include "bdocument.h"
-#include "bimage.h"
-#include "bobject.h"
-#include "bpage.h"
-#include "bzipreader.h"
-#include "documentmediafolder.h"
-#include "notesaccess.h"
-#include "objectgroup.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "model/objectgroup.h"
+#include "storage/formats/documentmediafolder.h"
+#include "storage/formats/notesaccess.h"
+#include "storage/zip/bzipreader.h"
 #include "tavrinfile_savepage.h"
-#include "toolselection.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "tavrinfile_savepage.h"
 
-#include "bimage.h"
-#include "bobject.h"
-#include "bpage.h"
 #include "mediapacklist.h"
-#include "objectgroup.h"
-#include "toolselection.h"
+#include "model/base/toolselection.h"
+#include "model/bimage.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "model/objectgroup.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #ifndef TAVRINFILE_SAVEPAGE_H
 #define TAVRINFILE_SAVEPAGE_H
 
-#include "bobjectaction.h"
-#include "bpageaction.h"
-#include "bproperties.h"
+#include "model/base/bproperties.h"
 #include "pagerecords.h"
+#include "storage/formats/bobjectaction.h"
+#include "storage/formats/bpageaction.h"
 
 #include <QList>
 #include <QString>

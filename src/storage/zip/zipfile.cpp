@@ -2,7 +2,7 @@
 
 #include "bzipreader.h"
 #include "bzipwriter.h"
-#include "settings.h"
+#include "core/settings.h"
 
 #include <QDir>
 #include <QFile>

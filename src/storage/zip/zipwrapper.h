@@ -1,7 +1,7 @@
 #ifndef ZIPWRAPPER_H
 #define ZIPWRAPPER_H
 
-#include "archiveunpacker.h"
+#include "core/archiveunpacker.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "messagehubentry.h"
 
-#include "settings.h"
+#include "base/widgetscaling.h"
+#include "core/settings.h"
 #include "ui_messagehubentry.h"
-#include "widgetscaling.h"
 
 #include <QDebug>
 #include <QPushButton>

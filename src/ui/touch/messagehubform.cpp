@@ -1,12 +1,12 @@
 #include "messagehubform.h"
 
-#include "customdialogheader.h"
+#include "base/widgetscaling.h"
+#include "core/settings.h"
+#include "core/startupdialog.h"
+#include "core/theme.h"
 #include "messagehubentry.h"
-#include "settings.h"
-#include "startupdialog.h"
-#include "theme.h"
 #include "ui_messagehubform.h"
-#include "widgetscaling.h"
+#include "widgets/dialogs/customdialogheader.h"
 
 #include <QAbstractButton>
 #include <QDebug>

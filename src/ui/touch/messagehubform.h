@@ -1,7 +1,7 @@
 #ifndef MESSAGEHUBFORM_H
 #define MESSAGEHUBFORM_H
 
-#include "customwidget.h"
+#include "widgets/base/customwidget.h"
 
 #include <QDialogButtonBox>
 #include <QList>

@@ -1,7 +1,7 @@
 #ifndef CUSTOMWIDGET_H
 #define CUSTOMWIDGET_H
 
-#include "designsizedwidget.h"
+#include "base/designsizedwidget.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,7 +2,7 @@
 // hiding, and placing the widget.
 #include "customwidget.h"
 
-#include "settings.h"
+#include "core/settings.h"
 
 #include <QCursor>
 #include <QDebug>

@@ -2,7 +2,7 @@
 #include "customwidget.h"
 
 #include "cachedpixmap.h"
-#include "theme.h"
+#include "core/theme.h"
 
 #include <QDebug>
 #include <QLabel>

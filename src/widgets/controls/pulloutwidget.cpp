@@ -1,6 +1,6 @@
 #include "pulloutwidget.h"
 
-#include "settings.h"
+#include "core/settings.h"
 
 #include <QCursor>
 #include <QMouseEvent>

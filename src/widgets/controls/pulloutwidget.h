@@ -1,7 +1,7 @@
 #ifndef PULLOUTWIDGET_H
 #define PULLOUTWIDGET_H
 
-#include "customwidget.h"
+#include "widgets/base/customwidget.h"
 
 #include <QPoint>
 #include <QPointer>

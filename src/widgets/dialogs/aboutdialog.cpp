@@ -1,6 +1,6 @@
 #include "aboutdialog.h"
 
-#include "settings.h"
+#include "core/settings.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #ifndef ABOUTDIALOG_H
 #define ABOUTDIALOG_H
 
-#include "customwidget.h"
+#include "widgets/base/customwidget.h"
 
 #include <QSize>
 #include <QUrl>

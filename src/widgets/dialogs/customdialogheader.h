@@ -1,7 +1,7 @@
 #ifndef CUSTOMDIALOGHEADER_H
 #define CUSTOMDIALOGHEADER_H
 
-#include "customwidget.h"
+#include "widgets/base/customwidget.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 #ifndef FILELOADPROGRESS_H
 #define FILELOADPROGRESS_H
 
-#include "customwidget.h"
+#include "widgets/base/customwidget.h"
 
 class QLabel;
 

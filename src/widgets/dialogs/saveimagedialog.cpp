@@ -1,7 +1,7 @@
 #include "saveimagedialog.h"
 
+#include "core/settings.h"
 #include "customdialogheader.h"
-#include "settings.h"
 
 #include <QComboBox>
 #include <QFileDialog>

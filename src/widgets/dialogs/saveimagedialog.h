@@ -1,7 +1,7 @@
 #ifndef SAVEIMAGEDIALOG_H
 #define SAVEIMAGEDIALOG_H
 
-#include "customwidget.h"
+#include "widgets/base/customwidget.h"
 
 #include <QPoint>
 #include <QSize>

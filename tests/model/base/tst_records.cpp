@@ -1,8 +1,8 @@
-#include "bproperties.h"
-#include "datastreamcodec.h"
-#include "pagebackground.h"
-#include "recordcodec.h"
-#include "testenvironment.h"
+#include "base/datastreamcodec.h"
+#include "common/testenvironment.h"
+#include "model/base/bproperties.h"
+#include "model/base/pagebackground.h"
+#include "model/base/recordcodec.h"
 
 #include <QBuffer>
 #include <QDataStream>

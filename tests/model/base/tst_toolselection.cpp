@@ -1,5 +1,5 @@
-#include "testenvironment.h"
-#include "toolselection.h"
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
 
 #include <QFile>
 #include <QGuiApplication>

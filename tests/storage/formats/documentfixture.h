@@ -1,15 +1,15 @@
 #ifndef DOCUMENTFIXTURE_H
 #define DOCUMENTFIXTURE_H
 
-#include "bdocument.h"
-#include "bgroup.h"
-#include "bimage.h"
-#include "bobject.h"
-#include "bpage.h"
-#include "bzipreader.h"
-#include "notesaccess.h"
-#include "pagebackground.h"
-#include "passworddialog.h"
+#include "model/base/pagebackground.h"
+#include "model/bdocument.h"
+#include "model/bgroup.h"
+#include "model/bimage.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "storage/formats/notesaccess.h"
+#include "storage/formats/passworddialog.h"
+#include "storage/zip/bzipreader.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

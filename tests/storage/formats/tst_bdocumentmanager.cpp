@@ -1,10 +1,10 @@
 // The document manager: handlers by file ending, the password question, the end of every
 // load and save, the modified flag and classroom page records.
-#include "bdocumentmanager.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
 #include "documentfixture.h"
-#include "iopages.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "storage/formats/iopages.h"
 
 #include <QDir>
 #include <QSignalSpy>

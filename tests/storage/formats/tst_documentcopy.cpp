@@ -1,12 +1,12 @@
 // The copy of a document written in the background, as the auto-save writes it: the same
 // file as an ordinary save, taken as the document was when it was asked for, one at a time,
 // and never left half written.
-#include "bdocumentmanager.h"
+#include "common/testenvironment.h"
 #include "documentfixture.h"
-#include "eventcontrol.h"
-#include "instrumentaction.h"
-#include "tavrinfile.h"
-#include "testenvironment.h"
+#include "model/eventcontrol.h"
+#include "model/instrumentaction.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "storage/native/tavrinfile.h"
 
 #include <QDir>
 #include <QSignalSpy>

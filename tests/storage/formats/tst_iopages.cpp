@@ -1,13 +1,13 @@
 // The frame every document format shares: loading and saving a file, the encrypted copy
 // and the walks over pages and objects.
-#include "bdocument.h"
-#include "bgroup.h"
-#include "bobjectaction.h"
-#include "bpage.h"
-#include "bpageaction.h"
+#include "common/testenvironment.h"
 #include "documentfixture.h"
-#include "iopages.h"
-#include "testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bgroup.h"
+#include "model/bpage.h"
+#include "storage/formats/bobjectaction.h"
+#include "storage/formats/bpageaction.h"
+#include "storage/formats/iopages.h"
 
 #include <QBuffer>
 #include <QDir>

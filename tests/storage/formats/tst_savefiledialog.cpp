@@ -1,9 +1,9 @@
 // The save dialog's password field and notes box, the password dialog, and the two helpers
 // for file dialogs.
+#include "common/testenvironment.h"
 #include "documentfixture.h"
-#include "passworddialog.h"
-#include "savefiledialog.h"
-#include "testenvironment.h"
+#include "storage/formats/passworddialog.h"
+#include "storage/formats/savefiledialog.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "../zip/externaltool.h"
-#include "crypto.h"
-#include "testenvironment.h"
+#include "../tests/storage/tests/storage/tests/storage/zip/externaltool.h"
+#include "common/testenvironment.h"
+#include "storage/native/crypto.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "bzipreader.h"
-#include "bzipwriter.h"
+#include "common/testenvironment.h"
 #include "rawzip.h"
-#include "testenvironment.h"
+#include "storage/zip/bzipreader.h"
+#include "storage/zip/bzipwriter.h"
 
 #include <QBuffer>
 #include <QDirIterator>

@@ -1,8 +1,8 @@
-#include "bzipreader.h"
-#include "bzipwriter.h"
+#include "common/testenvironment.h"
 #include "externaltool.h"
 #include "rawzip.h"
-#include "testenvironment.h"
+#include "storage/zip/bzipreader.h"
+#include "storage/zip/bzipwriter.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

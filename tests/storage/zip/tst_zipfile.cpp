@@ -1,8 +1,8 @@
-#include "bzipreader.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
 #include "rawzip.h"
-#include "settings.h"
-#include "testenvironment.h"
-#include "zipfile.h"
+#include "storage/zip/bzipreader.h"
+#include "storage/zip/zipfile.h"
 
 #include <QBuffer>
 #include <QLoggingCategory>

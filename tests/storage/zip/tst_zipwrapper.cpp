@@ -1,7 +1,7 @@
-#include "bzipwriter.h"
-#include "logcapture.h"
-#include "testenvironment.h"
-#include "zipwrapper.h"
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "storage/zip/bzipwriter.h"
+#include "storage/zip/zipwrapper.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 // block a user's.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "customdialogheader.h"
-#include "messagehubentry.h"
-#include "messagehubform.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
+#include "widgets/dialogs/customdialogheader.h"
 
 #include <QLabel>
 #include <QPushButton>

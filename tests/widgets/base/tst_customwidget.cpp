@@ -2,12 +2,12 @@
 // implicit grabs and the pressed buttons of moves all come out as on a desktop.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "cachedpixmap.h"
-#include "customwidget.h"
-#include "settings.h"
-#include "testenvironment.h"
-#include "theme.h"
-#include "widgetscaling.h"
+#include "base/widgetscaling.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "core/theme.h"
+#include "widgets/base/cachedpixmap.h"
+#include "widgets/base/customwidget.h"
 
 #include <QFile>
 #include <QGraphicsOpacityEffect>

@@ -1,5 +1,5 @@
-#include "customprogressbar.h"
-#include "testenvironment.h"
+#include "common/testenvironment.h"
+#include "widgets/controls/customprogressbar.h"
 
 class TestCustomProgressBar : public QObject
 {

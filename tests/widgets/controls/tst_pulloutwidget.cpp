@@ -1,9 +1,9 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "pulloutwidget.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "widgets/controls/pulloutwidget.h"
 
 #include <QSignalSpy>
 

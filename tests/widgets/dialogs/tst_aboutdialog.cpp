@@ -1,9 +1,9 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "aboutdialog.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "widgets/dialogs/aboutdialog.h"
 
 #include <QDesktopServices>
 #include <QLabel>

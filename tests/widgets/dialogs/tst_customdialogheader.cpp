@@ -1,8 +1,8 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "customdialogheader.h"
-#include "testenvironment.h"
+#include "common/testenvironment.h"
+#include "widgets/dialogs/customdialogheader.h"
 
 #include <QLabel>
 #include <QSignalSpy>

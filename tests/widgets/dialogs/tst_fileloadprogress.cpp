@@ -1,5 +1,5 @@
-#include "fileloadprogress.h"
-#include "testenvironment.h"
+#include "common/testenvironment.h"
+#include "widgets/dialogs/fileloadprogress.h"
 
 // The "please wait" box of loading names the file, or only asks to wait.
 class TestFileLoadProgress : public QObject

@@ -1,9 +1,9 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "saveimagedialog.h"
-#include "settings.h"
-#include "testenvironment.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "widgets/dialogs/saveimagedialog.h"
 
 #include <QComboBox>
 #include <QDir>

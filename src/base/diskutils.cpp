@@ -1,0 +1,27 @@
+#include "diskutils.h"
+
+#include "platform/platformdisk.h"
+
+#include <QDebug>
+
+namespace {
+// The shortest path that can name a drive root: a letter, a colon and a separator on the
+// systems with drive letters; shorter paths are refused the same way everywhere.
+constexpr int kMinimumPathLength = 3;
+} // namespace
+
+quint64 DiskUtils::freeSpace(const QString &path)
+{
+    if (path.size() < kMinimumPathLength) {
+        qDebug().noquote() << QStringLiteral(
+                "DiskUtils: Path size is < 3. No drive leter information!");
+        return 0;
+    }
+    // Without drive letters the root is the file system that holds the path.
+    const qint64 available = PlatformDisk::availableBytes(path);
+    if (available < 0) {
+        qDebug().noquote() << QStringLiteral("DiskUtils: error on GetDiskFreeSpaceEx()");
+        return 0;
+    }
+    return quint64(available);
+}

@@ -1,0 +1,50 @@
+#include "common/testenvironment.h"
+#include "platform/platformdisk.h"
+#include "platform/platformprocesses.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QProcess>
+
+class TestPlatformLayers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void findsAndEndsOnlyProcessesOfThatExecutable();
+    void unknownExecutableMatchesNothing();
+    void availableBytes();
+};
+
+void TestPlatformLayers::findsAndEndsOnlyProcessesOfThatExecutable()
+{
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+    QVERIFY(sleeper.waitForStarted());
+
+    const QString sleepExe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(sleeper.processId())).symLinkTarget();
+    const QList<qint64> found = PlatformProcesses::processesOfExecutable(sleepExe);
+    QVERIFY(found.contains(sleeper.processId()));
+    // The calling process is never among the matches, even for its own executable.
+    QVERIFY(!PlatformProcesses::processesOfExecutable(QCoreApplication::applicationFilePath())
+                     .contains(QCoreApplication::applicationPid()));
+
+    QVERIFY(PlatformProcesses::terminateProcessesOfExecutable(sleepExe) >= 1);
+    QVERIFY(sleeper.waitForFinished(5000));
+    QCOMPARE(sleeper.exitStatus(), QProcess::CrashExit); // ended by SIGTERM
+}
+
+void TestPlatformLayers::unknownExecutableMatchesNothing()
+{
+    QVERIFY(PlatformProcesses::processesOfExecutable(QStringLiteral("/no/such/program")).isEmpty());
+    QCOMPARE(PlatformProcesses::terminateProcessesOfExecutable(QString()), 0);
+}
+
+void TestPlatformLayers::availableBytes()
+{
+    QVERIFY(PlatformDisk::availableBytes(TestEnvironment::current()->tempBase()) > 0);
+    QCOMPARE(PlatformDisk::availableBytes(QString()), -1);
+    QCOMPARE(PlatformDisk::availableBytes(QStringLiteral("/no/such/folder")), -1);
+}
+
+TAVRIN_TEST_MAIN(TestPlatformLayers)
+#include "tst_platformprocesses.moc"
