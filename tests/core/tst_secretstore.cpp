@@ -1,5 +1,5 @@
-#include "core/secretstore.h"
 #include "common/testenvironment.h"
+#include "core/secretstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,7 +157,9 @@ void TestSecretStore::keyringThatNeverAnswers()
     QVERIFY(written);
     QVERIFY(sessionOnly);
     QCOMPARE(readBack, QStringLiteral("abc"));
-    QVERIFY2(!g_log.filter(QStringLiteral("no system keyring answers (time-out)")).isEmpty(),
+    // Depending on the keyring library the silent service ends in a time-out or an error;
+    // either way the secret is kept for the session.
+    QVERIFY2(!g_log.filter(QStringLiteral("no system keyring answers (")).isEmpty(),
              qPrintable(g_log.join(QLatin1Char('\n'))));
 }
 
