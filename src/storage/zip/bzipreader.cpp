@@ -61,6 +61,22 @@ bool pathStaysInside(const QString &root, const QString &relativePath)
     }
     return true;
 }
+
+// Why an entry's stored name may not be used (absolute, or leaving its folder); empty when it may.
+QString pathProblem(const QString &stored)
+{
+    static const QRegularExpression driveLetter(QStringLiteral("^[A-Za-z]:[/\\\\]"));
+    if (stored.startsWith(QLatin1Char('/')) || stored.startsWith(QLatin1Char('\\'))
+        || stored.contains(driveLetter))
+        return QCoreApplication::translate("BZipReader", "Entry \"%1\" has an absolute path.")
+                .arg(stored);
+    const QStringList parts = stored.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    if (parts.contains(QStringLiteral("..")))
+        return QCoreApplication::translate("BZipReader",
+                                           "Entry \"%1\" points outside the destination folder.")
+                .arg(stored);
+    return QString();
+}
 } // namespace
 
 BZipReader::FileInfo::FileInfo()
@@ -140,6 +156,12 @@ QByteArray BZipReader::fileData(const QString &fileName) const
         d->setError(tr("The archive has no entry \"%1\".").arg(fileName));
         return QByteArray();
     }
+    // An entry that could never be extracted is not handed out either (zip-slip names).
+    const QString problem = pathProblem(d->storedName(index));
+    if (!problem.isEmpty()) {
+        d->fail(problem);
+        return QByteArray();
+    }
     const qint64 size = BZipPrivate::readUInt(d->records.at(index).header.constData()
                                               + BZipPrivate::DirUncompressedSize);
     if (size > kMaxInMemorySize) {
@@ -171,7 +193,6 @@ bool BZipReader::extractAll(const QString &destinationDir) const
 
     // Check every entry before the first byte is written, so that a hostile archive
     // leaves nothing behind.
-    static const QRegularExpression driveLetter(QStringLiteral("^[A-Za-z]:[/\\\\]"));
     QVector<PlannedEntry> plan;
     qint64 total = 0;
     for (int index = 0; index < d->records.size(); ++index) {
@@ -179,12 +200,9 @@ bool BZipReader::extractAll(const QString &destinationDir) const
         const FileInfo info = d->fileInfoAt(index);
         if (stored.isEmpty() || stored.contains(QChar(0)))
             return d->fail(tr("Entry %1 has no usable name.").arg(index));
-        if (stored.startsWith(QLatin1Char('/')) || stored.startsWith(QLatin1Char('\\'))
-            || stored.contains(driveLetter))
-            return d->fail(tr("Entry \"%1\" has an absolute path.").arg(stored));
-        const QStringList parts = stored.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-        if (parts.contains(QStringLiteral("..")))
-            return d->fail(tr("Entry \"%1\" points outside the destination folder.").arg(stored));
+        const QString problem = pathProblem(stored);
+        if (!problem.isEmpty())
+            return d->fail(problem);
         if (!info.isValid())
             return d->fail(tr("Entry \"%1\" has a format that is not supported.").arg(stored));
         if (info.isSymLink)

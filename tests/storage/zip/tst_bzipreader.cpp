@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -72,6 +73,8 @@ private slots:
     void archivesWrittenByPython();
     void archivesFromTheCorpus();
     void storedEntryWithDataDescriptor();
+    void namesOutsideTheFolderAreRefused_data();
+    void namesOutsideTheFolderAreRefused();
     void offsetsCountedFromTheArchive();
     void wrongDirectoryOffset();
     void notAnArchive_data();
@@ -134,14 +137,20 @@ void TestBZipReader::compareWithPython(const QString &archivePath)
             continue;
         seen.insert(name);
         const int method = entry.value(QStringLiteral("method")).toInt();
-        const bool readable = (method == 0 || method == 8) && !(flags & 1)
-                              && entry.value(QStringLiteral("version")).toInt() <= 20
-                              && entry.value(QStringLiteral("sha")).isString();
+        const bool supported = (method == 0 || method == 8) && !(flags & 1)
+                              && entry.value(QStringLiteral("version")).toInt() <= 20;
         const QByteArray data = reader.fileData(name);
-        if (readable)
-            QCOMPARE(sha256(data), entry.value(QStringLiteral("sha")).toString());
-        else
+        if (!supported) {
             QVERIFY(data.isEmpty());
+        } else if (entry.value(QStringLiteral("sha")).isString()) {
+            QCOMPARE(sha256(data), entry.value(QStringLiteral("sha")).toString());
+        } else if (!data.isEmpty()) {
+            // Python refuses an entry whose local header names another file; the reader may
+            // read it (it checks the CRC-32 itself), but never one named outside its folder.
+            const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+            QVERIFY2(!parts.contains(QStringLiteral("..")) && !name.startsWith(QLatin1Char('/')),
+                     qPrintable(name));
+        }
     }
 }
 
@@ -225,6 +234,28 @@ void TestBZipReader::storedEntryWithDataDescriptor()
     buffer.open(QIODevice::ReadOnly);
     BZipReader reader(&buffer);
     QCOMPARE(reader.fileData(QStringLiteral("stored")), QByteArray("kept whole").repeated(50));
+}
+
+void TestBZipReader::namesOutsideTheFolderAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent folder") << QStringLiteral("../escape.txt");
+    QTest::newRow("parent inside") << QStringLiteral("media/../../escape.txt");
+    QTest::newRow("absolute") << QStringLiteral("/etc/escape.txt");
+    QTest::newRow("drive letter") << QStringLiteral("C:\\escape.txt");
+}
+
+void TestBZipReader::namesOutsideTheFolderAreRefused()
+{
+    QFETCH(QString, name);
+    QByteArray bytes = RawZip::build({RawZip::file(name.toUtf8(), QByteArray("hostile"), 0),
+                                      RawZip::file("kept.txt", QByteArray("kept"), 0)});
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BZipReader reader(&buffer);
+    QVERIFY(reader.fileData(name).isEmpty());
+    QVERIFY(!reader.errorString().isEmpty());
+    QCOMPARE(reader.fileData(QStringLiteral("kept.txt")), QByteArray("kept"));
 }
 
 void TestBZipReader::offsetsCountedFromTheArchive()
