@@ -1,0 +1,373 @@
+#!/bin/sh
+# Draws the project's own pictures that no icon set offers: the slider tracks and buttons,
+# the caption plates of the tool-size rows, and the magic-pen and texture pictures. Every
+# picture is painted by the small Qt program below; run the script after changing it and
+# commit the PNGs. Their resource entries are in ../assets.qrc (prefix "/icons").
+#
+#   assets/icons/draw-pictures.sh
+#
+# It needs g++ and qtbase5-dev.
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat > "$work/draw.cpp" <<'CPP'
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+#include <QtMath>
+
+#include <functional>
+
+namespace {
+QString root;
+bool ok = true;
+
+const QColor kAccent(2, 180, 254);
+const QColor kTrack(221, 221, 221);
+const QColor kTrackOutline(190, 190, 190);
+
+void save(const QString &name, const QSize &size, const std::function<void(QPainter &)> &draw)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+    }
+    const QString path = root + QLatin1Char('/') + name + QStringLiteral(".png");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, "PNG"))
+        ok = false;
+}
+
+// A bar with round ends across the picture's width.
+void pill(QPainter &p, const QRectF &bar, const QBrush &fill, const QColor &outline)
+{
+    p.setPen(outline.isValid() ? QPen(outline, 1.5) : QPen(Qt::NoPen));
+    p.setBrush(fill);
+    const qreal radius = qMin(bar.width(), bar.height()) / 2;
+    p.drawRoundedRect(bar, radius, radius);
+}
+
+void knob(QPainter &p, int side, const QColor &fill, const QColor &ring, qreal ringWidth)
+{
+    const qreal inset = ringWidth / 2 + 2;
+    p.setPen(QPen(ring, ringWidth));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(inset, inset, side - 2 * inset, side - 2 * inset));
+}
+
+void sliders()
+{
+    // The text sliders keep the last fifth of their width for the value text.
+    save(QStringLiteral("modernMenu/SliderBg"), QSize(400, 40), [](QPainter &p) {
+        pill(p, QRectF(2, 40 * 0.31, 316, 40 * 0.38), kTrack, kTrackOutline);
+    });
+    save(QStringLiteral("modernMenu/SliderButton"), QSize(64, 64),
+         [](QPainter &p) { knob(p, 64, Qt::white, kAccent, 6); });
+    save(QStringLiteral("modernMenu/Tools/MagnifierTool/MagnifierSlider"), QSize(400, 40),
+         [](QPainter &p) { pill(p, QRectF(2, 16, 396, 8), QColor(102, 106, 115), QColor()); });
+    save(QStringLiteral("modernMenu/Tools/MagnifierTool/SliderButton"), QSize(64, 64),
+         [](QPainter &p) { knob(p, 64, kAccent, Qt::white, 6); });
+    save(QStringLiteral("modernMenu/EditMenu/SliderBackground"), QSize(400, 40),
+         [](QPainter &p) { pill(p, QRectF(2, 14, 396, 12), QColor(200, 200, 200), kTrackOutline); });
+    save(QStringLiteral("modernMenu/EditMenu/SliderButton"), QSize(64, 64),
+         [](QPainter &p) { knob(p, 64, Qt::white, QColor(120, 120, 120), 4); });
+    save(QStringLiteral("PageDialog/PageNavigatorSliderButton"), QSize(32, 64), [](QPainter &p) {
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(kAccent);
+        p.drawRoundedRect(QRectF(4, 2, 24, 60), 8, 8);
+    });
+}
+
+// Plates under the captions of the tool-size rows; the caption is drawn over them.
+void captionPlates()
+{
+    const auto plate = [](const QSize &size, bool vertical, bool shaded) {
+        return [size, vertical, shaded](QPainter &p) {
+            const QRectF frame(1, 1, size.width() - 2, size.height() - 2);
+            QLinearGradient gradient(frame.topLeft(),
+                                     vertical ? frame.bottomLeft() : frame.topRight());
+            gradient.setColorAt(0, QColor(246, 246, 246));
+            gradient.setColorAt(1, shaded ? QColor(196, 196, 196) : QColor(232, 232, 232));
+            p.setPen(QPen(QColor(205, 205, 205), 1.5));
+            p.setBrush(gradient);
+            const qreal radius = qMin(frame.width(), frame.height()) / 2;
+            p.drawRoundedRect(frame, radius, radius);
+        };
+    };
+    save(QStringLiteral("modernMenu/Tools/LineThickness"), QSize(272, 40),
+         plate(QSize(272, 40), false, false));
+    save(QStringLiteral("modernMenu/Tools/LineThicknessV"), QSize(40, 272),
+         plate(QSize(40, 272), true, false));
+    save(QStringLiteral("modernMenu/Tools/Transparency"), QSize(272, 40),
+         plate(QSize(272, 40), false, true));
+    save(QStringLiteral("modernMenu/Tools/TransparencyV"), QSize(40, 272),
+         plate(QSize(40, 272), true, true));
+}
+
+// The magic pens paint with these pictures: bright, busy patterns that tile.
+void magicPens()
+{
+    const int side = 64;
+    const auto hueBands = [side](int bands, qreal angle) {
+        return [side, bands, angle](QPainter &p) {
+            p.translate(side / 2.0, side / 2.0);
+            p.rotate(angle);
+            p.translate(-side, -side);
+            const qreal band = 2.0 * side / bands;
+            for (int i = 0; i < bands; ++i)
+                p.fillRect(QRectF(0, i * band, 2 * side, band + 0.5),
+                           QColor::fromHsv(360 * i / bands % 360, 200, 255));
+        };
+    };
+    const auto scattered = [side](const QColor &ground, int count, quint32 seed,
+                                  const std::function<void(QPainter &, QPointF, qreal, int)> &mark) {
+        return [=](QPainter &p) {
+            p.fillRect(QRect(0, 0, side, side), ground);
+            QRandomGenerator random(seed);
+            for (int i = 0; i < count; ++i) {
+                const QPointF at(random.bounded(side), random.bounded(side));
+                mark(p, at, 4 + random.bounded(6), i);
+            }
+        };
+    };
+    const auto star = [](QPainter &p, QPointF at, qreal r, int i) {
+        QPainterPath path;
+        for (int k = 0; k < 10; ++k) {
+            const qreal radius = k % 2 ? r * 0.45 : r;
+            const qreal a = qDegreesToRadians(-90.0 + 36.0 * k);
+            const QPointF point = at + QPointF(radius * qCos(a), radius * qSin(a));
+            k ? path.lineTo(point) : path.moveTo(point);
+        }
+        path.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromHsv(40 + 25 * (i % 3), 120 + 40 * (i % 3), 255));
+        p.drawPath(path);
+    };
+    const auto heart = [](QPainter &p, QPointF at, qreal r, int i) {
+        QPainterPath path(at + QPointF(0, r * 0.9));
+        path.cubicTo(at + QPointF(-r * 1.4, -r * 0.2), at + QPointF(-r * 0.6, -r * 1.3), at);
+        path.cubicTo(at + QPointF(r * 0.6, -r * 1.3), at + QPointF(r * 1.4, -r * 0.2),
+                     at + QPointF(0, r * 0.9));
+        p.setPen(Qt::NoPen);
+        p.setBrush(i % 2 ? QColor(255, 64, 129) : QColor(255, 140, 180));
+        p.drawPath(path);
+    };
+    const auto dot = [](QPainter &p, QPointF at, qreal r, int i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromHsv(i * 47 % 360, 190, 250));
+        p.drawEllipse(at, r * 0.8, r * 0.8);
+    };
+    const auto bubble = [](QPainter &p, QPointF at, qreal r, int) {
+        QRadialGradient shine(at - QPointF(r * 0.3, r * 0.3), r);
+        shine.setColorAt(0, QColor(255, 255, 255, 230));
+        shine.setColorAt(1, QColor(120, 220, 255, 90));
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+        p.setBrush(shine);
+        p.drawEllipse(at, r, r);
+    };
+    const auto confetti = [](QPainter &p, QPointF at, qreal r, int i) {
+        p.save();
+        p.translate(at);
+        p.rotate(i * 37);
+        p.fillRect(QRectF(-r * 0.7, -r * 0.25, r * 1.4, r * 0.5),
+                   QColor::fromHsv(i * 71 % 360, 220, 245));
+        p.restore();
+    };
+    const auto leaf = [](QPainter &p, QPointF at, qreal r, int i) {
+        p.save();
+        p.translate(at);
+        p.rotate(i * 53);
+        QPainterPath path(QPointF(-r, 0));
+        path.quadTo(QPointF(0, -r * 0.8), QPointF(r, 0));
+        path.quadTo(QPointF(0, r * 0.8), QPointF(-r, 0));
+        p.setPen(QPen(QColor(30, 90, 30), 0.8));
+        p.setBrush(QColor::fromHsv(90 + 10 * (i % 4), 200, 190 + 15 * (i % 4)));
+        p.drawPath(path);
+        p.restore();
+    };
+    const auto flower = [](QPainter &p, QPointF at, qreal r, int i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromHsv((300 + i * 29) % 360, 140, 255));
+        for (int k = 0; k < 5; ++k) {
+            const qreal a = qDegreesToRadians(72.0 * k);
+            p.drawEllipse(at + QPointF(r * 0.6 * qCos(a), r * 0.6 * qSin(a)), r * 0.45, r * 0.45);
+        }
+        p.setBrush(QColor(255, 214, 0));
+        p.drawEllipse(at, r * 0.35, r * 0.35);
+    };
+    const auto gradient = [side](const QColor &from, const QColor &to, bool vertical) {
+        return [=](QPainter &p) {
+            QLinearGradient g(0, 0, vertical ? 0 : side, vertical ? side : 0);
+            g.setColorAt(0, from);
+            g.setColorAt(0.5, to);
+            g.setColorAt(1, from);
+            p.fillRect(QRect(0, 0, side, side), g);
+        };
+    };
+    const auto zigzag = [side](QPainter &p) {
+        p.fillRect(QRect(0, 0, side, side), QColor(255, 245, 157));
+        for (int row = 0; row < 4; ++row) {
+            QPainterPath path(QPointF(0, row * 16 + 12));
+            for (int x = 8; x <= side; x += 8)
+                path.lineTo(x, row * 16 + ((x / 8) % 2 ? 4 : 12));
+            p.setPen(QPen(QColor::fromHsv(row * 90, 220, 230), 3));
+            p.drawPath(path);
+        }
+    };
+    const auto waves = [side](QPainter &p) {
+        p.fillRect(QRect(0, 0, side, side), QColor(13, 71, 161));
+        for (int row = 0; row < 5; ++row) {
+            QPainterPath path(QPointF(0, row * 13 + 6));
+            for (int x = 0; x <= side; ++x)
+                path.lineTo(x, row * 13 + 6 + 4 * qSin(x * M_PI / 16));
+            p.setPen(QPen(QColor(100 + row * 30, 200, 255), 3));
+            p.drawPath(path);
+        }
+    };
+
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic0"), QSize(side, side), hueBands(8, 0));
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic1"), QSize(side, side),
+         scattered(QColor(26, 35, 126), 14, 1, star));
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic2"), QSize(side, side),
+         scattered(QColor(255, 228, 236), 12, 2, heart));
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic3"), QSize(side, side),
+         scattered(Qt::white, 22, 3, dot));
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic4"), QSize(side, side), hueBands(12, 45));
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic5"), QSize(side, side),
+         scattered(QColor(120, 80, 0), 16, 5, star));
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic6"), QSize(side, side),
+         scattered(QColor(200, 230, 201), 14, 6, leaf));
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic7"), QSize(side, side),
+         scattered(QColor(232, 245, 233), 10, 7, flower));
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic8"), QSize(side, side),
+         scattered(QColor(0, 151, 167), 12, 8, bubble));
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic9"), QSize(side, side),
+         gradient(QColor(255, 235, 59), QColor(229, 57, 53), true));
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic10"), QSize(side, side), waves);
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic11"), QSize(side, side), zigzag);
+    save(QStringLiteral("modernMenu/Tools/PenMagic/Magic12"), QSize(side, side),
+         scattered(Qt::white, 30, 12, confetti));
+}
+
+// The texture pen paints with these surfaces; each tiles without a visible seam.
+void textures()
+{
+    const int side = 64;
+    const auto noise = [side](const QColor &base, int spread, quint32 seed) {
+        return [=](QPainter &p) {
+            QImage grain(side, side, QImage::Format_ARGB32);
+            QRandomGenerator random(seed);
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const int d = random.bounded(2 * spread + 1) - spread;
+                    grain.setPixelColor(x, y,
+                                        QColor(qBound(0, base.red() + d, 255),
+                                               qBound(0, base.green() + d, 255),
+                                               qBound(0, base.blue() + d, 255)));
+                }
+            p.drawImage(0, 0, grain);
+        };
+    };
+    save(QStringLiteral("modernMenu/Tools/PenTextures/Texture0"), QSize(side, side),
+         [side](QPainter &p) {
+             // Wood: wavy rings in browns.
+             for (int y = 0; y < side; ++y) {
+                 const qreal ring = qSin(y * M_PI / 8 + qSin(y * M_PI / 32) * 2);
+                 p.fillRect(QRect(0, y, side, 1),
+                            QColor(150 + int(30 * ring), 100 + int(20 * ring), 50));
+             }
+         });
+    save(QStringLiteral("modernMenu/Tools/PenTextures/Texture1"), QSize(side, side),
+         [side](QPainter &p) {
+             // Bricks with mortar lines.
+             p.fillRect(QRect(0, 0, side, side), QColor(210, 205, 195));
+             p.setPen(Qt::NoPen);
+             for (int row = 0; row < 4; ++row) {
+                 const int shift = row % 2 ? 16 : 0;
+                 for (int col = -1; col < 3; ++col)
+                     p.fillRect(QRect(col * 32 + shift + 1, row * 16 + 1, 30, 14),
+                                QColor(178 + 8 * ((row + col) % 3), 70, 50));
+             }
+         });
+    save(QStringLiteral("modernMenu/Tools/PenTextures/Texture2"), QSize(side, side),
+         [side](QPainter &p) {
+             // Canvas: a fine weave.
+             p.fillRect(QRect(0, 0, side, side), QColor(235, 225, 200));
+             for (int i = 0; i < side; i += 4) {
+                 p.fillRect(QRect(i, 0, 2, side), QColor(220, 205, 170, 160));
+                 p.fillRect(QRect(0, i, side, 2), QColor(205, 190, 150, 160));
+             }
+         });
+    save(QStringLiteral("modernMenu/Tools/PenTextures/Texture3"), QSize(side, side),
+         noise(QColor(240, 240, 235), 25, 3));
+    save(QStringLiteral("modernMenu/Tools/PenTextures/Texture4"), QSize(side, side),
+         [side](QPainter &p) {
+             // Crayon: diagonal hatching.
+             p.fillRect(QRect(0, 0, side, side), QColor(255, 250, 240));
+             p.setPen(QPen(QColor(60, 90, 200, 170), 2));
+             for (int i = -side; i < side; i += 6)
+                 p.drawLine(i, side, i + side, 0);
+         });
+    save(QStringLiteral("modernMenu/Tools/PenTextures/Texture5"), QSize(side, side),
+         [side](QPainter &p) {
+             // Marble: soft grey veins on white.
+             p.fillRect(QRect(0, 0, side, side), QColor(245, 245, 245));
+             p.setPen(QPen(QColor(150, 150, 160, 150), 1.5));
+             for (int v = 0; v < 3; ++v) {
+                 QPainterPath vein(QPointF(0, 10 + 20 * v));
+                 for (int x = 0; x <= side; x += 2)
+                     vein.lineTo(x, 10 + 20 * v + 6 * qSin(x * M_PI / 32 + v));
+                 p.drawPath(vein);
+             }
+         });
+    save(QStringLiteral("modernMenu/Tools/PenTextures/Texture6"), QSize(side, side),
+         [side](QPainter &p) {
+             // Halftone dots.
+             p.fillRect(QRect(0, 0, side, side), Qt::white);
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(40, 40, 40));
+             for (int y = 0; y < side; y += 8)
+                 for (int x = 0; x < side; x += 8)
+                     p.drawEllipse(QPointF(x + 4, y + 4), 2.5, 2.5);
+         });
+    save(QStringLiteral("modernMenu/Tools/PenTextures/Texture7"), QSize(side, side),
+         [side](QPainter &p) {
+             // Grass: short strokes in greens.
+             p.fillRect(QRect(0, 0, side, side), QColor(76, 140, 60));
+             QRandomGenerator random(7);
+             for (int i = 0; i < 90; ++i) {
+                 const QPointF at(random.bounded(side), random.bounded(side));
+                 p.setPen(QPen(QColor(90 + random.bounded(60), 170 + random.bounded(60), 70), 1.2));
+                 p.drawLine(at, at + QPointF(random.bounded(5) - 2, -6));
+             }
+         });
+}
+} // namespace
+
+// draw <folder>
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    root = QString::fromLocal8Bit(argv[1]);
+    sliders();
+    captionPlates();
+    magicPens();
+    textures();
+    return ok ? 0 : 1;
+}
+CPP
+# shellcheck disable=SC2046
+g++ -std=c++17 -fPIC -o "$work/draw" "$work/draw.cpp" $(pkg-config --cflags --libs Qt5Gui)
+QT_QPA_PLATFORM=offscreen "$work/draw" "$here"
