@@ -30,6 +30,11 @@ quint32 BZipPrivate::readUInt(const char *data)
     return qFromLittleEndian<quint32>(data);
 }
 
+quint64 BZipPrivate::readULongLong(const char *data)
+{
+    return qFromLittleEndian<quint64>(data);
+}
+
 void BZipPrivate::writeUShort(char *data, quint16 value)
 {
     qToLittleEndian<quint16>(value, data);

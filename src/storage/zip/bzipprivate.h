@@ -15,6 +15,14 @@ struct BZipDirectoryRecord
     QByteArray name;
     QByteArray extra;
     QByteArray comment;
+
+    // Filled by the reader: the entry's real sizes and local header offset, taken from the
+    // ZIP64 extra field where the 32-bit fields hold the 0xFFFFFFFF placeholder.
+    qint64 compressedSize = 0;
+    qint64 uncompressedSize = 0;
+    qint64 localHeaderOffset = 0;
+    // A placeholder whose ZIP64 value is not there: the fields above are not the real ones.
+    bool zip64ValueMissing = false;
 };
 
 // State shared by the zip reader and writer: the archive's device and its directory.
@@ -25,10 +33,14 @@ public:
     static constexpr quint32 LocalHeaderSignature = 0x04034b50;
     static constexpr quint32 DirectorySignature = 0x02014b50;
     static constexpr quint32 EndSignature = 0x06054b50;
+    static constexpr quint32 Zip64EndSignature = 0x06064b50;
+    static constexpr quint32 Zip64LocatorSignature = 0x07064b50;
 
     static constexpr int LocalHeaderSize = 30;
     static constexpr int DirectoryHeaderSize = 46;
     static constexpr int EndRecordSize = 22;
+    static constexpr int Zip64EndRecordSize = 56;
+    static constexpr int Zip64LocatorSize = 20;
 
     enum DirectoryField {
         DirVersionMadeBy = 4,
@@ -62,12 +74,22 @@ public:
         EndDirectoryOffset = 16,
         EndCommentLength = 20
     };
+    enum Zip64EndField {
+        Zip64EndTotalEntries = 32,
+        Zip64EndDirectorySize = 40,
+        Zip64EndDirectoryOffset = 48
+    };
+    enum Zip64LocatorField { Zip64LocatorEndOffset = 8 };
+    static constexpr quint16 Zip64ExtraId = 0x0001;
+    static constexpr quint16 MaxShort = 0xFFFF;
 
     static constexpr quint16 Utf8NameFlag = 0x0800;
     static constexpr quint16 EncryptedFlag = 0x0001;
     static constexpr quint16 MethodStored = 0;
     static constexpr quint16 MethodDeflated = 8;
     static constexpr int SupportedVersion = 20;
+    // What the reader understands: ZIP64 sizes, offsets and end records.
+    static constexpr int Zip64Version = 45;
 
     // Bytes held per stream step, for the compressed and the plain side each.
     static constexpr int ChunkSize = 256000;
@@ -80,6 +102,7 @@ public:
 
     static quint16 readUShort(const char *data);
     static quint32 readUInt(const char *data);
+    static quint64 readULongLong(const char *data);
     static void writeUShort(char *data, quint16 value);
     static void writeUInt(char *data, quint32 value);
 

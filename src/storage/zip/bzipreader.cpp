@@ -162,14 +162,16 @@ QByteArray BZipReader::fileData(const QString &fileName) const
         d->fail(problem);
         return QByteArray();
     }
-    const qint64 size = BZipPrivate::readUInt(d->records.at(index).header.constData()
-                                              + BZipPrivate::DirUncompressedSize);
+    // Sizes are only claims until checked against the entry's data and the file.
+    if (!d->checkExtractable(index))
+        return QByteArray();
+    const qint64 size = d->records.at(index).uncompressedSize;
     if (size > kMaxInMemorySize) {
         d->fail(tr("Entry \"%1\" is too large to be read into memory.").arg(fileName));
         return QByteArray();
     }
     QByteArray data;
-    // Sizes are only claims until checked: reserve no more than a modest start.
+    // Even a plausible size is only reserved up to a modest start.
     data.reserve(int(qMin(size, kInitialReserve)));
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);

@@ -11,9 +11,9 @@
 
 class BZipReaderPrivate;
 
-// Lists the entries of a zip archive held in any random-access device and streams one
-// entry at a time, inflating it in fixed-size chunks. Every extraction checks the entry's
-// CRC-32 and size; extractAll() keeps everything inside its destination folder.
+// Lists the entries of a zip archive (ZIP64 ones included) held in any random-access device
+// and streams one entry at a time, inflating it in fixed-size chunks. Every extraction checks the
+// entry's CRC-32 and size; extractAll() keeps everything inside its destination folder.
 class BZipReader
 {
 public:

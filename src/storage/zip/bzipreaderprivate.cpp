@@ -7,6 +7,8 @@
 
 #include <zlib.h>
 
+#include <limits>
+
 namespace {
 enum HostSystem {
     HostFat = 0,
@@ -28,6 +30,10 @@ constexpr quint32 kDosReadOnly = 0x01;
 // Deflate cannot shrink data by much more than 1032 to 1: an entry claiming more is lying
 // about its size.
 constexpr qint64 kMaxCompressionRatio = 1100;
+
+// A ZIP64 entry count is 64 bits wide; an archive claiming more entries than this is
+// refused instead of listed.
+constexpr qint64 kMaxListedEntries = qint64(1) << 20;
 
 QString tr(const char *text)
 {
@@ -69,6 +75,47 @@ QString cleanedPath(QString path)
     while (end > start && path.at(end - 1) == QLatin1Char('/'))
         --end;
     return path.mid(start, end - start);
+}
+
+// The ZIP64 extra field holds, in this order, each value whose 32-bit field is the
+// 0xFFFFFFFF placeholder; the other values stay as the fixed fields give them.
+void applyZip64Extra(BZipDirectoryRecord *record)
+{
+    const char *header = record->header.constData();
+    record->uncompressedSize = BZipPrivate::readUInt(header + BZipPrivate::DirUncompressedSize);
+    record->compressedSize = BZipPrivate::readUInt(header + BZipPrivate::DirCompressedSize);
+    record->localHeaderOffset = BZipPrivate::readUInt(header + BZipPrivate::DirLocalHeaderOffset);
+    qint64 *const values[]
+            = {&record->uncompressedSize, &record->compressedSize, &record->localHeaderOffset};
+
+    QByteArray zip64;
+    const QByteArray &extra = record->extra;
+    for (int at = 0; at + 4 <= extra.size();) {
+        const quint16 id = BZipPrivate::readUShort(extra.constData() + at);
+        const int length = BZipPrivate::readUShort(extra.constData() + at + 2);
+        if (at + 4 + length > extra.size())
+            break;
+        if (id == BZipPrivate::Zip64ExtraId) {
+            zip64 = extra.mid(at + 4, length);
+            break;
+        }
+        at += 4 + length;
+    }
+    int next = 0;
+    for (qint64 *value : values) {
+        if (*value != BZipPrivate::MaxSize)
+            continue;
+        if (next + 8 > zip64.size()) {
+            record->zip64ValueMissing = true;
+            continue;
+        }
+        const quint64 real = BZipPrivate::readULongLong(zip64.constData() + next);
+        next += 8;
+        if (real > quint64(std::numeric_limits<qint64>::max()))
+            record->zip64ValueMissing = true;
+        else
+            *value = qint64(real);
+    }
 }
 
 void logInflateError(int result)
@@ -138,12 +185,9 @@ void BZipReaderPrivate::scanDirectory()
     const QString damaged = tr("The archive is damaged or incomplete.");
 
     // An archive starts with its first entry, or with the end record when it is empty.
-    QByteArray signature;
-    if (device->seek(startOffset))
-        signature = device->read(4);
-    if (signature.size() < 4
-        || (readUInt(signature.constData()) != LocalHeaderSignature
-            && readUInt(signature.constData()) != EndSignature)) {
+    const QByteArray signature = readAt(startOffset, 4);
+    const quint32 first = signature.size() < 4 ? 0 : readUInt(signature.constData());
+    if (first != LocalHeaderSignature && first != EndSignature && first != Zip64EndSignature) {
         qWarning("BZip: not a zip file!");
         setError(tr("The file is not a zip archive."));
         return;
@@ -157,17 +201,18 @@ void BZipReaderPrivate::scanDirectory()
         return;
     }
     qint64 recordPosition = readUInt(endRecord.constData() + EndDirectoryOffset);
-    const int total = readUShort(endRecord.constData() + EndTotalEntries);
+    qint64 total = readUShort(endRecord.constData() + EndTotalEntries);
     const int commentLength = readUShort(endRecord.constData() + EndCommentLength);
     // Bytes after the end record are reported but harm no entry.
     if (commentLength != commentRoom)
         qWarning("BZip: failed to parse zip file.");
     comment = endRecord.mid(EndRecordSize, int(qMin<qint64>(commentLength, commentRoom)));
+    const qint64 endPosition = device->size() - EndRecordSize - commentRoom;
+    if (!readZip64End(endPosition, &total, &recordPosition))
+        return;
 
-    for (int index = 0; index < total; ++index) {
-        QByteArray header;
-        if (device->seek(recordPosition))
-            header = device->read(DirectoryHeaderSize);
+    for (qint64 index = 0; index < total; ++index) {
+        QByteArray header = readAt(recordPosition, DirectoryHeaderSize);
         while (header.size() == DirectoryHeaderSize
                && readUInt(header.constData()) != DirectorySignature) {
             qWarning("BZip: invalid header signature, index may be incomplete");
@@ -178,9 +223,7 @@ void BZipReaderPrivate::scanDirectory()
             // The offsets may count from the archive's own first byte instead of the device's.
             qDebug() << "Seeking file at different offset" << startOffset;
             recordPosition += startOffset;
-            header.clear();
-            if (device->seek(recordPosition))
-                header = device->read(DirectoryHeaderSize);
+            header = readAt(recordPosition, DirectoryHeaderSize);
         }
         if (header.size() < DirectoryHeaderSize) {
             qWarning("BZip: Failed to read complete header, index may be incomplete");
@@ -211,10 +254,78 @@ void BZipReaderPrivate::scanDirectory()
             setError(damaged);
             return;
         }
+        applyZip64Extra(&record);
         records.append(record);
         recordPosition += DirectoryHeaderSize + nameLength + extraLength + fileCommentLength;
     }
     directoryComplete = true;
+}
+
+QByteArray BZipReaderPrivate::readAt(qint64 position, qint64 length)
+{
+    const qint64 size = device->size();
+    if (position < 0 || position > size || length < 0 || !device->seek(position))
+        return QByteArray();
+    return device->read(qMin(length, size - position));
+}
+
+bool BZipReaderPrivate::readZip64End(qint64 endPosition, qint64 *total, qint64 *directoryOffset)
+{
+    const bool countLeft = *total == MaxShort;
+    const bool offsetLeft = *directoryOffset == MaxSize;
+    const qint64 locatorPosition = endPosition - Zip64LocatorSize;
+    const QByteArray locator = readAt(locatorPosition, Zip64LocatorSize);
+    // Without a locator the archive is a classic one, even with 65535 entries.
+    if (locator.size() < Zip64LocatorSize || readUInt(locator.constData()) != Zip64LocatorSignature)
+        return true;
+
+    // Writers put the record right before the locator; its recorded offset may count from
+    // the archive's own first byte, like the other offsets.
+    const qint64 latest = locatorPosition - Zip64EndRecordSize;
+    const quint64 recorded = readULongLong(locator.constData() + Zip64LocatorEndOffset);
+    QVector<qint64> candidates;
+    if (recorded <= quint64(qMax<qint64>(latest, 0)))
+        candidates << qint64(recorded) << qint64(recorded) + startOffset;
+    candidates << latest;
+    QByteArray record;
+    for (const qint64 position : qAsConst(candidates)) {
+        if (position < 0 || position > latest)
+            continue;
+        record = readAt(position, Zip64EndRecordSize);
+        if (record.size() == Zip64EndRecordSize
+            && readUInt(record.constData()) == Zip64EndSignature)
+            break;
+        record.clear();
+    }
+    const QString damaged = tr("The archive is damaged or incomplete.");
+    if (record.isEmpty()) {
+        qWarning("BZip: ZIP64 end of central directory not found");
+        return (countLeft || offsetLeft) ? setError(damaged) : true;
+    }
+
+    // The values are claims: the directory must lie inside the file, and each of its
+    // records takes 46 bytes at least.
+    const quint64 deviceSize = quint64(device->size());
+    const quint64 count = readULongLong(record.constData() + Zip64EndTotalEntries);
+    const quint64 size = readULongLong(record.constData() + Zip64EndDirectorySize);
+    const quint64 offset = readULongLong(record.constData() + Zip64EndDirectoryOffset);
+    if (offsetLeft) {
+        if (offset > deviceSize || size > deviceSize - offset) {
+            qWarning("BZip: ZIP64 directory lies outside the file");
+            return setError(damaged);
+        }
+        *directoryOffset = qint64(offset);
+    }
+    if (countLeft) {
+        if (count > quint64(kMaxListedEntries))
+            return fail(tr("The archive holds more than %1 entries.").arg(kMaxListedEntries));
+        if (count > deviceSize / DirectoryHeaderSize) {
+            qWarning("BZip: ZIP64 entry count exceeds what the file can hold");
+            return setError(damaged);
+        }
+        *total = qint64(count);
+    }
+    return true;
 }
 
 bool BZipReaderPrivate::findEndRecord(QByteArray *endRecord, qint64 *commentRoom)
@@ -294,25 +405,22 @@ BZipReader::FileInfo BZipReaderPrivate::fileInfoAt(int index) const
     }
     info.filePath = cleanedPath(storedName(index));
     info.crc = readUInt(header + DirCrc);
-    info.size = readUInt(header + DirUncompressedSize);
+    info.size = records.at(index).uncompressedSize;
     info.lastModified = fromDosDateTime(readUInt(header + DirDateTime));
     return info;
 }
 
 bool BZipReaderPrivate::seekLocalHeader(int index, QByteArray *localHeader)
 {
-    const qint64 offset = readUInt(records.at(index).header.constData() + DirLocalHeaderOffset);
+    const qint64 offset = records.at(index).localHeaderOffset;
     qint64 position = offset;
-    if (device->seek(position))
-        *localHeader = device->read(LocalHeaderSize);
+    *localHeader = readAt(position, LocalHeaderSize);
     if (localHeader->size() < LocalHeaderSize
         || readUInt(localHeader->constData()) != LocalHeaderSignature) {
         position = offset + startOffset;
         qDebug() << "Searching again for file named" << storedName(index) << "at offset"
                  << position;
-        localHeader->clear();
-        if (device->seek(position))
-            *localHeader = device->read(LocalHeaderSize);
+        *localHeader = readAt(position, LocalHeaderSize);
         if (localHeader->size() < LocalHeaderSize
             || readUInt(localHeader->constData()) != LocalHeaderSignature)
             return false;
@@ -320,15 +428,16 @@ bool BZipReaderPrivate::seekLocalHeader(int index, QByteArray *localHeader)
     const qint64 dataStart = position + LocalHeaderSize
                              + readUShort(localHeader->constData() + LocalNameLength)
                              + readUShort(localHeader->constData() + LocalExtraLength);
-    return device->seek(dataStart);
+    return dataStart <= device->size() && device->seek(dataStart);
 }
 
 bool BZipReaderPrivate::checkExtractable(int index)
 {
-    const char *header = records.at(index).header.constData();
+    const BZipDirectoryRecord &record = records.at(index);
+    const char *header = record.header.constData();
     const QString name = storedName(index);
     const int versionNeeded = readUShort(header + DirVersionNeeded) & 0xFF;
-    if (versionNeeded > SupportedVersion) {
+    if (versionNeeded > Zip64Version) {
         qWarning(
                 "BZip: .ZIP specification version %d implementation is needed to extract the data.",
                 versionNeeded);
@@ -338,9 +447,15 @@ bool BZipReaderPrivate::checkExtractable(int index)
         qWarning("BZip: Unsupported encryption method is needed to extract the data.");
         return setError(tr("Entry \"%1\" is encrypted.").arg(name));
     }
+    // Checked before anything is read or allocated: a placeholder left without its ZIP64
+    // value would otherwise be taken for a 4 GiB size or offset.
+    if (record.zip64ValueMissing)
+        return fail(tr("Entry \"%1\" is damaged: its ZIP64 sizes are missing.").arg(name));
     const int method = readUShort(header + DirMethod);
-    const qint64 compressedSize = readUInt(header + DirCompressedSize);
-    const qint64 size = readUInt(header + DirUncompressedSize);
+    const qint64 compressedSize = record.compressedSize;
+    const qint64 size = record.uncompressedSize;
+    if (compressedSize > device->size())
+        return fail(tr("Entry \"%1\" claims a size that its data cannot hold.").arg(name));
     if (method == MethodStored && compressedSize != size)
         return fail(tr("Entry \"%1\" is damaged: its sizes do not agree.").arg(name));
     if (method == MethodDeflated && size > qMax<qint64>(compressedSize, 1) * kMaxCompressionRatio)
@@ -358,7 +473,8 @@ bool BZipReaderPrivate::extractRecord(int index, QIODevice *out)
         return setError(tr("The archive cannot be opened."));
     if (!checkExtractable(index))
         return false;
-    const char *header = records.at(index).header.constData();
+    const BZipDirectoryRecord &record = records.at(index);
+    const char *header = record.header.constData();
     const QString name = storedName(index);
     QByteArray localHeader;
     if (!seekLocalHeader(index, &localHeader))
@@ -366,8 +482,8 @@ bool BZipReaderPrivate::extractRecord(int index, QIODevice *out)
 
     // The directory's sizes and CRC are the ones that hold also for entries whose local
     // header left them to a data descriptor.
-    const qint64 compressedSize = readUInt(header + DirCompressedSize);
-    const qint64 expectedSize = readUInt(header + DirUncompressedSize);
+    const qint64 compressedSize = record.compressedSize;
+    const qint64 expectedSize = record.uncompressedSize;
     const quint32 expectedCrc = readUInt(header + DirCrc);
     if (readUShort(localHeader.constData() + LocalMethod) != readUShort(header + DirMethod))
         return fail(tr("Entry \"%1\" is damaged: its headers do not agree.").arg(name));

@@ -33,7 +33,11 @@ public:
     bool directoryComplete = false;
 
 private:
+    // Up to length bytes at position; empty when the position lies outside the device.
+    QByteArray readAt(qint64 position, qint64 length);
     bool findEndRecord(QByteArray *endRecord, qint64 *commentRoom);
+    // Takes the count and offset that the end record leaves to a ZIP64 end record.
+    bool readZip64End(qint64 endPosition, qint64 *total, qint64 *directoryOffset);
     bool seekLocalHeader(int index, QByteArray *localHeader);
     bool copyStored(int index, QIODevice *out, qint64 size, quint32 *crc, qint64 *written);
     bool inflateEntry(int index, QIODevice *out, qint64 compressedSize, qint64 expectedSize,

@@ -58,8 +58,9 @@ public:
 
     // Python's zipfile view of an archive, one object per entry: name (stored bytes in
     // hex), size, csize, crc, method, dir, flags, version, system, offset and sha256 of
-    // the content (null when Python cannot read it). Empty when Python refuses the archive.
-    static QJsonArray pythonListing(const QString &archivePath)
+    // the content (null when Python cannot read it). Empty when Python refuses the archive;
+    // listed then tells that apart from an archive without entries.
+    static QJsonArray pythonListing(const QString &archivePath, bool *listed = nullptr)
     {
         static const QString script = QStringLiteral(
                 "import sys, zipfile, json, hashlib\n"
@@ -80,6 +81,8 @@ public:
                 "sha})\n"
                 "print(json.dumps(out))\n");
         const Result result = python(script, QStringList{archivePath});
+        if (listed)
+            *listed = result.exitCode == 0;
         if (result.exitCode != 0)
             return QJsonArray();
         return QJsonDocument::fromJson(result.output).array();

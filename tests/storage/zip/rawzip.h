@@ -30,6 +30,16 @@ public:
         std::optional<int> cutDataTo;
         // Leaves the local header's CRC and sizes at 0, as writers with data descriptors do.
         bool descriptorStyle = false;
+        // Sets bit 3 and writes a data descriptor after the data, with 64-bit sizes for a
+        // ZIP64 entry; the local header's CRC and sizes stay 0.
+        bool dataDescriptor = false;
+        // Puts 0xFFFFFFFF in the 32-bit sizes and offset and the real values in a ZIP64
+        // extra field of both headers; another id hides them, as a broken writer does.
+        bool zip64 = false;
+        quint16 zip64ExtraId = 0x0001;
+        // Values that replace the true ones in the directory's ZIP64 field.
+        std::optional<quint64> zip64UncompressedSize;
+        std::optional<quint64> zip64Offset;
     };
 
     static quint32 crc32(const QByteArray &data)
@@ -63,60 +73,15 @@ public:
     static QByteArray build(const QVector<Entry> &entries, const QByteArray &comment = QByteArray(),
                             std::optional<quint16> commentLength = std::nullopt)
     {
-        QByteArray archive;
-        QByteArray directory;
-        for (const Entry &entry : entries) {
-            QByteArray payload = entry.method == 0 ? entry.data : deflateRaw(entry.data);
-            const quint32 crc = entry.crc.value_or(crc32(entry.data));
-            const quint32 compressed = entry.compressedSize.value_or(quint32(payload.size()));
-            const quint32 plain = entry.uncompressedSize.value_or(quint32(entry.data.size()));
-            if (entry.cutDataTo)
-                payload.truncate(*entry.cutDataTo);
-            const quint32 offset = quint32(archive.size());
+        return assemble(entries, comment, commentLength, false, false, std::nullopt);
+    }
 
-            QByteArray local;
-            append32(local, 0x04034b50);
-            append16(local, entry.versionNeeded);
-            append16(local, entry.flags);
-            append16(local, entry.method);
-            append32(local, 0x58210000); // 2024-01-01 00:00
-            append32(local, entry.descriptorStyle ? 0 : crc);
-            append32(local, entry.descriptorStyle ? 0 : compressed);
-            append32(local, entry.descriptorStyle ? 0 : plain);
-            append16(local, quint16(entry.name.size()));
-            append16(local, 0);
-            archive += local + entry.name + payload;
-
-            append32(directory, 0x02014b50);
-            append16(directory, entry.versionMadeBy);
-            append16(directory, entry.versionNeeded);
-            append16(directory, entry.flags);
-            append16(directory, entry.method);
-            append32(directory, 0x58210000);
-            append32(directory, crc);
-            append32(directory, compressed);
-            append32(directory, plain);
-            append16(directory, quint16(entry.name.size()));
-            append16(directory, 0);
-            append16(directory, 0);
-            append16(directory, 0);
-            append16(directory, 0);
-            append32(directory, entry.externalAttributes);
-            append32(directory, offset);
-            directory += entry.name;
-        }
-        const quint32 directoryOffset = quint32(archive.size());
-        archive += directory;
-        append32(archive, 0x06054b50);
-        append16(archive, 0);
-        append16(archive, 0);
-        append16(archive, quint16(entries.size()));
-        append16(archive, quint16(entries.size()));
-        append32(archive, quint32(directory.size()));
-        append32(archive, directoryOffset);
-        append16(archive, commentLength.value_or(quint16(comment.size())));
-        archive += comment;
-        return archive;
+    // An archive whose end record leaves count, size and offset to a ZIP64 end record;
+    // without the locator a reader cannot find that record.
+    static QByteArray buildZip64(const QVector<Entry> &entries, bool withLocator = true,
+                                 std::optional<quint64> entryCount = std::nullopt)
+    {
+        return assemble(entries, QByteArray(), std::nullopt, true, withLocator, entryCount);
     }
 
     // The directory offset that the end record gives.
@@ -133,6 +98,118 @@ public:
     }
 
 private:
+    static QByteArray assemble(const QVector<Entry> &entries, const QByteArray &comment,
+                               std::optional<quint16> commentLength, bool zip64End,
+                               bool withLocator, std::optional<quint64> entryCount)
+    {
+        constexpr quint32 placeholder = 0xFFFFFFFFu;
+        QByteArray archive;
+        QByteArray directory;
+        for (const Entry &entry : entries) {
+            QByteArray payload = entry.method == 0 ? entry.data : deflateRaw(entry.data);
+            const quint32 crc = entry.crc.value_or(crc32(entry.data));
+            const quint32 compressed = entry.compressedSize.value_or(quint32(payload.size()));
+            const quint32 plain = entry.uncompressedSize.value_or(quint32(entry.data.size()));
+            const quint64 realCompressed = quint64(payload.size());
+            if (entry.cutDataTo)
+                payload.truncate(*entry.cutDataTo);
+            const quint32 offset = quint32(archive.size());
+            const quint16 flags = entry.dataDescriptor ? entry.flags | 0x0008 : entry.flags;
+            const quint16 version
+                    = entry.zip64 ? qMax<quint16>(entry.versionNeeded, 45) : entry.versionNeeded;
+            const bool sizesLater = entry.descriptorStyle || entry.dataDescriptor;
+
+            QByteArray localExtra;
+            if (entry.zip64) {
+                append16(localExtra, entry.zip64ExtraId);
+                append16(localExtra, 16);
+                append64(localExtra, sizesLater ? 0 : quint64(entry.data.size()));
+                append64(localExtra, sizesLater ? 0 : realCompressed);
+            }
+            QByteArray local;
+            append32(local, 0x04034b50);
+            append16(local, version);
+            append16(local, flags);
+            append16(local, entry.method);
+            append32(local, 0x58210000); // 2024-01-01 00:00
+            append32(local, sizesLater ? 0 : crc);
+            append32(local, entry.zip64 ? placeholder : sizesLater ? 0 : compressed);
+            append32(local, entry.zip64 ? placeholder : sizesLater ? 0 : plain);
+            append16(local, quint16(entry.name.size()));
+            append16(local, quint16(localExtra.size()));
+            archive += local + entry.name + localExtra + payload;
+            if (entry.dataDescriptor) {
+                append32(archive, 0x08074b50);
+                append32(archive, crc);
+                if (entry.zip64) {
+                    append64(archive, realCompressed);
+                    append64(archive, quint64(entry.data.size()));
+                } else {
+                    append32(archive, compressed);
+                    append32(archive, plain);
+                }
+            }
+
+            QByteArray extra;
+            if (entry.zip64) {
+                append16(extra, entry.zip64ExtraId);
+                append16(extra, 24);
+                append64(extra, entry.zip64UncompressedSize.value_or(quint64(entry.data.size())));
+                append64(extra, realCompressed);
+                append64(extra, entry.zip64Offset.value_or(offset));
+            }
+            append32(directory, 0x02014b50);
+            append16(directory, entry.versionMadeBy);
+            append16(directory, version);
+            append16(directory, flags);
+            append16(directory, entry.method);
+            append32(directory, 0x58210000);
+            append32(directory, crc);
+            append32(directory, entry.zip64 ? placeholder : compressed);
+            append32(directory, entry.zip64 ? placeholder : plain);
+            append16(directory, quint16(entry.name.size()));
+            append16(directory, quint16(extra.size()));
+            append16(directory, 0);
+            append16(directory, 0);
+            append16(directory, 0);
+            append32(directory, entry.externalAttributes);
+            append32(directory, entry.zip64 ? placeholder : offset);
+            directory += entry.name + extra;
+        }
+        const quint32 directoryOffset = quint32(archive.size());
+        archive += directory;
+        if (zip64End) {
+            const quint64 recordOffset = quint64(archive.size());
+            const quint64 count = entryCount.value_or(quint64(entries.size()));
+            append32(archive, 0x06064b50);
+            append64(archive, 44); // the record's size after this field
+            append16(archive, 45);
+            append16(archive, 45);
+            append32(archive, 0);
+            append32(archive, 0);
+            append64(archive, count);
+            append64(archive, count);
+            append64(archive, quint64(directory.size()));
+            append64(archive, directoryOffset);
+            if (withLocator) {
+                append32(archive, 0x07064b50);
+                append32(archive, 0);
+                append64(archive, recordOffset);
+                append32(archive, 1);
+            }
+        }
+        append32(archive, 0x06054b50);
+        append16(archive, 0);
+        append16(archive, 0);
+        append16(archive, zip64End ? 0xFFFF : quint16(entries.size()));
+        append16(archive, zip64End ? 0xFFFF : quint16(entries.size()));
+        append32(archive, zip64End ? placeholder : quint32(directory.size()));
+        append32(archive, zip64End ? placeholder : directoryOffset);
+        append16(archive, commentLength.value_or(quint16(comment.size())));
+        archive += comment;
+        return archive;
+    }
+
     static void append16(QByteArray &out, quint16 value)
     {
         char bytes[2];
@@ -144,6 +221,12 @@ private:
         char bytes[4];
         qToLittleEndian<quint32>(value, bytes);
         out.append(bytes, 4);
+    }
+    static void append64(QByteArray &out, quint64 value)
+    {
+        char bytes[8];
+        qToLittleEndian<quint64>(value, bytes);
+        out.append(bytes, 8);
     }
 };
 

@@ -146,7 +146,8 @@ void TestBZipExtract::hostileArchivesAreRefused_data()
     QTest::newRow("impossible size claimed") << single(huge) << "claims";
 
     QTest::newRow("more than 4 GiB in all") << ArchiveMaker([](const QString &) {
-        QVector<RawZip::Entry> entries;
+        // The filler makes the file large enough to hold the compressed sizes claimed below.
+        QVector<RawZip::Entry> entries{RawZip::file("filler", QByteArray(0x00400000, '\0'), 0)};
         for (int index = 0; index < 3; ++index) {
             RawZip::Entry entry = RawZip::file("part" + QByteArray::number(index), "tiny");
             entry.uncompressedSize = 0xF0000000u;

@@ -84,9 +84,13 @@ private slots:
     void bytesAfterEndRecord();
     void damagedEntries_data();
     void damagedEntries();
+    void zip64Archives_data();
+    void zip64Archives();
+    void brokenZip64_data();
+    void brokenZip64();
 
 private:
-    void compareWithPython(const QString &archivePath);
+    void compareWithPython(const QString &archivePath, const QJsonArray &listing);
     QString path(const QString &name) const { return m_dir.filePath(name); }
     static QByteArray ownArchive();
     QTemporaryDir m_dir;
@@ -111,10 +115,8 @@ QByteArray TestBZipReader::ownArchive()
     return bytes;
 }
 
-void TestBZipReader::compareWithPython(const QString &archivePath)
+void TestBZipReader::compareWithPython(const QString &archivePath, const QJsonArray &listing)
 {
-    const QJsonArray listing = ExternalTool::pythonListing(archivePath);
-    QVERIFY2(!listing.isEmpty(), qPrintable(archivePath));
     BZipReader reader(archivePath);
     QCOMPARE(reader.entryCount(), listing.size());
     QSet<QString> seen;
@@ -138,13 +140,16 @@ void TestBZipReader::compareWithPython(const QString &archivePath)
         seen.insert(name);
         const int method = entry.value(QStringLiteral("method")).toInt();
         const bool supported = (method == 0 || method == 8) && !(flags & 1)
-                              && entry.value(QStringLiteral("version")).toInt() <= 20;
+                               && entry.value(QStringLiteral("version")).toInt() <= 45;
         const QByteArray data = reader.fileData(name);
         if (!supported) {
             QVERIFY(data.isEmpty());
         } else if (entry.value(QStringLiteral("sha")).isString()) {
             QCOMPARE(sha256(data), entry.value(QStringLiteral("sha")).toString());
-        } else if (!data.isEmpty()) {
+        } else if (data.isEmpty()) {
+            // Python cannot read it either (a broken ZIP64 entry): the reader must say why.
+            QVERIFY2(!reader.errorString().isEmpty(), qPrintable(name));
+        } else {
             // Python refuses an entry whose local header names another file; the reader may
             // read it (it checks the CRC-32 itself), but never one named outside its folder.
             const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
@@ -170,7 +175,9 @@ void TestBZipReader::archivesWrittenByPython()
     const ExternalTool::Result made
             = ExternalTool::python(QString::fromLatin1(kPythonWriter), {archive, mode});
     QVERIFY2(made.exitCode == 0, made.errors.constData());
-    compareWithPython(archive);
+    const QJsonArray listing = ExternalTool::pythonListing(archive);
+    QVERIFY(!listing.isEmpty());
+    compareWithPython(archive, listing);
 
     BZipReader reader(archive);
     QCOMPARE(reader.fileData(QStringLiteral("stored.txt")), QByteArray("stored ").repeated(1000));
@@ -203,19 +210,13 @@ void TestBZipReader::archivesFromTheCorpus()
         const QByteArray signature = probe.read(4);
         if (signature != QByteArray("PK\x03\x04", 4) && signature != QByteArray("PK\x05\x06", 4))
             continue;
-        const QJsonArray listing = ExternalTool::pythonListing(file);
-        // Archives past the limits of the classic format are beyond what the reader knows.
-        bool zip64 = listing.isEmpty() || listing.size() > 65535;
-        for (const QJsonValue &value : listing) {
-            const QJsonObject entry = value.toObject();
-            for (const char *field : {"size", "csize", "offset"})
-                zip64 = zip64 || entry.value(QLatin1String(field)).toDouble() >= 4294967295.0;
-        }
-        if (zip64) {
-            qInfo("Not compared (Python refuses it or it needs zip64): %s", qPrintable(file));
+        bool listed = false;
+        const QJsonArray listing = ExternalTool::pythonListing(file, &listed);
+        if (!listed) {
+            qInfo("Not compared (Python cannot list it): %s", qPrintable(file));
             continue;
         }
-        compareWithPython(file);
+        compareWithPython(file, listing);
         if (QTest::currentTestFailed()) {
             qWarning("The archive that differs: %s", qPrintable(file));
             return;
@@ -437,7 +438,7 @@ void TestBZipReader::damagedEntries_data()
     QTest::newRow("unknown method") << bzip2;
 
     entry = RawZip::file("entry", content);
-    entry.versionNeeded = 45;
+    entry.versionNeeded = 63;
     QTest::newRow("newer version needed") << RawZip::build({entry});
 
     QByteArray garbage = RawZip::build({RawZip::file("entry", content)});
@@ -460,6 +461,109 @@ void TestBZipReader::damagedEntries()
     out.open(QIODevice::WriteOnly);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BZip: ")));
     QVERIFY(!reader.saveFileData(QStringLiteral("entry"), &out));
+}
+
+void TestBZipReader::zip64Archives_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    const RawZip::Entry stored
+            = RawZip::file("stored.txt", QByteArray("kept as it is ").repeated(40), 0);
+    const RawZip::Entry deflated
+            = RawZip::file("folder/deflated.txt", QByteArray("squeezed by deflate ").repeated(900));
+    RawZip::Entry stored64 = stored;
+    stored64.zip64 = true;
+    RawZip::Entry deflated64 = deflated;
+    deflated64.zip64 = true;
+    QTest::newRow("ZIP64 end record and extra fields")
+            << RawZip::buildZip64({stored64, deflated64});
+    QTest::newRow("ZIP64 end record around classic entries")
+            << RawZip::buildZip64({stored, deflated});
+
+    // Streamed the way writers do that cannot seek back: sizes follow the data.
+    RawZip::Entry streamed = deflated64;
+    streamed.dataDescriptor = true;
+    QTest::newRow("64-bit data descriptors, classic end record")
+            << RawZip::build({stored, streamed});
+}
+
+void TestBZipReader::zip64Archives()
+{
+    QFETCH(QByteArray, archive);
+    const QByteArray storedContent = QByteArray("kept as it is ").repeated(40);
+    const QByteArray deflatedContent = QByteArray("squeezed by deflate ").repeated(900);
+    QBuffer buffer(&archive);
+    buffer.open(QIODevice::ReadOnly);
+    BZipReader reader(&buffer);
+    QCOMPARE(reader.entryCount(), 2);
+    QCOMPARE(reader.entryAt(1).filePath, QStringLiteral("folder/deflated.txt"));
+    QCOMPARE(reader.entryAt(0).size, qint64(storedContent.size()));
+    QCOMPARE(reader.entryAt(1).size, qint64(deflatedContent.size()));
+    QCOMPARE(quint32(reader.entryAt(1).crc), RawZip::crc32(deflatedContent));
+    QCOMPARE(reader.fileData(QStringLiteral("stored.txt")), storedContent);
+    QCOMPARE(reader.fileData(QStringLiteral("folder/deflated.txt")), deflatedContent);
+    QVERIFY2(reader.errorString().isEmpty(), qPrintable(reader.errorString()));
+
+    QTemporaryDir destination;
+    QVERIFY2(reader.extractAll(destination.path()), qPrintable(reader.errorString()));
+    QFile extracted(destination.filePath(QStringLiteral("folder/deflated.txt")));
+    QVERIFY(extracted.open(QIODevice::ReadOnly));
+    QCOMPARE(extracted.readAll(), deflatedContent);
+}
+
+void TestBZipReader::brokenZip64_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<int>("listed");
+    const QByteArray content = QByteArray("a small entry ").repeated(20);
+
+    // Placeholders whose real values sit under another id: read as they stand, they would
+    // be a 4 GiB size at an offset 4 GiB away.
+    RawZip::Entry entry = RawZip::file("entry", content, 0);
+    entry.zip64 = true;
+    entry.zip64ExtraId = 0x0011;
+    QTest::newRow("placeholders without the ZIP64 field") << RawZip::build({entry}) << 1;
+
+    entry = RawZip::file("entry", content);
+    entry.zip64 = true;
+    entry.zip64Offset = quint64(1) << 40;
+    QTest::newRow("ZIP64 offset past the end") << RawZip::build({entry}) << 1;
+
+    entry = RawZip::file("entry", content);
+    entry.zip64 = true;
+    entry.zip64UncompressedSize = quint64(1) << 50;
+    QTest::newRow("ZIP64 size beyond its data") << RawZip::build({entry}) << 1;
+
+    entry = RawZip::file("entry", content);
+    entry.zip64 = true;
+    entry.zip64UncompressedSize = quint64(1) << 63;
+    QTest::newRow("ZIP64 size past 63 bits") << RawZip::build({entry}) << 1;
+
+    const RawZip::Entry plain = RawZip::file("entry", content);
+    QTest::newRow("placeholders in the end record, no locator")
+            << RawZip::buildZip64({plain}, false) << 0;
+    QTest::newRow("ZIP64 count beyond the file") << RawZip::buildZip64({plain}, true, 50000) << 0;
+    QTest::newRow("ZIP64 count beyond any archive")
+            << RawZip::buildZip64({plain}, true, quint64(1) << 40) << 0;
+}
+
+void TestBZipReader::brokenZip64()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(int, listed);
+    QBuffer buffer(&archive);
+    buffer.open(QIODevice::ReadOnly);
+    BZipReader reader(&buffer);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BZip: ")));
+    QCOMPARE(reader.entryCount(), listed);
+    if (listed > 0) {
+        QVERIFY(reader.fileData(QStringLiteral("entry")).isEmpty());
+        QVERIFY(!reader.errorString().isEmpty());
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BZip: ")));
+    QTemporaryDir destination;
+    QVERIFY(!reader.extractAll(destination.path()));
+    QVERIFY(!reader.errorString().isEmpty());
+    QVERIFY(QDir(destination.path()).isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestBZipReader)
