@@ -149,6 +149,10 @@ modernMenu/EditMenu/Selection/MirrorLeft            arrow-bar-left              
 Hyperlink/Anchors                                   anchor                          frame     116x64
 Hyperlink/Accept                                    check
 Hyperlink/AcceptActive                              check                           active
+modernMenu/TextMenu/down                            chevron-down
+check-mark-ok                                       check                           success   32
+Tools/Disciplines/GraphCalc/OK                      check
+Tools/Disciplines/GraphCalc/Cancel                  x
 cursor/multiClickBlueNode                           filled/circle                   #2980b9   30
 cursor/multiClickBlackNode                          filled/circle                   #000000   30
 cursor/multiClickOk                                 filled/circle-check             success   40
