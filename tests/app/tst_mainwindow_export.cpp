@@ -1,4 +1,3 @@
-#include "../tests/tests/tests/storage/formats/documentfixture.h"
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
 #include "common/logcapture.h"
@@ -7,6 +6,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "storage/formats/bdocumentmanager.h"
+#include "storage/formats/documentfixture.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "widgets/dialogs/saveimagedialog.h"

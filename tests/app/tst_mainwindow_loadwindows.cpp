@@ -1,8 +1,8 @@
-#include "../tests/tests/tests/storage/formats/documentfixture.h"
 #include "app/mainwindow.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "storage/formats/bdocumentmanager.h"
+#include "storage/formats/documentfixture.h"
 #include "storage/formats/savefiledialog.h"
 #include "widgets/dialogs/fileloadprogress.h"
 

@@ -1,10 +1,10 @@
-#include "../tests/tests/tests/storage/formats/documentfixture.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "storage/formats/bdocumentmanager.h"
+#include "storage/formats/documentfixture.h"
 
 #include <QDir>
 #include <QFile>

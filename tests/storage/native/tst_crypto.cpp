@@ -1,6 +1,6 @@
-#include "../tests/storage/tests/storage/tests/storage/zip/externaltool.h"
 #include "common/testenvironment.h"
 #include "storage/native/crypto.h"
+#include "storage/zip/externaltool.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // The native document file: its header, package and protection, what a save and a load give
 // back, and how damaged or hostile files are refused.
-#include "../tests/storage/tests/storage/tests/storage/formats/documentfixture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/mediapathpolicy.h"
+#include "storage/formats/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipwriter.h"
 
