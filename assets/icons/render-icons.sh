@@ -123,6 +123,15 @@ modernMenu/EraserEraser                             eraser
 modernMenu/EraserSelection                          lasso
 modernMenu/EraserPage                               file-x
 modernMenu/Close                                    x                               white
+modernMenu/Tools/ColorSelector                      circle                          active
+modernMenu/Tools/ColorDialog                        filled/rectangle                #f6f6f6
+modernMenu/Tools/SizeDialog                         filled/rectangle                #f6f6f6
+modernMenu/Tools/LineIcon                           line
+modernMenu/Tools/LineIconActive                     line                            active
+modernMenu/Tools/FillIcon                           bucket-droplet
+modernMenu/Tools/FillIconActive                     bucket-droplet                  active
+modernMenu/Tools/TranspIcon                         droplet-off
+modernMenu/Tools/TranspIconActive                   droplet-off                     active
 modernMenu/pullOutSessionTools                      tools
 modernMenu/pullOutResource                          folder
 modernMenu/pullOutDesktop                           device-desktop
