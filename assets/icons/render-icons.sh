@@ -193,6 +193,13 @@ PageReplay/4x                                       chevrons-right
 fileFormats/avi                                     movie
 fileFormats/mp4                                     movie
 fileFormats/mpeg                                    movie
+modernMenu/CheckBox                                 square
+modernMenu/CheckBoxActive                           square-check                    active
+Tools/Disciplines/Clear                             x
+ResourceBank/Magnifier                              search
+SessionTools/PresentationTools/Table/ToggleUp       chevron-up
+SessionTools/PresentationTools/Table/ToggleDown     chevron-down
+resizer                                             arrows-diagonal-2
 fileFormats/mpg                                     movie
 fileFormats/fla                                     bolt
 fileFormats/flv                                     movie
