@@ -1,0 +1,11 @@
+#include "customradiobutton.h"
+
+CustomRadioButton::CustomRadioButton(QWidget *parent)
+    : QRadioButton(parent)
+{
+}
+
+void CustomRadioButton::toggleChecked()
+{
+    setChecked(!isChecked());
+}
