@@ -1,0 +1,162 @@
+#include "modernmenubutton.h"
+
+#include "core/settings.h"
+
+#include <QDebug>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+const QString kThemeObject = QStringLiteral("ToolbarButton");
+const QString kIconThemeObject = QStringLiteral("ToolbarButtonIcon");
+const QColor kKeptDarkColor(30, 32, 37);
+constexpr double kGrayFactor = -0.6;
+constexpr double kCaptionedWidthFactor = 0.77;
+constexpr double kCaptionedHeightFactor = 1.23;
+constexpr double kCaptionPixelFactor = 0.19;
+constexpr double kSmallestPixelFactor = 0.75;
+// The caption starts a little inside the icon's bottom edge.
+constexpr double kCaptionTopFactor = 0.95;
+} // namespace
+
+ModernMenuButton::ModernMenuButton(QWidget *parent)
+    : CustomWidget(parent)
+{
+    m_iconWidget = new CustomWidget(this);
+    m_iconWidget->move(0, 0);
+    m_iconWidget->setElideText(true);
+
+    m_captionLabel = new QLabel(this);
+    m_captionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_iconWidget);
+    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Minimum, QSizePolicy::Minimum));
+
+    connect(m_iconWidget, &CustomWidget::clicked, this, &ModernMenuButton::buttonClicked);
+    connect(m_iconWidget, &CustomWidget::longPress, this, &CustomWidget::longPress);
+
+    // Last, so that the theme's caption colour reaches the caption.
+    setThemeObject(kThemeObject);
+}
+
+void ModernMenuButton::setIcon(int size, const QString &iconPath, const QString &text)
+{
+    m_iconWidget->setThemeObject(kIconThemeObject);
+    m_iconWidget->setGrayOnDisable(true, {QColor(Qt::transparent), kKeptDarkColor}, kGrayFactor);
+    m_iconWidget->setIconPath(iconPath, QString(), Qt::IgnoreAspectRatio);
+    m_captionText = text;
+    m_captionLabel->setText(text);
+    m_captionLabel->setToolTip(text);
+    setButtonSize(size);
+}
+
+void ModernMenuButton::setButtonSize(int size)
+{
+    m_resizing = true;
+    m_tall = false;
+    const bool show = Settings::instance()->modernButtonsDescription;
+    const int w = show ? int(size * kCaptionedWidthFactor) : size;
+    setFixedSize(w, size);
+    m_iconWidget->setFixedSize(w, w);
+    m_captionLabel->setVisible(show);
+    m_captionLabel->setText(m_captionText);
+    fitCaption(size, w);
+    m_resizing = false;
+}
+
+void ModernMenuButton::setButtonSizeTall(int size)
+{
+    m_resizing = true;
+    m_tall = true;
+    const bool show = Settings::instance()->modernButtonsDescription;
+    const int h = show ? int(size * kCaptionedHeightFactor) : size;
+    setFixedSize(size, h);
+    m_iconWidget->setFixedSize(size, size);
+    qDebug() << "Tall menu button icon: minimum" << m_iconWidget->minimumSize() << "maximum"
+             << m_iconWidget->maximumSize() << "geometry" << m_iconWidget->geometry();
+    m_captionLabel->setVisible(show);
+    m_captionLabel->setText(m_captionText);
+    fitCaption(h, size);
+    m_resizing = false;
+}
+
+void ModernMenuButton::fitCaption(int base, int width)
+{
+    QFont font;
+    font.setWeight(QFont::Medium);
+    int pixelSize = qMax(1, int(base * kCaptionPixelFactor));
+    const int smallest = qMax(1, int(pixelSize * kSmallestPixelFactor));
+    int shift = 0;
+    font.setPixelSize(pixelSize);
+
+    // Each step down moves the caption one pixel lower, towards the icon's free edge.
+    for (;;) {
+        if (smallest >= pixelSize) {
+            font.setPixelSize(smallest);
+            m_captionLabel->setText(
+                    QFontMetrics(font).elidedText(m_captionText, Qt::ElideRight, width));
+            --shift;
+            break;
+        }
+        if (QFontMetrics(font).horizontalAdvance(m_captionLabel->text()) <= width)
+            break;
+        --pixelSize;
+        ++shift;
+        font.setPixelSize(pixelSize);
+    }
+
+    m_captionLabel->setFont(font);
+    placeCaption(shift);
+}
+
+void ModernMenuButton::placeCaption(int shift)
+{
+    const int top = int(m_iconWidget->height() * kCaptionTopFactor) + shift;
+    m_captionLabel->setGeometry(QRect(QPoint(0, top), QPoint(this->width() - 1, height() - 1)));
+}
+
+void ModernMenuButton::resizeEvent(QResizeEvent *event)
+{
+    CustomWidget::resizeEvent(event);
+    if (m_resizing)
+        return;
+    placeCaption(0);
+    // A resize from outside (scaling, or the pending one delivered when the button is
+    // first shown) applies the button's own size rule again.
+    if (m_tall)
+        setButtonSizeTall(width());
+    else
+        setButtonSize(height());
+}
+
+void ModernMenuButton::setChecked(bool checked)
+{
+    CustomWidget::setChecked(checked);
+    m_iconWidget->setChecked(checked);
+}
+
+void ModernMenuButton::setText(const QString &text)
+{
+    m_iconWidget->setText(text, Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void ModernMenuButton::setTextColor(const QColor &color)
+{
+    m_iconWidget->setTextColor(color);
+}
+
+void ModernMenuButton::setTextFont(const QFont &font)
+{
+    m_iconWidget->setTextFont(font);
+}
+
+void ModernMenuButton::setIconPaths(const QString &path, const QString &checkedPath,
+                                    Qt::AspectRatioMode mode)
+{
+    m_iconWidget->setIconPath(path, checkedPath, mode);
+}

@@ -1,0 +1,55 @@
+#ifndef MODERNMENUBUTTON_H
+#define MODERNMENUBUTTON_H
+
+#include "widgets/base/customwidget.h"
+
+#include <QString>
+
+class QLabel;
+
+// The button of the touch menu's bars and pages: a square icon with an optional caption
+// under it. With captions on (the setting modernButtonsDescription) a regular button gets
+// narrower and a tall one taller, so that the caption fits under the icon; the caption's
+// font shrinks step by step until the text fits, and is elided at the smallest size.
+class ModernMenuButton : public CustomWidget
+{
+    Q_OBJECT
+public:
+    explicit ModernMenuButton(QWidget *parent = nullptr);
+
+    void setIcon(int size, const QString &iconPath, const QString &text);
+    // size is the height; with captions the width is a bit more than three quarters of it.
+    void setButtonSize(int size);
+    // size is the width and the icon's side; with captions the height grows for the caption.
+    void setButtonSizeTall(int size);
+
+    // A word instead of a picture.
+    void setText(const QString &text);
+    void setTextColor(const QColor &color);
+    void setTextFont(const QFont &font);
+    void setIconPaths(const QString &path, const QString &checkedPath, Qt::AspectRatioMode mode);
+
+    QString captionText() const { return m_captionText; }
+
+public slots:
+    void setChecked(bool checked);
+
+signals:
+    void buttonClicked();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fitCaption(int base, int width);
+    void placeCaption(int shift);
+
+    CustomWidget *m_iconWidget = nullptr;
+    QLabel *m_captionLabel = nullptr;
+    QString m_captionText;
+    bool m_resizing = false;
+    // Which size rule the button follows, so that a later resize keeps it.
+    bool m_tall = false;
+};
+
+#endif // MODERNMENUBUTTON_H
