@@ -25,6 +25,7 @@ private slots:
     void setCheckedSwitchesThePictureSilently();
     void narrowLayoutElidesTheCaption();
     void newIconKeepsTheCheckedPicture();
+    void boxOnTheRight();
 
 private:
     static QLabel *caption(CustomCheckBox *checkBox)
@@ -212,6 +213,31 @@ void TestCustomCheckBox::newIconKeepsTheCheckedPicture()
     checkBox->setChecked(true);
     QVERIFY(boxPixels(checkBox, isBlue) > 0);
     QCOMPARE(boxPixels(checkBox, isRed), 0);
+}
+
+void TestCustomCheckBox::boxOnTheRight()
+{
+    QWidget window;
+    window.resize(400, 100);
+    auto *checkBox = new CustomCheckBox(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    checkBox->setMinMaxHeight(22);
+    checkBox->setText(QStringLiteral("Page link"));
+    checkBox->setIconOnLeft(false);
+    checkBox->setTextColor(QColor(200, 0, 0));
+
+    // The caption takes the left part, right-aligned against the box.
+    QLabel *label = caption(checkBox);
+    QCOMPARE(label->geometry(), QRect(0, 0, 90 - 22 - 8, 22));
+    QVERIFY(label->alignment().testFlag(Qt::AlignRight));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+    auto *box = checkBox->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(box->geometry(), QRect(90 - 22, 0, 22, 22));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(80, 11));
+    QVERIFY(checkBox->isChecked());
+    QVERIFY(box->isChecked());
 }
 
 TAVRIN_TEST_MAIN(TestCustomCheckBox)

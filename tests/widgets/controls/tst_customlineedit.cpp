@@ -20,9 +20,11 @@ private slots:
     void clearButtonEmptiesTheField();
     void searchButtonReportsClicks();
     void disablingAMissingButtonCreatesNothing();
+    void knowsWhetherThePointerIsOverIt();
     void emptyRangeGrowsByOne();
     void buttonsStepWithinTheRange_data();
     void buttonsStepWithinTheRange();
+    void pointerOverAButtonShowsTheArrow();
     void typingStaysWithinTheRange_data();
     void typingStaysWithinTheRange();
 
@@ -155,6 +157,21 @@ void TestCustomLineEdit::disablingAMissingButtonCreatesNothing()
     QVERIFY(buttons(&field).isEmpty());
 }
 
+void TestCustomLineEdit::knowsWhetherThePointerIsOverIt()
+{
+    QWidget window;
+    auto *field = new CustomLineEdit(&window);
+    field->setGeometry(20, 20, 200, 30);
+    window.resize(300, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCursor::setPos(window.mapToGlobal(QPoint(100, 30)));
+    QVERIFY(field->isPointerInside());
+    QCursor::setPos(window.mapToGlobal(QPoint(100, 70)));
+    QVERIFY(!field->isPointerInside());
+}
+
 void TestCustomLineEdit::emptyRangeGrowsByOne()
 {
     CustomSpinBox spin;
@@ -202,6 +219,22 @@ void TestCustomLineEdit::buttonsStepWithinTheRange()
     QTest::mouseClick(&window, Qt::LeftButton, {}, spin->mapTo(&window, target));
     QCOMPARE(spin->value(), result);
     QCOMPARE(spin->text(), QString::number(result));
+}
+
+void TestCustomLineEdit::pointerOverAButtonShowsTheArrow()
+{
+    QWidget window;
+    auto *spin = new CustomSpinBox(&window);
+    spin->resize(120, 40);
+    window.resize(300, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseMove(&window, QPoint(20, 20));
+    QTest::mouseMove(&window, QPoint(spin->width() - 10, 8));
+    QTRY_COMPARE(spin->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(&window, QPoint(20, 20));
+    QTRY_COMPARE(spin->cursor().shape(), Qt::IBeamCursor);
 }
 
 void TestCustomLineEdit::typingStaysWithinTheRange_data()
