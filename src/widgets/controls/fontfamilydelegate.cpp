@@ -204,23 +204,29 @@ QFontDatabase::WritingSystem FontFamilyDelegate::writingSystemFromLocale()
 QFontDatabase::WritingSystem FontFamilyDelegate::writingSystemForFont(const QFont &font,
                                                                       bool *hasLatin)
 {
-    QList<QFontDatabase::WritingSystem> list = QFontDatabase().writingSystems(font.family());
+    return chooseWritingSystem(QFontDatabase().writingSystems(font.family()),
+                               writingSystemFromLocale(), hasLatin);
+}
+
+QFontDatabase::WritingSystem
+FontFamilyDelegate::chooseWritingSystem(QList<QFontDatabase::WritingSystem> list,
+                                        QFontDatabase::WritingSystem localeSystem, bool *hasLatin)
+{
     list.removeOne(QFontDatabase::Vietnamese);
     *hasLatin = list.removeOne(QFontDatabase::Latin);
     if (list.isEmpty())
         return QFontDatabase::Any;
 
-    QFontDatabase::WritingSystem system = writingSystemFromLocale();
-    if (list.contains(system))
-        return system;
-    if (system == QFontDatabase::TraditionalChinese
+    if (list.contains(localeSystem))
+        return localeSystem;
+    if (localeSystem == QFontDatabase::TraditionalChinese
         && list.contains(QFontDatabase::SimplifiedChinese))
         return QFontDatabase::SimplifiedChinese;
-    if (system == QFontDatabase::SimplifiedChinese
+    if (localeSystem == QFontDatabase::SimplifiedChinese
         && list.contains(QFontDatabase::TraditionalChinese))
         return QFontDatabase::TraditionalChinese;
 
-    system = list.last();
+    const QFontDatabase::WritingSystem system = list.last();
     if (!*hasLatin)
         return system;
     // A Latin font also covering a few scripts shows the one it was most likely made for.

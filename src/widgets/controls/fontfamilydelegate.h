@@ -25,6 +25,10 @@ public:
     static bool isMarkedFamily(const QString &family);
     // The script whose sample follows the family's name; Any for none.
     static QFontDatabase::WritingSystem writingSystemForFont(const QFont &font, bool *hasLatin);
+    // The choice itself, from a family's writing systems and the interface language's one.
+    static QFontDatabase::WritingSystem
+    chooseWritingSystem(QList<QFontDatabase::WritingSystem> systems,
+                        QFontDatabase::WritingSystem localeSystem, bool *hasLatin);
     static QFontDatabase::WritingSystem writingSystemFromScript(QLocale::Script script);
     static QFontDatabase::WritingSystem writingSystemFromLocale();
 

@@ -5,6 +5,8 @@
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 
+Q_DECLARE_METATYPE(QList<QFontDatabase::WritingSystem>)
+
 class TestFontFamilyDelegate : public QObject
 {
     Q_OBJECT
@@ -13,7 +15,8 @@ private slots:
     void checkMarkGoesBeforeMarkedFamilies();
     void scriptsMapToWritingSystems_data();
     void scriptsMapToWritingSystems();
-    void latinAndGreekShowNoSample();
+    void sampleFollowsTheFamilysScripts_data();
+    void sampleFollowsTheFamilysScripts();
     void sizeIsTheEnlargedName();
 
 private:
@@ -86,26 +89,54 @@ void TestFontFamilyDelegate::scriptsMapToWritingSystems()
     QCOMPARE(int(FontFamilyDelegate::writingSystemFromScript(QLocale::Script(script))), system);
 }
 
-void TestFontFamilyDelegate::latinAndGreekShowNoSample()
+void TestFontFamilyDelegate::sampleFollowsTheFamilysScripts_data()
 {
-    // Any installed family of Latin and Greek alone (Vietnamese aside) gets no sample.
-    QFontDatabase database;
-    int checked = 0;
-    for (const QString &family : database.families()) {
-        QList<QFontDatabase::WritingSystem> systems = database.writingSystems(family);
-        systems.removeAll(QFontDatabase::Vietnamese);
-        std::sort(systems.begin(), systems.end());
-        if (systems
-            != QList<QFontDatabase::WritingSystem>{QFontDatabase::Latin, QFontDatabase::Greek})
-            continue;
-        bool hasLatin = false;
-        QCOMPARE(FontFamilyDelegate::writingSystemForFont(QFont(family), &hasLatin),
-                 QFontDatabase::Any);
-        QVERIFY(hasLatin);
-        ++checked;
-    }
-    if (checked == 0)
-        QSKIP("No family of Latin and Greek alone is installed");
+    using W = QFontDatabase;
+    QTest::addColumn<QList<W::WritingSystem>>("systems");
+    QTest::addColumn<int>("localeSystem");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("hasLatin");
+    const int none = W::Any;
+    QTest::newRow("Latin and Greek")
+            << QList<W::WritingSystem>{W::Latin, W::Greek} << none << none << true;
+    QTest::newRow("Latin and Japanese")
+            << QList<W::WritingSystem>{W::Latin, W::Japanese} << none << int(W::Japanese) << true;
+    QTest::newRow("Latin alone") << QList<W::WritingSystem>{W::Latin, W::Vietnamese} << none << none
+                                 << true;
+    QTest::newRow("Latin and Cyrillic")
+            << QList<W::WritingSystem>{W::Latin, W::Cyrillic} << none << none << true;
+    QTest::newRow("Latin and Arabic")
+            << QList<W::WritingSystem>{W::Latin, W::Arabic} << none << int(W::Arabic) << true;
+    QTest::newRow("Latin, Greek and Hebrew")
+            << QList<W::WritingSystem>{W::Latin, W::Greek, W::Hebrew} << none << int(W::Hebrew)
+            << true;
+    QTest::newRow("three European scripts and Hebrew")
+            << QList<W::WritingSystem>{W::Latin, W::Greek, W::Cyrillic, W::Hebrew, W::Vietnamese}
+            << none << none << true;
+    QTest::newRow("East Asian") << QList<W::WritingSystem>{W::Latin, W::SimplifiedChinese,
+                                                           W::Japanese, W::Korean}
+                                << none << int(W::Korean) << true;
+    QTest::newRow("no Latin") << QList<W::WritingSystem>{W::Greek, W::Cyrillic} << none
+                              << int(W::Cyrillic) << false;
+    QTest::newRow("the interface's script")
+            << QList<W::WritingSystem>{W::Latin, W::Greek, W::Cyrillic} << int(W::Greek)
+            << int(W::Greek) << true;
+    QTest::newRow("the other Chinese")
+            << QList<W::WritingSystem>{W::Latin, W::SimplifiedChinese, W::Thai}
+            << int(W::TraditionalChinese) << int(W::SimplifiedChinese) << true;
+}
+
+void TestFontFamilyDelegate::sampleFollowsTheFamilysScripts()
+{
+    QFETCH(QList<QFontDatabase::WritingSystem>, systems);
+    QFETCH(int, localeSystem);
+    QFETCH(int, expected);
+    QFETCH(bool, hasLatin);
+    bool latin = !hasLatin;
+    QCOMPARE(int(FontFamilyDelegate::chooseWritingSystem(
+                     systems, QFontDatabase::WritingSystem(localeSystem), &latin)),
+             expected);
+    QCOMPARE(latin, hasLatin);
 }
 
 void TestFontFamilyDelegate::sizeIsTheEnlargedName()
