@@ -16,6 +16,7 @@ private slots:
     void closeButtonOnlyAsksToHide();
     void titleAndButtonPlaces();
     void closeButtonCanBeHidden();
+    void themeColours();
 };
 
 void TestCustomDialogHeader::keepsItsHeightInALayout()
@@ -82,6 +83,24 @@ void TestCustomDialogHeader::closeButtonCanBeHidden()
     QVERIFY(!header->closeButton()->isVisible());
     header->setCloseButtonVisible(true);
     QVERIFY(header->closeButton()->isVisible());
+}
+
+void TestCustomDialogHeader::themeColours()
+{
+    CustomDialogHeader header;
+    header.resize(600, 50);
+    header.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&header));
+    header.setTitle(QStringLiteral("Messages"));
+    const QImage image = header.grab().toImage();
+    QCOMPARE(image.pixelColor(3, 3), QColor(30, 32, 37));
+    // Solid strokes of the title are in the header's text colour.
+    bool found = false;
+    const QRect title = header.titleLabel()->geometry();
+    for (int y = title.top(); y <= title.bottom() && !found; ++y)
+        for (int x = title.left(); x <= title.right() && !found; ++x)
+            found = image.pixelColor(x, y) == QColor(234, 234, 234);
+    QVERIFY(found);
 }
 
 TAVRIN_TEST_MAIN(TestCustomDialogHeader)
