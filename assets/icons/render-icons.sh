@@ -158,6 +158,20 @@ modernMenu/EditMenu/Selection/MirrorLeft            arrow-bar-left              
 Hyperlink/Anchors                                   anchor                          frame     116x64
 Hyperlink/Accept                                    check
 Hyperlink/AcceptActive                              check                           active
+PageDialog/UpButton                                 chevron-up
+PageDialog/DownButton                               chevron-down
+PageDialog/AddPage                                  file-plus
+PageDialog/CopyPage                                 copy
+PageDialog/SelectButton                             square
+PageDialog/SelectButtonActive                       square-check                    active
+PageDialog/SelectButton2                            square
+PageDialog/SelectButtonActive2                      square-check                    active
+PageDialog/Cancel                                   x
+PageDialog/CancelPressed                            x                               active
+PageDialog/Apply                                    check
+PageDialog/ApplyPressed                             check                           active
+PageDialog/RecycleBin                               trash
+PageDialog/RecycleBinClicked                        trash                           active
 modernMenu/TextMenu/down                            chevron-down
 check-mark-ok                                       check                           success   32
 Tools/Disciplines/GraphCalc/OK                      check
