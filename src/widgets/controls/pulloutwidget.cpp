@@ -1,8 +1,8 @@
 #include "pulloutwidget.h"
 
 #include "core/settings.h"
+#include "widgets/controls/pulloutpanel.h"
 
-#include <QCursor>
 #include <QMouseEvent>
 
 namespace {
@@ -74,7 +74,7 @@ void PullOutWidget::setKind(int kind, int modernMenuHeight, int submenuHeight,
     case ResourceBank:
         setBackgroundImagePath(kind == SessionTools ? kSessionToolsPicture : kResourcePicture);
         connectInput();
-        // The resource bank is told its handle once it exists; until then there is none.
+        introduceToBank();
         connectPanel();
         break;
     case DesktopMode:
@@ -112,6 +112,25 @@ void PullOutWidget::connectPanel()
             Qt::UniqueConnection);
 }
 
+PullOutPanel *PullOutWidget::bankPanel() const
+{
+    if (m_kind != ResourceBank || !controlledWidget)
+        return nullptr;
+    return dynamic_cast<PullOutPanel *>(controlledWidget.data());
+}
+
+void PullOutWidget::introduceToBank()
+{
+    if (PullOutPanel *bank = bankPanel())
+        bank->setPullOutWidget(this);
+}
+
+bool PullOutWidget::isBankKeptOpen() const
+{
+    const PullOutPanel *bank = bankPanel();
+    return bank && bank->isKeptOpen();
+}
+
 void PullOutWidget::takeOverAutoHide()
 {
     // The handle, not the panel, decides when a panel that loses the focus closes.
@@ -132,6 +151,7 @@ void PullOutWidget::setControlledWidget(QWidget *panel)
             &PullOutWidget::onGeomteryChanged, Qt::UniqueConnection);
     connect(controlledWidget, &CustomWidget::visibleChanged, this, &PullOutWidget::onVisibleChanged,
             Qt::UniqueConnection);
+    introduceToBank();
     if (m_kind == Classroom)
         controlledWidget->setAnimationType(CustomWidget::FREE_GEOMETRY);
     takeOverAutoHide();
@@ -294,7 +314,9 @@ void PullOutWidget::updateControlledWidgetPos(int mainMenuHeight)
     if (settings->classicMode) {
         if (m_kind == SessionTools || m_kind == Classroom || m_kind == ResourceBank) {
             const QRect hidden(-panelW, 0, panelW, parentH);
-            controlledWidget->setGeometry(hidden);
+            // A bank kept open stays where it is; only its slide ends follow the window.
+            if (!isBankKeptOpen())
+                controlledWidget->setGeometry(hidden);
             controlledWidget->setAnimationGeometries(hidden, QRect(0, 0, panelW, parentH));
         }
         return;
@@ -324,19 +346,28 @@ void PullOutWidget::updateControlledWidgetPos(int mainMenuHeight)
                                              QRect(shownX, top, panelW, panelH));
 }
 
+void PullOutWidget::mousePressEvent(QMouseEvent *event)
+{
+    // The drag measures from where the press happened, which the event knows exactly.
+    pressGlobalPos = event->globalPos();
+    CustomWidget::mousePressEvent(event);
+}
+
 void PullOutWidget::onPressed()
 {
     if (!controlledWidget)
         return;
     moved = false;
     dragTotal = 0;
-    lastCursorPos = QCursor::pos();
+    lastCursorPos = pressGlobalPos;
 }
 
 void PullOutWidget::mouseMoveEvent(QMouseEvent *event)
 {
     CustomWidget::mouseMoveEvent(event);
     if (!controlledWidget || m_disabled || m_kind == DesktopMode || m_kind == ClassroomIcon)
+        return;
+    if (isBankKeptOpen())
         return;
     if (!(event->buttons() & Qt::LeftButton) || !parentWidget())
         return;
@@ -377,7 +408,7 @@ void PullOutWidget::mouseMoveEvent(QMouseEvent *event)
 
 void PullOutWidget::onReleased()
 {
-    if (!controlledWidget || controlledWidget->isAnimationRunning())
+    if (!controlledWidget || controlledWidget->isAnimationRunning() || isBankKeptOpen())
         return;
     const bool right = isOnRightEdge();
     if (moved) {
@@ -406,7 +437,7 @@ void PullOutWidget::onReleased()
 
 void PullOutWidget::onControlledWidgetFocusOut(QPoint point)
 {
-    if (!controlledWidget)
+    if (!controlledWidget || isBankKeptOpen())
         return;
     const QRect panel(controlledWidget->mapToGlobal(QPoint(0, 0)), controlledWidget->size());
     if (panel.contains(point)) {

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QPointer>
 
+class PullOutPanel;
+
 // The small tab at the side of the board that slides a panel in and out (session tools,
 // resource bank, classroom), or, without a panel, switches to the desktop-annotation mode.
 // It rides on the panel's outer edge and hides itself when the window is too low for it.
@@ -40,6 +42,7 @@ public slots:
     void updatePos(int modernMenuHeight, int submenuHeight);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private slots:
@@ -66,10 +69,15 @@ private:
     void place(int freeHeight, int shownY, int smallY);
     int edgeX() const;
     int menuHeight() const;
+    // The resource bank's say over its handle; null for other kinds and plain panels.
+    PullOutPanel *bankPanel() const;
+    void introduceToBank();
+    bool isBankKeptOpen() const;
 
     int m_kind = SessionTools;
     QPointer<CustomWidget> controlledWidget;
     QPoint lastCursorPos;
+    QPoint pressGlobalPos;
     int dragTotal = 0;
     int minSlots = 3;
     double m_positionRatio = 0.5;

@@ -3,9 +3,70 @@
 
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "widgets/controls/pulloutpanel.h"
 #include "widgets/controls/pulloutwidget.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+constexpr int kPanelWidth = 300;
+
+// A panel with a say over its handle, as the resource bank has.
+class BankPanel : public CustomWidget, public PullOutPanel
+{
+public:
+    explicit BankPanel(QWidget *parent)
+        : CustomWidget(parent)
+    {
+    }
+    void setPullOutWidget(QWidget *widget) override { handle = widget; }
+    bool isKeptOpen() const override { return keepOpen; }
+
+    QWidget *handle = nullptr;
+    bool keepOpen = false;
+};
+
+// A 1000 x 800 board with a hidden panel that closes on focus loss, and its handle.
+struct Board
+{
+    std::unique_ptr<QWidget> window;
+    CustomWidget *panel = nullptr;
+    PullOutWidget *handle = nullptr;
+
+    QPoint handleCentre() const { return handle->geometry().center(); }
+};
+
+Board makeBoard(int kind, CustomWidget *panel = nullptr)
+{
+    Board board;
+    board.window = std::make_unique<QWidget>();
+    board.window->resize(1000, 800);
+    board.panel = panel ? panel : new CustomWidget(board.window.get());
+    board.panel->setParent(board.window.get());
+    board.panel->resize(kPanelWidth, 800);
+    board.panel->setAutoHide(true);
+    board.panel->hide();
+    board.handle = new PullOutWidget(board.window.get());
+    board.handle->setKind(kind, 0, 0, board.panel);
+    board.window->show();
+    return board;
+}
+
+void drag(QWidget *window, QPoint from, int dx)
+{
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, from + QPoint(dx, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(dx, 0));
+}
+
+bool isOpen(const CustomWidget *panel)
+{
+    return panel->isVisible() && !panel->isAnimationRunning() && panel->x() == 0;
+}
+} // namespace
 
 // The side handles: where they sit for each menu position, when they hide, and the panel
 // they slide.
@@ -19,6 +80,14 @@ private slots:
     void tooLowWindowHidesTheHandle();
     void desktopHandleSwitchesUntilDisconnected();
     void tappingSlidesThePanelInAndOut();
+    void dragOpensOrClosesByItsLastDirection_data();
+    void dragOpensOrClosesByItsLastDirection();
+    void dragStaysWithinThePanelWidth_data();
+    void dragStaysWithinThePanelWidth();
+    void focusLossClosesOnlyAwayFromPanelAndHandle_data();
+    void focusLossClosesOnlyAwayFromPanelAndHandle();
+    void clickElsewhereClosesThePanel();
+    void keptOpenBankIsLeftAlone();
 };
 
 void TestPullOutWidget::init()
@@ -114,6 +183,175 @@ void TestPullOutWidget::tappingSlidesThePanelInAndOut()
     QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(10, 10));
     QTRY_VERIFY(!panel->isVisible());
     QCOMPARE(handle->x(), 0);
+}
+
+void TestPullOutWidget::dragOpensOrClosesByItsLastDirection_data()
+{
+    QTest::addColumn<bool>("startOpen");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<bool>("endOpen");
+    // Each drag ends where a tap would do the opposite.
+    QTest::newRow("closed, pulled out 30") << false << QList<int>{30} << true;
+    QTest::newRow("closed, out 60 and back 5") << false << QList<int>{60, 55} << false;
+    QTest::newRow("open, pushed back 3") << true << QList<int>{-3} << false;
+    QTest::newRow("open, back 50 and out 20") << true << QList<int>{-50, -30} << true;
+}
+
+void TestPullOutWidget::dragOpensOrClosesByItsLastDirection()
+{
+    QFETCH(bool, startOpen);
+    QFETCH(QList<int>, moves);
+    QFETCH(bool, endOpen);
+    Board board = makeBoard(PullOutWidget::SessionTools);
+    QVERIFY(QTest::qWaitForWindowExposed(board.window.get()));
+    if (startOpen) {
+        QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
+        QTRY_VERIFY(isOpen(board.panel));
+    }
+    const int startX = board.handle->x();
+    const QPoint from = board.handleCentre();
+
+    QTest::mousePress(board.window.get(), Qt::LeftButton, {}, from);
+    for (int dx : moves)
+        QTest::mouseMove(board.window.get(), from + QPoint(dx, 0));
+    // The panel rides on the handle while it is pulled.
+    QCOMPARE(board.handle->x(), startX + moves.last());
+    QVERIFY(board.panel->isVisible());
+    QCOMPARE(board.panel->geometry().right() + 1, board.handle->x());
+    QTest::mouseRelease(board.window.get(), Qt::LeftButton, {}, from + QPoint(moves.last(), 0));
+
+    if (endOpen) {
+        QTRY_VERIFY(isOpen(board.panel));
+        QCOMPARE(board.handle->x(), board.panel->geometry().right());
+    } else {
+        QTRY_VERIFY(!board.panel->isVisible());
+        QCOMPARE(board.handle->x(), 0);
+    }
+}
+
+void TestPullOutWidget::dragStaysWithinThePanelWidth_data()
+{
+    QTest::addColumn<int>("menuPosition");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("handleX");
+    QTest::addColumn<bool>("panelShown");
+    QTest::newRow("left edge, far out") << 0 << 500 << kPanelWidth << true;
+    QTest::newRow("left edge, past the edge") << 0 << -15 << 0 << false;
+    QTest::newRow("right edge, far out") << 2 << -500 << 1000 - 40 - kPanelWidth << true;
+    QTest::newRow("right edge, past the edge") << 2 << 15 << 960 << false;
+}
+
+void TestPullOutWidget::dragStaysWithinThePanelWidth()
+{
+    QFETCH(int, menuPosition);
+    QFETCH(int, dx);
+    QFETCH(int, handleX);
+    QFETCH(bool, panelShown);
+    Settings::instance()->modernMenuPos = menuPosition;
+    Board board = makeBoard(PullOutWidget::SessionTools);
+    QVERIFY(QTest::qWaitForWindowExposed(board.window.get()));
+    const QPoint from = board.handleCentre();
+
+    QTest::mousePress(board.window.get(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(board.window.get(), from + QPoint(dx, 0));
+    QCOMPARE(board.handle->x(), handleX);
+    QCOMPARE(board.panel->isVisible(), panelShown);
+    if (panelShown) {
+        // The panel rides on the handle: its outer edge meets the handle's inner one.
+        const bool rightEdge = menuPosition == 2;
+        QCOMPARE(rightEdge ? board.panel->x() : board.panel->geometry().right() + 1,
+                 rightEdge ? handleX + 40 : handleX);
+    }
+    QTest::mouseRelease(board.window.get(), Qt::LeftButton, {}, from + QPoint(dx, 0));
+}
+
+void TestPullOutWidget::focusLossClosesOnlyAwayFromPanelAndHandle_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("inside the panel") << QStringLiteral("panel") << true;
+    QTest::newRow("on the handle") << QStringLiteral("handle") << true;
+    QTest::newRow("elsewhere on the board") << QStringLiteral("board") << false;
+}
+
+void TestPullOutWidget::focusLossClosesOnlyAwayFromPanelAndHandle()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, staysOpen);
+    Board board = makeBoard(PullOutWidget::SessionTools);
+    QVERIFY(QTest::qWaitForWindowExposed(board.window.get()));
+    QVERIFY(!board.panel->isAutoHide());
+    QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
+    QTRY_VERIFY(isOpen(board.panel));
+
+    QPoint point = board.window->mapToGlobal(QPoint(800, 400));
+    if (where == QLatin1String("panel"))
+        point = board.panel->mapToGlobal(QPoint(100, 100));
+    else if (where == QLatin1String("handle"))
+        point = board.handle->mapToGlobal(QPoint(5, 5));
+    emit board.panel->focusOut(point);
+
+    if (staysOpen) {
+        QVERIFY(!board.panel->isAnimationRunning());
+        QVERIFY(board.panel->isVisible());
+    } else {
+        QTRY_VERIFY(!board.panel->isVisible());
+    }
+}
+
+void TestPullOutWidget::clickElsewhereClosesThePanel()
+{
+    Board board = makeBoard(PullOutWidget::SessionTools);
+    auto *field = new QLineEdit(board.window.get());
+    field->setGeometry(700, 100, 200, 30);
+    field->show();
+    board.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(board.window.get()));
+    QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
+    QTRY_VERIFY(isOpen(board.panel));
+    QTRY_VERIFY(board.panel->hasFocus());
+
+    // The panel learns where the pointer is from the cursor, as on a real screen.
+    QCursor::setPos(field->mapToGlobal(QPoint(10, 10)));
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(field->hasFocus());
+    QTRY_VERIFY(!board.panel->isVisible());
+}
+
+void TestPullOutWidget::keptOpenBankIsLeftAlone()
+{
+    auto *bank = new BankPanel(nullptr);
+    Board board = makeBoard(PullOutWidget::ResourceBank, bank);
+    QCOMPARE(bank->handle, board.handle);
+    QVERIFY(QTest::qWaitForWindowExposed(board.window.get()));
+    QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
+    QTRY_VERIFY(isOpen(bank));
+    const int openX = board.handle->x();
+
+    bank->keepOpen = true;
+    QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
+    QVERIFY(!bank->isAnimationRunning());
+    QVERIFY(isOpen(bank));
+
+    QTest::mousePress(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
+    QTest::mouseMove(board.window.get(), board.handleCentre() + QPoint(-40, 0));
+    QCOMPARE(board.handle->x(), openX);
+    QTest::mouseRelease(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
+    QVERIFY(isOpen(bank));
+
+    emit bank->focusOut(board.window->mapToGlobal(QPoint(800, 400)));
+    QVERIFY(!bank->isAnimationRunning());
+    QVERIFY(isOpen(bank));
+
+    // The classic interface places a bank kept open nowhere new.
+    Settings::instance()->classicMode = true;
+    board.handle->updatePos(0, 0);
+    QCOMPARE(bank->x(), 0);
+    Settings::instance()->classicMode = false;
+
+    bank->keepOpen = false;
+    QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
+    QTRY_VERIFY(!bank->isVisible());
 }
 
 TAVRIN_TEST_MAIN(TestPullOutWidget)
