@@ -59,6 +59,9 @@ public:
     QList<PullOutWidget *> handles() const;
     // Height of the touch menu (or the classic menu) and of its open submenu.
     QPair<int, int> menuHeights() const;
+    // Gives the session tools and resource bank handles their panels, children of this
+    // window; a null panel leaves that handle as it is.
+    void setHandlePanels(QWidget *sessionTools, QWidget *resourceBank);
     // Locks and unlocks the handles with the rest of the interface.
     void disableHandles();
     void enableHandles();

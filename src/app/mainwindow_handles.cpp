@@ -7,8 +7,8 @@
 
 void MainWindow::buildHandles()
 {
-    // The touch menu's panels come with the touch interface; until then the two panel
-    // handles carry no panel and only the desktop handle acts.
+    // The touch menu hands the two panel handles their panels (setHandlePanels) once it
+    // exists; until then only the desktop handle acts.
     const QPair<int, int> heights = menuHeights();
     resourceBankHandle = new PullOutWidget(this);
     resourceBankHandle->setKind(PullOutWidget::ResourceBank, heights.first, heights.second,
@@ -23,6 +23,23 @@ void MainWindow::buildHandles()
     connect(settings, &Settings::modernMenuButtonsDescriptionChanged, this,
             &MainWindow::updatePullOutButtonsPos);
     connect(settings, &Settings::scaleUpdateRequest, this, &MainWindow::updatePullOutButtonsScale);
+}
+
+void MainWindow::setHandlePanels(QWidget *sessionTools, QWidget *resourceBank)
+{
+    const QPair<int, int> heights = menuHeights();
+    const auto give = [heights](PullOutWidget *handle, int kind, QWidget *panel) {
+        if (!panel)
+            return;
+        // Setting the kind connects the handle's input again; a locked handle stays locked.
+        const bool locked = handle->isDisabled();
+        handle->setKind(kind, heights.first, heights.second, panel);
+        if (locked)
+            handle->disconnectHandle();
+        handle->raise();
+    };
+    give(sessionToolsHandle, PullOutWidget::SessionTools, sessionTools);
+    give(resourceBankHandle, PullOutWidget::ResourceBank, resourceBank);
 }
 
 QPair<int, int> MainWindow::menuHeights() const

@@ -1,18 +1,23 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include "app/mainwindow.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "widgets/base/customwidget.h"
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QSignalSpy>
 
 #include <memory>
 
-// The three handles at the board's edge follow the window's size.
+// The three handles at the board's edge follow the window's size and slide their panels.
 class TestMainWindowHandles : public QObject
 {
     Q_OBJECT
 private slots:
     void handlesFollowTheWindowHeight();
+    void draggingTheSessionToolsHandleOpensItsPanel();
 };
 
 void TestMainWindowHandles::handlesFollowTheWindowHeight()
@@ -39,6 +44,36 @@ void TestMainWindowHandles::handlesFollowTheWindowHeight()
     QTRY_COMPARE(window.height(), 300);
     for (PullOutWidget *handle : handles)
         QVERIFY(!handle->isVisible());
+}
+
+void TestMainWindowHandles::draggingTheSessionToolsHandleOpensItsPanel()
+{
+    Settings *settings = Settings::instance();
+    settings->classicMode = false;
+    settings->modernMenuPos = 0;
+    MainWindow window;
+    auto *panel = new CustomWidget(&window);
+    panel->resize(300, 100);
+    panel->setAutoHide(true);
+    panel->hide();
+    window.setHandlePanels(panel, nullptr);
+    window.showNormal();
+    window.resize(900, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.height(), 800);
+    PullOutWidget *handle = window.handles().at(1);
+    QCOMPARE(handle->x(), 0);
+
+    const QPoint from = handle->mapTo(&window, handle->rect().center());
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&window, from + QPoint(30, 0));
+    QCOMPARE(handle->x(), 30);
+    QVERIFY(panel->isVisible());
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(30, 0));
+
+    QTRY_VERIFY(panel->isVisible() && !panel->isAnimationRunning());
+    QCOMPARE(panel->geometry(), QRect(0, 0, 300, 800));
+    QCOMPARE(handle->x(), panel->geometry().right());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowHandles)
