@@ -18,6 +18,7 @@ class TestMainWindowHandles : public QObject
 private slots:
     void handlesFollowTheWindowHeight();
     void draggingTheSessionToolsHandleOpensItsPanel();
+    void lockedHandleStaysLockedWithItsPanel();
 };
 
 void TestMainWindowHandles::handlesFollowTheWindowHeight()
@@ -74,6 +75,33 @@ void TestMainWindowHandles::draggingTheSessionToolsHandleOpensItsPanel()
     QTRY_VERIFY(panel->isVisible() && !panel->isAnimationRunning());
     QCOMPARE(panel->geometry(), QRect(0, 0, 300, 800));
     QCOMPARE(handle->x(), panel->geometry().right());
+}
+
+void TestMainWindowHandles::lockedHandleStaysLockedWithItsPanel()
+{
+    MainWindow window;
+    auto *panel = new CustomWidget(&window);
+    panel->resize(300, 100);
+    panel->hide();
+    window.disableHandles();
+    window.setHandlePanels(panel, nullptr);
+    window.showNormal();
+    window.resize(900, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.height(), 800);
+    PullOutWidget *handle = window.handles().at(1);
+
+    const QPoint from = handle->mapTo(&window, handle->rect().center());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, from);
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&window, from + QPoint(30, 0));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(30, 0));
+    QCOMPARE(handle->x(), 0);
+    QVERIFY(!panel->isVisible());
+
+    window.enableHandles();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, from);
+    QTRY_VERIFY(panel->isVisible() && !panel->isAnimationRunning());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowHandles)
