@@ -125,10 +125,13 @@ void CustomSliderWidget::setStyle(SliderStyle style)
         break;
     case SS_PAGE_NAVIGATOR:
     case SS_TRANSPARENCY:
-        setBackgroundImage(paintedTrack(), QPixmap(), Qt::IgnoreAspectRatio);
+        m_paintedTrack = paintedTrack();
+        setBackgroundImage(m_paintedTrack, QPixmap(), Qt::IgnoreAspectRatio);
         buttonIcon = kNavigatorButton;
         break;
     }
+    if (style != SS_PAGE_NAVIGATOR && style != SS_TRANSPARENCY)
+        m_paintedTrack = QPixmap();
     m_sliderButton->setIconPath(buttonIcon, QString(), Qt::IgnoreAspectRatio);
 
     if (isVertical())
@@ -220,6 +223,10 @@ void CustomSliderWidget::applyTextGeometry()
 void CustomSliderWidget::resizeEvent(QResizeEvent *event)
 {
     CustomWidget::resizeEvent(event);
+    // Stretch the painted track here: left to the base, a slider that had a picture track
+    // before would load that old picture again at its next paint.
+    if (!m_paintedTrack.isNull())
+        setBackgroundImage(m_paintedTrack, QPixmap(), Qt::IgnoreAspectRatio);
     applyButtonGeometry();
     applyTextGeometry();
     setValue(m_value);

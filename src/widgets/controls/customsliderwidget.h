@@ -96,6 +96,8 @@ private:
     bool m_textPercentage = false;
     bool m_textMultiplierEnabled = false;
     double m_textMultiplier = 0.0;
+    // The track picture of the painted looks as painted by setStyle, stretched on resizes.
+    QPixmap m_paintedTrack;
     // Where the last click on the track was released, in the slider's coordinates.
     QPoint m_lastReleasePos;
 };

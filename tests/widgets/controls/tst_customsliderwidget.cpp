@@ -53,6 +53,7 @@ private slots:
     void verticalLookRunsDownward();
     void emptyRangeNeverDividesByZero();
     void paintedTracks();
+    void paintedTrackSurvivesAResize();
     void switchingLooksKeepsTheValue();
 };
 
@@ -400,6 +401,22 @@ void TestCustomSliderWidget::paintedTracks()
     QCOMPARE(image.pixelColor(100, 18), QColor(102, 106, 115));
     QCOMPARE(image.pixelColor(100, 5).alpha(), 0);
     QCOMPARE(image.pixelColor(100, 30).alpha(), 0);
+}
+
+void TestCustomSliderWidget::paintedTrackSurvivesAResize()
+{
+    // A slider that had a picture track, switched to a painted one and then resized.
+    SliderWindow rig(CustomSliderWidget::SS_NORMAL_WITH_TEXT, QSize(200, 40));
+    QVERIFY(rig.exposed());
+    rig.slider->setStyle(CustomSliderWidget::SS_PAGE_NAVIGATOR);
+    rig.slider->resize(200, 80);
+    rig.slider->sliderButton()->hide();
+    QImage image = rig.slider->grab().toImage();
+    // The 4-pixel line about y = 18 of the 200 x 40 picture, stretched to twice the height.
+    QCOMPARE(image.pixelColor(100, 37), QColor(102, 106, 115));
+    QCOMPARE(image.pixelColor(5, 37), QColor(102, 106, 115));
+    QVERIFY(image.pixelColor(100, 10) != QColor(102, 106, 115));
+    QVERIFY(image.pixelColor(100, 60) != QColor(102, 106, 115));
 }
 
 void TestCustomSliderWidget::switchingLooksKeepsTheValue()
