@@ -56,12 +56,13 @@ CustomPageWidget::CustomPageWidget(QWidget *parent)
     m_leftColumn = new QVBoxLayout;
     m_leftColumn->setContentsMargins(0, 0, 0, 0);
     m_leftColumn->setSpacing(0);
+    // Sized before their pictures are set, so that each picture is scaled once.
     m_upButton = new CustomWidget(this);
-    m_upButton->setIconPath(kUpIcon);
     m_upButton->setFixedSize(scaled(kMoveButtonSide, scale), scaled(kMoveButtonSide, scale));
+    m_upButton->setIconPath(kUpIcon);
     m_downButton = new CustomWidget(this);
-    m_downButton->setIconPath(kDownIcon);
     m_downButton->setFixedSize(scaled(kMoveButtonSide, scale), scaled(kMoveButtonSide, scale));
+    m_downButton->setIconPath(kDownIcon);
     m_leftColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     m_leftColumn->addWidget(m_upButton);
     m_leftColumn->addWidget(m_downButton);
@@ -80,11 +81,11 @@ CustomPageWidget::CustomPageWidget(QWidget *parent)
     m_numberLabel->setFont(font);
     m_numberLabel->setMaximumHeight(scaled(kNumberMaxHeight, scale));
     m_addButton = new CustomWidget(this);
-    m_addButton->setIconPath(kAddIcon);
     m_addButton->setFixedSize(scaled(kPageButtonSide, scale), scaled(kPageButtonSide, scale));
+    m_addButton->setIconPath(kAddIcon);
     m_duplicateButton = new CustomWidget(this);
-    m_duplicateButton->setIconPath(kCopyIcon);
     m_duplicateButton->setFixedSize(scaled(kPageButtonSide, scale), scaled(kPageButtonSide, scale));
+    m_duplicateButton->setIconPath(kCopyIcon);
     m_rightColumn->addWidget(m_numberLabel);
     m_rightColumn->addWidget(m_addButton);
     m_rightColumn->addWidget(m_duplicateButton);
@@ -94,8 +95,8 @@ CustomPageWidget::CustomPageWidget(QWidget *parent)
     m_mainLayout->addLayout(m_rightColumn);
 
     m_selectBox = new CustomCheckBox(this);
-    m_selectBox->setCheckIcons(kSelectIcon, kSelectIconOn);
     m_selectBox->setFixedSize(scaled(kSelectBoxSide, scale), scaled(kSelectBoxSide, scale));
+    m_selectBox->setCheckIcons(kSelectIcon, kSelectIconOn);
     m_selectBox->hide();
 
     if (!g_previewSizeSet) {

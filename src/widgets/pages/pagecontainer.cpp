@@ -269,9 +269,10 @@ void PageContainer::forgetWidget(QWidget *widget)
         animation->stop();
         animation->deleteLater();
     }
-    // A thumbnail may be removed while one of its own signals is still running.
+    // A thumbnail may be removed while one of its own signals is still running. It stays a
+    // hidden child until then: taking it out of the window walks the window's whole focus
+    // chain, once per thumbnail.
     widget->hide();
-    widget->setParent(nullptr);
     widget->deleteLater();
 }
 

@@ -1,0 +1,107 @@
+// Rebuilding the pages dialog's thumbnails (initPages), as on opening a document or after an
+// undo of a page change. Preview rendering is not part of it: thumbnails show the pages'
+// previews by pointer.
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "widgets/pages/custompagewidget.h"
+#include "widgets/pages/pagecontainer.h"
+#include "widgets/pages/pagesdialog.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+// The lesson's pages, spread over a few groups as a teacher arranges a unit; the rebuild
+// reads only a page's id, group and preview, so the pages stay empty.
+constexpr int kGroups = 4;
+
+std::unique_ptr<BDocument> lesson(int pages)
+{
+    auto document = std::make_unique<BDocument>(BDocument::BoardDocument);
+    document->setUndoRecording(false);
+    for (int i = 1; i < pages; ++i) {
+        const int group = i * kGroups / pages;
+        document->addPage(QString(), group == 0 ? QStringLiteral("Default")
+                                                : QStringLiteral("Unit %1").arg(group));
+    }
+    return document;
+}
+
+// What the event loop does after a rebuild: the layout and paint requests it posted, then the
+// deletion of the old thumbnails.
+void runPostedWork()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The whole rebuild, with the posted work it leaves and the old thumbnails' deletion.
+void rebuildPagesDialog(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    std::unique_ptr<BDocument> document = lesson(pages);
+    PagesDialog dialog;
+    dialog.resize(dialog.width(), 900);
+    dialog.show();
+    dialog.setDocument(document.get());
+    runPostedWork();
+    for (auto _ : state) {
+        dialog.initPages();
+        runPostedWork();
+    }
+    if (dialog.pageWidgets().size() != pages)
+        state.SkipWithError("the dialog does not show every page");
+    state.counters["pages"] = pages;
+    state.counters["perPage_us"] = benchmark::Counter(
+            pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    dialog.setDocument(nullptr);
+    runPostedWork();
+}
+
+// For comparison: the same thumbnails added with one layout pass each, as a container
+// without deferred layout does.
+void addThumbnailsOnePassEach(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    QWidget parent;
+    parent.resize(452, 900);
+    auto *container = new PageContainer(&parent);
+    container->setFixedWidth(452);
+    parent.show();
+    for (auto _ : state) {
+        container->clear();
+        runPostedWork();
+        for (int i = 0; i < pages; ++i) {
+            auto *widget = new CustomPageWidget;
+            widget->setPageId(QString::number(i));
+            const int group = i * kGroups / pages;
+            widget->setPageGroup(QStringLiteral("Unit %1").arg(group));
+            container->addWidget(widget, i);
+        }
+    }
+    state.counters["pages"] = pages;
+    container->clear();
+    runPostedWork();
+}
+
+BENCHMARK(rebuildPagesDialog)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(addThumbnailsOnePassEach)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Keep the run away from the user's settings and documents.
+    QTemporaryDir documents;
+    qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    ::benchmark::Initialize(&argc, argv);
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}
