@@ -22,17 +22,17 @@ const QString kClassroomPictureActive
 
 enum MenuPosition { MenuBottom = 0, MenuTop = 1, MenuLeft = 2, MenuRight = 3 };
 
-double ratioOfKind(int kind, double current)
+double ratioOfKind(int kind)
 {
     switch (kind) {
-    case PullOutWidget::SessionTools:
-        return 0.5;
     case PullOutWidget::ResourceBank:
         return 0.25;
     case PullOutWidget::DesktopMode:
         return 0.75;
     default:
-        return current;
+        // The session tools, and the classroom handles that no window here creates, sit
+        // half-way down.
+        return 0.5;
     }
 }
 } // namespace
@@ -161,7 +161,7 @@ void PullOutWidget::setControlledWidget(QWidget *panel)
 void PullOutWidget::updatePositionRatio()
 {
     minSlots = kMinSlots;
-    m_positionRatio = ratioOfKind(m_kind, m_positionRatio);
+    m_positionRatio = ratioOfKind(m_kind);
 }
 
 void PullOutWidget::connectInput()

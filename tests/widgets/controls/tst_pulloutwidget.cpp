@@ -111,6 +111,7 @@ void TestPullOutWidget::placement_data()
     QTest::newRow("resource bank, menu at the right") << 1 << 3 << 0 << QPoint(0, 160);
     QTest::newRow("session tools, menu at the bottom") << 0 << 0 << 100 << QPoint(0, 359);
     QTest::newRow("desktop, menu at the right") << 2 << 3 << 0 << QPoint(0, 560);
+    QTest::newRow("classroom, menu at the right") << 3 << 3 << 0 << QPoint(0, 360);
 }
 
 void TestPullOutWidget::placement()
@@ -124,6 +125,8 @@ void TestPullOutWidget::placement()
     board.resize(1000, 800 + menuHeight);
     auto *handle = new PullOutWidget(&board);
     QCOMPARE(handle->size(), QSize(40, 82));
+    // A handle set up again takes the new kind's place, not the old one's.
+    handle->setKind(PullOutWidget::DesktopMode, menuHeight, 0, nullptr);
     handle->setKind(kind, menuHeight, 0, nullptr);
     board.show();
     QCOMPARE(handle->pos(), position);
