@@ -97,13 +97,9 @@ BPage *PageNavigator::page() const
 
 void PageNavigator::setScale(double scale)
 {
-    if (scale <= 0.0 || qFuzzyCompare(scale, m_scale))
-        return;
-    // The tree is already sized for the previous scale; scaling it by the new one outright
-    // would compound every update.
-    scaleWidgetTree(this, scale / m_scale);
-    m_scale = scale;
-    setFixedSize(int(nativeSize().width() * scale), int(nativeSize().height() * scale));
+    scaleWidgetTree(this, scale);
+    // The scaled size becomes the panel's own: the touch bar places it by its native size.
+    setNativeSize(minimumSize());
 }
 
 void PageNavigator::setZoomRange(double minZoom, double maxZoom)

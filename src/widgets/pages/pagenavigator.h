@@ -19,7 +19,7 @@ public:
     explicit PageNavigator(QWidget *parent = nullptr);
 
     void setPage(BPage *page);
-    // Sizes the panel and its children for the interface scale.
+    // Scales the panel and its children by the factor of a scale change.
     void setScale(double scale);
     // The slider runs from minZoom to maxZoom, each step multiplying the zoom alike.
     void setZoomRange(double minZoom, double maxZoom);
@@ -40,7 +40,6 @@ private:
     CustomSliderWidget *m_slider = nullptr;
     double zoomSlope = 0.0;
     double zoomOffset = 0.0;
-    double m_scale = 1.0;
 };
 
 #endif // PAGENAVIGATOR_H

@@ -51,7 +51,7 @@ private slots:
     void sliderSetsTheZoom();
     void eachStepMultipliesTheZoomAlike();
     void anotherPageKeepsTheSliderZoom();
-    void scaleFollowsTheInterfaceWithoutCompounding();
+    void scaleStepResizesTheWholePanel();
     void pressOnTheMiniatureCentresTheViews();
     void pressOutsideTheMiniatureMovesNoView_data();
     void pressOutsideTheMiniatureMovesNoView();
@@ -160,16 +160,16 @@ void TestPageNavigator::anotherPageKeepsTheSliderZoom()
     QVERIFY(!transform.isRotating() && transform.dx() == 0.0 && transform.dy() == 0.0);
 }
 
-void TestPageNavigator::scaleFollowsTheInterfaceWithoutCompounding()
+void TestPageNavigator::scaleStepResizesTheWholePanel()
 {
     PageNavigator navigator;
-    navigator.setScale(1.5);
-    QCOMPARE(navigator.size(), QSize(630, 420));
-    navigator.setScale(1.5);
-    QCOMPARE(navigator.size(), QSize(630, 420));
-    QCOMPARE(navigator.slider()->height(), 30);
-    navigator.setScale(1.0);
+    navigator.setScale(2.0);
+    QCOMPARE(navigator.size(), QSize(840, 560));
+    QCOMPARE(navigator.nativeSize(), QSize(840, 560));
+    QCOMPARE(navigator.slider()->height(), 40);
+    navigator.setScale(0.5);
     QCOMPARE(navigator.size(), QSize(420, 280));
+    QCOMPARE(navigator.nativeSize(), QSize(420, 280));
     QCOMPARE(navigator.slider()->height(), 20);
 }
 
