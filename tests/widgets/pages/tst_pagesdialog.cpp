@@ -36,6 +36,7 @@ private slots:
     void headerDropKeepsGroupsTogether();
     void foreignMoveLeavesTheNextTapAlone_data();
     void foreignMoveLeavesTheNextTapAlone();
+    void forgetsThePagesOfAGoneDocument();
 
 private:
     // Three pages "p0", "p1", "p2" in "Default", the first current, plus the given pages
@@ -514,6 +515,23 @@ void TestPagesDialog::foreignMoveLeavesTheNextTapAlone()
     tap(thumbnail(2));
     QCOMPARE(document()->currentPageIndex(), 2);
     QCOMPARE(controller->currentPage(), document()->page(2));
+}
+
+// Thumbnails show their pages' previews by pointer, so none may outlive its document.
+void TestPagesDialog::forgetsThePagesOfAGoneDocument()
+{
+    buildPages();
+    showDialog();
+    dialog->setDocument(nullptr);
+    QVERIFY(dialog->pageWidgets().isEmpty());
+    QVERIFY(dialog->pageContainer()->items().isEmpty());
+
+    dialog->setDocument(document());
+    QCOMPARE(dialog->pageWidgets().size(), 3);
+    closeDocument();
+    QVERIFY(dialog->pageWidgets().isEmpty());
+    QVERIFY(dialog->pageContainer()->items().isEmpty());
+    dialog->repaint();
 }
 
 TAVRIN_TEST_MAIN(TestPagesDialog)
