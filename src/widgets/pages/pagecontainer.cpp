@@ -66,6 +66,9 @@ void PageContainer::addWidget(CustomPageWidget *widget, int index)
 
 void PageContainer::addGroup(const QString &groupName)
 {
+    // A second header of one name would stand in the column with no thumbnails ever under it.
+    if (m_groupHeaders.contains(groupName))
+        return;
     auto *header = new CustomWidget(this);
     header->setText(groupName);
     header->setTextPixelSize(int(kHeaderPixelSize * m_scale));
@@ -164,7 +167,7 @@ void PageContainer::moveInItems(int from, int to)
 
 void PageContainer::itemMoved(CustomPageWidget *widget, QPoint point)
 {
-    if (m_animating || m_removeMode || m_displayOrder.size() < 2 || !widget)
+    if (m_animating || m_removeMode || m_displayOrder.size() < 2 || !m_items.contains(widget))
         return;
     // The first entry, the first group's header, is never a target.
     int i = -1;

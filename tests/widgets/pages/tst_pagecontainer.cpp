@@ -228,6 +228,10 @@ void TestPageContainer::dropsWaitForTheMoveAnimationAndRemovals()
         const QRect geometry = target->geometry();
         return QPoint(geometry.center().x(), geometry.center().y() + 30);
     };
+    // A thumbnail the container does not hold is never dropped.
+    CustomPageWidget stranger;
+    container->itemMoved(&stranger, lowerPart(item(QStringLiteral("a1"))));
+    QCOMPARE(moves.count(), 0);
     container->itemMoved(a0, lowerPart(item(QStringLiteral("a1"))));
     QCOMPARE(moves.count(), 1);
     // A continuing drag moves at most one place per animation.
@@ -264,6 +268,11 @@ void TestPageContainer::moveItemIgnoresOnlyTheEchoOfTheLastDrop()
 
 void TestPageContainer::removeAndRenameGroups()
 {
+    container->addGroup(QStringLiteral("A"));
+    QCOMPARE(container->groupOrder(), QStringList({"A", "B"}));
+    QCOMPARE(container->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly).size(),
+             5);
+
     container->removeWidget(3);
     container->removeWidget(-1);
     container->removeWidget(QStringLiteral("zz"));
