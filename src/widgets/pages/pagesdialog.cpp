@@ -59,12 +59,14 @@ PagesDialog::PagesDialog(QWidget *parent)
 
     setFocusPolicy(Qt::StrongFocus);
     setAutoHide(true);
-    setThemeObject(kDialogTheme);
+    // Parts first: a themed part colours its own labels, and the dialog's colours go only to
+    // labels that no part has claimed (the title is white on its dark bar).
     m_ui->widgetHeader->setThemeObject(kTitleTheme);
     m_ui->scrollAreaWidget->setThemeObject(kDialogTheme);
     m_ui->widgetPages->setThemeObject(kDialogTheme);
     m_ui->widgetRemove->setBackgroundRounded(true, -1, false);
     m_ui->widgetRemove->setThemeObject(kFooterTheme);
+    setThemeObject(kDialogTheme);
     m_ui->buttonCancelRemove->setIconPath(kCancelIcon, kCancelIconPressed);
     m_ui->buttonAcceptRemove->setIconPath(kApplyIcon, kApplyIconPressed);
     m_ui->buttonRemove->setIconPath(kRecycleIcon, kRecycleIconPressed);

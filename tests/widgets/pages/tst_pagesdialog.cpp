@@ -167,8 +167,16 @@ void TestPagesDialog::showsNumberedThumbnailsAndTapMakesPageCurrent()
     buildPages();
     showDialog();
     QCOMPARE(dialog->width(), 456);
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("labelHeader"))->text(),
-             QStringLiteral("Thumbnails"));
+    auto *title = dialog->findChild<QLabel *>(QStringLiteral("labelHeader"));
+    QCOMPARE(title->text(), QStringLiteral("Thumbnails"));
+    // The title stands white on the dark bar of the theme's "PageDialogTitle".
+    const QImage bar = title->grab().toImage();
+    bool whiteText = false;
+    for (int y = 0; y < bar.height() && !whiteText; ++y) {
+        for (int x = 0; x < bar.width() && !whiteText; ++x)
+            whiteText = bar.pixelColor(x, y) == QColor(Qt::white);
+    }
+    QVERIFY(whiteText);
     PageContainer *container = dialog->pageContainer();
     QCOMPARE(container->groupOrder(), QStringList({"Default"}));
     QCOMPARE(container->displayOrder().first()->y(), 10);
