@@ -193,6 +193,8 @@ void PagesDialog::buildPageWidget(int index)
     connect(widget, &CustomPageWidget::moveWidgetUpRequest, this, &PagesDialog::moveWidgetUp);
     connect(widget, &CustomPageWidget::moveWidgetDownRequest, this, &PagesDialog::moveWidgetDown);
 
+    // A page index past the thumbnails (a list out of step) still gets its thumbnail.
+    index = qBound(0, index, m_pageWidgets.size());
     m_pageWidgets.insert(index, widget);
     m_ui->widgetPages->addWidget(widget, index);
 }
