@@ -45,8 +45,13 @@ class TestArchitectureGuide(unittest.TestCase):
             guide = f.read()
         for header in re.findall(r'`([\w/]+\.h)`', guide):
             self.assertTrue(os.path.exists(os.path.join(ROOT, 'src', header)), header)
-        for folder in re.findall(r'^\| `([\w/]+)/` \| `tavrin_', guide, re.M):
+        rows = re.findall(r'^\| `([\w/]+)/` \| `tavrin_', guide, re.M)
+        for folder in rows:
             self.assertTrue(os.path.isdir(os.path.join(ROOT, 'src', folder)), folder)
+        # Every layer of the build has its row, in the build's order.
+        with open(os.path.join(ROOT, 'src', 'CMakeLists.txt'), encoding='utf-8') as f:
+            layers = re.findall(r'^add_subdirectory\(\s*([^)\s]+)\s*\)', f.read(), re.M)
+        self.assertEqual(rows, layers)
 
 
 if __name__ == '__main__':
