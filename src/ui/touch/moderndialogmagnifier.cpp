@@ -1,0 +1,8 @@
+#include "moderndialogmagnifier.h"
+
+ModernDialogMagnifier::ModernDialogMagnifier(QWidget *parent, bool docked)
+    : CustomToolDialog(parent, docked)
+{
+    addParam(QStringLiteral("zoom_out"), tr("Zoom Out"), TP_ZOOM_OUT);
+    addParam(QStringLiteral("zoom_in"), tr("Zoom In"), TP_ZOOM_IN);
+}

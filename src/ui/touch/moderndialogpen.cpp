@@ -1,0 +1,46 @@
+#include "moderndialogpen.h"
+
+#include "core/settings.h"
+
+#include <QMap>
+
+namespace {
+const QString kLineColorIcon = QStringLiteral(":/icons/icons/modernMenu/Tools/LineColor.png");
+const QString kLineThicknessIcon
+        = QStringLiteral(":/icons/icons/modernMenu/Tools/LineThickness.png");
+const QString kTransparencyIcon = QStringLiteral(":/icons/icons/modernMenu/Tools/Transparency.png");
+} // namespace
+
+ModernDialogPen::ModernDialogPen(QWidget *parent, bool docked)
+    : CustomToolDialog(parent, docked)
+{
+    // Read once: the dialog keeps its own records of the pens from here on.
+    QMap<int, ToolSelection::ToolParams> params;
+    const auto pens = Settings::instance()->penTools;
+    for (auto it = pens.cbegin(); it != pens.cend(); ++it) {
+        ToolSelection::ToolParams record;
+        record.width = it.value().pen.width();
+        record.strokeColor = it.value().pen.color();
+        record.fillColor = QColor();
+        record.penStyle = it.key() == ToolSelection::T_PEN_DOTTED ? Qt::DotLine : Qt::SolidLine;
+        params.insert(it.key(), record);
+    }
+    setToolParamsMap(params);
+
+    addTool(QStringLiteral("pen_hard"), tr("Hard Pen"), ToolSelection::T_PEN_PEN);
+    addTool(QStringLiteral("pen_dotted"), tr("Dotted Pen"), ToolSelection::T_PEN_DOTTED);
+    addTool(QStringLiteral("pen_highlighter"), tr("Highlighter"),
+            ToolSelection::T_PEN_HIGHTLIGHTER);
+    addTool(QStringLiteral("pen_paintbrush"), tr("Paintbrush"), ToolSelection::T_PEN_PAINT_BRUSH);
+    addTool(QStringLiteral("pen_chinese"), tr("Chinese Brush"), ToolSelection::T_PEN_CHINESE_BRUSH);
+    addTool(QStringLiteral("pen_laser"), tr("Laser Pen"), ToolSelection::T_PEN_LASER);
+    addTool(QStringLiteral("pen_magic"), tr("Magic Pen"), ToolSelection::T_PEN_MAGIC);
+    addTool(QStringLiteral("pen_texture"), tr("Texture Pen"), ToolSelection::T_PEN_TEXTURE);
+
+    addParam(kLineColorIcon, tr("Line Colour"), TP_LINE_COLOR);
+    addParam(kLineThicknessIcon, tr("Line Thickness"), TP_SIZE);
+    addParam(kTransparencyIcon, tr("Transparency"), TP_TRANSPARENCY);
+
+    selectTool(ToolSelection::T_PEN_PEN);
+    setFocusTracking(true);
+}

@@ -1,0 +1,14 @@
+#ifndef MODERNDIALOGSCRATCH_H
+#define MODERNDIALOGSCRATCH_H
+
+#include "customtooldialog.h"
+
+// The touch menu's scratch-card dialog: drawing a scratch area and revealing it.
+class ModernDialogScratch : public CustomToolDialog
+{
+    Q_OBJECT
+public:
+    ModernDialogScratch(QWidget *parent, bool docked);
+};
+
+#endif // MODERNDIALOGSCRATCH_H
