@@ -107,6 +107,8 @@ private slots:
     void texturePickerOpensAndCloses();
     void switchingToTheColourLine();
     void rowAndColumn();
+    void pickerBesideALeftBar();
+    void followsTheBarItWatches();
 };
 
 void TestCustomToolDialog::init()
@@ -534,6 +536,44 @@ void TestCustomToolDialog::rowAndColumn()
     magnifier.updateLayout();
     QTRY_COMPARE(in->y(), out->y());
     QVERIFY(in->x() > out->x());
+}
+
+void TestCustomToolDialog::pickerBesideALeftBar()
+{
+    Board board;
+    ModernDialogPen pen(&board.window, true);
+    pen.setMenuPosition(MP_LEFT);
+    pen.updateLayout();
+    // A docked dialog of a left bar is a column from the window's top, right of the bar.
+    pen.setMinMaxDimensions(87, board.window.height());
+    pen.setDialogGeometry(QRect(80, 0, 87, board.window.height()));
+    pen.setTool();
+    pen.showWidget(false, true);
+    QTRY_VERIFY(pen.isVisible());
+
+    CustomWidget *texture = pen.toolButton(ToolSelection::T_PEN_TEXTURE);
+    QTRY_VERIFY(texture->isVisible() && texture->x() < texture->y());
+    click(texture);
+    QTRY_VERIFY(pen.texturePicker()->isVisible());
+    QCOMPARE(pen.texturePicker()->geometry(), QRect(167, 0, 50, board.window.height()));
+}
+
+void TestCustomToolDialog::followsTheBarItWatches()
+{
+    Settings::instance()->linedToolColors = true;
+    Board board;
+    CustomWidget bar(&board.window);
+    bar.show();
+    ModernDialogPen pen(&board.window, true);
+    pen.watchVisibility(&bar);
+    board.open(&pen);
+    QTRY_VERIFY(pen.colorLine()->isVisible());
+    QSignalSpy refresh(&pen, &CustomToolDialog::updatePullOutButtonsPos);
+
+    bar.hide();
+    QVERIFY(pen.isHidden());
+    QVERIFY(pen.colorLine()->isHidden());
+    QVERIFY(refresh.count() > 0);
 }
 
 TAVRIN_TEST_MAIN(TestCustomToolDialog)
