@@ -195,6 +195,13 @@ Settings/Close                                      x
 Settings/Success                                    circle-check                    success
 Settings/Warning                                    alert-triangle                  warning
 Settings/Failed                                     circle-x                        critical
+modernMenu/CheckBox                                 square
+modernMenu/CheckBoxActive                           square-check                    active
+Tools/Disciplines/Clear                             x
+ResourceBank/Magnifier                              search
+SessionTools/PresentationTools/Table/ToggleUp       chevron-up
+SessionTools/PresentationTools/Table/ToggleDown     chevron-down
+resizer                                             arrows-diagonal-2
 PageReplay/Start                                    player-play
 PageReplay/Pause                                    player-pause
 PageReplay/Stop                                     player-stop
@@ -209,13 +216,6 @@ PageReplay/4x                                       chevrons-right
 fileFormats/avi                                     movie
 fileFormats/mp4                                     movie
 fileFormats/mpeg                                    movie
-modernMenu/CheckBox                                 square
-modernMenu/CheckBoxActive                           square-check                    active
-Tools/Disciplines/Clear                             x
-ResourceBank/Magnifier                              search
-SessionTools/PresentationTools/Table/ToggleUp       chevron-up
-SessionTools/PresentationTools/Table/ToggleDown     chevron-down
-resizer                                             arrows-diagonal-2
 fileFormats/mpg                                     movie
 fileFormats/fla                                     bolt
 fileFormats/flv                                     movie
