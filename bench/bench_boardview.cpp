@@ -1,5 +1,6 @@
 // The board view painting a page of pen strokes at 1920 x 1080: a full repaint and a
 // 100 x 100 update, with 1000, 5000 and 20000 strokes spread over the visible board.
+#include "benchmain.h"
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "board/viewcontroller.h"
@@ -107,16 +108,4 @@ BENCHMARK(fullRepaint)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMilli
 BENCHMARK(smallUpdate)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // Keep the run away from the user's settings and documents.
-    QTemporaryDir documents;
-    qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}
+TAVRIN_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // Pages and documents: building 5000 strokes on one page from their records, a tap selection
 // among 5000 objects, and switching pages in a 100-page document whose pages have 1920 x 1080
 // picture backgrounds.
+#include "benchmain.h"
 #include "core/settings.h"
 #include "model/base/pagebackground.h"
 #include "model/base/toolselection.h"
@@ -259,16 +260,4 @@ BENCHMARK(pageSwitch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(undoPageSwitch)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // Keep the run away from the user's settings and documents.
-    QTemporaryDir documents;
-    qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}
+TAVRIN_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // Rebuilding the pages dialog's thumbnails (initPages), as on opening a document or after an
 // undo of a page change. Preview rendering is not part of it: thumbnails show the pages'
 // previews by pointer.
+#include "benchmain.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "widgets/pages/custompagewidget.h"
@@ -92,16 +93,4 @@ BENCHMARK(rebuildPagesDialog)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond
 BENCHMARK(addThumbnailsOnePassEach)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // Keep the run away from the user's settings and documents.
-    QTemporaryDir documents;
-    qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}
+TAVRIN_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // The painted slider: a drag step (the button's move to the new value, value bar and text) on
 // a 150 x 50 slider with a value text, and painting a 250 x 40 transparency slider offscreen.
 // Both report the median of single steps or paints, the figure their goals are set in.
+#include "benchmain.h"
 #include "widgets/controls/customsliderwidget.h"
 
 #include <QApplication>
@@ -89,16 +90,4 @@ BENCHMARK(sliderDrag)->Unit(benchmark::kMillisecond);
 BENCHMARK(transparencyPaint)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // Keep the run away from the user's settings and documents.
-    QTemporaryDir documents;
-    qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}
+TAVRIN_BENCHMARK_MAIN()
