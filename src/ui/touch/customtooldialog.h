@@ -16,6 +16,7 @@ class ModernDialogColorBox;
 class ModernDialogColorLine;
 class ModernDialogSize;
 class ModernDialogTransparency;
+class ModernDialogValueList;
 class ModernMenuTools;
 class QGridLayout;
 
@@ -110,6 +111,8 @@ protected slots:
     void onFocusChanged(QWidget *old, QWidget *now);
 
 private:
+    // Opens a size or transparency list beside its item, on the side away from the bar.
+    void showValueList(ModernDialogValueList *list, QWidget *item);
     CustomWidget *addItemButton(const QString &icon, const QString &text);
     void appendToRow(QWidget *item);
     void createColorLine();

@@ -170,60 +170,42 @@ void CustomToolDialog::subdialogVisibleChanged(bool visible)
 
 void CustomToolDialog::showSizeDialog()
 {
-    if (!m_sizeDialog || !m_sizeItem)
+    showValueList(m_sizeDialog, m_sizeItem);
+}
+
+void CustomToolDialog::showTransparencyDialog()
+{
+    showValueList(m_transparencyDialog, m_transparencyItem);
+}
+
+void CustomToolDialog::showValueList(ModernDialogValueList *list, QWidget *item)
+{
+    if (!list || !item)
         return;
-    m_sizeDialog->onModernMenuPositionChanged();
-    const QRect item = m_sizeItem->geometry();
+    list->onModernMenuPositionChanged();
+    const QRect itemRect = item->geometry();
     const QRect g = geometry();
-    const int dw = m_sizeDialog->width();
-    const int dh = m_sizeDialog->height();
+    const int dw = list->width();
+    const int dh = list->height();
     QPoint topLeft;
     // The item's place is taken in the parent's coordinates, so that a dialog that does not
     // start at the window's edge still opens the list beside its own item.
     switch (m_menuPosition) {
     case MP_BOTTOM:
-        topLeft = QPoint(g.x() + int(item.center().x() - 0.5 * dw), g.y() - dh);
+        topLeft = QPoint(g.x() + int(itemRect.center().x() - 0.5 * dw), g.y() - dh);
         break;
     case MP_TOP:
-        topLeft = QPoint(g.x() + int(item.center().x() - 0.5 * dw), g.y() + g.height());
+        topLeft = QPoint(g.x() + int(itemRect.center().x() - 0.5 * dw), g.y() + g.height());
         break;
     case MP_LEFT:
-        topLeft = QPoint(g.x() + g.width(), g.y() + qMin(item.bottom(), g.height()) - dh);
+        topLeft = QPoint(g.x() + g.width(), g.y() + qMin(itemRect.bottom(), g.height()) - dh);
         break;
     case MP_RIGHT:
-        topLeft = QPoint(g.x() - dw, g.y() + qMin(item.bottom(), g.height()) - dh);
+        topLeft = QPoint(g.x() - dw, g.y() + qMin(itemRect.bottom(), g.height()) - dh);
         break;
     }
-    m_sizeDialog->setGeometry(QRect(topLeft, m_sizeDialog->size()));
-    m_sizeDialog->showWidget(false, true);
-}
-
-void CustomToolDialog::showTransparencyDialog()
-{
-    if (!m_transparencyDialog || !m_transparencyItem)
-        return;
-    m_transparencyDialog->onModernMenuPositionChanged();
-    const QRect item = m_transparencyItem->geometry();
-    const QRect g = geometry();
-    const int dw = m_transparencyDialog->width();
-    const int dh = m_transparencyDialog->height();
-    QPoint topLeft;
-    switch (m_menuPosition) {
-    case MP_BOTTOM:
-        topLeft = QPoint(g.x() + int(item.center().x() - 0.5 * dw), g.y() - dh);
-        break;
-    case MP_TOP:
-        topLeft = QPoint(g.x() + int(item.center().x() - 0.5 * dw), g.y() + g.height());
-        break;
-    case MP_LEFT:
-        topLeft = QPoint(g.x() + g.width(), g.y() + qMin(item.bottom(), g.height()) - dh);
-        break;
-    case MP_RIGHT:
-        topLeft = QPoint(g.x() - dw, g.y() + qMin(item.bottom(), g.height()) - dh);
-        break;
-    }
-    m_transparencyDialog->setGeometry(QRect(topLeft, m_transparencyDialog->size()));
-    m_transparencyDialog->showWidget(false, true);
+    list->setGeometry(QRect(topLeft, list->size()));
+    list->showWidget(false, true);
 }
 
 // Showing and hiding ------------------------------------------------------------------------
