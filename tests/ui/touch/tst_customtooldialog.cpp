@@ -4,6 +4,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
+#include "tooldialogrig.h"
 #include "ui/touch/customtexturedialog.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/customtoolsizewidget.h"
@@ -48,35 +49,14 @@ struct Board
             qWarning("The test window did not become active");
     }
 
-    void open(CustomToolDialog *dialog)
-    {
-        // A docked dialog is a band along the whole bar, above it.
-        dialog->setMenuPosition(MP_BOTTOM);
-        dialog->updateLayout();
-        if (dialog->isDocked())
-            dialog->setMinMaxWidth(window.width());
-        dialog->setDialogGeometry(QRect(0, window.height() - 60 - dialog->minimumHeight(),
-                                        dialog->minimumWidth(), dialog->minimumHeight()));
-        dialog->setTool();
-        dialog->showWidget(false, true);
-    }
+    void open(CustomToolDialog *dialog) { ToolDialogRig::openDocked(dialog, &window); }
 
     MainWindow window;
     QGraphicsView *view = nullptr;
 };
 
-// Shows and hides fade; a pop-up takes no new order while it fades.
-void settle(CustomWidget *widget)
-{
-    QTRY_VERIFY(!widget->isAnimationRunning());
-}
-
-void click(QWidget *widget)
-{
-    QVERIFY(widget);
-    QVERIFY(widget->isVisible());
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
+using ToolDialogRig::click;
+using ToolDialogRig::settle;
 
 ToolSelection::ToolParams current()
 {

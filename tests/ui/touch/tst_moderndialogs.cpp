@@ -4,6 +4,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
+#include "tooldialogrig.h"
 #include "ui/touch/customtoolcheckerbutton.h"
 #include "ui/touch/customtoolsizewidget.h"
 #include "ui/touch/moderndialogcolorbox.h"
@@ -33,34 +34,13 @@ struct Window
             qWarning("The test window did not become active");
     }
 
-    void open(CustomToolDialog *dialog)
-    {
-        // A docked dialog is a band along the whole bar, above it.
-        dialog->setMenuPosition(MP_BOTTOM);
-        dialog->updateLayout();
-        if (dialog->isDocked())
-            dialog->setMinMaxWidth(widget.width());
-        dialog->setDialogGeometry(QRect(0, widget.height() - 60 - dialog->minimumHeight(),
-                                        dialog->minimumWidth(), dialog->minimumHeight()));
-        dialog->setTool();
-        dialog->showWidget(false, true);
-    }
+    void open(CustomToolDialog *dialog) { ToolDialogRig::openDocked(dialog, &widget); }
 
     QWidget widget;
 };
 
-// Shows and hides fade; a pop-up takes no new order while it fades.
-void settle(CustomWidget *widget)
-{
-    QTRY_VERIFY(!widget->isAnimationRunning());
-}
-
-void click(QWidget *widget)
-{
-    QVERIFY(widget);
-    QVERIFY(widget->isVisible());
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
+using ToolDialogRig::click;
+using ToolDialogRig::settle;
 
 ToolSelection *tools()
 {

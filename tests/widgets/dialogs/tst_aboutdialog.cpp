@@ -1,6 +1,7 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "common/interfacescale.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "widgets/dialogs/aboutdialog.h"
@@ -34,13 +35,6 @@ private slots:
     void closingDestroysTheBox();
 
 private:
-    void setScale(double scale)
-    {
-        Settings *settings = Settings::instance();
-        settings->scaleChangeFactor = scale / settings->uiScale;
-        settings->uiScale = scale;
-        emit settings->scaleUpdateRequest();
-    }
     void click(QWidget *target)
     {
         QWidget *box = target->window();
@@ -66,7 +60,7 @@ void TestAboutDialog::initTestCase()
 
 void TestAboutDialog::cleanup()
 {
-    setScale(1.0);
+    setInterfaceScale(1.0);
     delete AboutDialog::instance(m_window.get());
 }
 
@@ -92,11 +86,11 @@ void TestAboutDialog::layoutAtScaleOne()
 void TestAboutDialog::scaleIsTakenFromThePicture()
 {
     AboutDialog *box = AboutDialog::instance(m_window.get());
-    setScale(1.5);
+    setInterfaceScale(1.5);
     QCOMPARE(box->size(), QSize(int(m_picture.width() * 1.5), int(m_picture.height() * 1.5)));
     QCOMPARE(box->closeButton()->size(), QSize(57, 57));
     QCOMPARE(box->versionLabel()->font().pixelSize(), 27);
-    setScale(2.0);
+    setInterfaceScale(2.0);
     QCOMPARE(box->size(), m_picture * 2);
     QCOMPARE(box->closeButton()->geometry(),
              QRect(2 * m_picture.width() - 24 - 76 - 20, 40, 76, 76));

@@ -1,3 +1,4 @@
+#include "common/interfacescale.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "widgets/palettes/colorpaletewidget.h"
@@ -15,15 +16,6 @@ QStringList g_messages;
 void collectMessage(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     g_messages.append(message);
-}
-
-// Sets the interface scale as the settings window does.
-void setScale(double scale)
-{
-    Settings *settings = Settings::instance();
-    settings->scaleChangeFactor = scale / settings->uiScale;
-    settings->uiScale = scale;
-    emit settings->scaleUpdateRequest();
 }
 
 QPoint centreOf(const ColorPaleteWidget &palette, int row, int column)
@@ -81,7 +73,7 @@ void TestColorPaleteWidget::cleanup()
     delete m_window;
     m_window = nullptr;
     if (Settings::instance()->uiScale != 1.0)
-        setScale(1.0);
+        setInterfaceScale(1.0);
 }
 
 void TestColorPaleteWidget::defaultMapHasSixRowsOfSeven()
@@ -112,7 +104,7 @@ void TestColorPaleteWidget::paletteFollowsTheScale()
     QFETCH(double, scale);
     QFETCH(QSize, size);
     QFETCH(int, cell);
-    setScale(scale);
+    setInterfaceScale(scale);
     QCOMPARE(m_palette->size(), size);
     QCOMPARE(m_palette->sizeHint(), size);
     QCOMPARE(m_palette->maximumSize(), size);

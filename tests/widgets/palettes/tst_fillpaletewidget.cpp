@@ -1,35 +1,12 @@
+#include "common/sliderhandle.h"
+#include "common/interfacescale.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "widgets/palettes/fillpaletewidget.h"
 
 #include <QSlider>
-#include <QStyleOptionSlider>
 
 namespace {
-QRect handleRect(const QSlider *slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.subControls = QStyle::SC_All;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
-}
-
-void setScale(double scale)
-{
-    Settings *settings = Settings::instance();
-    settings->scaleChangeFactor = scale / settings->uiScale;
-    settings->uiScale = scale;
-    emit settings->scaleUpdateRequest();
-}
-
 const QRect kNoFillCell(5, 5, 31, 31);
 // The grid starts under the slider's 38-pixel band.
 QPoint gridCell(int row, int column)
@@ -79,7 +56,7 @@ void TestFillPaleteWidget::cleanup()
     delete m_window;
     m_window = nullptr;
     if (Settings::instance()->uiScale != 1.0)
-        setScale(1.0);
+        setInterfaceScale(1.0);
 }
 
 QPoint TestFillPaleteWidget::inWindow(QWidget *widget, const QPoint &pos) const
@@ -132,7 +109,7 @@ void TestFillPaleteWidget::noFillCellSurvivesAResize()
 {
     // A new scale draws the grid again; the no-fill cell must still pick "no fill" and no
     // stray cell may appear under the grid.
-    setScale(1.5);
+    setInterfaceScale(1.5);
     const QImage image = m_palette->grab().toImage();
     QCOMPARE(m_palette->colorMap().size(), 7);
     QCOMPARE(m_palette->colorMap().last(), QList<QColor>{QColor()});
@@ -158,7 +135,7 @@ void TestFillPaleteWidget::draggingReportsEachValueAndCommitsOnRelease()
 
     m_palette->setOpacity(255);
     QCOMPARE(opacity.count(), 0);
-    const QPoint start = inWindow(slider, handleRect(slider).center());
+    const QPoint start = inWindow(slider, sliderHandleRect(slider).center());
     QWindow *window = m_window->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     for (int step = 1; step <= 4; ++step)
@@ -191,7 +168,7 @@ void TestFillPaleteWidget::clickOnTheGrooveCommitsAtOnce()
     QSignalSpy committed(m_palette, &FillPaleteWidget::objectFillChanged);
 
     const QPoint groove(slider->width() - 5, slider->height() / 2);
-    QVERIFY(!handleRect(slider).contains(groove));
+    QVERIFY(!sliderHandleRect(slider).contains(groove));
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, inWindow(slider, groove));
     QCOMPARE(opacity.count(), 1);
     QCOMPARE(committed.count(), 1);

@@ -1,27 +1,9 @@
+#include "common/sliderhandle.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "widgets/palettes/penwidthwidget.h"
 
 #include <QSlider>
-#include <QStyleOptionSlider>
-
-namespace {
-QRect handleRect(const QSlider *slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.subControls = QStyle::SC_All;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
-}
-} // namespace
 
 // The pen-width slider in a plain window, dragged and clicked with mouse events sent to it.
 class TestPenWidthWidget : public QObject
@@ -123,7 +105,7 @@ void TestPenWidthWidget::pageStepReportsAndCommitsAtOnce()
     Spies spies(m_widget);
     QSlider *slider = m_widget->slider();
     const QPoint groove(slider->width() - 5, slider->height() / 2);
-    QVERIFY(!handleRect(slider).contains(groove));
+    QVERIFY(!sliderHandleRect(slider).contains(groove));
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, inWindow(groove));
     QCOMPARE(spies.widths.count(), 1);
     QCOMPARE(spies.widths.first().first().toInt(), slider->value());
@@ -139,7 +121,7 @@ void TestPenWidthWidget::dragReportsEachWidthAndCommitsOnRelease()
     Spies spies(m_widget);
     QSlider *slider = m_widget->slider();
     QWindow *window = m_window->windowHandle();
-    const QPoint start = inWindow(handleRect(slider).center());
+    const QPoint start = inWindow(sliderHandleRect(slider).center());
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(window, start + QPoint(step * 20, 0));

@@ -1,19 +1,10 @@
+#include "common/interfacescale.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "widgets/controls/customsliderwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
 #include "widgets/palettes/colorpaletewidget.h"
 #include "widgets/palettes/selectdefaultcolorswidget.h"
-
-namespace {
-void setScale(double scale)
-{
-    Settings *settings = Settings::instance();
-    settings->scaleChangeFactor = scale / settings->uiScale;
-    settings->uiScale = scale;
-    emit settings->scaleUpdateRequest();
-}
-} // namespace
 
 // The "Colour Settings" dialog on its own, clicked with mouse events sent to its window.
 class TestSelectDefaultColorsWidget : public QObject
@@ -50,7 +41,7 @@ void TestSelectDefaultColorsWidget::cleanup()
     delete m_parent;
     m_parent = nullptr;
     if (Settings::instance()->uiScale != 1.0)
-        setScale(1.0);
+        setInterfaceScale(1.0);
 }
 
 void TestSelectDefaultColorsWidget::click(QWidget *widget, const QPoint &pos)
@@ -141,7 +132,7 @@ void TestSelectDefaultColorsWidget::scaleSizesHeaderAndButtons()
 {
     QCOMPARE(m_dialog->header()->height(), 40);
     QCOMPARE(m_dialog->applyButton()->size(), QSize(40, 40));
-    setScale(2.0);
+    setInterfaceScale(2.0);
     QCOMPARE(m_dialog->header()->minimumHeight(), 80);
     QCOMPARE(m_dialog->header()->maximumHeight(), 80);
     QCOMPARE(m_dialog->applyButton()->size(), QSize(80, 80));
