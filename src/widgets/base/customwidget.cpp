@@ -133,6 +133,8 @@ void CustomWidget::setGrayOnDisable(bool gray, const QList<QColor> &keepColors, 
 void CustomWidget::setBackgroundImage(const QPixmap &normal, const QPixmap &checked,
                                       Qt::AspectRatioMode mode)
 {
+    // Pictures given directly replace a picture path: a resize must not load the path again.
+    m_backgroundFromPath = false;
     m_backgroundAspectMode = mode;
     m_backgroundImage = scaledTo(normal, size(), mode);
     m_backgroundImageChecked = scaledTo(checked, size(), mode);
@@ -142,11 +144,10 @@ void CustomWidget::setBackgroundImage(const QPixmap &normal, const QPixmap &chec
 void CustomWidget::setBackgroundImagePath(const QString &path, const QString &checkedPath,
                                           Qt::AspectRatioMode mode)
 {
+    setBackgroundImage(cachedPixmap(path), cachedPixmap(checkedPath), mode);
     m_backgroundFromPath = true;
-    m_backgroundAspectMode = mode;
     m_backgroundPath = path;
     m_backgroundCheckedPath = checkedPath;
-    setBackgroundImage(cachedPixmap(path), cachedPixmap(checkedPath), mode);
 }
 
 void CustomWidget::setBackgroundImageHover(const QPixmap &pixmap)

@@ -223,8 +223,8 @@ void CustomSliderWidget::applyTextGeometry()
 void CustomSliderWidget::resizeEvent(QResizeEvent *event)
 {
     CustomWidget::resizeEvent(event);
-    // Stretch the painted track here: left to the base, a slider that had a picture track
-    // before would load that old picture again at its next paint.
+    // The painted track is stretched from the picture drawn at its design size, not from the
+    // copy already stretched for the previous size.
     if (!m_paintedTrack.isNull())
         setBackgroundImage(m_paintedTrack, QPixmap(), Qt::IgnoreAspectRatio);
     applyButtonGeometry();

@@ -104,6 +104,7 @@ private slots:
     void themeColor_data();
     void themeColor();
     void backgroundStates();
+    void givenPictureReplacesThePath();
     void hoverColour();
     void disabledLook();
     void borders();
@@ -215,6 +216,22 @@ void TestCustomWidget::backgroundStates()
     widget->setChecked(true);
     QCOMPARE(pixelAt(widget, 50, 30), QColor(Qt::blue));
     QCOMPARE(widget->property("isChecked").toBool(), true);
+}
+
+void TestCustomWidget::givenPictureReplacesThePath()
+{
+    Scene scene;
+    QVERIFY(scene.exposed());
+    CustomWidget *widget = scene.widget;
+    widget->setBackgroundImagePath(QStringLiteral(":/icons/icons/modernMenu/CheckBox.png"));
+    QPixmap green(10, 10);
+    green.fill(Qt::green);
+    widget->setBackgroundImage(green, QPixmap(), Qt::IgnoreAspectRatio);
+    QCOMPARE(pixelAt(widget, 50, 30), QColor(Qt::green));
+    // A resize scales the given picture; it never loads the earlier path again.
+    widget->resize(widget->width() + 40, widget->height() + 20);
+    QCOMPARE(pixelAt(widget, 50, 30), QColor(Qt::green));
+    QCOMPARE(pixelAt(widget, widget->width() - 1, widget->height() - 1), QColor(Qt::green));
 }
 
 void TestCustomWidget::hoverColour()
