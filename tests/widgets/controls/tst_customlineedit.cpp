@@ -9,6 +9,25 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
+namespace {
+// A control of the given size in a plain 300 x 100 window that is shown.
+template<typename Control>
+struct ShownIn
+{
+    explicit ShownIn(const QSize &size)
+        : widget(new Control(&window))
+    {
+        widget->resize(size);
+        window.resize(300, 100);
+        window.show();
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+
+    QWidget window;
+    Control *widget;
+};
+} // namespace
+
 // The text field (focus signals, the clear and search buttons) and the spin box built on it
 // (range, step, buttons and typing).
 class TestCustomLineEdit : public QObject
@@ -84,12 +103,10 @@ void TestCustomLineEdit::focusSignalsTellHowTheFocusCame()
 
 void TestCustomLineEdit::clearButtonSitsInTheRightEnd()
 {
-    QWidget window;
-    auto *field = new CustomLineEdit(&window);
-    field->resize(200, 30);
-    window.resize(300, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownIn<CustomLineEdit> shown(QSize(200, 30));
+    QVERIFY(shown.exposed());
+    QWidget &window = shown.window;
+    auto *field = shown.widget;
 
     field->setClearButtonVisible(true);
     QCOMPARE(buttons(field).size(), 1);
@@ -108,12 +125,10 @@ void TestCustomLineEdit::clearButtonSitsInTheRightEnd()
 
 void TestCustomLineEdit::clearButtonEmptiesTheField()
 {
-    QWidget window;
-    auto *field = new CustomLineEdit(&window);
-    field->resize(200, 30);
-    window.resize(300, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownIn<CustomLineEdit> shown(QSize(200, 30));
+    QVERIFY(shown.exposed());
+    QWidget &window = shown.window;
+    auto *field = shown.widget;
     field->setClearButtonVisible(true);
     field->resize(220, 30);
     field->setText(QStringLiteral("https://example.org"));
@@ -130,12 +145,10 @@ void TestCustomLineEdit::clearButtonEmptiesTheField()
 
 void TestCustomLineEdit::searchButtonReportsClicks()
 {
-    QWidget window;
-    auto *field = new CustomLineEdit(&window);
-    field->resize(200, 30);
-    window.resize(300, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownIn<CustomLineEdit> shown(QSize(200, 30));
+    QVERIFY(shown.exposed());
+    QWidget &window = shown.window;
+    auto *field = shown.widget;
     field->setSearchButtonVisible(true);
     field->resize(220, 30);
     QCOMPARE(buttons(field).size(), 1);
@@ -201,12 +214,10 @@ void TestCustomLineEdit::buttonsStepWithinTheRange()
     QFETCH(int, start);
     QFETCH(bool, up);
     QFETCH(int, result);
-    QWidget window;
-    auto *spin = new CustomSpinBox(&window);
-    spin->resize(120, 40);
-    window.resize(300, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownIn<CustomSpinBox> shown(QSize(120, 40));
+    QVERIFY(shown.exposed());
+    QWidget &window = shown.window;
+    auto *spin = shown.widget;
     spin->setRange(1, 10);
     spin->setStep(3);
     spin->setValue(start);
@@ -223,12 +234,10 @@ void TestCustomLineEdit::buttonsStepWithinTheRange()
 
 void TestCustomLineEdit::pointerOverAButtonShowsTheArrow()
 {
-    QWidget window;
-    auto *spin = new CustomSpinBox(&window);
-    spin->resize(120, 40);
-    window.resize(300, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownIn<CustomSpinBox> shown(QSize(120, 40));
+    QVERIFY(shown.exposed());
+    QWidget &window = shown.window;
+    auto *spin = shown.widget;
 
     QTest::mouseMove(&window, QPoint(20, 20));
     QTest::mouseMove(&window, QPoint(spin->width() - 10, 8));
