@@ -8,18 +8,18 @@
 
 #include <benchmark/benchmark.h>
 
-#define TAVRIN_BENCHMARK_MAIN()                                                                    \
-    int main(int argc, char **argv)                                                                \
-    {                                                                                              \
-        QTemporaryDir documents;                                                                   \
-        qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());                           \
-        QApplication app(argc, argv);                                                              \
-        ::benchmark::Initialize(&argc, argv);                                                      \
-        if (::benchmark::ReportUnrecognizedArguments(argc, argv))                                  \
-            return 1;                                                                              \
-        ::benchmark::RunSpecifiedBenchmarks();                                                     \
-        ::benchmark::Shutdown();                                                                   \
-        return 0;                                                                                  \
+#define TAVRIN_BENCHMARK_MAIN() \
+    int main(int argc, char **argv) \
+    { \
+        QTemporaryDir documents; \
+        qputenv("qorvDocumentLocation", documents.path().toLocal8Bit()); \
+        QApplication app(argc, argv); \
+        ::benchmark::Initialize(&argc, argv); \
+        if (::benchmark::ReportUnrecognizedArguments(argc, argv)) \
+            return 1; \
+        ::benchmark::RunSpecifiedBenchmarks(); \
+        ::benchmark::Shutdown(); \
+        return 0; \
     }
 
 #endif // BENCHMAIN_H
