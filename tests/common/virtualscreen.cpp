@@ -1,0 +1,139 @@
+#include "virtualscreen.h"
+
+#include <QStandardPaths>
+#include <QThread>
+#include <QtEndian>
+
+namespace {
+const QString kXvfb = QStringLiteral("Xvfb");
+const QString kXdotool = QStringLiteral("xdotool");
+const QString kXwd = QStringLiteral("xwd");
+constexpr int kXwdHeaderFields = 25;
+
+quint32 headerField(const QByteArray &data, int index)
+{
+    return qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(data.constData()) + 4 * index);
+}
+} // namespace
+
+VirtualScreen::~VirtualScreen()
+{
+    if (m_server) {
+        m_server->terminate();
+        m_server->waitForFinished(5000);
+    }
+}
+
+QString VirtualScreen::missingTools()
+{
+    QStringList missing;
+    for (const QString &tool : {kXvfb, kXdotool, kXwd}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            missing << tool;
+    }
+    return missing.join(QLatin1Char(' '));
+}
+
+bool VirtualScreen::start(int width, int height)
+{
+    m_server = std::make_unique<QProcess>();
+    m_server->start(QStandardPaths::findExecutable(kXvfb),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                     QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!m_server->waitForStarted())
+        return false;
+    // The server names its display number on standard output once it accepts clients.
+    QByteArray number;
+    while (!number.contains('\n') && m_server->waitForReadyRead(10000))
+        number += m_server->readAllStandardOutput();
+    bool ok = false;
+    number.trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    return true;
+}
+
+bool VirtualScreen::xdotool(const QStringList &arguments, QString *output) const
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    process.setProcessEnvironment(environment);
+    process.start(QStandardPaths::findExecutable(kXdotool), arguments);
+    if (!process.waitForFinished(15000))
+        return false;
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void VirtualScreen::click(const QPoint &point) const
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
+    QThread::msleep(100);
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void VirtualScreen::drag(const QPoint &from, const QPoint &to, int steps) const
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
+    QThread::msleep(100);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= steps; ++step) {
+        const QPoint at = from + (to - from) * step / steps;
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        QThread::msleep(30);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+QStringList VirtualScreen::windows(qint64 pid, const QString &name) const
+{
+    QStringList arguments{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--pid"), QString::number(pid)};
+    if (!name.isEmpty())
+        arguments << QStringLiteral("--name") << name;
+    else
+        arguments << QStringLiteral("--name") << QStringLiteral(".*");
+    QString output;
+    xdotool(arguments, &output);
+    return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QImage VirtualScreen::grab() const
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(kXwd),
+                  {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"),
+                   m_display});
+    if (!process.waitForFinished(15000))
+        return QImage();
+    const QByteArray data = process.readAllStandardOutput();
+    if (data.size() < 4 * kXwdHeaderFields)
+        return QImage();
+    const quint32 headerSize = headerField(data, 0);
+    const quint32 width = headerField(data, 4);
+    const quint32 height = headerField(data, 5);
+    const quint32 byteOrder = headerField(data, 7);
+    const quint32 bitsPerPixel = headerField(data, 11);
+    const quint32 bytesPerLine = headerField(data, 12);
+    const quint32 colours = headerField(data, 19);
+    const qint64 start = qint64(headerSize) + qint64(colours) * 12;
+    // A 24-bit screen is written with 32 bits a pixel, red in the third byte.
+    if (bitsPerPixel != 32 || start + qint64(bytesPerLine) * height > data.size())
+        return QImage();
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    for (quint32 y = 0; y < height; ++y) {
+        const uchar *line = reinterpret_cast<const uchar *>(data.constData()) + start
+                            + qint64(bytesPerLine) * y;
+        for (quint32 x = 0; x < width; ++x) {
+            const uchar *pixel = line + 4 * x;
+            const quint32 value = byteOrder == 0 ? qFromLittleEndian<quint32>(pixel)
+                                                 : qFromBigEndian<quint32>(pixel);
+            image.setPixel(int(x), int(y), 0xff000000u | (value & 0xffffffu));
+        }
+    }
+    return image;
+}
