@@ -1,0 +1,606 @@
+#include "modernmenutools.h"
+
+#include "base/widgetscaling.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "ui/touch/customtooldialog.h"
+#include "ui/touch/moderndialogcolorbox.h"
+#include "ui/touch/moderndialogeraser.h"
+#include "ui/touch/moderndialogmagnifier.h"
+#include "ui/touch/moderndialogmultitool.h"
+#include "ui/touch/moderndialogpen.h"
+#include "ui/touch/moderndialogscratch.h"
+#include "ui/touch/moderndialogtext.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QGridLayout>
+#include <QPair>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScroller>
+#include <QUndoStack>
+
+namespace {
+constexpr int kSpacing = 5;
+// Thickness of a docked dialog's band at scale 1: across a bottom or top bar, and beside
+// a side bar, where the items stand in a column and need more room.
+constexpr int kBandHeight = 60;
+constexpr int kBandWidth = 83;
+// A box beside its button keeps this distance from it.
+constexpr int kButtonGap = 10;
+constexpr double kColorBoxScale = 0.8;
+
+bool autoHideDialogs()
+{
+    return Settings::instance()->autoHideModernToolDialogs;
+}
+} // namespace
+
+ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *parent)
+    : CustomWidget(parent)
+    , m_toolSelection(ToolSelection::instance())
+    , m_position(position)
+{
+    QWidget *window = parent && parent->parentWidget() ? parent->parentWidget() : parent;
+    const int barHeight = parent ? parent->height() : height();
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = m_scrollArea->palette();
+    palette.setColor(QPalette::Window, Qt::transparent);
+    m_scrollArea->setPalette(palette);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
+    enableKineticScrolling(m_scrollArea->viewport());
+    // A tap reaches the buttons at once; only a drag scrolls.
+    QScroller *scroller = QScroller::scroller(m_scrollArea->viewport());
+    QScrollerProperties properties = scroller->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, -1);
+    scroller->setScrollerProperties(properties);
+    m_scrollArea->setGeometry(rect());
+
+    m_strip = new CustomWidget;
+    m_strip->setMinimumHeight(height());
+    m_strip->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
+    m_layout = new QGridLayout(m_strip);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(kSpacing);
+    m_scrollArea->setWidget(m_strip);
+
+    m_selectButton = addButton(barHeight, QStringLiteral("menu_select"), tr("Select"));
+    m_scrollButton = addButton(barHeight, QStringLiteral("menu_scroll"), tr("Scroll"));
+    m_resetButton = addButton(barHeight, QStringLiteral("menu_reset"), tr("Reset"));
+    m_zoomButton = addButton(barHeight, QStringLiteral("menu_zoom"), tr("Zoom"));
+    m_pensButton = addButton(barHeight, QStringLiteral("menu_pens"), tr("Pens"));
+    m_drawButton = addButton(barHeight, QStringLiteral("menu_multitool"), tr("Draw"));
+    m_textButton = addButton(barHeight, QStringLiteral("menu_text"), tr("Text"));
+    m_fillButton = addButton(barHeight, QStringLiteral("menu_fill"), tr("Fill"));
+    if (kind == 0)
+        m_scratchButton = addButton(barHeight, QStringLiteral("menu_scratch"), tr("Scratch"));
+    m_eraserButton = addButton(barHeight, QStringLiteral("menu_eraser"), tr("Eraser"));
+    m_undoButton = addButton(barHeight, QStringLiteral("menu_undo"), tr("Undo"));
+    m_redoButton = addButton(barHeight, QStringLiteral("menu_redo"), tr("Redo"));
+    m_pensButton->setObjectName(QStringLiteral("_buttonPen"));
+
+    m_penDialog = new ModernDialogPen(window, true);
+    m_eraserDialog = new ModernDialogEraser(window, true);
+    m_drawDialog = new ModernDialogMultiTool(window, true);
+    m_magnifierDialog = new ModernDialogMagnifier(window, true);
+    m_scratchDialog = new ModernDialogScratch(window, true);
+    m_textDialog = new ModernDialogText(window, kind, true);
+    for (CustomToolDialog *dialog : toolDialogs())
+        dialog->setMenuPosition(position);
+    for (CustomToolDialog *dialog : {static_cast<CustomToolDialog *>(m_eraserDialog),
+                                     static_cast<CustomToolDialog *>(m_magnifierDialog),
+                                     static_cast<CustomToolDialog *>(m_scratchDialog),
+                                     static_cast<CustomToolDialog *>(m_textDialog)})
+        dialog->setAutoHide(true);
+    m_colorBox = new ModernDialogColorBox(position, window);
+
+    m_penDialog->watchVisibility(parent);
+    m_drawDialog->watchVisibility(parent);
+
+    m_fillColor = Settings::instance()->fillColor;
+    m_strip->setFixedWidth(m_buttonCount * m_pensButton->width() + kSpacing * (m_buttonCount - 1));
+
+    m_penDialog->setToolsMenu(this);
+    m_drawDialog->setToolsMenu(this);
+
+    m_drawButton->setChecked(false);
+    m_selectButton->setChecked(true);
+    m_currentButton = m_selectButton;
+    m_toolSelection->setCurrentTool(ToolSelection::T_SELECTION);
+
+    connect(m_colorBox, &ModernDialogColorBox::colorChanged, this,
+            &ModernMenuTools::fillColorChanged);
+    connect(m_magnifierDialog, &CustomToolDialog::zoomInRequest, this,
+            &ModernMenuTools::zoomInRequest);
+    connect(m_magnifierDialog, &CustomToolDialog::zoomOutRequest, this,
+            &ModernMenuTools::zoomOutRequest);
+    connect(m_magnifierDialog, &CustomWidget::visibleChanged, m_zoomButton,
+            &ModernMenuButton::setChecked);
+    connect(m_resetButton, &CustomWidget::visibleChanged, this,
+            &ModernMenuTools::resetButtonVisibleChanged);
+    for (CustomToolDialog *dialog : {static_cast<CustomToolDialog *>(m_penDialog),
+                                     static_cast<CustomToolDialog *>(m_drawDialog)}) {
+        connect(dialog, &CustomToolDialog::hiddenByFocusOut, this,
+                &ModernMenuTools::onAdjustedDialogVisibleChanged);
+        connect(dialog, &CustomToolDialog::updatePullOutButtonsPos, this,
+                &ModernMenuTools::updatePullOutButtonsPos);
+        connect(dialog, &CustomWidget::visibleChanged, this,
+                &ModernMenuTools::onDialogVisibleChanged);
+    }
+    m_resetButton->hide();
+}
+
+ModernMenuButton *ModernMenuTools::addButton(int size, const QString &icon, const QString &caption)
+{
+    auto *button = new ModernMenuButton(m_strip);
+    button->setIcon(size, icon, caption);
+    m_layout->addWidget(button, 0, m_buttonCount++);
+    connectButton(button);
+    return button;
+}
+
+QList<ModernMenuButton *> ModernMenuTools::buttons() const
+{
+    QList<ModernMenuButton *> list{m_selectButton, m_pensButton,  m_eraserButton,  m_drawButton,
+                                   m_scrollButton, m_resetButton, m_zoomButton,    m_undoButton,
+                                   m_redoButton,   m_fillButton,  m_scratchButton, m_textButton};
+    list.removeAll(nullptr);
+    return list;
+}
+
+QList<CustomToolDialog *> ModernMenuTools::toolDialogs() const
+{
+    return {m_penDialog,       m_eraserDialog,  m_drawDialog,
+            m_magnifierDialog, m_scratchDialog, m_textDialog};
+}
+
+// Binding -------------------------------------------------------------------------------------
+
+void ModernMenuTools::setDocument(BDocument *document)
+{
+    // The buttons follow one document only: a document bound before keeps no say over them.
+    if (m_document && m_document != document)
+        disconnect(m_document->undoStack(), nullptr, this, nullptr);
+    m_document = document;
+    if (!document) {
+        setUndoButtonEnabled(false);
+        setRedoButtonEnabled(false);
+        return;
+    }
+    QUndoStack *stack = document->undoStack();
+    connect(stack, &QUndoStack::canRedoChanged, this, &ModernMenuTools::setRedoButtonEnabled,
+            Qt::UniqueConnection);
+    connect(stack, &QUndoStack::canUndoChanged, this, &ModernMenuTools::setUndoButtonEnabled,
+            Qt::UniqueConnection);
+    setUndoButtonEnabled(stack->canUndo());
+    setRedoButtonEnabled(stack->canRedo());
+}
+
+void ModernMenuTools::setToolSelection(QObject *toolSelection)
+{
+    auto *tools = qobject_cast<ToolSelection *>(toolSelection);
+    if (!tools)
+        return;
+    m_toolSelection = tools;
+    for (CustomToolDialog *dialog : toolDialogs())
+        dialog->setToolSelection(tools);
+}
+
+void ModernMenuTools::setMenuPosition(ModernMenuPos position)
+{
+    m_position = position;
+    for (CustomToolDialog *dialog : toolDialogs())
+        dialog->setMenuPosition(position);
+    m_colorBox->menuPosition = position;
+}
+
+void ModernMenuTools::setUndoButtonEnabled(bool enabled)
+{
+    m_undoButton->setEnabled(enabled);
+}
+
+void ModernMenuTools::setRedoButtonEnabled(bool enabled)
+{
+    m_redoButton->setEnabled(enabled);
+}
+
+// Connections --------------------------------------------------------------------------------
+
+void ModernMenuTools::connectButton(ModernMenuButton *button)
+{
+    if (button)
+        connect(button, &ModernMenuButton::buttonClicked, this, &ModernMenuTools::mainItemClicked,
+                Qt::UniqueConnection);
+}
+
+void ModernMenuTools::disconnectButton(ModernMenuButton *button)
+{
+    if (button)
+        disconnect(button, &ModernMenuButton::buttonClicked, this,
+                   &ModernMenuTools::mainItemClicked);
+}
+
+void ModernMenuTools::connectButtons()
+{
+    for (ModernMenuButton *button :
+         {m_selectButton, m_pensButton, m_eraserButton, m_drawButton, m_scrollButton, m_zoomButton,
+          m_undoButton, m_redoButton, m_fillButton, m_scratchButton, m_textButton})
+        connectButton(button);
+}
+
+void ModernMenuTools::disconnectButtons(bool keepZoom)
+{
+    disconnectButton(m_selectButton);
+    disconnectButton(m_pensButton);
+    disconnectButton(m_eraserButton);
+    // While it still answers, the scroll button puts the board into the scroll tool.
+    emit m_scrollButton->buttonClicked();
+    disconnectButton(m_drawButton);
+    disconnectButton(m_undoButton);
+    disconnectButton(m_redoButton);
+    if (!keepZoom) {
+        disconnectButton(m_zoomButton);
+        disconnectButton(m_scrollButton);
+    }
+    disconnectButton(m_fillButton);
+    disconnectButton(m_scratchButton);
+    disconnectButton(m_textButton);
+}
+
+// Tool choice --------------------------------------------------------------------------------
+
+void ModernMenuTools::announceDialogChange()
+{
+    // With auto-hide off a dialog stays beside the bar and the side buttons must avoid it.
+    if (!autoHideDialogs())
+        emit updatePullOutButtonsPos();
+}
+
+void ModernMenuTools::closeOpenDockedDialog()
+{
+    if (!m_openDockedDialog)
+        return;
+    m_openDockedDialog->hideWidget();
+    m_openDockedDialog = nullptr;
+}
+
+void ModernMenuTools::openToolDialog(ModernMenuButton *button, CustomToolDialog *dialog)
+{
+    dialog->setTool();
+    dialog->setDialogGeometry(dialogRect(button, dialog));
+    dialog->showWidget(false, true);
+}
+
+void ModernMenuTools::mainItemClicked()
+{
+    auto *button = qobject_cast<ModernMenuButton *>(sender());
+    if (!button)
+        return;
+
+    if (m_openDockedDialog) {
+        // A tap during the opening fade would leave the dialog half shown.
+        if (m_openDockedDialog->isAnimationRunning())
+            return;
+        if ((m_openDockedDialog == m_penDialog && button == m_pensButton)
+            || (m_openDockedDialog == m_drawDialog && button == m_drawButton)) {
+            closeOpenDockedDialog();
+            announceDialogChange();
+            return;
+        }
+        if (button != m_zoomButton)
+            closeOpenDockedDialog();
+    }
+
+    if (m_currentButton)
+        m_currentButton->setChecked(false);
+    m_resetButton->hide();
+
+    if (button == m_selectButton) {
+        m_currentButton = button;
+        m_toolSelection->setCurrentTool(ToolSelection::T_SELECTION);
+    } else if (button == m_pensButton || button == m_drawButton) {
+        m_currentButton = button;
+        CustomToolDialog *dialog = button == m_pensButton
+                                           ? static_cast<CustomToolDialog *>(m_penDialog)
+                                           : static_cast<CustomToolDialog *>(m_drawDialog);
+        if (dialog->isHidden()) {
+            openToolDialog(button, dialog);
+            m_openDockedDialog = dialog;
+            announceDialogChange();
+        }
+    } else if (button == m_eraserButton || button == m_textButton
+               || (m_scratchButton && button == m_scratchButton)) {
+        m_currentButton = button;
+        CustomToolDialog *dialog
+                = button == m_eraserButton ? static_cast<CustomToolDialog *>(m_eraserDialog)
+                  : button == m_textButton ? static_cast<CustomToolDialog *>(m_textDialog)
+                                           : static_cast<CustomToolDialog *>(m_scratchDialog);
+        if (dialog->isHidden())
+            openToolDialog(button, dialog);
+    } else if (button == m_fillButton) {
+        m_currentButton = button;
+        if (m_colorBox->isHidden()) {
+            m_toolSelection->setCurrentTool(ToolSelection::T_FILL);
+            ToolSelection::ToolParams params;
+            params.fillColor = m_fillColor;
+            m_toolSelection->setCurrentParams(params, false);
+            m_colorBox->setCurrentColor(m_fillColor);
+            m_colorBox->onModernMenuPositionChanged();
+            m_colorBox->setGeometry(dialogRect(m_fillButton, m_colorBox));
+            m_colorBox->showWidget(false, true);
+        }
+    } else if (button == m_scrollButton) {
+        m_currentButton = button;
+        m_resetButton->show();
+        m_toolSelection->setCurrentTool(ToolSelection::T_CRUISE);
+    } else if (button == m_resetButton) {
+        m_resetButton->show();
+        emit resetPageTransform();
+    } else if (button == m_zoomButton) {
+        if (m_magnifierDialog->isHidden()) {
+            m_magnifierDialog->setDialogGeometry(dialogRect(m_zoomButton, m_magnifierDialog));
+            m_magnifierDialog->showWidget(false, true);
+        }
+    } else if (button == m_undoButton) {
+        if (m_document)
+            m_document->undo();
+    } else if (button == m_redoButton) {
+        if (m_document)
+            m_document->redo();
+    }
+
+    if (m_currentButton)
+        m_currentButton->setChecked(true);
+}
+
+void ModernMenuTools::fillColorChanged(QColor color)
+{
+    m_fillColor = color;
+    ToolSelection::ToolParams params;
+    params.fillColor = color;
+    m_toolSelection->setCurrentParams(params, false);
+}
+
+// Placing -------------------------------------------------------------------------------------
+
+QRect ModernMenuTools::dialogRect(QWidget *button, QWidget *dialog) const
+{
+    QWidget *host = dialog->parentWidget();
+    // mapTo follows the strip's scroll offset, so a scrolled button is found where it shows.
+    const QRect b(host ? button->mapTo(host, QPoint(0, 0)) : button->mapToGlobal(QPoint(0, 0)),
+                  button->size());
+    const double s = Settings::instance()->uiScale;
+    const QRect m = parentWidget() ? parentWidget()->geometry() : geometry();
+    const QSize d = dialog->size();
+
+    auto *toolDialog = qobject_cast<CustomToolDialog *>(dialog);
+    if (toolDialog && toolDialog->isDocked()) {
+        if (isHorizontalMenuPos(m_position)) {
+            const int t = int(s * kBandHeight);
+            toolDialog->setMinMaxHeight(t);
+            toolDialog->setMinMaxWidth(m.width());
+            const int y = m_position == MP_BOTTOM ? m.y() - t : m.bottom();
+            return QRect(m.x(), y, m.width(), t);
+        }
+        const int t = int(s * kBandWidth);
+        toolDialog->setMinMaxWidth(t);
+        toolDialog->setMinMaxHeight(m.height());
+        const int x = m_position == MP_LEFT ? m.right() : m.x() - t;
+        return QRect(x, m.y(), t, m.height());
+    }
+
+    const QPoint centre(b.x() + b.width() / 2, b.y() + b.height() / 2);
+    QRect rect(QPoint(), d);
+    switch (m_position) {
+    case MP_BOTTOM:
+        rect.moveTo(int(centre.x() - 0.5 * d.width()), b.y() - d.height() - kButtonGap);
+        break;
+    case MP_TOP:
+        rect.moveTo(int(centre.x() - 0.5 * d.width()), b.bottom() + kButtonGap);
+        break;
+    case MP_LEFT:
+        rect.moveTo(b.right() + kButtonGap, int(centre.y() - 0.5 * d.height()));
+        break;
+    case MP_RIGHT:
+        rect.moveTo(b.x() - d.width() - kButtonGap, int(centre.y() - 0.5 * d.height()));
+        break;
+    }
+    // Kept whole inside the window: pulled back from the right edge, then from the left.
+    const int hostWidth = host ? host->width() : rect.right() + 1;
+    if (rect.right() >= hostWidth)
+        rect.moveLeft(hostWidth - d.width());
+    if (rect.left() < 0)
+        rect.moveLeft(0);
+    return rect;
+}
+
+void ModernMenuTools::placeOpenDialogs()
+{
+    const QList<QPair<ModernMenuButton *, CustomToolDialog *>> placed{
+            {m_pensButton, m_penDialog},        {m_eraserButton, m_eraserDialog},
+            {m_drawButton, m_drawDialog},       {m_zoomButton, m_magnifierDialog},
+            {m_scratchButton, m_scratchDialog}, {m_textButton, m_textDialog}};
+    for (const auto &pair : placed) {
+        if (pair.first && pair.second->isVisible())
+            pair.second->setDialogGeometry(dialogRect(pair.first, pair.second));
+    }
+    if (m_colorBox->isVisible())
+        m_colorBox->setGeometry(dialogRect(m_fillButton, m_colorBox));
+}
+
+CustomToolDialog *ModernMenuTools::firstVisibleToolDialog() const
+{
+    for (CustomToolDialog *dialog : toolDialogs()) {
+        if (dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+void ModernMenuTools::onAdjustedDialogVisibleChanged()
+{
+    if (sender() && sender() == m_openDockedDialog)
+        m_openDockedDialog = nullptr;
+    announceDialogChange();
+}
+
+void ModernMenuTools::onDialogVisibleChanged()
+{
+    announceDialogChange();
+}
+
+// Layout --------------------------------------------------------------------------------------
+
+void ModernMenuTools::updateStripLength()
+{
+    resetButtonVisibleChanged(!m_resetButton->isHidden());
+}
+
+void ModernMenuTools::resetButtonVisibleChanged(bool visible)
+{
+    const int n = visible ? m_buttonCount : m_buttonCount - 1;
+    const bool horizontal = isHorizontalMenuPos(m_position);
+    const int b = horizontal ? m_pensButton->width() : m_pensButton->height();
+    const int length = n * b + m_layout->spacing() * (n - 1);
+    if (horizontal) {
+        m_strip->setFixedWidth(length);
+        const int shown = qMin(length, width());
+        m_scrollArea->setMinimumWidth(shown);
+        m_scrollArea->setMaximumWidth(shown);
+    } else {
+        m_strip->setFixedHeight(length);
+        const int shown = qMin(length, height());
+        m_scrollArea->setMinimumHeight(shown);
+        m_scrollArea->setMaximumHeight(shown);
+    }
+}
+
+void ModernMenuTools::arrangeHorizontally()
+{
+    for (int row = 1; row < m_layout->rowCount(); ++row) {
+        QLayoutItem *item = m_layout->itemAtPosition(row, 0);
+        if (!item || !item->widget())
+            continue;
+        QWidget *widget = item->widget();
+        m_layout->removeWidget(widget);
+        m_layout->addWidget(widget, 0, row);
+    }
+    m_strip->setFixedHeight(height());
+    updateStripLength();
+    for (CustomToolDialog *dialog : toolDialogs())
+        dialog->updateLayout();
+}
+
+void ModernMenuTools::arrangeVertically()
+{
+    for (int column = 1; column < m_layout->columnCount(); ++column) {
+        QLayoutItem *item = m_layout->itemAtPosition(0, column);
+        if (!item || !item->widget())
+            continue;
+        QWidget *widget = item->widget();
+        m_layout->removeWidget(widget);
+        m_layout->addWidget(widget, column, 0);
+    }
+    updateStripLength();
+    for (CustomToolDialog *dialog : toolDialogs())
+        dialog->updateLayout();
+    m_strip->setFixedWidth(width());
+}
+
+void ModernMenuTools::updateButtons()
+{
+    const bool horizontal = isHorizontalMenuPos(m_position);
+    for (ModernMenuButton *button : buttons()) {
+        if (horizontal)
+            button->setButtonSize(m_strip->height());
+        else
+            button->setButtonSizeTall(m_strip->width());
+    }
+}
+
+void ModernMenuTools::updateScale()
+{
+    scaleWidgetTree(this, Settings::instance()->scaleChangeFactor);
+    m_openDockedDialog = nullptr;
+    m_colorBox->setScale(kColorBoxScale * Settings::instance()->uiScale);
+    updateButtons();
+}
+
+// Events --------------------------------------------------------------------------------------
+
+void ModernMenuTools::resizeEvent(QResizeEvent *event)
+{
+    // A panel not laid out yet reports a negative size; there is nothing to fit then.
+    if (event->size().width() < 0 || event->size().height() < 0)
+        return;
+    CustomWidget::resizeEvent(event);
+    m_scrollArea->setMinimumSize(event->size());
+    m_scrollArea->setMaximumSize(event->size());
+    m_scrollArea->move(0, 0);
+    updateStripLength();
+    if (isHorizontalMenuPos(m_position))
+        m_strip->setFixedHeight(height());
+    else
+        m_strip->setFixedWidth(width());
+    updateButtons();
+    updateStripLength();
+}
+
+void ModernMenuTools::showEvent(QShowEvent *event)
+{
+    const ToolSelection::Tools tool = m_toolSelection->takeCurrentTool();
+    switch (ToolSelection::toolGroup(tool)) {
+    case ToolSelection::T_SELECTION:
+        m_currentButton = m_selectButton;
+        break;
+    case ToolSelection::T_PEN:
+        m_currentButton = m_pensButton;
+        break;
+    case ToolSelection::T_ERASER:
+        m_currentButton
+                = tool == ToolSelection::T_ERASER_SCRATCHCARD ? m_scratchButton : m_eraserButton;
+        break;
+    case ToolSelection::T_LINE:
+    case ToolSelection::T_SHAPE:
+    case ToolSelection::T_COMPLEX_SHAPE:
+        m_currentButton = m_drawButton;
+        break;
+    case ToolSelection::T_FILL:
+        m_currentButton = m_fillButton;
+        break;
+    case ToolSelection::T_TEXT:
+        m_currentButton = m_textButton;
+        break;
+    case ToolSelection::T_CRUISE:
+        m_currentButton = m_scrollButton;
+        break;
+    case ToolSelection::T_SCRATCHCARD:
+        m_currentButton = m_scratchButton;
+        break;
+    default:
+        break;
+    }
+    if (m_currentButton) {
+        m_currentButton->setChecked(true);
+        emit m_currentButton->buttonClicked();
+    }
+    // No button chose a tool again (none matches, or the buttons are switched off): the
+    // taken tool goes back, or the board would stop drawing.
+    if (m_toolSelection->currentTool() == ToolSelection::T_NONE && tool != ToolSelection::T_NONE)
+        m_toolSelection->setCurrentTool(tool);
+    CustomWidget::showEvent(event);
+}
+
+void ModernMenuTools::hideEvent(QHideEvent *event)
+{
+    if (m_currentButton)
+        m_currentButton->setChecked(false);
+    closeOpenDockedDialog();
+    CustomWidget::hideEvent(event);
+    announceDialogChange();
+}
