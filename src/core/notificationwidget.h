@@ -21,11 +21,15 @@ public:
 
     void setIcon(const QPixmap &icon);
     QString title() const;
-    QString message() const;
+    // The message as it was given.
+    QString message() const { return m_message; }
+    // The message as the toast shows it: broken into the lines of the label, the last line
+    // ending in an ellipsis when the whole message would make the toast too tall.
+    QString shownMessage() const;
 
     // Shows the toast and closes it after that many milliseconds.
     void showFor(int milliseconds);
-    // Scales the sizes and the fonts by the factor.
+    // Scales the sizes and the fonts by the factor; the toast is sized for its text again.
     void setScale(double factor);
 
 protected:
@@ -33,7 +37,15 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    // Gives the toast its final size before it is placed: as tall as its message needs, up
+    // to a limit and never larger than the screen, so it does not grow once shown.
+    void fitToText();
+
     std::unique_ptr<Ui::NotificationWidget> ui;
+    QString m_title;
+    QString m_message;
+    QSize m_baseSize;
+    double m_scale = 1.0;
     int m_timerId = -1;
 };
 

@@ -33,6 +33,9 @@ private slots:
     void disabledAndHeldPosts();
     void unknownObjectIsLoggedAndIgnored();
     void toastFollowsTheInterfaceScale();
+    void toastsInARowShowTheirWholeMessages();
+    void hugeTextsKeepTheToastOnTheScreen_data();
+    void hugeTextsKeepTheToastOnTheScreen();
 
 private:
     static QRect area() { return Settings::instance()->currentScreenAvailableGeometry(); }
@@ -263,6 +266,80 @@ void TestNotification::toastFollowsTheInterfaceScale()
     QVERIFY(toast->height() >= 95);
     QCOMPARE(toast->findChild<QLabel *>(QStringLiteral("labelIcon"))->size(), QSize(48, 48));
     QCOMPARE(toast->x(), rightColumnX(toast, 1));
+}
+
+void TestNotification::toastsInARowShowTheirWholeMessages()
+{
+    const QString first = QStringLiteral(
+            "lesson.tavrin cannot be saved: the folder /home/teacher/Documents/Fractions and "
+            "decimals of class 7b is not writable. Choose another folder and save again.");
+    const QString second = QStringLiteral("Line one of three\nLine two of three\nLine three of "
+                                          "three, which is long enough to wrap once more");
+    m_notification->addNotification(Notification::Warning, QStringLiteral("Error"), first);
+    m_notification->addNotification(Notification::Warning, QStringLiteral("Error"), second);
+    const QVector<NotificationWidget *> toasts = m_notification->notifications();
+    QCOMPARE(toasts.size(), 2);
+    for (NotificationWidget *toast : toasts)
+        QVERIFY(QTest::qWaitForWindowExposed(toast));
+    QCoreApplication::processEvents();
+
+    const int oneLineHeight = NotificationWidget(QStringLiteral("x"), QString()).height();
+    for (const NotificationWidget *toast : toasts) {
+        // Grown for the message, every line of which the label has room for.
+        QVERIFY(toast->height() > oneLineHeight);
+        QCOMPARE(toast->width(), 330);
+        const auto *label = toast->findChild<QLabel *>(QStringLiteral("labelMessage"));
+        QVERIFY(label->height() >= label->sizeHint().height());
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(!toast->shownMessage().contains(QChar(0x2026)));
+    }
+    // Every character is there; only the breaks between lines differ.
+    const QRegularExpression spaces(QStringLiteral("\\s"));
+    QCOMPARE(toasts.at(0)->shownMessage().remove(spaces), QString(first).remove(spaces));
+    QCOMPARE(toasts.at(1)->shownMessage().count(QLatin1Char('\n')), 3);
+    QVERIFY(toasts.at(1)->shownMessage().startsWith(QStringLiteral("Line one of three\n")));
+    // The second sits below the first as shown, not as it was before it grew.
+    QCOMPARE(toasts.at(1)->y(), toasts.at(0)->y() + toasts.at(0)->height() + 5);
+    QVERIFY(!toasts.at(0)->geometry().intersects(toasts.at(1)->geometry()));
+}
+
+void TestNotification::hugeTextsKeepTheToastOnTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("scale");
+    const QString word = QString(100000, QLatin1Char('x'));
+    QString words;
+    while (words.size() < 100000)
+        words += QStringLiteral("word ");
+    QTest::newRow("one long word") << word << 1.0;
+    QTest::newRow("many words") << words << 1.0;
+    QTest::newRow("many words, large interface") << words << 8.0;
+}
+
+void TestNotification::hugeTextsKeepTheToastOnTheScreen()
+{
+    QFETCH(QString, text);
+    QFETCH(double, scale);
+    Settings::instance()->uiScale = scale;
+    m_notification->addNotification(Notification::Error, text,
+                                    text + QStringLiteral(" cannot be saved: name too long"));
+    NotificationWidget *toast = m_notification->notifications().value(0);
+    QVERIFY(toast);
+    QVERIFY(QTest::qWaitForWindowExposed(toast));
+    QCoreApplication::processEvents();
+
+    QVERIFY2(area().contains(toast->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(toast->x())
+                                                                    .arg(toast->y())
+                                                                    .arg(toast->width())
+                                                                    .arg(toast->height())));
+    const QStringList lines = toast->shownMessage().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() <= 12);
+    QVERIFY(lines.last().endsWith(QChar(0x2026)));
+    QVERIFY(toast->title().endsWith(QChar(0x2026)));
+    const auto *label = toast->findChild<QLabel *>(QStringLiteral("labelMessage"));
+    for (const QString &line : lines)
+        QVERIFY(label->fontMetrics().horizontalAdvance(line) <= label->width());
 }
 
 TAVRIN_TEST_MAIN(TestNotification)
