@@ -1,0 +1,124 @@
+#include "sessiontoolsdialog.h"
+
+#include "base/widgetscaling.h"
+#include "core/settings.h"
+#include "ui_sessiontoolsdialog.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+
+namespace {
+const QString kIconFolder = QStringLiteral(":/icons/icons/SessionTools/");
+const QString kThemeObject = QStringLiteral("SessionTools");
+const QString kTitleThemeObject = QStringLiteral("SessionToolsTitle");
+const QString kMenuButtonThemeObject = QStringLiteral("SessionToolsMenuButtons");
+constexpr int kWidth = 510;
+constexpr int kTitleHeight = 80;
+constexpr int kTitlePixelSize = 50;
+constexpr int kCaptionWeight = 57;
+constexpr double kCaptionPixelPerHeight = 0.12;
+constexpr double kCaptionMarginPerHeight = 0.05;
+} // namespace
+
+SessionToolsDialog::SessionToolsDialog(QWidget *parent)
+    : CustomWidget(parent)
+    , ui(std::make_unique<Ui::SessionToolsDialog>())
+{
+    // The stacked area's four pages stay empty placeholders until the pages themselves land.
+    ui->setupUi(this);
+    hide();
+
+    setAutoHide(true);
+    updateScale();
+    setThemeObject(kThemeObject);
+    ui->menuWidget->setBackgroundColor(Qt::white);
+    ui->titleWidget->setThemeObject(kTitleThemeObject);
+
+    const QStringList icons
+            = {QStringLiteral("MenuThemes.png"), QStringLiteral("MenuSubjects.png"),
+               QStringLiteral("MenuPresentationTools.png"), QStringLiteral("MenuCustomTools.png")};
+    const QStringList captions = {tr("Background\nThemes"), tr("Subjects\n "),
+                                  tr("Presentation\nTools"), tr("External\nApps")};
+    const QList<CustomWidget *> buttons = menuButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        CustomWidget *button = buttons.at(i);
+        button->setIconPath(kIconFolder + icons.at(i), QString(), Qt::IgnoreAspectRatio);
+        setMenuButtonText(button, captions.at(i));
+        button->setThemeObject(kMenuButtonThemeObject);
+    }
+
+    m_currentMenuButton = ui->menuThemes;
+    m_currentMenuButton->setChecked(true);
+    m_currentMenuButton->setTextColor(m_currentMenuButton->getBackgroundColorChecked());
+
+    for (CustomWidget *button : buttons)
+        connect(button, &CustomWidget::clicked, this, &SessionToolsDialog::menuButtonClicked);
+    connect(Settings::instance(), &Settings::scaleUpdateRequest, this,
+            &SessionToolsDialog::updateScale);
+}
+
+SessionToolsDialog::~SessionToolsDialog() = default;
+
+QList<CustomWidget *> SessionToolsDialog::menuButtons() const
+{
+    return {ui->menuThemes, ui->menuSubjects, ui->menuPresentation, ui->menuCustomTools};
+}
+
+QWidget *SessionToolsDialog::currentPage() const
+{
+    return ui->stackedWidget->currentWidget();
+}
+
+void SessionToolsDialog::setMenuButtonText(CustomWidget *button, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const int h = button->height();
+    button->setText(text, Qt::AlignHCenter | Qt::AlignBottom);
+    button->setTextMarginBottom(int(h * kCaptionMarginPerHeight));
+    QFont font = button->getTextFont();
+    font.setWeight(kCaptionWeight);
+    font.setPixelSize(qMax(1, int(h * kCaptionPixelPerHeight)));
+    button->setTextFont(font);
+}
+
+void SessionToolsDialog::menuButtonClicked()
+{
+    auto *button = qobject_cast<CustomWidget *>(sender());
+    if (!button || button == m_currentMenuButton)
+        return;
+    const int index = menuButtons().indexOf(button);
+    if (index < 0)
+        return;
+
+    // The open page's button shows its caption in its checked colour, the others in their
+    // normal background colour.
+    m_currentMenuButton->setChecked(false);
+    m_currentMenuButton->setTextColor(m_currentMenuButton->backgroundColor());
+    button->setChecked(true);
+    m_currentMenuButton = button;
+    button->setTextColor(button->getBackgroundColorChecked());
+    ui->stackedWidget->setCurrentIndex(index);
+}
+
+void SessionToolsDialog::onAutoHideRequest(bool autoHide)
+{
+    setAutoHide(autoHide);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void SessionToolsDialog::updateScale()
+{
+    const Settings *settings = Settings::instance();
+    const double scale = settings->uiScale;
+    setFixedWidth(int(kWidth * scale));
+    ui->titleWidget->setFixedHeight(int(kTitleHeight * scale));
+
+    QFont font;
+    font.setPixelSize(qMax(1, int(kTitlePixelSize * scale)));
+    ui->label->setFont(font);
+
+    scaleWidgetTree(ui->menuWidget, settings->scaleChangeFactor);
+    for (CustomWidget *button : menuButtons())
+        setMenuButtonText(button, button->text());
+}

@@ -1,0 +1,40 @@
+#ifndef SESSIONTOOLSDIALOG_H
+#define SESSIONTOOLSDIALOG_H
+
+#include "widgets/base/customwidget.h"
+
+#include <memory>
+
+namespace Ui {
+class SessionToolsDialog;
+}
+
+// The touch interface's session tools panel: what a teacher sets up for a lesson (page
+// backgrounds, a subject's instruments, presentation tools, external programs), one page
+// each, chosen with the row of large menu buttons. It hides when the focus leaves it.
+class SessionToolsDialog : public CustomWidget
+{
+    Q_OBJECT
+public:
+    explicit SessionToolsDialog(QWidget *parent = nullptr);
+    ~SessionToolsDialog() override;
+
+    QList<CustomWidget *> menuButtons() const;
+    CustomWidget *currentMenuButton() const { return m_currentMenuButton; }
+    QWidget *currentPage() const;
+
+public slots:
+    void updateScale();
+
+private slots:
+    void menuButtonClicked();
+    void onAutoHideRequest(bool autoHide);
+
+private:
+    void setMenuButtonText(CustomWidget *button, const QString &text);
+
+    std::unique_ptr<Ui::SessionToolsDialog> ui;
+    CustomWidget *m_currentMenuButton = nullptr;
+};
+
+#endif // SESSIONTOOLSDIALOG_H
