@@ -60,6 +60,24 @@ void BDocument::setMediaFolder(const QString &folder)
 
 BPage *BDocument::addPage(const QString &pageId, const QString &group)
 {
+    const int index = insertPage(pageId, group);
+    setCurrentPage(index);
+    emit pageAdded(index);
+    return m_pages.at(index);
+}
+
+BPage *BDocument::appendPage(const QString &pageId, const QString &group)
+{
+    const int index = insertPage(pageId, group);
+    // The current page stays the same page when the new one goes before it.
+    if (m_currentIndex >= index)
+        ++m_currentIndex;
+    emit pageAdded(index);
+    return m_pages.at(index);
+}
+
+int BDocument::insertPage(const QString &pageId, const QString &group)
+{
     // A name that lost its group (a rename after clear()) gets a group again.
     if (!m_groups.contains(group) || m_groups.value(group) >= m_groupEnds.size())
         addPageGroup(group);
@@ -82,9 +100,7 @@ BPage *BDocument::addPage(const QString &pageId, const QString &group)
 
     m_pages.insert(end, page);
     shiftGroupEnds(groupIndex, 1);
-    setCurrentPage(end);
-    emit pageAdded(end);
-    return page;
+    return end;
 }
 
 void BDocument::duplicatePage(const QString &pageId)

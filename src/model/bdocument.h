@@ -31,6 +31,9 @@ public:
     // Creates a page at the end of the group (made when missing) and makes it current; an
     // empty id gives the page a new one that no page of the document has.
     BPage *addPage(const QString &pageId, const QString &group);
+    // The same without making the page current: a reader adding many pages chooses the
+    // current one once at the end, so no page is entered, left or previewed meanwhile.
+    BPage *appendPage(const QString &pageId, const QString &group);
     // A copy of the page at the end of its group, made current; nothing for an unknown id.
     void duplicatePage(const QString &pageId);
     // Deletes the page; returns the fresh page made when none was left, else null.
@@ -66,6 +69,8 @@ public:
     BPage *pageOfObject(const QString &objectId) const;
     BObject *findObject(const QString &objectId) const;
     bool isBoardDocument() const { return m_kind != DesktopDocument; }
+    // More pages than a lesson ever has; readers refuse documents beyond it.
+    static constexpr int maximumPageCount = 10000;
 
     // The folder this document's media are extracted to; records may name files inside it.
     QString mediaFolder() const { return m_mediaFolder; }
@@ -109,6 +114,8 @@ private:
     BoardViewAccess *board() const;
     QString newPageId(int length) const;
     BProperties pageRecord(int index) const;
+    // Puts a new page at the end of its group and gives its index.
+    int insertPage(const QString &pageId, const QString &group);
     void shiftGroupEnds(int fromGroup, int delta);
 
     QUndoStack m_undoStack;

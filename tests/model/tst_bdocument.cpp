@@ -96,6 +96,7 @@ private slots:
     void newDesktopDocument();
     void addPageMakesItCurrent();
     void addPageIntoEarlierGroup();
+    void appendPageLeavesTheCurrentPage();
     void afterClear();
     void removeCurrentPage();
     void removeLastPage();
@@ -187,6 +188,45 @@ void TestBDocument::addPageIntoEarlierGroup()
     QCOMPARE(groupsOf(document), (QStringList{a, a, a, b, b}));
     QCOMPARE(document.groupOfPage(2), 0);
     QCOMPARE(document.groupOfPage(3), 1);
+}
+
+void TestBDocument::appendPageLeavesTheCurrentPage()
+{
+    BDocument document(BDocument::BoardDocument);
+    const QString a = QStringLiteral("A");
+    document.addPage(QString(), a);
+    document.setCurrentPage(0);
+    const int steps = document.undoStack()->count();
+    QStringList notes;
+    document.page(0)->eventControl().addAction(new NoteAction(&notes, QStringLiteral("exit 0")),
+                                               EventControl::PageExit);
+    SignalLog log(&document);
+
+    // Into the group before the current page's end: placed at its end, nothing entered or left.
+    BPage *page = document.appendPage(QStringLiteral("p-new"), QStringLiteral("Default"));
+    QCOMPARE(document.page(1), page);
+    QCOMPARE(page->id(), QStringLiteral("p-new"));
+    QCOMPARE(page->pageGroup(), QStringLiteral("Default"));
+    QCOMPARE(document.groupEnds(), (QList<int>{2, 3}));
+    QCOMPARE(document.currentPageIndex(), 0);
+    QCOMPARE(log.names, QStringList{QStringLiteral("pageAdded 1")});
+    QCOMPARE(document.undoStack()->count(), steps);
+    QVERIFY(notes.isEmpty());
+
+    // A page placed before the current one keeps the same page current.
+    document.setCurrentPage(2);
+    BPage *current = document.currentPage();
+    document.appendPage(QString(), QStringLiteral("Default"));
+    QCOMPARE(document.currentPage(), current);
+    QCOMPARE(document.currentPageIndex(), 3);
+
+    // A document emptied by clear() stays without a current page until one is chosen.
+    document.clear();
+    document.appendPage(QString(), a);
+    QCOMPARE(document.pageCount(), 1);
+    QVERIFY(!document.currentPage());
+    document.setCurrentPage(0);
+    QCOMPARE(document.currentPage(), document.page(0));
 }
 
 void TestBDocument::afterClear()

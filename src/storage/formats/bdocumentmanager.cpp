@@ -124,6 +124,7 @@ void BDocumentManager::connectHandler(IOPages *handler)
     connect(handler, &IOPages::loaded, this, &BDocumentManager::checkResourcesLoaded);
     connect(handler, &IOPages::loadError, this, &BDocumentManager::fileLoadError);
     connect(handler, &IOPages::passwordNeeded, this, &BDocumentManager::passwordForLoading);
+    connect(handler, &IOPages::loadProgress, this, &BDocumentManager::loadProgress);
     m_connectedHandlers.append(handler);
 }
 
@@ -163,6 +164,14 @@ void BDocumentManager::startLoad()
     if (m_passwordRequested)
         QMetaObject::invokeMethod(this, &BDocumentManager::askPasswordAndRetry,
                                   Qt::QueuedConnection);
+}
+
+void BDocumentManager::cancelLoad()
+{
+    if (m_operation != Operation::Loading)
+        return;
+    if (IOPages *loader = handler(m_loadFormat))
+        loader->cancelLoad();
 }
 
 void BDocumentManager::passwordForLoading()

@@ -62,6 +62,8 @@ public:
     IOPages *handler(SupportedFormats format) const;
 
     void load(const QString &fileName, SupportedFormats format, bool clearDocument);
+    // While a load reads its pages: stops it at the next page, and it ends in loadError().
+    void cancelLoad();
     // Only a format that supports passwords is given the password.
     void save(const QString &fileName, SupportedFormats format, const QString &password);
 
@@ -102,6 +104,8 @@ signals:
     // The end of saveCopy(): saved is false when the previous file was kept, after loadError.
     void copySaved(QString fileName, bool saved);
     void loadError(QString error, QString title);
+    // Between the pages of a load; a listener may let the event loop run here.
+    void loadProgress(int pagesRead, int pageCount);
     void documentModifiedChanged(bool modified);
 
 private slots:

@@ -116,6 +116,14 @@ QString IOPages::checkContent(const QByteArray &content) const
 
 void IOPages::releaseContent() { }
 
+bool IOPages::reportLoadProgress(int pagesRead, int pageCount)
+{
+    if (m_loadCancelled)
+        return false;
+    emit loadProgress(pagesRead, pageCount);
+    return !m_loadCancelled;
+}
+
 void IOPages::forEachPage(BPageAction &action)
 {
     if (!m_document)
@@ -144,6 +152,8 @@ bool IOPages::load(const QString &filename, const QString &password, bool clearD
     WaitCursor cursor;
     requireDocument(m_document);
     m_fileName = filename;
+    m_replacesDocument = clearDocument;
+    m_loadCancelled = false;
 
     QString error;
     QFile file(filename);
@@ -177,12 +187,21 @@ bool IOPages::load(const QString &filename, const QString &password, bool clearD
             const QList<BPage *> pages = m_document->pages();
             for (BPage *page : pages)
                 page->restoreParents();
-            if (m_document->pageCount() > 0) {
+            if (m_loadCancelled) {
+                error = tr("Opening %1 was stopped.").arg(QFileInfo(filename).fileName());
+                m_loadCancelled = false;
+                // Half a document is no document: what replaced the old pages goes again.
+                if (clearDocument) {
+                    m_document->clear();
+                    DocumentMediaFolder::release(m_document);
+                }
+            } else if (m_document->pageCount() > 0) {
                 emit loaded(clearDocument);
                 qDebug("File %s has been loaded", qUtf8Printable(filename));
                 return true;
             }
-            error = tr("File %1 could not be loaded").arg(filename);
+            if (error.isEmpty())
+                error = tr("File %1 could not be loaded").arg(filename);
         }
     }
     releaseContent();

@@ -87,10 +87,17 @@ public:
 
     QString saveErrorText() const { return m_saveError; }
 
+    // Stops the load under way at its next page; the load then ends in a load error. Meant
+    // for a slot of loadProgress(), which runs between pages.
+    void cancelLoad() { m_loadCancelled = true; }
+
 signals:
     void loaded(bool clearDocument);
     void loadError(QString error);
     void passwordNeeded();
+    // Between the pages of a load: how many pages are read of how many. Whoever listens may
+    // let the event loop run here.
+    void loadProgress(int pagesRead, int pageCount);
 
 public slots:
     // True when the document was loaded.
@@ -108,6 +115,11 @@ protected:
     void setSaveErrorText(const QString &text) { m_saveError = text; }
     // Lets go of whatever readContent() kept for the parse; runs at the end of every load.
     virtual void releaseContent();
+    // Whether the load under way replaces the document's pages rather than adding to them.
+    bool replacesDocument() const { return m_replacesDocument; }
+    // Tells the listeners how far the parse is; false when the load has been stopped.
+    bool reportLoadProgress(int pagesRead, int pageCount);
+    bool isLoadCancelled() const { return m_loadCancelled; }
 
 private:
     BDocument *m_document = nullptr;
@@ -116,6 +128,8 @@ private:
     bool m_supportsPassword = false;
     bool m_canSave = true;
     bool m_externalReferencesAllowed = false;
+    bool m_replacesDocument = true;
+    bool m_loadCancelled = false;
     qint64 m_chunkSize = 5000000;
     QString m_fileName;
     QString m_saveError;

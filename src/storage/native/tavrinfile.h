@@ -2,6 +2,7 @@
 #define TAVRINFILE_H
 
 #include "model/base/bproperties.h"
+#include "model/bdocument.h"
 #include "pagerecords.h"
 #include "storage/formats/iopages.h"
 
@@ -55,8 +56,11 @@ public:
     static QByteArray headerVersion();
     static QByteArray passwordCheckText();
     static BProperties readAttributes(const QXmlStreamReader &reader);
-    // Why a page description cannot be read, naming the file; empty when it can be.
-    static QString pageDescriptionProblem(const QByteArray &content, const QString &name);
+    // Why a page description cannot be read, naming the file; empty when it can be. More
+    // pages than pageRoom refuse it; pageCount receives the number of pages it holds.
+    static QString pageDescriptionProblem(const QByteArray &content, const QString &name,
+                                          int pageRoom = BDocument::maximumPageCount,
+                                          int *pageCount = nullptr);
 
 protected:
     void releaseContent() override;
@@ -65,7 +69,7 @@ private:
     QByteArray refuse(const QString &message);
     bool refuseSave(const QString &message);
     bool decryptPackage(const QString &password, QIODevice *device);
-    BPage *addPage(const QXmlStreamAttributes &attributes);
+    BPage *addPage(const QXmlStreamAttributes &attributes, QSet<QString> *takenIds);
     void resolveReferences(BProperties &record, bool internalStorage);
     QString resolveSource(const QString &source, bool internalStorage);
     QString resolveHyperlink(const QString &link);
@@ -80,6 +84,8 @@ private:
     QByteArray m_decryptedBytes;
     QSet<QString> m_entryNames;
     QHash<QString, QString> m_extracted;
+    // The pages the checked content holds, for the progress of its parse.
+    mutable int m_pagesToRead = 0;
 };
 
 #endif // TAVRINFILE_H

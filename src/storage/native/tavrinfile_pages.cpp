@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -166,23 +167,37 @@ BProperties TavrinFile::readAttributes(const QXmlStreamReader &reader)
 
 QString TavrinFile::checkContent(const QByteArray &content) const
 {
-    return pageDescriptionProblem(content, QFileInfo(fileName()).fileName());
+    const BDocument *target = document();
+    const int room = BDocument::maximumPageCount
+                     - (replacesDocument() || !target ? 0 : target->pageCount());
+    return pageDescriptionProblem(content, QFileInfo(fileName()).fileName(), room, &m_pagesToRead);
 }
 
-QString TavrinFile::pageDescriptionProblem(const QByteArray &content, const QString &name)
+QString TavrinFile::pageDescriptionProblem(const QByteArray &content, const QString &name,
+                                           int pageRoom, int *pageCount)
 {
     QXmlStreamReader reader(content);
     int depth = 0;
     bool rootClosed = false;
+    bool inPage = false;
     int pages = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            ++depth;
-            if (reader.name() == kPage)
+            if (reader.name() == kPage) {
+                // A page inside a page is no page; the parser skips it with all it holds.
+                if (inPage) {
+                    reader.skipCurrentElement();
+                    break;
+                }
+                inPage = true;
                 ++pages;
+            }
+            ++depth;
             break;
         case QXmlStreamReader::EndElement:
+            if (reader.name() == kPage)
+                inPage = false;
             rootClosed = --depth == 0;
             break;
         default:
@@ -199,17 +214,33 @@ QString TavrinFile::pageDescriptionProblem(const QByteArray &content, const QStr
                 .arg(reader.errorString());
     if (pages == 0)
         return tr("The document %1 holds no pages.").arg(name);
+    if (pages > pageRoom)
+        return tr("The document %1 has %2 pages; a document can hold at most %3.")
+                .arg(name)
+                .arg(pages)
+                .arg(BDocument::maximumPageCount);
+    if (pageCount)
+        *pageCount = pages;
     return QString();
 }
 
 void TavrinFile::parseContent(const QByteArray &content, bool clearDocument)
 {
     BPage *page = nullptr;
+    bool inPage = false;
+    int pagesRead = 0;
+    // Ids already taken, so that checking a page's id costs no walk over all pages.
+    QSet<QString> takenIds;
+    const QList<BPage *> existing = document()->pages();
+    for (const BPage *known : existing)
+        takenIds.insert(known->id());
     // An inserted file's storage mode and metadata are its own, not the document's.
     bool internalStorage = clearDocument ? isInternalStorage() : true;
     QXmlStreamReader reader(content);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement && reader.name() == kPage)
+            inPage = false;
         if (token != QXmlStreamReader::StartElement) {
             if (reader.hasError() && reader.name() == kNotes)
                 readNotes(reader.attributes());
@@ -227,7 +258,17 @@ void TavrinFile::parseContent(const QByteArray &content, bool clearDocument)
             if (clearDocument)
                 setInternalStorage(internalStorage);
         } else if (name == kPage) {
-            page = addPage(reader.attributes());
+            if (inPage) {
+                qDebug() << "Page element inside a page skipped, line" << reader.lineNumber();
+                reader.skipCurrentElement();
+                continue;
+            }
+            inPage = true;
+            // Between pages the user may see how far the load is, or stop it.
+            if (!reportLoadProgress(pagesRead, m_pagesToRead))
+                break;
+            page = addPage(reader.attributes(), &takenIds);
+            ++pagesRead;
         } else if (name == kActions) {
             if (page)
                 page->eventControl().read(&reader);
@@ -248,9 +289,14 @@ void TavrinFile::parseContent(const QByteArray &content, bool clearDocument)
     }
     if (reader.hasError() && reader.name() != kNotes)
         qDebug() << "Page description ends early:" << reader.errorString();
+    // The last page read is the current one, as if each had been made current in turn.
+    if (page)
+        document()->setCurrentPage(document()->pages().indexOf(page));
+    if (!isLoadCancelled())
+        reportLoadProgress(pagesRead, m_pagesToRead);
 }
 
-BPage *TavrinFile::addPage(const QXmlStreamAttributes &attributes)
+BPage *TavrinFile::addPage(const QXmlStreamAttributes &attributes, QSet<QString> *takenIds)
 {
     BProperties record;
     for (const QXmlStreamAttribute &attribute : attributes)
@@ -258,7 +304,7 @@ BPage *TavrinFile::addPage(const QXmlStreamAttributes &attributes)
     BDocument *target = document();
     // An inserted page keeps its id only when the document has no page of that id yet.
     QString id = record.value(kPageId);
-    if (id.isEmpty() || !target->isPageIdFree(id)) {
+    if (id.isEmpty() || takenIds->contains(id)) {
         id.clear();
         record.remove(kPageId);
     }
@@ -267,8 +313,9 @@ BPage *TavrinFile::addPage(const QXmlStreamAttributes &attributes)
         group = kDefaultGroup;
         record.insert(kPageGroup, group);
     }
-    BPage *page = target->addPage(id, group);
+    BPage *page = target->appendPage(id, group);
     page->setProperties(record);
+    takenIds->insert(page->id());
     return page;
 }
 

@@ -64,6 +64,7 @@ private slots:
     void badFilesEndInOneError();
     void failedSaveKeepsTheModifiedFlag();
     void loadWaitsForPictures();
+    void stoppedLoadLeavesAnEmptyPage();
     void pageRecords_data();
     void pageRecords();
 
@@ -369,6 +370,40 @@ void TestBDocumentManager::loadWaitsForPictures()
     m_manager->clearDocuments();
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(m_manager->document()->mediaFolder().isEmpty());
+}
+
+void TestBDocumentManager::stoppedLoadLeavesAnEmptyPage()
+{
+    const QString file = saveLesson(QString());
+    QList<int> pagesRead;
+    connect(m_manager.get(), &BDocumentManager::loadProgress, this,
+            [this, &pagesRead](int read, int count) {
+                QCOMPARE(count, 3);
+                pagesRead.append(read);
+                // As a termination request handled between pages would.
+                if (read == 1)
+                    m_manager->cancelLoad();
+            });
+    QSignalSpy loaded(m_manager.get(), &BDocumentManager::fileLoaded);
+    QSignalSpy failed(m_manager.get(), &BDocumentManager::loadError);
+    m_manager->load(file, BDocumentManager::TavrinFormat, true);
+    QTest::qWait(50);
+
+    QCOMPARE(pagesRead, (QList<int>{0, 1}));
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    BDocument *document = m_manager->document();
+    QCOMPARE(document->pageCount(), 1);
+    QVERIFY(document->currentPage());
+    QVERIFY(document->currentPage()->objectList().isEmpty());
+
+    // Outside a load there is nothing to stop; the next load is whole.
+    m_manager->cancelLoad();
+    pagesRead.clear();
+    disconnect(m_manager.get(), &BDocumentManager::loadProgress, this, nullptr);
+    m_manager->load(file, BDocumentManager::TavrinFormat, true);
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(document->pageCount(), 3);
 }
 
 void TestBDocumentManager::pageRecords_data()

@@ -1,5 +1,6 @@
 // The native document file: its header, package and protection, what a save and a load give
 // back, and how damaged or hostile files are refused.
+#include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/mediapathpolicy.h"
@@ -39,6 +40,16 @@ QByteArray nativeFile(const QList<QPair<QString, QByteArray>> &entries)
     return bytes;
 }
 
+// Sibling pages, each followed by its actions as the writer puts them.
+QString blankPages(int count, int firstNumber = 0)
+{
+    QString body;
+    for (int i = 0; i < count; ++i)
+        body += QStringLiteral("<page pageId=\"p%1\" pageGroup=\"Default\"/><actions/>")
+                        .arg(firstNumber + i);
+    return body;
+}
+
 QByteArray pagesXml(const QString &body, const QString &storage = QStringLiteral("1"))
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tavrin><metadata/>"
@@ -74,6 +85,10 @@ private slots:
     void referencesOutsideThePackageAreDropped_data();
     void referencesOutsideThePackageAreDropped();
     void metadataAndStorageResetPerDocument();
+    void pagesInsideAPageAreSkipped();
+    void pageCountIsCapped_data();
+    void pageCountIsCapped();
+    void loadReportsProgressAndCanBeStopped();
 
 private:
     bool save(BDocument *document, const QString &path, const QString &password = QString());
@@ -601,6 +616,125 @@ void TestTavrinFile::metadataAndStorageResetPerDocument()
     load(path(QStringLiteral("second.tavrin")));
     QVERIFY(m_file->metadataKeys().isEmpty());
     QVERIFY(m_file->isInternalStorage());
+}
+
+void TestTavrinFile::pagesInsideAPageAreSkipped()
+{
+    // One real page holding 100000 pages nested one in another, with an object at the bottom,
+    // and a real page after them.
+    constexpr int kNested = 100000;
+    QString body = QStringLiteral("<page pageId=\"outer\" pageGroup=\"Default\">");
+    body.reserve(kNested * 16);
+    for (int i = 0; i < kNested; ++i)
+        body += QStringLiteral("<page>");
+    body += QStringLiteral("<BObject objectType=\"T_PEN_PEN\"/>");
+    for (int i = 0; i <= kNested; ++i)
+        body += QStringLiteral("</page>");
+    body += QStringLiteral("<actions/><page pageId=\"after\" pageGroup=\"Default\"/><actions/>");
+    const QByteArray file = nativeFile({{QStringLiteral("pages.xml"), pagesXml(body)}});
+    QVERIFY(writeBytes(path(QStringLiteral("nested.tavrin")), file));
+    QVERIFY2(file.size() < 64 * 1024, QByteArray::number(file.size()).constData());
+
+    LogCapture log;
+    int errors = -1;
+    std::unique_ptr<BDocument> loaded
+            = load(path(QStringLiteral("nested.tavrin")), QString(), &errors);
+    QCOMPARE(errors, 0);
+    QCOMPARE(loaded->pageCount(), 2);
+    QCOMPARE(loaded->page(0)->id(), QStringLiteral("outer"));
+    QCOMPARE(loaded->page(1)->id(), QStringLiteral("after"));
+    QVERIFY(loaded->page(0)->objectList().isEmpty());
+    QCOMPARE(log.lines.filter(QStringLiteral("Page element inside a page skipped")).size(), 1);
+}
+
+void TestTavrinFile::pageCountIsCapped_data()
+{
+    QTest::addColumn<int>("existingPages");
+    QTest::addColumn<int>("filePages");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("1000 pages") << 0 << 1000 << true;
+    QTest::newRow("10000 pages") << 0 << BDocument::maximumPageCount << true;
+    QTest::newRow("10001 pages") << 0 << BDocument::maximumPageCount + 1 << false;
+    QTest::newRow("inserted up to the limit") << 2 << BDocument::maximumPageCount - 2 << true;
+    QTest::newRow("inserted past the limit") << 2 << BDocument::maximumPageCount - 1 << false;
+}
+
+void TestTavrinFile::pageCountIsCapped()
+{
+    QFETCH(int, existingPages);
+    QFETCH(int, filePages);
+    QFETCH(bool, opens);
+    QVERIFY(writeBytes(
+            path(QStringLiteral("many.tavrin")),
+            nativeFile({{QStringLiteral("pages.xml"), pagesXml(blankPages(filePages))}})));
+
+    BDocument document(BDocument::BoardDocument);
+    while (document.pageCount() < qMax(existingPages, 1))
+        document.addPage(QString(), QStringLiteral("Default"));
+    BPage *current = document.currentPage();
+    const int steps = document.undoStack()->count();
+    m_file->setDocument(&document);
+    QSignalSpy failed(m_file.get(), &IOPages::loadError);
+    QSignalSpy loaded(m_file.get(), &IOPages::loaded);
+    const bool replacing = existingPages == 0;
+    QCOMPARE(m_file->load(path(QStringLiteral("many.tavrin")), QString(), replacing), opens);
+
+    QCOMPARE(loaded.count(), opens ? 1 : 0);
+    QCOMPARE(failed.count(), opens ? 0 : 1);
+    if (opens) {
+        QCOMPARE(document.pageCount(), existingPages + filePages);
+        // The last page read is current, as after reading page by page.
+        QCOMPARE(document.currentPageIndex(), document.pageCount() - 1);
+        QCOMPARE(document.currentPage()->id(), QStringLiteral("p%1").arg(filePages - 1));
+        // Reading pages is no step of the user's.
+        QCOMPARE(document.undoStack()->count(), replacing ? 0 : steps);
+    } else {
+        const QString message = failed.first().first().toString();
+        QVERIFY2(message.contains(QString::number(BDocument::maximumPageCount)),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("many.tavrin")), qPrintable(message));
+        // The refused file leaves the document untouched.
+        QCOMPARE(document.pageCount(), qMax(existingPages, 1));
+        QCOMPARE(document.currentPage(), current);
+    }
+}
+
+void TestTavrinFile::loadReportsProgressAndCanBeStopped()
+{
+    QVERIFY(writeBytes(path(QStringLiteral("five.tavrin")),
+                       nativeFile({{QStringLiteral("pages.xml"), pagesXml(blankPages(5))}})));
+    BDocument document(BDocument::BoardDocument);
+    m_file->setDocument(&document);
+    QList<QPair<int, int>> progress;
+    int stopAt = -1;
+    connect(m_file.get(), &IOPages::loadProgress, this, [&](int read, int count) {
+        progress.append({read, count});
+        if (read == stopAt)
+            m_file->cancelLoad();
+    });
+    QSignalSpy failed(m_file.get(), &IOPages::loadError);
+    QSignalSpy loaded(m_file.get(), &IOPages::loaded);
+
+    QVERIFY(m_file->load(path(QStringLiteral("five.tavrin")), QString(), true));
+    const QList<QPair<int, int>> everyPage{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}};
+    QCOMPARE(progress, everyPage);
+    QCOMPARE(loaded.count(), 1);
+
+    // Stopped between pages: no further page is read, and the load ends in one error.
+    progress.clear();
+    stopAt = 2;
+    QVERIFY(!m_file->load(path(QStringLiteral("five.tavrin")), QString(), true));
+    QCOMPARE(progress, everyPage.mid(0, 3));
+    // The pages read before the stop do not stay as a document of their own.
+    QCOMPARE(document.pageCount(), 0);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(failed.first().first().toString().contains(QStringLiteral("five.tavrin")));
+
+    // The next load starts afresh.
+    stopAt = -1;
+    QVERIFY(m_file->load(path(QStringLiteral("five.tavrin")), QString(), true));
+    QCOMPARE(document.pageCount(), 5);
 }
 
 TAVRIN_TEST_MAIN(TestTavrinFile)

@@ -1,0 +1,102 @@
+// Opening a native document of many blank pages, written by the program's own writer. The
+// time per page (ms_per_page) must not grow with the number of pages.
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "storage/native/documentsnapshot.h"
+#include "storage/native/tavrinfile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
+
+// The file of a document of blank pages, made once for each page count.
+QString blankDocument(int pages)
+{
+    static QTemporaryDir folder;
+    static std::map<int, QString> made;
+    const auto known = made.find(pages);
+    if (known != made.end())
+        return known->second;
+
+    // One blank page's records, repeated under new page ids.
+    BDocument sample(BDocument::BoardDocument);
+    TavrinFile reader;
+    reader.setDocument(&sample);
+    PageRecords records = reader.pageRecords(nullptr);
+    const PageRecords::Page blank = records.pages.value(0);
+    records.pages.clear();
+    for (int i = 0; i < pages; ++i) {
+        PageRecords::Page page = blank;
+        page.record.insert(QStringLiteral("pageId"), QStringLiteral("p%1").arg(i));
+        records.pages.append(page);
+    }
+    const QString path = folder.filePath(QStringLiteral("blank-%1.tavrin").arg(pages));
+    QFile file(path);
+    DocumentSnapshot snapshot(QString(), std::move(records), MediaPackList(), 5000000);
+    if (!file.open(QIODevice::WriteOnly) || !snapshot.writeContent(&file))
+        return QString();
+    made.emplace(pages, path);
+    return path;
+}
+
+void openBlankPages(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    const QString path = blankDocument(pages);
+    if (path.isEmpty()) {
+        state.SkipWithError("the document could not be written");
+        return;
+    }
+    TavrinFile opener;
+    qint64 nanoseconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<BDocument>(BDocument::BoardDocument);
+        opener.setDocument(document.get());
+        QElapsedTimer clock;
+        clock.start();
+        state.ResumeTiming();
+        if (!opener.load(path, QString(), true) || document->pageCount() != pages)
+            state.SkipWithError("open failed");
+        state.PauseTiming();
+        nanoseconds += clock.nsecsElapsed();
+        document.reset();
+        // The pages of the document go with deferred deletes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["ms_per_page"]
+            = double(nanoseconds) / 1e6 / double(pages * qMax<qint64>(state.iterations(), 1));
+}
+
+BENCHMARK(openBlankPages)
+        ->ArgName("pages")
+        ->Arg(500)
+        ->Arg(2000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Keep the run away from the user's settings and documents.
+    QTemporaryDir documents;
+    qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    qInstallMessageHandler(dropMessages);
+    ::benchmark::Initialize(&argc, argv);
+    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}
