@@ -38,11 +38,15 @@ FileLoadProgress::FileLoadProgress(QWidget *parent)
     row->addWidget(m_pathDescription);
     row->addWidget(m_path, 1);
     layout->addLayout(row);
+    m_pages = new QLabel(this);
+    m_pages->setObjectName(QStringLiteral("label_Pages"));
+    m_pages->hide();
+    layout->addWidget(m_pages);
 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setBackgroundColor(kBackground);
     setThemeObject(QStringLiteral("FileLoadProgress"));
-    for (QLabel *label : {m_description, m_pathDescription, m_path})
+    for (QLabel *label : {m_description, m_pathDescription, m_path, m_pages})
         makeTextWhite(label);
 }
 
@@ -55,6 +59,17 @@ void FileLoadProgress::showProgress(const QString &path)
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     show();
     raise();
+}
+
+void FileLoadProgress::setPageProgress(int pagesRead, int pageCount)
+{
+    m_pages->setText(tr("Page %1 of %2").arg(pagesRead).arg(pageCount));
+    m_pages->show();
+}
+
+QString FileLoadProgress::pageProgress() const
+{
+    return m_pages->isHidden() ? QString() : m_pages->text();
 }
 
 QString FileLoadProgress::description() const

@@ -14,6 +14,10 @@ public:
 
     // Shows the box with the path; an empty path leaves only the waiting line.
     void showProgress(const QString &path);
+    // How many pages of the document are read; shown from the first call on.
+    void setPageProgress(int pagesRead, int pageCount);
+
+    QString pageProgress() const;
 
     QString description() const;
     QString filePath() const;
@@ -23,6 +27,7 @@ private:
     QLabel *m_description = nullptr;
     QLabel *m_pathDescription = nullptr;
     QLabel *m_path = nullptr;
+    QLabel *m_pages = nullptr;
 };
 
 #endif // FILELOADPROGRESS_H

@@ -32,6 +32,11 @@ void TestFileLoadProgress::showsTheFile()
     if (!path.isEmpty())
         QCOMPARE(progress.filePath(), path);
     QVERIFY(progress.windowFlags() & Qt::FramelessWindowHint);
+
+    // The count of pages shows once the load reports it.
+    QVERIFY(progress.pageProgress().isEmpty());
+    progress.setPageProgress(120, 4000);
+    QCOMPARE(progress.pageProgress(), QStringLiteral("Page 120 of 4000"));
 }
 
 TAVRIN_TEST_MAIN(TestFileLoadProgress)
