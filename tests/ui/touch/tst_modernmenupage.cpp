@@ -1,6 +1,7 @@
 #include "ui/touch/modernmenupage.h"
 
 #include "board/boardrig.h"
+#include "common/interfacescale.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "menupanelrig.h"
@@ -31,6 +32,7 @@ private slots:
     void navigatorPlacement_data();
     void navigatorPlacement();
     void locateTogglesTheNavigator();
+    void scaleChangeReopensTheNavigatorAtItsNewSize();
     void moveClosesTheNavigatorAndAsksOnce();
     void longPressOffersTheFourEdges();
     void disconnectedButtonsDoNothing();
@@ -80,6 +82,8 @@ void TestModernMenuPage::init()
 
 void TestModernMenuPage::cleanup()
 {
+    if (Settings::instance()->uiScale != 1.0)
+        setInterfaceScale(1.0);
     if (panel)
         panel->setDocument(nullptr);
     delete bar;
@@ -253,6 +257,33 @@ void TestModernMenuPage::locateTogglesTheNavigator()
     click(panel->locateButton());
     QTRY_VERIFY(!navigator->isVisible());
     QVERIFY(!panel->locateButton()->isChecked());
+}
+
+void TestModernMenuPage::scaleChangeReopensTheNavigatorAtItsNewSize()
+{
+    buildPanel(MP_BOTTOM, 0.5);
+    PageNavigator *navigator = panel->navigator();
+    click(panel->locateButton());
+    QTRY_VERIFY(!navigator->isAnimationRunning());
+    const QSize before = navigator->size();
+
+    // The bar passes the scale change on to its panels.
+    setInterfaceScale(1.5);
+    panel->updateScale();
+    QTRY_VERIFY(!navigator->isAnimationRunning());
+    QVERIFY(navigator->isVisible());
+    QVERIFY(panel->locateButton()->isChecked());
+    QCOMPARE(navigator->size(), before * 1.5);
+    QCOMPARE(navigator->nativeSize(), navigator->size());
+    QCOMPARE(navigator->geometry().bottom(), rectInWindow(panel->locateButton()).top() - 10 - 1);
+    QCOMPARE(MenuPanelRig::picture(panel->pageButton())->getTextFont().pixelSize(), 24);
+
+    // Closed and opened again, it keeps the new size.
+    click(panel->locateButton());
+    QTRY_VERIFY(!navigator->isVisible());
+    click(panel->locateButton());
+    QTRY_VERIFY(!navigator->isAnimationRunning());
+    QCOMPARE(navigator->size(), before * 1.5);
 }
 
 void TestModernMenuPage::moveClosesTheNavigatorAndAsksOnce()
