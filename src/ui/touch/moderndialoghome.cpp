@@ -1,0 +1,349 @@
+#include "moderndialoghome.h"
+
+#include "base/widgetscaling.h"
+#include "core/settings.h"
+#include "messagehubform.h"
+#include "ui_moderndialoghome.h"
+#include "widgets/base/modernmenupos.h"
+#include "widgets/dialogs/aboutdialog.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGridLayout>
+
+namespace {
+const QString kPictures = QStringLiteral(":/icons/icons/modernMenu/StartMenu/");
+const QString kItemActive = kPictures + QStringLiteral("ItemActive.png");
+const QString kButtonsThemeObject = QStringLiteral("DialogHome");
+const QString kArrowThemeObject = QStringLiteral("DialogHomeArrow");
+const QString kItemThemeObject = QStringLiteral("DialogHomeButton");
+const QColor kSaveAsPanelColor(30, 32, 37);
+constexpr int kItemTextMargin = 12;
+constexpr int kSaveAsSpacing = 10;
+constexpr int kSaveAsButtons = 4;
+constexpr double kSaveAsPanelWidth = 0.4;
+constexpr double kSaveAsButtonSide = 0.7;
+constexpr double kSaveAsSideMargin = 0.15;
+} // namespace
+
+ModernDialogHome::ModernDialogHome(QWidget *parent)
+    : CustomWidget(parent)
+    , ui(std::make_unique<Ui::ModernDialogHome>())
+{
+    ui->setupUi(this);
+
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAnimationType(OPACITY);
+
+    m_messageIcon = new CustomWidget(ui->buttonMessage);
+    m_messageIcon->setBackgroundImagePath(kPictures + QStringLiteral("Message.png"));
+
+    Settings *settings = Settings::instance();
+    // The form holds the sizes for scale 1; later changes come as steps from the old scale.
+    scaleBy(settings->uiScale);
+
+    setAutoHide(true);
+
+    ui->widgetButtons->setThemeObject(kButtonsThemeObject);
+    for (CustomWidget *arrow : {ui->arrowTop, ui->arrowBottom}) {
+        arrow->setThemeObject(kArrowThemeObject);
+        arrow->setIconPath(kPictures + QStringLiteral("Arrow.png"));
+    }
+    ui->arrowTop->setBackgroundFlipY(true);
+    setArrowDown(true);
+
+    ui->buttonCloseMini->setIconPath(kPictures + QStringLiteral("Close.png"),
+                                     kPictures + QStringLiteral("CloseActive.png"));
+    ui->buttonMenu->setBackgroundImagePath(kPictures + QStringLiteral("Menu.png"));
+
+    setupItem(ui->buttonNew, tr("New"));
+    setupItem(ui->buttonOpen, tr("Open"));
+    setupItem(ui->buttonSave, tr("Save"));
+    setupItem(ui->buttonSaveAs, tr("Save As"));
+    setupItem(ui->buttonPrint, tr("Print"));
+    setupItem(ui->buttonSettings, tr("Settings"));
+    setupItem(ui->buttonMessage, tr("Messages"));
+    setupItem(ui->buttonAbout, tr("About"));
+    setupItem(ui->buttonExit, tr("Exit"));
+    // Highlighted while their panel (the message hub, the save-as panel) is open.
+    ui->buttonMessage->setIconPath(QString(), kItemActive);
+    ui->buttonSaveAs->setIconPath(QString(), kItemActive);
+
+    adjustDialogSize();
+
+    connect(ui->buttonExit, &CustomWidget::clicked, qApp, &QApplication::closeAllWindows);
+    connect(ui->buttonCloseMini, &CustomWidget::clicked, this, &CustomWidget::hideWidget);
+    connectItems();
+    connect(ui->buttonSettings, &CustomWidget::clicked, this, &ModernDialogHome::settings);
+    connect(ui->buttonMessage, &CustomWidget::clicked, this, &ModernDialogHome::messages);
+    connect(ui->buttonAbout, &CustomWidget::clicked, this, &ModernDialogHome::about);
+    connect(MessageHubForm::instance(), &CustomWidget::visibleChanged, ui->buttonMessage,
+            &CustomWidget::setChecked);
+    connect(settings, &Settings::scaleUpdateRequest, this, &ModernDialogHome::updateScale);
+}
+
+ModernDialogHome::~ModernDialogHome() = default;
+
+void ModernDialogHome::setupItem(CustomWidget *item, const QString &text)
+{
+    item->setText(text, Qt::AlignLeft | Qt::AlignVCenter);
+    item->setTextMarginValues(int(kItemTextMargin * Settings::instance()->uiScale), 0, 0, 0);
+    item->setBackgroundImageHoverPath(kItemActive);
+    item->setThemeObject(kItemThemeObject);
+}
+
+void ModernDialogHome::adjustDialogSize()
+{
+    ui->widgetButtons->adjustSize();
+    // Taken before the dialog's own pass: while hidden, that pass may still lay the block out
+    // for the pointer band that was shown before.
+    const QSize buttons = ui->widgetButtons->size();
+    adjustSize();
+    resize(buttons.width(), buttons.height() + ui->widgetArrowBottom->height());
+}
+
+void ModernDialogHome::setArrowDown(bool down)
+{
+    ui->widgetArrowTop->setVisible(!down);
+    ui->widgetArrowBottom->setVisible(down);
+}
+
+void ModernDialogHome::disconnectItems()
+{
+    disconnect(ui->buttonNew, &CustomWidget::clicked, this, &ModernDialogHome::newDocument);
+    disconnect(ui->buttonOpen, &CustomWidget::clicked, this, &ModernDialogHome::openDocument);
+    disconnect(ui->buttonSave, &CustomWidget::clicked, this, &ModernDialogHome::save);
+    disconnect(ui->buttonSaveAs, &CustomWidget::clicked, this, &ModernDialogHome::saveAs);
+    disconnect(ui->buttonPrint, &CustomWidget::clicked, this, &ModernDialogHome::print);
+}
+
+void ModernDialogHome::connectItems()
+{
+    connect(ui->buttonNew, &CustomWidget::clicked, this, &ModernDialogHome::newDocument,
+            Qt::UniqueConnection);
+    connect(ui->buttonOpen, &CustomWidget::clicked, this, &ModernDialogHome::openDocument,
+            Qt::UniqueConnection);
+    connect(ui->buttonSave, &CustomWidget::clicked, this, &ModernDialogHome::save,
+            Qt::UniqueConnection);
+    connect(ui->buttonSaveAs, &CustomWidget::clicked, this, &ModernDialogHome::saveAs,
+            Qt::UniqueConnection);
+    connect(ui->buttonPrint, &CustomWidget::clicked, this, &ModernDialogHome::print,
+            Qt::UniqueConnection);
+}
+
+void ModernDialogHome::closeMenu()
+{
+    hideWidget();
+    hideSaveAsPanel();
+    setAutoHide(true);
+}
+
+void ModernDialogHome::hideSaveAsPanel()
+{
+    // A fade started on a hidden panel would hold off its next opening until it ends.
+    if (m_saveAsPanel && m_saveAsPanel->isVisible())
+        m_saveAsPanel->hideWidget();
+}
+
+void ModernDialogHome::focusOutEvent(QFocusEvent *event)
+{
+    // Hiding hands the focus on; an auto-hiding menu would then start a second fade-out,
+    // which holds off the next opening until it ends.
+    if (isHidden()) {
+        QWidget::focusOutEvent(event);
+        return;
+    }
+    CustomWidget::focusOutEvent(event);
+}
+
+void ModernDialogHome::newDocument()
+{
+    closeMenu();
+    emit Settings::instance()->newDocument();
+}
+
+void ModernDialogHome::openDocument()
+{
+    closeMenu();
+    emit Settings::instance()->open();
+}
+
+void ModernDialogHome::save()
+{
+    closeMenu();
+    emit Settings::instance()->quickSave();
+}
+
+void ModernDialogHome::saveAs()
+{
+    if (!m_saveAsPanel)
+        createSaveAsPanel();
+    if (ui->buttonSaveAs->isChecked()) {
+        setAutoHide(true);
+        hideSaveAsPanel();
+        return;
+    }
+    // The focus moves into the panel; the menu must stay open meanwhile.
+    setAutoHide(false);
+    placeSaveAsPanel();
+    m_saveAsPanel->showWidget(false, true);
+}
+
+void ModernDialogHome::placeSaveAsPanel()
+{
+    const QRect dialog = geometry();
+    const int width = int(kSaveAsPanelWidth * dialog.width());
+    const int blockHeight = ui->widgetButtons->height();
+    const int arrowHeight = ui->arrowTop->height();
+    switch (Settings::instance()->modernMenuPos) {
+    case MP_BOTTOM:
+        m_saveAsPanel->setGeometry(dialog.x() + dialog.width() - 1, dialog.y(), width, blockHeight);
+        break;
+    case MP_TOP:
+    case MP_LEFT:
+        m_saveAsPanel->setGeometry(dialog.x() + dialog.width() - 1, dialog.y() + arrowHeight, width,
+                                   blockHeight);
+        break;
+    case MP_RIGHT:
+        m_saveAsPanel->setGeometry(dialog.x() - m_saveAsPanel->width(), dialog.y() + arrowHeight,
+                                   width, blockHeight);
+        break;
+    default:
+        break;
+    }
+
+    const int panelWidth = m_saveAsPanel->width();
+    const int panelHeight = m_saveAsPanel->height();
+    const int side = int(kSaveAsButtonSide * panelWidth);
+    for (CustomWidget *button : {m_buttonPicture, m_buttonUlvek, m_buttonPdf, m_buttonPptx})
+        button->setMinMaxDimensions(side, side);
+    m_saveAsLayout->setSpacing(kSaveAsSpacing);
+    const int sideMargin = int(kSaveAsSideMargin * panelWidth);
+    const int endMargin = int(
+            0.5 * (panelHeight - (kSaveAsButtons - 1) * kSaveAsSpacing - kSaveAsButtons * side));
+    m_saveAsLayout->setContentsMargins(sideMargin, endMargin, sideMargin, endMargin);
+}
+
+void ModernDialogHome::createSaveAsPanel()
+{
+    m_saveAsPanel = new CustomWidget(parentWidget());
+    m_saveAsPanel->setObjectName(QStringLiteral("saveAsPanel"));
+    m_saveAsPanel->hide();
+    m_saveAsPanel->setAnimationType(OPACITY);
+    m_saveAsPanel->setBackgroundColor(kSaveAsPanelColor);
+    m_saveAsLayout = new QGridLayout(m_saveAsPanel);
+
+    auto addButton = [this](const QString &name, const QString &picture) {
+        auto *button = new CustomWidget(m_saveAsPanel);
+        button->setObjectName(name);
+        button->setIconPath(kPictures + picture + QStringLiteral(".png"),
+                            kPictures + picture + QStringLiteral("Active.png"));
+        m_saveAsLayout->addWidget(button, m_saveAsLayout->count(), 0);
+        return button;
+    };
+    m_buttonPicture = addButton(QStringLiteral("buttonSaveAsPicture"), QStringLiteral("SaveImage"));
+    m_buttonUlvek = addButton(QStringLiteral("buttonSaveAsUlvek"), QStringLiteral("SaveTavrin"));
+    m_buttonPdf = addButton(QStringLiteral("buttonSaveAsPdf"), QStringLiteral("SavePdf"));
+    m_buttonPptx = addButton(QStringLiteral("buttonSaveAsPptx"), QStringLiteral("SavePptx"));
+
+    connect(m_saveAsPanel, &CustomWidget::visibleChanged, ui->buttonSaveAs,
+            &CustomWidget::setChecked);
+    connect(m_saveAsPanel, &CustomWidget::focusOut, this, &ModernDialogHome::saveAsWidgetFocusOut);
+    connect(m_buttonPicture, &CustomWidget::clicked, this, &ModernDialogHome::saveAsPicture);
+    connect(m_buttonUlvek, &CustomWidget::clicked, this, &ModernDialogHome::saveAsUlvek);
+    connect(m_buttonPdf, &CustomWidget::clicked, this, &ModernDialogHome::saveAsPdf);
+    connect(m_buttonPptx, &CustomWidget::clicked, this, &ModernDialogHome::saveAsPptx);
+
+    m_saveAsPanel->resize(int(kSaveAsPanelWidth * width()), height());
+}
+
+void ModernDialogHome::saveAsPicture()
+{
+    closeMenu();
+    emit Settings::instance()->saveAsPicture();
+}
+
+void ModernDialogHome::saveAsUlvek()
+{
+    closeMenu();
+    emit Settings::instance()->save();
+}
+
+void ModernDialogHome::saveAsPdf()
+{
+    closeMenu();
+    emit Settings::instance()->saveAsPdf();
+}
+
+void ModernDialogHome::saveAsPptx()
+{
+    closeMenu();
+    emit Settings::instance()->saveAsPptx();
+}
+
+void ModernDialogHome::print()
+{
+    closeMenu();
+    emit Settings::instance()->print(false);
+}
+
+void ModernDialogHome::settings()
+{
+    closeMenu();
+    emit Settings::instance()->settings();
+}
+
+void ModernDialogHome::messages()
+{
+    closeMenu();
+    MessageHubForm *hub = MessageHubForm::instance();
+    hub->showWidgetOnScreen();
+    hub->raise();
+}
+
+void ModernDialogHome::about()
+{
+    closeMenu();
+    AboutDialog::instance(parentWidget())->showWidget(false);
+}
+
+void ModernDialogHome::saveAsWidgetFocusOut(QPoint p)
+{
+    hideSaveAsPanel();
+    if (QRect(mapToGlobal(QPoint(0, 0)), size()).contains(p))
+        setFocus(Qt::OtherFocusReason);
+    else
+        hideWidget();
+    setAutoHide(true);
+}
+
+void ModernDialogHome::updateScale()
+{
+    scaleBy(Settings::instance()->scaleChangeFactor);
+}
+
+void ModernDialogHome::scaleBy(double factor)
+{
+    scaleWidgetTree(ui->widgetArrowTop, factor);
+    scaleWidgetTree(ui->widgetArrowBottom, factor);
+    scaleWidgetTree(ui->widgetButtons, factor);
+
+    const QList<CustomWidget *> items = {ui->buttonNew,     ui->buttonOpen,  ui->buttonSave,
+                                         ui->buttonSaveAs,  ui->buttonPrint, ui->buttonSettings,
+                                         ui->buttonMessage, ui->buttonAbout, ui->buttonExit};
+    QFont font = ui->buttonNew->getTextFont();
+    font.setPixelSize(int(0.5 * ui->buttonNew->height()));
+    const int textMargin = int(kItemTextMargin * Settings::instance()->uiScale);
+    for (CustomWidget *item : items) {
+        item->setTextFont(font);
+        item->setTextMarginLeft(textMargin);
+    }
+
+    const int itemWidth = ui->buttonMessage->width();
+    const int itemHeight = ui->buttonMessage->height();
+    const int iconSide = int(0.55 * itemHeight);
+    m_messageIcon->setGeometry(int(itemWidth - 0.8 * itemHeight), int(0.25 * itemHeight), iconSide,
+                               iconSide);
+
+    adjustDialogSize();
+}

@@ -1,0 +1,77 @@
+#ifndef MODERNDIALOGHOME_H
+#define MODERNDIALOGHOME_H
+
+#include "widgets/base/customwidget.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+class QGridLayout;
+
+namespace Ui {
+class ModernDialogHome;
+}
+
+// The touch interface's file and application menu, opened by the Home button of the bar. Its
+// entries only ask: they close the menu and emit the matching request of Settings, which the
+// main window answers. Save As opens a side panel with the four export targets.
+class ModernDialogHome : public CustomWidget
+{
+    Q_OBJECT
+public:
+    explicit ModernDialogHome(QWidget *parent = nullptr);
+    ~ModernDialogHome() override;
+
+    // Fits the dialog to its items; the pointer band takes the same height above or below.
+    void adjustDialogSize();
+    // The pointer faces down toward a bottom bar, up toward any other.
+    void setArrowDown(bool down);
+    // While the interface is blocked the document entries (New, Open, Save, Save As, Print)
+    // do nothing; Settings, Messages, About and Exit keep working.
+    void disconnectItems();
+    void connectItems();
+
+    // Null until Save As is first used.
+    CustomWidget *saveAsPanel() const { return m_saveAsPanel; }
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
+private slots:
+    void newDocument();
+    void openDocument();
+    void save();
+    void saveAs();
+    void saveAsPicture();
+    void saveAsUlvek();
+    void saveAsPdf();
+    void saveAsPptx();
+    void print();
+    void settings();
+    void messages();
+    void about();
+    void saveAsWidgetFocusOut(QPoint p);
+    void updateScale();
+
+private:
+    void scaleBy(double factor);
+    void setupItem(CustomWidget *item, const QString &text);
+    void createSaveAsPanel();
+    void placeSaveAsPanel();
+    void hideSaveAsPanel();
+    // What every entry does before its own effect: the menu and its side panel go away.
+    void closeMenu();
+
+    std::unique_ptr<Ui::ModernDialogHome> ui;
+    CustomWidget *m_saveAsPanel = nullptr;
+    QGridLayout *m_saveAsLayout = nullptr;
+    CustomWidget *m_buttonPicture = nullptr;
+    CustomWidget *m_buttonUlvek = nullptr;
+    CustomWidget *m_buttonPdf = nullptr;
+    CustomWidget *m_buttonPptx = nullptr;
+    CustomWidget *m_messageIcon = nullptr;
+};
+
+#endif // MODERNDIALOGHOME_H
