@@ -128,14 +128,15 @@ QString pathToBase64(const QPainterPath &path)
     return valueToBase64(path);
 }
 
+bool base64ValueIsSound(const QString &text, bool (CheckedStreamReader::*check)())
+{
+    CheckedStreamReader reader(fromBase64Text(text));
+    return (reader.*check)();
+}
+
 QPainterPath pathFromBase64(const QString &text)
 {
-    QDataStream stream(fromBase64Text(text));
-    QPainterPath path;
-    stream >> path;
-    if (stream.status() != QDataStream::Ok)
-        return QPainterPath();
-    return path;
+    return checkedValueFromBase64<QPainterPath>(text, &CheckedStreamReader::skipPath);
 }
 
 QString pointListToBase64(const QList<QPointF> &points)
@@ -159,8 +160,13 @@ QList<QPointF> pointListFromBase64(const QString &text)
         // A damaged count must not keep the loop going over an exhausted stream.
         if (stream.status() != QDataStream::Ok)
             break;
-        if (!point.isNull())
-            points.append(point);
+        if (point.isNull())
+            continue;
+        if (!qIsFinite(point.x()) || !qIsFinite(point.y())
+            || qAbs(point.x()) > CheckedStreamReader::kLargestCoordinate
+            || qAbs(point.y()) > CheckedStreamReader::kLargestCoordinate)
+            continue;
+        points.append(point);
     }
     return points;
 }
@@ -173,7 +179,11 @@ QString rectToBase64(const QRectF &rect)
 
 QRectF rectFromBase64(const QString &text)
 {
-    QDataStream stream(fromBase64Text(text));
+    const QByteArray bytes = fromBase64Text(text);
+    CheckedStreamReader reader(bytes);
+    if (!reader.skipRect())
+        return QRectF();
+    QDataStream stream(bytes);
     QPointF topLeft(0, 0);
     QPointF bottomRight(0, 0);
     stream >> topLeft >> bottomRight;

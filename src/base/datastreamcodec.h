@@ -1,6 +1,8 @@
 #ifndef DATASTREAMCODEC_H
 #define DATASTREAMCODEC_H
 
+#include "checkedstreamreader.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QList>
@@ -33,15 +35,37 @@ QString valueToBase64(const T &value)
     return streamToBase64Text([&value](QDataStream &stream) { stream << value; });
 }
 
+// Whether the text's bytes hold one sound value of the kind check walks (see
+// CheckedStreamReader); empty text holds none.
+bool base64ValueIsSound(const QString &text, bool (CheckedStreamReader::*check)());
+
+// The value read from the text when check finds its bytes sound; otherwise the empty value.
+// Qt's own stream operators see only bytes that passed the check.
+template<typename T>
+T checkedValueFromBase64(const QString &text, bool (CheckedStreamReader::*check)())
+{
+    const QByteArray bytes = fromBase64Text(text);
+    CheckedStreamReader reader(bytes);
+    if (!(reader.*check)())
+        return T();
+    QDataStream stream(bytes);
+    T value;
+    stream >> value;
+    if (stream.status() != QDataStream::Ok)
+        return T();
+    return value;
+}
+
 QString pathToBase64(const QPainterPath &path);
 QPainterPath pathFromBase64(const QString &text);
 
 // A 32-bit count, then the points. Reading skips points at exactly (0, 0): they are what
-// a short stream leaves behind.
+// a short stream leaves behind; points that are not finite or lie beyond any page are
+// skipped too.
 QString pointListToBase64(const QList<QPointF> &points);
 QList<QPointF> pointListFromBase64(const QString &text);
 
-// The top-left corner, then the bottom-right corner.
+// The top-left corner, then the bottom-right corner; damaged corners give the empty rectangle.
 QString rectToBase64(const QRectF &rect);
 QRectF rectFromBase64(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "bimage.h"
 
 #include "base/datastreamcodec.h"
+#include "base/limitedimagereader.h"
 #include "bgroup.h"
 #include "boardviewaccess.h"
 #include "bpage.h"
@@ -50,6 +51,9 @@ QString rectToText(const QRectF &rect)
 
 bool rectFromText(const QString &text, QRectF *rect)
 {
+    // Sizes beyond any page would overflow the integer rectangle the picture is drawn into.
+    if (!base64ValueIsSound(text, &CheckedStreamReader::skipRect))
+        return false;
     QDataStream stream(fromBase64Text(text));
     QRectF read;
     stream >> read;
@@ -471,10 +475,10 @@ void BImage::setProperties(const BProperties &properties)
             _shapePath = QPainterPath();
             _shapePath = pathFromBase64(value);
         } else if (key == kPixmap) {
-            _pixmap = QPixmap::fromImage(QImage::fromData(fromBase64Text(value)));
+            _pixmap = QPixmap::fromImage(LimitedImageReader::fromData(fromBase64Text(value)));
         } else if (key == kImage) {
             if (!_keepImage)
-                _image = QImage::fromData(fromBase64Text(value));
+                _image = LimitedImageReader::fromData(fromBase64Text(value));
         }
     }
 

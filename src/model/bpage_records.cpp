@@ -222,6 +222,13 @@ BObject *BPage::applyProperties(const BProperties &properties)
 BObject *BPage::applyRecord(const BProperties &record, int depth)
 {
     const QString id = record.value(kObjectId);
+    // A damaged field would reach Qt's painting with values it cannot take; the rest of the
+    // page is kept.
+    const QString damaged = damagedRecordField(record);
+    if (!damaged.isEmpty()) {
+        qWarning().noquote() << "Error: damaged object record skipped:" << id << "field" << damaged;
+        return nullptr;
+    }
     BObject *object = objectById(id, true);
     if (record.value(kDeleteObject) == kOne) {
         qDebug().noquote() << QStringLiteral("Deleting object: ") + id;

@@ -58,16 +58,6 @@ QString streamToBase64(const T &value)
     return valueToBase64(value);
 }
 
-template<typename T>
-T streamFromBase64(const QString &text)
-{
-    T value;
-    QByteArray bytes = fromBase64Text(text);
-    QDataStream stream(&bytes, QIODevice::ReadOnly);
-    stream >> value;
-    return value;
-}
-
 // "PIX" or "PEN", the length of the Base64 text, ";" and the text, for each stamp.
 QString stampsToText(const QList<TextureStamp> &stamps)
 {
@@ -98,9 +88,11 @@ QList<TextureStamp> stampsFromText(const QString &text)
             break;
         const QString data = text.mid(separator + 1, length);
         if (kind == kPixStamp)
-            stamps.append(TextureStamp(streamFromBase64<QPixmap>(data)));
+            stamps.append(TextureStamp(
+                    checkedValueFromBase64<QPixmap>(data, &CheckedStreamReader::skipImage)));
         else if (kind == kPenStamp)
-            stamps.append(TextureStamp(streamFromBase64<QPen>(data)));
+            stamps.append(TextureStamp(
+                    checkedValueFromBase64<QPen>(data, &CheckedStreamReader::skipPen)));
         position = separator + 1 + length;
     }
     return stamps;
@@ -392,9 +384,9 @@ void BPath::setProperties(const BProperties &properties)
             else
                 setOpacity(value.toDouble());
         } else if (key == kShapeInitRect) {
-            m_shapeInitRect = streamFromBase64<QRectF>(value);
+            m_shapeInitRect = checkedValueFromBase64<QRectF>(value, &CheckedStreamReader::skipRect);
         } else if (key == kPattern) {
-            m_pattern = streamFromBase64<QPixmap>(value);
+            m_pattern = checkedValueFromBase64<QPixmap>(value, &CheckedStreamReader::skipImage);
         } else if (key == kPoints) {
             m_points = pointListFromBase64(value);
         } else if (key == kMagicShape) {

@@ -1,5 +1,7 @@
 #include "imagereader.h"
 
+#include "base/limitedimagereader.h"
+
 #include <QDebug>
 #include <QImageReader>
 #include <QMutexLocker>
@@ -69,6 +71,8 @@ QImage ImageReader::decode()
             const QRect box = renderer.viewBox();
             size = QSize(box.right() - box.left() + 1, box.bottom() - box.top() + 1);
         }
+        // A drawing may name any size; it is rendered no larger than a picture may be.
+        size = LimitedImageReader::limitedSize(size);
         QImage result(size, QImage::Format_ARGB32_Premultiplied);
         if (result.isNull()) {
             qDebug() << "ImageReader: error loading SVG, img is null" << result.isNull();
@@ -82,7 +86,7 @@ QImage ImageReader::decode()
     }
 
     QImageReader reader(_path);
-    QImage result = reader.read();
+    QImage result = LimitedImageReader::read(reader);
     if (result.isNull()) {
         emit error(tr("ImageReader: error reading image file %1").arg(reader.errorString()));
         return result;

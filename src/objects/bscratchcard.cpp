@@ -1,6 +1,7 @@
 #include "bscratchcard.h"
 
 #include "base/datastreamcodec.h"
+#include "base/limitedimagereader.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
 #include "model/bimage.h"
@@ -113,9 +114,9 @@ void BScratchCard::setProperties(const BProperties &properties)
             prepareGeometryChange();
             m_rect = rectFromBase64(it.value());
         } else if (it.key() == kPixmap) {
-            m_tile.loadFromData(fromBase64Text(it.value()));
+            m_tile = QPixmap::fromImage(LimitedImageReader::fromData(fromBase64Text(it.value())));
         } else if (it.key() == kFullPixmap) {
-            QImage image = QImage::fromData(fromBase64Text(it.value()));
+            QImage image = LimitedImageReader::fromData(fromBase64Text(it.value()));
             if (!image.isNull() && image.format() != QImage::Format_ARGB32
                 && image.format() != QImage::Format_ARGB32_Premultiplied)
                 image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

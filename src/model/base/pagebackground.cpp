@@ -1,13 +1,16 @@
 #include "pagebackground.h"
 
 #include "base/datastreamcodec.h"
+#include "base/limitedimagereader.h"
 
 #include <QBuffer>
 #include <QConicalGradient>
 #include <QDataStream>
+#include <QDebug>
 #include <QIODevice>
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QVector>
 
 namespace {
 const QString kColorKey = QStringLiteral("backgroundColor");
@@ -61,32 +64,58 @@ QByteArray gradientBytes(const QGradient &gradient)
     return bytes;
 }
 
+bool finiteCoordinate(double value)
+{
+    return qIsFinite(value) && qAbs(value) <= CheckedStreamReader::kLargestCoordinate;
+}
+
+// A colour as the stream holds it, checked before Qt reads its spec unchecked.
+bool readColor(QDataStream &stream, QColor *color)
+{
+    constexpr int kColorBytes = 11;
+    QByteArray bytes(kColorBytes, Qt::Uninitialized);
+    if (stream.readRawData(bytes.data(), kColorBytes) != kColorBytes)
+        return false;
+    CheckedStreamReader check(bytes);
+    if (!check.skipColor())
+        return false;
+    QDataStream colorStream(bytes);
+    colorStream >> *color;
+    return colorStream.status() == QDataStream::Ok;
+}
+
 // Replaces the gradient when the stream names a gradient type; any other type keeps the
-// current gradient. The stops read are added to whichever gradient results.
-void readGradient(const QByteArray &bytes, QGradient &gradient)
+// current gradient. The stops read are added to whichever gradient results. Bytes that no
+// saved gradient holds (numbers out of range, an unknown colour spec) change nothing.
+bool readGradient(const QByteArray &bytes, QGradient &gradient)
 {
     QDataStream stream(bytes);
     qint32 type = QGradient::NoGradient;
     stream >> type;
+    QGradient read = gradient;
+    QVector<double> values;
+    const int valueCount = type == QGradient::LinearGradient    ? 4
+                           : type == QGradient::RadialGradient  ? 6
+                           : type == QGradient::ConicalGradient ? 3
+                                                                : 0;
+    for (int i = 0; i < valueCount; ++i) {
+        double value = 0;
+        stream >> value;
+        if (!finiteCoordinate(value))
+            return false;
+        values.append(value);
+    }
     switch (type) {
-    case QGradient::LinearGradient: {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        stream >> x1 >> y1 >> x2 >> y2;
-        gradient = QLinearGradient(x1, y1, x2, y2);
+    case QGradient::LinearGradient:
+        read = QLinearGradient(values[0], values[1], values[2], values[3]);
         break;
-    }
-    case QGradient::RadialGradient: {
-        double cx = 0, cy = 0, centerRadius = 0, fx = 0, fy = 0, focalRadius = 0;
-        stream >> cx >> cy >> centerRadius >> fx >> fy >> focalRadius;
-        gradient = QRadialGradient(QPointF(cx, cy), centerRadius, QPointF(fx, fy), focalRadius);
+    case QGradient::RadialGradient:
+        read = QRadialGradient(QPointF(values[0], values[1]), values[2],
+                               QPointF(values[3], values[4]), values[5]);
         break;
-    }
-    case QGradient::ConicalGradient: {
-        double cx = 0, cy = 0, angle = 0;
-        stream >> cx >> cy >> angle;
-        gradient = QConicalGradient(cx, cy, angle);
+    case QGradient::ConicalGradient:
+        read = QConicalGradient(values[0], values[1], values[2]);
         break;
-    }
     default:
         break;
     }
@@ -95,12 +124,16 @@ void readGradient(const QByteArray &bytes, QGradient &gradient)
     for (qint32 i = 0; i < count; ++i) {
         double position = 0;
         QColor color;
-        stream >> position >> color;
+        stream >> position;
         // A damaged count must not keep the loop going over an exhausted stream.
         if (stream.status() != QDataStream::Ok)
             break;
-        gradient.setColorAt(position, color);
+        if (!(position >= 0 && position <= 1) || !readColor(stream, &color))
+            return false;
+        read.setColorAt(position, color);
     }
+    gradient = read;
+    return true;
 }
 } // namespace
 
@@ -134,23 +167,19 @@ void PageBackground::fromProperties(const BProperties &properties)
     // image first, then the file path, so a file that still loads wins and its path is kept;
     // when the file is gone the embedded image of the same record is kept instead.
     auto it = properties.constFind(kColorKey);
-    if (it != properties.constEnd()) {
-        QDataStream stream(fromBase64Text(it.value()));
-        QColor read;
-        stream >> read;
-        color = read;
-    }
+    if (it != properties.constEnd())
+        color = checkedValueFromBase64<QColor>(it.value(), &CheckedStreamReader::skipColor);
 
     it = properties.constFind(kGradientKey);
-    if (it != properties.constEnd())
-        readGradient(fromBase64Text(it.value()), gradient);
+    if (it != properties.constEnd() && !readGradient(fromBase64Text(it.value()), gradient))
+        qWarning() << "Page background: damaged gradient ignored";
 
     it = properties.constFind(kPixmapKey);
     if (it != properties.constEnd()) {
         QPixmap decoded;
         const QByteArray imageBytes = QByteArray::fromBase64(it.value().toUtf8());
         if (!imageBytes.isEmpty())
-            decoded.loadFromData(imageBytes, kImageFormat);
+            decoded = QPixmap::fromImage(LimitedImageReader::fromData(imageBytes, kImageFormat));
         pixmap = decoded;
         pixmapPath.clear();
     }

@@ -6,7 +6,25 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <utility>
+
 namespace {
+using Check = bool (CheckedStreamReader::*)();
+
+// Record fields that hold a stream of one Qt value, by the key every object kind gives them.
+const std::pair<QString, Check> kCheckedFields[] = {
+        {QStringLiteral("pen"), &CheckedStreamReader::skipPen},
+        {QStringLiteral("brush"), &CheckedStreamReader::skipBrush},
+        {QStringLiteral("transform"), &CheckedStreamReader::skipTransform},
+        {QStringLiteral("path"), &CheckedStreamReader::skipPath},
+        {QStringLiteral("magicShape"), &CheckedStreamReader::skipPath},
+        {QStringLiteral("texturedLine"), &CheckedStreamReader::skipPath},
+        {QStringLiteral("shapePath"), &CheckedStreamReader::skipPath},
+        {QStringLiteral("contentRect"), &CheckedStreamReader::skipRect},
+        {QStringLiteral("shapeInitRect"), &CheckedStreamReader::skipRect},
+        {QStringLiteral("pattern"), &CheckedStreamReader::skipImage},
+};
+
 template<typename T>
 QString encode(const T &value)
 {
@@ -33,7 +51,7 @@ QString colorToBase64(const QColor &color)
 
 QColor colorFromBase64(const QString &text)
 {
-    return decode<QColor>(text);
+    return checkedValueFromBase64<QColor>(text, &CheckedStreamReader::skipColor);
 }
 
 QString penToBase64(const QPen &pen)
@@ -43,7 +61,7 @@ QString penToBase64(const QPen &pen)
 
 QPen penFromBase64(const QString &text)
 {
-    return decode<QPen>(text);
+    return checkedValueFromBase64<QPen>(text, &CheckedStreamReader::skipPen);
 }
 
 QString brushToBase64(const QBrush &brush)
@@ -53,7 +71,7 @@ QString brushToBase64(const QBrush &brush)
 
 QBrush brushFromBase64(const QString &text)
 {
-    return decode<QBrush>(text);
+    return checkedValueFromBase64<QBrush>(text, &CheckedStreamReader::skipBrush);
 }
 
 QString transformToBase64(const QTransform &transform)
@@ -63,7 +81,7 @@ QString transformToBase64(const QTransform &transform)
 
 QTransform transformFromBase64(const QString &text)
 {
-    return decode<QTransform>(text);
+    return checkedValueFromBase64<QTransform>(text, &CheckedStreamReader::skipTransform);
 }
 
 QString propertiesToBase64(const BProperties &properties)
@@ -74,4 +92,17 @@ QString propertiesToBase64(const BProperties &properties)
 BProperties propertiesFromBase64(const QString &text)
 {
     return decode<BProperties>(text);
+}
+
+QString damagedRecordField(const BProperties &record)
+{
+    for (const auto &field : kCheckedFields) {
+        const auto it = record.constFind(field.first);
+        // An empty value is a field left unset.
+        if (it == record.constEnd() || it.value().isEmpty())
+            continue;
+        if (!base64ValueIsSound(it.value(), field.second))
+            return field.first;
+    }
+    return QString();
 }

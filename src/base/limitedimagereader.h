@@ -1,0 +1,28 @@
+#ifndef LIMITEDIMAGEREADER_H
+#define LIMITEDIMAGEREADER_H
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+class QImageReader;
+
+// Decodes pictures that come from documents and peers under a pixel limit: a few kilobytes
+// of PNG may declare a picture of gigabytes. A larger picture is scaled down while it is
+// decoded where the format can do that (JPEG), and refused with a log line otherwise.
+class LimitedImageReader
+{
+public:
+    // Pixels of the largest picture decoded at its own size (256 MB as 32-bit colour).
+    static qint64 largestPixels();
+
+    // The size scaled down, keeping its aspect, until it holds at most largestPixels().
+    static QSize limitedSize(const QSize &size);
+
+    // Reads from a reader already given its file or device; a null picture when the
+    // picture does not decode or is refused.
+    static QImage read(QImageReader &reader);
+    static QImage fromData(const QByteArray &bytes, const char *format = nullptr);
+};
+
+#endif // LIMITEDIMAGEREADER_H
