@@ -20,6 +20,10 @@ const QByteArray kCheckText = QByteArrayLiteral("Hk4Tz8Wq2Nm6Pd3");
 const QString kPageDescription = QStringLiteral("pages.xml");
 const QString kCipherName = QStringLiteral("aes-256-cbc");
 constexpr int kCipherBlock = 16;
+// Far beyond any real lesson: a page description of a few kilobytes packed may unpack to
+// gigabytes of text, and all of it would be held and parsed.
+constexpr qint64 kLargestPageDescription = qint64(128) << 20;
+constexpr qint64 kLargestUnpackedDocument = qint64(4) << 30;
 } // namespace
 
 QByteArray TavrinFile::headerMagic()
@@ -141,10 +145,23 @@ QByteArray TavrinFile::readContent(const QString &password, QIODevice *device)
         qWarning() << "Document package cannot be read:" << m_reader->errorString();
         return refuse(damaged);
     }
-    for (const BZipReader::FileInfo &entry : entries)
+    qint64 unpacked = 0;
+    qint64 descriptionSize = 0;
+    for (const BZipReader::FileInfo &entry : entries) {
         m_entryNames.insert(entry.filePath);
+        unpacked += qBound<qint64>(0, entry.size, kLargestUnpackedDocument + 1);
+        if (entry.filePath == kPageDescription)
+            descriptionSize = entry.size;
+    }
     if (!m_entryNames.contains(kPageDescription))
         return refuse(tr("The document %1 is damaged: it holds no page description.").arg(name));
+    if (unpacked > kLargestUnpackedDocument || descriptionSize > kLargestPageDescription) {
+        qWarning() << "Document refused: unpacked size" << unpacked << "page description"
+                   << descriptionSize;
+        return refuse(tr("The document %1 is too large to open: its content would unpack to "
+                         "more than any lesson holds.")
+                              .arg(name));
+    }
     const QByteArray pages = m_reader->fileData(kPageDescription);
     if (pages.isEmpty()) {
         qWarning() << "Page description cannot be read:" << m_reader->errorString();
