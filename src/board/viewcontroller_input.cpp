@@ -69,7 +69,8 @@ bool isEraserTool()
 
 bool ViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!_currentPage || watched != _currentPage->scene()) {
+    // Compared as objects: a page being destroyed must not be asked for its scene.
+    if (!_currentPage || watched != static_cast<QObject *>(_currentPage)) {
         qDebug() << "--Event not from scene!";
         return QObject::eventFilter(watched, event);
     }

@@ -104,6 +104,8 @@ BPage::~BPage()
         delete object;
     delete m_shade;
     m_shade = nullptr;
+    if (m_eventFilter)
+        removeEventFilter(m_eventFilter);
     qDebug().noquote() << "--- Deleted page:" << m_id;
 }
 
@@ -164,12 +166,16 @@ void BPage::removeGraphicsItem(QGraphicsItem *item)
 void BPage::installEventFilterOn(QObject *filter)
 {
     installEventFilter(filter);
+    m_eventFilter = filter;
 }
 
 void BPage::removeEventFilterIfAny(QObject *filter)
 {
-    if (filter)
-        removeEventFilter(filter);
+    if (!filter)
+        return;
+    removeEventFilter(filter);
+    if (m_eventFilter == filter)
+        m_eventFilter = nullptr;
 }
 
 // Objects.

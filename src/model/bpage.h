@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -195,6 +196,9 @@ private:
     PageBackground m_background;
     QPixmap m_preview;
     PageShade *m_shade = nullptr;
+    // The board's filter goes before the scene part is torn down: the scene's destructor
+    // still sends events, and the filter must not see a page that is only a scene by then.
+    QPointer<QObject> m_eventFilter;
     bool m_hasShade = false;
     // The shade's geometry while the page has no shade widget.
     QRect m_shadeRect;
