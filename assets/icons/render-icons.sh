@@ -8,7 +8,9 @@
 # Columns: the PNG path under this folder without ".png" (sub-folders are created), the Tabler
 # icon ("name" for the outline set, "filled/name" for the filled one), then optionally the
 # colour ("-" keeps the default) and the size in pixels, "96" or "116x64" (a non-square
-# picture centres the icon at the height). A line "[/prefix]" starts a resource prefix.
+# picture centres the icon at the height). A size ending in "!" ("45x15!") stretches the icon
+# over the whole picture, leaving Tabler's two-unit margin outside it, for plates and pointers
+# that must reach the picture's edges. A line "[/prefix]" starts a resource prefix.
 #
 # By default icons are drawn in a dark grey (31,33,38) on transparent, so that the theme's
 # "replace_icon_color" can recolour them. Qt's own SVG renderer draws them (ImageMagick's
@@ -137,6 +139,24 @@ modernMenu/Tools/FillColour                         paint
 modernMenu/pullOutSessionTools                      tools
 modernMenu/pullOutResource                          folder
 modernMenu/pullOutDesktop                           device-desktop
+modernMenu/StartMenu/Menu                           chalkboard                      white     234x54
+modernMenu/StartMenu/Close                          x                               white
+modernMenu/StartMenu/CloseActive                    x                               active
+modernMenu/StartMenu/Arrow                          filled/triangle-inverted        -         45x15!
+modernMenu/StartMenu/ItemActive                     filled/square                   active    234x45!
+modernMenu/StartMenu/Message                        message                         white
+modernMenu/StartMenu/SaveImage                      photo                           white
+modernMenu/StartMenu/SaveImageActive                photo                           active
+modernMenu/StartMenu/SaveTavrin                     file-pencil                     white
+modernMenu/StartMenu/SaveTavrinActive               file-pencil                     active
+modernMenu/StartMenu/SavePdf                        file-type-pdf                   white
+modernMenu/StartMenu/SavePdfActive                  file-type-pdf                   active
+modernMenu/StartMenu/SavePptx                       file-type-ppt                   white
+modernMenu/StartMenu/SavePptxActive                 file-type-ppt                   active
+modernMenu/MoveWidget/Top                           arrow-bar-to-up                 white
+modernMenu/MoveWidget/Bottom                        arrow-bar-to-down               white
+modernMenu/MoveWidget/Left                          arrow-bar-to-left               white
+modernMenu/MoveWidget/Right                         arrow-bar-to-right              white
 Nelvora/PullOutNelvora                              school
 Nelvora/PullOutNelvoraActive                        school                          active
 modernMenu/EditMenu/Selection/Lock                  lock                            frame     64
@@ -199,6 +219,10 @@ modernMenu/CheckBox                                 square
 modernMenu/CheckBoxActive                           square-check                    active
 Tools/Disciplines/Clear                             x
 ResourceBank/Magnifier                              search
+SessionTools/MenuThemes                             wallpaper                       white
+SessionTools/MenuSubjects                           books                           white
+SessionTools/MenuPresentationTools                  presentation                    white
+SessionTools/MenuCustomTools                        apps                            white
 SessionTools/PresentationTools/Table/ToggleUp       chevron-up
 SessionTools/PresentationTools/Table/ToggleDown     chevron-down
 resizer                                             arrows-diagonal-2
@@ -262,7 +286,7 @@ cat > "$work/render.cpp" <<'CPP'
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-// render <svg> <png> <width> <height> <colour>
+// render <svg> <png> <width> <height> <colour> [fill]
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -275,9 +299,13 @@ int main(int argc, char *argv[])
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The icons are square: a wide picture gets the icon centred at its full height.
+    // The icons are square: a wide picture gets the icon centred at its full height, unless
+    // it is filled, where the drawing area (units 2 to 22 of 24) covers the whole picture.
     const int side = qMin(width, height);
-    renderer.render(&painter, QRectF((width - side) / 2.0, (height - side) / 2.0, side, side));
+    if (argc > 6 && QByteArray(argv[6]) == "fill")
+        renderer.render(&painter, QRectF(-width / 10.0, -height / 10.0, width * 1.2, height * 1.2));
+    else
+        renderer.render(&painter, QRectF((width - side) / 2.0, (height - side) / 2.0, side, side));
     painter.end();
     // Edge pixels come back from premultiplied painting with rounded colours; give every
     // pixel the drawing colour exactly, so that a recolouring threshold catches them all.
@@ -312,6 +340,10 @@ echo "$table" | {
         '#'*) ;;
         *) ink=$(named_colour "$ink") ;;
         esac
+        fill=
+        case "${side:--}" in
+        *!) fill=fill side=${side%!} ;;
+        esac
         case "${side:--}" in
         -) width=$size height=$size ;;
         *x*) width=${side%x*} height=${side#*x} ;;
@@ -328,7 +360,7 @@ echo "$table" | {
         mkdir -p "$here/$(dirname "$name")"
         sed "s/currentColor/$ink/g" "$svg" > "$work/icon.svg"
         if ! QT_QPA_PLATFORM=offscreen "$work/render" "$work/icon.svg" "$here/$name.png" \
-            "$width" "$height" "$ink" 2>/dev/null; then
+            "$width" "$height" "$ink" $fill 2>/dev/null; then
             echo "render-icons.sh: cannot render $icon into $name.png" >&2
             exit 1
         fi
