@@ -11,3 +11,9 @@ tavrin_build
 export QT_QPA_PLATFORM=offscreen
 cd "$TAVRIN_BUILD"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+
+# Every fuzz target a fixed number of runs from a fixed seed over its seeds, in a clang tree
+# of its own with the sanitizers, so that a reader crashing on a known input never lands.
+if [ "${TAVRIN_SKIP_FUZZ:-0}" != "1" ]; then
+    "$TAVRIN_ROOT/scripts/fuzz.sh" --check
+fi

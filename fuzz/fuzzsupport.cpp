@@ -1,0 +1,69 @@
+#include "fuzzsupport.h"
+
+#include "common/testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "objects/bscratchcard.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QThreadPool>
+
+#include <cstdlib>
+
+namespace {
+void dropMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    // A fatal message ends the run, so that the fuzzer reports it as a crash.
+    if (type == QtFatalMsg) {
+        fprintf(stderr, "%s\n", qUtf8Printable(message));
+        abort();
+    }
+}
+} // namespace
+
+namespace FuzzSupport {
+
+void startApplication(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static TestEnvironment environment;
+    // Lives until the process ends: tearing Qt down at exit leaks the platform's screens,
+    // which the leak check would blame on the last input.
+    new QApplication(*argc, *argv);
+    if (qgetenv("TAVRIN_FUZZ_VERBOSE") != "1")
+        qInstallMessageHandler(dropMessage);
+    BScratchCard::registerObjectKind();
+}
+
+QByteArray bytes(const uint8_t *data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char *>(data), int(size));
+}
+
+void settle()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+    // Without an event loop, objects deleted later would pile up from input to input.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void paintPages(BDocument *document)
+{
+    QImage picture(96, 72, QImage::Format_ARGB32_Premultiplied);
+    for (int index = 0; index < document->pageCount(); ++index) {
+        BPage *page = document->page(index);
+        if (!page)
+            continue;
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        page->render(&painter, QRectF(picture.rect()), page->itemsBoundingRect());
+        page->render(&painter, QRectF(picture.rect()), QRectF(0, 0, 1920, 1080));
+    }
+}
+
+} // namespace FuzzSupport

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang and AddressSanitizer/UBSan in a tree of
+# their own and runs them over seeds the program writes itself plus the shared corpus.
+#
+#   scripts/fuzz.sh [target|all] [seconds]
+#       fuzzes one target (zipreader, nativedocument, pagerecords, recordcodecs) or all of
+#       them for the given time each (default 600) on TAVRIN_FUZZ_JOBS processes (default 4).
+#       The corpus grows in $TAVRIN_FUZZ_BUILD/corpus/<target>; crashes, hangs and leaks
+#       are kept in $TAVRIN_FUZZ_BUILD/artifacts/<target>/.
+#   scripts/fuzz.sh --check
+#       every target a fixed number of runs from a fixed seed over its seeds, as the test
+#       run does: the same inputs every time, so it cannot flake.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+TAVRIN_BUILD="${TAVRIN_FUZZ_BUILD:-$TAVRIN_ROOT/build-fuzzing}"
+FUZZ_DIR="$TAVRIN_ROOT/fuzz"
+SHARED_CORPUS="$TAVRIN_ROOT/../shared/corpus"
+ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs)
+CHECK_RUNS="${TAVRIN_FUZZ_CHECK_RUNS:-3000}"
+
+tavrin_install_packages clang libclang-rt-14-dev python3
+
+sanitizers="-fsanitize=address,undefined -fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined"
+tavrin_configure -DTAVRIN_BUILD_TESTS=OFF -DTAVRIN_BUILD_FUZZERS=ON \
+    -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" >/dev/null
+tavrin_build --target tavrin_fuzz_seeds $(printf 'fuzz_%s ' "${ALL_TARGETS[@]}")
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$FUZZ_DIR/lsan.supp:print_suppressions=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export QT_QPA_PLATFORM=offscreen
+
+# Seeds: what the program writes, the shared corpus of archives and the hostile documents.
+seeds="$TAVRIN_BUILD/seeds"
+rm -rf "$seeds"
+# The platform plugin's own allocations outlive the seed writer; they are no leak of ours.
+ASAN_OPTIONS=detect_leaks=0 "$TAVRIN_BUILD/fuzz/tavrin_fuzz_seeds" "$seeds/made" 2>/dev/null
+mkdir -p "$seeds"/{zipreader,nativedocument,pagerecords,recordcodecs}
+cp "$seeds"/made/zip/* "$seeds/zipreader/"
+cp "$seeds"/made/native/* "$seeds/nativedocument/"
+cp "$seeds"/made/pages/* "$seeds/pagerecords/"
+cp "$seeds"/made/records/* "$seeds/recordcodecs/"
+if [ -d "$SHARED_CORPUS/zip" ]; then
+    find "$SHARED_CORPUS/zip" -name '*.zip' -exec cp {} "$seeds/zipreader/" \;
+fi
+if [ -d "$SHARED_CORPUS/fuzz" ]; then
+    for file in "$SHARED_CORPUS"/fuzz/*.tavrin; do
+        # Thousands of pages make each run minutes long: a test of the page loading, not
+        # of the readers.
+        case "$(basename "$file")" in pages-*) continue ;; esac
+        cp "$file" "$seeds/nativedocument/"
+        # Its page description on its own, for the page records.
+        python3 - "$file" "$seeds/pagerecords/$(basename "$file" .tavrin).xml" <<'PY' || true
+import io, sys, zipfile
+data = open(sys.argv[1], 'rb').read()[12:]
+with zipfile.ZipFile(io.BytesIO(data)) as package:
+    open(sys.argv[2], 'wb').write(package.read('pages.xml'))
+PY
+    done
+fi
+
+run_target() {
+    local target="$1"; shift
+    local binary="$TAVRIN_BUILD/fuzz/fuzz_$target"
+    local dictionary="$FUZZ_DIR/dictionaries/$target.dict"
+    mkdir -p "$TAVRIN_BUILD/artifacts/$target"
+    "$binary" -dict="$dictionary" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+        -artifact_prefix="$TAVRIN_BUILD/artifacts/$target/" "$@"
+}
+
+if [ "${1:-}" = "--check" ]; then
+    for target in "${ALL_TARGETS[@]}"; do
+        work="$(mktemp -d)"
+        echo "== fuzz_$target: $CHECK_RUNS runs over $(ls "$seeds/$target" | wc -l) seeds"
+        # A fresh first folder takes what the run finds, so the seeds stay as they are.
+        if ! run_target "$target" -runs="$CHECK_RUNS" -seed=1 -timeout=120 \
+                "$work" "$seeds/$target" >"$work.log" 2>&1; then
+            tail -n 60 "$work.log"
+            echo "fuzz_$target failed; its input is in $TAVRIN_BUILD/artifacts/$target/"
+            exit 1
+        fi
+        grep -aE "DONE|^Done" "$work.log" | tail -n 2 || true
+        rm -rf "$work" "$work.log"
+    done
+    exit 0
+fi
+
+target="${1:-all}"
+seconds="${2:-600}"
+jobs="${TAVRIN_FUZZ_JOBS:-4}"
+if [ "$target" = "all" ]; then
+    targets=("${ALL_TARGETS[@]}")
+else
+    targets=("$target")
+fi
+for target in "${targets[@]}"; do
+    corpus="$TAVRIN_BUILD/corpus/$target"
+    mkdir -p "$corpus"
+    echo "== fuzz_$target for $seconds s on $jobs processes"
+    run_target "$target" -fork="$jobs" -ignore_crashes=0 -max_total_time="$seconds" \
+        -print_final_stats=1 "$corpus" "$seeds/$target"
+done
