@@ -1,0 +1,243 @@
+#include "modernmenunavigation.h"
+
+#include "base/widgetscaling.h"
+#include "core/settings.h"
+#include "instruments/onetouchtool.h"
+#include "messagehubform.h"
+#include "moderndialoghome.h"
+#include "resources/ui/resourcebankdialog.h"
+#include "settings_ui/sessiontoolsdialog.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QGridLayout>
+#include <QResizeEvent>
+
+namespace {
+constexpr int kSpacing = 5;
+// Gap between the Home button and its dialog, and the dialog's shift past the button's edge.
+constexpr int kDialogGap = 10;
+constexpr int kDialogShift = 5;
+constexpr double kDotLeft = 0.6;
+constexpr double kDotTop = 0.1;
+constexpr double kDotSide = 0.3;
+} // namespace
+
+ModernMenuNavigation::ModernMenuNavigation(ModernMenuPos position, QWidget *parent)
+    : CustomWidget(parent)
+    , m_position(position)
+{
+    m_layout = new QGridLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(kSpacing);
+
+    m_homeButton = addButton(QStringLiteral("menu_home"), tr("Home"));
+    m_saveButton = addButton(QStringLiteral("menu_save"), tr("Save"));
+    m_oneTouchButton = addButton(QStringLiteral("menu_one_touch"), tr("One Touch"));
+    connect(m_homeButton, &ModernMenuButton::buttonClicked, this,
+            &ModernMenuNavigation::mainItemClicked);
+    connectButtons();
+
+    m_homeDialog = new ModernDialogHome(parent ? parent->parentWidget() : nullptr);
+    m_homeDialog->hide();
+    m_homeDialog->setAnimationType(OPACITY);
+    m_oneTouchTool = OneTouchTool::instance();
+    m_oneTouchTool->hide();
+    m_oneTouchTool->setAnimationType(OPACITY);
+
+    m_messageDot = new CustomWidget(m_homeButton);
+    m_messageDot->setObjectName(QStringLiteral("messageDot"));
+    m_messageDot->setBackgroundColor(Qt::red);
+    m_messageDot->setBackgroundEllipse(true);
+    // A touch on the dot is a touch on Home.
+    m_messageDot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_messageDot->hide();
+
+    connect(m_homeDialog, &CustomWidget::visibleChanged, this,
+            &ModernMenuNavigation::onWidgetVisibleChanged);
+    connect(m_oneTouchTool, &CustomWidget::visibleChanged, this,
+            &ModernMenuNavigation::onWidgetVisibleChanged);
+    connect(MessageHubForm::instance(), &MessageHubForm::newMessageAvailable, m_messageDot,
+            &QWidget::setVisible);
+}
+
+ModernMenuButton *ModernMenuNavigation::addButton(const QString &iconName, const QString &caption)
+{
+    auto *button = new ModernMenuButton(this);
+    button->setIcon(height(), iconName, caption);
+    m_layout->addWidget(button, 0, m_layout->count());
+    return button;
+}
+
+void ModernMenuNavigation::setSessionToolsDialog(SessionToolsDialog *dialog)
+{
+    m_sessionToolsDialog = dialog;
+    if (dialog)
+        connect(dialog, &CustomWidget::visibleChanged, this,
+                &ModernMenuNavigation::onWidgetVisibleChanged, Qt::UniqueConnection);
+}
+
+void ModernMenuNavigation::setResourceBankDialog(ResourceBankDialog *dialog)
+{
+    m_resourceBankDialog = dialog;
+    if (dialog)
+        connect(dialog, &CustomWidget::visibleChanged, this,
+                &ModernMenuNavigation::onWidgetVisibleChanged, Qt::UniqueConnection);
+}
+
+void ModernMenuNavigation::updateHomeDialogPosition()
+{
+    if (m_homeDialog->isVisible())
+        placeHomeDialog();
+}
+
+void ModernMenuNavigation::setMenuPosition(ModernMenuPos position)
+{
+    m_position = position;
+}
+
+void ModernMenuNavigation::arrangeHorizontally()
+{
+    for (int row = 1; row < m_layout->rowCount(); ++row) {
+        QLayoutItem *item = m_layout->itemAtPosition(row, 0);
+        if (!item || !item->widget())
+            continue;
+        QWidget *button = item->widget();
+        m_layout->removeWidget(button);
+        m_layout->addWidget(button, 0, row);
+    }
+    updateButtons();
+}
+
+void ModernMenuNavigation::arrangeVertically()
+{
+    for (int column = 1; column < m_layout->columnCount(); ++column) {
+        QLayoutItem *item = m_layout->itemAtPosition(0, column);
+        if (!item || !item->widget())
+            continue;
+        QWidget *button = item->widget();
+        m_layout->removeWidget(button);
+        m_layout->addWidget(button, column, 0);
+    }
+    updateButtons();
+}
+
+void ModernMenuNavigation::connectButtons()
+{
+    if (m_homeDialog)
+        m_homeDialog->connectItems();
+    connect(m_saveButton, &ModernMenuButton::buttonClicked, this,
+            &ModernMenuNavigation::mainItemClicked, Qt::UniqueConnection);
+    connect(m_oneTouchButton, &ModernMenuButton::buttonClicked, this,
+            &ModernMenuNavigation::mainItemClicked, Qt::UniqueConnection);
+}
+
+void ModernMenuNavigation::disconnectButtons()
+{
+    m_homeDialog->disconnectItems();
+    disconnect(m_saveButton, &ModernMenuButton::buttonClicked, this,
+               &ModernMenuNavigation::mainItemClicked);
+    disconnect(m_oneTouchButton, &ModernMenuButton::buttonClicked, this,
+               &ModernMenuNavigation::mainItemClicked);
+}
+
+void ModernMenuNavigation::updateScale()
+{
+    scaleWidgetTree(this, Settings::instance()->scaleChangeFactor);
+    updateButtons();
+}
+
+void ModernMenuNavigation::updateButtons()
+{
+    for (ModernMenuButton *button : {m_homeButton, m_saveButton, m_oneTouchButton}) {
+        if (isHorizontalMenuPos(m_position))
+            button->setButtonSize(height());
+        else
+            button->setButtonSizeTall(width());
+    }
+}
+
+void ModernMenuNavigation::resizeEvent(QResizeEvent *event)
+{
+    CustomWidget::resizeEvent(event);
+    updateButtons();
+    const int w = m_homeButton->width();
+    const int side = int(kDotSide * w);
+    m_messageDot->setGeometry(int(kDotLeft * w), int(kDotTop * w), side, side);
+}
+
+void ModernMenuNavigation::mainItemClicked()
+{
+    QObject *button = sender();
+    if (button == m_homeButton) {
+        showHomeDialog();
+    } else if (button == m_saveButton) {
+        emit Settings::instance()->quickSave();
+    } else if (button == m_oneTouchButton) {
+        if (m_oneTouchButton->isChecked())
+            m_oneTouchTool->hideWidget();
+        else
+            m_oneTouchTool->showWidget(false);
+    }
+}
+
+void ModernMenuNavigation::onWidgetVisibleChanged(bool visible)
+{
+    QObject *widget = sender();
+    if (widget == m_homeDialog)
+        m_homeButton->setChecked(visible);
+    else if (widget == m_oneTouchTool)
+        m_oneTouchButton->setChecked(visible);
+}
+
+void ModernMenuNavigation::showHomeDialog()
+{
+    // Checked while the dialog is open: a second touch neither closes nor moves it.
+    if (m_homeButton->isChecked())
+        return;
+    placeHomeDialog();
+    m_homeDialog->showWidget(false, true);
+}
+
+void ModernMenuNavigation::showSessionToolsDialog()
+{
+    if (m_sessionToolsDialog)
+        m_sessionToolsDialog->showWidget(false, true);
+}
+
+void ModernMenuNavigation::showResourceBankDialog()
+{
+    if (m_resourceBankDialog)
+        m_resourceBankDialog->showWidget(false, true);
+}
+
+void ModernMenuNavigation::placeHomeDialog()
+{
+    QWidget *area = m_homeDialog->parentWidget();
+    const QPoint origin = m_homeButton->mapToGlobal(QPoint(0, 0));
+    const QRect button(area ? area->mapFromGlobal(origin) : origin, m_homeButton->size());
+
+    m_homeDialog->adjustDialogSize();
+    const QSize size = m_homeDialog->size();
+    QRect placed(QPoint(), size);
+    switch (m_position) {
+    case MP_BOTTOM:
+        placed.moveTo(button.x() - kDialogShift, button.y() - size.height() - kDialogGap);
+        break;
+    case MP_TOP:
+        placed.moveTo(button.x() - kDialogShift, button.bottom() + kDialogGap);
+        break;
+    case MP_LEFT:
+        placed.moveTo(button.right() + kDialogShift, button.y());
+        break;
+    case MP_RIGHT:
+        placed.moveTo(button.x() - size.width() - kDialogShift, button.y());
+        break;
+    }
+    m_homeDialog->setArrowDown(m_position == MP_BOTTOM);
+
+    if (area && placed.right() >= area->width())
+        placed.moveLeft(area->width() - size.width());
+    if (placed.left() < 0)
+        placed.moveLeft(0);
+    m_homeDialog->setGeometry(placed);
+}

@@ -1,0 +1,72 @@
+#ifndef MODERNMENUNAVIGATION_H
+#define MODERNMENUNAVIGATION_H
+
+#include "widgets/base/customwidget.h"
+#include "widgets/base/modernmenupos.h"
+
+class ModernDialogHome;
+class ModernMenuButton;
+class OneTouchTool;
+class QGridLayout;
+class ResourceBankDialog;
+class SessionToolsDialog;
+
+// The first panel of the main window's touch bar: Home opens the home dialog beside the
+// button, Save asks for a quick save and One Touch shows or hides the one-touch palette. A red
+// dot on Home tells that unread messages wait in the message hub.
+class ModernMenuNavigation : public CustomWidget
+{
+    Q_OBJECT
+public:
+    // The parent is the bar; the home dialog goes to the bar's window.
+    ModernMenuNavigation(ModernMenuPos position, QWidget *parent);
+
+    void setSessionToolsDialog(SessionToolsDialog *dialog);
+    void setResourceBankDialog(ResourceBankDialog *dialog);
+    // Places the home dialog at the Home button again when it is open.
+    void updateHomeDialogPosition();
+    ModernDialogHome *homeDialog() const { return m_homeDialog; }
+
+    ModernMenuButton *homeButton() const { return m_homeButton; }
+    ModernMenuButton *saveButton() const { return m_saveButton; }
+    ModernMenuButton *oneTouchButton() const { return m_oneTouchButton; }
+    CustomWidget *messageDot() const { return m_messageDot; }
+
+    // The bar's panel protocol.
+    void setMenuPosition(ModernMenuPos position);
+    void arrangeHorizontally();
+    void arrangeVertically();
+    // Home stays connected, so that a blocked interface still opens the home dialog, whose
+    // document entries then do nothing.
+    void connectButtons();
+    void disconnectButtons();
+
+public slots:
+    void updateScale();
+    void updateButtons();
+    void mainItemClicked();
+    void onWidgetVisibleChanged(bool visible);
+    void showHomeDialog();
+    void showSessionToolsDialog();
+    void showResourceBankDialog();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    ModernMenuButton *addButton(const QString &iconName, const QString &caption);
+    void placeHomeDialog();
+
+    QGridLayout *m_layout = nullptr;
+    ModernMenuButton *m_homeButton = nullptr;
+    ModernMenuButton *m_saveButton = nullptr;
+    ModernMenuButton *m_oneTouchButton = nullptr;
+    OneTouchTool *m_oneTouchTool = nullptr;
+    ModernDialogHome *m_homeDialog = nullptr;
+    SessionToolsDialog *m_sessionToolsDialog = nullptr;
+    ResourceBankDialog *m_resourceBankDialog = nullptr;
+    ModernMenuPos m_position;
+    CustomWidget *m_messageDot = nullptr;
+};
+
+#endif // MODERNMENUNAVIGATION_H
