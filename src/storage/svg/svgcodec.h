@@ -1,0 +1,162 @@
+#ifndef SVGCODEC_H
+#define SVGCODEC_H
+
+#include <QFont>
+#include <QHash>
+#include <QMap>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QVector>
+
+class BObject;
+class BObjectAction;
+class IriResolver;
+class QGradient;
+class QImage;
+class QPainterPath;
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+// Where a text line starts or ends: a run of a block and a character offset in it.
+struct SvgTextPosition
+{
+    QTextBlock::iterator run;
+    int offset = 0;
+};
+
+// The part of one run that a text line shows.
+struct SvgTextPiece
+{
+    QTextFragment run;
+    // The run's font as the text shows it, the document's font filling what the run leaves open.
+    QFont font;
+    int offset = 0;
+    int length = 0;
+    int width = 0;
+};
+
+// One laid-out line of a block: its runs, its size and where the next line starts.
+struct SvgTextLine
+{
+    QVector<SvgTextPiece> pieces;
+    int width = 0;
+    qreal height = 0.0;
+    SvgTextPosition next;
+};
+
+// What a list item shows before the text of each of its lines.
+struct SvgTextMarker
+{
+    QString text;
+    QTextCharFormat format;
+    QFont font;
+    qreal indent = 0.0;
+};
+
+// Turns board objects into the elements of the SVG dialect that the foreign whiteboard
+// formats share, and presentation attributes of such elements back into object style. A
+// format builds one codec for one unit of work (an object, a page, a file) and drops it after.
+class SvgCodec
+{
+public:
+    // Takes the resolver (a null one stands for the base resolver that changes nothing); the
+    // member action, when given, handles group members in place of writing them.
+    explicit SvgCodec(IriResolver *resolver = nullptr, BObjectAction *groupMemberAction = nullptr);
+    ~SvgCodec();
+    SvgCodec(const SvgCodec &) = delete;
+    SvgCodec &operator=(const SvgCodec &) = delete;
+
+    // While set, reading also gives objects the animations their elements describe. Every new
+    // codec clears it.
+    static bool readAnimations;
+
+    IriResolver *resolver() const { return m_resolver; }
+
+    // Vocabulary of the dialect, filled by the first codec.
+    static QStringList shapeElementNames();
+    static QStringList textElementNames();
+    // The element of an object type, or "none".
+    static QString tagForType(int type);
+    // The element to write in place of a forbidden one, or "none".
+    static QString replacementTag(const QString &element, const QStringList &forbidden);
+
+    // Writing. forbiddenTags are separated by ","; geometry mode 2 puts the item transform
+    // into "d" and "points", any other mode leaves them in item coordinates. beforeWrite,
+    // when given, is applied once the start element is out. False, with nothing written,
+    // when the object has no element.
+    bool writeObject(BObject *object, QXmlStreamWriter *writer, const QString &forbiddenTags,
+                     BObjectAction *beforeWrite, const QStringList &skip, int geometryMode);
+    // The attributes and content of an element the caller has started.
+    void writeAttributes(const QString &element, BObject *object, QXmlStreamWriter *writer,
+                         QStringList skip, int geometryMode);
+
+    // Presentation attributes. A name in skip leaves that attribute out; for the transform it
+    // also names the functions ("matrix", "translate", "rotate", "scale") and "mirror" that
+    // the target cannot show.
+    static void writeTransform(const QString &element, BObject *object, QXmlStreamWriter *writer,
+                               QStringList skip);
+    static void writeFill(BObject *object, QXmlStreamWriter *writer, const QStringList &skip);
+    static void writeStroke(BObject *object, QXmlStreamWriter *writer, const QStringList &skip);
+    // Appends every entry times factor, each followed by separator, then drops the last
+    // character.
+    static void dashArrayText(const QVector<qreal> &pattern, QString &text,
+                              const QString &separator, qreal factor);
+
+    // Geometry.
+    static void writeSize(BObject *object, const QRectF &rect, QXmlStreamWriter *writer,
+                          const QStringList &skip, bool rotationFree);
+    static void writeTextPosition(BObject *object, QXmlStreamWriter *writer,
+                                  const QStringList &skip);
+    static void writeTextAreaPosition(BObject *object, QXmlStreamWriter *writer,
+                                      const QStringList &skip);
+    // Curve mode 0 keeps curves as "C"; any other mode writes their sample points as lines.
+    static void pathDataText(const QPainterPath &path, QString &text, int curveMode);
+    static void pointsText(const QPainterPath &path, QString &text);
+    // Linear and radial gradients only; any other kind writes nothing.
+    static void writeGradient(const QGradient *gradient, const QString &id,
+                              QXmlStreamWriter *writer);
+    // An "image" element that holds the picture itself as PNG.
+    static void writeEmbeddedImage(const QImage &image, QXmlStreamWriter *writer);
+
+    // Text: the text element's own attributes, then a "tspan" per paragraph, per laid-out line
+    // and per run, so that the lines break where the text shows them.
+    static void writeTextContent(BObject *object, QXmlStreamWriter *writer, const QStringList &skip,
+                                 bool wrapping);
+    // The line that starts at start, measured against widthLimit.
+    static SvgTextLine measureTextLine(const QTextBlock &block, const SvgTextPosition &start,
+                                       int widthLimit, bool wrapping);
+    // Writes the line at (x, y), led by the marker when it has text.
+    static void writeTextLine(QXmlStreamWriter *writer, const SvgTextLine &line, qreal x, qreal y,
+                              const SvgTextMarker &marker);
+
+    // Reading.
+    // Gives the object the fill, stroke, opacity, transform (and animation) that the element
+    // the reader stands on carries; a null object is left alone.
+    void readStyleAttributes(BObject *object, QXmlStreamReader *reader);
+    // Gives the object the brush of a gradient the element's "style" names ("fill:url(#g1)").
+    void readStyleGradient(BObject *object, QXmlStreamReader *reader);
+
+private:
+    static void fillTables();
+    static SvgTextMarker markerFor(const QTextBlock &block, bool inTableCell);
+
+    IriResolver *m_resolver = nullptr;
+    // Gradients by id; owned.
+    QMap<QString, QGradient *> m_gradients;
+    BObjectAction *m_groupMemberAction = nullptr;
+
+    static QStringList s_elementNames;
+    static QStringList s_shapeElementNames;
+    static QStringList s_textElementNames;
+    static QMap<QString, QString> s_tagReplacements;
+    static QMap<QString, QString> s_keywords;
+    static QMap<QString, Qt::PenCapStyle> s_capStyles;
+    static QMap<QString, Qt::PenJoinStyle> s_joinStyles;
+    static QMap<QString, int> s_spreadMethods;
+    static QMap<int, QString> s_alignmentNames;
+};
+
+#endif // SVGCODEC_H
