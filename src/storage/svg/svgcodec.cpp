@@ -182,8 +182,23 @@ QString SvgCodec::replacementTag(const QString &element, const QStringList &forb
     return result;
 }
 
+SvgCodec::Placement SvgCodec::placementOf(const BObject *object)
+{
+    const QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
+    return item ? Placement{item->transform(), item->sceneTransform()} : Placement();
+}
+
 bool SvgCodec::writeObject(BObject *object, QXmlStreamWriter *writer, const QString &forbiddenTags,
                            BObjectAction *beforeWrite, const QStringList &skip, int geometryMode)
+{
+    return writeObjectPlaced(object, placementOf(object), writer, forbiddenTags, beforeWrite, skip,
+                             geometryMode);
+}
+
+bool SvgCodec::writeObjectPlaced(BObject *object, const Placement &placement,
+                                 QXmlStreamWriter *writer, const QString &forbiddenTags,
+                                 BObjectAction *beforeWrite, const QStringList &skip,
+                                 int geometryMode)
 {
     if (!object || !writer)
         return false;
@@ -215,20 +230,26 @@ bool SvgCodec::writeObject(BObject *object, QXmlStreamWriter *writer, const QStr
     writer->writeStartElement(element);
     if (beforeWrite)
         beforeWrite->apply(object);
-    writeAttributes(element, object, writer, skip, geometryMode);
+    writeAttributesPlaced(element, object, placement, writer, skip, geometryMode);
 
     if (element == QLatin1String("group")) {
         if (auto *groupObject = dynamic_cast<BGroup *>(object)) {
             const QList<BObject *> members = groupObject->sortedChildren();
             for (BObject *member : members) {
-                // One clone at a time, carrying the group's transform in its own.
-                std::unique_ptr<BObject> clone(member->clone());
-                if (clone->graphicsItem() && member->graphicsItem())
-                    clone->graphicsItem()->setTransform(member->graphicsItem()->sceneTransform());
-                if (m_groupMemberAction)
+                const QGraphicsItem *item = member->graphicsItem();
+                // A member stands where the scene shows it, the group's transform included.
+                const QTransform placed = item ? item->sceneTransform() : QTransform();
+                if (m_groupMemberAction) {
+                    // The action may change what it is given, so it gets a clone.
+                    std::unique_ptr<BObject> clone(member->clone());
+                    if (clone->graphicsItem())
+                        clone->graphicsItem()->setTransform(placed);
                     m_groupMemberAction->apply(clone.get());
-                else
-                    writeObject(clone.get(), writer, forbiddenTags, nullptr, skip, geometryMode);
+                } else {
+                    // Written in place: a copy of a stroke would redraw its picture first.
+                    writeObjectPlaced(member, Placement{placed, placed}, writer, forbiddenTags,
+                                      nullptr, skip, geometryMode);
+                }
             }
         }
     }
@@ -239,9 +260,16 @@ bool SvgCodec::writeObject(BObject *object, QXmlStreamWriter *writer, const QStr
 void SvgCodec::writeAttributes(const QString &element, BObject *object, QXmlStreamWriter *writer,
                                QStringList skip, int geometryMode)
 {
+    writeAttributesPlaced(element, object, placementOf(object), writer, skip, geometryMode);
+}
+
+void SvgCodec::writeAttributesPlaced(const QString &element, BObject *object,
+                                     const Placement &placement, QXmlStreamWriter *writer,
+                                     QStringList skip, int geometryMode)
+{
     if (!object || !writer)
         return;
-    writeTransform(element, object, writer, skip);
+    writeTransformPlaced(element, object, placement.item, writer, skip);
     QGraphicsItem *item = object->graphicsItem();
     auto *path = dynamic_cast<BPath *>(object);
 
@@ -257,8 +285,7 @@ void SvgCodec::writeAttributes(const QString &element, BObject *object, QXmlStre
                                                                       : QStringLiteral("nonzero"));
             if (writes(skip, QStringLiteral("d"))) {
                 QString data;
-                pathDataText(geometryMode == 2 && item ? item->transform().map(path->path())
-                                                       : path->path(),
+                pathDataText(geometryMode == 2 ? placement.item.map(path->path()) : path->path(),
                              data, 1);
                 writer->writeAttribute(QStringLiteral("d"), data);
             }
@@ -269,7 +296,7 @@ void SvgCodec::writeAttributes(const QString &element, BObject *object, QXmlStre
         QRectF bounds = item ? item->boundingRect() : QRectF();
         const bool circle = element == QLatin1String("circle");
         if (!circle && item)
-            bounds = withoutRotation(item->transform(), bounds).mapRect(bounds);
+            bounds = withoutRotation(placement.item, bounds).mapRect(bounds);
         writeIfAllowed(writer, skip, QStringLiteral("cx"),
                        truncated(bounds.x() + bounds.width() / 2));
         writeIfAllowed(writer, skip, QStringLiteral("cy"),
@@ -284,15 +311,14 @@ void SvgCodec::writeAttributes(const QString &element, BObject *object, QXmlStre
         writeFill(object, writer, skip);
         writeStroke(object, writer, skip);
         if (path)
-            writeSize(object, path->shapeRect().normalized(), writer, skip, true);
+            writeSizePlaced(placement.item, path->shapeRect().normalized(), writer, skip, true);
     } else if (element == QLatin1String("polygon") || element == QLatin1String("polyline")) {
         if (element == QLatin1String("polygon"))
             writeFill(object, writer, skip);
         writeStroke(object, writer, skip);
         if (path && writes(skip, QStringLiteral("points"))) {
             QString points;
-            pointsText(geometryMode == 2 && item ? item->sceneTransform().map(path->path())
-                                                 : path->path(),
+            pointsText(geometryMode == 2 ? placement.scene.map(path->path()) : path->path(),
                        points);
             writer->writeAttribute(QStringLiteral("points"), points);
         }
@@ -306,7 +332,7 @@ void SvgCodec::writeAttributes(const QString &element, BObject *object, QXmlStre
         writeTextContent(object, writer, QStringList(), true);
     } else if (element == QLatin1String("image") || element == QLatin1String("video")) {
         if (auto *image = dynamic_cast<BImage *>(object)) {
-            writeSize(object, image->contentRect(), writer, skip, true);
+            writeSizePlaced(placement.item, image->contentRect(), writer, skip, true);
             if (writes(skip, QStringLiteral("xlink:href"))) {
                 writer->writeAttribute(QStringLiteral("xmlns:xlink"), kXlinkNamespace);
                 writer->writeAttribute(
@@ -320,10 +346,13 @@ void SvgCodec::writeAttributes(const QString &element, BObject *object, QXmlStre
 void SvgCodec::writeSize(BObject *object, const QRectF &rect, QXmlStreamWriter *writer,
                          const QStringList &skip, bool rotationFree)
 {
-    QRectF written = rect;
-    QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
-    if (rotationFree && item)
-        written = withoutRotation(item->transform(), rect).mapRect(rect);
+    writeSizePlaced(placementOf(object).item, rect, writer, skip, rotationFree);
+}
+
+void SvgCodec::writeSizePlaced(const QTransform &transform, const QRectF &rect,
+                               QXmlStreamWriter *writer, const QStringList &skip, bool rotationFree)
+{
+    const QRectF written = rotationFree ? withoutRotation(transform, rect).mapRect(rect) : rect;
     writeIfAllowed(writer, skip, QStringLiteral("x"), general(written.x(), 6));
     writeIfAllowed(writer, skip, QStringLiteral("y"), general(written.y(), 6));
     writeIfAllowed(writer, skip, QStringLiteral("width"), general(written.width(), 6));

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTransform>
 #include <QVector>
 
 class BObject;
@@ -140,6 +141,25 @@ public:
     void readStyleGradient(BObject *object, QXmlStreamReader *reader);
 
 private:
+    // Where an object is written: its item transform, and the scene transform that geometry
+    // mode 2 maps points through. A group member is written where the scene shows it.
+    struct Placement
+    {
+        QTransform item;
+        QTransform scene;
+    };
+    static Placement placementOf(const BObject *object);
+    bool writeObjectPlaced(BObject *object, const Placement &placement, QXmlStreamWriter *writer,
+                           const QString &forbiddenTags, BObjectAction *beforeWrite,
+                           const QStringList &skip, int geometryMode);
+    void writeAttributesPlaced(const QString &element, BObject *object, const Placement &placement,
+                               QXmlStreamWriter *writer, QStringList skip, int geometryMode);
+    static void writeTransformPlaced(const QString &element, BObject *object,
+                                     const QTransform &transform, QXmlStreamWriter *writer,
+                                     QStringList skip);
+    static void writeSizePlaced(const QTransform &transform, const QRectF &rect,
+                                QXmlStreamWriter *writer, const QStringList &skip,
+                                bool rotationFree);
     static void fillTables();
     static SvgTextMarker markerFor(const QTextBlock &block, bool inTableCell);
 

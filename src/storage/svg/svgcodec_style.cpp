@@ -161,17 +161,23 @@ QString decomposedTransform(const QString &element, BObject *object, const QTran
 void SvgCodec::writeTransform(const QString &element, BObject *object, QXmlStreamWriter *writer,
                               QStringList skip)
 {
+    writeTransformPlaced(element, object, placementOf(object).item, writer, skip);
+}
+
+void SvgCodec::writeTransformPlaced(const QString &element, BObject *object,
+                                    const QTransform &placed, QXmlStreamWriter *writer,
+                                    QStringList skip)
+{
     if (!object || !writer)
         return;
-    QGraphicsItem *item = object->graphicsItem();
     if (writes(skip, kOpacity)) {
         writer->writeAttribute(QStringLiteral("id"), object->objectId());
         if (itemOpacity(object) < 1.0 && !colourWritesOpacity(element, object, skip))
             writer->writeAttribute(kOpacity, fixed(itemOpacity(object)));
     }
-    if (!item)
+    if (!object->graphicsItem())
         return;
-    QTransform transform = item->transform();
+    QTransform transform = placed;
     if (transform.type() == QTransform::TxProject) {
         qWarning() << "svg specification support only affine transformations!";
         transform = QTransform(transform.m11(), transform.m12(), transform.m21(), transform.m22(),

@@ -299,10 +299,11 @@ void TestSvgCodec::groupWritesMembersByDepthInSceneCoordinates()
              QStringLiteral("matrix(1,0,0,1,100,0)"));
     QCOMPARE(elements[1].depth, 2);
     QCOMPARE(elements[2].depth, 2);
-    // The clones carry new ids; the lower member comes first, its geometry tells it apart.
+    QCOMPARE(elements[1].value(QStringLiteral("id")), QStringLiteral("bottom"));
     QCOMPARE(elements[1].value(QStringLiteral("points")), QStringLiteral("0,0 0,10"));
     QCOMPARE(elements[1].value(QStringLiteral("transform")),
              QStringLiteral("matrix(1,0,0,1,100,0)"));
+    QCOMPARE(elements[2].value(QStringLiteral("id")), QStringLiteral("top"));
     QCOMPARE(elements[2].value(QStringLiteral("points")), QStringLiteral("0,0 10,0"));
     QCOMPARE(elements[2].value(QStringLiteral("transform")),
              QStringLiteral("matrix(1,0,0,1,103,4)"));
