@@ -68,8 +68,13 @@ private:
 class CollectingAction : public BObjectAction
 {
 public:
-    void apply(BObject *object) override { ids << object->objectId(); }
+    void apply(BObject *object) override
+    {
+        ids << object->objectId();
+        transforms << object->graphicsItem()->transform();
+    }
     QStringList ids;
+    QVector<QTransform> transforms;
 };
 } // namespace
 
@@ -315,6 +320,7 @@ void TestSvgCodec::groupWritesMembersByDepthInSceneCoordinates()
 void TestSvgCodec::nestedGroupAndMemberAction()
 {
     BGroup outer(QStringLiteral("outer"));
+    outer.setTransform(QTransform::fromTranslate(0, 50));
     auto *inner = new BGroup(QStringLiteral("inner"));
     inner->addChild(penStroke(QStringLiteral("deep"), {{0, 0}, {1, 1}}));
     outer.addChild(inner);
@@ -336,6 +342,9 @@ void TestSvgCodec::nestedGroupAndMemberAction()
     const QVector<Element> handed = elementsOf(objectXml(handing, &outer));
     QCOMPARE(handed.size(), 1);
     QCOMPARE(action.ids.size(), 2);
+    // The action gets copies placed where the scene shows the members.
+    QVERIFY(!action.ids.contains(QStringLiteral("flat")));
+    QCOMPARE(action.transforms.last(), QTransform::fromTranslate(0, 50));
 }
 
 void TestSvgCodec::geometryModeTwoCarriesTheTransform()

@@ -71,6 +71,7 @@ private slots:
     void transformsRead();
     void transformsWritten_data();
     void transformsWritten();
+    void projectiveTransformWritesItsAffinePart();
     void fillAndStrokeRead();
     void translucentFillCarriesTheOpacity();
     void itemOpacityAndColourShareOneAttribute_data();
@@ -227,6 +228,16 @@ void TestSvgStyle::transformsWritten()
         readInto(codec, back.get(), QStringLiteral("transform=\"%1\"").arg(value));
         QVERIFY(sameTransform(back->transform(), transform));
     }
+}
+
+void TestSvgStyle::projectiveTransformWritesItsAffinePart()
+{
+    auto shape = square();
+    shape->setTransform(QTransform(1, 0, 0.001, 0, 1, 0, 5, 6, 1));
+    LogCapture log;
+    const Element element = writtenElement(shape.get(), QStringLiteral("rect"));
+    QVERIFY(log.contains(QStringLiteral("svg specification support only affine transformations!")));
+    QCOMPARE(element.value(QStringLiteral("transform")), QStringLiteral("matrix(1,0,0,1,5,6)"));
 }
 
 void TestSvgStyle::fillAndStrokeRead()
@@ -402,13 +413,21 @@ void TestSvgStyle::decimalCommaLocaleChangesNothing()
         SvgCodec codec;
         return objectXml(codec, object, QStringLiteral("path"), skip, 2);
     };
+    auto writeText = []() {
+        BText text(QRectF(10.5, 0, 123.25, 40), QStringLiteral("<p align=\"center\">1,5 cm</p>"),
+                   QStringLiteral("text"));
+        SvgCodec codec;
+        return objectXml(codec, &text);
+    };
     auto c = build();
-    const QString inC = write(c.get(), {}) + write(c.get(), {QStringLiteral("matrix")});
+    const QString inC
+            = write(c.get(), {}) + write(c.get(), {QStringLiteral("matrix")}) + writeText();
 
     QLocale::setDefault(QLocale(QLocale::German));
     QCOMPARE(QLocale().decimalPoint(), QLatin1Char(','));
     auto german = build();
-    QString inGerman = write(german.get(), {}) + write(german.get(), {QStringLiteral("matrix")});
+    QString inGerman = write(german.get(), {}) + write(german.get(), {QStringLiteral("matrix")})
+                       + writeText();
     QCOMPARE(inGerman.replace(german->objectId(), c->objectId()), inC);
 
     // Reading takes points as decimal points too.
