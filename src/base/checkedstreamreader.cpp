@@ -44,6 +44,10 @@ constexpr qint32 kMoveTo = 0;
 constexpr qint32 kCurveTo = 2;
 constexpr qint32 kCurveToData = 3;
 constexpr qint32 kLargestFillRule = 1;
+// Far more than any stroke or shape holds; curves are counted apart, since each becomes
+// many points when it is flattened.
+constexpr qint32 kMostPathElements = 1 << 20;
+constexpr qint32 kMostPathCurves = 1 << 16;
 
 const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 constexpr int kPngSignatureBytes = 8;
@@ -226,8 +230,13 @@ bool CheckedStreamReader::skipBrush()
 
 bool CheckedStreamReader::skipTransform()
 {
+    // m11 m12 m13 m21 m22 m23 dx dy m33: the scaling part, then the translation.
     for (int i = 0; i < kTransformValues; ++i) {
-        if (!readCoordinate())
+        double value = 0;
+        if (!readCoordinate(&value))
+            return false;
+        const bool scaling = i == 0 || i == 1 || i == 3 || i == 4;
+        if (scaling && std::fabs(value) > kLargestScale)
             return false;
     }
     return true;
@@ -236,13 +245,15 @@ bool CheckedStreamReader::skipTransform()
 bool CheckedStreamReader::skipPath()
 {
     qint32 count = 0;
-    if (!readI32(&count) || count < 0 || qint64(count) * kPathElementBytes > remaining())
+    if (!readI32(&count) || count < 0 || count > kMostPathElements
+        || qint64(count) * kPathElementBytes > remaining())
         return false;
     // Qt writes an empty path as its count alone.
     if (count == 0)
         return true;
     const int first = m_position;
     int curveData = 0;
+    qint32 curves = 0;
     for (qint32 i = 0; i < count; ++i) {
         qint32 type = 0;
         if (!readI32(&type) || !readCoordinate() || !readCoordinate())
@@ -255,6 +266,8 @@ bool CheckedStreamReader::skipPath()
             --curveData;
         } else if (type == kCurveTo) {
             curveData = 2;
+            if (++curves > kMostPathCurves)
+                return false;
         } else if (type != kMoveTo && !(type == 1 && i > 0)) {
             return false;
         }

@@ -13,9 +13,11 @@
 class CheckedStreamReader
 {
 public:
-    // Coordinates, widths and translations beyond this are damage: no page is that large,
-    // and twice the value still fits an int when a rectangle is rounded.
-    static constexpr double kLargestCoordinate = 1e8;
+    // Coordinates, widths and translations beyond this are damage: no page is that large.
+    static constexpr double kLargestCoordinate = 1e6;
+    // Scaling and shearing of a transform beyond this are damage; with kLargestCoordinate
+    // every mapped rectangle still fits an int when it is rounded.
+    static constexpr double kLargestScale = 1e3;
     // Pictures larger than this are refused before they are decoded.
     static constexpr qint64 kLargestPicturePixels = qint64(1) << 26;
 

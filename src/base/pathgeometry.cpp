@@ -10,6 +10,14 @@
 namespace {
 constexpr double kOriginTolerance = 1e-12;
 constexpr double kMinimumStrokeWidth = 1e-8;
+constexpr double kMostPathPoints = 1 << 20;
+// Each point on a curve walks the whole path again, measuring its curves; past this many
+// steps, or on curves longer than any drawn by hand, the curves are flattened first.
+constexpr double kMostCurveSteps = 1e5;
+constexpr double kLongestMeasuredCurve = 1e4;
+// Points per flattened curve: one every two pixels up to this, so that a curve from a
+// document spanning a whole page cannot take gigabytes.
+constexpr int kMostCurvePoints = 256;
 
 bool isOrigin(const QPointF &point)
 {
@@ -102,8 +110,9 @@ QVector<QPointF> curvePoints(const QPointF &start, const QPointF &control1, cons
 {
     const bool quadratic = isOrigin(end);
     const QPointF last = quadratic ? control2 : end;
-    const int n = static_cast<int>(
-            std::max(std::abs(start.x() - last.x()), std::abs(start.y() - last.y())) / 2.0);
+    const int n = static_cast<int>(std::min<double>(
+            kMostCurvePoints,
+            std::max(std::abs(start.x() - last.x()), std::abs(start.y() - last.y())) / 2.0));
 
     QVector<QPointF> points;
     if (n <= 0) {
@@ -146,9 +155,17 @@ QVector<QPointF> pointsAlongPath(const QPainterPath &path, double spacing)
     if (path.isEmpty() || !(spacing > 0.0))
         return points;
     const double total = path.length();
+    // A path from a document may be longer than any stroke drawn by hand; its points are
+    // spread wider rather than grow without end.
+    if (total / spacing > kMostPathPoints)
+        spacing = total / kMostPathPoints;
     bool hasCurves = false;
     for (int i = 0; i < path.elementCount() && !hasCurves; ++i)
         hasCurves = path.elementAt(i).type == QPainterPath::CurveToElement;
+    if (hasCurves
+        && (total > kLongestMeasuredCurve
+            || total / spacing * path.elementCount() > kMostCurveSteps))
+        return pointsAlongPath(flattenPath(path), spacing);
     if (hasCurves || qFuzzyIsNull(total)) {
         for (double d = 0.0; d <= total; d += spacing)
             points.append(path.pointAtPercent(path.percentAtLength(d)));

@@ -236,6 +236,13 @@ void TestCheckedStreamReader::damageIsRefused_data()
 
     QTest::newRow("transform not a number") << withDouble(streamed(QTransform()), 8 * 4, nan)
                                             << &CheckedStreamReader::skipTransform;
+    QTest::newRow("transform scaling 10000 times")
+            << streamed(QTransform::fromScale(1e4, 1)) << &CheckedStreamReader::skipTransform;
+    QPainterPath manyCurves(QPointF(0, 0));
+    for (int i = 0; i <= 1 << 16; ++i)
+        manyCurves.cubicTo(1, 2, 3, 4, 5, 6);
+    QTest::newRow("more curves than any shape")
+            << streamed(manyCurves) << &CheckedStreamReader::skipPath;
     QTest::newRow("rectangle of 3e9")
             << withDouble(streamed(QRectF(0, 0, 1, 1)), 16, 3e9) << &CheckedStreamReader::skipRect;
 

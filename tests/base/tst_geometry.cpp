@@ -25,6 +25,7 @@ private slots:
     void flattenedCurveEndsAtItsEndPoint();
     void appendSkipsOriginMoves();
     void pointsAlongPathMatchQt();
+    void pointsAlongPathStayBounded();
     void strokedOutlineKeepsEmptyPath();
 };
 
@@ -209,6 +210,27 @@ void TestGeometry::pointsAlongPathMatchQt()
         const QPointF expected = path.pointAtPercent(path.percentAtLength(d));
         QVERIFY2(QLineF(points.at(d), expected).length() < 1e-6, qPrintable(QString::number(d)));
     }
+}
+
+// Paths from documents may span far more than a hand draws: their points are spread wider
+// and their curves flattened, so that stamping along them ends.
+void TestGeometry::pointsAlongPathStayBounded()
+{
+    QPainterPath line(QPointF(0, 0));
+    for (int i = 1; i <= 8; ++i)
+        line.lineTo(i % 2 ? 1e6 : 0, i * 1e5);
+    const QVector<QPointF> linePoints = pointsAlongPath(line, 1.0);
+    QVERIFY(linePoints.size() <= (1 << 20) + 1);
+    QVERIFY(linePoints.size() > (1 << 19));
+
+    QPainterPath curves(QPointF(0, 0));
+    for (int i = 0; i < 50; ++i)
+        curves.cubicTo(-1e6, 1e6, 1e6, -1e6, i % 2 ? 0 : 1e6, 1e6);
+    const QVector<QPointF> curvePoints = pointsAlongPath(curves, 1.0);
+    QVERIFY(!curvePoints.isEmpty());
+    QVERIFY(curvePoints.size() <= (1 << 20) + 1);
+    for (const QPointF &point : curvePoints)
+        QVERIFY(std::abs(point.x()) <= 1e6 && std::abs(point.y()) <= 1e6);
 }
 
 void TestGeometry::strokedOutlineKeepsEmptyPath()
