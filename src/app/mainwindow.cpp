@@ -14,6 +14,7 @@
 #include "storage/formats/bdocumentmanager.h"
 #include "storage/formats/savefiledialog.h"
 #include "ui/touch/messagehubform.h"
+#include "ui/touch/modernmenu.h"
 #include "ui_mainwindow.h"
 
 #include <QScreen>
@@ -50,19 +51,21 @@ MainWindow::MainWindow(QWidget *parent)
     ui->statusBar->hide();
     Notification::instance(this);
     settings->mainWindow = this;
+    // The touch bar's Home dialog and message dot follow the hub, so it exists before them.
+    MessageHubForm *hub = MessageHubForm::instance(this);
+    hub->hide();
+    connect(Theme::instance(), &Theme::userMessage, hub,
+            [hub](const QString &message) { hub->addMessage(message); });
 
     buildBoard();
     buildAutoSaver();
     connectLoading();
+    connectDocumentRequests();
     connectQuit();
     connectOutputRequests();
     connectModes();
     DeviceNotificator::instance();
 
-    MessageHubForm *hub = MessageHubForm::instance(this);
-    hub->hide();
-    connect(Theme::instance(), &Theme::userMessage, hub,
-            [hub](const QString &message) { hub->addMessage(message); });
     constructing = false;
 }
 
@@ -105,7 +108,9 @@ void MainWindow::buildBoard()
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setSceneRect(kBoardSceneRect);
+    buildTouchMenu();
     buildHandles();
+    controller->_modernMenu = modernMenu;
     controller->setView(view);
 
     // The board document is current at start; its first page is shown.

@@ -23,6 +23,7 @@ class BDocumentManager;
 class BPage;
 class FileLoadProgress;
 class GraphicsView;
+class ModernMenu;
 class QPainter;
 class QPaintDevice;
 class QPrinter;
@@ -55,6 +56,8 @@ public:
     SaveImageDialog *imageDialog() const { return saveImageDialog; }
     // The "please wait" window while a document loads; null otherwise.
     FileLoadProgress *loadProgressWindow() const { return loadProgress; }
+    // The touch interface's bar along one window edge.
+    ModernMenu *touchMenu() const { return modernMenu; }
     // The three screen-edge handles, in the order they were made (mainwindow_handles.cpp).
     QList<PullOutWidget *> handles() const;
     // Height of the touch menu (or the classic menu) and of its open submenu.
@@ -149,6 +152,9 @@ public slots:
 
     void updatePullOutButtonsPos();
     void updatePullOutButtonsScale();
+    // Lock and unlock the menus and the handles together.
+    void disableConnections();
+    void enableConnections();
 
 signals:
     void documentSaved();
@@ -192,6 +198,9 @@ private:
     void rememberOldProperties(bool clearDocument);
     void hideLoadProgress();
     void buildHandles();
+    void buildTouchMenu();
+    // The menus and the command line ask for document commands through Settings' signals.
+    void connectDocumentRequests();
 
     BPropertiesList oldProperties;
     std::unique_ptr<Ui::MainWindow> ui;
@@ -202,6 +211,7 @@ private:
     SaveFileDialog *saveDialog = nullptr;
     SaveImageDialog *saveImageDialog = nullptr;
     FileLoadProgress *loadProgress = nullptr;
+    ModernMenu *modernMenu = nullptr;
     PullOutWidget *resourceBankHandle = nullptr;
     PullOutWidget *sessionToolsHandle = nullptr;
     PullOutWidget *desktopHandle = nullptr;

@@ -323,15 +323,9 @@ bool MainWindow::printPages(QPaintDevice *printer, QProgressBar *bar, bool onlyC
 
 void MainWindow::savePptxPresentation(QString fileName)
 {
-    QString name = fileName;
-    if (name.isEmpty()) {
-        name = askSaveFileName(this, tr("Presentation File Format (*.pptx)"));
-        if (name.isEmpty())
-            return;
-    }
     // The presentation writer comes with the foreign-format support; until then nothing is
-    // written and the save target stays as it was.
-    qDebug() << "Presentation export not available:" << name;
+    // written, no file name is asked for and the save target stays as it was.
+    qDebug() << "Presentation export not available:" << fileName;
     MessageHubForm::instance()->addMessage(
             tr("Saving as a presentation is not available in this version."));
 }

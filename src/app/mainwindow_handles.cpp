@@ -1,21 +1,38 @@
 #include "mainwindow.h"
 
+#include "board/viewcontroller.h"
 #include "core/settings.h"
+#include "resources/ui/resourcebankdialog.h"
+#include "settings_ui/sessiontoolsdialog.h"
+#include "ui/touch/modernmenu.h"
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QResizeEvent>
 
+void MainWindow::buildTouchMenu()
+{
+    Settings *settings = Settings::instance();
+    modernMenu = new ModernMenu(this, 0, static_cast<ModernMenuPos>(settings->modernMenuPos),
+                                ToolSelection::instance());
+    modernMenu->setObjectName(QStringLiteral("modernMenu"));
+    connect(modernMenu, &ModernMenu::zoomInRequest, this, &MainWindow::zoomIn);
+    connect(modernMenu, &ModernMenu::zoomOutRequest, this, &MainWindow::zoomOut);
+    connect(modernMenu, &ModernMenu::updatePullOutButtonsPosRequest, this,
+            &MainWindow::updatePullOutButtonsPos);
+    connect(modernMenu, &ModernMenu::resetPageTransform, this, &MainWindow::resetPageTransform);
+}
+
 void MainWindow::buildHandles()
 {
-    // The touch menu hands the two panel handles their panels (setHandlePanels) once it
-    // exists; until then only the desktop handle acts.
+    // The handles slide the touch menu's own session tools and resource bank panels, so both
+    // interfaces share one of each.
     const QPair<int, int> heights = menuHeights();
     resourceBankHandle = new PullOutWidget(this);
     resourceBankHandle->setKind(PullOutWidget::ResourceBank, heights.first, heights.second,
-                                nullptr);
+                                modernMenu ? modernMenu->resourceBankDialog() : nullptr);
     sessionToolsHandle = new PullOutWidget(this);
     sessionToolsHandle->setKind(PullOutWidget::SessionTools, heights.first, heights.second,
-                                nullptr);
+                                modernMenu ? modernMenu->sessionToolsDialog() : nullptr);
     desktopHandle = new PullOutWidget(this);
     desktopHandle->setKind(PullOutWidget::DesktopMode, heights.first, heights.second, nullptr);
 
@@ -44,8 +61,11 @@ void MainWindow::setHandlePanels(QWidget *sessionTools, QWidget *resourceBank)
 
 QPair<int, int> MainWindow::menuHeights() const
 {
-    // Neither menu interface is part of this build yet: no menu takes height from the board.
-    return qMakePair(0, 0);
+    // Asked before the window is first shown too, so the bar's own hidden flag decides.
+    if (modernMenu && !modernMenu->isHidden())
+        return qMakePair(modernMenu->height(), modernMenu->visibleToolButtonWidth());
+    QWidget *classicMenu = controller ? controller->_classicMenu : nullptr;
+    return qMakePair(classicMenu && !classicMenu->isHidden() ? classicMenu->height() : 0, 0);
 }
 
 QList<PullOutWidget *> MainWindow::handles() const
@@ -72,6 +92,20 @@ void MainWindow::updatePullOutButtonsScale()
         handle->updateScaledPos(heights.first, heights.second);
 }
 
+void MainWindow::disableConnections()
+{
+    if (modernMenu)
+        modernMenu->disableConnections(false);
+    disableHandles();
+}
+
+void MainWindow::enableConnections()
+{
+    if (modernMenu)
+        modernMenu->enableConnections();
+    enableHandles();
+}
+
 void MainWindow::disableHandles()
 {
     for (PullOutWidget *handle : handles())
@@ -87,5 +121,7 @@ void MainWindow::enableHandles()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    if (modernMenu)
+        modernMenu->updateMenu();
     updatePullOutButtonsPos();
 }

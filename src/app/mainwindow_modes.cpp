@@ -7,7 +7,9 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "storage/formats/bdocumentmanager.h"
+#include "resources/ui/resourcebankdialog.h"
 #include "ui/touch/messagehubform.h"
+#include "ui/touch/modernmenu.h"
 #include "ui_mainwindow.h"
 #include "widgets/controls/pulloutwidget.h"
 
@@ -61,6 +63,8 @@ void MainWindow::bindDocument(bool connectSignals)
         return;
     }
     BDocument *document = documentManager->document();
+    if (modernMenu)
+        modernMenu->setDocument(document);
     if (!document)
         return;
     ViewController *board = controller.data();
@@ -234,6 +238,8 @@ void MainWindow::onBlockPaintingUiChanged(bool block)
     // The first block remembers the tool; a repeated block must not replace it with none.
     if (block && blockedTool == -1)
         blockedTool = tools->takeCurrentTool();
+    if (modernMenu)
+        modernMenu->setUiBlocked(block);
     if (block)
         disableHandles();
     else
@@ -242,6 +248,8 @@ void MainWindow::onBlockPaintingUiChanged(bool block)
         tools->setCurrentTool(static_cast<ToolSelection::Tools>(blockedTool));
         blockedTool = -1;
     }
+    if (modernMenu && modernMenu->resourceBankDialog()->isVisible())
+        modernMenu->resourceBankDialog()->hideWidget();
     Settings::instance()->paintingUiBlocked = block;
     qDebug("Done processing incoming message!");
     emit doneProcessingIncomingMessage();

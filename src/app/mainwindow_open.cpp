@@ -8,6 +8,7 @@
 #include "model/bdocument.h"
 #include "storage/formats/bdocumentmanager.h"
 #include "ui/touch/messagehubform.h"
+#include "ui/touch/modernmenu.h"
 #include "widgets/dialogs/fileloadprogress.h"
 
 #include <QCoreApplication>
@@ -139,6 +140,8 @@ void MainWindow::fileLoaded(bool clearDocument)
         controller->setPage(document->currentPage());
         controller->updatePagesList();
     }
+    if (modernMenu)
+        modernMenu->setDocument(document);
 
     const QVariant append = property(kAppendFileProperty);
     const bool appended = append.isValid() && append.toBool();
@@ -212,6 +215,18 @@ void MainWindow::continueNewDocument(QDialogButtonBox::ButtonRole result)
     resetToNewDocument();
 }
 
+void MainWindow::connectDocumentRequests()
+{
+    Settings *settings = Settings::instance();
+    connect(settings, &Settings::newDocument, this, &MainWindow::newDocument);
+    connect(settings, &Settings::open, this, &MainWindow::openFileDialog);
+    connect(settings, &Settings::save, this, &MainWindow::saveFileDialog);
+    connect(settings, &Settings::quickSave, this, &MainWindow::quickSave);
+    // The settings window comes with its own subsystem; until then the request is only noted.
+    connect(settings, &Settings::settings, this,
+            []() { qInfo("Settings window requested; it is not part of this build yet"); });
+}
+
 void MainWindow::resetToNewDocument()
 {
     view->resetView();
@@ -222,6 +237,8 @@ void MainWindow::resetToNewDocument()
     settings->_lastSavePath.clear();
     setWindowTitle(baseTitle + QStringLiteral(" - Untitled.tavrin"));
     settings->saveParameters.clear();
+    if (modernMenu)
+        modernMenu->setDocument(documentManager->document());
     documentManager->setDocumentModified(false);
 }
 

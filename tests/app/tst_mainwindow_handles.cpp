@@ -38,8 +38,11 @@ void TestMainWindowHandles::handlesFollowTheWindowHeight()
     QTRY_COMPARE(window.height(), 800);
     for (PullOutWidget *handle : handles)
         QVERIFY(handle->isVisible());
-    QCOMPARE(handles.at(0)->y(), int(800 * 0.25 - 41));
-    QCOMPARE(handles.at(2)->y(), int(800 * 0.75 - 41));
+    // The touch bar along the bottom takes its height from the handles' free length.
+    const int free = 800 - window.menuHeights().first;
+    QCOMPARE(window.menuHeights().first, 77);
+    QCOMPARE(handles.at(0)->y(), int(free * 0.25 - 41));
+    QCOMPARE(handles.at(2)->y(), int(free * 0.75 - 41));
 
     window.resize(900, 300);
     QTRY_COMPARE(window.height(), 300);
@@ -73,7 +76,7 @@ void TestMainWindowHandles::draggingTheSessionToolsHandleOpensItsPanel()
     QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(30, 0));
 
     QTRY_VERIFY(panel->isVisible() && !panel->isAnimationRunning());
-    QCOMPARE(panel->geometry(), QRect(0, 0, 300, 800));
+    QCOMPARE(panel->geometry(), QRect(0, 0, 300, 800 - window.menuHeights().first));
     QCOMPARE(handle->x(), panel->geometry().right());
 }
 

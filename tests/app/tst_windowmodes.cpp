@@ -160,7 +160,9 @@ void TestWindowModes::eachPageKeepsItsZoom()
 void TestWindowModes::desktopModeParksTheTool()
 {
     ToolSelection *tools = ToolSelection::instance();
-    tools->setCurrentTool(ToolSelection::T_PEN_HIGHTLIGHTER);
+    // A tool the touch bar chooses by itself when it shows again (a pen would come back as
+    // the pen dialog's own choice).
+    tools->setCurrentTool(ToolSelection::T_SELECTION);
     ToolSelection::ToolParams params;
     params.width = 17;
     params.strokeColor = QColor(Qt::darkGreen);
@@ -185,7 +187,7 @@ void TestWindowModes::desktopModeParksTheTool()
     m_window->showAppMode();
     QVERIFY(!m_window->isDesktopModeShown());
     QVERIFY(!overlay->isVisible());
-    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_HIGHTLIGHTER);
+    QCOMPARE(tools->currentTool(), ToolSelection::T_SELECTION);
     QCOMPARE(tools->currentParams().width, 17);
     QCOMPARE(tools->currentParams().strokeColor, QColor(Qt::darkGreen));
     QCOMPARE(m_window->documents()->currentDocumentKind(), int(BDocument::BoardDocument));
@@ -222,7 +224,8 @@ void TestWindowModes::blockingPaintingKeepsTheFirstTool()
     ToolSelection *tools = ToolSelection::instance();
     tools->setCurrentTool(ToolSelection::T_PEN_PEN);
     m_window->onBlockPaintingUiChanged(true);
-    QCOMPARE(tools->currentTool(), ToolSelection::T_NONE);
+    // The blocked touch bar leaves the board in the scroll tool, so it can still be moved.
+    QCOMPARE(tools->currentTool(), ToolSelection::T_CRUISE);
     QVERIFY(Settings::instance()->paintingUiBlocked);
     m_window->onBlockPaintingUiChanged(true);
     m_window->onBlockPaintingUiChanged(false);

@@ -37,7 +37,9 @@ void TestBoardWindow::boardShowsFirstPageFillingTheWindow()
 
     QTRY_COMPARE(view->size(), window->centralWidget()->size());
     const QImage image = window->grab().toImage();
-    const QRect area(view->mapTo(window.get(), QPoint(0, 0)), view->size());
+    // The touch bar lies over the board's bottom edge.
+    const QRect area = QRect(view->mapTo(window.get(), QPoint(0, 0)), view->size())
+                               .adjusted(0, 0, 0, -window->menuHeights().first);
     // The scene origin, with the controller's cross marker, lies at the view's top-left.
     for (const QPoint &point :
          {area.topLeft() + QPoint(20, 20), area.center(), area.bottomRight(),

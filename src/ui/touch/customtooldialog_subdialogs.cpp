@@ -10,6 +10,7 @@
 #include "ui/touch/moderndialogcolorline.h"
 #include "ui/touch/moderndialogsize.h"
 #include "ui/touch/moderndialogtransparency.h"
+#include "ui/touch/modernmenutools.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -296,6 +297,10 @@ void CustomToolDialog::onFocusChanged(QWidget *old, QWidget *now)
     if (now && qstrcmp(now->metaObject()->className(), kMainWindowClass) == 0)
         return;
     if (isFocusKeeper(now))
+        return;
+    // Zooming from the same bar keeps the band open beside the magnifier.
+    const QWidget *magnifier = m_toolsMenu ? m_toolsMenu->magnifierDialog() : nullptr;
+    if (magnifier && now && (now == magnifier || magnifier->isAncestorOf(now)))
         return;
     emit hiddenByFocusOut();
     hideWidget();

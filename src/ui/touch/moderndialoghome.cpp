@@ -233,18 +233,23 @@ void ModernDialogHome::createSaveAsPanel()
     m_saveAsPanel->setBackgroundColor(kSaveAsPanelColor);
     m_saveAsLayout = new QGridLayout(m_saveAsPanel);
 
-    auto addButton = [this](const QString &name, const QString &picture) {
-        auto *button = new CustomWidget(m_saveAsPanel);
-        button->setObjectName(name);
-        button->setIconPath(kPictures + picture + QStringLiteral(".png"),
-                            kPictures + picture + QStringLiteral("Active.png"));
-        m_saveAsLayout->addWidget(button, m_saveAsLayout->count(), 0);
-        return button;
-    };
-    m_buttonPicture = addButton(QStringLiteral("buttonSaveAsPicture"), QStringLiteral("SaveImage"));
-    m_buttonUlvek = addButton(QStringLiteral("buttonSaveAsUlvek"), QStringLiteral("SaveTavrin"));
-    m_buttonPdf = addButton(QStringLiteral("buttonSaveAsPdf"), QStringLiteral("SavePdf"));
-    m_buttonPptx = addButton(QStringLiteral("buttonSaveAsPptx"), QStringLiteral("SavePptx"));
+    auto addButton
+            = [this](const QString &name, const QString &picture, const QString &checkedPicture) {
+                  auto *button = new CustomWidget(m_saveAsPanel);
+                  button->setObjectName(name);
+                  button->setIconPath(kPictures + picture, kPictures + checkedPicture);
+                  m_saveAsLayout->addWidget(button, m_saveAsLayout->count(), 0);
+                  return button;
+              };
+    m_buttonPicture
+            = addButton(QStringLiteral("buttonSaveAsPicture"), QStringLiteral("SaveImage.png"),
+                        QStringLiteral("SaveImageActive.png"));
+    m_buttonUlvek = addButton(QStringLiteral("buttonSaveAsUlvek"), QStringLiteral("SaveTavrin.png"),
+                              QStringLiteral("SaveTavrinActive.png"));
+    m_buttonPdf = addButton(QStringLiteral("buttonSaveAsPdf"), QStringLiteral("SavePdf.png"),
+                            QStringLiteral("SavePdfActive.png"));
+    m_buttonPptx = addButton(QStringLiteral("buttonSaveAsPptx"), QStringLiteral("SavePptx.png"),
+                             QStringLiteral("SavePptxActive.png"));
 
     connect(m_saveAsPanel, &CustomWidget::visibleChanged, ui->buttonSaveAs,
             &CustomWidget::setChecked);

@@ -433,6 +433,11 @@ void ModernMenuTools::placeOpenDialogs()
         m_colorBox->setGeometry(dialogRect(m_fillButton, m_colorBox));
 }
 
+CustomToolDialog *ModernMenuTools::magnifierDialog() const
+{
+    return m_magnifierDialog;
+}
+
 CustomToolDialog *ModernMenuTools::firstVisibleToolDialog() const
 {
     for (CustomToolDialog *dialog : toolDialogs()) {

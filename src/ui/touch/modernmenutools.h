@@ -47,6 +47,8 @@ public:
     // The first visible tool dialog in the order pen, eraser, draw, magnifier, scratch,
     // text; null when none is open.
     CustomToolDialog *firstVisibleToolDialog() const;
+    // The zoom button's dialog: it may open beside the pen or Draw band without closing it.
+    CustomToolDialog *magnifierDialog() const;
 
 signals:
     void zoomInRequest();

@@ -1,0 +1,340 @@
+#include "modernmenu.h"
+
+#include "core/settings.h"
+#include "modernmenuedit.h"
+#include "modernmenunavigation.h"
+#include "modernmenupage.h"
+#include "modernmenutools.h"
+#include "customtooldialog.h"
+#include "moderndialogcolorline.h"
+#include "resources/ui/resourcebankdialog.h"
+#include "settings_ui/sessiontoolsdialog.h"
+#include "widgets/pages/pagesdialog.h"
+
+#include <QDebug>
+#include <QGridLayout>
+
+namespace {
+constexpr int kSpacing = 5;
+constexpr int kMargin = 2;
+// The end of the bar that meets the window's bottom-right corner stays free.
+constexpr int kCornerMargin = 60;
+constexpr int kHorizontalThickness = 60;
+constexpr int kVerticalThickness = 50;
+constexpr double kCaptionFactor = 1.289;
+} // namespace
+
+ModernMenu::ModernMenu(QWidget *parent, int kind, ModernMenuPos position, QObject *toolSelection)
+    : CustomWidget(parent), m_kind(kind), m_position(position)
+{
+    createPanels();
+    createPopups();
+    setToolSelection(toolSelection);
+    connectPanels();
+    updateMenu();
+    m_edit->updateScale();
+    if (m_navigation)
+        m_navigation->updateScale();
+    m_page->updateScale();
+    m_tools->updateScale();
+    updateMenu();
+}
+
+void ModernMenu::createPanels()
+{
+    resize(818, 54);
+    m_layout = new QGridLayout(this);
+    m_layout->setSpacing(kSpacing);
+    m_layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    if (m_kind == 0) {
+        m_navigation = new ModernMenuNavigation(m_position, this);
+        m_layout->addWidget(m_navigation, 0, 0);
+    }
+    m_tools = new ModernMenuTools(m_position, m_kind, this);
+    m_tools->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    m_layout->addWidget(m_tools, 0, 1);
+    m_edit = new ModernMenuEdit(m_position, this);
+    m_layout->addWidget(m_edit, 0, 2);
+    m_page = new ModernMenuPage(m_position, this, m_kind == 1);
+    m_layout->addWidget(m_page, 0, 3);
+    if (m_kind == 1)
+        connect(m_page, &ModernMenuPage::closeSplitScreen, this, &ModernMenu::closeSplitScreen);
+}
+
+void ModernMenu::createPopups()
+{
+    setThemeObject(QStringLiteral("ToolbarBackground"));
+    // The pop-ups are the bar's siblings so that they can cover the board.
+    QWidget *window = parentWidget();
+    m_sessionToolsDialog = new SessionToolsDialog(window);
+    m_sessionToolsDialog->setAnimationType(CustomWidget::LEFT_TO_RIGHT_OPACITY2);
+    m_sessionToolsDialog->hide();
+    m_resourceBankDialog = new ResourceBankDialog(window);
+    m_resourceBankDialog->setAnimationType(CustomWidget::LEFT_TO_RIGHT_OPACITY2);
+    m_resourceBankDialog->hide();
+    m_pagesDialog = new PagesDialog(window);
+    m_pagesDialog->setAnimationType(CustomWidget::FREE_GEOMETRY);
+    m_pagesDialog->hide();
+    if (m_navigation) {
+        m_navigation->setSessionToolsDialog(m_sessionToolsDialog);
+        m_navigation->setResourceBankDialog(m_resourceBankDialog);
+    }
+    m_page->setPagesDialog(m_pagesDialog);
+    updateMenu();
+}
+
+void ModernMenu::setToolSelection(QObject *toolSelection)
+{
+    m_toolSelection = toolSelection;
+    m_tools->setToolSelection(toolSelection);
+}
+
+void ModernMenu::setDocument(BDocument *document)
+{
+    m_tools->setDocument(document);
+    m_page->setDocument(document);
+}
+
+void ModernMenu::connectPanels()
+{
+    const auto unique = Qt::UniqueConnection;
+    connect(m_page, &ModernMenuPage::moveMenuRequest, this, &ModernMenu::moveMenu, unique);
+    connect(m_page, &ModernMenuPage::moveMenuToRequest, this, &ModernMenu::moveMenuTo, unique);
+    connect(m_tools, &ModernMenuTools::zoomInRequest, this, &ModernMenu::zoomInRequest, unique);
+    connect(m_tools, &ModernMenuTools::zoomOutRequest, this, &ModernMenu::zoomOutRequest, unique);
+    connect(m_tools, &ModernMenuTools::resetPageTransform, this, &ModernMenu::resetPageTransform,
+            unique);
+    Settings *settings = Settings::instance();
+    connect(settings, &Settings::scaleUpdateRequest, this, &ModernMenu::updateScale, unique);
+    connect(settings, &Settings::modernMenuButtonsDescriptionChanged, this,
+            &ModernMenu::updateButtonsDescription, unique);
+    connect(m_tools, &ModernMenuTools::updatePullOutButtonsPos, this,
+            &ModernMenu::updatePullOutButtonsPosRequest, unique);
+}
+
+void ModernMenu::disableConnections(bool keepZoom)
+{
+    m_edit->disconnectButtons();
+    m_page->disconnectButtons();
+    m_tools->disconnectButtons(keepZoom);
+    if (m_navigation)
+        m_navigation->disconnectButtons();
+    disconnect(m_page, &ModernMenuPage::moveMenuRequest, this, &ModernMenu::moveMenu);
+    disconnect(m_page, &ModernMenuPage::moveMenuToRequest, this, &ModernMenu::moveMenuTo);
+    if (!keepZoom) {
+        disconnect(m_tools, &ModernMenuTools::zoomInRequest, this, &ModernMenu::zoomInRequest);
+        disconnect(m_tools, &ModernMenuTools::zoomOutRequest, this, &ModernMenu::zoomOutRequest);
+        disconnect(m_tools, &ModernMenuTools::resetPageTransform, this,
+                   &ModernMenu::resetPageTransform);
+    }
+}
+
+void ModernMenu::enableConnections()
+{
+    m_edit->connectButtons();
+    m_page->connectButtons();
+    m_tools->connectButtons();
+    if (m_navigation)
+        m_navigation->connectButtons();
+    connectPanels();
+}
+
+void ModernMenu::setUiBlocked(bool block)
+{
+    if (block)
+        disableConnections(true);
+    else
+        enableConnections();
+}
+
+int ModernMenu::visibleToolButtonWidth() const
+{
+    const CustomToolDialog *dialog = m_tools->firstVisibleToolDialog();
+    if (!dialog)
+        return 0;
+    int extent = dialog->height();
+    if (const ModernDialogColorLine *line = dialog->colorLine(); line && line->isVisible())
+        extent += line->height();
+    return extent;
+}
+
+int ModernMenu::visibleToolDialogWidth() const
+{
+    const CustomToolDialog *dialog = m_tools->firstVisibleToolDialog();
+    if (!dialog)
+        return 0;
+    int extent = dialog->width();
+    if (const ModernDialogColorLine *line = dialog->colorLine(); line && line->isVisible())
+        extent += line->width();
+    return extent;
+}
+
+void ModernMenu::updateMenu()
+{
+    QWidget *window = parentWidget();
+    if (!window)
+        return;
+    qDebug() << "ModernMenu::updateMenu" << window << window->geometry();
+    const Settings *settings = Settings::instance();
+    const int windowWidth = window->geometry().width();
+    const int windowHeight = window->geometry().height();
+    const double scale = settings->uiScale;
+    const int pagesWidth = m_pagesDialog ? m_pagesDialog->width() : 0;
+
+    int thickness = 0;
+    QRect hidden;
+    QRect shown;
+    switch (m_position) {
+    case MP_BOTTOM:
+    case MP_TOP:
+        thickness = int(scale * kHorizontalThickness);
+        if (settings->modernButtonsDescription)
+            thickness = int(thickness * kCaptionFactor);
+        if (m_position == MP_BOTTOM) {
+            setGeometry(0, windowHeight - thickness, windowWidth, thickness);
+            hidden = QRect(windowWidth, 0, pagesWidth, windowHeight - thickness);
+            shown = QRect(windowWidth - pagesWidth, 0, pagesWidth, windowHeight - thickness);
+        } else {
+            setGeometry(0, 0, windowWidth, thickness);
+            hidden = QRect(windowWidth, thickness, pagesWidth, windowHeight - thickness);
+            shown = QRect(windowWidth - pagesWidth, thickness, pagesWidth,
+                          windowHeight - thickness);
+        }
+        break;
+    case MP_LEFT:
+        thickness = int(scale * kVerticalThickness);
+        setGeometry(0, 0, thickness, windowHeight);
+        hidden = QRect(windowWidth, 0, pagesWidth, windowHeight);
+        shown = QRect(windowWidth - pagesWidth, 0, pagesWidth, windowHeight);
+        break;
+    case MP_RIGHT:
+        // The pages slide in from the edge away from the bar.
+        thickness = int(scale * kVerticalThickness);
+        setGeometry(windowWidth - thickness, 0, thickness, windowHeight);
+        hidden = QRect(-pagesWidth, 0, pagesWidth, windowHeight);
+        shown = QRect(0, 0, pagesWidth, windowHeight);
+        break;
+    }
+    if (m_pagesDialog && hidden.isValid()) {
+        m_pagesDialog->setGeometry(hidden);
+        m_pagesDialog->setAnimationGeometries(hidden, shown);
+    }
+
+    QMargins margins = m_layout->contentsMargins();
+    const bool known = m_position >= MP_BOTTOM && m_position <= MP_RIGHT;
+    if (known) {
+        const bool horizontal = isHorizontalMenuPos(m_position);
+        takePanelsOut();
+        if (horizontal) {
+            margins = QMargins(kMargin, kMargin, m_position == MP_BOTTOM ? kCornerMargin : kMargin,
+                               kMargin);
+        } else {
+            margins = QMargins(kMargin, kMargin, kMargin,
+                               m_position == MP_RIGHT ? kCornerMargin : kMargin);
+        }
+        m_tools->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        if (horizontal) {
+            m_edit->arrangeHorizontally();
+            if (m_navigation)
+                m_navigation->arrangeHorizontally();
+            m_page->arrangeHorizontally();
+            m_tools->arrangeHorizontally();
+        } else {
+            m_edit->arrangeVertically();
+            if (m_navigation)
+                m_navigation->arrangeVertically();
+            m_page->arrangeVertically();
+            m_tools->arrangeVertically();
+        }
+        putPanelsBack(horizontal);
+        // The tools panel takes whatever length the other panels leave.
+        m_tools->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    }
+    if (m_navigation)
+        m_navigation->updateHomeDialogPosition();
+    m_layout->setContentsMargins(margins);
+    m_tools->placeOpenDialogs();
+}
+
+void ModernMenu::takePanelsOut()
+{
+    if (m_navigation)
+        m_layout->removeWidget(m_navigation);
+    m_layout->removeWidget(m_tools);
+    m_layout->removeWidget(m_edit);
+    m_layout->removeWidget(m_page);
+}
+
+void ModernMenu::putPanelsBack(bool horizontal)
+{
+    const auto place = [this, horizontal](QWidget *panel, int index) {
+        if (horizontal)
+            m_layout->addWidget(panel, 0, index);
+        else
+            m_layout->addWidget(panel, index, 0);
+    };
+    if (m_navigation)
+        place(m_navigation, 0);
+    place(m_tools, 1);
+    place(m_edit, 2);
+    place(m_page, 3);
+}
+
+void ModernMenu::moveMenu()
+{
+    switch (m_position) {
+    case MP_BOTTOM:
+        m_position = MP_TOP;
+        break;
+    case MP_TOP:
+        m_position = MP_LEFT;
+        break;
+    case MP_LEFT:
+        m_position = MP_RIGHT;
+        break;
+    case MP_RIGHT:
+        m_position = MP_BOTTOM;
+        break;
+    }
+    applyPosition();
+}
+
+void ModernMenu::moveMenuTo(ModernMenuPos position)
+{
+    m_position = position;
+    applyPosition();
+}
+
+void ModernMenu::applyPosition()
+{
+    // Only the main window's bar is remembered across runs.
+    if (m_kind == 0)
+        Settings::instance()->modernMenuPos = m_position;
+    m_tools->setMenuPosition(m_position);
+    m_edit->setMenuPosition(m_position);
+    m_page->setMenuPosition(m_position);
+    if (m_navigation)
+        m_navigation->setMenuPosition(m_position);
+    updateMenu();
+    emit updatePullOutButtonsPosRequest();
+}
+
+void ModernMenu::updateScale()
+{
+    updateMenu();
+    m_edit->updateScale();
+    if (m_navigation)
+        m_navigation->updateScale();
+    m_page->updateScale();
+    m_tools->updateScale();
+}
+
+void ModernMenu::updateButtonsDescription()
+{
+    updateMenu();
+    m_edit->updateButtons();
+    if (m_navigation)
+        m_navigation->updateButtons();
+    m_page->updateButtons();
+    m_tools->updateButtons();
+}

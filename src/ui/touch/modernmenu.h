@@ -1,0 +1,86 @@
+#ifndef MODERNMENU_H
+#define MODERNMENU_H
+
+#include "widgets/base/customwidget.h"
+#include "widgets/base/modernmenupos.h"
+
+class BDocument;
+class ModernMenuEdit;
+class ModernMenuNavigation;
+class ModernMenuPage;
+class ModernMenuTools;
+class PagesDialog;
+class QGridLayout;
+class ResourceBankDialog;
+class SessionToolsDialog;
+
+// The touch interface's bar: four panels of large buttons docked along one edge of its
+// window. The bar lays the panels out for its edge and owns the three pop-ups that slide in
+// over the board (session tools, resource bank, pages); the panels carry the buttons.
+class ModernMenu : public CustomWidget
+{
+    Q_OBJECT
+public:
+    // kind 0 is the main window's bar, kind 1 a split-view half's bar.
+    ModernMenu(QWidget *parent, int kind, ModernMenuPos position, QObject *toolSelection);
+
+    void setDocument(BDocument *document);
+    void setToolSelection(QObject *toolSelection);
+
+    SessionToolsDialog *sessionToolsDialog() const { return m_sessionToolsDialog; }
+    ResourceBankDialog *resourceBankDialog() const { return m_resourceBankDialog; }
+    PagesDialog *pagesDialog() const { return m_pagesDialog; }
+
+    int kind() const { return m_kind; }
+    ModernMenuPos position() const { return m_position; }
+    ModernMenuNavigation *navigationPanel() const { return m_navigation; }
+    ModernMenuTools *toolsPanel() const { return m_tools; }
+    ModernMenuEdit *editPanel() const { return m_edit; }
+    ModernMenuPage *pagePanel() const { return m_page; }
+
+    // How far the open tool dialog reaches across the docking edge, and its extent along it;
+    // 0 when no tool dialog is open.
+    int visibleToolButtonWidth() const;
+    int visibleToolDialogWidth() const;
+
+    void updateMenu();
+    void disableConnections(bool keepZoom);
+    void enableConnections();
+    // While board painting is blocked only zooming and scrolling stay usable.
+    void setUiBlocked(bool block);
+
+public slots:
+    void moveMenu();
+    void moveMenuTo(ModernMenuPos position);
+    void updateScale();
+    void updateButtonsDescription();
+
+signals:
+    void closeSplitScreen();
+    void zoomInRequest();
+    void zoomOutRequest();
+    void updatePullOutButtonsPosRequest();
+    void resetPageTransform();
+
+private:
+    void createPanels();
+    void createPopups();
+    void connectPanels();
+    void applyPosition();
+    void takePanelsOut();
+    void putPanelsBack(bool horizontal);
+
+    QGridLayout *m_layout = nullptr;
+    const int m_kind;
+    ModernMenuPos m_position;
+    ModernMenuNavigation *m_navigation = nullptr;
+    ModernMenuTools *m_tools = nullptr;
+    ModernMenuEdit *m_edit = nullptr;
+    ModernMenuPage *m_page = nullptr;
+    SessionToolsDialog *m_sessionToolsDialog = nullptr;
+    ResourceBankDialog *m_resourceBankDialog = nullptr;
+    PagesDialog *m_pagesDialog = nullptr;
+    QObject *m_toolSelection = nullptr;
+};
+
+#endif // MODERNMENU_H
