@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
 #include "autosaver.h"
+#include "core/notification.h"
 #include "core/settings.h"
+#include "platform/platformdisk.h"
 #include "storage/formats/bdocumentmanager.h"
 #include "storage/formats/savefiledialog.h"
 #include "ui/touch/messagehubform.h"
@@ -18,9 +20,28 @@ const QString kFilePath = QStringLiteral("filePath");
 const QString kFilePassword = QStringLiteral("filePassword");
 const QString kModifiedMark = QStringLiteral("*");
 
+// Longer names are shortened in messages, so that a runaway name cannot flood them.
+constexpr int kShownNameLength = 64;
+
 QString folderOf(const QString &path)
 {
     return QFileInfo(path).absolutePath();
+}
+
+QString shownName(const QString &fileName)
+{
+    if (fileName.size() <= kShownNameLength)
+        return fileName;
+    return fileName.left(kShownNameLength / 2) + QChar(0x2026)
+           + fileName.right(kShownNameLength / 4);
+}
+
+// A name typed without the chosen type's ending gets it; a name that has it is kept.
+QString withSuffix(const QString &fileName, const QString &suffix)
+{
+    if (suffix.isEmpty() || fileName.endsWith(QLatin1Char('.') + suffix))
+        return fileName;
+    return fileName + QLatin1Char('.') + suffix;
 }
 } // namespace
 
@@ -75,11 +96,15 @@ QString MainWindow::showSaveDialog()
     if (settings->_lastSavePath.isEmpty())
         settings->_lastSavePath = settings->savePath();
 
-    if (settings->systemSaveDialog) {
-        const QString name = QFileDialog::getSaveFileName(this, tr("Save File"),
-                                                          folderOf(settings->_lastSavePath),
-                                                          Settings::saveDocumentFilters());
+    // Without a dialog of the desktop's own the toolkit's plain dialog would stand in, with no
+    // password field and no notes box: the program's own dialog is shown instead.
+    if (settings->systemSaveDialog && hasSystemFileDialog()) {
+        QString chosenFilter;
+        QString name = QFileDialog::getSaveFileName(this, tr("Save File"),
+                                                    folderOf(settings->_lastSavePath),
+                                                    Settings::saveDocumentFilters(), &chosenFilter);
         if (!name.isEmpty()) {
+            name = withSuffix(name, filterSuffix(chosenFilter));
             saveFileDialogAccepted(name);
         } else {
             cancelQuit();
@@ -106,6 +131,7 @@ QString MainWindow::showSaveDialog()
     saveDialog->setDirectory(folderOf(settings->_lastSavePath));
     saveDialog->selectFile(QFileInfo(settings->_lastSavePath).fileName());
     saveDialog->setSaveNotes(documentManager->saveNotes());
+    saveDialog->setPasswordAllowed(documentManager->passwordEnabled());
     saveDialog->show();
     setStandardSidebar(saveDialog);
     return QString();
@@ -123,16 +149,20 @@ void MainWindow::saveFileDialogAccepted(QString fileName)
         const QString suffix = saveDialog->defaultSuffix();
         if (suffix.isEmpty())
             return;
-        if (!fileName.endsWith(QLatin1Char('.') + suffix))
-            fileName += QLatin1Char('.') + suffix;
+        fileName = withSuffix(fileName, suffix);
         password = saveDialog->password();
         saveDialog->applyNotesChoice();
     }
     QMap<QString, QString> &parameters = Settings::instance()->saveParameters;
+    const QMap<QString, QString> previous = parameters;
     parameters.clear();
     parameters.insert(kFilePath, fileName);
     parameters.insert(kFilePassword, password);
+    lastSaveSucceeded = false;
     saveFile(fileName, password, false);
+    // A save that did not happen leaves the earlier target (or none) for the next quick save.
+    if (!lastSaveSucceeded)
+        Settings::instance()->saveParameters = previous;
 }
 
 void MainWindow::saveFileDialogRejected()
@@ -151,15 +181,32 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
 {
     Settings *settings = Settings::instance();
     const QString folder = folderOf(fileName);
+    const QFileInfo target(fileName);
+    // The user chose to save before quitting: the dialog lets them pick another place, or
+    // cancel and keep working, so a failing target never traps them.
+    const auto saveFailed = [this](bool autosave) {
+        if (autosave)
+            autoSaver->hideWaitWindow();
+        else if (quitting)
+            showSaveDialog();
+    };
+    // Refused before anything is written, and before the ending is looked at: such a name
+    // could never be created, whatever its format.
+    if (!PlatformDisk::acceptsFileName(folder, target.fileName())) {
+        qDebug() << "File name too long:" << shownName(fileName);
+        const QString message
+                = tr("%1 cannot be saved: name too long.").arg(shownName(target.fileName()));
+        Notification::instance()->addNotification(Notification::Warning, tr("Error"), message);
+        MessageHubForm::instance()->addMessage(message);
+        saveFailed(autosave);
+        return;
+    }
     const QFileInfo folderInfo(folder);
     if (!folderInfo.isDir() || !folderInfo.isWritable()) {
         qDebug() << "Directory is not writable" << folder;
         MessageHubForm::instance()->addMessage(
                 tr("Warning! No write access to path:\n%1").arg(folder));
-        if (autosave)
-            autoSaver->hideWaitWindow();
-        else
-            cancelQuit();
+        saveFailed(autosave);
         return;
     }
 
@@ -172,24 +219,25 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
         return;
     }
 
-    const QFileInfo target(fileName);
     const QString previousTitle = windowTitle();
-    setWindowTitle(baseTitle + QStringLiteral(" - ") + target.completeBaseName()
-                   + QLatin1Char('.') + target.suffix());
-    settings->_lastSavePath = fileName;
-    autoSaver->removeAutoSaveFile();
-    settings->autoSaveLastFilePath = fileName;
+    setWindowTitle(baseTitle + QStringLiteral(" - ") + target.completeBaseName() + QLatin1Char('.')
+                   + target.suffix());
 
     lastSaveSucceeded = false;
     documentManager->save(fileName, BDocumentManager::formatForFile(fileName), password);
     emit documentSaved();
 
     if (!lastSaveSucceeded) {
-        // The document was not written: it keeps its old name and its changes.
+        // The document was not written: it keeps its old name, its changes and its auto-save
+        // copy.
         setWindowTitle(previousTitle);
-        cancelQuit();
+        saveFailed(false);
         return;
     }
+    // Only a document that is safely on disk lets its auto-save copy go.
+    settings->_lastSavePath = fileName;
+    autoSaver->removeAutoSaveFile();
+    settings->autoSaveLastFilePath = fileName;
     documentManager->setDocumentModified(false);
     if (quitting)
         quitApp();

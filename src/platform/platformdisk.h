@@ -11,6 +11,9 @@ public:
     // Bytes the current user may still write there (quotas and reserved blocks respected);
     // -1 when the path names no mounted file system that answers.
     static qint64 availableBytes(const QString &path);
+    // Whether the file system of the folder takes the file name (the name alone, not the
+    // folder) and the whole path, measured in the bytes the system stores.
+    static bool acceptsFileName(const QString &folder, const QString &fileName);
 };
 
 #endif // PLATFORMDISK_H

@@ -8,6 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -25,6 +26,7 @@ private slots:
     void surpassedNotificationClosesAtOnce();
     void answers_data();
     void answers();
+    void failedSaveThenCloseAsksWhere();
 
 private:
     MessageHubEntry *question() const;
@@ -93,8 +95,9 @@ void TestMainWindowClose::answers_data()
                             << false;
     QTest::newRow("save, then cancel the dialog")
             << int(QDialogButtonBox::Save) << QString() << true << false << false;
-    QTest::newRow("save into a missing folder")
-            << int(QDialogButtonBox::Save) << "/missing/lesson.tavrin" << false << false << false;
+    // The target fails: the dialog offers another place; backing out of it keeps working.
+    QTest::newRow("save into a missing folder, then cancel the dialog")
+            << int(QDialogButtonBox::Save) << "/missing/lesson.tavrin" << true << false << false;
     QTest::newRow("save to the target")
             << int(QDialogButtonBox::Save) << "/lesson.tavrin" << false << true << true;
     QTest::newRow("discard") << int(QDialogButtonBox::Discard) << "/discarded.tavrin" << false
@@ -125,14 +128,14 @@ void TestMainWindowClose::answers()
     // The save starts a moment after the answer.
     if (button == QDialogButtonBox::Save && rejectDialog) {
         QTRY_VERIFY(m_window->ownSaveDialog() && m_window->ownSaveDialog()->isVisible());
+        if (!file.isEmpty())
+            QVERIFY(MessageHubForm::instance()->entries().first()->text().startsWith(
+                    QLatin1String("Warning! No write access to path:\n")));
         m_window->ownSaveDialog()->reject();
         QCOMPARE(saved.count(), 1);
+        QVERIFY(!m_window->ownSaveDialog()->isVisible());
     } else if (button == QDialogButtonBox::Save && closes) {
         QTRY_VERIFY(!m_window->isVisible());
-    } else if (button == QDialogButtonBox::Save) {
-        QTRY_VERIFY(!MessageHubForm::instance()->entries().isEmpty()
-                    && MessageHubForm::instance()->entries().first()->text().startsWith(
-                            QLatin1String("Warning! No write access to path:\n")));
     }
 
     QCOMPARE(!m_window->isVisible(), closes);
@@ -140,6 +143,41 @@ void TestMainWindowClose::answers()
     QCOMPARE(m_window->documents()->isDocumentModified(), !closes);
     if (!file.isEmpty())
         QCOMPARE(QFile::exists(file), written);
+}
+
+// A save that failed is no trap: closing asks again, and Save lets the user pick a place.
+void TestMainWindowClose::failedSaveThenCloseAsksWhere()
+{
+    const QString folder = TestEnvironment::current()->tempBase();
+    QFile plain(folder + QStringLiteral("/plain.txt"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    // The earlier rows ended with a chosen quit; backing out of a save dialog takes it back.
+    m_window->saveFileDialogRejected();
+    QVERIFY(!m_window->isQuitting());
+    m_window->documents()->setDocumentModified(true);
+    // Not writable even for root: a folder that is a regular file.
+    m_window->saveFileDialogAccepted(folder + QStringLiteral("/plain.txt/lesson.tavrin"));
+    QVERIFY(m_window->documents()->isDocumentModified());
+    QVERIFY(Settings::instance()->saveParameters.value(QStringLiteral("filePath")).isEmpty());
+
+    QVERIFY(!m_window->close());
+    MessageHubEntry *entry = question();
+    QVERIFY(entry);
+    entry->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+    QTRY_VERIFY(m_window->ownSaveDialog() && m_window->ownSaveDialog()->isVisible());
+    QVERIFY(m_window->isVisible());
+
+    // Another place works, and the program then ends as the user asked.
+    const QString elsewhere = folder + QStringLiteral("/elsewhere.tavrin");
+    auto *name = m_window->ownSaveDialog()->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->clear();
+    QTest::keyClicks(name, elsewhere);
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(!m_window->isVisible());
+    QVERIFY(QFile::exists(elsewhere));
+    QVERIFY(!m_window->documents()->isDocumentModified());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClose)

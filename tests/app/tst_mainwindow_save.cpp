@@ -2,6 +2,9 @@
 #include "app/mainwindow.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
 #include "storage/formats/bdocumentmanager.h"
 #include "storage/formats/documentfixture.h"
 #include "storage/formats/savefiledialog.h"
@@ -10,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 
@@ -23,8 +28,12 @@ private slots:
     void initTestCase();
     void init();
     void saveAsNamesTitleAndClearsMark();
-    void ownDialogAddsSuffix_data();
-    void ownDialogAddsSuffix();
+    void typedNameGetsTheTypeEnding_data();
+    void typedNameGetsTheTypeEnding();
+    void passwordTypedInDialogProtectsFile();
+    void failedSaveKeepsTheTarget();
+    void overlongNameIsRefused_data();
+    void overlongNameIsRefused();
     void quickSaveRepeatsTargetWithoutDialog();
     void protectedDocumentStaysProtected();
     void autoSaveLeavesTitleAndChanges();
@@ -36,6 +45,11 @@ private:
     QString folder() const { return TestEnvironment::current()->tempBase(); }
     QString copyPath() const;
     bool asksPassword(const QString &file);
+    SaveFileDialog *openDialog();
+    static QLineEdit *nameField(SaveFileDialog *dialog);
+    static QLineEdit *passwordField(SaveFileDialog *dialog);
+    static void typeAndSave(SaveFileDialog *dialog, const QString &name,
+                            const QString &password = QString());
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -58,9 +72,61 @@ bool TestMainWindowSave::asksPassword(const QString &file)
     return user.questions.size() == 1;
 }
 
+// The Save command as the user gives it, the dialog opened in the test folder.
+SaveFileDialog *TestMainWindowSave::openDialog()
+{
+    Settings::instance()->_lastSavePath = folder() + QStringLiteral("/");
+    // Were a plain modal dialog shown in place of the own one, it is closed, and the test
+    // fails at once instead of waiting for a person.
+    QObject guard;
+    QTimer::singleShot(3000, &guard, []() {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    if (!m_window->showSaveDialog().isEmpty())
+        return nullptr;
+    SaveFileDialog *dialog = m_window->ownSaveDialog();
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    return dialog;
+}
+
+QLineEdit *TestMainWindowSave::nameField(SaveFileDialog *dialog)
+{
+    return dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+}
+
+QLineEdit *TestMainWindowSave::passwordField(SaveFileDialog *dialog)
+{
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+        if (edit->echoMode() == QLineEdit::Password)
+            return edit;
+    }
+    return nullptr;
+}
+
+// Types the name (and the password) and presses Enter, as the user does.
+void TestMainWindowSave::typeAndSave(SaveFileDialog *dialog, const QString &name,
+                                     const QString &password)
+{
+    QLineEdit *field = nameField(dialog);
+    QVERIFY(field);
+    field->clear();
+    QTest::keyClicks(field, name);
+    if (!password.isEmpty()) {
+        QLineEdit *secret = passwordField(dialog);
+        QVERIFY(secret);
+        QVERIFY(secret->isVisible());
+        QTest::keyClicks(secret, password);
+    }
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
 void TestMainWindowSave::initTestCase()
 {
-    Settings::instance()->systemSaveDialog = false;
+    // As fresh settings have it: the system's dialog is asked for. Without a desktop dialog
+    // (as here) the program's own dialog must stand in for it.
+    Settings::instance()->systemSaveDialog = true;
     m_window = std::make_unique<MainWindow>();
 }
 
@@ -78,46 +144,142 @@ void TestMainWindowSave::saveAsNamesTitleAndClearsMark()
     m_window->documents()->setDocumentModified(true);
     QVERIFY(m_window->windowTitle().endsWith(QLatin1String("Untitled.tavrin*")));
 
-    const QString file = folder() + QStringLiteral("/lesson.tavrin");
+    const QString file = folder() + QStringLiteral("/first.tavrin");
     QSignalSpy saved(m_window.get(), &MainWindow::documentSaved);
     m_window->saveFileDialogAccepted(file);
 
     QVERIFY(QFile::exists(file));
     QCOMPARE(saved.count(), 1);
-    QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - lesson.tavrin");
+    QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - first.tavrin");
     QVERIFY(!m_window->documents()->isDocumentModified());
     QCOMPARE(Settings::instance()->_lastSavePath, file);
     QCOMPARE(Settings::instance()->autoSaveLastFilePath, file);
 
     m_window->documents()->setDocumentModified(true);
-    QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - lesson.tavrin*");
+    QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - first.tavrin*");
 }
 
-void TestMainWindowSave::ownDialogAddsSuffix_data()
+void TestMainWindowSave::typedNameGetsTheTypeEnding_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("no suffix") << "week1"
-                               << "week1.tavrin";
-    QTest::newRow("with suffix") << "week2.tavrin"
-                                 << "week2.tavrin";
+    QTest::newRow("no ending") << "lesson"
+                               << "lesson.tavrin";
+    QTest::newRow("with the ending") << "week2.tavrin"
+                                     << "week2.tavrin";
+    QTest::newRow("another dot") << "notes.v2"
+                                 << "notes.v2.tavrin";
 }
 
-void TestMainWindowSave::ownDialogAddsSuffix()
+void TestMainWindowSave::typedNameGetsTheTypeEnding()
 {
     QFETCH(QString, typed);
     QFETCH(QString, written);
-    QVERIFY(m_window->showSaveDialog().isEmpty());
-    SaveFileDialog *dialog = m_window->ownSaveDialog();
+    m_window->documents()->setDocumentModified(true);
+    SaveFileDialog *dialog = openDialog();
     QVERIFY(dialog);
-    QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
-    dialog->selectFile(folder() + QLatin1Char('/') + typed);
-    // The user presses Save.
-    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QVERIFY(dialog->selectedNameFilter().contains(QLatin1String("*.tavrin")));
+    typeAndSave(dialog, typed);
 
-    QVERIFY(QFile::exists(folder() + QLatin1Char('/') + written));
+    QTRY_VERIFY(QFile::exists(folder() + QLatin1Char('/') + written));
+    QVERIFY(!dialog->isVisible());
     QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - ") + written));
+    QVERIFY(!m_window->documents()->isDocumentModified());
+    QCOMPARE(Settings::instance()->saveParameters.value(QStringLiteral("filePath")),
+             folder() + QLatin1Char('/') + written);
+}
+
+void TestMainWindowSave::passwordTypedInDialogProtectsFile()
+{
+    BDocument *document = m_window->documents()->document();
+    const QString stroke = DocumentFixture::addStroke(document->currentPage(), 4)->objectId();
+    SaveFileDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    typeAndSave(dialog, QStringLiteral("locked"), QStringLiteral("secret1"));
+    const QString file = folder() + QStringLiteral("/locked.tavrin");
+    QTRY_VERIFY(QFile::exists(file));
+
+    // The protected layout: the header's password flag and block size, then whole
+    // encrypted blocks through which nothing of the package shows.
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QCOMPARE(bytes.left(11), QByteArray("MTAVRIN0001"));
+    QCOMPARE(int(bytes.at(11)), 1);
+    QCOMPARE(int(bytes.at(12)), 16);
+    QCOMPARE((bytes.size() - 29) % 16, 0);
+    QVERIFY(!bytes.contains("pages.xml"));
+
+    BDocumentManager reader;
+    QSignalSpy loaded(&reader, &BDocumentManager::fileLoaded);
+    DocumentFixture::PasswordUser user({QStringLiteral("secret1")});
+    reader.load(file, BDocumentManager::TavrinFormat, true);
+    QVERIFY(!loaded.isEmpty() || loaded.wait(5000));
+    QCOMPARE(user.questions.size(), 1);
+    QStringList ids;
+    for (BObject *object : reader.document()->currentPage()->objectList())
+        ids.append(object->objectId());
+    QVERIFY(ids.contains(stroke));
+}
+
+void TestMainWindowSave::failedSaveKeepsTheTarget()
+{
+    const QString good = folder() + QStringLiteral("/kept.tavrin");
+    m_window->saveFileDialogAccepted(good);
+    QVERIFY(QFile::exists(good));
+    QFile plain(folder() + QStringLiteral("/plain.txt"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    m_window->documents()->setDocumentModified(true);
+    const QString title = m_window->windowTitle();
+
+    // A folder that cannot be written, even by root: a path under a regular file.
+    SaveFileDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    typeAndSave(dialog, folder() + QStringLiteral("/plain.txt/lesson"));
+    QTRY_VERIFY(!dialog->isVisible());
+    QVERIFY(!QFile::exists(folder() + QStringLiteral("/plain.txt/lesson.tavrin")));
+    QCOMPARE(MessageHubForm::instance()->entries().first()->text(),
+             QStringLiteral("Warning! No write access to path:\n") + folder()
+                     + QStringLiteral("/plain.txt"));
+    QCOMPARE(m_window->windowTitle(), title);
+    QVERIFY(m_window->documents()->isDocumentModified());
+    QCOMPARE(Settings::instance()->saveParameters.value(QStringLiteral("filePath")), good);
+
+    // The quick save goes on to the earlier target.
+    QVERIFY(QFile::remove(good));
+    m_window->quickSave();
+    QVERIFY(QFile::exists(good));
+    QVERIFY(!m_window->documents()->isDocumentModified());
+}
+
+void TestMainWindowSave::overlongNameIsRefused_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("one past the usual limit") << 256;
+    QTest::newRow("a runaway name") << 100000;
+}
+
+void TestMainWindowSave::overlongNameIsRefused()
+{
+    QFETCH(int, length);
+    const QString before = Settings::instance()->saveParameters.value(QStringLiteral("filePath"));
+    const QStringList files = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+    m_window->documents()->setDocumentModified(true);
+    const QString name = QString(length - 7, QLatin1Char('n')) + QStringLiteral(".tavrin");
+
+    m_window->saveFileDialogAccepted(folder() + QLatin1Char('/') + name);
+    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), files);
+    const QString message = MessageHubForm::instance()->entries().first()->text();
+    QVERIFY2(message.endsWith(QLatin1String(" cannot be saved: name too long.")),
+             qPrintable(message.left(200)));
+    // The message names the file without carrying all of it.
+    QVERIFY(message.size() < 200);
+    for (MessageHubEntry *entry : MessageHubForm::instance()->entries())
+        QVERIFY(!entry->text().contains(QLatin1String("format is not supported")));
+    QVERIFY(m_window->documents()->isDocumentModified());
+    QCOMPARE(Settings::instance()->saveParameters.value(QStringLiteral("filePath")), before);
 }
 
 void TestMainWindowSave::quickSaveRepeatsTargetWithoutDialog()

@@ -152,11 +152,26 @@ void SaveFileDialog::fileTypeChanged(const QString &text)
     }
 }
 
-void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter)
+QString filterSuffix(const QString &filter)
 {
     const QString pattern = filter.left(filter.size() - 1);
     const int dot = pattern.indexOf(QLatin1Char('.'));
-    dialog->setDefaultSuffix(dot < 0 ? QString() : pattern.mid(dot));
+    return dot < 0 ? QString() : pattern.mid(dot + 1);
+}
+
+void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter)
+{
+    dialog->setDefaultSuffix(filterSuffix(filter));
+}
+
+bool hasSystemFileDialog()
+{
+    // A plain file dialog builds its widgets only when no desktop dialog stands in for it.
+    static const bool available = []() {
+        QFileDialog probe;
+        return probe.findChild<QComboBox *>() == nullptr;
+    }();
+    return available;
 }
 
 void setStandardSidebar(QFileDialog *dialog)

@@ -47,8 +47,14 @@ private:
     bool m_saveNotes = true;
 };
 
+// The ending a filter such as "Tavrin document (*.tavrin)" gives a name typed without one
+// ("tavrin"); empty for a filter without a pattern's dot.
+QString filterSuffix(const QString &filter);
 // Sets the dialog's default suffix from a filter such as "Tavrin document (*.tavrin)".
 void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter);
+// Whether the desktop brings a file dialog of its own. Without one the toolkit shows its own
+// widget dialog, which offers less than SaveFileDialog.
+bool hasSystemFileDialog();
 // Puts the user's standard folders that exist into the dialog's side bar.
 void setStandardSidebar(QFileDialog *dialog);
 
