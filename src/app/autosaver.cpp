@@ -154,28 +154,76 @@ void AutoSaver::onTimeout()
     if (timer->interval() != wantedInterval())
         applyInterval(settings->autoSaveInterval);
 
-    QString path = settings->autoSaveFilePath;
+    const QString path = copyPath();
     if (path.isEmpty()) {
-        const QString folder = QDir(settings->settingsPath()).filePath(kAutoSaveFolder);
-        QDir dir(folder);
-        if (!dir.exists() && !QDir().mkdir(folder)) {
-            qDebug().noquote()
-                    << QStringLiteral("Error: unable to create autosave directory: %1").arg(folder);
-            hideWaitWindow();
-            return;
-        }
-        // The copy may hold the same material as the document: only its owner may read it.
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ExeOwner);
-        path = autoSaveFileName();
-        if (path != settings->autoSaveFilePath) {
-            settings->autoSaveFilePath = path;
-            // Written at once so that the copy can be found after a crash.
-            settings->saveSettings();
-        }
+        hideWaitWindow();
+        return;
     }
-    const QString password = settings->saveParameters.value(QStringLiteral("filePassword"));
-    emit autoSaveRequest(path, password, true);
+    emit autoSaveRequest(path, copyPassword(), true);
+}
+
+QString AutoSaver::copyPath()
+{
+    Settings *settings = Settings::instance();
+    QString path = settings->autoSaveFilePath;
+    if (!path.isEmpty())
+        return path;
+    const QString folder = QDir(settings->settingsPath()).filePath(kAutoSaveFolder);
+    QDir dir(folder);
+    if (!dir.exists() && !QDir().mkdir(folder)) {
+        qDebug().noquote()
+                << QStringLiteral("Error: unable to create autosave directory: %1").arg(folder);
+        return QString();
+    }
+    // The copy may hold the same material as the document: only its owner may read it.
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    path = autoSaveFileName();
+    if (path != settings->autoSaveFilePath) {
+        settings->autoSaveFilePath = path;
+        // Written at once so that the copy can be found after a crash.
+        settings->saveSettings();
+    }
+    return path;
+}
+
+QString AutoSaver::copyPassword()
+{
+    return Settings::instance()->saveParameters.value(QStringLiteral("filePassword"));
+}
+
+bool AutoSaver::keepCopyForRestore()
+{
+    if (!m_documents)
+        return false;
+    // A copy still being written holds an older state of the board: finish it first.
+    m_documents->waitForCopy();
+    const QString path = copyPath();
+    if (path.isEmpty())
+        return false;
+
+    bool reported = false;
+    bool saved = false;
+    const QMetaObject::Connection report = connect(m_documents, &BDocumentManager::copySaved, this,
+                                                   [&reported, &saved](const QString &, bool ok) {
+                                                       reported = true;
+                                                       saved = ok;
+                                                   });
+    if (m_documents->saveCopy(path, BDocumentManager::formatForFile(path), copyPassword())) {
+        m_documents->waitForCopy();
+        // A format written in one go reports through the event queue.
+        if (!reported)
+            QCoreApplication::sendPostedEvents(m_documents, QEvent::MetaCall);
+    }
+    disconnect(report);
+    if (!saved) {
+        qWarning("Error: unable to keep a copy of the document at %s", qUtf8Printable(path));
+        return false;
+    }
+    m_keepCopy = true;
+    Settings::instance()->saveSettings();
+    qInfo("The document's changes are kept in %s for the next start", qUtf8Printable(path));
+    return true;
 }
 
 void AutoSaver::onAppStateChanged(Qt::ApplicationState state)
@@ -189,6 +237,9 @@ void AutoSaver::onAppStateChanged(Qt::ApplicationState state)
 
 void AutoSaver::removeAutoSaveFile()
 {
+    // The copy kept for the next start outlives the window that wrote it.
+    if (m_keepCopy)
+        return;
     // A copy still being written would otherwise appear after it was removed.
     if (m_documents)
         m_documents->waitForCopy();

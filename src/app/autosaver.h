@@ -32,6 +32,10 @@ public:
     bool isWaitWindowVisible() const;
     // The copy's path for the current last-saved document, without creating anything.
     static QString autoSaveFileName();
+    // The program is being ended from outside (logout, shutdown, kill) and nobody can answer a
+    // question: writes the copy at once, with the document's password, and keeps it past the
+    // window's end so that the next start offers it. False when the copy could not be written.
+    bool keepCopyForRestore();
 
 public slots:
     void startTimer();
@@ -51,11 +55,15 @@ private slots:
 
 private:
     void applyInterval(int minutes);
+    // The copy's path, chosen and recorded on first need; empty when its folder cannot be made.
+    QString copyPath();
+    static QString copyPassword();
 
     QTimer *timer = nullptr;
     CustomWidget *waitWindow = nullptr;
     int remainingTime = -1;
     QPointer<BDocumentManager> m_documents;
+    bool m_keepCopy = false;
 };
 
 #endif // AUTOSAVER_H

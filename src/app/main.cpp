@@ -1,3 +1,4 @@
+#include "autosaver.h"
 #include "core/appexit.h"
 #include "core/appinstancemonitor.h"
 #include "core/appupdate.h"
@@ -9,6 +10,7 @@
 #include "mainwindow.h"
 #include "model/base/bproperties.h"
 #include "platform/terminationsignalwatcher.h"
+#include "storage/formats/bdocumentmanager.h"
 #include "storage/zip/zipwrapper.h"
 
 #include <QApplication>
@@ -26,6 +28,22 @@ const QString kSplashPicture = QStringLiteral(":/splash/icons/appSplash/SplashUl
 constexpr int kFontPointSize = 16;
 constexpr int kExitAnotherInstance = 1;
 constexpr int kExitUpdateStarted = 4;
+
+// Logout, shutdown or kill: nobody is there to answer the question about unsaved changes, so
+// they go into the auto-save copy that the next start offers, and the window closes as a normal
+// close does. Only when that copy cannot be written is the question asked; a second signal then
+// ends the program all the same.
+void endOnTermination(MainWindow *window, int signalNumber)
+{
+    static int requests = 0;
+    ++requests;
+    qInfo("Termination signal %d received", signalNumber);
+    BDocumentManager *documents = window->documents();
+    if (documents->isDocumentModified()
+        && (window->autoSaves()->keepCopyForRestore() || requests > 1))
+        documents->setDocumentModified(false);
+    window->close();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,11 +65,13 @@ int main(int argc, char *argv[])
     Settings *settings = Settings::instance();
     if (settings->singleAppInstance) {
         if (instanceMonitor.isAnotherInstanceRunning()) {
-            StartupDialog::show(QMessageBox::Warning, QCoreApplication::translate("main", "Application running"),
-                                QCoreApplication::translate("main",
-                                                            "Another instance of Tavrin or Nelvora or Nelvora "
-                                                            "Teacher is already running.")
-                                        + QCoreApplication::translate("main", "\nPlease close the app and try again."));
+            StartupDialog::show(QMessageBox::Warning,
+                                QCoreApplication::translate("main", "Application running"),
+                                QCoreApplication::translate(
+                                        "main", "Another instance of Tavrin or Nelvora or Nelvora "
+                                                "Teacher is already running.")
+                                        + QCoreApplication::translate(
+                                                "main", "\nPlease close the app and try again."));
             std::exit(kExitAnotherInstance);
         }
         instanceMonitor.startListening();
@@ -90,7 +110,8 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
 
     QPalette palette = QApplication::palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::BrightText})
+    for (QPalette::ColorRole role :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::BrightText})
         palette.setBrush(QPalette::All, role, QBrush(Qt::black));
     QApplication::setPalette(palette);
     QApplication::setFont(font);
@@ -114,8 +135,9 @@ int main(int argc, char *argv[])
 
     // SIGTERM and SIGINT close the window as the user would, so settings and log are kept.
     TerminationSignalWatcher terminationWatcher;
-    QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, window.get(),
-                     [&window](int) { window->close(); });
+    QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested,
+                     window.get(),
+                     [&window](int signalNumber) { endOnTermination(window.get(), signalNumber); });
 
     qDebug("Entering event loop (process %lld)", QCoreApplication::applicationPid());
     const int result = QApplication::exec();
