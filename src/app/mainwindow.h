@@ -127,6 +127,9 @@ public slots:
     void openFile(QString path, bool clearDocument = true, bool appendFile = false);
     void fileLoaded(bool clearDocument);
     void fileLoadError(QString error, QString title);
+    // Stops a load under way at its next page (a close or termination request that came
+    // between its pages); the load then ends as a failed one. False while no load runs.
+    bool stopLoading();
     // Copies a file about to be opened into the backup folder; gives the copy's path, or an
     // empty string when the copy failed.
     QString makeBackupCopy(QString filePath);

@@ -23,6 +23,13 @@ void MainWindow::connectQuit()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     qDebug("MainWindow::closeEvent");
+    // A close between the pages of a load stops it and comes again once it has ended (timers
+    // wait until then), so it decides on the document as the load left it.
+    if (stopLoading()) {
+        event->ignore();
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
     if (documentManager->isDocumentModified()) {
         event->ignore();
         continueCloseEvent();

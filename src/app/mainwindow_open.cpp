@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +28,10 @@ const QString kBackupFolder = QStringLiteral("backup/");
 const QString kFilePath = QStringLiteral("filePath");
 const char kAppendFileProperty[] = "appendFile";
 const QString kBackupStamp = QStringLiteral("dd_MM_yyyy-hh_mm_ss");
+const char kClearDocumentProperty[] = "loadClearsDocument";
+const char kLoadStoppedProperty[] = "loadStopped";
+// How often a long load lets the window paint and take a termination request.
+constexpr int kLoadEventsIntervalMs = 50;
 } // namespace
 
 void MainWindow::connectLoading()
@@ -35,6 +40,27 @@ void MainWindow::connectLoading()
     connect(documentManager, &BDocumentManager::loadError, this, &MainWindow::fileLoadError);
     connect(this, &MainWindow::requestOpenFile, this,
             [this](const QString &file) { openFile(file); });
+    // Between the pages of a long load the window paints, shows how far the load is and takes
+    // a termination request; the user's input and timers wait until the document is there.
+    connect(documentManager, &BDocumentManager::loadProgress, this,
+            [this, clock = QElapsedTimer()](int pagesRead, int pageCount) mutable {
+                if (loadProgress)
+                    loadProgress->setPageProgress(pagesRead, pageCount);
+                if (clock.isValid() && clock.elapsed() < kLoadEventsIntervalMs)
+                    return;
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                                | QEventLoop::X11ExcludeTimers);
+                clock.start();
+            });
+}
+
+bool MainWindow::stopLoading()
+{
+    if (!documentManager->isReadingPages())
+        return false;
+    setProperty(kLoadStoppedProperty, true);
+    documentManager->cancelLoad();
+    return true;
 }
 
 void MainWindow::openFileDialog()
@@ -86,6 +112,8 @@ void MainWindow::openFile(QString path, bool clearDocument, bool appendFile)
 {
     qDebug() << "--- Load file:" << path << "clear document:" << clearDocument;
     setProperty(kAppendFileProperty, appendFile);
+    setProperty(kClearDocumentProperty, clearDocument);
+    setProperty(kLoadStoppedProperty, QVariant());
     if (path.isEmpty())
         return;
 
@@ -172,7 +200,24 @@ void MainWindow::fileLoadError(QString error, QString title)
     Notification::instance()->addNotification(Notification::Warning, title, error);
     MessageHubForm::instance()->addMessage(error);
     hideLoadProgress();
-    if (!openingPath.isEmpty()) {
+    const bool stopped = property(kLoadStoppedProperty).toBool();
+    setProperty(kLoadStoppedProperty, QVariant());
+    if (stopped && property(kClearDocumentProperty).toBool()) {
+        // The old pages were gone when the load stopped: the board holds a new empty page,
+        // which no save may write over the previous file.
+        openingPath.clear();
+        restoringAutoSave = false;
+        Settings *settings = Settings::instance();
+        settings->_lastSavePath.clear();
+        settings->saveParameters.clear();
+        setWindowTitle(baseTitle + QStringLiteral(" - Untitled.tavrin"));
+        documentManager->setDocumentModified(false);
+    } else if (stopped) {
+        // Some pages were added to the document before the stop.
+        openingPath.clear();
+        restoringAutoSave = false;
+        documentManager->setDocumentModified(true);
+    } else if (!openingPath.isEmpty()) {
         Settings *settings = Settings::instance();
         setWindowTitle(titleBeforeOpening);
         // The password the board's document was opened with stays its quick-save password.
@@ -182,7 +227,10 @@ void MainWindow::fileLoadError(QString error, QString title)
         openingPath.clear();
         restoringAutoSave = false;
     }
-    if (BDocument *document = documentManager->document())
+    // A stopped load has changed the pages the views list.
+    if (stopped)
+        controller->updatePagesList();
+    else if (BDocument *document = documentManager->document())
         controller->setPage(document->currentPage());
     // The paused copy timer must not stay paused for the rest of the session.
     autoSaver->resumeTimer();

@@ -72,7 +72,6 @@ BPage *BDocument::appendPage(const QString &pageId, const QString &group)
     // The current page stays the same page when the new one goes before it.
     if (m_currentIndex >= index)
         ++m_currentIndex;
-    emit pageAdded(index);
     return m_pages.at(index);
 }
 

@@ -31,8 +31,9 @@ public:
     // Creates a page at the end of the group (made when missing) and makes it current; an
     // empty id gives the page a new one that no page of the document has.
     BPage *addPage(const QString &pageId, const QString &group);
-    // The same without making the page current: a reader adding many pages chooses the
-    // current one once at the end, so no page is entered, left or previewed meanwhile.
+    // The same without making the page current and without pageAdded(): a reader adding many
+    // pages chooses the current one once at the end, so no page is entered, left or previewed
+    // meanwhile, and the views rebuild their page lists once the load is announced.
     BPage *appendPage(const QString &pageId, const QString &group);
     // A copy of the page at the end of its group, made current; nothing for an unknown id.
     void duplicatePage(const QString &pageId);

@@ -209,7 +209,7 @@ void TestBDocument::appendPageLeavesTheCurrentPage()
     QCOMPARE(page->pageGroup(), QStringLiteral("Default"));
     QCOMPARE(document.groupEnds(), (QList<int>{2, 3}));
     QCOMPARE(document.currentPageIndex(), 0);
-    QCOMPARE(log.names, QStringList{QStringLiteral("pageAdded 1")});
+    QVERIFY(log.names.isEmpty());
     QCOMPARE(document.undoStack()->count(), steps);
     QVERIFY(notes.isEmpty());
 

@@ -174,6 +174,12 @@ void BDocumentManager::cancelLoad()
         loader->cancelLoad();
 }
 
+bool BDocumentManager::isReadingPages() const
+{
+    const IOPages *loader = m_operation == Operation::Loading ? handler(m_loadFormat) : nullptr;
+    return loader && loader->isReadingPages();
+}
+
 void BDocumentManager::passwordForLoading()
 {
     m_passwordRequested = true;

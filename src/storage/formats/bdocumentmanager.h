@@ -64,6 +64,8 @@ public:
     void load(const QString &fileName, SupportedFormats format, bool clearDocument);
     // While a load reads its pages: stops it at the next page, and it ends in loadError().
     void cancelLoad();
+    // Whether a load is reading its pages right now, so cancelLoad() would stop it.
+    bool isReadingPages() const;
     // Only a format that supports passwords is given the password.
     void save(const QString &fileName, SupportedFormats format, const QString &password);
 

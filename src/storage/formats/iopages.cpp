@@ -181,7 +181,9 @@ bool IOPages::load(const QString &filename, const QString &password, bool clearD
             // read must not become an undo step.
             const bool wasRecording = m_document->isUndoRecording();
             m_document->setUndoRecording(false);
+            m_readingPages = true;
             parseContent(content, clearDocument);
+            m_readingPages = false;
             m_document->setUndoRecording(wasRecording);
             releaseContent();
             const QList<BPage *> pages = m_document->pages();

@@ -90,6 +90,9 @@ public:
     // Stops the load under way at its next page; the load then ends in a load error. Meant
     // for a slot of loadProgress(), which runs between pages.
     void cancelLoad() { m_loadCancelled = true; }
+    // Whether a load is turning its content into pages right now (its listeners of
+    // loadProgress() run inside it).
+    bool isReadingPages() const { return m_readingPages; }
 
 signals:
     void loaded(bool clearDocument);
@@ -130,6 +133,7 @@ private:
     bool m_externalReferencesAllowed = false;
     bool m_replacesDocument = true;
     bool m_loadCancelled = false;
+    bool m_readingPages = false;
     qint64 m_chunkSize = 5000000;
     QString m_fileName;
     QString m_saveError;

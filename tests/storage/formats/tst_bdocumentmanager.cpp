@@ -379,6 +379,7 @@ void TestBDocumentManager::stoppedLoadLeavesAnEmptyPage()
     connect(m_manager.get(), &BDocumentManager::loadProgress, this,
             [this, &pagesRead](int read, int count) {
                 QCOMPARE(count, 3);
+                QVERIFY(m_manager->isReadingPages());
                 pagesRead.append(read);
                 // As a termination request handled between pages would.
                 if (read == 1)
@@ -390,6 +391,7 @@ void TestBDocumentManager::stoppedLoadLeavesAnEmptyPage()
     QTest::qWait(50);
 
     QCOMPARE(pagesRead, (QList<int>{0, 1}));
+    QVERIFY(!m_manager->isReadingPages());
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(failed.count(), 1);
     BDocument *document = m_manager->document();

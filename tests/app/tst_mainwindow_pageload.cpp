@@ -1,0 +1,136 @@
+#include "app/mainwindow.h"
+#include "common/testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "platform/terminationsignalwatcher.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "storage/zip/bzipwriter.h"
+#include "widgets/dialogs/fileloadprogress.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <memory>
+
+#include <signal.h>
+#include <unistd.h>
+
+// Opening a long document in the main window: the load shows how far it is, and a
+// termination request that comes between its pages is honoured.
+class TestMainWindowPageLoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void longDocumentOpens();
+    void terminationStopsTheLoad();
+
+private:
+    QString writeBlankPages(int count);
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+QString TestMainWindowPageLoad::writeBlankPages(int count)
+{
+    QByteArray pages = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tavrin><metadata/>"
+                       "<storage internal=\"1\"/>";
+    for (int i = 0; i < count; ++i)
+        pages += "<page pageId=\"p" + QByteArray::number(i)
+                 + "\" pageGroup=\"Default\"/><actions/>";
+    pages += "</tavrin>\n";
+    QByteArray bytes = QByteArrayLiteral("MTAVRIN0001");
+    bytes.append(char(0));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadWrite);
+    buffer.seek(bytes.size());
+    BZipWriter writer(&buffer);
+    writer.addFile(QStringLiteral("pages.xml"), pages);
+    writer.close();
+
+    const QString path = QDir(TestEnvironment::current()->tempBase())
+                                 .filePath(QStringLiteral("pages-%1.tavrin").arg(count));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+void TestMainWindowPageLoad::initTestCase()
+{
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindowPageLoad::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+void TestMainWindowPageLoad::longDocumentOpens()
+{
+    const QString file = writeBlankPages(1000);
+    QVERIFY(!file.isEmpty());
+    BDocumentManager *manager = m_window->documents();
+    QStringList shown;
+    connect(manager, &BDocumentManager::loadProgress, this, [this, &shown]() {
+        if (FileLoadProgress *box = m_window->loadProgressWindow())
+            shown.append(box->pageProgress());
+    });
+    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
+    QSignalSpy failed(manager, &BDocumentManager::loadError);
+    m_window->openFile(file);
+    QTRY_COMPARE(loaded.count(), 1);
+    disconnect(manager, &BDocumentManager::loadProgress, this, nullptr);
+
+    QCOMPARE(failed.count(), 0);
+    BDocument *document = manager->document();
+    QCOMPARE(document->pageCount(), 1000);
+    QCOMPARE(document->currentPageIndex(), 0);
+    QCOMPARE(document->page(999)->id(), QStringLiteral("p999"));
+    QVERIFY(shown.contains(QStringLiteral("Page 500 of 1000")));
+    QVERIFY(!m_window->loadProgressWindow());
+}
+
+void TestMainWindowPageLoad::terminationStopsTheLoad()
+{
+    const QString file = writeBlankPages(BDocument::maximumPageCount);
+    QVERIFY(!file.isEmpty());
+    // As the program's main function does.
+    TerminationSignalWatcher watcher;
+    QVERIFY(watcher.isInstalled());
+    connect(&watcher, &TerminationSignalWatcher::terminationRequested, m_window.get(),
+            [this]() { m_window->close(); });
+
+    BDocumentManager *manager = m_window->documents();
+    int lastRead = 0;
+    connect(manager, &BDocumentManager::loadProgress, this, [&lastRead](int read) {
+        lastRead = read;
+        if (read == 50)
+            ::kill(::getpid(), SIGTERM);
+    });
+    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
+    QSignalSpy failed(manager, &BDocumentManager::loadError);
+    m_window->openFile(file);
+    QTRY_VERIFY(!m_window->isVisible());
+    disconnect(manager, &BDocumentManager::loadProgress, this, nullptr);
+
+    // Stopped between pages, long before the end.
+    QVERIFY(lastRead < BDocument::maximumPageCount);
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    // What is left is a new empty page that no save writes over the file opened before.
+    BDocument *document = manager->document();
+    QCOMPARE(document->pageCount(), 1);
+    QVERIFY(document->currentPage()->objectList().isEmpty());
+    QVERIFY(!manager->isDocumentModified());
+    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral("Untitled.tavrin")));
+    QVERIFY(!m_window->loadProgressWindow());
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowPageLoad)
+#include "tst_mainwindow_pageload.moc"
