@@ -4,6 +4,7 @@
 #include "board/viewcontroller.h"
 #include "core/commandlineactions.h"
 #include "core/settings.h"
+#include "core/staletempfolders.h"
 #include "core/theme.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
@@ -26,6 +27,13 @@ constexpr int kRestoreCheckDelayMs = 500;
 // Below this many free megabytes in the temporary folder the user is warned.
 // The paint device's fixed scale factor of devicePixelRatioF.
 constexpr double kDevicePixelRatioFScale = 65536.0;
+
+// Runs that ended without a normal exit leave their temporary folders behind. Cleared once the
+// restore offer has been dealt with, so that nothing it might still read is gone before.
+void removeStaleTempFolders()
+{
+    StaleTempFolders::removeBeside(Settings::instance()->tempPath());
+}
 
 QString orientationName(Qt::ScreenOrientation orientation)
 {
@@ -200,6 +208,7 @@ void MainWindow::checkRestoreFile()
     Settings *settings = Settings::instance();
     if (settings->autoSaveFilePath.isEmpty()) {
         startAutoSaveTimer();
+        removeStaleTempFolders();
         checkIfFileToOpen();
         return;
     }
@@ -213,6 +222,7 @@ void MainWindow::checkRestoreFile()
     }
     autoSaver->removeAutoSaveFile();
     startAutoSaveTimer();
+    removeStaleTempFolders();
     qDebug("Info: auto save file don't exists");
     // A stale record is no reason to ignore the file the program was started with.
     checkIfFileToOpen();
@@ -222,6 +232,7 @@ void MainWindow::continueCheckRestoreFile(bool result)
 {
     Settings *settings = Settings::instance();
     startAutoSaveTimer();
+    removeStaleTempFolders();
     if (result) {
         // The copy is deleted once the restored document is on the board (fileLoaded); a
         // copy that fails to load is not thrown away with it.

@@ -4,6 +4,7 @@
 
 #include "base/diskutils.h"
 #include "platform/platformfolders.h"
+#include "staletempfolders.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -236,6 +237,7 @@ QString Settings::tempPath()
             QFile::setPermissions(tempFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                       | QFileDevice::ExeOwner);
             m_ownsTempFolder = true;
+            StaleTempFolders::markOwner(tempFolder);
         } else {
             qDebug() << "Error: unable to create temp directory.";
         }
@@ -262,6 +264,9 @@ QString Settings::resolveTempPath()
     if (m_tempDir->isValid()) {
         folder = m_tempDir->path();
         m_ownsTempFolder = true;
+        // A run that never reaches its normal end leaves the folder; the owner record lets a
+        // later start remove it.
+        StaleTempFolders::markOwner(folder);
     } else {
         qDebug() << "Unable to create application temp directory.";
         m_tempDir.reset();

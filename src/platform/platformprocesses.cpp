@@ -1,6 +1,7 @@
 #include "platformprocesses.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <csignal>
@@ -15,7 +16,8 @@ QList<qint64> PlatformProcesses::processesOfExecutable(const QString &executable
         return result;
 
     const qint64 self = ::getpid();
-    const QFileInfoList entries = QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QFileInfoList entries
+            = QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         bool isPid = false;
         const qint64 pid = entry.fileName().toLongLong(&isPid);
@@ -39,4 +41,24 @@ int PlatformProcesses::terminateProcessesOfExecutable(const QString &executableP
             ++signalled;
     }
     return signalled;
+}
+
+qint64 PlatformProcesses::startTime(qint64 pid)
+{
+    if (pid <= 0)
+        return -1;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The command name in parentheses may hold spaces: the fields are counted after it.
+    const QByteArray line = stat.readAll();
+    const int nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0)
+        return -1;
+    const QList<QByteArray> fields = line.mid(nameEnd + 1).simplified().split(' ');
+    // The state is the third field of the line, the start time the twenty-second.
+    constexpr int kStartTimeField = 22 - 3;
+    bool ok = false;
+    const qint64 start = fields.value(kStartTimeField).toLongLong(&ok);
+    return ok ? start : -1;
 }

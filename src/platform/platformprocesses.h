@@ -14,6 +14,10 @@ public:
 
     // Asks every such process to end (SIGTERM); returns how many were signalled.
     static int terminateProcessesOfExecutable(const QString &executablePath);
+
+    // When the process started, in the system's clock ticks since boot; -1 when no process of
+    // that id runs. With the id it names one process, as an id alone is reused.
+    static qint64 startTime(qint64 pid);
 };
 
 #endif // PLATFORMPROCESSES_H

@@ -13,6 +13,7 @@ private slots:
     void findsAndEndsOnlyProcessesOfThatExecutable();
     void unknownExecutableMatchesNothing();
     void availableBytes();
+    void startTimeNamesOneProcess();
 };
 
 void TestPlatformLayers::findsAndEndsOnlyProcessesOfThatExecutable()
@@ -44,6 +45,21 @@ void TestPlatformLayers::availableBytes()
     QVERIFY(PlatformDisk::availableBytes(TestEnvironment::current()->tempBase()) > 0);
     QCOMPARE(PlatformDisk::availableBytes(QString()), -1);
     QCOMPARE(PlatformDisk::availableBytes(QStringLiteral("/no/such/folder")), -1);
+}
+
+void TestPlatformLayers::startTimeNamesOneProcess()
+{
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+    QVERIFY(sleeper.waitForStarted());
+    const qint64 pid = sleeper.processId();
+    const qint64 start = PlatformProcesses::startTime(pid);
+    QVERIFY(start >= 0);
+    QCOMPARE(PlatformProcesses::startTime(pid), start);
+    sleeper.kill();
+    QVERIFY(sleeper.waitForFinished());
+    QCOMPARE(PlatformProcesses::startTime(pid), qint64(-1));
+    QCOMPARE(PlatformProcesses::startTime(0), qint64(-1));
 }
 
 TAVRIN_TEST_MAIN(TestPlatformLayers)

@@ -1,0 +1,101 @@
+#include "staletempfolders.h"
+
+#include "platform/platformprocesses.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <unistd.h>
+
+namespace {
+const QString kOwnerFile = QStringLiteral(".owner");
+// The owner file holds two numbers; anything larger was not written by the program.
+constexpr qint64 kOwnerFileMaxSize = 64;
+constexpr QFileDevice::Permissions kOwnerOnly
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                             | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                             | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// "pid start-time" of the process; the start time tells a reused id from the owner.
+QByteArray ownerRecord(qint64 pid)
+{
+    return QByteArray::number(pid) + ' ' + QByteArray::number(PlatformProcesses::startTime(pid));
+}
+
+// The pattern of the folder names: the part before the random characters and their count.
+bool samePattern(const QString &name, const QString &ownName)
+{
+    const int dash = ownName.lastIndexOf(QLatin1Char('-'));
+    return dash > 0 && name.size() == ownName.size() && name.startsWith(ownName.left(dash + 1));
+}
+
+// True only for a folder that the program made for a run that has ended.
+bool isStale(const QFileInfo &folder)
+{
+    if (!folder.isDir() || folder.isSymLink() || folder.ownerId() != ::geteuid())
+        return false;
+    if ((folder.permissions() & kOwnerOnly) != kOwnerOnly || (folder.permissions() & kOthers))
+        return false;
+    const QFileInfo ownerInfo(QDir(folder.filePath()).filePath(kOwnerFile));
+    if (!ownerInfo.isFile() || ownerInfo.isSymLink() || ownerInfo.size() > kOwnerFileMaxSize)
+        return false;
+    QFile owner(ownerInfo.filePath());
+    if (!owner.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> fields = owner.readAll().simplified().split(' ');
+    bool pidOk = false;
+    bool startOk = false;
+    const qint64 pid = fields.value(0).toLongLong(&pidOk);
+    const qint64 start = fields.value(1).toLongLong(&startOk);
+    if (!pidOk || !startOk || pid <= 0 || fields.size() != 2)
+        return false;
+    if (pid == QCoreApplication::applicationPid())
+        return false;
+    const qint64 running = PlatformProcesses::startTime(pid);
+    return running < 0 || running != start;
+}
+} // namespace
+
+bool StaleTempFolders::markOwner(const QString &folder)
+{
+    QSaveFile file(QDir(folder).filePath(kOwnerFile));
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug().noquote() << "Unable to record the owner of" << folder;
+        return false;
+    }
+    file.write(ownerRecord(QCoreApplication::applicationPid()) + '\n');
+    return file.commit();
+}
+
+int StaleTempFolders::removeBeside(const QString &ownFolder)
+{
+    const QFileInfo own(ownFolder);
+    const QString ownName = own.fileName();
+    if (!samePattern(ownName, ownName))
+        return 0;
+    const QString ownPath = own.canonicalFilePath();
+    int removed = 0;
+    const QFileInfoList entries = own.dir().entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot
+                                                          | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        if (!samePattern(entry.fileName(), ownName) || entry.canonicalFilePath() == ownPath)
+            continue;
+        if (!isStale(entry))
+            continue;
+        // removeRecursively() deletes links without following them.
+        if (QDir(entry.filePath()).removeRecursively()) {
+            qDebug().noquote() << "Removed the temporary folder of an ended run:"
+                               << entry.filePath();
+            ++removed;
+        } else {
+            qDebug().noquote() << "Unable to remove the temporary folder of an ended run:"
+                               << entry.filePath();
+        }
+    }
+    return removed;
+}
