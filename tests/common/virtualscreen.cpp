@@ -117,12 +117,13 @@ QImage VirtualScreen::grab() const
     const quint32 width = headerField(data, 4);
     const quint32 height = headerField(data, 5);
     const quint32 byteOrder = headerField(data, 7);
-    const quint32 bitsPerPixel = headerField(data, 11);
     const quint32 bytesPerLine = headerField(data, 12);
     const quint32 colours = headerField(data, 19);
     const qint64 start = qint64(headerSize) + qint64(colours) * 12;
-    // A 24-bit screen is written with 32 bits a pixel, red in the third byte.
-    if (bitsPerPixel != 32 || start + qint64(bytesPerLine) * height > data.size())
+    // A 24-bit screen is written with four bytes a pixel (whatever depth the header names),
+    // red in the third byte.
+    if (width == 0 || bytesPerLine < 4 * width
+        || start + qint64(bytesPerLine) * height > data.size())
         return QImage();
     QImage image(int(width), int(height), QImage::Format_RGB32);
     for (quint32 y = 0; y < height; ++y) {

@@ -1,12 +1,12 @@
 #include "modernmenu.h"
 
 #include "core/settings.h"
+#include "customtooldialog.h"
+#include "moderndialogcolorline.h"
 #include "modernmenuedit.h"
 #include "modernmenunavigation.h"
 #include "modernmenupage.h"
 #include "modernmenutools.h"
-#include "customtooldialog.h"
-#include "moderndialogcolorline.h"
 #include "resources/ui/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "widgets/pages/pagesdialog.h"
@@ -25,7 +25,9 @@ constexpr double kCaptionFactor = 1.289;
 } // namespace
 
 ModernMenu::ModernMenu(QWidget *parent, int kind, ModernMenuPos position, QObject *toolSelection)
-    : CustomWidget(parent), m_kind(kind), m_position(position)
+    : CustomWidget(parent)
+    , m_kind(kind)
+    , m_position(position)
 {
     createPanels();
     createPopups();

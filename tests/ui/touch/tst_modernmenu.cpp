@@ -55,8 +55,8 @@ void TestModernMenu::barGeometryFollowsTheEdge_data()
     QTest::addColumn<QRect>("bar");
     // The pages pop-up's band as (hidden x, shown x, y, height); its width is its own.
     QTest::addColumn<QList<int>>("pages");
-    QTest::newRow("bottom, captions") << int(MP_BOTTOM) << true << QRect(0, 723, 1280, 77)
-                                      << QList<int>{1280, -1, 0, 723};
+    QTest::newRow("bottom, captions")
+            << int(MP_BOTTOM) << true << QRect(0, 723, 1280, 77) << QList<int>{1280, -1, 0, 723};
     QTest::newRow("bottom, no captions")
             << int(MP_BOTTOM) << false << QRect(0, 740, 1280, 60) << QList<int>{1280, -1, 0, 740};
     QTest::newRow("top") << int(MP_TOP) << true << QRect(0, 0, 1280, 77)
@@ -102,8 +102,8 @@ void TestModernMenu::fourMovesReturnToTheStart()
         QCOMPARE(Settings::instance()->modernMenuPos, expected.at(step));
         QCOMPARE(moved.count(), step + 1);
         Settings::instance()->saveSettings();
-        QSettings stored(QDir(Settings::instance()->settingsPath()).filePath(
-                                 QStringLiteral("settings.data")),
+        QSettings stored(QDir(Settings::instance()->settingsPath())
+                                 .filePath(QStringLiteral("settings.data")),
                          QSettings::IniFormat);
         QCOMPARE(stored.value(QStringLiteral("modernMenuPos")).toInt(), expected.at(step));
     }

@@ -1,0 +1,186 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "common/virtualscreen.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+const QColor kPenBand(246, 246, 246);
+} // namespace
+
+// The real program on a virtual screen, used as a teacher would: pick the pen from the bar,
+// draw across the board, then save through Home, Save As and the native format.
+class TestTouchMenuRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void penDrawSaveThroughTheBar();
+
+private:
+    // Where the buttons are: the same window laid out in this process at the same size.
+    void measureLayout();
+
+    VirtualScreen m_screen;
+    QPoint m_pens;
+    QPoint m_home;
+    QPoint m_saveAs;
+    QPoint m_native;
+    QRect m_bar;
+};
+
+void TestTouchMenuRun::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+    const QString missing = VirtualScreen::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + missing));
+    QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
+    measureLayout();
+}
+
+void TestTouchMenuRun::measureLayout()
+{
+    Settings *settings = Settings::instance();
+    settings->classicMode = false;
+    MainWindow window;
+    window.showNormal();
+    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
+    ModernMenu *menu = window.touchMenu();
+    m_bar = menu->geometry();
+    const auto centre = [&window](QWidget *widget) {
+        return widget->mapTo(&window, widget->rect().center());
+    };
+    m_pens = centre(menu->findChild<ModernMenuButton *>(QStringLiteral("_buttonPen")));
+    ModernMenuNavigation *navigation = menu->navigationPanel();
+    ModernMenuButton *home = nullptr;
+    for (ModernMenuButton *button : navigation->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QStringLiteral("Home"))
+            home = button;
+    }
+    QVERIFY(home);
+    m_home = centre(home);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, m_home);
+    ModernDialogHome *dialog = navigation->homeDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    auto *saveAs = dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"));
+    m_saveAs = centre(saveAs);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, m_saveAs);
+    CustomWidget *native = nullptr;
+    QTRY_VERIFY([&]() {
+        for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
+            if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
+                && widget->isVisible())
+                native = widget;
+        }
+        return native != nullptr;
+    }());
+    m_native = centre(native);
+}
+
+void TestTouchMenuRun::penDrawSaveThroughTheBar()
+{
+    ProgramRun run;
+    QDir().mkpath(run.userFolder());
+    QFile settingsFile(run.userFolder() + QStringLiteral("settings.data"));
+    QVERIFY(settingsFile.open(QIODevice::WriteOnly));
+    settingsFile.write("[General]\nstartWindowed=false\nclassicMode=false\n");
+    settingsFile.close();
+    run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    run.environment().insert(QStringLiteral("DISPLAY"), m_screen.display());
+    QVERIFY(run.start({}));
+    QVERIFY(run.waitUntilRunning());
+    const qint64 pid = run.process().processId();
+    QStringList mains;
+    QTRY_VERIFY_WITH_TIMEOUT(
+            !(mains = m_screen.windows(pid, QStringLiteral("Tavrin \\("))).isEmpty(), 20000);
+    // Without a window manager a full-screen request changes nothing: the test gives the
+    // window the whole screen, as a desktop would.
+    m_screen.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), mains.first(),
+                      QStringLiteral("0"), QStringLiteral("0")});
+    m_screen.xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), mains.first(),
+                      QString::number(kScreenWidth), QString::number(kScreenHeight)});
+    // The first show finishes its own work before the bar answers.
+    QTest::qWait(1500);
+
+    m_screen.click(m_pens);
+    QImage shot;
+    const auto bandShown = [&shot, this]() {
+        shot = m_screen.grab();
+        return !shot.isNull() && QColor(shot.pixel(m_bar.x() + 3, m_bar.y() - 30)) == kPenBand;
+    };
+    QTest::qWaitFor(bandShown, 5000);
+    if (!bandShown()) {
+        // What the screen showed helps to see why.
+        shot.save(QStringLiteral("touchmenu-run-failure.png"));
+        QFAIL("no pen band above the bar; screen saved as touchmenu-run-failure.png");
+    }
+    // The band of the pen dialog lies directly above the bar and spans it.
+    QCOMPARE(QColor(shot.pixel(m_bar.x() + 3, m_bar.y() - 3)), kPenBand);
+    QCOMPARE(QColor(shot.pixel(m_bar.right() - 3, m_bar.y() - 58)), kPenBand);
+    // Above it the colour strip: a row of many different colours.
+    QSet<QRgb> colours;
+    const int stripRow = kScreenHeight - 172 + 17;
+    for (int x = 0; x < kScreenWidth; x += 4)
+        colours.insert(shot.pixel(x, stripRow));
+    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+
+    m_screen.drag(QPoint(500, 250), QPoint(1200, 450));
+    QTest::qWait(500);
+
+    const QStringList before = m_screen.windows(pid);
+    m_screen.click(m_home);
+    QTest::qWait(600);
+    m_screen.click(m_saveAs);
+    QTest::qWait(600);
+    m_screen.click(m_native);
+    QStringList dialogs;
+    QTRY_VERIFY_WITH_TIMEOUT((dialogs = m_screen.windows(pid), dialogs.size() > before.size()),
+                             10000);
+    QString dialog;
+    for (const QString &id : dialogs) {
+        if (!before.contains(id))
+            dialog = id;
+    }
+    const QString target = QDir(run.documentsBase()).filePath(QStringLiteral("lesson.tavrin"));
+    m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+    QTest::qWait(300);
+    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    m_screen.xdotool(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
+    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY(ProgramRun::waitForFile(target, 15000));
+    run.terminate();
+    QVERIFY(run.waitForFinished(15000));
+
+    // The document holds the drawn stroke: opened by the program's own loader here.
+    BDocumentManager manager(nullptr);
+    QSignalSpy loaded(&manager, &BDocumentManager::fileLoaded);
+    manager.load(target, BDocumentManager::formatForFile(target), true);
+    QTRY_COMPARE(loaded.count(), 1);
+    QVERIFY(!manager.document()->page(0)->objectList().isEmpty());
+}
+
+TAVRIN_TEST_MAIN(TestTouchMenuRun)
+#include "tst_touchmenu_run.moc"
