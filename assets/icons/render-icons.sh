@@ -13,7 +13,8 @@
 # that must reach the picture's edges. A line "[/prefix]" starts a resource prefix.
 #
 # By default icons are drawn in a dark grey (31,33,38) on transparent, so that the theme's
-# "replace_icon_color" can recolour them. Qt's own SVG renderer draws them (ImageMagick's
+# "replace_icon_color" can recolour them; the touch bar's own buttons are white, since they
+# stand on the dark bar. Qt's own SVG renderer draws them (ImageMagick's
 # built-in one gets the arcs of the outlines wrong); it needs g++ and libqt5svg5-dev.
 set -eu
 
@@ -44,36 +45,36 @@ named_colour() {
 # PNG path                                          Tabler icon                     colour    size
 table='
 [/icons]
-modernMenu/Home                                     home
-modernMenu/Screenshare                              screen-share
-modernMenu/ScreenshareStop                          screen-share-off
-modernMenu/Save                                     device-floppy
-modernMenu/OneTouch                                 hand-click
-modernMenu/Select                                   pointer
-modernMenu/Scroll                                   hand-move
-modernMenu/Reset                                    refresh
-modernMenu/Zoom                                     zoom
-modernMenu/Pens                                     pencil
-modernMenu/Multitool                                tools
-modernMenu/Shape                                    shape
-modernMenu/Text                                     typography
-modernMenu/Fill                                     bucket-droplet
-modernMenu/Scratch                                  scribble
-modernMenu/Eraser                                   eraser
-modernMenu/Vote                                     chart-bar
-modernMenu/Undo                                     arrow-back-up
-modernMenu/Redo                                     arrow-forward-up
-modernMenu/Copy                                     copy
-modernMenu/Cut                                      cut
-modernMenu/Paste                                    clipboard
-modernMenu/PageBack                                 chevron-left
-modernMenu/PageNext                                 chevron-right
-modernMenu/Locate                                   current-location
-modernMenu/Page                                     file
-modernMenu/AddPage                                  file-plus
-modernMenu/MoveMenu                                 arrows-move
-modernMenu/SplitscreenClose                         layout-off
-modernMenu/SplitscreenSettings                      adjustments-horizontal
+modernMenu/Home                                     home                            white
+modernMenu/Screenshare                              screen-share                    white
+modernMenu/ScreenshareStop                          screen-share-off                white
+modernMenu/Save                                     device-floppy                   white
+modernMenu/OneTouch                                 hand-click                      white
+modernMenu/Select                                   pointer                         white
+modernMenu/Scroll                                   hand-move                       white
+modernMenu/Reset                                    refresh                         white
+modernMenu/Zoom                                     zoom                            white
+modernMenu/Pens                                     pencil                          white
+modernMenu/Multitool                                tools                           white
+modernMenu/Shape                                    shape                           white
+modernMenu/Text                                     typography                      white
+modernMenu/Fill                                     bucket-droplet                  white
+modernMenu/Scratch                                  scribble                        white
+modernMenu/Eraser                                   eraser                          white
+modernMenu/Vote                                     chart-bar                       white
+modernMenu/Undo                                     arrow-back-up                   white
+modernMenu/Redo                                     arrow-forward-up                white
+modernMenu/Copy                                     copy                            white
+modernMenu/Cut                                      cut                             white
+modernMenu/Paste                                    clipboard                       white
+modernMenu/PageBack                                 chevron-left                    white
+modernMenu/PageNext                                 chevron-right                   white
+modernMenu/Locate                                   current-location                white
+modernMenu/Page                                     file                            white
+modernMenu/AddPage                                  file-plus                       white
+modernMenu/MoveMenu                                 arrows-move                     white
+modernMenu/SplitscreenClose                         layout-off                      white
+modernMenu/SplitscreenSettings                      adjustments-horizontal          white
 modernMenu/Tools/MagnifierTool/MagnifierOut         zoom-out
 modernMenu/Tools/MagnifierTool/MagnifierIn          zoom-in
 modernMenu/Tools/PenTools/HardPen                   ballpen
