@@ -20,6 +20,8 @@ const QString kAutoSavePrefix = QStringLiteral("~autosave-");
 const QString kUnnamed = QStringLiteral("unnamed");
 const QString kNativeSuffix = QStringLiteral(".tavrin");
 constexpr int kMinuteMs = 60000;
+// The longest file name the common Linux file systems take, in bytes.
+constexpr int kMaxNameBytes = 255;
 constexpr double kWaitFontFactor = 1.6;
 
 // Below a minute the timer would fire all but continuously; one minute is the floor.
@@ -138,6 +140,10 @@ QString AutoSaver::autoSaveFileName()
         if (name.startsWith(kAutoSavePrefix))
             name.remove(kAutoSavePrefix);
     }
+    // A document named up to the file system's limit would give a copy name past it.
+    while (!name.isEmpty()
+           && QFile::encodeName(kAutoSavePrefix + name + kNativeSuffix).size() > kMaxNameBytes)
+        name.chop(1);
     return QDir(settings->settingsPath())
             .filePath(kAutoSaveFolder + kAutoSavePrefix + name + kNativeSuffix);
 }

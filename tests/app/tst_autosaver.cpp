@@ -91,6 +91,9 @@ void TestAutoSaver::copyIsNamedAfterLastDocument_data()
                                     << "~autosave-lesson.tavrin";
     QTest::newRow("another format") << "/x/maths.iwb"
                                     << "~autosave-maths.tavrin";
+    // The document's name is as long as a name can be: the copy's name is cut to fit.
+    QTest::newRow("longest name") << "/x/" + QString(248, QLatin1Char('m')) + ".tavrin"
+                                  << "~autosave-" + QString(238, QLatin1Char('m')) + ".tavrin";
 }
 
 void TestAutoSaver::copyIsNamedAfterLastDocument()
