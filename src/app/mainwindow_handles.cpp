@@ -2,6 +2,7 @@
 
 #include "board/viewcontroller.h"
 #include "core/settings.h"
+#include "instruments/onetouchtool.h"
 #include "resources/ui/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "ui/touch/modernmenu.h"
@@ -12,6 +13,8 @@
 void MainWindow::buildTouchMenu()
 {
     Settings *settings = Settings::instance();
+    // The one-touch palette belongs to the window; the bar's button only shows and hides it.
+    OneTouchTool::instance(this);
     modernMenu = new ModernMenu(this, 0, static_cast<ModernMenuPos>(settings->modernMenuPos),
                                 ToolSelection::instance());
     modernMenu->setObjectName(QStringLiteral("modernMenu"));

@@ -181,6 +181,7 @@ void TestMainWindowTouchMenu::undoAndRedoFollowTheDocumentAcrossModes()
     QTRY_VERIFY(undo->isEnabled());
     QVERIFY(!redo->isEnabled());
     click(undo);
+    QTRY_COMPARE(board->pageCount(), 1);
     QTRY_VERIFY(redo->isEnabled());
     QVERIFY(!undo->isEnabled());
     QVERIFY(board->undoStack()->canRedo());
