@@ -1,9 +1,11 @@
 #include "savefiledialog.h"
 
 #include "notesaccess.h"
+#include "platform/platformdisk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 namespace {
 const QString kFileTypeName = QStringLiteral("filetype");
 const QString kNativeType = QStringLiteral("tavrin");
+const QString kFileNameEdit = QStringLiteral("fileNameEdit");
 const char kUsingNotesSave[] = "usingNotesSave";
 } // namespace
 
@@ -62,6 +65,28 @@ void SaveFileDialog::showEvent(QShowEvent *event)
     QFileDialog::showEvent(event);
     addPasswordEdit();
     addNotesCheckBox();
+    addNameCheck();
+}
+
+void SaveFileDialog::addNameCheck()
+{
+    auto *name = findChild<QLineEdit *>(kFileNameEdit);
+    auto *grid = qobject_cast<QGridLayout *>(layout());
+    if (m_nameTooLong || !name || !grid)
+        return;
+    m_nameTooLong = new QLabel(tr("The name is too long."), this);
+    m_nameTooLong->hide();
+    grid->addWidget(m_nameTooLong, grid->rowCount(), 1);
+    connect(name, &QLineEdit::textChanged, this, &SaveFileDialog::checkName);
+    checkName(name->text());
+}
+
+void SaveFileDialog::checkName(const QString &typed)
+{
+    const QFileInfo info(typed);
+    const QString folder = info.isAbsolute() ? info.absolutePath() : directory().absolutePath();
+    m_nameTooLong->setVisible(!typed.isEmpty()
+                              && !PlatformDisk::acceptsFileName(folder, info.fileName()));
 }
 
 QComboBox *SaveFileDialog::fileTypeBox()

@@ -37,10 +37,15 @@ private slots:
 private:
     QComboBox *fileTypeBox();
     void watchFileType(QComboBox *box);
+    // The toolkit's dialog only disables Save for a name the file system cannot take; this
+    // says why.
+    void addNameCheck();
+    void checkName(const QString &typed);
 
     QLineEdit *m_passwordEdit = nullptr;
     QLabel *m_passwordLabel = nullptr;
     QCheckBox *m_notesBox = nullptr;
+    QLabel *m_nameTooLong = nullptr;
     bool m_passwordShown = false;
     bool m_passwordAllowed = true;
     bool m_fileTypeWatched = false;

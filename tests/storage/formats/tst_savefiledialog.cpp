@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,6 +36,7 @@ private slots:
     void passwordFieldFollowsTheType_data();
     void passwordFieldFollowsTheType();
     void notesBox();
+    void overlongNameIsNamedAsTheReason();
     void passwordDialogAnswers();
     void defaultSuffix_data();
     void defaultSuffix();
@@ -111,6 +113,29 @@ void TestSaveFileDialog::notesBox()
     QVERIFY(!box->isVisible());
     dialog.applyNotesChoice();
     QVERIFY(!notes.saveNotes());
+}
+
+void TestSaveFileDialog::overlongNameIsNamedAsTheReason()
+{
+    SaveFileDialog dialog;
+    dialog.setNameFilters({kNative, kIwb});
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(TestEnvironment::current()->tempBase());
+    dialog.show();
+    QLabel *reason = nullptr;
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->text() == QLatin1String("The name is too long."))
+            reason = label;
+    }
+    QVERIFY(reason);
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QVERIFY(!reason->isVisible());
+
+    name->setText(QString(300, QLatin1Char('n')));
+    QVERIFY(reason->isVisible());
+    name->setText(QStringLiteral("lesson"));
+    QVERIFY(!reason->isVisible());
 }
 
 void TestSaveFileDialog::passwordDialogAnswers()
