@@ -17,6 +17,7 @@
 #include <QFontDatabase>
 #include <QPainterPath>
 #include <QSplashScreen>
+#include <QTimer>
 #include <QVector>
 #include <QWindow>
 
@@ -28,6 +29,7 @@ const QString kSplashPicture = QStringLiteral(":/splash/icons/appSplash/SplashUl
 constexpr int kFontPointSize = 16;
 constexpr int kExitAnotherInstance = 1;
 constexpr int kExitUpdateStarted = 4;
+constexpr int kTerminationRetryMs = 50;
 
 // Logout, shutdown or kill: nobody is there to answer the question about unsaved changes, so
 // they go into the auto-save copy that the next start offers, and the window closes as a normal
@@ -35,6 +37,13 @@ constexpr int kExitUpdateStarted = 4;
 // ends the program all the same.
 void endOnTermination(MainWindow *window, int signalNumber)
 {
+    // A load under way stops at its next page first: its half-read pages are not the work to
+    // keep, and the window may close only once the load has ended.
+    if (window->stopLoading()) {
+        QTimer::singleShot(kTerminationRetryMs, window,
+                           [window, signalNumber] { endOnTermination(window, signalNumber); });
+        return;
+    }
     static int requests = 0;
     ++requests;
     qInfo("Termination signal %d received", signalNumber);
