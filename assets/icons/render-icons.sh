@@ -178,7 +178,63 @@ modernMenu/EditMenu/Selection/MirrorUp              arrow-bar-up                
 modernMenu/EditMenu/Selection/MirrorRight           arrow-bar-right                 frame     64
 modernMenu/EditMenu/Selection/MirrorDown            arrow-bar-down                  frame     64
 modernMenu/EditMenu/Selection/MirrorLeft            arrow-bar-left                  frame     64
+modernMenu/EditMenu/Edit                            edit                            white
+modernMenu/EditMenu/EditActive                      edit                            active
+modernMenu/EditMenu/Vote                            chart-bar                       white
+modernMenu/EditMenu/Delete                          trash                           white
+modernMenu/EditMenu/DeleteActive                    trash                           active
+modernMenu/EditMenu/LineThickness                   line-height                     white
+modernMenu/EditMenu/LineThicknessActive             line-height                     active
+modernMenu/EditMenu/LineFill                        brush                           white
+modernMenu/EditMenu/LineFillActive                  brush                           active
+modernMenu/EditMenu/Fill                            bucket-droplet                  white
+modernMenu/EditMenu/FillActive                      bucket-droplet                  active
+modernMenu/EditMenu/More                            dots                            white
+modernMenu/EditMenu/MoreActive                      dots                            active
+modernMenu/EditMenu/Note                            note                            white
+modernMenu/EditMenu/NoteActive                      note                            active
+modernMenu/EditMenu/moreMenu/AdditionalOptions      arrow-back-up                   white
+modernMenu/EditMenu/moreMenu/Delete                 trash                           white
+modernMenu/EditMenu/moreMenu/OnPressBackground      filled/square                   active    96!
+modernMenu/EditMenu/moreMenu/Order                  stack                           -
+modernMenu/EditMenu/moreMenu/EditHyperlink          link                            -
+modernMenu/EditMenu/moreMenu/Lock                   lock                            -
+modernMenu/EditMenu/moreMenu/Replay                 player-play                     -
+modernMenu/EditMenu/moreMenu/Cut                    cut                             -
+modernMenu/EditMenu/moreMenu/Clone                  copy-plus                       -
+modernMenu/EditMenu/moreMenu/Flip                   flip-horizontal                 -
+modernMenu/EditMenu/moreMenu/Mirrored               flip-vertical                   -
+modernMenu/EditMenu/moreMenu/Export                 file-export                     -
+modernMenu/EditMenu/moreMenu/SetAsBackground        background                      -
+modernMenu/EditMenu/moreMenu/Animation              wand                            -
+modernMenu/EditMenu/moreMenu/Copy                   copy                            -
+modernMenu/EditMenu/moreMenu/InfinityClone          infinity                        -
+modernMenu/EditMenu/moreMenu/CopyToDocument         file-import                     -
+modernMenu/EditMenu/moreMenu/Group                  layers-union                    -
+modernMenu/EditMenu/moreMenu/Ungroup                layers-subtract                 -
+modernMenu/EditMenu/moreMenu/AddToResourceBank      library-plus                    -
+modernMenu/EditMenu/moreMenu/Centre                 circle-dot                      -
+modernMenu/EditMenu/moreMenu/Radius                 radius-top-left                 -
+modernMenu/EditMenu/moreMenu/ReadAloud              volume                          -
+modernMenu/EditMenu/moreMenu/InscribeCircle         triangle                        -
+modernMenu/EditMenu/moreMenu/SendToBack             stack-back                      -
+modernMenu/EditMenu/moreMenu/SendToBottom           arrow-bar-to-down               -
+modernMenu/EditMenu/moreMenu/BringToFront           stack-front                     -
+modernMenu/EditMenu/moreMenu/BringToTop             arrow-bar-to-up                 -
+modernMenu/EditMenu/moreMenu/RecogniseHandwriting   writing                         -
+modernMenu/EditMenu/moreMenu/ImageSlice             slice                           -
+classicMenu/property                                adjustments-horizontal          -
+imageOcr/menuIcon                                   text-recognition                -
+Hyperlink/File                                      paperclip                       frame     116x64
+Hyperlink/Url                                       link                            frame     116x64
+Hyperlink/Message                                   message                         frame     116x64
+Hyperlink/Page                                      file-text                       frame     116x64
+Hyperlink/Audio                                     music                           frame     116x64
 Hyperlink/Anchors                                   anchor                          frame     116x64
+Hyperlink/Remove                                    x
+Hyperlink/Search                                    search
+Keyboard                                            keyboard
+KeyboardActive                                      keyboard                        active
 Hyperlink/Accept                                    check
 Hyperlink/AcceptActive                              check                           active
 PageDialog/UpButton                                 chevron-up
@@ -272,6 +328,85 @@ fileFormats/iwb                                     chalkboard
 fileFormats/qorv                                    file-pencil
 fileFormats/notebook                                notebook
 fileFormats/flipchart                               presentation-analytics
+classicMenu/file                                    file
+classicMenu/ScreenshareOff                          screen-share-off
+classicMenu/undo                                    arrow-back-up
+classicMenu/redo                                    arrow-forward-up
+classicMenu/newPage                                 file-plus
+classicMenu/deletePage                              file-x
+classicMenu/previousePage                           player-track-prev
+classicMenu/page                                    square
+classicMenu/nextPage                                player-track-next
+classicMenu/contextMenu                             menu-deep
+classicMenu/floatingToolbar                         hand-click
+classicMenu/zoom                                    zoom
+classicMenu/roam                                    hand-move
+classicMenu/select                                  pointer
+classicMenu/pen                                     pencil
+classicMenu/line                                    line
+classicMenu/2Dshapes                                triangle-square-circle
+classicMenu/3Dshapes                                cube
+classicMenu/Eraser                                  eraser
+classicMenu/insert                                  library-plus
+classicMenu/resource                                books
+classicMenu/text                                    typography
+classicMenu/scratch                                 ticket
+classicMenu/fill                                    bucket
+classicMenu/borderFill                              bucket-droplet
+classicMenu/math                                    math
+classicMenu/others                                  tools
+classicMenu/customToolsIcon                         apps
+classicMenu/desktopMode                             device-desktop
+classicMenu/dir                                     dots
+classicMenu/qorvIcon                                brand-qq
+classicMenu/upArrow                                 chevron-up
+classicMenu/downArrow                               chevron-down
+classicMenu/transparent                             grid-dots
+classicMenu/Pen/pencil                              pencil
+classicMenu/Pen/penMagic                            wand
+classicMenu/Pen/penP2P                              line-dotted
+classicMenu/Pen/penHighlighter                      highlight
+classicMenu/Pen/penSoft                             brush
+classicMenu/Pen/penCalligraph                       feather
+classicMenu/Line/line-line                          line
+classicMenu/Line/style-dash                         line-dashed
+classicMenu/Line/Style-dot                          dots
+classicMenu/Line/style-dash-dot                     separator
+classicMenu/Line/style-dash-dot-dot                 separator-horizontal
+classicMenu/Shape/Rectangle                         rectangle
+classicMenu/Shape/Circle                            circle
+classicMenu/Shape/Ellipse                           oval
+classicMenu/Shape/Parellelogram                     skew-x
+classicMenu/Shape/Trapezoidal                       skew-y
+classicMenu/Shape/RightTriangle                     angle
+classicMenu/Shape/Triangle                          triangle
+classicMenu/Shape/Pentacle                          star
+classicMenu/Shape/Pentagon                          pentagon
+classicMenu/Shape/Hexagon                           hexagon
+classicMenu/Shape/Free                              sparkles
+classicMenu/Shape3D/cube                            cube
+classicMenu/Shape3D/cylinder                        cylinder
+classicMenu/Shape3D/roundtable                      circle-half
+classicMenu/Shape3D/cone                            cone
+classicMenu/Shape3D/threePyramid                    pyramid
+classicMenu/Shape3D/fourPyramid                     triangle-inverted
+classicMenu/Shape3D/sphere                          sphere
+classicMenu/Shape3D/hemisphere                      hemisphere
+classicMenu/Shape3D/dihedral                        book
+classicMenu/Eraser/eraserSmall                      eraser                          -         48
+classicMenu/Eraser/eraserMiddle                     eraser                          -         72
+classicMenu/Eraser/eraserBig                        eraser
+classicMenu/Eraser/eraserEllipse                    circle-dashed
+classicMenu/Eraser/eraserObject                     eraser-off
+classicMenu/Eraser/eraserPage                       file-text
+classicMenu/Text/text                               text-size
+classicMenu/Text/handwriting                        writing
+classicMenu/Text/stt                                microphone
+classicMenu/Scratch/scratchArea                     ticket
+classicMenu/Scratch/scratchBrush                    brush
+eraserIcon10                                        circle                          -         10x10!
+eraserIcon20                                        circle                          -         20x20!
+eraserIcon40                                        circle                          -         40x40!
 [/notifyIcons]
 notification/info                                   info-circle                     info      64
 notification/warning                                alert-triangle                  warning   64
