@@ -137,6 +137,15 @@ bool readGradient(const QByteArray &bytes, QGradient &gradient)
 }
 } // namespace
 
+QGradient PageBackground::noGradient()
+{
+    QGradient gradient;
+    gradient.setSpread(QGradient::PadSpread);
+    gradient.setCoordinateMode(QGradient::LogicalMode);
+    gradient.setInterpolationMode(QGradient::ColorInterpolation);
+    return gradient;
+}
+
 BProperties PageBackground::toProperties() const
 {
     BProperties properties;

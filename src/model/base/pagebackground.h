@@ -35,8 +35,12 @@ public:
     QByteArray toBase64() const;
     void fromBase64(const QByteArray &base64);
 
+    // No gradient, with every field set: QGradient() leaves its spread, coordinate mode and
+    // interpolation unset, and copying those is undefined.
+    static QGradient noGradient();
+
     QColor color;
-    QGradient gradient;
+    QGradient gradient = noGradient();
     QPixmap pixmap;
     QString pixmapPath; // file the image came from, when it came from a file
     BgType fillMode = TILED;
