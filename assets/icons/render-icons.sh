@@ -407,6 +407,14 @@ classicMenu/Scratch/scratchBrush                    brush
 eraserIcon10                                        circle                          -         10x10!
 eraserIcon20                                        circle                          -         20x20!
 eraserIcon40                                        circle                          -         40x40!
+nelvora/yes_button                                  circle-check
+nelvora/no_button                                   circle-x
+setBackgroundImage/imageFit                         arrows-maximize                 -         128x106
+setBackgroundImage/imageFit_active                  arrows-maximize                 active    128x106
+setBackgroundImage/imagePadding                     layout-grid                     -         128x106
+setBackgroundImage/imagePadding_active              layout-grid                     active    128x106
+setBackgroundImage/imageCenter                      focus-centered                  -         128x106
+setBackgroundImage/imageCenter_active               focus-centered                  active    128x106
 [/notifyIcons]
 notification/info                                   info-circle                     info      64
 notification/warning                                alert-triangle                  warning   64
