@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "customdialogheader.h"
+#include "widgets/controls/customlineedit.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -140,7 +141,7 @@ void SaveImageDialog::buildForm()
     fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     singleLayout->addWidget(fileLabel);
     auto *fileRow = new QHBoxLayout();
-    m_savePathFile = new QLineEdit(single);
+    m_savePathFile = new CustomLineEdit(single);
     m_savePathFile->setObjectName(QStringLiteral("lE_SavePathFile"));
     m_filePath = makeButton(single, QStringLiteral("tb_FilePath"), kSearchIcon, kSearchIconActive);
     fileRow->addWidget(m_savePathFile);
@@ -257,7 +258,8 @@ void SaveImageDialog::applySave()
     if (singlePageMode) {
         if (m_savePathFile->text().isEmpty())
             return;
-    } else if (m_savePath->text().isEmpty() || !QFileInfo::exists(m_savePath->text())) {
+    } else if (m_savePath->text().isEmpty() || !QFileInfo(m_savePath->text()).isDir()) {
+        // The pages go into the folder as separate files: a plain file there would take none.
         return;
     }
     chosenSize = QSize(m_width->value(), m_height->value());

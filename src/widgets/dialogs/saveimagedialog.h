@@ -8,6 +8,7 @@
 #include <QString>
 
 class CustomDialogHeader;
+class CustomLineEdit;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
@@ -31,7 +32,7 @@ public:
 
     QLineEdit *outputPathEdit() const { return m_savePath; }
     QLineEdit *prefixEdit() const { return m_prefix; }
-    QLineEdit *outputFileEdit() const { return m_savePathFile; }
+    CustomLineEdit *outputFileEdit() const { return m_savePathFile; }
     QComboBox *resolutionBox() const { return m_resolutions; }
     QComboBox *formatBox() const { return m_formats; }
     QSpinBox *widthBox() const { return m_width; }
@@ -69,7 +70,7 @@ private:
     QLineEdit *m_savePath = nullptr;
     CustomWidget *m_pathSearch = nullptr;
     QLineEdit *m_prefix = nullptr;
-    QLineEdit *m_savePathFile = nullptr;
+    CustomLineEdit *m_savePathFile = nullptr;
     CustomWidget *m_filePath = nullptr;
     QComboBox *m_resolutions = nullptr;
     QSpinBox *m_width = nullptr;

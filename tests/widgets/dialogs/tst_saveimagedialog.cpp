@@ -3,6 +3,7 @@
 
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "widgets/controls/customlineedit.h"
 #include "widgets/dialogs/saveimagedialog.h"
 
 #include <QComboBox>
@@ -53,27 +54,17 @@ void TestSaveImageDialog::allPagesHandsOnFolderSuffixAndPrefix_data()
 {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("sentPrefix");
-    QTest::addColumn<bool>("pathIsAFile");
     QTest::newRow("typed prefix") << "lesson"
-                                  << "lesson" << false;
+                                  << "lesson";
     QTest::newRow("empty prefix") << ""
-                                  << "file" << false;
-    // Only existence is checked: a file where a folder belongs is still accepted.
-    QTest::newRow("existing file as path") << "x"
-                                           << "x" << true;
+                                  << "file";
 }
 
 void TestSaveImageDialog::allPagesHandsOnFolderSuffixAndPrefix()
 {
     QFETCH(QString, prefix);
     QFETCH(QString, sentPrefix);
-    QFETCH(bool, pathIsAFile);
-    QString path = TestEnvironment::current()->tempBase();
-    if (pathIsAFile) {
-        path = QDir(path).filePath(QStringLiteral("plain.txt"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    const QString path = TestEnvironment::current()->tempBase();
 
     SaveImageDialog dialog;
     dialog.setSinglePageMode(false);
@@ -107,12 +98,19 @@ void TestSaveImageDialog::missingOutputKeepsTheDialogOpen_data()
     QTest::newRow("no folder") << false << "";
     QTest::newRow("folder that does not exist") << false << "/no/such/folder/anywhere";
     QTest::newRow("no file") << true << "";
+    // The pages are written as files into a folder: an existing plain file cannot take them.
+    QTest::newRow("existing file as folder") << false << "plain.txt";
 }
 
 void TestSaveImageDialog::missingOutputKeepsTheDialogOpen()
 {
     QFETCH(bool, single);
     QFETCH(QString, output);
+    if (output == QLatin1String("plain.txt")) {
+        output = QDir(TestEnvironment::current()->tempBase()).filePath(output);
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     SaveImageDialog dialog;
     dialog.setSinglePageMode(single);
     dialog.show();
@@ -136,6 +134,9 @@ void TestSaveImageDialog::singlePageHandsOnTheFile()
     dialog.setSinglePageMode(true);
     dialog.show();
     QVERIFY(dialog.outputFileEdit()->isVisible());
+    // The kit's own field, so it looks and reports focus like the other dialogs' fields.
+    QVERIFY(qobject_cast<CustomLineEdit *>(
+            dialog.findChild<QLineEdit *>(QStringLiteral("lE_SavePathFile"))));
     QVERIFY(!dialog.formatBox()->isVisible());
     const QString file = QDir(TestEnvironment::current()->tempBase()).filePath("page.png");
     dialog.outputFileEdit()->setText(file);
