@@ -1,5 +1,6 @@
 #include "svgcodec.h"
 
+#include "applytextstyles.h"
 #include "base/pathgeometry.h"
 #include "iriresolver.h"
 #include "model/base/toolselection.h"
@@ -67,12 +68,16 @@ SvgCodec::SvgCodec(IriResolver *resolver, BObjectAction *groupMemberAction)
     : m_resolver(resolver ? resolver : new IriResolver)
     , m_groupMemberAction(groupMemberAction)
 {
+    m_textStylesAction = new ApplyTextStyles(&m_textStyles);
     fillTables();
     readAnimations = false;
 }
 
 SvgCodec::~SvgCodec()
 {
+    delete m_textStylesAction;
+    // Carriers of "g" elements a damaged document never closed.
+    qDeleteAll(m_gStack);
     delete m_resolver;
     qDeleteAll(m_gradients);
     m_gradients.clear();

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QRectF>
 #include <QString>
@@ -12,9 +13,13 @@
 #include <QTransform>
 #include <QVector>
 
+class ApplyTextStyles;
+class BDocument;
 class BObject;
 class BObjectAction;
+class BPage;
 class IriResolver;
+class TableCell;
 class QGradient;
 class QImage;
 class QPainterPath;
@@ -134,6 +139,46 @@ public:
                               const SvgTextMarker &marker);
 
     // Reading.
+    // Reads the element tree the reader stands on into a new board document (the caller owns
+    // it): objects before the first "page" go to the document's first page.
+    BDocument *readDocument(QXmlStreamReader *reader);
+    // Handles the one token the reader stands on. page, current and textBuffer are the
+    // caller's state between tokens: where objects go, the object made last, and the HTML of
+    // the text element being read.
+    void readElement(QXmlStreamReader *reader, BDocument *document, BPage *&page, BObject *&current,
+                     QString &textBuffer);
+    // The board object of one shape, media or text element on the page; null when the kind is
+    // not supported or nothing could be made.
+    BObject *readObject(const QString &id, const QString &element, BPage *page,
+                        QXmlStreamReader *reader);
+    void readLinkedResource(BObject *object, QXmlStreamReader *reader);
+    // The object starts from the style of the innermost open "g".
+    void inheritGroupStyle(BObject *object);
+    void addToOpenGroup(BObject *object);
+    // The next token handled takes this name, whatever its own.
+    void setNextTagName(const QString &name);
+    void setThreadedImageLoading(bool threaded) { m_threadedImageLoading = threaded; }
+
+    // Gradients: kind 0 linear, 1 radial. Leaves the reader on the gradient's end element (or
+    // at the end of the document) and keeps the gradient under its id.
+    void readGradient(QXmlStreamReader *reader, int kind);
+    QGradient *gradientById(const QString &id) const { return m_gradients.value(id); }
+
+    // Text runs: the CSS of the element the reader stands on, kept under the run id.
+    void readTextStyle(const QString &runId, QXmlStreamReader *reader, BObject *textObject);
+    void clearTextStyles() { m_textStyles.clear(); }
+    QMap<QString, QString> textStyles() const { return m_textStyles; }
+    QString lastStyleId() const { return m_lastStyleId; }
+    // The CSS word of an SVG word ("end" is "right"), or the value as it was.
+    static QString svgToCssValue(const QString &value);
+    // Puts the CSS of the runs into the texts read by this codec; owned by the codec.
+    ApplyTextStyles *textStylesAction() const { return m_textStylesAction; }
+    void setPositionedTextLines(bool positioned) { m_positionedTextLines = positioned; }
+    // Replaces a text by one text per paragraph (see the source for where they go); the
+    // texts made.
+    QList<BObject *> splitTextParagraphs(BObject *object, BPage *page, BObject *group,
+                                         TableCell *cell);
+
     // Gives the object the fill, stroke, opacity, transform (and animation) that the element
     // the reader stands on carries; a null object is left alone.
     void readStyleAttributes(BObject *object, QXmlStreamReader *reader);
@@ -162,6 +207,24 @@ private:
                                 bool rotationFree);
     static void fillTables();
     static SvgTextMarker markerFor(const QTextBlock &block, bool inTableCell);
+
+    // Reading state. Switch state 2: outside any "switch"; 0: inside, nothing chosen yet; 1: a
+    // child object was made.
+    int m_switchState = 2;
+    bool m_insideGroupElement = false;
+    bool m_insideText = false;
+    bool m_tagNamePending = false;
+    QString m_pendingTagName;
+    QVector<QList<BObject *>> m_groupStack;
+    int m_textRunCounter = 0;
+    QMap<QString, QString> m_textStyles;
+    QString m_lastStyleId;
+    // Style carriers of the open "g" elements, owned while on the stack.
+    QVector<BObject *> m_gStack;
+    ApplyTextStyles *m_textStylesAction = nullptr;
+    bool m_threadedImageLoading = true;
+    bool m_positionedTextLines = false;
+    bool m_insideForeignObject = false;
 
     IriResolver *m_resolver = nullptr;
     // Gradients by id; owned.

@@ -1,0 +1,352 @@
+// Reading the dialect: the element dispatch, the geometry of every object kind, the text
+// buffer, groups, "switch" and "foreignObject".
+#include "svgcodec.h"
+
+#include "iriresolver.h"
+#include "model/bdocument.h"
+#include "model/bemptyobject.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "svgpathdata.h"
+#include "svgreadvalues.h"
+
+#include <QDebug>
+#include <QPainterPath>
+#include <QXmlStreamReader>
+
+namespace {
+const QString kParagraphStart = QStringLiteral(
+        "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "
+        "text-indent:0px; white-space:pre-wrap;\">");
+const QString kDefaultGroup = QStringLiteral("Default");
+const char *const kHtmlSource = "html-src";
+
+// A geometry number. Another program's "10px" is the same 10 in the page's units; any other
+// text that is no plain number reads as 0.
+float geometryNumber(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    const QStringRef value = attributes.value(name);
+    bool ok = false;
+    const float number = value.toFloat(&ok);
+    if (ok)
+        return number;
+    const QStringRef trimmed = value.trimmed();
+    if (trimmed.endsWith(QLatin1String("px")))
+        return trimmed.left(trimmed.size() - 2).toFloat();
+    return 0.0f;
+}
+} // namespace
+
+BDocument *SvgCodec::readDocument(QXmlStreamReader *reader)
+{
+    auto *document = new BDocument(BDocument::BoardDocument);
+    if (!reader)
+        return document;
+    BPage *page = document->page(0);
+    BObject *current = nullptr;
+    QString textBuffer;
+    int depth = 1;
+    while (!reader->atEnd()) {
+        reader->readNext();
+        if (reader->isStartElement())
+            ++depth;
+        else if (reader->isEndElement())
+            --depth;
+        if (depth == 0)
+            break;
+        readElement(reader, document, page, current, textBuffer);
+    }
+    return document;
+}
+
+void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage *&page,
+                           BObject *&current, QString &textBuffer)
+{
+    if (!reader)
+        return;
+    if (reader->hasError())
+        qCritical("SVG parsing error: %s", qPrintable(reader->errorString()));
+
+    const QStringRef prefix = reader->prefix();
+    if (!prefix.isEmpty() && prefix != QLatin1String("svg"))
+        return;
+
+    QString name = reader->name().toString();
+    const QString id = reader->isStartElement()
+                               ? reader->attributes().value(QLatin1String("id")).toString()
+                               : QString();
+
+    if (name == QLatin1String("foreignObject")) {
+        if (reader->isStartElement()) {
+            m_insideForeignObject = true;
+            current = readObject(id, QStringLiteral("text"), page, reader);
+            readLinkedResource(current, reader);
+            textBuffer.clear();
+            return;
+        }
+        if (reader->isEndElement()) {
+            m_insideForeignObject = false;
+            auto *text = dynamic_cast<BText *>(current);
+            if (!text) {
+                qWarning("SVG foreignObject ends without a text object to take its content");
+                return;
+            }
+            textBuffer.replace(QLatin1String("&amp;"), QLatin1String("&"));
+            textBuffer.replace(QLatin1String("&gt;"), QLatin1String(">"));
+            textBuffer.replace(QLatin1String("&lt;"), QLatin1String("<"));
+            text->setHtml(QStringLiteral("<html>%1</html>").arg(textBuffer));
+            return;
+        }
+    }
+    if (m_insideForeignObject) {
+        textBuffer += reader->text();
+        return;
+    }
+
+    if (m_tagNamePending) {
+        name = m_pendingTagName;
+        m_tagNamePending = false;
+    }
+
+    if (reader->isStartElement()) {
+        if (name == QLatin1String("svg") || name == QLatin1String("pageset")
+            || name == QLatin1String("a")) {
+            return;
+        }
+        if (name == QLatin1String("page")) {
+            if (!document) {
+                qWarning("SVG page %s has no document to go to, skipped", qPrintable(id));
+                return;
+            }
+            if (document->pageCount() >= BDocument::maximumPageCount) {
+                qWarning("SVG page %s is past the most pages a document holds, skipped",
+                         qPrintable(id));
+                return;
+            }
+            qDebug() << "adding page" << id;
+            page = document->addPage(id, kDefaultGroup);
+            return;
+        }
+        if (name == QLatin1String("g")) {
+            auto *carrier = new BEmptyObject;
+            readLinkedResource(carrier, reader);
+            inheritGroupStyle(carrier);
+            readStyleAttributes(carrier, reader);
+            m_gStack.append(carrier);
+            return;
+        }
+        if (name == QLatin1String("switch")) {
+            m_switchState = 0;
+            return;
+        }
+        if (name == QLatin1String("group")) {
+            m_insideGroupElement = true;
+            m_groupStack.append(QList<BObject *>());
+            return;
+        }
+        if (name == QLatin1String("linearGradient")) {
+            readGradient(reader, 0);
+            return;
+        }
+        if (name == QLatin1String("radialGradient")) {
+            readGradient(reader, 1);
+            return;
+        }
+        if (s_shapeElementNames.contains(name)) {
+            if (m_switchState == 1)
+                return;
+            current = readObject(id, name, page, reader);
+            if (!current)
+                return;
+            readLinkedResource(current, reader);
+            if (m_switchState == 0)
+                m_switchState = 1;
+            inheritGroupStyle(current);
+            readStyleAttributes(current, reader);
+            readStyleGradient(current, reader);
+            addToOpenGroup(current);
+            return;
+        }
+        if (s_textElementNames.contains(name)) {
+            if (m_switchState == 1)
+                return;
+            current = readObject(id, name, page, reader);
+            if (!current)
+                return;
+            readLinkedResource(current, reader);
+            if (m_switchState == 0)
+                m_switchState = 1;
+            inheritGroupStyle(current);
+            readStyleAttributes(current, reader);
+            textBuffer.clear();
+            const QString runId
+                    = id.isEmpty() ? QStringLiteral("txt%1").arg(m_textRunCounter++) : id;
+            textBuffer
+                    += kParagraphStart + QStringLiteral("<span style=#") + runId + QLatin1Char('>');
+            readTextStyle(runId, reader, nullptr);
+            applyTextAlign(reader, textBuffer);
+            m_insideText = true;
+            addToOpenGroup(current);
+            return;
+        }
+        if (name == QLatin1String("tspan")) {
+            const QString runId
+                    = id.isEmpty() ? QStringLiteral("txt%1").arg(m_textRunCounter++) : id;
+            textBuffer += QStringLiteral("<span style=#") + runId + QLatin1Char('>');
+            readTextStyle(runId, reader, current);
+            applyTextAlign(reader, textBuffer);
+            return;
+        }
+        if (name == QLatin1String("tbreak")) {
+            textBuffer += QStringLiteral("</p>") + kParagraphStart;
+            return;
+        }
+        qDebug("Unsupported SVG tag: %s", qPrintable(name));
+        return;
+    }
+
+    if (reader->isCharacters()) {
+        if (!m_insideText)
+            return;
+        if (reader->isCDATA()) {
+            textBuffer += reader->text();
+            return;
+        }
+        QString characters = reader->text().toString();
+        characters.replace(QLatin1Char('\t'), QLatin1String("&emsp;&emsp;"));
+        characters.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+        characters.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+        textBuffer += characters;
+        return;
+    }
+
+    if (!reader->isEndElement())
+        return;
+    if (name == QLatin1String("tspan")) {
+        textBuffer += QStringLiteral("</span>");
+    } else if (s_textElementNames.contains(name)) {
+        // A text that a "switch" skipped, or that made no object, has no buffer of its own.
+        if (!m_insideText)
+            return;
+        textBuffer += QStringLiteral("</p>");
+        m_insideText = false;
+        if (auto *text = dynamic_cast<BText *>(current))
+            text->setProperty(kHtmlSource, textBuffer);
+        else
+            qCritical("Ending text element but casting to BText failed!");
+    } else if (name == QLatin1String("g")) {
+        if (!m_gStack.isEmpty())
+            delete m_gStack.takeLast();
+    } else if (name == QLatin1String("switch")) {
+        m_switchState = 2;
+    } else if (name == QLatin1String("group")) {
+        if (m_groupStack.isEmpty()) {
+            qWarning("SVG group ends but no group is open");
+            return;
+        }
+        const QList<BObject *> members = m_groupStack.takeLast();
+        if (page)
+            current = page->addGroup(members);
+        else
+            qWarning("SVG group ends without a page to hold it");
+        if (m_groupStack.isEmpty())
+            m_insideGroupElement = false;
+        else if (page && current)
+            m_groupStack.last().append(current);
+    }
+}
+
+BObject *SvgCodec::readObject(const QString &id, const QString &element, BPage *page,
+                              QXmlStreamReader *reader)
+{
+    if (!reader)
+        return nullptr;
+    if (!page) {
+        qWarning("SVG element %s comes before any page, skipped", qPrintable(element));
+        return nullptr;
+    }
+    const QXmlStreamAttributes attributes = reader->attributes();
+    auto number = [&attributes](const char *name) {
+        return geometryNumber(attributes, QLatin1String(name));
+    };
+
+    if (element == QLatin1String("circle")) {
+        return page->addDot(QPointF(number("cx"), number("cy")), number("r"), id);
+    }
+    if (element == QLatin1String("ellipse")) {
+        return page->addEllipse(QPointF(number("cx"), number("cy")), number("rx"), number("ry"),
+                                id);
+    }
+    if (element == QLatin1String("image") || element == QLatin1String("video")) {
+        const QRectF rect(number("x"), number("y"), number("width"), number("height"));
+        const QString reference = attributes.value(QLatin1String("xlink:href")).toString();
+        const QString path = m_resolver->resolve(reference, id);
+        if (element == QLatin1String("image"))
+            return page->addImage(rect, path, id, m_threadedImageLoading);
+        return page->addMultimedia(rect, path, id);
+    }
+    if (element == QLatin1String("line")) {
+        const float x1 = number("x1");
+        const float y1 = number("y1");
+        return page->addLine(QRectF(x1, y1, number("x2") - x1, number("y2") - y1), id);
+    }
+    if (element == QLatin1String("polygon") || element == QLatin1String("polyline")) {
+        QVector<QPointF> points;
+        putPointsFromString(points, attributes.value(QLatin1String("points")).toString(),
+                            QStringLiteral(" "), QStringLiteral(","));
+        if (element == QLatin1String("polygon"))
+            return page->addPolygon(points, id);
+        return page->addPath(points, id);
+    }
+    if (element == QLatin1String("rect")) {
+        return page->addRectangle(
+                QRectF(number("x"), number("y"), number("width"), number("height")), id);
+    }
+    if (element == QLatin1String("text")) {
+        return page->addText(QRectF(number("x"), number("y"), -1, -1), QString(), id);
+    }
+    if (element == QLatin1String("textarea")) {
+        return page->addText(QRectF(number("x"), number("y"), number("width"), number("height")),
+                             QString(), id);
+    }
+    if (element == QLatin1String("path")) {
+        QPainterPath path;
+        parsePathData(path, attributes.value(QLatin1String("d")).toString());
+        return page->addShapePath(path, id);
+    }
+    qWarning("Object of type %s is not supported.", qPrintable(element));
+    return nullptr;
+}
+
+void SvgCodec::readLinkedResource(BObject *object, QXmlStreamReader *reader)
+{
+    if (!object || !reader)
+        return;
+    const QXmlStreamAttributes attributes = reader->attributes();
+    if (attributes.hasAttribute(QLatin1String("linked-resource")))
+        object->setHyperlink(attributes.value(QLatin1String("linked-resource")).toString());
+}
+
+void SvgCodec::inheritGroupStyle(BObject *object)
+{
+    if (!object || m_gStack.isEmpty())
+        return;
+    const QPen oldPen = object->pen();
+    const QBrush oldBrush = object->brush();
+    object->copyStyle(m_gStack.last());
+    // The style was copied past the setters: the object redraws what depends on it.
+    object->penChanged(oldPen);
+    object->brushChanged(oldBrush);
+}
+
+void SvgCodec::addToOpenGroup(BObject *object)
+{
+    if (object && m_insideGroupElement && !m_groupStack.isEmpty())
+        m_groupStack.last().append(object);
+}
+
+void SvgCodec::setNextTagName(const QString &name)
+{
+    m_pendingTagName = name;
+    m_tagNamePending = true;
+}
