@@ -13,9 +13,11 @@
 #include "model/bdocument.h"
 #include "storage/formats/bdocumentmanager.h"
 #include "storage/formats/savefiledialog.h"
+#include "textinput/keyboard.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "ui_mainwindow.h"
+#include "widgets/dialogs/proxyauthdialog.h"
 
 #include <QScreen>
 #include <QTextCodec>
@@ -56,6 +58,12 @@ MainWindow::MainWindow(QWidget *parent)
     hub->hide();
     connect(Theme::instance(), &Theme::userMessage, hub,
             [hub](const QString &message) { hub->addMessage(message); });
+    // A proxy that wants a login asks over this window, the keyboard serving its fields.
+    const QPointer<MainWindow> window(this);
+    ProxyAuthDialog::setKeyboardMonitor([window](QWidget *widget, bool alsoSelf) {
+        Keyboard::instance(window)->monitorWidget(widget, alsoSelf);
+    });
+    ProxyAuthDialog::installCredentialsPrompt(this);
 
     buildBoard();
     buildAutoSaver();
