@@ -1,0 +1,670 @@
+#include "classicmenu.h"
+
+#include "core/settings.h"
+#include "instruments/onetouchtool.h"
+#include "model/bdocument.h"
+#include "resources/ui/resourcebankdialog.h"
+#include "widgets/pages/pagesdialog.h"
+
+#include <QCursor>
+#include <QDebug>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kBarColour(213, 213, 213);
+const QColor kCheckedColour(232, 255, 255);
+const QString kIconFolder = QStringLiteral(":/icons/icons/classicMenu/");
+const QString kIconWidget = QStringLiteral("iconWidget");
+const char kNameProperty[] = "name";
+constexpr int kLayoutSpacing = 2;
+constexpr double kGrayFactor = 0.6;
+
+struct BarEntry
+{
+    int number; // -1: the item has no command
+    const char *name;
+    const char *icon;
+};
+
+// The bar's items in their order on the bar.
+const BarEntry kBarEntries[] = {
+        {0, "File", "file.png"},
+        {-1, "ScreenShare", "ScreenshareOff.png"},
+        {1, "Undo", "undo.png"},
+        {2, "Redo", "redo.png"},
+        {3, "New Page", "newPage.png"},
+        {4, "Delete Page", "deletePage.png"},
+        {5, "Previous", "previousePage.png"},
+        {32, "Pages", "page.png"},
+        {6, "Next", "nextPage.png"},
+        {7, "Context Menu", "contextMenu.png"},
+        {31, "Floating Menu", "floatingToolbar.png"},
+        {8, "Zoom", "zoom.png"},
+        {9, "Roam", "roam.png"},
+        {10, "Select", "select.png"},
+        {11, "Pens", "pen.png"},
+        {12, "Line", "line.png"},
+        {29, "Shape", "2Dshapes.png"},
+        {30, "3D Shape", "3Dshapes.png"},
+        {13, "Property", "property.png"},
+        {14, "Eraser", "Eraser.png"},
+        {15, "Insert", "insert.png"},
+        {28, "Resource Bank", "resource.png"},
+        {16, "Text", "text.png"},
+        {18, "Scratch Card", "scratch.png"},
+        {19, "Fill", "fill.png"},
+        {20, "Border Fill", "borderFill.png"},
+        {21, "Math Tools", "math.png"},
+        {22, "Others", "others.png"},
+        {23, "External Apps", "customToolsIcon.png"},
+        {27, "Desktop Mode", "desktopMode.png"},
+};
+
+const QString kMoreName = QStringLiteral("More...");
+const QString kSystemName = QStringLiteral("Quellmark");
+const QString kSwitchName = QStringLiteral("Switch");
+
+// Items that still act while painting is blocked: Zoom, Roam, Math Tools, Others, External
+// Apps, the system item, More... and Switch.
+bool actsWhileBlocked(int number)
+{
+    return number == 8 || number == 9 || (number >= 21 && number <= 26);
+}
+} // namespace
+
+ClassicMenu::ClassicMenu(QWidget *parent)
+    : CustomWidget(parent)
+{
+    m_mainLayout = new QHBoxLayout(this);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->setSpacing(kLayoutSpacing);
+    m_itemsLayout = new QHBoxLayout();
+    m_itemsLayout->setContentsMargins(0, 0, 0, 0);
+    m_itemsLayout->setSpacing(kLayoutSpacing);
+    setBackgroundColor(kBarColour);
+    // A press on the bar takes the focus, so that an open row closes as it loses it.
+    setFocusPolicy(Qt::ClickFocus);
+    m_mainLayout->addLayout(m_itemsLayout, 0);
+
+    m_scale = Settings::instance()->uiScale;
+    setGeometry(0, 0, parent ? parent->width() : 0, itemHeight());
+
+    initToolParamMaps();
+    initMoreDialog();
+    buildItems();
+
+    m_selectedItem = item(QStringLiteral("Select"));
+    m_moreClickSwallowed = false;
+    m_penToolByName = {{QStringLiteral("Pencil"), ToolSelection::T_PEN_PEN},
+                       {QStringLiteral("Magic Pencil"), ToolSelection::T_SHAPE_FREE},
+                       {QStringLiteral("Point to Point"), ToolSelection::T_PEN_POINT2POINT},
+                       {QStringLiteral("Highlighter"), ToolSelection::T_PEN_HIGHTLIGHTER},
+                       {QStringLiteral("Soft Brush"), ToolSelection::T_PEN_PAINT_BRUSH},
+                       {QStringLiteral("Calligraphic Pen"), ToolSelection::T_PEN_CHINESE_BRUSH}};
+
+    initCommandRows();
+    initPropertyPanel();
+    initSystemMenu();
+    initTextPanel();
+
+    connect(ToolSelection::instance(), &ToolSelection::currentToolChanged, this,
+            &ClassicMenu::highlightCurrentTool);
+    connect(Settings::instance(), &Settings::defaulColorsChanged, this,
+            &ClassicMenu::settingsDefaultColorChanged);
+    connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &ClassicMenu::updateScale);
+}
+
+ClassicMenu::~ClassicMenu() = default;
+
+void ClassicMenu::buildItems()
+{
+    for (const BarEntry &entry : kBarEntries) {
+        const QString name = QString::fromLatin1(entry.name);
+        if (entry.number >= 0)
+            m_itemNames.insert(entry.number, name);
+    }
+    m_itemNames.insert(24, kSystemName);
+    m_itemNames.insert(25, kMoreName);
+    m_itemNames.insert(26, kSwitchName);
+
+    for (const BarEntry &entry : kBarEntries) {
+        CustomWidget *widget = addAction(QString::fromLatin1(entry.name),
+                                         kIconFolder + QString::fromLatin1(entry.icon));
+        if (widget->objectName() == QLatin1String("Pages")) {
+            m_pageNumberWidget = widget->findChild<CustomWidget *>(kIconWidget);
+            m_pageNumberWidget->setText(QStringLiteral("1"), Qt::AlignHCenter | Qt::AlignVCenter);
+        }
+    }
+    m_moreItem = addAction(kMoreName, kIconFolder + QStringLiteral("dir.png"));
+    m_items.removeLast();
+    m_moreItem->hide();
+
+    m_systemMenuItem = createWidget(kSystemName, kIconFolder + QStringLiteral("qorvIcon.png"));
+    connect(m_systemMenuItem, &CustomWidget::clicked, this, &ClassicMenu::clickedHandler,
+            Qt::UniqueConnection);
+    m_mainLayout->addWidget(m_systemMenuItem, 0);
+    m_switchItem = createWidget(kSwitchName, kIconFolder + QStringLiteral("downArrow.png"));
+    connect(m_switchItem, &CustomWidget::clicked, this, &ClassicMenu::clickedHandler,
+            Qt::UniqueConnection);
+    m_mainLayout->addWidget(m_switchItem, 0, Qt::AlignRight);
+
+    showMenuItems();
+
+    initPensPanel();
+    initLinePanel();
+    initShapePanel();
+    initShape3DPanel();
+    initEraserPanel();
+    initScratchPanel();
+}
+
+int ClassicMenu::itemWidth() const
+{
+    return int(50 * m_scale);
+}
+
+int ClassicMenu::itemHeight() const
+{
+    return int(65 * m_scale);
+}
+
+QWidget *ClassicMenu::hostWindow() const
+{
+    return parentWidget();
+}
+
+// Items ------------------------------------------------------------------------------------
+
+CustomWidget *ClassicMenu::createWidget(const QString &name, const QString &iconPath)
+{
+    const int w = itemWidth();
+    const int h = itemHeight();
+    auto *widget = new CustomWidget(this);
+    widget->setFixedSize(w, h);
+    widget->setProperty(kNameProperty, name);
+    widget->setObjectName(name);
+    widget->setToolTip(name);
+    widget->setBackgroundColors(QColor(), kCheckedColour);
+
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *icon = new CustomWidget(widget);
+    icon->setObjectName(kIconWidget);
+    icon->setIconPath(iconPath, QString(), Qt::IgnoreAspectRatio);
+    icon->setFixedSize(w, w);
+    icon->setGrayOnDisable(true, {}, kGrayFactor);
+
+    auto *caption = new QLabel(widget);
+    const int pointSize = captionFontSize(caption, h, w);
+    QFont font = caption->font();
+    font.setPointSize(pointSize);
+    caption->setFont(font);
+    caption->setText(QFontMetrics(font).elidedText(name, Qt::ElideRight, w));
+    caption->setFixedSize(w, int(15 * m_scale));
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    caption->setWordWrap(true);
+
+    widget->setMouseTracking(true);
+    icon->setMouseTracking(true);
+    caption->setMouseTracking(true);
+    layout->addWidget(icon, 0);
+    layout->addWidget(caption, 0);
+    connect(icon, &CustomWidget::clicked, widget, &CustomWidget::clicked);
+    return widget;
+}
+
+// The one caption size of all items: the largest whose line fits under the icon. Qt ignores
+// sizes below one point, so the search stops there; a tiny scale would otherwise never end.
+int ClassicMenu::captionFontSize(QLabel *caption, int height, int width)
+{
+    QFont font = caption->font();
+    const int startSize = qMax(1, int(20 * m_scale));
+    font.setPointSize(startSize);
+    if (m_captionPointSize != -1)
+        return m_captionPointSize;
+    m_captionPointSize = qMax(1, int(startSize * m_scale));
+    QFont measured = font;
+    while (QFontMetrics(measured).height() > height - width && m_captionPointSize > 1) {
+        --m_captionPointSize;
+        measured.setPointSize(m_captionPointSize);
+    }
+    return m_captionPointSize;
+}
+
+CustomWidget *ClassicMenu::addAction(const QString &name, const QString &iconPath)
+{
+    CustomWidget *widget = createWidget(name, iconPath);
+    // Pressing an item takes the focus, so that a row open beside the bar closes.
+    widget->setFocusPolicy(Qt::ClickFocus);
+    connect(widget, &CustomWidget::clicked, this, &ClassicMenu::clickedHandler,
+            Qt::UniqueConnection);
+    if (name == QLatin1String("Redo") || name == QLatin1String("Undo"))
+        widget->setEnabled(false);
+    m_items.append(widget);
+    return widget;
+}
+
+CustomWidget *ClassicMenu::item(const QString &name) const
+{
+    for (CustomWidget *widget : m_items) {
+        if (widget->property(kNameProperty).toString() == name)
+            return widget;
+    }
+    if (name == kMoreName)
+        return m_moreItem;
+    if (name == kSystemName)
+        return m_systemMenuItem;
+    if (name == kSwitchName)
+        return m_switchItem;
+    return nullptr;
+}
+
+CustomWidget *ClassicMenu::contextMenuItem() const
+{
+    return findChild<CustomWidget *>(QStringLiteral("Context Menu"));
+}
+
+CustomWidget *ClassicMenu::panel(Panel which) const
+{
+    const QList<CustomWidget *> panels
+            = {m_filePanel,    m_zoomPanel,         m_pensPanel,     m_linePanel,    m_shapePanel,
+               m_shape3DPanel, m_eraserPanel,       m_insertPanel,   m_scratchPanel, m_mathPanel,
+               m_othersPanel,  m_externalAppsPanel, m_propertyPanel, m_textPanel};
+    return panels.value(int(which));
+}
+
+int ClassicMenu::heightAtTop() const
+{
+    return y() == 0 ? height() : 0;
+}
+
+void ClassicMenu::setResourceBankDialog(ResourceBankDialog *dialog)
+{
+    m_resourceBankDialog = dialog;
+}
+
+void ClassicMenu::disableConnections()
+{
+    for (CustomWidget *widget : qAsConst(m_items))
+        disconnect(widget, &CustomWidget::clicked, this, &ClassicMenu::clickedHandler);
+}
+
+void ClassicMenu::enableConnections()
+{
+    for (CustomWidget *widget : qAsConst(m_items))
+        connect(widget, &CustomWidget::clicked, this, &ClassicMenu::clickedHandler,
+                Qt::UniqueConnection);
+}
+
+void ClassicMenu::setUiBlocked(bool block)
+{
+    m_uiBlocked = block;
+    if (!block)
+        return;
+    selectMainItem(item(QStringLiteral("Roam")));
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_CRUISE);
+    hideMore();
+}
+
+// Dispatch ---------------------------------------------------------------------------------
+
+void ClassicMenu::hideMore()
+{
+    m_moreDialog->hideWidget();
+}
+
+void ClassicMenu::clickedHandler()
+{
+    auto *widget = qobject_cast<CustomWidget *>(sender());
+    if (!widget)
+        return;
+    const QString name = widget->property(kNameProperty).toString();
+    const int number = name.isEmpty() ? -1 : m_itemNames.key(name, -1);
+    // A press on "More..." normally hides the row through its focus loss; where the focus
+    // never reached it, the row is still up and this click too only closes it.
+    const bool moreWasOpen = m_moreDialog->isVisible();
+
+    if (!checkIfWidgetOnMoreDialog(name))
+        hideMore();
+    if (widget == m_openItem) {
+        m_openItem = nullptr;
+        if (m_openPanel && m_openPanel->isVisible())
+            m_openPanel->hideWidget();
+        m_openPanel = nullptr;
+        return;
+    }
+    if (m_uiBlocked && !actsWhileBlocked(number))
+        return;
+    if (m_openPanel && m_openPanel->isVisible()) {
+        m_openPanel->hideWidget();
+        m_openItem = nullptr;
+        m_openPanel = nullptr;
+    }
+
+    ToolSelection *tools = ToolSelection::instance();
+    switch (number) {
+    case 0:
+        openPanel(widget, m_filePanel, false);
+        break;
+    case 1:
+        hideMore();
+        if (m_document)
+            m_document->undo();
+        break;
+    case 2:
+        hideMore();
+        if (m_document)
+            m_document->redo();
+        break;
+    case 3:
+        if (m_pagesDialog)
+            m_pagesDialog->addEmptyPage(false);
+        break;
+    case 4:
+        hideMore();
+        askDeletePage();
+        break;
+    case 5:
+        if (m_document)
+            m_document->previousPage();
+        hideMore();
+        break;
+    case 6:
+        if (m_document)
+            m_document->nextPage();
+        hideMore();
+        break;
+    case 7:
+        emit tools->showClassicMenu();
+        break;
+    case 8:
+        openPanel(widget, m_zoomPanel, true);
+        break;
+    case 9:
+        selectMainItem(widget);
+        tools->setCurrentTool(ToolSelection::T_CRUISE);
+        hideMore();
+        break;
+    case 10:
+        selectMainItem(widget);
+        tools->setCurrentTool(ToolSelection::T_SELECTION);
+        hideMore();
+        break;
+    case 11:
+        openPanel(widget, m_pensPanel, true);
+        reapply(m_currentPenItem);
+        break;
+    case 12:
+        openPanel(widget, m_linePanel, true);
+        reapply(m_currentLineItem);
+        break;
+    case 13:
+        openPanel(widget, m_propertyPanel, true);
+        break;
+    case 14:
+        openPanel(widget, m_eraserPanel, true);
+        reapply(m_currentEraserItem);
+        break;
+    case 15:
+        openPanel(widget, m_insertPanel, true);
+        break;
+    case 16:
+        openPanel(widget, m_textPanel, true);
+        reapply(m_currentTextItem);
+        break;
+    case 18:
+        openPanel(widget, m_scratchPanel, true);
+        break;
+    case 19:
+    case 20:
+        selectMainItem(widget);
+        tools->setCurrentTool(number == 19 ? ToolSelection::T_FILL : ToolSelection::T_FILL_BORDER);
+        updateSettingsDialog();
+        tools->setCurrentParams(m_toolParams, false);
+        break;
+    case 21:
+        openPanel(widget, m_mathPanel, true);
+        break;
+    case 22:
+        openPanel(widget, m_othersPanel, true);
+        break;
+    case 23:
+        openPanel(widget, m_externalAppsPanel, false);
+        break;
+    case 24:
+        // The system menu's entries come with the file commands; an empty menu shows nothing.
+        if (!m_systemMenu->actions().isEmpty())
+            m_systemMenu->exec(QCursor::pos());
+        break;
+    case 25:
+        if (m_moreClickSwallowed || moreWasOpen) {
+            m_moreClickSwallowed = false;
+            break;
+        }
+        showMoreActions(QRect(mapToParent(widget->pos()), widget->size()));
+        break;
+    case 26:
+        moveToOtherEdge();
+        break;
+    case 27:
+        Settings::instance()->desktopMode();
+        hideMore();
+        break;
+    case 28:
+        showResourceBank(widget);
+        hideMore();
+        break;
+    case 29:
+        openPanel(widget, m_shapePanel, true);
+        reapply(m_currentShapeItem);
+        break;
+    case 30:
+        openPanel(widget, m_shape3DPanel, true);
+        reapply(m_currentShape3DItem);
+        break;
+    case 31: {
+        OneTouchTool *palette = OneTouchTool::instance();
+        if (palette->isVisible())
+            palette->hideWidget();
+        else
+            palette->showWidgetOnScreen();
+        break;
+    }
+    case 32:
+        showPagesDialog();
+        hideMore();
+        break;
+    default:
+        break;
+    }
+}
+
+void ClassicMenu::openPanel(CustomWidget *item, CustomWidget *panel, bool select)
+{
+    m_openItem = item;
+    m_openPanel = panel;
+    if (select)
+        selectMainItem(item);
+    panel->move(getDialogPos(item, panel));
+    panel->showWidget(false, true);
+}
+
+void ClassicMenu::reapply(CustomWidget *current)
+{
+    if (!current)
+        return;
+    m_reapplyFromBar = true;
+    emit current->clicked();
+}
+
+// The side panels take their place from the window itself, which also holds on a screen
+// whose origin is not (0, 0).
+void ClassicMenu::showResourceBank(CustomWidget *item)
+{
+    if (!m_resourceBankDialog)
+        return;
+    const int width = qMax(0, int(440 * m_scale));
+    const int height = Settings::instance()->currentScreenAvailableGeometry().height();
+    selectMainItem(item);
+    m_resourceBankDialog->setGeometry(0, 0, width, height);
+    m_resourceBankDialog->showWidget(false, true);
+}
+
+void ClassicMenu::showPagesDialog()
+{
+    if (!m_pagesDialog)
+        return;
+    QWidget *window = m_pagesDialog->parentWidget();
+    const int width = m_pagesDialog->width();
+    const int height = window ? window->height() : m_pagesDialog->height();
+    const int windowWidth = window ? window->width() : width;
+    m_pagesDialog->setGeometry(windowWidth - width, 0, width, height);
+    m_pagesDialog->showPages();
+}
+
+QPoint ClassicMenu::getDialogPos(CustomWidget *sender, CustomWidget *dialog) const
+{
+    QWidget *host = parentWidget();
+    // An item may sit in the More row; its own position is mapped, wherever it is.
+    const auto toHost = [sender, host](const QPoint &point) {
+        return host ? sender->mapTo(host, point) : sender->mapToGlobal(point);
+    };
+    const QPoint centre = toHost(sender->rect().center());
+    int x = int(centre.x() - dialog->width() * 0.5);
+    if (x + dialog->width() > width())
+        x = width() - dialog->width();
+    if (x < 0)
+        x = 0;
+    int y;
+    if (this->y() == 0) {
+        y = toHost(QPoint(sender->width() - 1, sender->height() - 1)).y() + 5;
+    } else {
+        y = toHost(QPoint(sender->width() - 1, 0)).y() - dialog->height() - 5;
+    }
+    return QPoint(x, y);
+}
+
+// Hiding -----------------------------------------------------------------------------------
+
+void ClassicMenu::dialogHidden(QPoint globalPos)
+{
+    const QRect moreRect(m_moreDialog->mapToGlobal(QPoint(0, 0)), m_moreDialog->size());
+    if (m_moreDialog->isVisible() && moreRect.contains(globalPos))
+        m_moreDialog->setFocus(Qt::OtherFocusReason);
+    else
+        hideMore();
+    if (m_openItem) {
+        const QRect itemRect(m_openItem->mapToGlobal(QPoint(0, 0)), m_openItem->size());
+        if (!itemRect.contains(globalPos)) {
+            m_openItem = nullptr;
+            m_openPanel = nullptr;
+        }
+    }
+}
+
+void ClassicMenu::dialogHidden()
+{
+    const QPoint cursor = QCursor::pos();
+    const QRect moreRect(m_moreDialog->mapToGlobal(QPoint(0, 0)), m_moreDialog->size());
+    if (m_moreDialog->isVisible() && moreRect.contains(cursor))
+        m_moreDialog->setFocus(Qt::OtherFocusReason);
+    else
+        hideMore();
+    m_openItem = nullptr;
+    m_openPanel = nullptr;
+}
+
+void ClassicMenu::hideDialog()
+{
+    if (m_moreDialog->isVisible() && !m_moreDialog->hasFocus())
+        hideMore();
+    if (auto *widget = qobject_cast<CustomWidget *>(sender()))
+        widget->hideWidget();
+}
+
+// Highlighting -----------------------------------------------------------------------------
+
+void ClassicMenu::selectMainItem(CustomWidget *widget)
+{
+    if (m_selectedItem)
+        m_selectedItem->setChecked(false);
+    m_selectedItem = widget;
+    if (widget)
+        widget->setChecked(true);
+}
+
+void ClassicMenu::highlightCurrentTool()
+{
+    const int tool = ToolSelection::instance()->currentTool();
+    const int group = ToolSelection::toolGroup(tool);
+    QString name;
+    if (tool == ToolSelection::T_PEN_POINT2POINT || tool == ToolSelection::T_LINE_RUBBER_BAND
+        || tool == ToolSelection::T_SHAPE_FREE || group == ToolSelection::T_PEN) {
+        name = QStringLiteral("Pens");
+    } else {
+        static const QMap<int, QString> byGroup
+                = {{ToolSelection::T_ERASER, QStringLiteral("Eraser")},
+                   {ToolSelection::T_LINE, QStringLiteral("Line")},
+                   {ToolSelection::T_SHAPE, QStringLiteral("Shape")},
+                   {ToolSelection::T_FILL, QStringLiteral("Fill")},
+                   {ToolSelection::T_SELECTION, QStringLiteral("Select")},
+                   {ToolSelection::T_TEXT, QStringLiteral("Text")},
+                   {ToolSelection::T_CRUISE, QStringLiteral("Roam")},
+                   {ToolSelection::T_COMPLEX_SHAPE, QStringLiteral("3D Shape")},
+                   {ToolSelection::T_FILL_BORDER, QStringLiteral("Border Fill")},
+                   {ToolSelection::T_SCRATCHCARD, QStringLiteral("Scratch Card")}};
+        name = byGroup.value(group);
+        if (name.isEmpty()
+            && (tool == ToolSelection::T_TEXT_WORD || tool == ToolSelection::T_TEXT_STT))
+            name = QStringLiteral("Text");
+    }
+    if (tool == ToolSelection::T_ERASER_SCRATCHCARD)
+        name = QStringLiteral("Scratch Card");
+
+    for (CustomWidget *widget : qAsConst(m_items)) {
+        const bool match = !name.isEmpty() && widget->property(kNameProperty).toString() == name;
+        widget->setChecked(match);
+        if (match)
+            m_selectedItem = widget;
+    }
+}
+
+// Other operations -------------------------------------------------------------------------
+
+QString ClassicMenu::getFilePath(const QString &filter)
+{
+    m_openItem = nullptr;
+    m_openPanel = nullptr;
+    return QFileDialog::getOpenFileName(
+            this, tr("Open File"),
+            Settings::instance()->resourcePath() + QStringLiteral("/ResourceBank"), filter);
+}
+
+void ClassicMenu::clearLayout(QLayout *layout)
+{
+    if (!layout)
+        return;
+    while (QLayoutItem *child = layout->takeAt(0)) {
+        if (QWidget *widget = child->widget()) {
+            layout->removeWidget(widget);
+            delete widget;
+        } else if (QLayout *inner = child->layout()) {
+            clearLayout(inner);
+        }
+        delete child;
+    }
+}
+
+void ClassicMenu::addNelvoraAction() { }
+
+void ClassicMenu::clickedVoteItem()
+{
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_VOTE);
+}

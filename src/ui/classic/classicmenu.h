@@ -1,0 +1,258 @@
+#ifndef CLASSICMENU_H
+#define CLASSICMENU_H
+
+#include "model/base/bproperties.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "widgets/base/customwidget.h"
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QMetaObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+class PagesDialog;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QMenu;
+class QSlider;
+class ResourceBankDialog;
+
+// The menu bar of the classic interface: a strip of icon items across the top or bottom of
+// the window. Items run a command or open a small row beside them; those that do not fit go
+// into the scrolling "More..." row. The bar keeps a width and colours per tool so that each
+// tool keeps its own settings while the teacher switches between them.
+// Its definitions are spread over classicmenu_*.cpp, one file per concern.
+class ClassicMenu : public CustomWidget
+{
+    Q_OBJECT
+public:
+    // The rows the bar opens, in the order it builds them.
+    enum Panel {
+        FilePanel,
+        ZoomPanel,
+        PensPanel,
+        LinePanel,
+        ShapePanel,
+        Shape3DPanel,
+        EraserPanel,
+        InsertPanel,
+        ScratchPanel,
+        MathPanel,
+        OthersPanel,
+        ExternalAppsPanel,
+        PropertyPanel,
+        TextPanel
+    };
+    Q_ENUM(Panel)
+
+    explicit ClassicMenu(QWidget *parent);
+    ~ClassicMenu() override;
+
+    // The document the page and undo items act on; the one bound before is let go.
+    void setDocument(BDocument *document);
+    BDocument *document() const { return m_document; }
+    void setPagesDialog(PagesDialog *dialog);
+    void setResourceBankDialog(ResourceBankDialog *dialog);
+    // Items of the bar stop and start answering clicks; "More...", the system item and
+    // "Switch" always answer.
+    void disableConnections();
+    void enableConnections();
+    // While painting is blocked only the roam, zoom, maths, others, external applications,
+    // system, "More..." and "Switch" items act.
+    void setUiBlocked(bool block);
+    bool isUiBlocked() const { return m_uiBlocked; }
+    CustomWidget *contextMenuItem() const;
+    // Height the board must keep clear at its top: the bar's while it stands there, else 0.
+    int heightAtTop() const;
+
+    // Bar items by name: the thirty entries, "More...", "Quellmark" and "Switch".
+    CustomWidget *item(const QString &name) const;
+    QList<CustomWidget *> items() const { return m_items; }
+    int shownItemCount() const { return m_shownItemCount; }
+    CustomWidget *panel(Panel which) const;
+    CustomWidget *moreDialog() const { return m_moreDialog; }
+    QWidget *moreContent() const { return m_moreContent; }
+    QSlider *transparencySlider() const { return m_settingsTransparentWidget; }
+    QSlider *sizeSlider() const { return m_settingsSizeSlider; }
+    CustomWidget *colourButton() const { return m_settingsColorWidget; }
+    CustomWidget *fillButton() const { return m_settingsFillWidget; }
+    ToolSelection::ToolParams toolParams() const { return m_toolParams; }
+    int captionPointSize() const { return m_captionPointSize; }
+
+    void applyPenColor(const QColor &color);
+    static void clearLayout(QLayout *layout);
+
+public slots:
+    void updateMenu();
+    CustomWidget *addAction(const QString &name, const QString &iconPath);
+    void hideDialog();
+    void showMenuItems();
+    void clickedHandler();
+    void clickedPenItem();
+    void clickedLineItem();
+    void clickedShapeItem();
+    void clicked3DShapeItem();
+    void clickedEraserItem();
+    void clickedScratchItem();
+    void clickedTextItem();
+    void clickedSettingsColor();
+    void clickedSettingsFillColor();
+    void clickedSettingsTransp(int value);
+    void clickedSettingsSize(int value);
+    void clickedVoteItem();
+    void showMoreActions(QRect rect);
+    void selectMainItem(CustomWidget *widget);
+    void moreDialogFocusOut(QPoint globalPos);
+    bool checkIfWidgetOnMoreDialog(const QString &name) const;
+    void continueDeletePage(bool result);
+
+signals:
+    void documentUpdate(BPropertiesList properties, bool isFull);
+    void resetPageTransform();
+    void zoomInRequest();
+    void zoomOutRequest();
+    void setStrokeColor(QColor color);
+    void setStrokeWidth(int width);
+    void setStrokeWidthRange(int min, int max);
+    // The bar asks the teacher a question with Ok and Cancel; the owner of the message hub
+    // shows it and delivers the answer (true for Ok) to the caller's slot, given as the
+    // SLOT() text of a slot taking a bool.
+    void questionRequested(QString message, QObject *caller, const char *answerSlot);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    CustomWidget *createWidget(const QString &name, const QString &iconPath);
+    QPoint getDialogPos(CustomWidget *sender, CustomWidget *dialog) const;
+    void dialogHidden(QPoint globalPos);
+    void dialogHidden();
+    QString getFilePath(const QString &filter);
+    void highlightCurrentTool();
+    void settingsDefaultColorChanged(bool strokeColorChanged, bool fillColorChanged);
+    void addNelvoraAction();
+    void currentPagesChanged(int index);
+    void currentPagesChangedString(const QString &pageId);
+    void setUndoButtonEnabled(bool canRedo);
+    void setRedoButtonEnabled(bool canRedo);
+    void updateSettingsDialog();
+    void settingsUpdated();
+    void updateCurrentToolParams();
+    void updateScale();
+    void updateWidgetScale(CustomWidget *widget);
+    void updateDialogSize(CustomWidget *dialog);
+
+private:
+    // Building (classicmenu.cpp and the files of each concern).
+    void buildItems();
+    CustomWidget *newRow(void (ClassicMenu::*handler)());
+    void addRowItems(CustomWidget *row, const QList<QPair<QString, QString>> &entries,
+                     void (ClassicMenu::*handler)());
+    void fitRow(CustomWidget *row);
+    void initMoreDialog();
+    void initToolParamMaps();
+    void initPropertyPanel();
+    void initPensPanel();
+    void initLinePanel();
+    void initShapePanel();
+    void initShape3DPanel();
+    void initEraserPanel();
+    void initTextPanel();
+    void initScratchPanel();
+    void initCommandRows();
+    void initSystemMenu();
+
+    void openPanel(CustomWidget *item, CustomWidget *panel, bool select);
+    void reapply(CustomWidget *current);
+    void hideMore();
+    void moveToOtherEdge();
+    void showResourceBank(CustomWidget *item);
+    void showPagesDialog();
+    void askDeletePage();
+    // The first steps every row item handler shares; false when the row is not one the bar
+    // re-applied (so it is closed).
+    void beginRowClick(CustomWidget *row, CustomWidget **current, CustomWidget *clicked,
+                       bool keepChecked = false);
+    void applyDrawingTool(int tool);
+    void chooseEraserLine(int width, const QString &cursorPath);
+    void chooseObjectEraser();
+    int captionFontSize(QLabel *caption, int height, int width);
+    int itemWidth() const;
+    int itemHeight() const;
+    int firstOverflowIndex() const;
+    QWidget *hostWindow() const;
+
+    // Tool tables.
+    static int widthKey(int tool, int group);
+    int tableWidth(int key) const { return m_toolWidths.value(key, 0); }
+    QColor tableColor(int key) const { return m_toolColors.value(key); }
+    QColor tableFill(int key) const { return m_toolFillColors.value(key); }
+
+    QHBoxLayout *m_mainLayout = nullptr;
+    QHBoxLayout *m_itemsLayout = nullptr;
+    QList<CustomWidget *> m_items;
+    QMap<int, QString> m_itemNames;
+    QMap<int, QString> m_systemMenuEntries;
+    CustomWidget *m_moreDialog = nullptr;
+    CustomWidget *m_moreContent = nullptr;
+    CustomWidget *m_filePanel = nullptr;
+    CustomWidget *m_zoomPanel = nullptr;
+    CustomWidget *m_pensPanel = nullptr;
+    CustomWidget *m_linePanel = nullptr;
+    CustomWidget *m_shapePanel = nullptr;
+    CustomWidget *m_shape3DPanel = nullptr;
+    CustomWidget *m_eraserPanel = nullptr;
+    CustomWidget *m_insertPanel = nullptr;
+    CustomWidget *m_scratchPanel = nullptr;
+    CustomWidget *m_mathPanel = nullptr;
+    CustomWidget *m_othersPanel = nullptr;
+    CustomWidget *m_externalAppsPanel = nullptr;
+    CustomWidget *m_propertyPanel = nullptr;
+    CustomWidget *m_textPanel = nullptr;
+    QMenu *m_systemMenu = nullptr;
+    QPointer<BDocument> m_document;
+    QList<QMetaObject::Connection> m_documentConnections;
+    CustomWidget *m_selectedItem = nullptr;
+    CustomWidget *m_currentPenItem = nullptr;
+    CustomWidget *m_currentLineItem = nullptr;
+    CustomWidget *m_currentShapeItem = nullptr;
+    CustomWidget *m_currentShape3DItem = nullptr;
+    CustomWidget *m_currentEraserItem = nullptr;
+    CustomWidget *m_currentTextItem = nullptr;
+    CustomWidget *m_openItem = nullptr;
+    // The row openItem opened, so that a second click closes it whoever holds the focus.
+    CustomWidget *m_openPanel = nullptr;
+    CustomWidget *m_settingsPreviewWidget = nullptr;
+    QLabel *m_settingsSizeLabel = nullptr;
+    CustomWidget *m_settingsColorWidget = nullptr;
+    CustomWidget *m_settingsFillWidget = nullptr;
+    QSlider *m_settingsSizeSlider = nullptr;
+    QSlider *m_settingsTransparentWidget = nullptr;
+    bool m_uiBlocked = false;
+    QPointer<ResourceBankDialog> m_resourceBankDialog;
+    QPointer<PagesDialog> m_pagesDialog;
+    ToolSelection::ToolParams m_toolParams;
+    CustomWidget *m_moreItem = nullptr;
+    bool m_moreClickSwallowed = false;
+    CustomWidget *m_systemMenuItem = nullptr;
+    CustomWidget *m_switchItem = nullptr;
+    double m_scale = 1.0;
+    int m_captionPointSize = -1;
+    CustomWidget *m_pageNumberWidget = nullptr;
+    bool m_reapplyFromBar = false;
+    CustomWidget *m_undoItem = nullptr;
+    CustomWidget *m_redoItem = nullptr;
+    QMap<QString, int> m_penToolByName;
+    int m_shownItemCount = 0;
+    QMap<int, int> m_toolWidths;
+    QMap<int, QColor> m_toolColors;
+    QMap<int, QColor> m_toolFillColors;
+};
+
+#endif // CLASSICMENU_H

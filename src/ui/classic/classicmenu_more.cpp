@@ -1,0 +1,103 @@
+#include "classicmenu.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScroller>
+#include <QScrollerProperties>
+
+namespace {
+const QColor kRowColour(213, 213, 213);
+constexpr int kContentSpacing = 5;
+} // namespace
+
+void ClassicMenu::initMoreDialog()
+{
+    m_moreDialog = new CustomWidget(parentWidget());
+    auto *layout = new QHBoxLayout(m_moreDialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *area = new QScrollArea(m_moreDialog);
+    layout->addWidget(area);
+    QScroller *scroller = QScroller::scroller(area->viewport());
+    QScrollerProperties properties = scroller->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::DragStartDistance, 0.001);
+    properties.setScrollMetric(QScrollerProperties::ScrollingCurve, 0);
+    properties.setScrollMetric(QScrollerProperties::AxisLockThreshold, 0.33);
+    properties.setScrollMetric(QScrollerProperties::DecelerationFactor, 0.05);
+    properties.setScrollMetric(QScrollerProperties::MaximumVelocity, 0.935);
+    properties.setScrollMetric(QScrollerProperties::OvershootDragResistanceFactor, 0.33);
+    properties.setScrollMetric(QScrollerProperties::OvershootScrollDistanceFactor, 0.33);
+    properties.setScrollMetric(QScrollerProperties::SnapPositionRatio, 0.33);
+    scroller->setScrollerProperties(properties);
+    QScroller::grabGesture(area, QScroller::LeftMouseButtonGesture);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFrameShape(QFrame::NoFrame);
+
+    m_moreContent = new CustomWidget(area);
+    area->setWidget(m_moreContent);
+    auto *contentLayout = new QHBoxLayout(m_moreContent);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(kContentSpacing);
+    m_moreContent->setBackgroundColor(kRowColour);
+
+    connect(m_moreDialog, &CustomWidget::focusOut, this, &ClassicMenu::moreDialogFocusOut);
+    connect(m_moreContent, &CustomWidget::focusOut, this, &ClassicMenu::moreDialogFocusOut);
+    m_moreDialog->hide();
+}
+
+void ClassicMenu::showMoreActions(QRect rect)
+{
+    const int barWidth = width();
+    const int first = firstOverflowIndex();
+    QLayout *layout = m_moreContent->layout();
+    while (QLayoutItem *child = layout->takeAt(0))
+        delete child;
+    m_moreContent->update();
+
+    int n = 0;
+    for (int i = first; i < m_items.size(); ++i) {
+        CustomWidget *widget = m_items.at(i);
+        layout->addWidget(widget);
+        widget->setVisible(true);
+        ++n;
+    }
+    const int h = int(65 * m_scale);
+    int w = int(kContentSpacing * (n - 1) + 50 * m_scale * n);
+    m_moreContent->setGeometry(0, 0, w, h);
+
+    int x = int(rect.center().x() - 0.5 * w);
+    if (x + w > barWidth)
+        x = barWidth - w;
+    if (x < 0)
+        x = 0;
+    if (w > barWidth)
+        w = barWidth;
+    const int y = this->y() == 0 ? rect.bottom() + 5 : rect.top() - 70;
+    m_moreDialog->setGeometry(x, y, w, h + 2);
+    m_moreDialog->showWidget(false, true);
+    m_moreDialog->update();
+}
+
+void ClassicMenu::moreDialogFocusOut(QPoint globalPos)
+{
+    const QRect moreItemRect(m_moreItem->mapToGlobal(QPoint(0, 0)), m_moreItem->size());
+    if (moreItemRect.contains(globalPos))
+        m_moreClickSwallowed = true;
+    m_moreDialog->clearFocus();
+    const QRect dialogRect(m_moreDialog->mapToGlobal(QPoint(0, 0)), m_moreDialog->size());
+    if (!dialogRect.contains(globalPos))
+        m_moreDialog->hideWidget();
+}
+
+bool ClassicMenu::checkIfWidgetOnMoreDialog(const QString &name) const
+{
+    if (m_moreDialog->isHidden())
+        return false;
+    for (QObject *child : m_moreContent->children()) {
+        auto *widget = qobject_cast<CustomWidget *>(child);
+        if (widget && widget->property("name").toString() == name)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,445 @@
+#include "classicmenu.h"
+
+#include "board/viewcontroller.h"
+
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPixmap>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kRowColour(213, 213, 213);
+constexpr int kRowSpacing = 6;
+const char kNameProperty[] = "name";
+const char kTypeProperty[] = "type";
+
+using Entries = QList<QPair<QString, QString>>;
+
+QPair<QString, QString> entry(const char *name, const char *icon)
+{
+    return qMakePair(QString::fromLatin1(name), QString::fromLatin1(icon));
+}
+
+struct LineEntry
+{
+    const char *icon;
+    int tool;
+    Qt::PenStyle style;
+};
+
+const LineEntry kLines[] = {
+        {":/icons/icons/classicMenu/Line/line-line.png", ToolSelection::T_LINE_LINE, Qt::SolidLine},
+        {":/icons/icons/classicMenu/Line/style-dash.png", ToolSelection::T_LINE_DOT, Qt::DashLine},
+        {":/icons/icons/classicMenu/Line/Style-dot.png", ToolSelection::T_LINE_DOT, Qt::DotLine},
+        {":/icons/icons/classicMenu/Line/style-dash-dot.png", ToolSelection::T_LINE_DOT,
+         Qt::DashDotLine},
+        {":/icons/icons/classicMenu/Line/style-dash-dot-dot.png", ToolSelection::T_LINE_DOT,
+         Qt::DashDotDotLine},
+        {":/icons/icons/modernMenu/Tools/LineTools/Arrow.png", ToolSelection::T_LINE_ARROW,
+         Qt::SolidLine},
+        {":/icons/icons/modernMenu/Tools/LineTools/ParallelLine.png",
+         ToolSelection::T_LINE_PARALLEL, Qt::SolidLine},
+        {":/icons/icons/modernMenu/Tools/LineTools/WaveLine.png", ToolSelection::T_LINE_WAVE,
+         Qt::SolidLine},
+        {":/icons/icons/modernMenu/Tools/LineTools/Arc.png", ToolSelection::T_LINE_ARC,
+         Qt::SolidLine},
+        {":/icons/icons/modernMenu/Tools/LineTools/LineSegment.png", ToolSelection::T_LINE_SEGMENT,
+         Qt::SolidLine},
+        {":/icons/icons/modernMenu/Tools/LineTools/RubberBand.png",
+         ToolSelection::T_LINE_RUBBER_BAND, Qt::SolidLine},
+};
+
+const QMap<QString, int> &shapeTools()
+{
+    static const QMap<QString, int> tools
+            = {{QStringLiteral("Rectangle"), ToolSelection::T_SHAPE_RECTANGLE},
+               {QStringLiteral("Circle"), ToolSelection::T_SHAPE_CIRCLE},
+               {QStringLiteral("Ellipse"), ToolSelection::T_SHAPE_ELLIPSE},
+               {QStringLiteral("Parellelogram"), ToolSelection::T_SHAPE_PARALLELOGRAM},
+               {QStringLiteral("Trapezoidal"), ToolSelection::T_SHAPE_TRAPEZOIDAL},
+               {QStringLiteral("Right Triangle"), ToolSelection::T_SHAPE_RIGHT_TRIANGLE},
+               {QStringLiteral("Triangle"), ToolSelection::T_SHAPE_TRIANGLE},
+               {QStringLiteral("Pentacle"), ToolSelection::T_SHAPE_PENTACLE},
+               {QStringLiteral("Pentagon"), ToolSelection::T_SHAPE_PENTAGON},
+               {QStringLiteral("Hexagon"), ToolSelection::T_SHAPE_HEXAGON},
+               {QStringLiteral("Graphic Recognition"), ToolSelection::T_SHAPE_FREE}};
+    return tools;
+}
+
+const QMap<QString, int> &shape3DTools()
+{
+    static const QMap<QString, int> tools
+            = {{QStringLiteral("Cube"), ToolSelection::T_3DSHAPE_CUBE},
+               {QStringLiteral("Cylinder"), ToolSelection::T_3DSHAPE_CYLINDER},
+               {QStringLiteral("Roundtable"), ToolSelection::T_3DSHAPE_ROUNDTABLE},
+               {QStringLiteral("Cone"), ToolSelection::T_3DSHAPE_CONE},
+               {QStringLiteral("Three Pyramid"), ToolSelection::T_3DSHAPE_THREEPYRAMID},
+               {QStringLiteral("Four Pyramid"), ToolSelection::T_3DSHAPE_FOURPYRAMID},
+               {QStringLiteral("Sphere"), ToolSelection::T_3DSHAPE_SPHERE},
+               {QStringLiteral("Hemisphere"), ToolSelection::T_3DSHAPE_HEMISPHERE},
+               {QStringLiteral("Dihedral"), ToolSelection::T_3DSHAPE_DIHEDRAL}};
+    return tools;
+}
+
+const QMap<QString, int> &textTools()
+{
+    static const QMap<QString, int> tools
+            = {{QStringLiteral("Text"), ToolSelection::T_TEXT},
+               {QStringLiteral("Handwriting"), ToolSelection::T_TEXT_WORD},
+               {QStringLiteral("SpeechToText"), ToolSelection::T_TEXT_STT}};
+    return tools;
+}
+
+const QMap<QString, int> &scratchTools()
+{
+    static const QMap<QString, int> tools
+            = {{QStringLiteral("Scratch Card Area"), ToolSelection::T_SCRATCHCARD},
+               {QStringLiteral("Scratch Card Brush"), ToolSelection::T_ERASER_SCRATCHCARD}};
+    return tools;
+}
+} // namespace
+
+// Rows -------------------------------------------------------------------------------------
+
+CustomWidget *ClassicMenu::newRow(void (ClassicMenu::*handler)())
+{
+    Q_UNUSED(handler)
+    auto *row = new CustomWidget(parentWidget());
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kRowSpacing);
+    row->setAutoHide(true);
+    row->setBackgroundColor(kRowColour);
+    connect(row, &CustomWidget::focusOut, this,
+            static_cast<void (ClassicMenu::*)(QPoint)>(&ClassicMenu::dialogHidden));
+    return row;
+}
+
+void ClassicMenu::addRowItems(CustomWidget *row, const Entries &entries,
+                              void (ClassicMenu::*handler)())
+{
+    for (const auto &pair : entries) {
+        CustomWidget *widget = createWidget(pair.first, pair.second);
+        connect(widget, &CustomWidget::clicked, this, handler);
+        row->layout()->addWidget(widget);
+    }
+    fitRow(row);
+}
+
+void ClassicMenu::fitRow(CustomWidget *row)
+{
+    const int n = row->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
+    const int spacing = row->layout()->spacing();
+    row->setGeometry(0, 0, int(n * spacing + n * 50 * m_scale), itemHeight());
+    row->hide();
+}
+
+static CustomWidget *firstItem(CustomWidget *row)
+{
+    QLayoutItem *first = row->layout()->itemAt(0);
+    return first ? qobject_cast<CustomWidget *>(first->widget()) : nullptr;
+}
+
+void ClassicMenu::initPensPanel()
+{
+    m_pensPanel = newRow(&ClassicMenu::clickedPenItem);
+    addRowItems(m_pensPanel,
+                {entry("Pencil", ":/icons/icons/classicMenu/Pen/pencil.png"),
+                 entry("Magic Pencil", ":/icons/icons/classicMenu/Pen/penMagic.png"),
+                 entry("Point to Point", ":/icons/icons/classicMenu/Pen/penP2P.png"),
+                 entry("Highlighter", ":/icons/icons/classicMenu/Pen/penHighlighter.png"),
+                 entry("Soft Brush", ":/icons/icons/classicMenu/Pen/penSoft.png"),
+                 entry("Calligraphic Pen", ":/icons/icons/classicMenu/Pen/penCalligraph.png")},
+                &ClassicMenu::clickedPenItem);
+    m_currentPenItem = firstItem(m_pensPanel);
+}
+
+void ClassicMenu::initLinePanel()
+{
+    m_linePanel = new CustomWidget(parentWidget());
+    auto *layout = new QVBoxLayout(m_linePanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_linePanel->setAutoHide(true);
+    m_linePanel->setBackgroundColor(kRowColour);
+    connect(m_linePanel, &CustomWidget::focusOut, this,
+            static_cast<void (ClassicMenu::*)(QPoint)>(&ClassicMenu::dialogHidden));
+    const int w = int(125 * m_scale);
+    const int h = int(25 * m_scale);
+    int type = 0;
+    for (const LineEntry &line : kLines) {
+        auto *widget = new CustomWidget(this);
+        widget->setFixedSize(w, h);
+        widget->setProperty(kTypeProperty, type++);
+        widget->setIconPath(QString::fromLatin1(line.icon), QString(), Qt::IgnoreAspectRatio);
+        widget->setBackgroundColors(QColor(), QColor(232, 255, 255));
+        connect(widget, &CustomWidget::clicked, this, &ClassicMenu::clickedLineItem);
+        layout->addWidget(widget);
+    }
+    m_currentLineItem = firstItem(m_linePanel);
+    m_linePanel->setGeometry(0, 0, w, type * (layout->spacing() + h));
+    m_linePanel->hide();
+}
+
+void ClassicMenu::initShapePanel()
+{
+    m_shapePanel = newRow(&ClassicMenu::clickedShapeItem);
+    addRowItems(m_shapePanel,
+                {entry("Rectangle", ":/icons/icons/classicMenu/Shape/Rectangle.png"),
+                 entry("Circle", ":/icons/icons/classicMenu/Shape/Circle.png"),
+                 entry("Ellipse", ":/icons/icons/classicMenu/Shape/Ellipse.png"),
+                 entry("Parellelogram", ":/icons/icons/classicMenu/Shape/Parellelogram.png"),
+                 entry("Trapezoidal", ":/icons/icons/classicMenu/Shape/Trapezoidal.png"),
+                 entry("Right Triangle", ":/icons/icons/classicMenu/Shape/RightTriangle.png"),
+                 entry("Triangle", ":/icons/icons/classicMenu/Shape/Triangle.png"),
+                 entry("Pentacle", ":/icons/icons/classicMenu/Shape/Pentacle.png"),
+                 entry("Pentagon", ":/icons/icons/classicMenu/Shape/Pentagon.png"),
+                 entry("Hexagon", ":/icons/icons/classicMenu/Shape/Hexagon.png"),
+                 entry("Graphic Recognition", ":/icons/icons/classicMenu/Shape/Free.png")},
+                &ClassicMenu::clickedShapeItem);
+    m_currentShapeItem = firstItem(m_shapePanel);
+}
+
+void ClassicMenu::initShape3DPanel()
+{
+    m_shape3DPanel = newRow(&ClassicMenu::clicked3DShapeItem);
+    addRowItems(m_shape3DPanel,
+                {entry("Cube", ":/icons/icons/classicMenu/Shape3D/cube.png"),
+                 entry("Cylinder", ":/icons/icons/classicMenu/Shape3D/cylinder.png"),
+                 entry("Roundtable", ":/icons/icons/classicMenu/Shape3D/roundtable.png"),
+                 entry("Cone", ":/icons/icons/classicMenu/Shape3D/cone.png"),
+                 entry("Three Pyramid", ":/icons/icons/classicMenu/Shape3D/threePyramid.png"),
+                 entry("Four Pyramid", ":/icons/icons/classicMenu/Shape3D/fourPyramid.png"),
+                 entry("Sphere", ":/icons/icons/classicMenu/Shape3D/sphere.png"),
+                 entry("Hemisphere", ":/icons/icons/classicMenu/Shape3D/hemisphere.png"),
+                 entry("Dihedral", ":/icons/icons/classicMenu/Shape3D/dihedral.png")},
+                &ClassicMenu::clicked3DShapeItem);
+    m_currentShape3DItem = firstItem(m_shape3DPanel);
+}
+
+void ClassicMenu::initEraserPanel()
+{
+    m_eraserPanel = newRow(&ClassicMenu::clickedEraserItem);
+    addRowItems(m_eraserPanel,
+                {entry("Small", ":/icons/icons/classicMenu/Eraser/eraserSmall.png"),
+                 entry("Medium", ":/icons/icons/classicMenu/Eraser/eraserMiddle.png"),
+                 entry("Big", ":/icons/icons/classicMenu/Eraser/eraserBig.png"),
+                 entry("Ellipse Eraser", ":/icons/icons/classicMenu/Eraser/eraserEllipse.png"),
+                 entry("Object Eraser", ":/icons/icons/classicMenu/Eraser/eraserObject.png"),
+                 entry("Page Eraser", ":/icons/icons/classicMenu/Eraser/eraserPage.png")},
+                &ClassicMenu::clickedEraserItem);
+    m_currentEraserItem = firstItem(m_eraserPanel);
+}
+
+void ClassicMenu::initTextPanel()
+{
+    m_textPanel = newRow(&ClassicMenu::clickedTextItem);
+    addRowItems(m_textPanel,
+                {entry("Text", ":/icons/icons/classicMenu/Text/text.png"),
+                 entry("Handwriting", ":/icons/icons/classicMenu/Text/handwriting.png"),
+                 entry("SpeechToText", ":/icons/icons/classicMenu/Text/stt.png")},
+                &ClassicMenu::clickedTextItem);
+    m_currentTextItem = firstItem(m_textPanel);
+}
+
+void ClassicMenu::initScratchPanel()
+{
+    m_scratchPanel = newRow(&ClassicMenu::clickedScratchItem);
+    addRowItems(m_scratchPanel,
+                {entry("Scratch Card Area", ":/icons/icons/classicMenu/Scratch/scratchArea.png"),
+                 entry("Scratch Card Brush", ":/icons/icons/classicMenu/Scratch/scratchBrush.png")},
+                &ClassicMenu::clickedScratchItem);
+}
+
+// The rows of the document, zoom, insert, maths, others and external-application commands
+// get their items with those commands; until then they open empty.
+void ClassicMenu::initCommandRows()
+{
+    m_filePanel = newRow(nullptr);
+    fitRow(m_filePanel);
+    m_zoomPanel = newRow(nullptr);
+    fitRow(m_zoomPanel);
+    m_insertPanel = newRow(nullptr);
+    fitRow(m_insertPanel);
+    m_mathPanel = newRow(nullptr);
+    fitRow(m_mathPanel);
+    m_othersPanel = newRow(nullptr);
+    fitRow(m_othersPanel);
+    m_externalAppsPanel = newRow(nullptr);
+    fitRow(m_externalAppsPanel);
+}
+
+void ClassicMenu::initSystemMenu()
+{
+    m_systemMenu = new QMenu(parentWidget());
+    QFont font;
+    font.setPixelSize(qMax(1, int(19 * m_scale)));
+    m_systemMenu->setFont(font);
+    connect(m_systemMenu, &QMenu::aboutToHide, this,
+            static_cast<void (ClassicMenu::*)()>(&ClassicMenu::dialogHidden));
+}
+
+// Row items --------------------------------------------------------------------------------
+
+void ClassicMenu::beginRowClick(CustomWidget *row, CustomWidget **current, CustomWidget *clicked,
+                                bool keepChecked)
+{
+    if (m_reapplyFromBar) {
+        // The bar opened the row and chose its item again: the row stays open and stays the
+        // open one, so that a second click on the bar item closes it.
+        m_reapplyFromBar = false;
+    } else {
+        m_openItem = nullptr;
+        m_openPanel = nullptr;
+        hideMore();
+        row->hideWidget();
+    }
+    if (keepChecked || !current)
+        return;
+    if (*current)
+        (*current)->setChecked(false);
+    *current = clicked;
+    clicked->setChecked(true);
+}
+
+void ClassicMenu::applyDrawingTool(int tool)
+{
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(static_cast<ToolSelection::Tools>(tool));
+    updateSettingsDialog();
+    tools->setCurrentParams(m_toolParams, false);
+}
+
+void ClassicMenu::clickedPenItem()
+{
+    auto *widget = qobject_cast<CustomWidget *>(sender());
+    if (!widget)
+        return;
+    beginRowClick(m_pensPanel, &m_currentPenItem, widget);
+    const QString name = widget->property(kNameProperty).toString();
+    if (!m_penToolByName.contains(name))
+        return;
+    const int tool = m_penToolByName.value(name);
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(static_cast<ToolSelection::Tools>(tool));
+    if (tool == ToolSelection::T_PEN_HIGHTLIGHTER) {
+        // The highlighter's own colour and width are shown first, so that the half
+        // transparency is stored with them and not with the previous pen's.
+        updateSettingsDialog();
+        QColor stroke = m_toolParams.strokeColor;
+        stroke.setAlphaF(0.5);
+        m_toolParams.strokeColor = stroke;
+        m_settingsTransparentWidget->setValue(stroke.alpha());
+    }
+    updateSettingsDialog();
+    tools->setCurrentParams(m_toolParams, false);
+}
+
+void ClassicMenu::clickedLineItem()
+{
+    auto *widget = qobject_cast<CustomWidget *>(sender());
+    if (!widget)
+        return;
+    beginRowClick(m_linePanel, &m_currentLineItem, widget);
+    const int type = widget->property(kTypeProperty).toInt();
+    m_toolParams.dashPattern.clear();
+    ToolSelection *tools = ToolSelection::instance();
+    if (type >= 0 && type < int(sizeof(kLines) / sizeof(kLines[0]))) {
+        m_toolParams.penStyle = kLines[type].style;
+        tools->setCurrentTool(static_cast<ToolSelection::Tools>(kLines[type].tool));
+    }
+    updateSettingsDialog();
+    tools->setCurrentParams(m_toolParams, false);
+}
+
+void ClassicMenu::clickedShapeItem()
+{
+    auto *widget = qobject_cast<CustomWidget *>(sender());
+    if (!widget)
+        return;
+    beginRowClick(m_shapePanel, &m_currentShapeItem, widget);
+    const QString name = widget->property(kNameProperty).toString();
+    if (shapeTools().contains(name))
+        applyDrawingTool(shapeTools().value(name));
+}
+
+void ClassicMenu::clicked3DShapeItem()
+{
+    auto *widget = qobject_cast<CustomWidget *>(sender());
+    if (!widget)
+        return;
+    beginRowClick(m_shape3DPanel, &m_currentShape3DItem, widget);
+    const QString name = widget->property(kNameProperty).toString();
+    if (shape3DTools().contains(name))
+        applyDrawingTool(shape3DTools().value(name));
+}
+
+void ClassicMenu::chooseEraserLine(int width, const QString &cursorPath)
+{
+    m_toolParams.width = width;
+    // The cursor is a circle as wide as the eraser, held at its centre.
+    ViewController::getInstance()->setViewCursor(QCursor(QPixmap(cursorPath), -1, -1));
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentParams(m_toolParams, false);
+    tools->setCurrentTool(ToolSelection::T_ERASER_LINE);
+}
+
+void ClassicMenu::chooseObjectEraser()
+{
+    m_toolParams.width = 0;
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentParams(m_toolParams, false);
+    tools->setCurrentTool(ToolSelection::T_ERASER_SELECTDELETE);
+}
+
+void ClassicMenu::clickedEraserItem()
+{
+    auto *widget = qobject_cast<CustomWidget *>(sender());
+    if (!widget)
+        return;
+    const QString name = widget->property(kNameProperty).toString();
+    const bool pageEraser = name == QLatin1String("Page Eraser");
+    beginRowClick(m_eraserPanel, &m_currentEraserItem, widget, pageEraser);
+    if (pageEraser) {
+        emit ToolSelection::instance()->clearPage();
+        return;
+    }
+    m_toolParams.strokeColor = QColor();
+    m_toolParams.fillColor = QColor();
+    if (name == QLatin1String("Small"))
+        chooseEraserLine(10, QStringLiteral(":/icons/icons/eraserIcon10.png"));
+    else if (name == QLatin1String("Medium"))
+        chooseEraserLine(20, QStringLiteral(":/icons/icons/eraserIcon20.png"));
+    else if (name == QLatin1String("Big"))
+        chooseEraserLine(40, QStringLiteral(":/icons/icons/eraserIcon40.png"));
+    else if (name == QLatin1String("Ellipse Eraser") || name == QLatin1String("Object Eraser"))
+        chooseObjectEraser();
+}
+
+void ClassicMenu::clickedTextItem()
+{
+    auto *widget = qobject_cast<CustomWidget *>(sender());
+    if (!widget)
+        return;
+    beginRowClick(m_textPanel, &m_currentTextItem, widget);
+    const QString name = widget->property(kNameProperty).toString();
+    if (textTools().contains(name))
+        ToolSelection::instance()->setCurrentTool(
+                static_cast<ToolSelection::Tools>(textTools().value(name)));
+}
+
+void ClassicMenu::clickedScratchItem()
+{
+    auto *widget = qobject_cast<CustomWidget *>(sender());
+    if (!widget)
+        return;
+    m_openItem = nullptr;
+    m_openPanel = nullptr;
+    m_scratchPanel->hideWidget();
+    hideMore();
+    const QString name = widget->property(kNameProperty).toString();
+    if (scratchTools().contains(name))
+        ToolSelection::instance()->setCurrentTool(
+                static_cast<ToolSelection::Tools>(scratchTools().value(name)));
+}
