@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QMovie>
 #include <QPainter>
@@ -184,14 +185,16 @@ bool BImage::loadImageDirect(const QString &path)
             const QRect box = renderer.viewBox();
             size = QSize(box.right() - box.left() + 1, box.bottom() - box.top() + 1);
         }
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        // A drawing may name any size; it is rendered no larger than a picture may be.
+        QImage image(LimitedImageReader::limitedSize(size), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
         loaded = QPixmap::fromImage(image);
     } else {
-        loaded = QPixmap(path);
+        QImageReader reader(path);
+        loaded = QPixmap::fromImage(LimitedImageReader::read(reader));
     }
     // A file that does not decode would leave an invisible, empty picture behind.
     if (loaded.isNull()) {
