@@ -11,6 +11,7 @@
 #include "svgreadvalues.h"
 
 #include <QDebug>
+#include <QGraphicsItem>
 #include <QPainterPath>
 #include <QXmlStreamReader>
 
@@ -333,7 +334,13 @@ void SvgCodec::inheritGroupStyle(BObject *object)
         return;
     const QPen oldPen = object->pen();
     const QBrush oldBrush = object->brush();
+    QGraphicsItem *item = object->graphicsItem();
+    const QTransform own = item ? item->transform() : QTransform();
     object->copyStyle(m_gStack.last());
+    // A text or picture is placed by its own transform: the group's acts after it, as in SVG,
+    // instead of putting the object at the group's origin.
+    if (item)
+        item->setTransform(own * item->transform());
     // The style was copied past the setters: the object redraws what depends on it.
     object->penChanged(oldPen);
     object->brushChanged(oldBrush);

@@ -304,10 +304,19 @@ void SvgCodec::readStyleAttributes(BObject *object, QXmlStreamReader *reader)
         object->setBrushColor(color);
     }
     if (has("stroke")) {
-        QColor color;
-        color.setNamedColor(value("stroke"));
-        if (color.isValid())
-            object->setPenColor(color);
+        // "none" takes the outline away: the writer writes it for a shape without one, and
+        // a default pen would draw an outline the file never had.
+        if (value("stroke").trimmed() == QLatin1String("none")) {
+            object->setPenStyle(Qt::NoPen);
+        } else {
+            QColor color;
+            color.setNamedColor(value("stroke"));
+            if (color.isValid()) {
+                object->setPenColor(color);
+                if (object->pen().style() == Qt::NoPen)
+                    object->setPenStyle(Qt::SolidLine);
+            }
+        }
     }
     if (has("stroke-opacity")) {
         QColor color = object->pen().color();

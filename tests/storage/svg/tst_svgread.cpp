@@ -179,10 +179,15 @@ void TestSvgRead::gStyleReachesItsChildrenOnly()
                     "<g stroke=\"#0000ff\"><rect id=\"b\" x=\"0\" y=\"0\" width=\"10\" "
                     "height=\"10\" transform=\"translate(0,50)\"/></g>"
                     "<rect id=\"c\" x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#00ff00\"/>"
+                    "<text id=\"t\" x=\"5\" y=\"6\">a</text>"
                     "</g><rect id=\"d\" x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>")),
             result);
     BPage *page = result.page;
-    QCOMPARE(page->objectList().size(), 4);
+    QCOMPARE(page->objectList().size(), 5);
+    // A text keeps its own position, and the group's transform acts after it.
+    BObject *t = page->objectById(QStringLiteral("t"));
+    QVERIFY(t);
+    QCOMPARE(t->graphicsItem()->transform().map(QPointF(0, 0)), QPointF(105, 6));
     BObject *a = page->objectById(QStringLiteral("a"));
     BObject *b = page->objectById(QStringLiteral("b"));
     BObject *c = page->objectById(QStringLiteral("c"));

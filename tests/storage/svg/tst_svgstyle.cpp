@@ -251,6 +251,8 @@ void TestSvgStyle::fillAndStrokeRead()
                             "stroke-linecap=\"square\" stroke-linejoin=\"arcs\""));
     QCOMPARE(shape->brush().style(), Qt::NoBrush);
     QCOMPARE(shape->brush().color().alpha(), 0);
+    // No stroke takes the outline away and keeps the rest of the pen.
+    QCOMPARE(shape->pen().style(), Qt::NoPen);
     QCOMPARE(shape->pen().color(), QColor(Qt::blue));
     QCOMPARE(shape->pen().widthF(), 1.0);
     QCOMPARE(shape->pen().capStyle(), Qt::SquareCap);
@@ -263,6 +265,7 @@ void TestSvgStyle::fillAndStrokeRead()
     QCOMPARE(shape->brush().color().green(), 255);
     QCOMPARE(shape->brush().color().alpha(), 128);
     QCOMPARE(shape->pen().color(), QColor(Qt::red));
+    QCOMPARE(shape->pen().style(), Qt::SolidLine);
     QCOMPARE(shape->pen().widthF(), 2.5);
     QCOMPARE(shape->pen().capStyle(), Qt::FlatCap);
 
