@@ -79,6 +79,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    releaseOneTouchPalette();
     Settings *settings = Settings::instance();
     // A normal end leaves no copy behind to be offered at the next start.
     if (autoSaver)
@@ -117,6 +118,7 @@ void MainWindow::buildBoard()
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setSceneRect(kBoardSceneRect);
     buildTouchMenu();
+    buildClassicMenu();
     buildHandles();
     controller->_modernMenu = modernMenu;
     controller->setView(view);

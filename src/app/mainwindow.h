@@ -21,6 +21,7 @@
 class AutoSaver;
 class BDocumentManager;
 class BPage;
+class ClassicMenu;
 class FileLoadProgress;
 class GraphicsView;
 class ModernMenu;
@@ -58,6 +59,8 @@ public:
     FileLoadProgress *loadProgressWindow() const { return loadProgress; }
     // The touch interface's bar along one window edge.
     ModernMenu *touchMenu() const { return modernMenu; }
+    // The classic interface's bar along the top or bottom edge (mainwindow_handles.cpp).
+    ClassicMenu *classicBar() const { return classicMenu; }
     // The three screen-edge handles, in the order they were made (mainwindow_handles.cpp).
     QList<PullOutWidget *> handles() const;
     // Height of the touch menu (or the classic menu) and of its open submenu.
@@ -202,6 +205,9 @@ private:
     void hideLoadProgress();
     void buildHandles();
     void buildTouchMenu();
+    void buildClassicMenu();
+    // The one-touch palette outlives the window that made it, as the process's one palette.
+    void releaseOneTouchPalette();
     // The menus and the command line ask for document commands through Settings' signals.
     void connectDocumentRequests();
 
@@ -215,6 +221,7 @@ private:
     SaveImageDialog *saveImageDialog = nullptr;
     FileLoadProgress *loadProgress = nullptr;
     ModernMenu *modernMenu = nullptr;
+    ClassicMenu *classicMenu = nullptr;
     PullOutWidget *resourceBankHandle = nullptr;
     PullOutWidget *sessionToolsHandle = nullptr;
     PullOutWidget *desktopHandle = nullptr;

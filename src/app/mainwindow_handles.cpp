@@ -5,6 +5,8 @@
 #include "instruments/onetouchtool.h"
 #include "resources/ui/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "widgets/controls/pulloutwidget.h"
 
@@ -23,6 +25,36 @@ void MainWindow::buildTouchMenu()
     connect(modernMenu, &ModernMenu::updatePullOutButtonsPosRequest, this,
             &MainWindow::updatePullOutButtonsPos);
     connect(modernMenu, &ModernMenu::resetPageTransform, this, &MainWindow::resetPageTransform);
+}
+
+void MainWindow::releaseOneTouchPalette()
+{
+    OneTouchTool *palette = OneTouchTool::instance();
+    if (palette->parentWidget() != this)
+        return;
+    palette->hide();
+    palette->setParent(nullptr, palette->windowFlags());
+}
+
+void MainWindow::buildClassicMenu()
+{
+    classicMenu = new ClassicMenu(this);
+    classicMenu->setObjectName(QStringLiteral("classicMenu"));
+    // Shown only while the classic interface is on (setClassicMode).
+    classicMenu->hide();
+    if (modernMenu) {
+        classicMenu->setResourceBankDialog(modernMenu->resourceBankDialog());
+        classicMenu->setPagesDialog(modernMenu->pagesDialog());
+    }
+    connect(classicMenu, &ClassicMenu::zoomInRequest, this, &MainWindow::zoomIn);
+    connect(classicMenu, &ClassicMenu::zoomOutRequest, this, &MainWindow::zoomOut);
+    connect(classicMenu, &ClassicMenu::resetPageTransform, this, &MainWindow::resetPageTransform);
+    // The bar's questions go to the message hub, which answers the bar's own slot.
+    connect(classicMenu, &ClassicMenu::questionRequested, this,
+            [](const QString &message, QObject *caller, const char *answerSlot) {
+                MessageHubForm::instance()->addQuestion(message, caller, answerSlot, true);
+            });
+    controller->_classicMenu = classicMenu;
 }
 
 void MainWindow::buildHandles()
@@ -64,11 +96,12 @@ void MainWindow::setHandlePanels(QWidget *sessionTools, QWidget *resourceBank)
 
 QPair<int, int> MainWindow::menuHeights() const
 {
+    if (isClassicMode)
+        return qMakePair(classicMenu ? classicMenu->height() : 0, 0);
     // Asked before the window is first shown too, so the bar's own hidden flag decides.
     if (modernMenu && !modernMenu->isHidden())
         return qMakePair(modernMenu->height(), modernMenu->visibleToolButtonWidth());
-    QWidget *classicMenu = controller ? controller->_classicMenu : nullptr;
-    return qMakePair(classicMenu && !classicMenu->isHidden() ? classicMenu->height() : 0, 0);
+    return qMakePair(0, 0);
 }
 
 QList<PullOutWidget *> MainWindow::handles() const
@@ -99,6 +132,8 @@ void MainWindow::disableConnections()
 {
     if (modernMenu)
         modernMenu->disableConnections(false);
+    if (classicMenu)
+        classicMenu->disableConnections();
     disableHandles();
 }
 
@@ -106,6 +141,8 @@ void MainWindow::enableConnections()
 {
     if (modernMenu)
         modernMenu->enableConnections();
+    if (classicMenu)
+        classicMenu->enableConnections();
     enableHandles();
 }
 
@@ -126,5 +163,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (modernMenu)
         modernMenu->updateMenu();
+    if (classicMenu)
+        classicMenu->updateMenu();
     updatePullOutButtonsPos();
 }

@@ -6,8 +6,9 @@
 #include "model/base/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "storage/formats/bdocumentmanager.h"
 #include "resources/ui/resourcebankdialog.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "ui_mainwindow.h"
@@ -65,6 +66,8 @@ void MainWindow::bindDocument(bool connectSignals)
     BDocument *document = documentManager->document();
     if (modernMenu)
         modernMenu->setDocument(document);
+    if (classicMenu)
+        classicMenu->setDocument(document);
     if (!document)
         return;
     ViewController *board = controller.data();
@@ -189,13 +192,14 @@ void MainWindow::setClassicMode(bool isClassic)
     if (sessionToolsHandle)
         sessionToolsHandle->setVisible(!isClassic);
     QWidget *touchMenu = controller->_modernMenu;
-    QWidget *classicMenu = controller->_classicMenu;
     if (isClassic) {
         if (touchMenu)
             touchMenu->hide();
         if (classicMenu) {
+            classicMenu->updateMenu();
             classicMenu->show();
-            emit ToolSelection::instance()->menuToTop(classicMenu->height());
+            classicMenu->raise();
+            emit ToolSelection::instance()->menuToTop(classicMenu->heightAtTop());
         }
         showMaximized();
     } else {
@@ -240,6 +244,8 @@ void MainWindow::onBlockPaintingUiChanged(bool block)
         blockedTool = tools->takeCurrentTool();
     if (modernMenu)
         modernMenu->setUiBlocked(block);
+    if (classicMenu)
+        classicMenu->setUiBlocked(block);
     if (block)
         disableHandles();
     else
@@ -290,9 +296,9 @@ void MainWindow::updatePage()
     GraphicsView *shown = controller->view();
     if (page && shown)
         shown->restoreTransform(page->viewTransform(), page->scrollPosition());
-    QWidget *classicMenu = controller->_classicMenu;
+    // The board keeps clear of the classic bar only while it stands along the top.
     if (classicMenu && classicMenu->isVisible())
-        emit ToolSelection::instance()->menuToTop(classicMenu->height());
+        emit ToolSelection::instance()->menuToTop(classicMenu->heightAtTop());
 }
 
 void MainWindow::setViewScale(double viewScale)

@@ -1,0 +1,210 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
+#include "ui/touch/modernmenu.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+constexpr int kWidth = 1000;
+constexpr int kHeight = 800;
+} // namespace
+
+// The classic interface on the real main window, started with the classicMode setting on, as
+// a teacher finds it: the bar at the top, its pens drawing on the board and its Undo taking
+// the stroke back, the page items acting on the board's document.
+class TestMainWindowClassicMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void barStandsAtTheTopAndTheBoardMakesRoom();
+    void penFromTheBarDrawsAndUndoTakesTheStrokeBack();
+    void deletePageAsksAndPublishesTheDeletionOnce();
+    void blockedPaintingLeavesTheRoamToolOnTheBar();
+    void pagesItemFollowsAPageAddedFromTheBar();
+
+private:
+    void click(QWidget *widget);
+    void drawStroke();
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowClassicMenu::initTestCase()
+{
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QVERIFY(id >= 0);
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+
+    // One window for the whole run: the one-touch palette is one per process and goes with
+    // the window that made it.
+    Settings *settings = Settings::instance();
+    settings->classicMode = true;
+    settings->uiScale = 1.0;
+    m_window = std::make_unique<MainWindow>();
+    m_window->showNormal();
+    m_window->resize(kWidth, kHeight);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_COMPARE(m_window->size(), QSize(kWidth, kHeight));
+}
+
+void TestMainWindowClassicMenu::cleanupTestCase()
+{
+    m_window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+void TestMainWindowClassicMenu::click(QWidget *widget)
+{
+    QVERIFY(widget && widget->isVisible());
+    const QPoint centre = widget->mapTo(m_window.get(), widget->rect().center());
+    QCursor::setPos(m_window->mapToGlobal(centre));
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void TestMainWindowClassicMenu::drawStroke()
+{
+    GraphicsView *view = m_window->boardView();
+    const QPoint from = view->viewport()->mapTo(m_window.get(), QPoint(200, 200));
+    QWindow *surface = m_window->windowHandle();
+    QCursor::setPos(m_window->mapToGlobal(from));
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(surface, from + QPoint(step * 20, step * 8));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, from + QPoint(200, 80));
+}
+
+void TestMainWindowClassicMenu::barStandsAtTheTopAndTheBoardMakesRoom()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY(!m_window->touchMenu()->isVisible());
+    QTRY_COMPARE(bar->geometry(), QRect(0, 0, kWidth, 65));
+    QCOMPARE(m_window->menuHeights().first, 65);
+    QCOMPARE(bar->shownItemCount(), 16);
+    QVERIFY(bar->item(QStringLiteral("More..."))->isVisible());
+    QVERIFY(!bar->item(QStringLiteral("Undo"))->isEnabled());
+}
+
+void TestMainWindowClassicMenu::penFromTheBarDrawsAndUndoTakesTheStrokeBack()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    click(bar->item(QStringLiteral("Pens")));
+    CustomWidget *pens = bar->panel(ClassicMenu::PensPanel);
+    QTRY_VERIFY(pens->isVisible());
+    click(pens->findChild<CustomWidget *>(QStringLiteral("Soft Brush")));
+    QTRY_VERIFY(!pens->isVisible());
+    QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_PEN_PAINT_BRUSH);
+
+    BPage *page = m_window->documents()->document()->currentPage();
+    QCOMPARE(page->objects().size(), 0);
+    drawStroke();
+    QTRY_COMPARE(page->objects().size(), 1);
+    CustomWidget *undo = bar->item(QStringLiteral("Undo"));
+    QTRY_VERIFY(undo->isEnabled());
+
+    click(undo);
+    QTRY_COMPARE(page->objects().size(), 0);
+    QVERIFY(bar->item(QStringLiteral("Redo"))->isEnabled());
+}
+
+void TestMainWindowClassicMenu::deletePageAsksAndPublishesTheDeletionOnce()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    click(bar->item(QStringLiteral("Pens")));
+    CustomWidget *pens = bar->panel(ClassicMenu::PensPanel);
+    QTRY_VERIFY(pens->isVisible());
+    click(pens->findChild<CustomWidget *>(QStringLiteral("Pencil")));
+    QTRY_VERIFY(!pens->isVisible());
+    BDocument *document = m_window->documents()->document();
+    const QString oldId = document->currentPage()->id();
+    drawStroke();
+    QTRY_COMPARE(document->currentPage()->objects().size(), 1);
+
+    QSignalSpy published(ViewController::getInstance(), &ViewController::documentUpdate);
+    click(bar->item(QStringLiteral("Delete Page")));
+    MessageHubForm *hub = MessageHubForm::instance();
+    QTRY_VERIFY(hub->isVisible());
+    QCOMPARE(hub->entries().size(), 1);
+    MessageHubEntry *question = hub->entries().first();
+    QCOMPARE(question->text(), QStringLiteral("Confirm delete this page?"));
+    auto *buttons = question->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    QVERIFY(ok);
+    ok->click();
+
+    QTRY_VERIFY(document->currentPage()->id() != oldId);
+    QCOMPARE(document->pageCount(), 1);
+    QCOMPARE(document->currentPage()->objects().size(), 0);
+    // Peers hear of the deletion once (a page's shade also publishes its record as it goes).
+    int deletions = 0;
+    for (const QList<QVariant> &arguments : qAsConst(published)) {
+        for (const BProperties &record : arguments.first().value<BPropertiesList>()) {
+            if (record.contains(QStringLiteral("deletePage")))
+                ++deletions;
+        }
+    }
+    QCOMPARE(deletions, 1);
+    QCOMPARE(document->undoStack()->text(document->undoStack()->index() - 1),
+             QStringLiteral("Removing a page"));
+
+    click(bar->item(QStringLiteral("Undo")));
+    QTRY_COMPARE(document->currentPage()->id(), oldId);
+    QCOMPARE(document->pageCount(), 1);
+    QCOMPARE(document->currentPage()->objects().size(), 1);
+}
+
+void TestMainWindowClassicMenu::blockedPaintingLeavesTheRoamToolOnTheBar()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_PEN_PEN);
+    m_window->onBlockPaintingUiChanged(true);
+    QVERIFY(bar->isUiBlocked());
+    QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_CRUISE);
+    QVERIFY(bar->item(QStringLiteral("Roam"))->isChecked());
+    click(bar->item(QStringLiteral("Pens")));
+    QTest::qWait(20);
+    QVERIFY(!bar->panel(ClassicMenu::PensPanel)->isVisible());
+
+    m_window->onBlockPaintingUiChanged(false);
+    QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_PEN_PEN);
+    QVERIFY(bar->item(QStringLiteral("Pens"))->isChecked());
+}
+
+void TestMainWindowClassicMenu::pagesItemFollowsAPageAddedFromTheBar()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    BDocument *document = m_window->documents()->document();
+    auto *number = bar->item(QStringLiteral("Pages"))
+                           ->findChild<CustomWidget *>(QStringLiteral("iconWidget"));
+    QCOMPARE(number->text(), QStringLiteral("1"));
+    const int pages = document->pageCount();
+    click(bar->item(QStringLiteral("New Page")));
+    QTRY_COMPARE(document->pageCount(), pages + 1);
+    QTRY_COMPARE(number->text(), QString::number(pages + 1));
+    QVERIFY(bar->item(QStringLiteral("Undo"))->isEnabled());
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowClassicMenu)
+#include "tst_mainwindow_classicmenu.moc"
