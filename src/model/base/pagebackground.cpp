@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QIODevice>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QVector>
@@ -158,7 +159,9 @@ BProperties PageBackground::toProperties() const
     properties.insert(kGradientKey, toBase64Text(gradientBytes(gradient)));
 
     QByteArray imageBytes;
-    if (!pixmap.isNull()) {
+    if (!pixmap.isNull() && pixmap.cacheKey() == m_packedKey) {
+        imageBytes = m_packedImage;
+    } else if (!pixmap.isNull()) {
         QBuffer buffer(&imageBytes);
         buffer.open(QIODevice::WriteOnly);
         pixmap.save(&buffer, kImageFormat);
@@ -191,13 +194,17 @@ void PageBackground::fromProperties(const BProperties &properties)
             decoded = QPixmap::fromImage(LimitedImageReader::fromData(imageBytes, kImageFormat));
         pixmap = decoded;
         pixmapPath.clear();
+        m_packedImage = decoded.isNull() ? QByteArray() : imageBytes;
+        m_packedKey = decoded.isNull() ? 0 : decoded.cacheKey();
     }
 
     it = properties.constFind(kPixmapPathKey);
     if (it != properties.constEnd()) {
         pixmapPath = it.value();
         if (!pixmapPath.isEmpty()) {
-            const QPixmap fromFile(pixmapPath);
+            // The file comes with the document: decoded under the same limit as its pictures.
+            QImageReader reader(pixmapPath);
+            const QPixmap fromFile = QPixmap::fromImage(LimitedImageReader::read(reader));
             if (!fromFile.isNull() || !properties.contains(kPixmapKey))
                 pixmap = fromFile;
         }
