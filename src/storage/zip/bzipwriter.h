@@ -9,8 +9,9 @@
 
 class BZipWriterPrivate;
 
-// Streams entries from devices into a zip archive, deflating each in chunks, and writes
-// the central directory at close(). Entries that the format cannot hold (more than 65535,
+// Streams entries from devices into a zip archive, deflating each in chunks (JPEG, PNG and
+// GIF data is stored as it is: it would not shrink), and writes the central directory at
+// close(). Entries that the format cannot hold (more than 65535,
 // sizes or offsets past 4 GiB) are refused rather than written corrupt.
 class BZipWriter
 {

@@ -53,6 +53,15 @@ QByteArray cutUtf8(const QByteArray &text, int maxLength)
     return text.left(length);
 }
 
+// JPEG, PNG and GIF data deflate by next to nothing and cost most of a save's time: they
+// are stored as they are.
+bool isCompressedAlready(QIODevice *input)
+{
+    const QByteArray start = input->peek(8);
+    return start.startsWith("\xFF\xD8\xFF") || start.startsWith("\x89PNG\r\n\x1A\n")
+           || start.startsWith("GIF87a") || start.startsWith("GIF89a");
+}
+
 QByteArray localHeaderFor(const QByteArray &directoryHeader)
 {
     QByteArray local(BZipPrivate::LocalHeaderSize, '\0');
@@ -117,7 +126,8 @@ bool BZipWriterPrivate::addEntry(EntryType type, const QString &fileName, QIODev
     writeUShort(h + DirVersionMadeBy, kVersionMadeBy);
     writeUShort(h + DirVersionNeeded, SupportedVersion);
     writeUShort(h + DirFlags, Utf8NameFlag);
-    writeUShort(h + DirMethod, MethodDeflated);
+    const bool store = type == File && isCompressedAlready(input);
+    writeUShort(h + DirMethod, store ? MethodStored : MethodDeflated);
     writeUInt(h + DirDateTime, toDosDateTime(QDateTime::currentDateTime()));
     writeUInt(h + DirUncompressedSize, quint32(inputSize));
     writeUShort(h + DirNameLength, quint16(name.size()));
@@ -133,7 +143,9 @@ bool BZipWriterPrivate::addEntry(EntryType type, const QString &fileName, QIODev
     quint32 crc = 0;
     qint64 plainSize = 0;
     qint64 compressedSize = 0;
-    if (!deflateInput(input, inputSize, &crc, &plainSize, &compressedSize))
+    const bool written = store ? storeInput(input, inputSize, &crc, &plainSize, &compressedSize)
+                               : deflateInput(input, inputSize, &crc, &plainSize, &compressedSize);
+    if (!written)
         return false;
     qDebug("%s, BZip: file %s has been compressed", Q_FUNC_INFO, qUtf8Printable(fileName));
 
@@ -216,6 +228,39 @@ bool BZipWriterPrivate::deflateInput(QIODevice *input, qint64 inputSize, quint32
         } while (stream.avail_out == 0);
     } while (flush != Z_FINISH);
     deflateEnd(&stream);
+    *crc = quint32(sum);
+    return true;
+}
+
+bool BZipWriterPrivate::storeInput(QIODevice *input, qint64 inputSize, quint32 *crc,
+                                   qint64 *plainSize, qint64 *compressedSize)
+{
+    QByteArray in(ChunkSize, Qt::Uninitialized);
+    const bool sequential = input->isSequential();
+    uLong sum = crc32(0L, Z_NULL, 0);
+    for (;;) {
+        const qint64 wanted
+                = sequential ? ChunkSize : qMin<qint64>(ChunkSize, inputSize - *plainSize);
+        const qint64 got = wanted > 0 ? input->read(in.data(), wanted) : 0;
+        if (got < 0) {
+            qDebug("%s BZip: error reading data from device", Q_FUNC_INFO);
+            return fail(tr("The data for the archive could not be read."));
+        }
+        // An input that ends early ends its entry there.
+        if (got == 0)
+            break;
+        *plainSize += got;
+        if (*plainSize > MaxSize)
+            return fail(tr("An entry is larger than a zip entry can hold (4 GiB)."));
+        sum = crc32(sum, reinterpret_cast<const Bytef *>(in.constData()), uInt(got));
+        if (device->write(in.constData(), got) != got) {
+            qDebug("%s BZip: error writing data to device", Q_FUNC_INFO);
+            return fail(tr("The archive cannot be written."));
+        }
+        if (!sequential && *plainSize >= inputSize)
+            break;
+    }
+    *compressedSize = *plainSize;
     *crc = quint32(sum);
     return true;
 }

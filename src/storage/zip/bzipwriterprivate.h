@@ -27,6 +27,9 @@ public:
 private:
     bool deflateInput(QIODevice *input, qint64 inputSize, quint32 *crc, qint64 *plainSize,
                       qint64 *compressedSize);
+    // Copies the input unchanged, for data that is compressed already.
+    bool storeInput(QIODevice *input, qint64 inputSize, quint32 *crc, qint64 *plainSize,
+                    qint64 *compressedSize);
     void trimAfter(qint64 end);
 
     qint64 m_directorySize = 0;

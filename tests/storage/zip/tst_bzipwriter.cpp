@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QImage>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -51,6 +52,28 @@ QString hexName(const QString &name)
     return QString::fromLatin1(name.toUtf8().toHex());
 }
 
+// A grainy picture in the format, which deflate cannot shrink.
+QByteArray pictureBytes(const char *format)
+{
+    QImage image(120, 90, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// Pictures are stored as they are; everything else is deflated.
+int expectedMethod(const QString &name)
+{
+    return name.endsWith(QLatin1String(".jpg")) || name.endsWith(QLatin1String(".png")) ? 0 : 8;
+}
+
 QString sha256(const QByteArray &data)
 {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
@@ -63,6 +86,7 @@ class TestBZipWriter : public QObject
 private slots:
     void initTestCase();
     void roundTripManyEntries();
+    void compressedPicturesAreStored();
     void otherReadersAcceptTheArchive();
     void entryTypesAndPermissions();
     void emptyEntry();
@@ -97,6 +121,8 @@ QVector<Sample> TestBZipWriter::samples() const
     QByteArray noise(700000, Qt::Uninitialized);
     random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
     list.append({QStringLiteral("media/noise.bin"), noise});
+    list.append({QStringLiteral("media/photo.jpg"), pictureBytes("JPEG")});
+    list.append({QStringLiteral("media/sticker.png"), pictureBytes("PNG")});
     list.append({QStringLiteral("pages.xml"), QByteArray("<pages>").repeated(150000)});
     list.append({QStringLiteral("empty.txt"), QByteArray()});
     list.append({QStringLiteral("one byte"), QByteArray("x")});
@@ -133,6 +159,49 @@ void TestBZipWriter::roundTripManyEntries()
     }
 }
 
+void TestBZipWriter::compressedPicturesAreStored()
+{
+    const QByteArray jpeg = pictureBytes("JPEG");
+    const QByteArray png = pictureBytes("PNG");
+    // The same bytes without their picture signature are deflated as before.
+    const QByteArray plain = QByteArray("data") + jpeg.mid(4);
+    QBuffer archive;
+    archive.open(QIODevice::ReadWrite);
+    QFile file(path(QStringLiteral("photo.jpg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(jpeg);
+    file.close();
+    {
+        BZipWriter writer(&archive);
+        QVERIFY(writer.addFile(QStringLiteral("photo.jpg"), &file));
+        QVERIFY(writer.addFile(QStringLiteral("sticker.png"), png));
+        QVERIFY(writer.addFile(QStringLiteral("data.bin"), plain));
+        QVERIFY(writer.addFile(QStringLiteral("text.txt"), QByteArray("abc").repeated(1000)));
+    }
+    const QByteArray bytes = archive.data();
+    // Each local header holds its method at byte 8.
+    const auto methodAt = [&bytes](int offset) {
+        return int(uchar(bytes.at(offset + 8))) | int(uchar(bytes.at(offset + 9))) << 8;
+    };
+    QCOMPARE(methodAt(0), 0);
+    // A stored entry's data follow its header and name unchanged.
+    QCOMPARE(bytes.mid(30 + 9, jpeg.size()), jpeg);
+    const int second = 30 + 9 + jpeg.size();
+    QCOMPARE(methodAt(second), 0);
+    const int third = second + 30 + 11 + png.size();
+    QCOMPARE(bytes.mid(third, 4), QByteArray("PK\x03\x04"));
+    QCOMPARE(methodAt(third), 8);
+
+    archive.seek(0);
+    BZipReader reader(&archive);
+    QCOMPARE(reader.status(), BZipReader::NoError);
+    QCOMPARE(reader.fileData(QStringLiteral("photo.jpg")), jpeg);
+    QCOMPARE(reader.fileData(QStringLiteral("sticker.png")), png);
+    QCOMPARE(reader.fileData(QStringLiteral("data.bin")), plain);
+    QCOMPARE(reader.entryAt(0).crc, RawZip::crc32(jpeg));
+    QCOMPARE(reader.entryAt(0).size, qint64(jpeg.size()));
+}
+
 void TestBZipWriter::otherReadersAcceptTheArchive()
 {
     if (ExternalTool::find(QStringLiteral("unzip")).isEmpty()
@@ -160,7 +229,8 @@ void TestBZipWriter::otherReadersAcceptTheArchive()
     for (int index = 0; index < list.size(); ++index) {
         const QJsonObject entry = listing.at(index + 1).toObject();
         QCOMPARE(entry.value(QStringLiteral("name")).toString(), hexName(list.at(index).name));
-        QCOMPARE(entry.value(QStringLiteral("method")).toInt(), 8);
+        QCOMPARE(entry.value(QStringLiteral("method")).toInt(),
+                 expectedMethod(list.at(index).name));
         QVERIFY(entry.value(QStringLiteral("flags")).toInt() & 0x800);
         QCOMPARE(entry.value(QStringLiteral("sha")).toString(), sha256(list.at(index).data));
     }
