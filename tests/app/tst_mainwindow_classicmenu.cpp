@@ -8,11 +8,13 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "resources/ui/resourcebankdialog.h"
 #include "storage/formats/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
+#include "widgets/pages/pagesdialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -41,6 +43,7 @@ private slots:
     void deletePageAsksAndPublishesTheDeletionOnce();
     void blockedPaintingLeavesTheRoamToolOnTheBar();
     void pagesItemFollowsAPageAddedFromTheBar();
+    void sidePanelsOpenInsideTheWindow();
 
 private:
     void click(QWidget *widget);
@@ -204,6 +207,28 @@ void TestMainWindowClassicMenu::pagesItemFollowsAPageAddedFromTheBar()
     QTRY_COMPARE(document->pageCount(), pages + 1);
     QTRY_COMPARE(number->text(), QString::number(pages + 1));
     QVERIFY(bar->item(QStringLiteral("Undo"))->isEnabled());
+}
+
+void TestMainWindowClassicMenu::sidePanelsOpenInsideTheWindow()
+{
+    // The pages stand along the window's right edge, the resource bank along its left, in
+    // the window's own coordinates wherever the window is.
+    ClassicMenu *bar = m_window->classicBar();
+    PagesDialog *pages = m_window->touchMenu()->pagesDialog();
+    click(bar->item(QStringLiteral("Pages")));
+    QTRY_VERIFY(pages->isVisible());
+    QCOMPARE(pages->geometry().right(), m_window->width() - 1);
+    QCOMPARE(pages->y(), 0);
+    pages->hide();
+
+    click(bar->item(QStringLiteral("More...")));
+    QTRY_VERIFY(bar->moreDialog()->isVisible());
+    click(bar->item(QStringLiteral("Resource Bank")));
+    ResourceBankDialog *bank = m_window->touchMenu()->resourceBankDialog();
+    QTRY_VERIFY(bank->isVisible());
+    QCOMPARE(bank->pos(), QPoint(0, 0));
+    QTRY_COMPARE(bank->width(), 440);
+    QVERIFY(bar->item(QStringLiteral("Resource Bank"))->isChecked());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassicMenu)

@@ -47,6 +47,8 @@ private slots:
     void rowItemsChooseTheirTools_data();
     void rowItemsChooseTheirTools();
     void pageEraserClearsAndKeepsTheChosenEraser();
+    void currentToolIsHighlightedWhateverChoseIt_data();
+    void currentToolIsHighlightedWhateverChoseIt();
     void pensRowAtLargerScale();
     void tinyScaleStillBuildsTheBar();
     void blockedBarLetsOnlySomeItemsAct();
@@ -335,6 +337,32 @@ void TestClassicMenu::pageEraserClearsAndKeepsTheChosenEraser()
     QVERIFY(big->isChecked());
     QVERIFY(!rowItem(ClassicMenu::EraserPanel, QStringLiteral("Page Eraser"))->isChecked());
     QCOMPARE(tools->currentTool(), ToolSelection::T_ERASER_LINE);
+}
+
+void TestClassicMenu::currentToolIsHighlightedWhateverChoseIt_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("highlighted");
+    QTest::newRow("point to point") << int(ToolSelection::T_PEN_POINT2POINT) << "Pens";
+    QTest::newRow("rubber band") << int(ToolSelection::T_LINE_RUBBER_BAND) << "Pens";
+    QTest::newRow("arc") << int(ToolSelection::T_LINE_ARC) << "Line";
+    QTest::newRow("object eraser") << int(ToolSelection::T_ERASER_SELECTDELETE) << "Eraser";
+    QTest::newRow("scratch brush") << int(ToolSelection::T_ERASER_SCRATCHCARD) << "Scratch Card";
+    QTest::newRow("speech to text") << int(ToolSelection::T_TEXT_STT) << "Text";
+    QTest::newRow("sphere") << int(ToolSelection::T_3DSHAPE_SPHERE) << "3D Shape";
+    QTest::newRow("border fill") << int(ToolSelection::T_FILL_BORDER) << "Border Fill";
+    QTest::newRow("chart: no item") << int(ToolSelection::T_CHART) << "";
+}
+
+void TestClassicMenu::currentToolIsHighlightedWhateverChoseIt()
+{
+    QFETCH(int, tool);
+    QFETCH(QString, highlighted);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    QVERIFY(m_menu->item(QStringLiteral("Select"))->isChecked());
+    ToolSelection::instance()->setCurrentTool(static_cast<ToolSelection::Tools>(tool));
+    for (CustomWidget *item : m_menu->items())
+        QCOMPARE(item->isChecked(), item->objectName() == highlighted);
 }
 
 void TestClassicMenu::pensRowAtLargerScale()
