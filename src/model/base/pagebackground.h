@@ -44,6 +44,12 @@ public:
     QPixmap pixmap;
     QString pixmapPath; // file the image came from, when it came from a file
     BgType fillMode = TILED;
+
+private:
+    // The record's image bytes and the pixmap they were decoded into: while the pixmap is
+    // that one, a save writes the bytes again instead of encoding the pixmap anew.
+    QByteArray m_packedImage;
+    qint64 m_packedKey = 0;
 };
 
 #endif // PAGEBACKGROUND_H

@@ -60,6 +60,7 @@ private slots:
     void gradientRoundTrip();
     void fullRoundTripThroughBase64();
     void imageAndPathTogether();
+    void unchangedImageKeepsItsBytes();
     void fillModeIsNotClamped_data();
     void fillModeIsNotClamped();
     void damagedBackgroundInput();
@@ -381,6 +382,39 @@ void TestRecords::fullRoundTripThroughBase64()
         QCOMPARE(target.pixmapPath, path);
         QCOMPARE(target.fillMode, PageBackground::UNTRANSFORMED);
     }
+}
+
+void TestRecords::unchangedImageKeepsItsBytes()
+{
+    // PNG bytes as another encoder may have written them: most compressed, with a text chunk.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image = testPicture(QColor(9, 99, 199)).toImage();
+    image.setText(QStringLiteral("Author"), QStringLiteral("Ms Novak"));
+    QVERIFY(image.save(&buffer, "PNG", 0));
+    const QString key = QStringLiteral("backgroundPixmap");
+    BProperties record;
+    record.insert(key, QString::fromLatin1(png.toBase64()));
+
+    PageBackground background;
+    background.fromProperties(record);
+    QVERIFY(!background.pixmap.isNull());
+    // Saved again, and through a copy, the image is the bytes it came as.
+    QCOMPARE(background.toProperties().value(key), record.value(key));
+    const PageBackground copy = background;
+    QCOMPARE(copy.toProperties().value(key), record.value(key));
+
+    // A changed image is encoded anew.
+    PageBackground changed = background;
+    QPainter painter(&changed.pixmap);
+    painter.fillRect(0, 0, 2, 2, Qt::black);
+    painter.end();
+    const QString written = changed.toProperties().value(key);
+    QVERIFY(written != record.value(key));
+    PageBackground read;
+    read.fromProperties(BProperties{{key, written}});
+    QCOMPARE(read.pixmap.toImage().pixelColor(1, 1), QColor(Qt::black));
 }
 
 void TestRecords::imageAndPathTogether()
