@@ -10,18 +10,18 @@ namespace {
 constexpr int kMinimumPathLength = 3;
 } // namespace
 
-quint64 DiskUtils::freeSpace(const QString &path)
+qint64 DiskUtils::freeSpace(const QString &path)
 {
     if (path.size() < kMinimumPathLength) {
         qDebug().noquote() << QStringLiteral(
                 "DiskUtils: Path size is < 3. No drive leter information!");
-        return 0;
+        return UnknownSpace;
     }
     // Without drive letters the root is the file system that holds the path.
     const qint64 available = PlatformDisk::availableBytes(path);
     if (available < 0) {
         qDebug().noquote() << QStringLiteral("DiskUtils: error on GetDiskFreeSpaceEx()");
-        return 0;
+        return UnknownSpace;
     }
-    return quint64(available);
+    return available;
 }

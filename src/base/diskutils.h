@@ -7,9 +7,13 @@
 class DiskUtils
 {
 public:
-    // Bytes the current user may still write on the file system that holds the path;
-    // 0 on failure, which callers read as a full disk.
-    static quint64 freeSpace(const QString &path);
+    // The value of a free space that cannot be read: callers treat it as unknown, never as a
+    // full disk.
+    static constexpr qint64 UnknownSpace = -1;
+
+    // Bytes the current user may still write on the file system that holds the path, or
+    // UnknownSpace when the path is too short or the file system does not answer.
+    static qint64 freeSpace(const QString &path);
 };
 
 #endif // DISKUTILS_H

@@ -73,9 +73,11 @@ public:
     QString tempPath();
     void removeTempFolder();
     QString commonDataPath() const;
+    // Free megabytes of the folder (the temporary folder when empty); -1 when unknown.
     qint64 freeTempSpaceMb(const QString &path = QString()) const;
     bool hasEnoughTempSpace(const QString &path = QString()) const;
-    // Whether that many free megabytes in the temporary folder are enough to work.
+    // Whether that many free megabytes in the temporary folder are enough to work; an unknown
+    // amount (negative) is no reason to warn or refuse.
     static bool isEnoughTempSpace(qint64 freeMb);
     // Replaces every %NAME% by the environment variable NAME; false when a variable is
     // missing or the path is empty. The path keeps the replacements made so far.

@@ -302,7 +302,8 @@ void Settings::removeTempFolder()
 qint64 Settings::freeTempSpaceMb(const QString &path) const
 {
     const QString folder = path.isEmpty() ? tempFolder : path;
-    return qint64(DiskUtils::freeSpace(folder) / 1024 / 1024);
+    const qint64 bytes = DiskUtils::freeSpace(folder);
+    return bytes < 0 ? -1 : bytes / 1024 / 1024;
 }
 
 bool Settings::hasEnoughTempSpace(const QString &path) const
@@ -312,5 +313,5 @@ bool Settings::hasEnoughTempSpace(const QString &path) const
 
 bool Settings::isEnoughTempSpace(qint64 freeMb)
 {
-    return freeMb > kMinimumTempSpaceMb;
+    return freeMb < 0 || freeMb > kMinimumTempSpaceMb;
 }

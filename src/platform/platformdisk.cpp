@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStorageInfo>
 
+#include <cerrno>
 #include <climits>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -23,14 +23,20 @@ long folderLimit(const QString &folder, int name, long fallback)
 
 qint64 PlatformDisk::availableBytes(const QString &path)
 {
-    // QStorageInfo climbs to the mount point itself; a path that does not exist
-    // would silently report the root file system, so refuse it here.
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    // Asked of the path itself, not through the mount table: containers and chroots often
+    // list no entry for their root, and the folder answers all the same.
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.isEmpty())
         return -1;
-    const QStorageInfo storage(path);
-    if (!storage.isValid() || !storage.isReady())
+    struct statvfs info;
+    int result;
+    do {
+        result = ::statvfs(encoded.constData(), &info);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0)
         return -1;
-    return storage.bytesAvailable();
+    const qint64 blockSize = qint64(info.f_frsize ? info.f_frsize : info.f_bsize);
+    return qint64(info.f_bavail) * blockSize;
 }
 
 bool PlatformDisk::acceptsFileName(const QString &folder, const QString &fileName)

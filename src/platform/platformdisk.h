@@ -9,7 +9,7 @@ class PlatformDisk
 {
 public:
     // Bytes the current user may still write there (quotas and reserved blocks respected);
-    // -1 when the path names no mounted file system that answers.
+    // -1 when the path does not exist or its file system does not answer.
     static qint64 availableBytes(const QString &path);
     // Whether the file system of the folder takes the file name (the name alone, not the
     // folder) and the whole path, measured in the bytes the system stores.

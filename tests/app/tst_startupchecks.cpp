@@ -106,6 +106,7 @@ void TestStartupChecks::lowTempSpaceWarns_data()
 {
     QTest::addColumn<qint64>("freeMb");
     QTest::addColumn<bool>("warned");
+    QTest::newRow("unknown") << qint64(-1) << false;
     QTest::newRow("full") << qint64(0) << true;
     QTest::newRow("just short") << qint64(49) << true;
     QTest::newRow("just enough") << qint64(50) << false;

@@ -15,11 +15,11 @@ private slots:
 void TestDiskUtils::freeSpaceOfAFolder()
 {
     const QString folder = TestEnvironment::current()->tempBase();
-    const quint64 free = DiskUtils::freeSpace(folder);
+    const qint64 free = DiskUtils::freeSpace(folder);
     QVERIFY(free > 0);
     // The same file system as the platform layer reports; other processes may write in between.
     const qint64 platform = PlatformDisk::availableBytes(folder);
-    QVERIFY(qAbs(qint64(free) - platform) < 512LL * 1024 * 1024);
+    QVERIFY(qAbs(free - platform) < 512LL * 1024 * 1024);
 }
 
 void TestDiskUtils::tooShortPath_data()
@@ -34,13 +34,15 @@ void TestDiskUtils::tooShortPath()
 {
     QFETCH(QString, path);
     QTest::ignoreMessage(QtDebugMsg, "DiskUtils: Path size is < 3. No drive leter information!");
-    QCOMPARE(DiskUtils::freeSpace(path), quint64(0));
+    QCOMPARE(DiskUtils::freeSpace(path), DiskUtils::UnknownSpace);
 }
 
 void TestDiskUtils::pathOnNoFileSystem()
 {
     QTest::ignoreMessage(QtDebugMsg, "DiskUtils: error on GetDiskFreeSpaceEx()");
-    QCOMPARE(DiskUtils::freeSpace(QStringLiteral("/no/such/folder/anywhere")), quint64(0));
+    // Unknown, not a full disk: nobody is to be warned of a space that could not be read.
+    QCOMPARE(DiskUtils::freeSpace(QStringLiteral("/no/such/folder/anywhere")),
+             DiskUtils::UnknownSpace);
 }
 
 TAVRIN_TEST_MAIN(TestDiskUtils)

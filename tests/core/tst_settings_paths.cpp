@@ -563,16 +563,18 @@ void TestSettingsPaths::removeTempFolderBeforeUse()
 void TestSettingsPaths::freeSpace()
 {
     Settings settings;
-    // Before the first tempPath() there is no folder to measure.
-    QCOMPARE(settings.freeTempSpaceMb(), qint64(0));
-    QVERIFY(!settings.hasEnoughTempSpace());
+    // Before the first tempPath() there is no folder to measure: the space is unknown, which
+    // refuses nothing.
+    QCOMPARE(settings.freeTempSpaceMb(), qint64(-1));
+    QVERIFY(settings.hasEnoughTempSpace());
 
     const QString folder = settings.tempPath();
     const qint64 megabytes = settings.freeTempSpaceMb();
     QVERIFY(megabytes > 0);
-    QCOMPARE(megabytes, qint64(DiskUtils::freeSpace(folder) >> 20));
+    QCOMPARE(megabytes, DiskUtils::freeSpace(folder) >> 20);
     QCOMPARE(settings.hasEnoughTempSpace(), megabytes >= 50);
-    QCOMPARE(settings.freeTempSpaceMb(QStringLiteral("/no/such/folder")), qint64(0));
+    QCOMPARE(settings.freeTempSpaceMb(QStringLiteral("/no/such/folder")), qint64(-1));
+    QVERIFY(settings.hasEnoughTempSpace(QStringLiteral("/no/such/folder")));
     QVERIFY(settings.commonDataPath().endsWith(QStringLiteral("/Tavrin/")));
     settings.removeTempFolder();
 }
