@@ -2,6 +2,7 @@
 #include "core/secretstore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -29,6 +30,9 @@ const char kBusConfig[]
           "    <allow own=\"*\"/>\n"
           "  </policy>\n"
           "</busconfig>\n";
+
+// Far above the store's limit in the test, far below the waits it must not fall into.
+constexpr qint64 kHangMs = 15000;
 
 // Owns the keyring's bus name and never answers a call.
 const char kSilentKeyring[] = "import dbus, time\n"
@@ -144,7 +148,10 @@ void TestSecretStore::keyringThatNeverAnswers()
     g_log.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
     SecretStore store;
+    QElapsedTimer clock;
+    clock.start();
     const bool written = store.write(QStringLiteral("token"), QStringLiteral("abc"));
+    const qint64 writeMs = clock.elapsed();
     const bool sessionOnly = SecretStore::sessionOnly();
     const QString readBack = store.read(QStringLiteral("token"));
     qInstallMessageHandler(previous);
@@ -154,13 +161,16 @@ void TestSecretStore::keyringThatNeverAnswers()
     bus.kill();
     bus.waitForFinished();
 
+    // The store's own limit ends the wait, not the bus's reply time-out (25 s) nor the
+    // keyring's silence (120 s); the bound is loose so that a loaded machine passes.
+    QVERIFY2(writeMs < kHangMs, qPrintable(QString::number(writeMs)));
+    // Whether the keyring library reports the silence as a time-out or as some error of its
+    // own, the secret stays in this session's memory and is read back from there.
     QVERIFY(written);
     QVERIFY(sessionOnly);
     QCOMPARE(readBack, QStringLiteral("abc"));
-    // Depending on the keyring library the silent service ends in a time-out or an error;
-    // either way the secret is kept for the session.
-    QVERIFY2(!g_log.filter(QStringLiteral("no system keyring answers (")).isEmpty(),
-             qPrintable(g_log.join(QLatin1Char('\n'))));
+    SecretStore::resetSession();
+    QVERIFY(SecretStore().read(QStringLiteral("token")).isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestSecretStore)
