@@ -2,6 +2,7 @@
 // buffer, groups, "switch" and "foreignObject".
 #include "svgcodec.h"
 
+#include "base/checkedstreamreader.h"
 #include "iriresolver.h"
 #include "model/bdocument.h"
 #include "model/bemptyobject.h"
@@ -13,7 +14,10 @@
 #include <QDebug>
 #include <QGraphicsItem>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 namespace {
 const QString kParagraphStart = QStringLiteral(
@@ -35,6 +39,26 @@ float geometryNumber(const QXmlStreamAttributes &attributes, const QString &name
     if (trimmed.endsWith(QLatin1String("px")))
         return trimmed.left(trimmed.size() - 2).toFloat();
     return 0.0f;
+}
+// Geometry beyond what any page holds is damage: such an object would be cached and painted
+// as a picture of gigabytes.
+bool fitsAPage(const QRectF &bounds)
+{
+    const double limit = CheckedStreamReader::kLargestCoordinate;
+    const double values[] = {bounds.left(), bounds.top(), bounds.right(), bounds.bottom()};
+    for (double value : values) {
+        if (!std::isfinite(value) || std::fabs(value) > limit)
+            return false;
+    }
+    return true;
+}
+
+QRectF boundsOf(const QVector<QPointF> &points)
+{
+    if (points.isEmpty())
+        return QRectF();
+    QPolygonF polygon(points);
+    return polygon.boundingRect();
 }
 } // namespace
 
@@ -271,15 +295,26 @@ BObject *SvgCodec::readObject(const QString &id, const QString &element, BPage *
         return geometryNumber(attributes, QLatin1String(name));
     };
 
-    if (element == QLatin1String("circle")) {
-        return page->addDot(QPointF(number("cx"), number("cy")), number("r"), id);
-    }
-    if (element == QLatin1String("ellipse")) {
-        return page->addEllipse(QPointF(number("cx"), number("cy")), number("rx"), number("ry"),
-                                id);
+    auto refuse = [&element]() -> BObject * {
+        qWarning("SVG element %s reaches beyond any page, skipped", qPrintable(element));
+        return nullptr;
+    };
+
+    if (element == QLatin1String("circle") || element == QLatin1String("ellipse")) {
+        const QPointF center(number("cx"), number("cy"));
+        const bool circle = element == QLatin1String("circle");
+        const float rx = circle ? number("r") : number("rx");
+        const float ry = circle ? rx : number("ry");
+        if (!fitsAPage(QRectF(center.x() - rx, center.y() - ry, 2 * rx, 2 * ry)))
+            return refuse();
+        if (circle)
+            return page->addDot(center, rx, id);
+        return page->addEllipse(center, rx, ry, id);
     }
     if (element == QLatin1String("image") || element == QLatin1String("video")) {
         const QRectF rect(number("x"), number("y"), number("width"), number("height"));
+        if (!fitsAPage(rect))
+            return refuse();
         const QString reference = attributes.value(QLatin1String("xlink:href")).toString();
         const QString path = m_resolver->resolve(reference, id);
         if (element == QLatin1String("image"))
@@ -289,30 +324,40 @@ BObject *SvgCodec::readObject(const QString &id, const QString &element, BPage *
     if (element == QLatin1String("line")) {
         const float x1 = number("x1");
         const float y1 = number("y1");
-        return page->addLine(QRectF(x1, y1, number("x2") - x1, number("y2") - y1), id);
+        const QRectF rect(x1, y1, number("x2") - x1, number("y2") - y1);
+        if (!fitsAPage(rect))
+            return refuse();
+        return page->addLine(rect, id);
     }
     if (element == QLatin1String("polygon") || element == QLatin1String("polyline")) {
         QVector<QPointF> points;
         putPointsFromString(points, attributes.value(QLatin1String("points")).toString(),
                             QStringLiteral(" "), QStringLiteral(","));
+        if (!fitsAPage(boundsOf(points)))
+            return refuse();
         if (element == QLatin1String("polygon"))
             return page->addPolygon(points, id);
         return page->addPath(points, id);
     }
-    if (element == QLatin1String("rect")) {
-        return page->addRectangle(
-                QRectF(number("x"), number("y"), number("width"), number("height")), id);
+    if (element == QLatin1String("rect") || element == QLatin1String("textarea")) {
+        const QRectF rect(number("x"), number("y"), number("width"), number("height"));
+        if (!fitsAPage(rect))
+            return refuse();
+        if (element == QLatin1String("rect"))
+            return page->addRectangle(rect, id);
+        return page->addText(rect, QString(), id);
     }
     if (element == QLatin1String("text")) {
-        return page->addText(QRectF(number("x"), number("y"), -1, -1), QString(), id);
-    }
-    if (element == QLatin1String("textarea")) {
-        return page->addText(QRectF(number("x"), number("y"), number("width"), number("height")),
-                             QString(), id);
+        const QRectF rect(number("x"), number("y"), -1, -1);
+        if (!fitsAPage(rect))
+            return refuse();
+        return page->addText(rect, QString(), id);
     }
     if (element == QLatin1String("path")) {
         QPainterPath path;
         parsePathData(path, attributes.value(QLatin1String("d")).toString());
+        if (!fitsAPage(path.controlPointRect()))
+            return refuse();
         return page->addShapePath(path, id);
     }
     qWarning("Object of type %s is not supported.", qPrintable(element));

@@ -67,6 +67,7 @@ private slots:
     void linkedResourceAndIds();
     void unbalancedDocumentsChangeNothing();
     void objectsWithoutAPageAreSkipped();
+    void geometryBeyondAnyPageIsSkipped();
 };
 
 void TestSvgRead::geometryOfEveryKind_data()
@@ -381,6 +382,30 @@ void TestSvgRead::objectsWithoutAPageAreSkipped()
     QCOMPARE(result.document->pageCount(), 2);
     QCOMPARE(result.document->page(0)->objectList().size(), 0);
     QCOMPARE(result.document->page(1)->objectList().size(), 1);
+}
+
+void TestSvgRead::geometryBeyondAnyPageIsSkipped()
+{
+    SvgCodec codec;
+    ReadResult result;
+    LogCapture log;
+    readAll(codec,
+            svg(QStringLiteral(
+                    "<path d=\"m 20 12 h 88 c 46417969 0 8 3 8 8 z\"/>"
+                    "<rect x=\"0\" y=\"0\" width=\"1e7\" height=\"5\"/>"
+                    "<circle cx=\"0\" cy=\"0\" r=\"2e6\"/>"
+                    "<polyline points=\"0,0 5,-2000000\"/>"
+                    "<text x=\"5e6\" y=\"0\">far</text>"
+                    "<rect id=\"kept\" x=\"-1000\" y=\"0\" width=\"1000000\" height=\"5\"/>")),
+            result);
+    const QList<BObject *> objects = result.page->objectList();
+    QCOMPARE(objects.size(), 1);
+    QCOMPARE(objects.first()->objectId(), QStringLiteral("kept"));
+    for (const char *element : {"path", "rect", "circle", "polyline", "text"})
+        QVERIFY2(log.contains(QStringLiteral("SVG element %1 reaches beyond any page, skipped")
+                                      .arg(QLatin1String(element))),
+                 element);
+    QVERIFY(!log.contains(QStringLiteral("Ending text element but casting")));
 }
 
 TAVRIN_TEST_MAIN(TestSvgRead)
