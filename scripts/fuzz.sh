@@ -3,7 +3,7 @@
 # their own and runs them over seeds the program writes itself plus the shared corpus.
 #
 #   scripts/fuzz.sh [target|all] [seconds]
-#       fuzzes one target (zipreader, nativedocument, pagerecords, recordcodecs) or all of
+#       fuzzes one target (zipreader, nativedocument, pagerecords, recordcodecs, svgreader) or all of
 #       them for the given time each (default 600) on TAVRIN_FUZZ_JOBS processes (default 4).
 #       The corpus grows in $TAVRIN_FUZZ_BUILD/corpus/<target>; crashes, hangs and leaks
 #       are kept in $TAVRIN_FUZZ_BUILD/artifacts/<target>/.
@@ -16,7 +16,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 TAVRIN_BUILD="${TAVRIN_FUZZ_BUILD:-$TAVRIN_ROOT/build-fuzzing}"
 FUZZ_DIR="$TAVRIN_ROOT/fuzz"
 SHARED_CORPUS="$TAVRIN_ROOT/../shared/corpus"
-ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs)
+ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs svgreader)
 CHECK_RUNS="${TAVRIN_FUZZ_CHECK_RUNS:-3000}"
 
 tavrin_install_packages clang libclang-rt-14-dev python3
@@ -37,11 +37,16 @@ seeds="$TAVRIN_BUILD/seeds"
 rm -rf "$seeds"
 # The platform plugin's own allocations outlive the seed writer; they are no leak of ours.
 ASAN_OPTIONS=detect_leaks=0 "$TAVRIN_BUILD/fuzz/tavrin_fuzz_seeds" "$seeds/made" 2>/dev/null
-mkdir -p "$seeds"/{zipreader,nativedocument,pagerecords,recordcodecs}
+mkdir -p "$seeds"/{zipreader,nativedocument,pagerecords,recordcodecs,svgreader}
 cp "$seeds"/made/zip/* "$seeds/zipreader/"
 cp "$seeds"/made/native/* "$seeds/nativedocument/"
 cp "$seeds"/made/pages/* "$seeds/pagerecords/"
 cp "$seeds"/made/records/* "$seeds/recordcodecs/"
+# SVG from other programs and from the project's own tests.
+if [ -d "$SHARED_CORPUS/svg" ]; then
+    find "$SHARED_CORPUS/svg" -name '*.svg' -size -64k -exec cp {} "$seeds/svgreader/" \;
+fi
+cp "$FUZZ_DIR"/seeds/svgreader/*.svg "$seeds/svgreader/" 2>/dev/null || true
 if [ -d "$SHARED_CORPUS/zip" ]; then
     find "$SHARED_CORPUS/zip" -name '*.zip' -exec cp {} "$seeds/zipreader/" \;
 fi
