@@ -1,0 +1,130 @@
+#include "app/mainwindow.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "common/virtualscreen.h"
+#include "core/settings.h"
+#include "ui/classic/classicmenu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+
+namespace {
+constexpr int kScreenWidth = 1000;
+constexpr int kScreenHeight = 700;
+const QColor kBarGrey(213, 213, 213);
+} // namespace
+
+// The real program on a virtual screen 1000 pixels wide, started with the classic interface
+// on: the bar stands at the top with sixteen items and "More...", which opens the row of the
+// other fourteen and closes it again on a second click.
+class TestClassicMenuRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void moreRowOpensAndClosesOnTheRealScreen();
+
+private:
+    // Where the bar's parts are: the same window laid out in this process at the same size.
+    void measureLayout();
+
+    VirtualScreen m_screen;
+    QPoint m_more;
+    QRect m_barGap;
+    QRect m_moreRow;
+};
+
+void TestClassicMenuRun::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+    const QString missing = VirtualScreen::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + missing));
+    QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    measureLayout();
+}
+
+void TestClassicMenuRun::measureLayout()
+{
+    Settings *settings = Settings::instance();
+    settings->classicMode = true;
+    MainWindow window;
+    window.showNormal();
+    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
+    ClassicMenu *bar = window.classicBar();
+    QCOMPARE(bar->shownItemCount(), 16);
+    CustomWidget *more = bar->item(QStringLiteral("More..."));
+    m_more = more->mapTo(&window, more->rect().center());
+    // The two pixels between the first two items show the bar itself.
+    const QRect first(bar->items().first()->mapTo(&window, QPoint(0, 0)),
+                      bar->items().first()->size());
+    m_barGap = QRect(first.right() + 1, first.top(), 2, first.height());
+    QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+    QTRY_VERIFY(bar->moreDialog()->isVisible());
+    m_moreRow = bar->moreDialog()->geometry();
+    QCOMPARE(m_moreRow.size(), QSize(765, 67));
+    settings->classicMode = false;
+}
+
+void TestClassicMenuRun::moreRowOpensAndClosesOnTheRealScreen()
+{
+    ProgramRun run;
+    QDir().mkpath(run.userFolder());
+    QFile settingsFile(run.userFolder() + QStringLiteral("settings.data"));
+    QVERIFY(settingsFile.open(QIODevice::WriteOnly));
+    settingsFile.write("[General]\nclassicMode=true\n");
+    settingsFile.close();
+    run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    run.environment().insert(QStringLiteral("DISPLAY"), m_screen.display());
+    QVERIFY(run.start({}));
+    QVERIFY(run.waitUntilRunning());
+    const qint64 pid = run.process().processId();
+    QStringList mains;
+    QTRY_VERIFY_WITH_TIMEOUT(
+            !(mains = m_screen.windows(pid, QStringLiteral("Tavrin \\("))).isEmpty(), 20000);
+    // Without a window manager a maximize request changes nothing: the test gives the
+    // window the whole screen, as a desktop would.
+    m_screen.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), mains.first(),
+                      QStringLiteral("0"), QStringLiteral("0")});
+    m_screen.xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), mains.first(),
+                      QString::number(kScreenWidth), QString::number(kScreenHeight)});
+    QTest::qWait(1500);
+
+    QImage shot = m_screen.grab();
+    QVERIFY(!shot.isNull());
+    QCOMPARE(QColor(shot.pixel(m_barGap.center())), kBarGrey);
+    // Inside the row, in the gap after its first item; it is not there yet.
+    const QPoint inRow(m_moreRow.x() + 52, m_moreRow.y() + 30);
+    QVERIFY(QColor(shot.pixel(inRow)) != kBarGrey);
+
+    m_screen.click(m_more);
+    const auto rowShown = [&shot, inRow, this]() {
+        shot = m_screen.grab();
+        return !shot.isNull() && QColor(shot.pixel(inRow)) == kBarGrey;
+    };
+    QTest::qWaitFor(rowShown, 5000);
+    if (!rowShown()) {
+        shot.save(QStringLiteral("classicmenu-run-failure.png"));
+        QFAIL("no More row under the bar; screen saved as classicmenu-run-failure.png");
+    }
+    // The row ends at the window's right edge and starts 765 pixels before it.
+    QCOMPARE(m_moreRow.right(), kScreenWidth - 1);
+    QVERIFY(QColor(shot.pixel(m_moreRow.x() - 3, m_moreRow.y() + 30)) != kBarGrey);
+
+    m_screen.click(m_more);
+    QTest::qWait(800);
+    shot = m_screen.grab();
+    QVERIFY(QColor(shot.pixel(inRow)) != kBarGrey);
+
+    run.terminate();
+    QVERIFY(run.waitForFinished(15000));
+}
+
+TAVRIN_TEST_MAIN(TestClassicMenuRun)
+#include "tst_classicmenu_run.moc"
