@@ -5,6 +5,7 @@
 #include "model/bgroup.h"
 #include "model/bpage.h"
 #include "objects/bsmartanimation.h"
+#include "selectionmenu.h"
 #include "selectiontexteditor.h"
 #include "selectobjects.h"
 #include "viewcontroller.h"
@@ -172,6 +173,7 @@ void Selection::prepareSelection(bool checkClone)
         setEditTextMode(true);
         return;
     }
+    showSelectionMenuFor();
     setFocus(Qt::OtherFocusReason);
     if (QGraphicsView *view = boardView())
         view->setFocus(Qt::OtherFocusReason);
@@ -251,13 +253,12 @@ void Selection::hideFrame()
 
 void Selection::hideWidgets()
 {
-    // The selection menu, the media bar and the picture slicer hide here too once they are
-    // handed to the frame.
+    // The media bar and the picture slicer hide here too once they are handed to the frame.
+    if (_selectionMenu)
+        _selectionMenu->hideSelectionMenu();
     if (_textEditUi && _textEditUi->barWidget())
         _textEditUi->barWidget()->hide();
 }
-
-void Selection::positionMenus() { }
 
 // Hyperlink badge.
 

@@ -12,6 +12,7 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 
@@ -20,6 +21,7 @@ class GraphicsView;
 class QGraphicsView;
 class QGraphicsSceneMouseEvent;
 class QPainterPath;
+class SelectionMenu;
 class SelectionTextEditor;
 
 // The frame around the selected page objects: a dashed rectangle with eight handles, the
@@ -152,8 +154,18 @@ public:
     // View helpers.
     QGraphicsView *boardView() const;
     QPoint mapToView(const QPointF &itemPoint) const;
+    // The touch interface's command column, owned by the board view; null in classic mode.
+    void setSelectionMenu(SelectionMenu *menu);
+    SelectionMenu *selectionMenu() const;
     // Where companion widgets go.
     void positionMenus();
+    // A position of the command column kept inside the board view and clear of the touch
+    // menu bar; also decides the side its pickers and edit menu open on.
+    QPoint clampMenuPos(const QPoint &viewPoint);
+    // The global corner of the frame beside which the edit menu opens, and that point kept
+    // on the screen.
+    QPoint editMenuAnchor() const;
+    QPoint clampToScreen(const QPoint &globalPoint);
     void updateMenuPosition();
     void centreWidgetUnder(QWidget *widget);
 
@@ -247,6 +259,19 @@ private:
     double freeAngle = 0.0;
     QPointF lastScenePos;
     bool externalMoveStarted = false;
+    QPointer<SelectionMenu> _selectionMenu;
+    // The room the touch menu bar and its open panel take on each side of the view.
+    struct MenuRoom
+    {
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+    static MenuRoom touchMenuRoom();
+    void showMenuUnlessInMode(bool on);
+    // Sets the column up for the selection and shows it beside the frame.
+    void showSelectionMenuFor();
 };
 
 #endif // SELECTION_H

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "model/base/toolselection.h"
+#include "selectionmenu.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -170,6 +171,9 @@ void Selection::setHandleScale(double scale)
     handleScale = scale;
     if (isVisible())
         updateContentRect();
+    // Zooming moves the column with the frame; the clamping waits for the next placement.
+    if (_selectionMenu && _selectionMenu->isVisible())
+        _selectionMenu->moveTo(mapToView(handleRects.value(Rotate).topRight()));
 }
 
 void Selection::setMirrorMode(bool on)
@@ -179,6 +183,7 @@ void Selection::setMirrorMode(bool on)
     if (on)
         reversalMode = false;
     updateContentRect();
+    showMenuUnlessInMode(on);
 }
 
 void Selection::setReversalMode(bool on)
@@ -188,6 +193,18 @@ void Selection::setReversalMode(bool on)
     if (on)
         mirrorMode = false;
     updateContentRect();
+    showMenuUnlessInMode(on);
+}
+
+void Selection::showMenuUnlessInMode(bool on)
+{
+    // The mode's icons stand where the column would.
+    if (!_selectionMenu)
+        return;
+    if (on)
+        _selectionMenu->hideSelectionMenu();
+    else
+        _selectionMenu->showSelectionMenu();
 }
 
 QGraphicsView *Selection::boardView() const

@@ -5,6 +5,7 @@
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
 #include "objects/dropshandlingitem.h"
+#include "selectionmenu.h"
 #include "selectiontexteditor.h"
 #include "viewcontroller.h"
 
@@ -117,6 +118,8 @@ void Selection::mousePressEvent(QGraphicsSceneMouseEvent *event)
             reversalMode = false;
             mirrorMode = false;
             updateContentRect();
+            if (_selectionMenu)
+                _selectionMenu->showSelectionMenu();
         }
     } else if (mirrorMode) {
         bool any = false;
@@ -564,10 +567,20 @@ void Selection::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 void Selection::focusOutEvent(QFocusEvent *event)
 {
     Q_UNUSED(event)
-    if (isLockMarker || infiniteClone || editTextMode)
+    if (isLockMarker || infiniteClone)
         return;
-    // The selection menu, the classic context menu and the media bar keep the selection too
-    // once they are handed to the frame.
+    if (_selectionMenu && (_selectionMenu->isVisible() || _selectionMenu->isEditMenuVisible())
+        && _selectionMenu->isUnderCursor()) {
+        if (QGraphicsView *view = boardView())
+            view->setFocus(Qt::OtherFocusReason);
+        else
+            qDebug() << "View is null";
+        return;
+    }
+    if (editTextMode)
+        return;
+    // The classic context menu and the media bar keep the selection too once they are
+    // handed to the frame.
     if (_textEditUi && _textEditUi->barWidget() && _textEditUi->barWidget()->isVisible()
         && _textEditUi->isUnderCursor())
         return;

@@ -4,6 +4,7 @@
 #include "model/base/toolselection.h"
 #include "model/bpage.h"
 #include "model/btext.h"
+#include "selectionmenu.h"
 #include "selectiontexteditor.h"
 #include "viewcontroller.h"
 
@@ -97,6 +98,8 @@ void Selection::startTextEditing()
         qDebug() << "Selected object is not Text!";
         return;
     }
+    if (_selectionMenu)
+        _selectionMenu->hideSelectionMenu();
     QGraphicsView *view = boardView();
     if (!tableEditing) {
         // The text is edited unrotated and unscaled; the bar and the controller put the
@@ -133,12 +136,16 @@ void Selection::toggleInfiniteClone()
     if (infiniteClone) {
         cloneObjects.clear();
         infiniteClone = false;
+        if (_selectionMenu)
+            _selectionMenu->showSelectionMenu();
     } else {
         if (cloneObjects != _selectedObjects)
             cloneObjects = _selectedObjects;
         infiniteClone = true;
+        // The clone marker stands where the column would.
+        if (_selectionMenu)
+            _selectionMenu->hideSelectionMenu();
     }
-    // The selection menu hides while cloning is armed once it is handed to the frame.
     update();
 }
 

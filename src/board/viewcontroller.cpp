@@ -116,7 +116,9 @@ void ViewController::setView(GraphicsView *newView)
     Selection *frame = selection();
     frame->hide();
     frame->setHandleScale(_viewScale);
-    // The classic context menu or the touch selection menu is wired here when they exist.
+    // The classic context menu is wired here once it exists.
+    if (!Settings::instance()->classicMode)
+        setModernMenu();
     _view->setTransformationAnchor(QGraphicsView::NoAnchor);
     _view->setResizeAnchor(QGraphicsView::NoAnchor);
     _view->setSelection(frame);

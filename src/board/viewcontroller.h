@@ -33,6 +33,7 @@ class QGraphicsSceneMouseEvent;
 class QKeyEvent;
 class QMimeData;
 class RemoteResourceManager;
+class SelectionMenu;
 class StrokeEraser;
 class BPath;
 class QGraphicsItem;
@@ -82,6 +83,14 @@ public:
     QWidget *touchMenu() const override { return _modernMenu; }
 
     void setView(GraphicsView *view);
+    // Wires the touch interface's command column to the edit commands, once, and binds it to
+    // the current view (viewcontroller_menus.cpp).
+    void setModernMenu();
+    SelectionMenu *selectionMenu() const;
+    // The size of the panel open from the touch menu bar; 0 while the bar is hidden or no
+    // panel is open.
+    int openPanelWidth() const;
+    int openPanelHeight() const;
     QRectF availableViewRect(bool full) const;
     void moveViewToPos(QPointF position, bool isAnimated = false);
     void updateMenuPos(bool updateSize = false);
@@ -328,6 +337,8 @@ private:
     void toggleShapeMarker(int kind);
     BObjectList currentSelection() const;
     ObjectClipboard *_objectClipboard = createObjectClipboard();
+    // Owned by the view it sits on; gone with that view.
+    QPointer<SelectionMenu> _selectionMenu;
 };
 
 #endif // VIEWCONTROLLER_H

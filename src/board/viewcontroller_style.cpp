@@ -2,8 +2,9 @@
 
 #include "selection.h"
 
-// Style commands on the selection. Each is recorded as one undo step and published at once;
-// the menus' follow-up notices then find nothing new to record.
+// Style commands on the selection. The colour of a pick is one edit and is recorded at once.
+// A width or fill is changed many times while a slider is dragged, so those two only change
+// the objects; the menu's notice on release records the whole drag as one undo step.
 
 void ViewController::itemSetPenColor(QColor color)
 {
@@ -18,7 +19,6 @@ void ViewController::itemSetPenWidth(int width)
     if (!_selectRect || _selectRect->selectedObjects().isEmpty())
         return;
     _selectRect->setPenWidth(width);
-    requestObjectPropertiesChanged(_selectRect->selectedObjects());
 }
 
 void ViewController::itemSetFillColor(QColor color)
@@ -26,5 +26,4 @@ void ViewController::itemSetFillColor(QColor color)
     if (!_selectRect || _selectRect->selectedObjects().isEmpty())
         return;
     _selectRect->setFillColor(color);
-    requestObjectPropertiesChanged(_selectRect->selectedObjects());
 }

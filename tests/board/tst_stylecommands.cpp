@@ -121,6 +121,13 @@ void TestStyleCommands::commandIsOneUndoStepAndPublished()
         break;
     }
 
+    // A colour pick is recorded at once; width and fill change many times in a slider drag
+    // and wait for the menu's notice on release.
+    if (command != PenColor) {
+        QCOMPARE(stack->count(), steps);
+        QCOMPARE(published.count(), 0);
+        controller->requestObjectPropertiesChanged();
+    }
     QCOMPARE(stack->count(), steps + 1);
     QCOMPARE(published.count(), 1);
     QCOMPARE(published.first().at(1).toBool(), false);
@@ -130,7 +137,7 @@ void TestStyleCommands::commandIsOneUndoStepAndPublished()
         ids.append(record.value(QStringLiteral("objectId")));
     QCOMPARE(ids, (QStringList{first->objectId(), second->objectId()}).mid(0, changed));
 
-    // The menus' follow-up notice records nothing more.
+    // A further notice records nothing more.
     controller->requestObjectPropertiesChanged();
     QCOMPARE(stack->count(), steps + 1);
 

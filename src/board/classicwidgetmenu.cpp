@@ -1,0 +1,13 @@
+#include "classicwidgetmenu.h"
+
+#include <QMouseEvent>
+
+ClassicWidgetMenu::ClassicWidgetMenu(QWidget *parent)
+    : QMenu(parent)
+{
+}
+
+void ClassicWidgetMenu::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->ignore();
+}

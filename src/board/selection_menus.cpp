@@ -1,0 +1,154 @@
+#include "selection.h"
+
+#include "core/settings.h"
+#include "selectionmenu.h"
+#include "viewcontroller.h"
+
+#include <QDebug>
+#include <QGraphicsView>
+
+// Placement of the touch interface's command column and its edit menu beside the frame.
+
+void Selection::setSelectionMenu(SelectionMenu *menu)
+{
+    _selectionMenu = menu;
+}
+
+SelectionMenu *Selection::selectionMenu() const
+{
+    return _selectionMenu;
+}
+
+Selection::MenuRoom Selection::touchMenuRoom()
+{
+    MenuRoom room;
+    ViewController *controller = ViewController::existingInstance();
+    QWidget *bar = controller ? controller->_modernMenu : nullptr;
+    if (!bar || !bar->isVisible())
+        return room;
+    const int across = bar->width() + controller->openPanelWidth();
+    const int along = bar->height() + controller->openPanelHeight();
+    switch (Settings::instance()->modernMenuPos) {
+    case 0:
+        room.bottom = along;
+        break;
+    case 1:
+        room.top = along;
+        break;
+    case 2:
+        room.left = across;
+        break;
+    case 3:
+        room.right = across;
+        break;
+    default:
+        break;
+    }
+    return room;
+}
+
+void Selection::showSelectionMenuFor()
+{
+    if (!_selectionMenu || reversalMode || mirrorMode)
+        return;
+    _selectionMenu->setupForObjects(_selectedObjects);
+    const QPointF anchor = handleRects.value(Rotate).topRight();
+    _selectionMenu->moveTo(
+            clampMenuPos(mapToView(QPointF(qRound(anchor.x()), qRound(anchor.y())))));
+    _selectionMenu->setPenWidthValue(minPenWidth);
+    _selectionMenu->setPenColorValue(penColor);
+    _selectionMenu->setFillColorValue(brushColor);
+    _selectionMenu->showSelectionMenu();
+}
+
+void Selection::positionMenus()
+{
+    if (!_selectionMenu)
+        return;
+    const QPoint anchor = mapToView(handleRects.value(Rotate).topRight());
+    if (_selectionMenu->isVisible())
+        _selectionMenu->moveTo(clampMenuPos(anchor));
+    if (_selectionMenu->isEditMenuVisible()) {
+        _selectionMenu->moveTo(clampToScreen(editMenuAnchor()));
+        _selectionMenu->setEditMenuAnchor(clampMenuPos(anchor));
+    }
+}
+
+QPoint Selection::clampMenuPos(const QPoint &viewPoint)
+{
+    QGraphicsView *view = boardView();
+    if (!view) {
+        qDebug() << "Selection error: view is null!";
+        return QPoint(0, 0);
+    }
+    if (!_selectionMenu)
+        return viewPoint;
+    SelectionMenu *menu = _selectionMenu;
+    const QRect v = view->rect();
+    menu->editMenuLeft = false;
+    const MenuRoom room = touchMenuRoom();
+    menu->topInset = room.top;
+    menu->bottomInset = room.bottom;
+
+    int x = viewPoint.x();
+    if (v.right() < x + menu->width() + menu->popupWidth() + menuGap) {
+        x = mapToView(boundingRect().topLeft()).x() - menu->width();
+        menu->editMenuLeft = true;
+    }
+    if (v.right() < x + menu->width() + room.right) {
+        x = v.right() - menu->width() - room.right;
+        menu->editMenuLeft = true;
+    }
+    int y = viewPoint.y();
+    if (v.bottom() < y + menu->height() + room.bottom)
+        y = v.bottom() - menu->height() - room.bottom;
+    return QPoint(qMax(x, v.left() + room.left), qMax(y, v.top() + room.top));
+}
+
+QPoint Selection::editMenuAnchor() const
+{
+    QGraphicsView *view = boardView();
+    const bool left = _selectionMenu && _selectionMenu->editMenuLeft;
+    const QPointF corner
+            = left ? handleRects.value(TopLeft).topLeft() : handleRects.value(Rotate).topRight();
+    QPoint point = mapToView(QPointF(qRound(corner.x()), qRound(corner.y())));
+    if (view)
+        point = view->mapToGlobal(point);
+    if (left)
+        point.rx() -= _selectionMenu->editMenuWidth();
+    return point;
+}
+
+QPoint Selection::clampToScreen(const QPoint &globalPoint)
+{
+    const Settings *settings = Settings::instance();
+    const QRect s = settings->startWindowed ? settings->currentScreenAvailableGeometry()
+                                            : settings->currentScreenGeometry();
+    QRect e;
+    if (_selectionMenu) {
+        _selectionMenu->editMenuLeft = false;
+        e = _selectionMenu->editMenuRect();
+    }
+    const MenuRoom room = touchMenuRoom();
+    int x = globalPoint.x();
+    if (s.right() < globalPoint.x() + e.width() + room.right) {
+        x = int(globalPoint.x() - boundingRect().width() - e.width() - room.right);
+        if (_selectionMenu)
+            _selectionMenu->editMenuLeft = true;
+    }
+    if (x <= s.left() + room.left)
+        x = s.left() + room.left;
+    int y = globalPoint.y();
+    int top = s.top();
+    if (settings->startWindowed) {
+        if (s.bottom() < y + e.height())
+            y = s.bottom() - e.height();
+    } else {
+        if (s.bottom() < y + e.height() + room.bottom)
+            y = s.bottom() - e.height() - room.bottom;
+        top += room.top;
+    }
+    if (y <= top)
+        y = top;
+    return QPoint(x, y);
+}
