@@ -151,7 +151,7 @@ private slots:
 private:
     // Building (classicmenu.cpp and the files of each concern).
     void buildItems();
-    CustomWidget *newRow(void (ClassicMenu::*handler)());
+    CustomWidget *newRow();
     void addRowItems(CustomWidget *row, const QList<QPair<QString, QString>> &entries,
                      void (ClassicMenu::*handler)());
     void fitRow(CustomWidget *row);
@@ -175,8 +175,8 @@ private:
     void showResourceBank(CustomWidget *item);
     void showPagesDialog();
     void askDeletePage();
-    // The first steps every row item handler shares; false when the row is not one the bar
-    // re-applied (so it is closed).
+    // The first steps every row item handler shares: the row closes unless the bar itself
+    // chose the item again, and the clicked item becomes the row's checked current one.
     void beginRowClick(CustomWidget *row, CustomWidget **current, CustomWidget *clicked,
                        bool keepChecked = false);
     void applyDrawingTool(int tool);

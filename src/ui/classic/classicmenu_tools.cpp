@@ -103,9 +103,8 @@ const QMap<QString, int> &scratchTools()
 
 // Rows -------------------------------------------------------------------------------------
 
-CustomWidget *ClassicMenu::newRow(void (ClassicMenu::*handler)())
+CustomWidget *ClassicMenu::newRow()
 {
-    Q_UNUSED(handler)
     auto *row = new CustomWidget(parentWidget());
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -144,7 +143,7 @@ static CustomWidget *firstItem(CustomWidget *row)
 
 void ClassicMenu::initPensPanel()
 {
-    m_pensPanel = newRow(&ClassicMenu::clickedPenItem);
+    m_pensPanel = newRow();
     addRowItems(m_pensPanel,
                 {entry("Pencil", ":/icons/icons/classicMenu/Pen/pencil.png"),
                  entry("Magic Pencil", ":/icons/icons/classicMenu/Pen/penMagic.png"),
@@ -184,7 +183,7 @@ void ClassicMenu::initLinePanel()
 
 void ClassicMenu::initShapePanel()
 {
-    m_shapePanel = newRow(&ClassicMenu::clickedShapeItem);
+    m_shapePanel = newRow();
     addRowItems(m_shapePanel,
                 {entry("Rectangle", ":/icons/icons/classicMenu/Shape/Rectangle.png"),
                  entry("Circle", ":/icons/icons/classicMenu/Shape/Circle.png"),
@@ -203,7 +202,7 @@ void ClassicMenu::initShapePanel()
 
 void ClassicMenu::initShape3DPanel()
 {
-    m_shape3DPanel = newRow(&ClassicMenu::clicked3DShapeItem);
+    m_shape3DPanel = newRow();
     addRowItems(m_shape3DPanel,
                 {entry("Cube", ":/icons/icons/classicMenu/Shape3D/cube.png"),
                  entry("Cylinder", ":/icons/icons/classicMenu/Shape3D/cylinder.png"),
@@ -220,7 +219,7 @@ void ClassicMenu::initShape3DPanel()
 
 void ClassicMenu::initEraserPanel()
 {
-    m_eraserPanel = newRow(&ClassicMenu::clickedEraserItem);
+    m_eraserPanel = newRow();
     addRowItems(m_eraserPanel,
                 {entry("Small", ":/icons/icons/classicMenu/Eraser/eraserSmall.png"),
                  entry("Medium", ":/icons/icons/classicMenu/Eraser/eraserMiddle.png"),
@@ -234,7 +233,7 @@ void ClassicMenu::initEraserPanel()
 
 void ClassicMenu::initTextPanel()
 {
-    m_textPanel = newRow(&ClassicMenu::clickedTextItem);
+    m_textPanel = newRow();
     addRowItems(m_textPanel,
                 {entry("Text", ":/icons/icons/classicMenu/Text/text.png"),
                  entry("Handwriting", ":/icons/icons/classicMenu/Text/handwriting.png"),
@@ -245,7 +244,7 @@ void ClassicMenu::initTextPanel()
 
 void ClassicMenu::initScratchPanel()
 {
-    m_scratchPanel = newRow(&ClassicMenu::clickedScratchItem);
+    m_scratchPanel = newRow();
     addRowItems(m_scratchPanel,
                 {entry("Scratch Card Area", ":/icons/icons/classicMenu/Scratch/scratchArea.png"),
                  entry("Scratch Card Brush", ":/icons/icons/classicMenu/Scratch/scratchBrush.png")},
@@ -256,17 +255,17 @@ void ClassicMenu::initScratchPanel()
 // get their items with those commands; until then they open empty.
 void ClassicMenu::initCommandRows()
 {
-    m_filePanel = newRow(nullptr);
+    m_filePanel = newRow();
     fitRow(m_filePanel);
-    m_zoomPanel = newRow(nullptr);
+    m_zoomPanel = newRow();
     fitRow(m_zoomPanel);
-    m_insertPanel = newRow(nullptr);
+    m_insertPanel = newRow();
     fitRow(m_insertPanel);
-    m_mathPanel = newRow(nullptr);
+    m_mathPanel = newRow();
     fitRow(m_mathPanel);
-    m_othersPanel = newRow(nullptr);
+    m_othersPanel = newRow();
     fitRow(m_othersPanel);
-    m_externalAppsPanel = newRow(nullptr);
+    m_externalAppsPanel = newRow();
     fitRow(m_externalAppsPanel);
 }
 
