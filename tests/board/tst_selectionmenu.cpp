@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "model/btext.h"
 #include "widgets/controls/customsliderwidget.h"
+#include "widgets/palettes/moderndialogcolor.h"
 #include "widgets/palettes/moderndialogfillcolor.h"
 #include "widgets/palettes/modernpenwidthwidget.h"
 
@@ -40,6 +41,7 @@ private slots:
     void columnStaysAboveTheTouchMenuAtTheBottom();
     void anotherViewRebindsTheOneMenu();
     void widthDragIsOneUndoStep();
+    void fillPickIsOneUndoStep();
 
 private:
     BPath *addShape(const QRectF &rect, int type = ToolSelection::T_SHAPE_RECTANGLE);
@@ -86,6 +88,8 @@ BPath *TestSelectionMenu::addShape(const QRectF &rect, int type)
 {
     BPath *shape = addPath(rect, type);
     shape->setFlag(QGraphicsItem::ItemIsSelectable);
+    // Recorded as a drawn shape is, so that later edits have a state to go back to.
+    controller->requestObjectPropertiesChanged(shape);
     return shape;
 }
 
@@ -318,6 +322,33 @@ void TestSelectionMenu::widthDragIsOneUndoStep()
     controller->selection()->removeSelectedItems();
     stack->undo();
     QCOMPARE(stroke->pen().width(), 2);
+}
+
+void TestSelectionMenu::fillPickIsOneUndoStep()
+{
+    BPath *shape = addShape(QRectF(100, 100, 120, 80));
+    const QBrush before = shape->brush();
+    controller->selection()->addObject(shape, false);
+    click(menu()->button("buttonFill"));
+    ModernDialogFillColor *picker = menu()->fillPopup();
+    QVERIFY(picker->isVisible());
+
+    QUndoStack *stack = document()->undoStack();
+    const int steps = stack->count();
+    QSignalSpy published(controller, &ViewController::documentUpdate);
+    CustomWidget *cell = picker->grid()->cell(1, 2);
+    QVERIFY(cell);
+    click(cell);
+    QVERIFY(picker->color().isValid());
+    QCOMPARE(shape->brush().style(), Qt::SolidPattern);
+    QCOMPARE(shape->brush().color().rgb(), picker->color().rgb());
+    QCOMPARE(menu()->fillColorValue().rgb(), picker->color().rgb());
+    QCOMPARE(stack->count(), steps + 1);
+    QCOMPARE(published.count(), 1);
+
+    controller->selection()->removeSelectedItems();
+    stack->undo();
+    QCOMPARE(shape->brush(), before);
 }
 
 TAVRIN_TEST_MAIN(TestSelectionMenu)
