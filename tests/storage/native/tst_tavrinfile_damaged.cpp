@@ -68,6 +68,7 @@ private slots:
     void hostileDocuments_data();
     void hostileDocuments();
     void damagedStrokeAmongGoodOnes();
+    void fiveThousandEmptyPagesOpen();
     void oversizedPageDescriptionIsRefused();
 
 private:
@@ -144,6 +145,18 @@ void TestTavrinFileDamaged::hostileDocuments()
     for (const QGradientStop &stop : background.gradient.stops())
         QVERIFY(stop.second.isValid());
     QVERIFY(m_file->pageDescription(nullptr).contains("<page"));
+}
+
+void TestTavrinFileDamaged::fiveThousandEmptyPagesOpen()
+{
+    // Each page used to rebuild the records of all pages before it: minutes for this file.
+    const QString file = corpusFolder() + QStringLiteral("/fuzz/pages-5000.tavrin");
+    if (!QFileInfo::exists(file))
+        QSKIP("The shared corpus of hostile documents is not there");
+    int errors = 0;
+    std::unique_ptr<BDocument> document = load(file, &errors);
+    QCOMPARE(errors, 0);
+    QCOMPARE(document->pageCount(), 5000);
 }
 
 void TestTavrinFileDamaged::damagedStrokeAmongGoodOnes()
