@@ -134,9 +134,11 @@ bool LinkOpener::open(const QUrl &url, QString *message)
         const bool opened = handler() ? handler()(target) : QDesktopServices::openUrl(target);
         if (opened)
             return true;
-        reason = tr("No program is set up to open \"%1\".").arg(url.toDisplayString());
+        reason = tr("No program is set up to open \"%1\".")
+                         .arg(url.toDisplayString(QUrl::RemoveUserInfo));
     } else {
-        qWarning().noquote() << "Link not opened:" << url.toDisplayString() << "-" << reason;
+        qWarning().noquote() << "Link not opened:" << url.toDisplayString(QUrl::RemoveUserInfo)
+                             << "-" << reason;
     }
     if (message)
         *message = reason;

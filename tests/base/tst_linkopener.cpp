@@ -1,4 +1,5 @@
 #include "base/linkopener.h"
+#include "common/logcapture.h"
 #include "common/testenvironment.h"
 
 #include <QDir>
@@ -122,8 +123,15 @@ void TestLinkOpener::symlinkToProgramIsRefused()
     QVERIFY(!LinkOpener::open(QUrl::fromLocalFile(m_folder + QStringLiteral("/gone.pdf")),
                               &message));
     QVERIFY(message.contains(QStringLiteral("gone.pdf")));
-    QVERIFY(!LinkOpener::open(QUrl(QStringLiteral("smb://server/share/tool")), &message));
-    QVERIFY(message.contains(QStringLiteral("smb")));
+    {
+        LogCapture log;
+        QVERIFY(!LinkOpener::open(QUrl(QStringLiteral("smb://kim:Secret-9@server/share/tool")),
+                                  &message));
+        QVERIFY(message.contains(QStringLiteral("smb")));
+        // A password inside a refused link stays out of the log.
+        QVERIFY(log.contains(QStringLiteral("server/share/tool")));
+        QVERIFY(!log.contains(QStringLiteral("Secret-9")));
+    }
     QCOMPARE(m_opened.size(), 2);
 }
 
