@@ -78,10 +78,10 @@ int askTouchMenu(QWidget *bar, const char *member)
 
 int ViewController::openPanelWidth() const
 {
-    return askTouchMenu(_modernMenu, "openPanelWidth");
+    return askTouchMenu(_modernMenu, "visibleToolDialogWidth");
 }
 
 int ViewController::openPanelHeight() const
 {
-    return askTouchMenu(_modernMenu, "openPanelHeight");
+    return askTouchMenu(_modernMenu, "visibleToolButtonWidth");
 }

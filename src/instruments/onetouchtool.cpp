@@ -3,6 +3,7 @@
 #include "core/settings.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QtMath>
 
 namespace {
@@ -11,7 +12,8 @@ constexpr int kSmallestStoredItemSize = 10;
 constexpr int kDefaultItemSize = 60;
 const QColor kPaletteColor(255, 255, 255, 80);
 
-OneTouchTool *g_instance = nullptr;
+// Guarded: the palette dies with the window that owns it, and a later window makes its own.
+QPointer<OneTouchTool> g_instance;
 
 // The side of the disc that holds the ring of tool buttons of the given side.
 int paletteSide(int itemSize)

@@ -40,8 +40,9 @@ public:
 
     // How far the open tool dialog reaches across the docking edge, and its extent along it;
     // 0 when no tool dialog is open.
-    int visibleToolButtonWidth() const;
-    int visibleToolDialogWidth() const;
+    // The board asks for both through the meta-object, since it sits below the bar.
+    Q_INVOKABLE int visibleToolButtonWidth() const;
+    Q_INVOKABLE int visibleToolDialogWidth() const;
 
     void updateMenu();
     void disableConnections(bool keepZoom);

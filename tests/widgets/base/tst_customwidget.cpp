@@ -427,26 +427,34 @@ void TestCustomWidget::builtInToolbarIconRecoloured()
     QVERIFY(scene.exposed());
     CustomWidget *button = scene.widget;
     button->setThemeObject(QStringLiteral("ToolbarButtonIcon"));
+    // A tool picture drawn in the icons' grey takes the bar's colour from the theme.
+    button->setIconPath(QStringLiteral(":/icons/icons/modernMenu/Tools/PenTools/HardPen.png"));
+    const auto drawnPixels = [button](const QColor &expected) {
+        const QImage icon = button->icon().toImage().convertToFormat(QImage::Format_ARGB32);
+        int drawn = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                const QRgb pixel = icon.pixel(x, y);
+                // Faint edge pixels come back from the pixmap with their colour rounded.
+                if (qAlpha(pixel) < 64)
+                    continue;
+                const int tolerance = qAlpha(pixel) == 255 ? 0 : 4;
+                if (qAbs(qRed(pixel) - expected.red()) > tolerance
+                    || qAbs(qGreen(pixel) - expected.green()) > tolerance
+                    || qAbs(qBlue(pixel) - expected.blue()) > tolerance)
+                    return -1;
+                ++drawn;
+            }
+        }
+        return drawn;
+    };
+    QVERIFY(drawnPixels(QColor(30, 32, 37)) > 100);
+
+    // The bar's own buttons are white, which the recolouring leaves alone.
     button->setIconPath(QStringLiteral("menu_home"));
     QCOMPARE(button->iconPath(), QStringLiteral(":/icons/icons/modernMenu/Home.png"));
-
-    const QImage icon = button->icon().toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(icon.size(), QSize(48, 48));
-    int drawn = 0;
-    for (int y = 0; y < icon.height(); ++y) {
-        for (int x = 0; x < icon.width(); ++x) {
-            const QRgb pixel = icon.pixel(x, y);
-            // Faint edge pixels come back from the pixmap with their colour rounded.
-            if (qAlpha(pixel) < 64)
-                continue;
-            ++drawn;
-            const int tolerance = qAlpha(pixel) == 255 ? 0 : 4;
-            QVERIFY2(qAbs(qRed(pixel) - 30) <= tolerance && qAbs(qGreen(pixel) - 32) <= tolerance
-                             && qAbs(qBlue(pixel) - 37) <= tolerance,
-                     qPrintable(QColor::fromRgba(pixel).name(QColor::HexArgb)));
-        }
-    }
-    QVERIFY(drawn > 100);
+    QCOMPARE(button->icon().size(), QSize(48, 48));
+    QVERIFY(drawnPixels(QColor(Qt::white)) > 100);
     QCOMPARE(button->backgroundColor(), QColor(13, 18, 19));
 }
 
@@ -458,7 +466,7 @@ void TestCustomWidget::recolouringStartsFromLoadedPicture()
     CustomWidget widget;
     widget.resize(24, 24);
     widget.setThemeObject(QStringLiteral("Recolour"));
-    widget.setIconPath(QStringLiteral(":/icons/icons/modernMenu/Home.png"));
+    widget.setIconPath(QStringLiteral(":/icons/icons/modernMenu/Tools/PenTools/HardPen.png"));
     auto opaquePixel = [&widget] {
         const QImage icon = widget.icon().toImage();
         for (int y = 0; y < icon.height(); ++y)
