@@ -22,6 +22,20 @@ namespace {
 const QSize kBoard(1920, 1080);
 constexpr int kPoints = 40;
 
+// Goals of a full repaint by stroke count; a small update has no goal of its own beyond
+// staying as fast as before.
+double fullRepaintGoalMs(int strokes)
+{
+    switch (strokes) {
+    case 5000:
+        return 4.0;
+    case 20000:
+        return 15.0;
+    default:
+        return 0.0;
+    }
+}
+
 void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
 
 struct Board
@@ -55,8 +69,9 @@ std::unique_ptr<Board> makeBoard(int count)
         for (int p = 1; p < kPoints; ++p)
             path.lineTo(path.currentPosition()
                         + QPointF(random.bounded(9) - 4, random.bounded(9) - 4));
-        stroke->setPath(path, false);
+        // Finished first, as a stroke from a document is: its outline then gives it a picture.
         stroke->finishDrawing();
+        stroke->setPath(path, false);
         board->page->addObject(stroke);
     }
     controller->setPage(board->page.get());
@@ -97,6 +112,9 @@ void paintView(benchmark::State &state, const QRect &area)
 void fullRepaint(benchmark::State &state)
 {
     paintView(state, QRect());
+    const double goal = fullRepaintGoalMs(int(state.range(0)));
+    if (goal > 0)
+        state.counters["goal_ms"] = goal;
 }
 
 void smallUpdate(benchmark::State &state)

@@ -26,6 +26,10 @@
 namespace {
 const QSize kBoard(1920, 1080);
 constexpr int kPoints = 40;
+// Goals: a stroke record applied within 40 us, a page of 5000 strokes within 0.3 s.
+constexpr double kRecordGoalUs = 40.0;
+constexpr int kPageStrokes = 5000;
+constexpr double kPageGoalMs = 300.0;
 
 // Debug lines are written for every object a record builds; the benchmark times the page.
 void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
@@ -72,6 +76,11 @@ void applyStrokeRecords(benchmark::State &state)
     qInstallMessageHandler(previous);
     // Flat across the sizes when adding does not grow with the objects already there.
     state.counters["per_record_us"] = applying / 1e3 / (double(count) * state.iterations());
+    state.counters["goal_us"] = kRecordGoalUs;
+    if (count == kPageStrokes) {
+        state.counters["page_ms"] = applying / 1e6 / state.iterations();
+        state.counters["page_goal_ms"] = kPageGoalMs;
+    }
 }
 
 // The same strokes built and read without a page: what the strokes themselves cost.

@@ -409,7 +409,7 @@ void BPath::setProperties(const BProperties &properties)
         m_boundsCache = QRectF();
         prepareGeometryChange();
         if (m_usesCache)
-            rebuildPicture();
+            renderPicture();
     }
     // A texture stroke's outline is the band around its centre line; the centre line is what
     // rebuilds it, so loading the band itself would widen the stroke on every load.
@@ -438,7 +438,8 @@ void BPath::setPath(const QPainterPath &path, bool flatten)
         m_texturedLine = m_path;
     }
     m_boundsCache = QRectF();
-    rebuildPicture();
+    // The change was announced above; announcing it again would measure a half-built stroke.
+    renderPicture();
     m_pictureComplete = true;
     update();
 }
@@ -471,6 +472,9 @@ void BPath::setPolygon(const QVector<QPointF> &points)
 void BPath::finishDrawing()
 {
     recordCreationTime();
+    // As at a release: the item's own cache serves only while the stroke is drawn.
+    if (m_optimizeCache && m_drawing)
+        setCacheMode(QGraphicsItem::NoCache);
     m_drawing = false;
     if (m_usesCache) {
         m_pictureComplete = true;
@@ -497,6 +501,8 @@ QRectF BPath::boundingRect() const
     if (m_boundsCache.width() == 0 && m_boundsCache.height() == 0) {
         if (m_paintDirectly && m_usesCache && m_pictureComplete) {
             m_boundsCache = m_directArea;
+        } else if (m_picturePending) {
+            m_boundsCache = QRectF(m_pendingArea);
         } else if (m_strokePicture.isNull()) {
             QRectF bounds = strokedOutline(m_path, pen()).controlPointRect();
             if (!m_lineEnds.isEmpty()) {

@@ -164,9 +164,10 @@ public:
     int cacheSlot() const { return m_cacheSlot; }
     bool pictureComplete() const { return m_pictureComplete; }
     // The buffers lent while the stroke is drawn; null once it gave its slot back.
-    const QPixmap *frontBuffer() const { return m_frontBuffer; }
-    const QPixmap *backBuffer() const { return m_backBuffer; }
-    const QPixmap &strokePicture() const { return m_strokePicture; }
+    const QPixmap *frontBuffer() const;
+    const QPixmap *backBuffer() const;
+    // The finished stroke's picture, drawn here when it was not drawn yet.
+    const QPixmap &strokePicture() const;
     QPoint strokePictureOrigin() const { return m_strokePictureOrigin; }
     // True when the finished stroke is too large for a picture and is painted from its outline.
     bool paintsDirectly() const { return m_paintDirectly; }
@@ -226,12 +227,16 @@ private:
     static void startWithDot(QPainterPath &path, const QPointF &start, const QPointF &delta);
     void applyShapeOutline(const QRectF &rect, const QPainterPath &outline, bool keepRect = true);
     void rescaleStamp();
+    // Clears the lent buffers before their first use: a stroke built from data gives its slot
+    // back without ever drawing into it.
+    void clearLentBuffers() const;
     void redrawFrontBuffer(const QRect &previousTailArea);
     QRect tailArea() const;
     void touchLiveArea(const QRectF &area);
     QRectF strokeArea(const QPainterPath &piece) const;
     QPainterPath visiblePart(const QRectF &exposed) const;
     void drawStamp(QPainter &painter, const QPointF &center) const;
+    static void drawStamp(QPainter &painter, const QPointF &center, const QPixmap &stamp);
 
     // Finished-stroke renderers: each draws the stroke into a picture, or leaves it to paint()
     // when the picture would be too large.
@@ -241,12 +246,20 @@ private:
     void renderChineseBrushPicture();
     void renderMagicPicture();
     bool beginPicture(const QRect &area);
+    // Takes the picture's place and what it is drawn from; the picture itself is drawn when
+    // the stroke is first painted. False when the stroke is painted from its outline.
+    bool reservePicture(const QRect &area, const QPixmap &stamp = QPixmap());
+    void drawPendingPicture() const;
     void drawFinishedStroke(QPainter &painter);
-    void drawPenStroke(QPainter &painter) const;
-    void drawTextureStroke(QPainter &painter) const;
-    void drawStampedStroke(QPainter &painter) const;
+    static void drawPenStroke(QPainter &painter, const QPainterPath &path, const QPen &pen);
+    static void drawTextureStroke(QPainter &painter, const QPainterPath &path, const QPen &pen,
+                                  const QPixmap &pattern);
+    static void drawStampedStroke(QPainter &painter, const QPainterPath &path,
+                                  const QPixmap &stamp);
     void drawChineseBrushStroke(QPainter &painter);
-    void drawMagicStroke(QPainter &painter);
+    static void drawMagicStroke(QPainter &painter, const QPainterPath &path, const QPixmap &stamp);
+    // The rebuild without the geometry notice, for callers that gave it already.
+    void renderPicture();
     void drawShapeExtras(QPainter *painter);
 
     mutable QRectF m_boundsCache;
@@ -264,7 +277,7 @@ private:
     QPointer<QVariantAnimation> m_laserAnimation;
     int m_animationDuration = 0;
     QList<QPointF> m_points;
-    QPixmap m_strokePicture;
+    mutable QPixmap m_strokePicture;
     QPoint m_strokePictureOrigin;
     QPainterPath m_tail;
     QPixmap m_scaledStamp;
@@ -294,6 +307,13 @@ private:
     bool m_paintDirectly = false;
     QRect m_directArea;
     bool m_itemBound = false;
+    // A reserved picture not drawn yet: its place, and the outline, pen and stamp it shows.
+    mutable bool m_picturePending = false;
+    QRect m_pendingArea;
+    mutable QPainterPath m_pendingPath;
+    QPen m_pendingPen;
+    mutable QPixmap m_pendingStamp;
+    mutable bool m_buffersToClear = false;
 };
 
 #endif // BPATH_H

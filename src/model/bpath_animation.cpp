@@ -85,6 +85,8 @@ void BPath::animateBrushStep(const QPainterPath &piece)
 {
     if (piece == m_path || piece.elementCount() == 2 || piece.elementCount() < 2)
         return;
+    // Each step draws over the picture of the steps before.
+    drawPendingPicture();
     if (m_animatedPath.isEmpty())
         m_strokePicture = QPixmap();
 

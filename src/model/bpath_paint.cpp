@@ -75,11 +75,38 @@ void BPath::acquireCacheSlot()
     m_backBuffer = pool->backBuffer(m_cacheSlot);
     m_cacheOffset = pool->offset();
     m_tailArea = QRect();
+    // Two screen-sized fills would cost more than a whole stroke built from data.
+    m_buffersToClear = true;
+    qDebug().noquote().nospace() << "Using global cache #" << m_cacheSlot;
+}
+
+void BPath::clearLentBuffers() const
+{
+    if (!m_buffersToClear)
+        return;
+    m_buffersToClear = false;
     if (m_frontBuffer && !m_frontBuffer->isNull())
         m_frontBuffer->fill(Qt::transparent);
     if (m_backBuffer && !m_backBuffer->isNull())
         m_backBuffer->fill(Qt::transparent);
-    qDebug().noquote().nospace() << "Using global cache #" << m_cacheSlot;
+}
+
+const QPixmap *BPath::frontBuffer() const
+{
+    clearLentBuffers();
+    return m_frontBuffer;
+}
+
+const QPixmap *BPath::backBuffer() const
+{
+    clearLentBuffers();
+    return m_backBuffer;
+}
+
+const QPixmap &BPath::strokePicture() const
+{
+    drawPendingPicture();
+    return m_strokePicture;
 }
 
 void BPath::releaseCacheSlot()
@@ -88,6 +115,7 @@ void BPath::releaseCacheSlot()
     if (StrokeCachePool::instance()->release(m_cacheSlot, this)) {
         m_frontBuffer = nullptr;
         m_backBuffer = nullptr;
+        m_buffersToClear = false;
     }
 }
 
@@ -96,6 +124,13 @@ void BPath::rebuildPicture()
     if (m_drawing || !m_usesCache)
         return;
     prepareGeometryChange();
+    renderPicture();
+}
+
+void BPath::renderPicture()
+{
+    if (m_drawing || !m_usesCache)
+        return;
     m_boundsCache = QRectF();
     const int t = objectType();
     if (t == ToolSelection::T_PEN_TEXTURE)
@@ -115,6 +150,7 @@ void BPath::rebuildPicture()
 
 void BPath::capturePicture()
 {
+    clearLentBuffers();
     const int t = objectType();
     if (t == ToolSelection::T_PEN_CHINESE_BRUSH) {
         renderChineseBrushPicture();
@@ -138,6 +174,7 @@ void BPath::capturePicture()
 
     prepareGeometryChange();
     m_boundsCache = QRectF();
+    m_picturePending = false;
     if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
         // Too large for one picture: the finished stroke is painted from its outline instead.
         qWarning() << "Warning: cache sanity check failed.";
@@ -166,7 +203,21 @@ void BPath::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWi
 {
     Q_UNUSED(widget)
     ScopedTimer timer(kPaintingDone, Logger::Verbose);
-    if (option && option->exposedRect.width() > 0 && option->exposedRect.height() > 0)
+    const bool exposed
+            = option && option->exposedRect.width() > 0 && option->exposedRect.height() > 0;
+    // A finished cached stroke is its picture: neither pen nor brush takes part in drawing it,
+    // and a repaint of a page full of strokes spends its time here.
+    if (m_usesCache && m_pictureComplete && !m_paintDirectly) {
+        drawPendingPicture();
+        // A picture inside the exposed area of an unclipped painter needs no clip.
+        if (exposed && (painter->hasClipping() || !option->exposedRect.contains(boundingRect())))
+            painter->setClipRect(option->exposedRect);
+        painter->setOpacity(m_strokeOpacity);
+        painter->setRenderHints(kAllHints);
+        painter->drawPixmap(m_strokePictureOrigin, m_strokePicture);
+        return;
+    }
+    if (exposed)
         painter->setClipRect(option->exposedRect);
     if (m_usesCache)
         painter->setOpacity(m_strokeOpacity);
@@ -198,6 +249,7 @@ void BPath::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWi
             else
                 painter->drawPixmap(m_strokePictureOrigin, m_strokePicture);
         } else if (m_frontBuffer) {
+            clearLentBuffers();
             painter->drawPixmap(-m_cacheOffset, *m_frontBuffer);
         } else {
             drawFinishedStroke(*painter);
@@ -217,11 +269,10 @@ void BPath::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWi
         return;
     }
 
-    const bool partial
-            = option && option->exposedRect.width() > 0 && option->exposedRect.height() > 0
-              && !option->exposedRect.contains(boundingRect()) && pen().style() == Qt::SolidLine
-              && pen().joinStyle() == Qt::RoundJoin && pen().capStyle() == Qt::RoundCap
-              && (brush().style() == Qt::NoBrush || brush().color().alpha() == 0);
+    const bool partial = exposed && !option->exposedRect.contains(boundingRect())
+                         && pen().style() == Qt::SolidLine && pen().joinStyle() == Qt::RoundJoin
+                         && pen().capStyle() == Qt::RoundCap
+                         && (brush().style() == Qt::NoBrush || brush().color().alpha() == 0);
     painter->drawPath(partial ? visiblePart(option->exposedRect) : m_path);
     drawLineEnds(painter);
     drawShapeExtras(painter);

@@ -87,6 +87,7 @@ void BPath::redrawFrontBuffer(const QRect &previousTailArea)
 {
     const QRect area = tailArea();
     m_tailArea = area;
+    clearLentBuffers();
     if (!m_frontBuffer || !m_backBuffer || m_frontBuffer->isNull())
         return;
     const QRect dirty = (previousTailArea | area) & m_frontBuffer->rect();
@@ -110,6 +111,7 @@ void BPath::addPenSegment(const QRectF &r, const QPointF &lastPosition, const QP
     ScopedTimer timer(kDrawingDone, Logger::Verbose);
     if (verbose())
         qDebug() << "Visible: " << isVisible();
+    clearLentBuffers();
 
     if (m_path.isEmpty()) {
         startWithDot(m_path, r.topLeft(), QPointF(-1, -1));
@@ -223,14 +225,19 @@ void BPath::rescaleStamp()
 
 void BPath::drawStamp(QPainter &painter, const QPointF &center) const
 {
-    painter.drawPixmap(center - QPointF(m_scaledStamp.width() / 2, m_scaledStamp.height() / 2),
-                       m_scaledStamp);
+    drawStamp(painter, center, m_scaledStamp);
+}
+
+void BPath::drawStamp(QPainter &painter, const QPointF &center, const QPixmap &stamp)
+{
+    painter.drawPixmap(center - QPointF(stamp.width() / 2, stamp.height() / 2), stamp);
 }
 
 void BPath::stampTail(bool force)
 {
     if (!m_usesCache)
         qDebug() << "Error: tool update cache but uses cache is not set.";
+    clearLentBuffers();
     const int t = objectType();
     const int wantedWidth = static_cast<int>(m_pattern.width() * m_lastWidth / 100.0);
 
@@ -373,6 +380,7 @@ void BPath::addTextureSegment(const QRectF &r, const QPointF &lastPosition, cons
     penRef().setBrush(brush());
     touchLiveArea(strokeArea(addedBand));
 
+    clearLentBuffers();
     if (!m_backBuffer || m_backBuffer->isNull() || !m_frontBuffer || m_frontBuffer->isNull())
         return;
     QPainter back(m_backBuffer);
@@ -400,6 +408,7 @@ void BPath::addTextureSegment(const QRectF &r, const QPointF &lastPosition, cons
 
 bool BPath::beginPicture(const QRect &area)
 {
+    m_picturePending = false;
     if (area.width() > MaxPictureSide || area.height() > MaxPictureSide || area.isEmpty()) {
         m_strokePicture = QPixmap();
         m_paintDirectly = true;
@@ -414,32 +423,81 @@ bool BPath::beginPicture(const QRect &area)
     return true;
 }
 
-void BPath::drawPenStroke(QPainter &painter) const
+bool BPath::reservePicture(const QRect &area, const QPixmap &stamp)
 {
-    painter.setPen(pen());
-    painter.setBrush(Qt::NoBrush);
-    painter.setRenderHints(kPictureHints);
-    painter.drawPath(m_path);
+    m_picturePending = false;
+    m_strokePicture = QPixmap();
+    if (area.width() > MaxPictureSide || area.height() > MaxPictureSide || area.isEmpty()) {
+        m_paintDirectly = true;
+        m_directArea = area;
+        return false;
+    }
+    m_paintDirectly = false;
+    m_directArea = QRect();
+    m_strokePictureOrigin = area.topLeft();
+    m_pendingArea = area;
+    m_pendingPath = m_path;
+    m_pendingPen = pen();
+    m_pendingStamp = stamp;
+    m_picturePending = true;
+    return true;
 }
 
-void BPath::drawTextureStroke(QPainter &painter) const
+void BPath::drawPendingPicture() const
 {
-    QPen texturePen = pen();
-    texturePen.setBrush(QBrush(m_pattern));
+    if (!m_picturePending)
+        return;
+    m_picturePending = false;
+    m_strokePicture = QPixmap(m_pendingArea.size());
+    m_strokePicture.fill(Qt::transparent);
+    QPainter painter(&m_strokePicture);
+    painter.translate(-m_pendingArea.topLeft());
+    switch (objectType()) {
+    case ToolSelection::T_PEN_TEXTURE:
+        drawTextureStroke(painter, m_pendingPath, m_pendingPen, m_pendingStamp);
+        break;
+    case ToolSelection::T_PEN_PAINT_BRUSH:
+        drawStampedStroke(painter, m_pendingPath, m_pendingStamp);
+        break;
+    case ToolSelection::T_PEN_MAGIC:
+        drawMagicStroke(painter, m_pendingPath, m_pendingStamp);
+        break;
+    default:
+        drawPenStroke(painter, m_pendingPath, m_pendingPen);
+        break;
+    }
+    painter.end();
+    m_pendingPath = QPainterPath();
+    m_pendingStamp = QPixmap();
+}
+
+void BPath::drawPenStroke(QPainter &painter, const QPainterPath &path, const QPen &pen)
+{
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHints(kPictureHints);
+    painter.drawPath(path);
+}
+
+void BPath::drawTextureStroke(QPainter &painter, const QPainterPath &path, const QPen &pen,
+                              const QPixmap &pattern)
+{
+    QPen texturePen = pen;
+    texturePen.setBrush(QBrush(pattern));
     painter.setPen(texturePen);
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHints(kPictureHints);
-    painter.drawPath(m_path);
+    painter.drawPath(path);
 }
 
-void BPath::drawStampedStroke(QPainter &painter) const
+void BPath::drawStampedStroke(QPainter &painter, const QPainterPath &path, const QPixmap &stamp)
 {
-    if (m_scaledStamp.isNull())
+    if (stamp.isNull())
         return;
     painter.setRenderHints(kPictureHints);
-    const QVector<QPointF> points = pointsAlongPath(m_path, 1.0);
+    const QVector<QPointF> points = pointsAlongPath(path, 1.0);
     for (const QPointF &point : points)
-        drawStamp(painter, point);
+        drawStamp(painter, point, stamp);
 }
 
 void BPath::drawChineseBrushStroke(QPainter &painter)
@@ -456,45 +514,45 @@ void BPath::drawChineseBrushStroke(QPainter &painter)
     }
 }
 
-void BPath::drawMagicStroke(QPainter &painter)
+void BPath::drawMagicStroke(QPainter &painter, const QPainterPath &path, const QPixmap &stamp)
 {
     painter.setRenderHints(kAllHints);
-    m_tail = QPainterPath();
+    QPainterPath tail;
     bool stamped = false;
-    const int stampWidth = m_scaledStamp.width();
-    for (int i = 1; i < m_path.elementCount() && stampWidth > 0; ++i) {
-        m_tail.moveTo(m_path.elementAt(i - 1));
-        m_tail.lineTo(m_path.elementAt(i));
-        const double tailLength = m_tail.length();
+    const int stampWidth = stamp.width();
+    for (int i = 1; i < path.elementCount() && stampWidth > 0; ++i) {
+        tail.moveTo(path.elementAt(i - 1));
+        tail.lineTo(path.elementAt(i));
+        const double tailLength = tail.length();
         if (tailLength < stampWidth)
             continue;
         const double step = stampWidth / tailLength;
         for (double at = 0.0; at < 1.0; at += step)
-            drawStamp(painter, m_tail.pointAtPercent(at));
+            drawStamp(painter, tail.pointAtPercent(at), stamp);
         stamped = true;
-        m_tail = QPainterPath();
+        tail = QPainterPath();
     }
-    if (!stamped || m_path.elementCount() == 1)
-        drawStamp(painter, m_path.boundingRect().topLeft());
+    if (!stamped || path.elementCount() == 1)
+        drawStamp(painter, path.boundingRect().topLeft(), stamp);
 }
 
 void BPath::drawFinishedStroke(QPainter &painter)
 {
     switch (objectType()) {
     case ToolSelection::T_PEN_TEXTURE:
-        drawTextureStroke(painter);
+        drawTextureStroke(painter, m_path, pen(), m_pattern);
         break;
     case ToolSelection::T_PEN_PAINT_BRUSH:
-        drawStampedStroke(painter);
+        drawStampedStroke(painter, m_path, m_scaledStamp);
         break;
     case ToolSelection::T_PEN_CHINESE_BRUSH:
         drawChineseBrushStroke(painter);
         break;
     case ToolSelection::T_PEN_MAGIC:
-        drawMagicStroke(painter);
+        drawMagicStroke(painter, m_path, m_scaledStamp);
         break;
     default:
-        drawPenStroke(painter);
+        drawPenStroke(painter, m_path, pen());
         break;
     }
 }
@@ -505,11 +563,7 @@ void BPath::renderPenPicture()
         return;
     const double width = pen().widthF();
     const QRect area = m_path.boundingRect().adjusted(-width, -width, width, width).toAlignedRect();
-    if (!beginPicture(area))
-        return;
-    QPainter painter(&m_strokePicture);
-    painter.translate(-m_strokePictureOrigin);
-    drawPenStroke(painter);
+    reservePicture(area);
 }
 
 void BPath::renderTexturePicture()
@@ -523,11 +577,7 @@ void BPath::renderTexturePicture()
     const QRect area = m_path.boundingRect().adjusted(-width, -width, width, width).toAlignedRect();
     brushRef() = QBrush(m_pattern);
     penRef().setBrush(brush());
-    if (!beginPicture(area))
-        return;
-    QPainter painter(&m_strokePicture);
-    painter.translate(-m_strokePictureOrigin);
-    drawTextureStroke(painter);
+    reservePicture(area, m_pattern);
 }
 
 void BPath::renderPaintBrushPicture()
@@ -540,11 +590,7 @@ void BPath::renderPaintBrushPicture()
     const QRect area(bounds.topLeft()
                              - QPoint(m_scaledStamp.width() / 2, m_scaledStamp.height() / 2),
                      bounds.size() + m_scaledStamp.size());
-    if (!beginPicture(area))
-        return;
-    QPainter painter(&m_strokePicture);
-    painter.translate(-m_strokePictureOrigin);
-    drawStampedStroke(painter);
+    reservePicture(area, m_scaledStamp);
 }
 
 void BPath::renderChineseBrushPicture()
@@ -585,9 +631,5 @@ void BPath::renderMagicPicture()
     const QRect area(bounds.topLeft()
                              - QPoint(m_scaledStamp.width() / 2, m_scaledStamp.height() / 2),
                      bounds.size() + m_scaledStamp.size());
-    if (!beginPicture(area))
-        return;
-    QPainter painter(&m_strokePicture);
-    painter.translate(-m_strokePictureOrigin);
-    drawMagicStroke(painter);
+    reservePicture(area, m_scaledStamp);
 }

@@ -45,6 +45,8 @@ private slots:
     // Runs first: the pool is empty at the start of the process.
     void liveStrokesShareSlots();
     void destroyedStrokeGivesSlotBack();
+    void reusedSlotStartsClear();
+    void strokeFromRecordDrawsItsPictureWhenPainted();
     void zoomChangeSparesLiveBuffers();
     void offsetFollowsTheView();
     void translucentStrokePaintsOnce();
@@ -128,6 +130,62 @@ void TestStrokeCache::destroyedStrokeGivesSlotBack()
     QCOMPARE(user.cacheSlot(), finishedSlot);
     finished.reset();
     QVERIFY(StrokeCachePool::instance()->isInUse(finishedSlot));
+}
+
+void TestStrokeCache::reusedSlotStartsClear()
+{
+    useParams(6, Qt::black);
+    auto *first = new BPath(ToolSelection::T_PEN_PEN);
+    m_scene->addItem(first);
+    const int slot = first->cacheSlot();
+    draw(first, densePoints({QPointF(10, 10), QPointF(60, 10)}));
+    release(*m_scene, first);
+
+    // A stroke from data takes the slot and gives it back without drawing.
+    BPath fromData(ToolSelection::T_PEN_PEN);
+    QCOMPARE(fromData.cacheSlot(), slot);
+    fromData.finishDrawing();
+
+    auto *next = new BPath(ToolSelection::T_PEN_PEN);
+    m_scene->addItem(next);
+    QCOMPARE(next->cacheSlot(), slot);
+    draw(next, densePoints({QPointF(10, 40), QPointF(60, 40)}));
+    const QImage front = next->frontBuffer()->toImage();
+    QCOMPARE(qAlpha(front.pixel(30, 10)), 0);
+    QVERIFY(qAlpha(front.pixel(30, 40)) > 0);
+}
+
+void TestStrokeCache::strokeFromRecordDrawsItsPictureWhenPainted()
+{
+    Settings::instance()->optimizeDrawingCache = true;
+    useParams(6, QColor(0, 128, 0));
+    BPath source(ToolSelection::T_PEN_PEN);
+    source.finishDrawing();
+    source.setPoints({QPointF(20, 20), QPointF(80, 30), QPointF(90, 70)});
+    const BProperties record = source.properties(1);
+    const QImage expected = source.strokePicture().toImage();
+
+    auto load = [&] {
+        auto *loaded = new BPath(ToolSelection::T_PEN_PEN, source.objectId());
+        loaded->finishDrawing();
+        loaded->setProperties(record);
+        m_scene->addItem(loaded);
+        return loaded;
+    };
+    BPath *loaded = load();
+    // Finished strokes paint from their own picture, not from a second copy in the item cache.
+    QCOMPARE(loaded->cacheMode(), QGraphicsItem::NoCache);
+    const QRectF bounds = loaded->boundingRect();
+    QCOMPARE(loaded->strokePicture().toImage(), expected);
+    QCOMPARE(bounds, QRectF(loaded->strokePictureOrigin(), loaded->strokePicture().size()));
+
+    // A width set without a rebuild before the first paint leaves the picture as it was.
+    BPath *widened = load();
+    widened->setPenWidth(30);
+    const QImage painted = render(*m_scene, QRect(0, 0, 120, 120));
+    QCOMPARE(widened->strokePicture().toImage(), expected);
+    QCOMPARE(QColor(painted.pixel(50, 25)), QColor(0, 128, 0));
+    QCOMPARE(qAlpha(painted.pixel(50, 5)), 0);
 }
 
 void TestStrokeCache::zoomChangeSparesLiveBuffers()
