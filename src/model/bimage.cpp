@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "imagereader.h"
 #include "mediapathpolicy.h"
+#include "picturecache.h"
 #include "resources/resourcecontroller.h"
 
 #include <QBuffer>
@@ -36,6 +37,8 @@ const QString kSvgSuffix = QStringLiteral("svg");
 constexpr int kMovieSpeedPercent = 100;
 constexpr int kPngCompression = 1;
 constexpr int kJpegCompression = 9;
+// A picture drawn at most this fraction of its own size is decoded at the drawn size only.
+constexpr int kPreviewDivisor = 4;
 
 QString flag(bool value)
 {
@@ -62,6 +65,11 @@ bool rectFromText(const QString &text, QRectF *rect)
         return false;
     *rect = read;
     return true;
+}
+
+qint64 pixmapBytes(const QPixmap &pixmap)
+{
+    return qint64(pixmap.width()) * pixmap.height() * qMax(1, pixmap.depth() / 8);
 }
 
 bool fileMissing(const QString &path)
@@ -94,8 +102,12 @@ BImage::BImage(const BImage &other)
     , _isMovie(other._isMovie)
     , _loadState(other._loadState)
     , _threadedLoading(other._threadedLoading)
+    , m_keptAsFile(other.m_keptAsFile)
+    , m_fileSize(other.m_fileSize)
 {
     setupItem();
+    if (m_keptAsFile && !_pixmap.isNull())
+        PictureCache::instance()->touch(this, pixmapBytes(_pixmap));
     if (_isMovie) {
         ensureMovie();
         _movie->setFileName(_fileSource);
@@ -109,6 +121,7 @@ BImage::BImage(const BImage &other)
 
 BImage::~BImage()
 {
+    PictureCache::instance()->forget(this);
     // A picture that goes while its file is decoding still ends its loading entry, so that
     // whoever waits for all pictures is not kept waiting for ever.
     for (ImageReader *reader : qAsConst(m_readers)) {
@@ -141,6 +154,7 @@ bool BImage::loadImage(const QString &path)
 {
     if (fileMissing(path))
         return false;
+    stopKeepingFile();
     _fileSource = path;
     if (!_threadedLoading)
         return loadImageDirect(path);
@@ -170,6 +184,7 @@ bool BImage::loadImageDirect(const QString &path)
 {
     if (fileMissing(path))
         return false;
+    stopKeepingFile();
     qDebug() << "Non-threaded image loading";
     _loadState = Idle;
 
@@ -211,6 +226,7 @@ bool BImage::loadImageDirect(const QString &path)
 
 bool BImage::loadAnimatedImage(const QPointF &topLeft, const QString &path)
 {
+    stopKeepingFile();
     _fileSource = path;
     if (!QFileInfo(path).exists()) {
         qDebug() << "File dont exists";
@@ -234,6 +250,71 @@ bool BImage::loadAnimatedImage(const QPointF &topLeft, const QString &path)
 bool BImage::loadAnimatedImage(const QString &path)
 {
     return loadAnimatedImage(_contentRect.topLeft(), path);
+}
+
+bool BImage::loadImageOnDemand(const QString &path)
+{
+    if (fileMissing(path))
+        return false;
+    QImageReader header(path);
+    const QSize size = header.size();
+    // Drawings, animations and pictures past the pixel limit take the ordinary road, which
+    // renders, plays or refuses them as it always has.
+    if (path.endsWith(kSvgSuffix, Qt::CaseInsensitive) || !header.canRead() || !size.isValid()
+        || header.supportsAnimation()
+        || qint64(size.width()) * size.height() > LimitedImageReader::largestPixels())
+        return loadImage(path);
+
+    stopKeepingFile();
+    prepareGeometryChange();
+    _fileSource = path;
+    _pixmap = QPixmap();
+    m_keptAsFile = true;
+    m_fileSize = size;
+    if (_contentRect.width() < 0 || _contentRect.height() < 0)
+        _contentRect.setSize(size);
+    if (_shapePath.isEmpty())
+        _shapePath.addRect(0, 0, _contentRect.width(), _contentRect.height());
+    _loadState = Loaded;
+    update();
+    return true;
+}
+
+void BImage::releaseDecoded()
+{
+    if (!m_keptAsFile)
+        return;
+    PictureCache::instance()->forget(this);
+    _pixmap = QPixmap();
+}
+
+void BImage::decodeKeptFile(const QSize &size)
+{
+    QImageReader reader(_fileSource);
+    if (size.isValid() && !size.isEmpty())
+        reader.setScaledSize(size);
+    const QImage decoded = LimitedImageReader::read(reader);
+    if (decoded.isNull()) {
+        // The file changed or broke since it was opened: the picture shows nothing and is
+        // not tried again.
+        qWarning().noquote() << "BImage: picture does not decode:" << _fileSource
+                             << reader.errorString();
+        stopKeepingFile();
+        return;
+    }
+    _pixmap = QPixmap::fromImage(decoded);
+    // The whole picture is what the file holds, whatever its header said.
+    if (!size.isValid() || size.isEmpty())
+        m_fileSize = _pixmap.size();
+    PictureCache::instance()->touch(this, pixmapBytes(_pixmap));
+}
+
+void BImage::stopKeepingFile()
+{
+    if (!m_keptAsFile)
+        return;
+    m_keptAsFile = false;
+    PictureCache::instance()->forget(this);
 }
 
 QByteArray BImage::readFileBytes(const QString &path)
@@ -260,6 +341,7 @@ void BImage::adoptLoadedPixmap()
 
 void BImage::setImageData(QImage image)
 {
+    stopKeepingFile();
     prepareGeometryChange();
     _pixmap = QPixmap::fromImage(image);
     adoptLoadedPixmap();
@@ -337,6 +419,7 @@ void BImage::discardUndecodablePicture(const QString &path, const QString &reaso
 
 void BImage::setPixmap(const QPointF &topLeft, const QPixmap &pixmap)
 {
+    stopKeepingFile();
     prepareGeometryChange();
     _pixmap = pixmap;
     const qreal ratio = pixmap.devicePixelRatioF();
@@ -395,11 +478,18 @@ void BImage::setSourcePath(const QString &path)
     qDebug() << "+++ BImage setSourcePath _fileSource for:" << objectId() << path;
 }
 
+QPixmap BImage::pixmap() const
+{
+    if (m_keptAsFile && (_pixmap.isNull() || _pixmap.size() != m_fileSize))
+        const_cast<BImage *>(this)->decodeKeptFile();
+    return _pixmap;
+}
+
 QImage BImage::toImage() const
 {
     if (!_isMovie && _hasVlcMedia)
         return _image.format() == QImage::Format_RGB16 ? _image.rgbSwapped() : _image;
-    return _pixmap.toImage();
+    return pixmap().toImage();
 }
 
 QByteArray BImage::imageFileBytes(const QImage &image, int mode)
@@ -443,8 +533,9 @@ BProperties BImage::properties(int mode)
     insertIfChanged(kContentRect, rectToText(_contentRect), record);
     insertIfChanged(kShapePath, pathToBase64(_shapePath), record);
     if (mode != 1) {
-        if (!_pixmap.isNull())
-            insertIfChanged(kPixmap, QString::fromLatin1(encodePixmap(_pixmap, mode).toBase64()),
+        const QPixmap shown = pixmap();
+        if (!shown.isNull())
+            insertIfChanged(kPixmap, QString::fromLatin1(encodePixmap(shown, mode).toBase64()),
                             record);
         if (!_image.isNull())
             insertIfChanged(kImage, QString::fromLatin1(encodeImage(_image, mode).toBase64()),
@@ -463,10 +554,16 @@ void BImage::setProperties(const BProperties &properties)
         if (key == kFileSource) {
             // Records come from documents and peers: the file they name is later read for
             // playing and packed into saved documents, so it must be one the program may read.
-            if (value.isEmpty() || value == _fileSource || MediaPathPolicy::isAllowed(value))
+            if (value.isEmpty() || value == _fileSource || MediaPathPolicy::isAllowed(value)) {
+                // A new file name does not change the pixels: those of the old file stay.
+                if (m_keptAsFile && value != _fileSource) {
+                    pixmap();
+                    stopKeepingFile();
+                }
                 _fileSource = value;
-            else
+            } else {
                 qDebug() << "Picture path refused, outside the document's folders:" << value;
+            }
         } else if (key == kHasVlcMedia) {
             _hasVlcMedia = value.toInt() != 0;
         } else if (key == kIsMovie) {
@@ -478,6 +575,7 @@ void BImage::setProperties(const BProperties &properties)
             _shapePath = QPainterPath();
             _shapePath = pathFromBase64(value);
         } else if (key == kPixmap) {
+            stopKeepingFile();
             _pixmap = QPixmap::fromImage(LimitedImageReader::fromData(fromBase64Text(value)));
         } else if (key == kImage) {
             if (!_keepImage)
@@ -533,7 +631,27 @@ void BImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QW
             painter->drawImage(target, *frame);
         return;
     }
+    if (m_keptAsFile)
+        decodeForPainting(painter, target);
     painter->drawPixmap(target, _pixmap);
+}
+
+void BImage::decodeForPainting(const QPainter *painter, const QRect &target)
+{
+    // A small preview of the page needs a few pixels of the picture, not all of it.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize drawn = (painter->worldTransform().mapRect(QRectF(target)).size() * ratio).toSize();
+    const bool small = drawn.width() * kPreviewDivisor <= m_fileSize.width()
+                       && drawn.height() * kPreviewDivisor <= m_fileSize.height();
+    if (_pixmap.isNull()) {
+        decodeKeptFile(small ? drawn.expandedTo(QSize(1, 1)) : QSize());
+        return;
+    }
+    if (_pixmap.size() != m_fileSize && !small) {
+        decodeKeptFile();
+        return;
+    }
+    PictureCache::instance()->touch(this, pixmapBytes(_pixmap));
 }
 
 // Animated pictures.
@@ -551,6 +669,7 @@ void BImage::updateMovie()
 {
     if (!_movie)
         return;
+    stopKeepingFile();
     _pixmap = _movie->currentPixmap();
     update();
 }

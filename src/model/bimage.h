@@ -57,6 +57,16 @@ public:
     bool loadImageDirect(const QString &path);
     bool loadAnimatedImage(const QPointF &topLeft, const QString &path);
     bool loadAnimatedImage(const QString &path);
+    // Keeps the picture as its file until it is painted or its pixels are asked for; a picture
+    // that no view shows is then released again when the decoded pictures pass their budget.
+    // The size comes from the file's header when the record gave none. A file whose header
+    // does not read is loaded as loadImage() does.
+    bool loadImageOnDemand(const QString &path);
+    // Whether the pixels are in memory; a picture kept as its file may have none.
+    bool isDecoded() const { return !_pixmap.isNull(); }
+    bool isKeptAsFile() const { return m_keptAsFile; }
+    // Drops the pixels of a picture kept as its file; others keep theirs.
+    void releaseDecoded();
     bool threadedLoading() const { return _threadedLoading; }
     void setThreadedLoading(bool threaded) { _threadedLoading = threaded; }
     QSizeF requestedSize() const { return _requestedSize; }
@@ -69,7 +79,7 @@ public:
     static QByteArray readFileBytes(const QString &path);
 
     // Picture and geometry.
-    QPixmap pixmap() const { return _pixmap; }
+    QPixmap pixmap() const;
     void setPixmap(const QPointF &topLeft, const QPixmap &pixmap);
     // Moves the object's origin to the point, for a transform without scale or rotation.
     void setPosition(const QPointF &position);
@@ -126,12 +136,22 @@ private:
     // Open size from the pixmap, default shape and requested size, after a picture arrived.
     void adoptLoadedPixmap();
     void forgetReader(ImageReader *reader);
+    // Decodes the file of a picture kept as it, at the size or, with an empty size, whole.
+    void decodeKeptFile(const QSize &size = QSize());
+    // Decodes for the painter: whole, or at the drawn size when drawn much smaller.
+    void decodeForPainting(const QPainter *painter, const QRect &target);
+    // The picture's pixels come from somewhere else than its file from now on.
+    void stopKeepingFile();
     // A picture whose file did not decode leaves its page and the user is told.
     void discardUndecodablePicture(const QString &path, const QString &reason);
 
     // Readers whose result has not arrived; they are released, not deleted, by this object.
     QList<ImageReader *> m_readers;
     QString m_readerError;
+    // The pixels are those of _fileSource, which may be decoded again at any time.
+    bool m_keptAsFile = false;
+    // The picture's own size in the file.
+    QSize m_fileSize;
 };
 
 #endif // BIMAGE_H

@@ -425,8 +425,9 @@ void TavrinFile::loadPictures(BObject *object)
         if (!picture || picture->objectType() != ToolSelection::T_IMAGE)
             continue;
         const QString source = picture->sourcePath();
+        // A long document would hold every page's pixels: they are decoded when shown.
         if (!source.isEmpty() && QFileInfo(source).isFile())
-            picture->loadImage(source);
+            picture->loadImageOnDemand(source);
     }
 }
 

@@ -353,16 +353,41 @@ void TestBDocumentManager::loadWaitsForPictures()
     QVERIFY(QFile::remove(plain));
     const QString pictures = saveLesson(QString(), true);
     m_manager->load(pictures, BDocumentManager::TavrinFormat, true);
-    // Pictures decode on worker threads; the load ends once the last one has arrived.
-    QCOMPARE(loaded.count(), 1);
-    QVERIFY(loaded.wait(5000));
+    // Photos stay in their files until their page is shown: the load ends at once, each of
+    // them ready and none decoded.
     QCOMPARE(loaded.count(), 2);
+    int photos = 0;
     for (BPage *page : m_manager->document()->pages()) {
         for (BObject *object : page->objectList()) {
-            if (auto *picture = dynamic_cast<BImage *>(object))
+            if (auto *picture = dynamic_cast<BImage *>(object)) {
                 QCOMPARE(picture->loadState(), int(BImage::Loaded));
+                QVERIFY(!picture->isDecoded());
+                ++photos;
+            }
         }
     }
+    QCOMPARE(photos, 3);
+
+    // A drawing is rendered on a worker thread; the load ends once it has arrived.
+    const QString drawing = path(QStringLiteral("drawing.svg"));
+    QVERIFY(writeBytes(drawing,
+                       QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" "
+                                         "height=\"30\"><rect width=\"40\" height=\"30\" "
+                                         "fill=\"red\"/></svg>")));
+    {
+        BDocumentManager writer;
+        QVERIFY(addPicture(writer.document()->currentPage(), drawing, {10, 10, 40, 30}));
+        QSignalSpy saved(&writer, &BDocumentManager::fileSaved);
+        writer.save(path(QStringLiteral("drawing.tavrin")), BDocumentManager::TavrinFormat,
+                    QString());
+        QCOMPARE(saved.count(), 1);
+    }
+    m_manager->load(path(QStringLiteral("drawing.tavrin")), BDocumentManager::TavrinFormat, true);
+    QCOMPARE(loaded.count(), 2);
+    QVERIFY(loaded.wait(5000));
+    QCOMPARE(loaded.count(), 3);
+    m_manager->load(pictures, BDocumentManager::TavrinFormat, true);
+    QCOMPARE(loaded.count(), 4);
 
     // The pictures were unpacked into the document's own folder, which goes when it closes.
     const QString folder = m_manager->document()->mediaFolder();

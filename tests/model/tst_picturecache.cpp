@@ -1,0 +1,248 @@
+// Pictures kept as their files: decoded when painted or read, small when painted small, and
+// released again, oldest first, when the decoded pictures pass their budget.
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "model/picturecache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+namespace {
+const QSize kPhoto(160, 120);
+
+QString mediaFolder()
+{
+    const QString folder = Settings::instance()->tempPath() + QStringLiteral("/media");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// A photo of one colour, so that any decode of it, whole or scaled, shows that colour.
+QString writePhoto(const QString &name, const QColor &color, const char *format = "JPEG")
+{
+    const QString path = QDir(mediaFolder()).filePath(name);
+    QImage image(kPhoto, QImage::Format_RGB32);
+    image.fill(color);
+    image.save(path, format, 95);
+    return path;
+}
+
+qint64 fullBytes()
+{
+    return qint64(kPhoto.width()) * kPhoto.height() * 4;
+}
+
+// Paints the page into a picture of the page's size times the scale.
+QImage paintPage(BPage *page, qreal scale = 1.0)
+{
+    const QRectF source(0, 0, 400, 300);
+    QImage target((source.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::white);
+    QPainter painter(&target);
+    page->render(&painter, QRectF(target.rect()), source);
+    return target;
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8
+           && qAbs(a.blue() - b.blue()) < 8;
+}
+
+// A picture of the page kept as its file, at the given place.
+BImage *keptPicture(BPage *page, const QString &path, const QPointF &at = QPointF(20, 20))
+{
+    auto *image = new BImage;
+    image->setContentRect(QRectF(at, QSizeF(-1, -1)));
+    image->setPosition(at);
+    page->addObject(image);
+    return image->loadImageOnDemand(path) ? image : nullptr;
+}
+} // namespace
+
+class TestPictureCache : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void keptPictureDecodesWhenPainted();
+    void smallPaintDecodesAPreview();
+    void oldestUnshownPicturesAreReleased();
+    void changedPictureIsNoLongerKept_data();
+    void changedPictureIsNoLongerKept();
+    void brokenFilesTakeTheOrdinaryRoad();
+};
+
+void TestPictureCache::init()
+{
+    PictureCache::instance()->setBudget(64LL * 1024 * 1024);
+}
+
+void TestPictureCache::keptPictureDecodesWhenPainted()
+{
+    BPage page;
+    BImage *image = keptPicture(&page, writePhoto(QStringLiteral("red.jpg"), Qt::red));
+    QVERIFY(image);
+    // Ready at once, with its size from the file's header, but no pixels yet.
+    QCOMPARE(image->loadState(), int(BImage::Loaded));
+    QCOMPARE(image->contentRect(), QRectF(QPointF(0, 0), QSizeF(kPhoto)));
+    QVERIFY(image->isKeptAsFile());
+    QVERIFY(!image->isDecoded());
+
+    const QImage painted = paintPage(&page);
+    QVERIFY(image->isDecoded());
+    QVERIFY(near(painted.pixelColor(60, 60), Qt::red));
+    QVERIFY(near(painted.pixelColor(5, 5), Qt::white));
+
+    // Asking for the pixels decodes them too; a copy is kept as the same file.
+    image->releaseDecoded();
+    QVERIFY(!image->isDecoded());
+    QCOMPARE(image->toImage().size(), kPhoto);
+    std::unique_ptr<BImage> copy(static_cast<BImage *>(image->clone()));
+    QVERIFY(copy->isKeptAsFile());
+    QCOMPARE(copy->sourcePath(), image->sourcePath());
+    QVERIFY(near(copy->toImage().pixelColor(3, 3), Qt::red));
+}
+
+void TestPictureCache::smallPaintDecodesAPreview()
+{
+    BPage page;
+    BImage *image = keptPicture(&page, writePhoto(QStringLiteral("green.jpg"), Qt::green));
+    QVERIFY(image);
+    const qint64 before = PictureCache::instance()->decodedBytes();
+
+    const QImage preview = paintPage(&page, 0.125);
+    QVERIFY(near(preview.pixelColor(10, 10), Qt::green));
+    QVERIFY(image->isDecoded());
+    QVERIFY(PictureCache::instance()->decodedBytes() - before <= fullBytes() / 16);
+
+    // Painted at its size, or read, it is decoded whole.
+    const QImage whole = paintPage(&page);
+    QVERIFY(near(whole.pixelColor(170, 130), Qt::green));
+    QCOMPARE(PictureCache::instance()->decodedBytes() - before, fullBytes());
+    QCOMPARE(image->pixmap().size(), kPhoto);
+}
+
+void TestPictureCache::oldestUnshownPicturesAreReleased()
+{
+    const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    std::vector<std::unique_ptr<BPage>> pages;
+    QList<BImage *> images;
+    for (int i = 0; i < 5; ++i) {
+        pages.push_back(std::make_unique<BPage>());
+        images.append(
+                keptPicture(pages.back().get(),
+                            writePhoto(QStringLiteral("page%1.png").arg(i), colors[i], "PNG")));
+        QVERIFY(images.last());
+    }
+    // The first page is on the board.
+    QGraphicsView board(pages.front().get());
+    board.show();
+
+    PictureCache::instance()->setBudget(fullBytes() * 7 / 2);
+    for (const auto &page : pages)
+        paintPage(page.get());
+    // Three pictures fit: the one on the board and those of the last pages painted.
+    QVERIFY(images.at(0)->isDecoded());
+    QVERIFY(!images.at(1)->isDecoded());
+    QVERIFY(!images.at(2)->isDecoded());
+    QVERIFY(images.at(3)->isDecoded());
+    QVERIFY(images.at(4)->isDecoded());
+    QVERIFY(PictureCache::instance()->decodedBytes() <= fullBytes() * 7 / 2);
+
+    // A released picture comes back as it was when its page is painted again.
+    QVERIFY(near(paintPage(pages.at(1).get()).pixelColor(60, 60), Qt::green));
+    QVERIFY(images.at(1)->isDecoded());
+    QVERIFY(!images.at(3)->isDecoded());
+
+    // A picture that goes leaves the cache.
+    pages.clear();
+    QCOMPARE(PictureCache::instance()->decodedCount(), 0);
+    QCOMPARE(PictureCache::instance()->decodedBytes(), qint64(0));
+}
+
+void TestPictureCache::changedPictureIsNoLongerKept_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("pixmap set") << QStringLiteral("pixmap");
+    QTest::newRow("record with pixels") << QStringLiteral("record");
+    QTest::newRow("file renamed in a record") << QStringLiteral("rename");
+}
+
+void TestPictureCache::changedPictureIsNoLongerKept()
+{
+    QFETCH(QString, change);
+    BPage page;
+    const QString path = writePhoto(QStringLiteral("blue.jpg"), Qt::blue);
+    BImage *image = keptPicture(&page, path);
+    QVERIFY(image);
+    QColor expected = Qt::blue;
+    if (change == QLatin1String("pixmap")) {
+        QPixmap pasted(kPhoto);
+        pasted.fill(Qt::magenta);
+        image->setPixmap(QPointF(20, 20), pasted);
+        expected = Qt::magenta;
+    } else if (change == QLatin1String("record")) {
+        BImage other;
+        QPixmap pixels(kPhoto);
+        pixels.fill(Qt::darkYellow);
+        other.setPixmap(QPointF(0, 0), pixels);
+        BProperties record;
+        record.insert(QStringLiteral("pixmap"),
+                      other.properties(0).value(QStringLiteral("pixmap")));
+        image->setProperties(record);
+        expected = Qt::darkYellow;
+    } else {
+        // The pixels stay those of the file the picture was opened from.
+        const QString renamed = writePhoto(QStringLiteral("other.jpg"), Qt::black);
+        BProperties record;
+        record.insert(QStringLiteral("fileSource"), renamed);
+        image->setProperties(record);
+        QCOMPARE(image->sourcePath(), renamed);
+    }
+    QVERIFY(!image->isKeptAsFile());
+    QVERIFY(image->isDecoded());
+    // Its pixels stay: no budget releases them.
+    PictureCache::instance()->setBudget(1);
+    QVERIFY(image->isDecoded());
+    QVERIFY(near(paintPage(&page).pixelColor(60, 60), expected));
+}
+
+void TestPictureCache::brokenFilesTakeTheOrdinaryRoad()
+{
+    BPage page;
+    // A file whose header does not read is decoded as before, and leaves the page.
+    const QString garbage = QDir(mediaFolder()).filePath(QStringLiteral("garbage.jpg"));
+    QFile file(garbage);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64, 'x'));
+    file.close();
+    QPointer<BImage> refused = keptPicture(&page, garbage);
+    QVERIFY(refused);
+    QVERIFY(!refused->isKeptAsFile());
+    QTRY_VERIFY(refused.isNull());
+
+    // A file that breaks after it was opened paints nothing and is not read again.
+    const QString path = writePhoto(QStringLiteral("broken-later.jpg"), Qt::red);
+    BImage *image = keptPicture(&page, path);
+    QVERIFY(image);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(garbage, path));
+    const QImage painted = paintPage(&page);
+    QVERIFY(near(painted.pixelColor(60, 60), Qt::white));
+    QVERIFY(!image->isKeptAsFile());
+    QCOMPARE(image->sourcePath(), path);
+}
+
+TAVRIN_TEST_MAIN(TestPictureCache)
+#include "tst_picturecache.moc"

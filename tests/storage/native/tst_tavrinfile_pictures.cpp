@@ -1,0 +1,246 @@
+// Pictures of native documents: a file written before pictures were kept packed opens and is
+// written back alike, and pictures that were never shown go back into the package unchanged.
+#include "common/testenvironment.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "storage/formats/documentfixture.h"
+#include "storage/native/tavrinfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+using namespace DocumentFixture;
+
+namespace {
+constexpr int kPlainHeader = 12;
+constexpr int kLessonPages = 100;
+
+// The package's entries by name, read as the program reads them.
+QMap<QString, QByteArray> packageEntries(const QString &path)
+{
+    QFile file(path);
+    QMap<QString, QByteArray> entries;
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(kPlainHeader))
+        return entries;
+    BZipReader reader(&file);
+    for (const BZipReader::FileInfo &info : reader.entries())
+        entries.insert(info.filePath, reader.fileData(info.filePath));
+    return entries;
+}
+
+// The page and object records of a page description, without the time each object was saved.
+QList<BProperties> descriptionRecords(const QByteArray &pages)
+{
+    QList<BProperties> records;
+    QXmlStreamReader reader(pages);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        BProperties record = TavrinFile::readAttributes(reader);
+        record.insert(QStringLiteral("element"), reader.name().toString());
+        for (const QString &key : record.keys()) {
+            if (key.endsWith(QLatin1String("timestamp")))
+                record.remove(key);
+        }
+        // A text's height is laid out again from its HTML with the machine's fonts.
+        if (record.value(QStringLiteral("objectType")) == QLatin1String("T_TEXT"))
+            record.remove(QStringLiteral("height"));
+        records.append(record);
+    }
+    return records;
+}
+
+// A small grainy photo of its own for each page.
+QByteArray photoBytes(int seed)
+{
+    QImage image(48, 32, QImage::Format_RGB32);
+    QRandomGenerator random{quint32(seed)};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(seed * 2, int(random.bounded(256)), (x * 5) % 256));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 80);
+    return bytes;
+}
+
+// The picture of the id on the page, a member of a group included.
+BImage *pictureById(BPage *page, const QString &id)
+{
+    for (BObject *object : page->objectList(false, true)) {
+        if (object->objectId() == id)
+            return dynamic_cast<BImage *>(object);
+    }
+    return nullptr;
+}
+
+QList<BImage *> picturesOf(BDocument *document)
+{
+    QList<BImage *> pictures;
+    for (BPage *page : document->pages()) {
+        for (BObject *object : page->objectList(true, true)) {
+            if (auto *picture = dynamic_cast<BImage *>(object))
+                pictures.append(picture);
+        }
+    }
+    return pictures;
+}
+} // namespace
+
+class TestTavrinFilePictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void olderDocumentOpensAndSavesAlike();
+    void unshownPicturesComeBackByteIdentical();
+
+private:
+    std::unique_ptr<BDocument> load(const QString &path);
+    bool save(BDocument *document, const QString &path);
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TavrinFile> m_file;
+};
+
+void TestTavrinFilePictures::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_file = std::make_unique<TavrinFile>();
+    QLocale::setDefault(QLocale(QLocale::German));
+}
+
+void TestTavrinFilePictures::cleanup()
+{
+    m_file.reset();
+    m_dir.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+std::unique_ptr<BDocument> TestTavrinFilePictures::load(const QString &source)
+{
+    auto document = std::make_unique<BDocument>(BDocument::BoardDocument);
+    m_file->setDocument(document.get());
+    QSignalSpy failures(m_file.get(), &IOPages::loadError);
+    if (!m_file->load(source, QString(), true) || failures.count() != 0)
+        return nullptr;
+    return document;
+}
+
+bool TestTavrinFilePictures::save(BDocument *document, const QString &target)
+{
+    m_file->setDocument(document);
+    return m_file->save(target, QString());
+}
+
+void TestTavrinFilePictures::olderDocumentOpensAndSavesAlike()
+{
+    // Written by the program before its pictures were kept packed: two pages, photos (one
+    // of them twice), a picture in a group, a pasted picture and a picture background.
+    const QString older = QFINDTESTDATA("../../data/older-lesson.tavrin");
+    QVERIFY(!older.isEmpty());
+    std::unique_ptr<BDocument> document = load(older);
+    QVERIFY(document);
+    QCOMPARE(document->pageCount(), 2);
+    BPage *first = document->page(0);
+    BPage *second = document->page(1);
+    const struct
+    {
+        BPage *page;
+        QString id;
+        QSize size;
+    } pictures[] = {{first, QStringLiteral("photo1"), {64, 48}},
+                    {first, QStringLiteral("photo2"), {64, 48}},
+                    {first, QStringLiteral("sticker1"), {32, 24}},
+                    {second, QStringLiteral("scan1"), {80, 60}},
+                    {second, QStringLiteral("pasted1"), {20, 10}}};
+    for (const auto &expected : pictures) {
+        BImage *picture = pictureById(expected.page, expected.id);
+        QVERIFY2(picture, qPrintable(expected.id));
+        QCOMPARE(picture->loadState(), int(BImage::Loaded));
+        QCOMPARE(picture->toImage().size(), expected.size);
+    }
+    QVERIFY(first->objectById(QStringLiteral("stroke1")));
+    QVERIFY(first->objectById(QStringLiteral("text1")));
+    QCOMPARE(second->background().pixmap.size(), QSize(40, 30));
+
+    // Saved again, the package holds the same entries, every picture byte for byte, and the
+    // same records; its entries are stored or deflated, both of which the earlier reader
+    // reads, and it opens again.
+    const QString again = path(QStringLiteral("again.tavrin"));
+    QVERIFY(save(document.get(), again));
+    const QMap<QString, QByteArray> before = packageEntries(older);
+    const QMap<QString, QByteArray> after = packageEntries(again);
+    QCOMPARE(after.keys(), before.keys());
+    for (const QString &name : before.keys()) {
+        if (name != QLatin1String("pages.xml"))
+            QVERIFY2(after.value(name) == before.value(name), qPrintable(name));
+    }
+    QCOMPARE(descriptionRecords(after.value(QStringLiteral("pages.xml"))),
+             descriptionRecords(before.value(QStringLiteral("pages.xml"))));
+    const QList<BPropertiesList> records = snapshot(document.get());
+    document.reset();
+    std::unique_ptr<BDocument> reopened = load(again);
+    QVERIFY(reopened);
+    QCOMPARE(snapshot(reopened.get()), records);
+}
+
+void TestTavrinFilePictures::unshownPicturesComeBackByteIdentical()
+{
+    QHash<QString, QByteArray> photos;
+    {
+        BDocument document(BDocument::BoardDocument);
+        for (int i = 0; i < kLessonPages; ++i) {
+            const QString name = QStringLiteral("photo%1.jpg").arg(i);
+            QVERIFY(writeBytes(path(name), photoBytes(i)));
+            photos.insert(name, photoBytes(i));
+            BPage *page = i == 0 ? document.currentPage()
+                                 : document.addPage(QString(), QStringLiteral("Default"));
+            QVERIFY(addPicture(page, path(name), QRectF(10, 10, 48, 32)));
+            addStroke(page, i);
+        }
+        QVERIFY(save(&document, path(QStringLiteral("lesson.tavrin"))));
+    }
+
+    // Opened, none of the pictures is decoded; saved again, each goes back as it came.
+    std::unique_ptr<BDocument> opened = load(path(QStringLiteral("lesson.tavrin")));
+    QVERIFY(opened);
+    QCOMPARE(opened->pageCount(), kLessonPages);
+    QList<BImage *> pictures = picturesOf(opened.get());
+    QCOMPARE(pictures.size(), kLessonPages);
+    for (BImage *picture : qAsConst(pictures))
+        QVERIFY(!picture->isDecoded());
+    QVERIFY(save(opened.get(), path(QStringLiteral("again.tavrin"))));
+    for (BImage *picture : qAsConst(pictures))
+        QVERIFY(!picture->isDecoded());
+    opened.reset();
+
+    const QMap<QString, QByteArray> entries = packageEntries(path(QStringLiteral("again.tavrin")));
+    QCOMPARE(entries.size(), kLessonPages + 1);
+    for (auto it = photos.constBegin(); it != photos.constEnd(); ++it)
+        QVERIFY2(entries.value(it.key()) == it.value(), qPrintable(it.key()));
+
+    // Closed and opened again, the pictures' files are the photos as they were.
+    std::unique_ptr<BDocument> reopened = load(path(QStringLiteral("again.tavrin")));
+    QVERIFY(reopened);
+    pictures = picturesOf(reopened.get());
+    QCOMPARE(pictures.size(), kLessonPages);
+    for (BImage *picture : qAsConst(pictures)) {
+        const QString name = QFileInfo(picture->sourcePath()).fileName();
+        QVERIFY2(readBytes(picture->sourcePath()) == photos.value(name), qPrintable(name));
+    }
+}
+
+TAVRIN_TEST_MAIN(TestTavrinFilePictures)
+#include "tst_tavrinfile_pictures.moc"
