@@ -1,6 +1,6 @@
 // How long the main window is frozen by one auto-save of a 100-page lesson (50 strokes and a
 // 1920 x 1080 picture on each page): the time from the tick until control is back in the event
-// loop (gui_ms, the goal is under 200 ms), and separately the time until the copy is on disk
+// loop (gui_ms, the goal is under 100 ms), and separately the time until the copy is on disk
 // (total_ms), which the packing in the background takes. For comparison, the same document
 // saved in one go on the GUI thread, as an ordinary save does it.
 #include "app/autosaver.h"
@@ -25,7 +25,10 @@
 #include <memory>
 
 namespace {
-constexpr double kGoalMs = 200.0;
+constexpr double kGoalMs = 100.0;
+// An ordinary save of the lesson in half of the 1.49 s it took when every picture was deflated
+// again.
+constexpr double kSaveGoalMs = 745.0;
 
 void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
 
@@ -96,6 +99,7 @@ void saveInOneGo(benchmark::State &state)
             state.SkipWithError("the save wrote no file");
     }
     state.counters["worst_ms"] = worstMs;
+    state.counters["goal_ms"] = kSaveGoalMs;
     state.counters["file_MB"] = double(QFileInfo(data.copy).size()) / (1024.0 * 1024.0);
 }
 
