@@ -1,5 +1,6 @@
 #include "viewcontroller.h"
 
+#include "base/linkopener.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
 #include "model/bdocument.h"
@@ -9,7 +10,6 @@
 #include "storage/formats/bdocumentmanager.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -52,9 +52,18 @@ void ViewController::itemHyperLinkClicked(QString link, int type)
             emit ToolSelection::instance()->showWebView(link.mid(1));
             break;
         }
+        // A link in a document opens files and pages with the desktop's handler, never a
+        // program: a refused link is only reported.
+        const QUrl url = QUrl::fromUserInput(link);
+        const QString refused = LinkOpener::refusal(url);
+        if (!refused.isEmpty()) {
+            qDebug() << "Hyperlink refused:" << refused;
+            emit userMessage(refused);
+            break;
+        }
         if (type == FileLink)
             Settings::instance()->desktopMode();
-        if (!QDesktopServices::openUrl(QUrl::fromUserInput(link)))
+        if (!LinkOpener::open(url))
             qDebug() << "Hyperlink error, unable to invoke open file:" << link;
         break;
     }
