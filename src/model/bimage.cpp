@@ -102,12 +102,11 @@ BImage::BImage(const BImage &other)
     , _isMovie(other._isMovie)
     , _loadState(other._loadState)
     , _threadedLoading(other._threadedLoading)
-    , m_keptAsFile(other.m_keptAsFile)
-    , m_fileSize(other.m_fileSize)
 {
     setupItem();
-    if (m_keptAsFile && !_pixmap.isNull())
-        PictureCache::instance()->touch(this, pixmapBytes(_pixmap));
+    // A copy may outlive the document whose folder holds the file: it keeps the pixels.
+    if (other.m_keptAsFile)
+        _pixmap = other.pixmap();
     if (_isMovie) {
         ensureMovie();
         _movie->setFileName(_fileSource);

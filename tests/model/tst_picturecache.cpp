@@ -104,13 +104,18 @@ void TestPictureCache::keptPictureDecodesWhenPainted()
     QVERIFY(near(painted.pixelColor(60, 60), Qt::red));
     QVERIFY(near(painted.pixelColor(5, 5), Qt::white));
 
-    // Asking for the pixels decodes them too; a copy is kept as the same file.
+    // Asking for the pixels decodes them too.
     image->releaseDecoded();
     QVERIFY(!image->isDecoded());
     QCOMPARE(image->toImage().size(), kPhoto);
+
+    // A copy, as the clipboard keeps it, holds the pixels: it may outlive the file.
+    image->releaseDecoded();
     std::unique_ptr<BImage> copy(static_cast<BImage *>(image->clone()));
-    QVERIFY(copy->isKeptAsFile());
+    QVERIFY(!copy->isKeptAsFile());
     QCOMPARE(copy->sourcePath(), image->sourcePath());
+    QVERIFY(QFile::remove(image->sourcePath()));
+    QCOMPARE(copy->toImage().size(), kPhoto);
     QVERIFY(near(copy->toImage().pixelColor(3, 3), Qt::red));
 }
 
