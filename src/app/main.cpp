@@ -3,6 +3,7 @@
 #include "core/appinstancemonitor.h"
 #include "core/appupdate.h"
 #include "core/commandline.h"
+#include "core/commandlineactions.h"
 #include "core/logger.h"
 #include "core/screendetection.h"
 #include "core/settings.h"
@@ -11,6 +12,7 @@
 #include "model/base/bproperties.h"
 #include "platform/terminationsignalwatcher.h"
 #include "storage/formats/bdocumentmanager.h"
+#include "storage/iwb/iwbfile.h"
 #include "storage/zip/zipwrapper.h"
 
 #include <QApplication>
@@ -52,6 +54,18 @@ void endOnTermination(MainWindow *window, int signalNumber)
         && (window->autoSaves()->keepCopyForRestore() || requests > 1))
         documents->setDocumentModified(false);
     window->close();
+}
+
+// A file given on its own, as the desktop does when a lesson is opened with the program, is
+// loaded before the actions that follow it.
+void queueGivenFiles(const QStringList &arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &word = arguments.at(i);
+        if (word.startsWith(QLatin1Char('-')))
+            break;
+        CommandLineActions::instance()->parseAction({QStringLiteral("load"), word});
+    }
 }
 } // namespace
 
@@ -111,6 +125,7 @@ int main(int argc, char *argv[])
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments.append(argv[i] ? QString::fromUtf8(argv[i]) : QString());
+    queueGivenFiles(rawArguments);
     commandLine->processActions(rawArguments);
 
     ScreenDetection *screens = ScreenDetection::instance();
@@ -126,6 +141,8 @@ int main(int argc, char *argv[])
     QApplication::setFont(font);
 
     auto window = std::make_unique<MainWindow>();
+    // The whiteboard format sits above the document manager's layer, so it joins here.
+    window->documents()->setHandler(BDocumentManager::IwbFormat, new IwbFile);
     screens->placeOnScreen(window.get(), false, !settings->classicMode && !settings->startWindowed);
     if (QScreen *chosen = screens->screen(-1)) {
         if (QWindow *handle = window->windowHandle())
