@@ -167,6 +167,14 @@ void CustomWidget::setBackgroundImageHoverPath(const QString &path)
 void CustomWidget::setIconPixmaps(const QPixmap &icon, const QPixmap &checked,
                                   Qt::AspectRatioMode mode)
 {
+    applyIconPixmaps(icon, checked, mode);
+    update();
+}
+
+void CustomWidget::applyIconPixmaps(const QPixmap &icon, const QPixmap &checked,
+                                    Qt::AspectRatioMode mode)
+{
+    m_iconLoadPending = false;
     m_iconGray = QPixmap();
     m_iconAspectMode = mode;
     m_icon = icon;
@@ -175,7 +183,20 @@ void CustomWidget::setIconPixmaps(const QPixmap &icon, const QPixmap &checked,
     themeReplaceIconColor();
     m_icon = scaledTo(m_icon, size(), mode);
     m_iconChecked = scaledTo(m_iconChecked, size(), mode);
-    update();
+}
+
+QPixmap CustomWidget::icon() const
+{
+    // Loading fills the caches of a widget that is otherwise unchanged.
+    const_cast<CustomWidget *>(this)->loadPendingIcon();
+    return m_icon;
+}
+
+void CustomWidget::loadPendingIcon()
+{
+    if (m_iconLoadPending)
+        applyIconPixmaps(cachedPixmap(m_iconPath), cachedPixmap(m_iconCheckedPath),
+                         m_iconAspectMode);
 }
 
 void CustomWidget::setIcon(const QPixmap &icon)

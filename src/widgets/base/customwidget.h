@@ -119,7 +119,7 @@ public:
     void setBackgroundImageHoverPath(const QString &path);
     void setIconPixmaps(const QPixmap &icon, const QPixmap &checked = QPixmap(),
                         Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio);
-    QPixmap icon() const { return m_icon; }
+    QPixmap icon() const;
     void setIcon(const QPixmap &icon);
     // A resource path (":/...") or an absolute file path is loaded as it is; any other text
     // is first looked up as a theme icon name ("normal;checked" pairs are split).
@@ -280,6 +280,9 @@ private:
     void layoutText();
     void rescaleTextIcon();
     void makeGrayIcon();
+    // Decodes and scales the pictures that setIconPath only noted.
+    void loadPendingIcon();
+    void applyIconPixmaps(const QPixmap &icon, const QPixmap &checked, Qt::AspectRatioMode mode);
     QImage grayImage(const QImage &source) const;
     void clearMovie();
     bool hasCheckedLook() const;
@@ -361,6 +364,7 @@ private:
     Qt::AspectRatioMode m_backgroundAspectMode = Qt::IgnoreAspectRatio;
     Qt::AspectRatioMode m_iconAspectMode = Qt::IgnoreAspectRatio;
     bool m_iconsResizePending = false;
+    bool m_iconLoadPending = false;
     QMovie *m_movie = nullptr;
     QMetaObject::Connection m_movieResizedConnection;
     QMetaObject::Connection m_movieUpdatedConnection;

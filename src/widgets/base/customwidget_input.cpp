@@ -155,6 +155,7 @@ void CustomWidget::startDrag()
         text = QUrl::fromUserInput(text).toString();
     mimeData->setText(text);
     drag->setMimeData(mimeData);
+    loadPendingIcon();
     if (!m_icon.isNull())
         drag->setPixmap(m_icon.scaled(kDragPictureSide, kDragPictureSide, Qt::KeepAspectRatio,
                                       Qt::FastTransformation));

@@ -59,6 +59,7 @@ QTransform pictureTransform(const QSize &picture, const QSize &widget, bool flip
 
 bool CustomWidget::hasCheckedLook() const
 {
+    const_cast<CustomWidget *>(this)->loadPendingIcon();
     return m_backgroundColorChecked.isValid() || !m_backgroundImageChecked.isNull()
            || !m_iconChecked.isNull();
 }
@@ -69,6 +70,7 @@ void CustomWidget::paintEvent(QPaintEvent *)
         m_iconsResizePending = false;
         updateIconsSize();
     }
+    loadPendingIcon();
 
     QPainter painter(this);
     const bool checkedState = m_isChecked || m_pressed;

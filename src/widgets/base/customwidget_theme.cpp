@@ -202,7 +202,13 @@ void CustomWidget::setIconPath(const QString &path, const QString &checkedPath,
         }
     }
 
-    setIconPixmaps(cachedPixmap(m_iconPath), cachedPixmap(m_iconCheckedPath), mode);
+    // Decoded and scaled when first painted or asked for: most pictures of the interface sit
+    // in panels that a lesson may never open, and the window appears sooner without them.
+    m_icon = QPixmap();
+    m_iconChecked = QPixmap();
+    m_iconGray = QPixmap();
+    m_iconLoadPending = true;
+    update();
 }
 
 void CustomWidget::updateIconsSize()
