@@ -297,6 +297,11 @@ QString IwbFile::checkContent(const QByteArray &content) const
                 .arg(reader.lineNumber())
                 .arg(reader.errorString());
     }
+    // Nothing would be read; the document on the board must not be cleared for it.
+    if (pages == 0) {
+        qWarning("IwbFile: the content holds no page");
+        return tr("%1 holds no pages.").arg(QFileInfo(fileName()).fileName());
+    }
     m_pagesToRead = pages;
     return QString();
 }
