@@ -5,8 +5,9 @@ TAVRIN_BUILD="${TAVRIN_BENCH_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && 
 TAVRIN_BUILD_TYPE=Release
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-# Debian ships Google Benchmark as libbenchmark-dev.
-tavrin_install_packages libbenchmark-dev
+# Debian ships Google Benchmark as libbenchmark-dev; the start-up benchmark runs its own Xvfb
+# and watches it through xcb.
+tavrin_install_packages libbenchmark-dev xvfb libxcb1-dev
 tavrin_configure -DTAVRIN_BUILD_BENCHMARKS=ON -DTAVRIN_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 tavrin_build --target tavrin_benchmarks
 

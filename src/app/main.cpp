@@ -8,6 +8,7 @@
 #include "core/screendetection.h"
 #include "core/settings.h"
 #include "core/startupdialog.h"
+#include "firstexposewatcher.h"
 #include "mainwindow.h"
 #include "model/base/bproperties.h"
 #include "platform/terminationsignalwatcher.h"
@@ -148,7 +149,6 @@ int main(int argc, char *argv[])
         if (QWindow *handle = window->windowHandle())
             handle->setScreen(chosen);
     }
-    splash.finish(window.get());
 
     if (settings->startInDesktopMode)
         window->showDesktopMode();
@@ -158,6 +158,12 @@ int main(int argc, char *argv[])
         window->showNormal();
     else
         window->showFullScreen();
+    // The splash leaves the moment the window is on the screen; the start-up never waits for
+    // that. The desktop mode keeps the window hidden, so the splash leaves at once there.
+    if (window->isVisible())
+        FirstExposeWatcher::watch(window->windowHandle(), [&splash] { splash.close(); });
+    else
+        splash.close();
 
     // SIGTERM and SIGINT close the window as the user would, so settings and log are kept.
     TerminationSignalWatcher terminationWatcher;
