@@ -3,7 +3,8 @@
 # their own and runs them over seeds the program writes itself plus the shared corpus.
 #
 #   scripts/fuzz.sh [target|all] [seconds]
-#       fuzzes one target (zipreader, nativedocument, pagerecords, recordcodecs, svgreader) or all of
+#       fuzzes one target (zipreader, nativedocument, pagerecords, recordcodecs, svgreader,
+#       iwbreader) or all of
 #       them for the given time each (default 600) on TAVRIN_FUZZ_JOBS processes (default 4).
 #       The corpus grows in $TAVRIN_FUZZ_BUILD/corpus/<target>; crashes, hangs and leaks
 #       are kept in $TAVRIN_FUZZ_BUILD/artifacts/<target>/.
@@ -16,7 +17,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 TAVRIN_BUILD="${TAVRIN_FUZZ_BUILD:-$TAVRIN_ROOT/build-fuzzing}"
 FUZZ_DIR="$TAVRIN_ROOT/fuzz"
 SHARED_CORPUS="$TAVRIN_ROOT/../shared/corpus"
-ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs svgreader)
+ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs svgreader iwbreader)
 CHECK_RUNS="${TAVRIN_FUZZ_CHECK_RUNS:-3000}"
 
 tavrin_install_packages clang libclang-rt-14-dev python3
@@ -37,7 +38,7 @@ seeds="$TAVRIN_BUILD/seeds"
 rm -rf "$seeds"
 # The platform plugin's own allocations outlive the seed writer; they are no leak of ours.
 ASAN_OPTIONS=detect_leaks=0 "$TAVRIN_BUILD/fuzz/tavrin_fuzz_seeds" "$seeds/made" 2>/dev/null
-mkdir -p "$seeds"/{zipreader,nativedocument,pagerecords,recordcodecs,svgreader}
+mkdir -p "$seeds"/{zipreader,nativedocument,pagerecords,recordcodecs,svgreader,iwbreader}
 cp "$seeds"/made/zip/* "$seeds/zipreader/"
 cp "$seeds"/made/native/* "$seeds/nativedocument/"
 cp "$seeds"/made/pages/* "$seeds/pagerecords/"
@@ -47,6 +48,24 @@ if [ -d "$SHARED_CORPUS/svg" ]; then
     find "$SHARED_CORPUS/svg" -name '*.svg' -size -64k -exec cp {} "$seeds/svgreader/" \;
 fi
 cp "$FUZZ_DIR"/seeds/svgreader/*.svg "$seeds/svgreader/" 2>/dev/null || true
+# IWB: the hand-made content bare and packed with a picture, and archives that hold no lesson.
+cp "$FUZZ_DIR"/seeds/iwbreader/*.xml "$seeds/iwbreader/"
+python3 - "$FUZZ_DIR/seeds/iwbreader/lesson.xml" "$seeds/iwbreader/lesson.iwb" <<'PY'
+import struct, sys, zipfile, zlib
+def png(width, height):
+    rows = b''.join(b'\x00' + b'\xff\x00\x00' * width for _ in range(height))
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    header = struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)
+    return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b'')
+with zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_DEFLATED) as package:
+    package.writestr('content.xml', open(sys.argv[1], 'rb').read())
+    package.writestr('background-image.png', png(8, 8))
+    package.writestr('images/dot.png', png(4, 3))
+PY
+if [ -d "$SHARED_CORPUS/zip" ]; then
+    find "$SHARED_CORPUS/zip" -maxdepth 1 -name 'go-*.zip' -exec cp {} "$seeds/iwbreader/" \;
+fi
 if [ -d "$SHARED_CORPUS/zip" ]; then
     find "$SHARED_CORPUS/zip" -name '*.zip' -exec cp {} "$seeds/zipreader/" \;
 fi
