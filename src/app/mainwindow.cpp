@@ -79,7 +79,6 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    releaseOneTouchPalette();
     Settings *settings = Settings::instance();
     // A normal end leaves no copy behind to be offered at the next start.
     if (autoSaver)

@@ -206,8 +206,6 @@ private:
     void buildHandles();
     void buildTouchMenu();
     void buildClassicMenu();
-    // The one-touch palette outlives the window that made it, as the process's one palette.
-    void releaseOneTouchPalette();
     // The menus and the command line ask for document commands through Settings' signals.
     void connectDocumentRequests();
 

@@ -27,15 +27,6 @@ void MainWindow::buildTouchMenu()
     connect(modernMenu, &ModernMenu::resetPageTransform, this, &MainWindow::resetPageTransform);
 }
 
-void MainWindow::releaseOneTouchPalette()
-{
-    OneTouchTool *palette = OneTouchTool::instance();
-    if (palette->parentWidget() != this)
-        return;
-    palette->hide();
-    palette->setParent(nullptr, palette->windowFlags());
-}
-
 void MainWindow::buildClassicMenu()
 {
     classicMenu = new ClassicMenu(this);
