@@ -156,6 +156,7 @@ QString Settings::openDocumentFilters()
 QString Settings::saveDocumentFilters()
 {
     return QStringList{QStringLiteral("Interactive White Board (*.tavrin)"),
+                       QStringLiteral("White Board (*.iwb)"),
                        QStringLiteral("SMART Notebook (*.notebook)")}
             .join(QStringLiteral(";;"));
 }

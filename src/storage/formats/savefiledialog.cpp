@@ -163,6 +163,9 @@ void SaveFileDialog::addNotesCheckBox()
 
 void SaveFileDialog::fileTypeChanged(const QString &text)
 {
+    // The chosen type gives a typed name its ending, and with it the format it is saved in.
+    if (!text.isEmpty())
+        setDialogDefaultSuffix(this, text);
     const bool native = text.contains(kNativeType, Qt::CaseInsensitive);
     if (m_notesBox) {
         NotesAccess *notes = NotesAccess::registered();
