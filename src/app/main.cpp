@@ -57,10 +57,12 @@ void endOnTermination(MainWindow *window, int signalNumber)
     window->close();
 }
 
-// A file given on its own, as the desktop does when a lesson is opened with the program, is
-// loaded before the actions that follow it.
+// A lesson file given before command-line actions is opened first, so that the actions work
+// on it. Given alone, it is the window's to open once the restore offer has been dealt with.
 void queueGivenFiles(const QStringList &arguments)
 {
+    if (arguments.size() <= 2)
+        return;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &word = arguments.at(i);
         if (word.startsWith(QLatin1Char('-')))
