@@ -98,6 +98,41 @@ QList<TextureStamp> stampsFromText(const QString &text)
     return stamps;
 }
 
+// Strokes of one pen carry the same pattern: a page of them built from a document decodes it
+// once, and a save encodes it once.
+QPixmap patternFromText(const QString &text)
+{
+    struct Decoded
+    {
+        QString text;
+        QPixmap pixmap;
+    };
+    // Kept until the process ends, as the stroke buffers are.
+    static auto *last = new Decoded();
+    if (text != last->text) {
+        last->pixmap = checkedValueFromBase64<QPixmap>(text, &CheckedStreamReader::skipImage);
+        last->text = text;
+    }
+    return last->pixmap;
+}
+
+QString patternToText(const QPixmap &pattern)
+{
+    struct Encoded
+    {
+        qint64 key = 0;
+        QString text;
+    };
+    static auto *last = new Encoded();
+    // The key names the pixels: a changed or detached picture has a new one.
+    const qint64 key = pattern.cacheKey();
+    if (key == 0 || key != last->key) {
+        last->text = streamToBase64(pattern);
+        last->key = key;
+    }
+    return last->text;
+}
+
 bool isOneOf(int type, std::initializer_list<int> types)
 {
     for (int t : types) {
@@ -332,7 +367,7 @@ BProperties BPath::properties(int mode)
     insertIfChanged(kTriangleShowInscribedCircle, flag(m_triangleShowInscribedCircle), record);
     insertIfChanged(kOpacity, number(m_usesCache ? m_strokeOpacity : opacity()), record);
     insertIfChanged(kShapeInitRect, streamToBase64(m_shapeInitRect), record);
-    insertIfChanged(kPattern, streamToBase64(m_pattern), record);
+    insertIfChanged(kPattern, patternToText(m_pattern), record);
     insertIfChanged(kPoints, pointListToBase64(m_points), record);
     insertIfChanged(kPath, pathToBase64(m_path), record);
     insertIfChanged(kMagicShape, pathToBase64(m_magicShape), record);
@@ -386,7 +421,7 @@ void BPath::setProperties(const BProperties &properties)
         } else if (key == kShapeInitRect) {
             m_shapeInitRect = checkedValueFromBase64<QRectF>(value, &CheckedStreamReader::skipRect);
         } else if (key == kPattern) {
-            m_pattern = checkedValueFromBase64<QPixmap>(value, &CheckedStreamReader::skipImage);
+            m_pattern = patternFromText(value);
         } else if (key == kPoints) {
             m_points = pointListFromBase64(value);
         } else if (key == kMagicShape) {

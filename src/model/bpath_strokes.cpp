@@ -40,6 +40,24 @@ int clampSide(double side)
 {
     return std::min(BPath::MaxPictureSide, std::max(1, static_cast<int>(side)));
 }
+
+// The last brush tip drawn. Strokes of one pen share their tip, so a page of strokes built from
+// a document draws it once; painting on a shared copy detaches it.
+struct BrushTip
+{
+    double size = 0.0;
+    double ratio = 0.0;
+    double angle = 0.0;
+    QColor color;
+    QPixmap pixmap;
+};
+
+BrushTip &lastBrushTip()
+{
+    // Kept until the process ends, as the stroke buffers are.
+    static auto *tip = new BrushTip();
+    return *tip;
+}
 } // namespace
 
 void BPath::startWithDot(QPainterPath &path, const QPointF &start, const QPointF &delta)
@@ -322,6 +340,14 @@ void BPath::makeBrushTip(double size, double ratio, double angle)
         qDebug() << "Error creating paint brush with size of 0.";
         return;
     }
+    BrushTip &last = lastBrushTip();
+    const QColor color = pen().color();
+    if (!last.pixmap.isNull() && last.size == size && last.ratio == ratio && last.angle == angle
+        && last.color == color) {
+        m_pattern = last.pixmap;
+        m_scaledStamp = last.pixmap;
+        return;
+    }
     const int side = clampSide(size * kBrushTipSpan);
     QPixmap tip(side, side);
     tip.fill(Qt::transparent);
@@ -334,9 +360,14 @@ void BPath::makeBrushTip(double size, double ratio, double angle)
     turn.translate(-half, -half);
     painter.setWorldTransform(turn);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(pen().color(), Qt::SolidPattern));
+    painter.setBrush(QBrush(color, Qt::SolidPattern));
     painter.drawEllipse(QRectF(half - size * ratio / 2.0, half - size / 2.0, size * ratio, size));
     painter.end();
+    last.size = size;
+    last.ratio = ratio;
+    last.angle = angle;
+    last.color = color;
+    last.pixmap = tip;
     m_pattern = tip;
     m_scaledStamp = tip;
 }

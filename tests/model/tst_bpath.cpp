@@ -80,6 +80,7 @@ private slots:
     void partialRecordKeepsShapeFlags();
     void settingSamePathRebuildsNothing();
     void copyLeavesStampsAndLineEnds();
+    void tipsAndPatternsFollowTheirStroke();
     void lassoReleaseEmitsArea();
     void freeShapeReleaseAsksForRecognition();
     void hitTest();
@@ -538,6 +539,38 @@ void TestBPath::settingSamePathRebuildsNothing()
 
     pen.setPolygon({QPointF(0, 0), QPointF(10, 0), QPointF(10, 10)});
     QCOMPARE(QPointF(pen.path().elementAt(pen.path().elementCount() - 1)), QPointF(0, 0));
+}
+
+void TestBPath::tipsAndPatternsFollowTheirStroke()
+{
+    Settings::instance()->usePenCache = true;
+    useParams(6, Qt::red);
+    BPath red(ToolSelection::T_PEN_PEN);
+    BPath redAgain(ToolSelection::T_PEN_PEN);
+    useParams(6, Qt::blue);
+    BPath blue(ToolSelection::T_PEN_PEN);
+    const QImage redTip = red.stampPixmap().toImage();
+    const QPoint middle(redTip.width() / 2, redTip.height() / 2);
+    QCOMPARE(QColor(redTip.pixel(middle)), QColor(Qt::red));
+    QCOMPARE(QColor(blue.stampPixmap().toImage().pixel(middle)), QColor(Qt::blue));
+    QCOMPARE(redAgain.pattern().toImage(), red.pattern().toImage());
+
+    // A pattern changed in place is recorded as it is now, and the other stroke keeps its own.
+    const BProperties before = red.properties(1);
+    red.pattern().fill(Qt::green);
+    const BProperties after = red.properties(1);
+    QVERIFY(after.contains(QStringLiteral("pattern")));
+    QVERIFY(after.value(QStringLiteral("pattern")) != before.value(QStringLiteral("pattern")));
+    QCOMPARE(QColor(redAgain.pattern().toImage().pixel(middle)), QColor(Qt::red));
+
+    // Records with different patterns give each stroke its own.
+    for (BPath *source : {&redAgain, &blue}) {
+        source->clearTrackedProperties();
+        BPath loaded(ToolSelection::T_PEN_PEN);
+        loaded.finishDrawing();
+        loaded.setProperties(source->properties(1));
+        QCOMPARE(loaded.pattern().toImage(), source->pattern().toImage());
+    }
 }
 
 void TestBPath::copyLeavesStampsAndLineEnds()
