@@ -32,6 +32,7 @@ private slots:
     void documentWithoutPagesHasAnEmptyPageSet();
     void filesOfOneNameKeepApartAndSharedFilesAreStoredOnce();
     void picturesInsideGroupsArePacked();
+    void missingPictureFileIsLeftOut();
     void ownFileReadsBack_data();
     void ownFileReadsBack();
     void viewBoxIsReadInBothSpellings();
@@ -331,6 +332,27 @@ void TestIwbFile::picturesInsideGroupsArePacked()
     auto *read = dynamic_cast<BImage *>(loaded->page(0)->objectById(picture->objectId(), true));
     QVERIFY(read);
     QVERIFY(read->sourcePath().startsWith(loaded->mediaFolder()));
+}
+
+void TestIwbFile::missingPictureFileIsLeftOut()
+{
+    BDocument document(BDocument::BoardDocument);
+    const QString cat = writePicture(path(QStringLiteral("pics/cat.png")), Qt::green);
+    BImage *picture = addPicture(document.currentPage(), cat);
+    QVERIFY(picture);
+    QVERIFY(QFile::remove(cat));
+
+    LogCapture log;
+    const QString package = path(QStringLiteral("missing.iwb"));
+    QVERIFY(save(&document, package));
+    QVERIFY(log.contains(QStringLiteral("IwbFile: Error trying to open %1").arg(cat)));
+    QCOMPARE(entryNames(package), QStringList({QStringLiteral("content.xml")}));
+    // The element and its link stay; the file may come back before the next save.
+    const QList<Element> all = elements(entryData(package, QStringLiteral("content.xml")));
+    QCOMPARE(find(all, QStringLiteral("image"), QStringLiteral("id"), picture->objectId())
+                     .value(QStringLiteral("xlink:href")),
+             QStringLiteral("cat.png"));
+    QCOMPARE(named(all, QStringLiteral("iwb:link")).size(), 1);
 }
 
 void TestIwbFile::ownFileReadsBack_data()
