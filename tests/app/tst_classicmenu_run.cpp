@@ -75,26 +75,7 @@ void TestClassicMenuRun::measureLayout()
 void TestClassicMenuRun::moreRowOpensAndClosesOnTheRealScreen()
 {
     ProgramRun run;
-    QDir().mkpath(run.userFolder());
-    QFile settingsFile(run.userFolder() + QStringLiteral("settings.data"));
-    QVERIFY(settingsFile.open(QIODevice::WriteOnly));
-    settingsFile.write("[General]\nclassicMode=true\n");
-    settingsFile.close();
-    run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    run.environment().insert(QStringLiteral("DISPLAY"), m_screen.display());
-    QVERIFY(run.start({}));
-    QVERIFY(run.waitUntilRunning());
-    const qint64 pid = run.process().processId();
-    QStringList mains;
-    QTRY_VERIFY_WITH_TIMEOUT(
-            !(mains = m_screen.windows(pid, QStringLiteral("Tavrin \\("))).isEmpty(), 20000);
-    // Without a window manager a maximize request changes nothing: the test gives the
-    // window the whole screen, as a desktop would.
-    m_screen.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), mains.first(),
-                      QStringLiteral("0"), QStringLiteral("0")});
-    m_screen.xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), mains.first(),
-                      QString::number(kScreenWidth), QString::number(kScreenHeight)});
-    QTest::qWait(1500);
+    QVERIFY(m_screen.startProgram(run, "[General]\nclassicMode=true\n"));
 
     QImage shot = m_screen.grab();
     QVERIFY(!shot.isNull());
@@ -104,15 +85,10 @@ void TestClassicMenuRun::moreRowOpensAndClosesOnTheRealScreen()
     QVERIFY(QColor(shot.pixel(inRow)) != kBarGrey);
 
     m_screen.click(m_more);
-    const auto rowShown = [&shot, inRow, this]() {
-        shot = m_screen.grab();
-        return !shot.isNull() && QColor(shot.pixel(inRow)) == kBarGrey;
-    };
-    QTest::qWaitFor(rowShown, 5000);
-    if (!rowShown()) {
-        shot.save(QStringLiteral("classicmenu-run-failure.png"));
-        QFAIL("no More row under the bar; screen saved as classicmenu-run-failure.png");
-    }
+    const auto rowShown
+            = [inRow](const QImage &screen) { return QColor(screen.pixel(inRow)) == kBarGrey; };
+    QVERIFY2(m_screen.waitForScreen(rowShown, &shot, QStringLiteral("classicmenu-run-failure.png")),
+             "no More row under the bar; screen saved as classicmenu-run-failure.png");
     // The row ends at the window's right edge and starts 765 pixels before it.
     QCOMPARE(m_moreRow.right(), kScreenWidth - 1);
     QVERIFY(QColor(shot.pixel(m_moreRow.x() - 3, m_moreRow.y() + 30)) != kBarGrey);

@@ -102,40 +102,16 @@ void TestTouchMenuRun::measureLayout()
 void TestTouchMenuRun::penDrawSaveThroughTheBar()
 {
     ProgramRun run;
-    QDir().mkpath(run.userFolder());
-    QFile settingsFile(run.userFolder() + QStringLiteral("settings.data"));
-    QVERIFY(settingsFile.open(QIODevice::WriteOnly));
-    settingsFile.write("[General]\nstartWindowed=false\nclassicMode=false\n");
-    settingsFile.close();
-    run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    run.environment().insert(QStringLiteral("DISPLAY"), m_screen.display());
-    QVERIFY(run.start({}));
-    QVERIFY(run.waitUntilRunning());
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"));
     const qint64 pid = run.process().processId();
-    QStringList mains;
-    QTRY_VERIFY_WITH_TIMEOUT(
-            !(mains = m_screen.windows(pid, QStringLiteral("Tavrin \\("))).isEmpty(), 20000);
-    // Without a window manager a full-screen request changes nothing: the test gives the
-    // window the whole screen, as a desktop would.
-    m_screen.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), mains.first(),
-                      QStringLiteral("0"), QStringLiteral("0")});
-    m_screen.xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), mains.first(),
-                      QString::number(kScreenWidth), QString::number(kScreenHeight)});
-    // The first show finishes its own work before the bar answers.
-    QTest::qWait(1500);
 
     m_screen.click(m_pens);
     QImage shot;
-    const auto bandShown = [&shot, this]() {
-        shot = m_screen.grab();
-        return !shot.isNull() && QColor(shot.pixel(m_bar.x() + 3, m_bar.y() - 30)) == kPenBand;
+    const auto bandShown = [this](const QImage &screen) {
+        return QColor(screen.pixel(m_bar.x() + 3, m_bar.y() - 30)) == kPenBand;
     };
-    QTest::qWaitFor(bandShown, 5000);
-    if (!bandShown()) {
-        // What the screen showed helps to see why.
-        shot.save(QStringLiteral("touchmenu-run-failure.png"));
-        QFAIL("no pen band above the bar; screen saved as touchmenu-run-failure.png");
-    }
+    QVERIFY2(m_screen.waitForScreen(bandShown, &shot, QStringLiteral("touchmenu-run-failure.png")),
+             "no pen band above the bar; screen saved as touchmenu-run-failure.png");
     // The band of the pen dialog lies directly above the bar and spans it.
     QCOMPARE(QColor(shot.pixel(m_bar.x() + 3, m_bar.y() - 3)), kPenBand);
     QCOMPARE(QColor(shot.pixel(m_bar.right() - 3, m_bar.y() - 58)), kPenBand);

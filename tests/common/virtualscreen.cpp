@@ -1,5 +1,11 @@
 #include "virtualscreen.h"
 
+#include "programrun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
 #include <QStandardPaths>
 #include <QThread>
 #include <QtEndian>
@@ -52,6 +58,7 @@ bool VirtualScreen::start(int width, int height)
     if (!ok)
         return false;
     m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    m_size = QSize(width, height);
     return true;
 }
 
@@ -137,4 +144,57 @@ QImage VirtualScreen::grab() const
         }
     }
     return image;
+}
+
+bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings)
+{
+    QDir().mkpath(run.userFolder());
+    QFile settingsFile(run.userFolder() + QStringLiteral("settings.data"));
+    if (!settingsFile.open(QIODevice::WriteOnly) || settingsFile.write(settings) < 0)
+        return false;
+    settingsFile.close();
+    run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    run.environment().insert(QStringLiteral("DISPLAY"), m_display);
+    if (!run.start({}) || !run.waitUntilRunning())
+        return false;
+    const qint64 pid = run.process().processId();
+    QStringList mains;
+    if (!QTest::qWaitFor(
+                [&] { return !(mains = windows(pid, QStringLiteral("Tavrin \\("))).isEmpty(); },
+                20000))
+        return false;
+    // The program may place its window once more after the first show: size it until it
+    // keeps the whole screen.
+    const QString window = mains.first();
+    const auto fillsScreen = [this, &window] {
+        QString geometry;
+        xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window},
+                &geometry);
+        return geometry.contains(QStringLiteral("WIDTH=%1\n").arg(m_size.width()))
+               && geometry.contains(QStringLiteral("HEIGHT=%1\n").arg(m_size.height()));
+    };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
+                 QStringLiteral("0"), QStringLiteral("0")});
+        xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window,
+                 QString::number(m_size.width()), QString::number(m_size.height())});
+        // The first show finishes its own work before the window answers.
+        QTest::qWait(1500);
+        if (fillsScreen())
+            return true;
+    }
+    return false;
+}
+
+bool VirtualScreen::waitForScreen(const std::function<bool(const QImage &)> &shown, QImage *shot,
+                                  const QString &failureFile, int msecs) const
+{
+    const auto check = [&] {
+        *shot = grab();
+        return !shot->isNull() && shown(*shot);
+    };
+    if (QTest::qWaitFor(check, msecs) || check())
+        return true;
+    shot->save(failureFile);
+    return false;
 }

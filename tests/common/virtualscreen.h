@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+class ProgramRun;
 
 // A private X server (Xvfb) for black-box runs of the real program, with the pointer and
 // keyboard driven by xdotool and the screen read back with xwd, as a person would see it.
@@ -31,10 +34,20 @@ public:
     QStringList windows(qint64 pid, const QString &name = QString()) const;
     // The whole screen as the X server holds it.
     QImage grab() const;
+    // Starts the real program on this screen with the settings text in its settings file,
+    // waits for its main window and gives that window the whole screen, as a desktop would
+    // (without a window manager a maximize or full-screen request changes nothing). False
+    // when the program or its window did not come up.
+    bool startProgram(ProgramRun &run, const QByteArray &settings);
+    // Grabs the screen until it shows what the test waits for; the last picture lands in
+    // *shot, and on a time-out it is also saved as failureFile, which helps to see why.
+    bool waitForScreen(const std::function<bool(const QImage &)> &shown, QImage *shot,
+                       const QString &failureFile, int msecs = 5000) const;
 
 private:
     std::unique_ptr<QProcess> m_server;
     QString m_display;
+    QSize m_size;
 };
 
 #endif // VIRTUALSCREEN_H
