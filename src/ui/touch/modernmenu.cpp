@@ -149,26 +149,26 @@ void ModernMenu::setUiBlocked(bool block)
         enableConnections();
 }
 
-int ModernMenu::visibleToolButtonWidth() const
+QSize ModernMenu::openToolDialogExtent() const
 {
     const CustomToolDialog *dialog = m_tools->firstVisibleToolDialog();
     if (!dialog)
-        return 0;
-    int extent = dialog->height();
+        return QSize(0, 0);
+    QSize extent = dialog->size();
+    // The colour strip stands beside the dialog and counts with it.
     if (const ModernDialogColorLine *line = dialog->colorLine(); line && line->isVisible())
-        extent += line->height();
+        extent += line->size();
     return extent;
+}
+
+int ModernMenu::visibleToolButtonWidth() const
+{
+    return openToolDialogExtent().height();
 }
 
 int ModernMenu::visibleToolDialogWidth() const
 {
-    const CustomToolDialog *dialog = m_tools->firstVisibleToolDialog();
-    if (!dialog)
-        return 0;
-    int extent = dialog->width();
-    if (const ModernDialogColorLine *line = dialog->colorLine(); line && line->isVisible())
-        extent += line->width();
-    return extent;
+    return openToolDialogExtent().width();
 }
 
 void ModernMenu::updateMenu()

@@ -70,6 +70,8 @@ private:
     void applyPosition();
     void takePanelsOut();
     void putPanelsBack(bool horizontal);
+    // The open tool dialog's size with its colour strip; empty when none is open.
+    QSize openToolDialogExtent() const;
 
     QGridLayout *m_layout = nullptr;
     const int m_kind;
