@@ -114,13 +114,7 @@ void ModernMenuEdit::resizeEvent(QResizeEvent *event)
 
 void ModernMenuEdit::updateButtons()
 {
-    const bool vertical = !isHorizontalMenuPos(m_position);
-    for (ModernMenuButton *button : buttons()) {
-        if (vertical)
-            button->setButtonSizeTall(width());
-        else
-            button->setButtonSize(height());
-    }
+    ModernMenuButton::fitToPanel(buttons(), isHorizontalMenuPos(m_position), size());
 }
 
 void ModernMenuEdit::updateScale()

@@ -148,12 +148,8 @@ void ModernMenuNavigation::updateScale()
 
 void ModernMenuNavigation::updateButtons()
 {
-    for (ModernMenuButton *button : {m_homeButton, m_saveButton, m_oneTouchButton}) {
-        if (isHorizontalMenuPos(m_position))
-            button->setButtonSize(height());
-        else
-            button->setButtonSizeTall(width());
-    }
+    ModernMenuButton::fitToPanel({m_homeButton, m_saveButton, m_oneTouchButton},
+                                 isHorizontalMenuPos(m_position), size());
 }
 
 void ModernMenuNavigation::resizeEvent(QResizeEvent *event)

@@ -288,13 +288,7 @@ void ModernMenuPage::resizeEvent(QResizeEvent *event)
 
 void ModernMenuPage::updateButtons()
 {
-    const bool vertical = !isHorizontalMenuPos(m_position);
-    for (ModernMenuButton *button : buttons()) {
-        if (vertical)
-            button->setButtonSizeTall(width());
-        else
-            button->setButtonSize(height());
-    }
+    ModernMenuButton::fitToPanel(buttons(), isHorizontalMenuPos(m_position), size());
 }
 
 void ModernMenuPage::updateScale()

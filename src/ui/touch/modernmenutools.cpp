@@ -519,13 +519,7 @@ void ModernMenuTools::arrangeVertically()
 
 void ModernMenuTools::updateButtons()
 {
-    const bool horizontal = isHorizontalMenuPos(m_position);
-    for (ModernMenuButton *button : buttons()) {
-        if (horizontal)
-            button->setButtonSize(m_strip->height());
-        else
-            button->setButtonSizeTall(m_strip->width());
-    }
+    ModernMenuButton::fitToPanel(buttons(), isHorizontalMenuPos(m_position), m_strip->size());
 }
 
 void ModernMenuTools::updateScale()

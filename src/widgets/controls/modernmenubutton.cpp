@@ -160,3 +160,14 @@ void ModernMenuButton::setIconPaths(const QString &path, const QString &checkedP
 {
     m_iconWidget->setIconPath(path, checkedPath, mode);
 }
+
+void ModernMenuButton::fitToPanel(const QList<ModernMenuButton *> &buttons, bool horizontal,
+                                  const QSize &panel)
+{
+    for (ModernMenuButton *button : buttons) {
+        if (horizontal)
+            button->setButtonSize(panel.height());
+        else
+            button->setButtonSizeTall(panel.width());
+    }
+}

@@ -3,6 +3,8 @@
 
 #include "widgets/base/customwidget.h"
 
+#include <QList>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -22,6 +24,10 @@ public:
     void setButtonSize(int size);
     // size is the width and the icon's side; with captions the height grows for the caption.
     void setButtonSizeTall(int size);
+    // Sizes a bar panel's buttons: by the panel's height along a horizontal bar, by its width
+    // along a vertical one.
+    static void fitToPanel(const QList<ModernMenuButton *> &buttons, bool horizontal,
+                           const QSize &panel);
 
     // A word instead of a picture.
     void setText(const QString &text);
