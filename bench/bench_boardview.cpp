@@ -22,8 +22,7 @@ namespace {
 const QSize kBoard(1920, 1080);
 constexpr int kPoints = 40;
 
-// Goals of a full repaint by stroke count; a small update has no goal of its own beyond
-// staying as fast as before.
+// Goals of a full repaint by stroke count.
 double fullRepaintGoalMs(int strokes)
 {
     switch (strokes) {
@@ -83,6 +82,22 @@ std::unique_ptr<Board> makeBoard(int count)
     return board;
 }
 
+// A small update is to stay as fast as it was before strokes drew their pictures at the first
+// paint: these are the figures of that version on the development machine.
+double smallUpdateGoalMs(int strokes)
+{
+    switch (strokes) {
+    case 1000:
+        return 0.07;
+    case 5000:
+        return 1.1;
+    case 20000:
+        return 5.1;
+    default:
+        return 0.0;
+    }
+}
+
 void releaseBoard(std::unique_ptr<Board> &board)
 {
     ViewController::getInstance()->setPage(nullptr);
@@ -120,6 +135,9 @@ void fullRepaint(benchmark::State &state)
 void smallUpdate(benchmark::State &state)
 {
     paintView(state, QRect(910, 490, 100, 100));
+    const double goal = smallUpdateGoalMs(int(state.range(0)));
+    if (goal > 0)
+        state.counters["goal_ms"] = goal;
 }
 
 BENCHMARK(fullRepaint)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
