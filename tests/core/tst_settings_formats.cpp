@@ -77,8 +77,10 @@ void TestSettingsFormats::filters()
                     "*.galleryitem);;"
                     "White Board (*.iwb);;SMART Notebook (*.notebook *.gallery *.galleryitem);;"
                     "Interactive White Board (*.tavrin);;Promethean [experimental] (*.flipchart)"));
+    // Documents are saved as IWB too, so the save dialog offers it beside the native format.
     QCOMPARE(Settings::saveDocumentFilters(),
-             QStringLiteral("Interactive White Board (*.tavrin);;SMART Notebook (*.notebook)"));
+             QStringLiteral("Interactive White Board (*.tavrin);;White Board (*.iwb);;"
+                            "SMART Notebook (*.notebook)"));
 }
 
 void TestSettingsFormats::imageFilters()
