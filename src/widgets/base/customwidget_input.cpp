@@ -456,7 +456,9 @@ void CustomWidget::hideWidget()
         emit closed();
         return;
     }
-    if (isAnimationRunning())
+    // A hidden pop-up has nothing to fade; a fade here would also fix its animated size at
+    // whatever size it had before it was ever placed.
+    if (isAnimationRunning() || isHidden())
         return;
     m_hideAnimationRunning = true;
     prepareAnimation(false);

@@ -136,6 +136,7 @@ private slots:
     // Showing.
     void fadeIn();
     void slideAndHide();
+    void hidingAHiddenPanelKeepsItsPlacedSize();
     void plainShowAndHide();
 };
 
@@ -824,6 +825,29 @@ void TestCustomWidget::fadeIn()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(effect->opacity(), 0.0);
     QCOMPARE(closed.count(), 0);
+}
+
+void TestCustomWidget::hidingAHiddenPanelKeepsItsPlacedSize()
+{
+    QWidget window;
+    window.resize(600, 400);
+    auto *panel = new CustomWidget(&window);
+    panel->setAnimationType(CustomWidget::LEFT_TO_RIGHT_OPACITY2);
+    panel->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy hidden(panel, &CustomWidget::hideAnimationEnded);
+
+    // Asked to hide before it was ever placed or shown: nothing fades.
+    panel->hideWidget();
+    QVERIFY(!panel->isAnimationRunning());
+    QCOMPARE(hidden.count(), 0);
+
+    panel->setGeometry(0, 0, 440, 300);
+    QSignalSpy shown(panel, &CustomWidget::showAnimationEnded);
+    panel->showWidget(false, true);
+    QTRY_COMPARE(shown.count(), 1);
+    QCOMPARE(panel->geometry(), QRect(0, 0, 440, 300));
 }
 
 void TestCustomWidget::slideAndHide()
