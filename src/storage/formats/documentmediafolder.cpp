@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 const QString kFolderTemplate = QStringLiteral("media-XXXXXX");
@@ -50,4 +51,18 @@ void DocumentMediaFolder::release(BDocument *document)
     if (document->mediaFolder() == folder->m_dir.path())
         document->setMediaFolder(QString());
     delete folder;
+}
+
+QString DocumentMediaFolder::freePath(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    QString target = dir.filePath(name);
+    const QFileInfo info(name);
+    for (int number = 0; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++number) {
+        QString candidate = info.completeBaseName() + QString::number(number);
+        if (!info.suffix().isEmpty())
+            candidate += QLatin1Char('.') + info.suffix();
+        target = dir.filePath(candidate);
+    }
+    return target;
 }

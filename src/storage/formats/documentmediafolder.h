@@ -20,6 +20,9 @@ public:
     static QString folderOf(BDocument *document);
     // Removes the document's folder, if it has one.
     static void release(BDocument *document);
+    // A path in the folder for a file of this name that does not exist yet: a name the folder
+    // holds already (an inserted or appended document's file) gets a number ("cat0.png").
+    static QString freePath(const QString &folder, const QString &name);
 
 private:
     explicit DocumentMediaFolder(BDocument *document);

@@ -18,7 +18,6 @@
 #include <QBuffer>
 #include <QColor>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -493,17 +492,8 @@ QString IwbFile::extractEntry(const QString &reference)
     const QString folder = DocumentMediaFolder::folderOf(document());
     if (folder.isEmpty())
         return QString();
-    const QDir dir(folder);
     for (const QString &entry : qAsConst(candidates)) {
-        // A name the folder holds already (an appended document's file) gets a number.
-        QString target = dir.filePath(baseName);
-        const QFileInfo info(baseName);
-        for (int number = 0; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++number) {
-            QString candidate = info.completeBaseName() + QString::number(number);
-            if (!info.suffix().isEmpty())
-                candidate += QLatin1Char('.') + info.suffix();
-            target = dir.filePath(candidate);
-        }
+        const QString target = DocumentMediaFolder::freePath(folder, baseName);
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             qWarning("IwbFile: cannot write to %s", qUtf8Printable(target));

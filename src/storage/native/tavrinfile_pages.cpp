@@ -12,7 +12,6 @@
 #include "tavrinfile_savepage.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -387,17 +386,7 @@ QString TavrinFile::extractEntry(const QString &name)
     const QString folder = DocumentMediaFolder::folderOf(document());
     if (folder.isEmpty())
         return QString();
-    // An inserted document may bring a file of a name the folder holds already.
-    QDir dir(folder);
-    QString target = dir.filePath(name);
-    const QFileInfo info(name);
-    for (int number = 0; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++number) {
-        QString candidate = info.completeBaseName() + QString::number(number);
-        if (!info.suffix().isEmpty())
-            candidate += QLatin1Char('.') + info.suffix();
-        target = dir.filePath(candidate);
-    }
-
+    const QString target = DocumentMediaFolder::freePath(folder, name);
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         qWarning("ZipFile: cannot write to %s", qUtf8Printable(target));
