@@ -177,32 +177,31 @@ void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage 
             readGradient(reader, 1);
             return;
         }
-        if (s_shapeElementNames.contains(name)) {
+        // Shapes and texts start alike: the object, its linked file, the first branch of a
+        // switch, then the group's and its own style.
+        const auto startObject = [&]() {
             if (m_switchState == 1)
-                return;
+                return false;
             current = readObject(id, name, page, reader);
             if (!current)
-                return;
+                return false;
             readLinkedResource(current, reader);
             if (m_switchState == 0)
                 m_switchState = 1;
             inheritGroupStyle(current);
             readStyleAttributes(current, reader);
+            return true;
+        };
+        if (s_shapeElementNames.contains(name)) {
+            if (!startObject())
+                return;
             readStyleGradient(current, reader);
             addToOpenGroup(current);
             return;
         }
         if (s_textElementNames.contains(name)) {
-            if (m_switchState == 1)
+            if (!startObject())
                 return;
-            current = readObject(id, name, page, reader);
-            if (!current)
-                return;
-            readLinkedResource(current, reader);
-            if (m_switchState == 0)
-                m_switchState = 1;
-            inheritGroupStyle(current);
-            readStyleAttributes(current, reader);
             textBuffer.clear();
             const QString runId
                     = id.isEmpty() ? QStringLiteral("txt%1").arg(m_textRunCounter++) : id;

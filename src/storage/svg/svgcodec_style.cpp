@@ -179,7 +179,7 @@ void SvgCodec::writeTransformPlaced(const QString &element, BObject *object,
         return;
     QTransform transform = placed;
     if (transform.type() == QTransform::TxProject) {
-        qWarning() << "svg specification support only affine transformations!";
+        qWarning() << "SVG supports only affine transformations: the projective part is dropped";
         transform = QTransform(transform.m11(), transform.m12(), transform.m21(), transform.m22(),
                                transform.dx(), transform.dy());
     }

@@ -236,7 +236,8 @@ void TestSvgStyle::projectiveTransformWritesItsAffinePart()
     shape->setTransform(QTransform(1, 0, 0.001, 0, 1, 0, 5, 6, 1));
     LogCapture log;
     const Element element = writtenElement(shape.get(), QStringLiteral("rect"));
-    QVERIFY(log.contains(QStringLiteral("svg specification support only affine transformations!")));
+    QVERIFY(log.contains(QStringLiteral(
+            "SVG supports only affine transformations: the projective part is dropped")));
     QCOMPARE(element.value(QStringLiteral("transform")), QStringLiteral("matrix(1,0,0,1,5,6)"));
 }
 
