@@ -6,6 +6,7 @@
 #include "app/autosaver.h"
 #include "app/mainwindow.h"
 #include "benchinputs.h"
+#include "benchmain.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
@@ -29,8 +30,6 @@ constexpr double kGoalMs = 100.0;
 // An ordinary save of the lesson in half of the 1.49 s it took when every picture was deflated
 // again.
 constexpr double kSaveGoalMs = 745.0;
-
-void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
 
 struct Fixture
 {
@@ -107,17 +106,4 @@ BENCHMARK(autoSaveFreeze)->UseManualTime()->Iterations(3)->Unit(benchmark::kMill
 BENCHMARK(saveInOneGo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // Keep the run away from the user's settings and documents.
-    QTemporaryDir documents;
-    qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    qInstallMessageHandler(dropMessages);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}
+TAVRIN_QUIET_BENCHMARK_MAIN()

@@ -6,6 +6,7 @@
 // save holds the package once, not twice, and an open keeps the pictures of the pages not
 // shown packed. Each figure is printed beside its goal.
 #include "benchinputs.h"
+#include "benchmain.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -34,8 +35,6 @@ constexpr double kSaveGoalMs = 745.0;
 constexpr double kOpenPeakGoalMb = 150.0;
 constexpr double kFirstPageGoalMs = 300.0;
 constexpr double kSwitchGoalMs = 100.0;
-
-void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
 
 // Resident and peak resident memory in kB; the peak can be reset for the next measurement.
 qint64 statusValue(const char *key)
@@ -210,17 +209,4 @@ BENCHMARK(openDocument)
 BENCHMARK(switchToNewPage)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // Keep the run away from the user's settings and documents.
-    QTemporaryDir documents;
-    qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    qInstallMessageHandler(dropMessages);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}
+TAVRIN_QUIET_BENCHMARK_MAIN()

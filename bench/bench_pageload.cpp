@@ -1,5 +1,6 @@
 // Opening a native document of many blank pages, written by the program's own writer. The
 // time per page (ms_per_page) must not grow with the number of pages.
+#include "benchmain.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "storage/native/documentsnapshot.h"
@@ -16,8 +17,6 @@
 #include <memory>
 
 namespace {
-void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
-
 // The file of a document of blank pages, made once for each page count.
 QString blankDocument(int pages)
 {
@@ -86,17 +85,4 @@ BENCHMARK(openBlankPages)
         ->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // Keep the run away from the user's settings and documents.
-    QTemporaryDir documents;
-    qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    qInstallMessageHandler(dropMessages);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}
+TAVRIN_QUIET_BENCHMARK_MAIN()

@@ -6,29 +6,17 @@
 #include "model/bdocument.h"
 #include "storage/iwb/iwbfile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
-namespace {
-QTemporaryDir *g_folder = nullptr;
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::startApplication(argc, argv);
-    g_folder = new QTemporaryDir();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = g_folder->filePath(QStringLiteral("input.iwb"));
-    {
-        QFile input(path);
-        if (!input.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        input.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    const QString path = FuzzSupport::writeInput(QStringLiteral("input.iwb"), data, size);
+    if (path.isEmpty())
+        return 0;
     {
         BDocument document(BDocument::BoardDocument);
         IwbFile file;
@@ -36,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (file.load(path)) {
             FuzzSupport::settle();
             FuzzSupport::paintPages(&document);
-            file.save(g_folder->filePath(QStringLiteral("output.iwb")));
+            file.save(FuzzSupport::filePath(QStringLiteral("output.iwb")));
         }
     }
     FuzzSupport::settle();

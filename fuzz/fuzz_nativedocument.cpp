@@ -5,30 +5,21 @@
 #include "model/bdocument.h"
 #include "storage/native/tavrinfile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 namespace {
 const QString kPassword = QStringLiteral("fuzz");
-QTemporaryDir *g_folder = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::startApplication(argc, argv);
-    g_folder = new QTemporaryDir();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = g_folder->filePath(QStringLiteral("input.tavrin"));
-    {
-        QFile input(path);
-        if (!input.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        input.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    const QString path = FuzzSupport::writeInput(QStringLiteral("input.tavrin"), data, size);
+    if (path.isEmpty())
+        return 0;
     for (const QString &password : {QString(), kPassword}) {
         BDocument document(BDocument::BoardDocument);
         TavrinFile file;

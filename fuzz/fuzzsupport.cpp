@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <cstdlib>
@@ -41,6 +43,22 @@ void startApplication(int *argc, char ***argv)
 QByteArray bytes(const uint8_t *data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char *>(data), int(size));
+}
+
+QString filePath(const QString &name)
+{
+    static QTemporaryDir *folder = new QTemporaryDir();
+    return folder->filePath(name);
+}
+
+QString writeInput(const QString &name, const uint8_t *data, size_t size)
+{
+    const QString path = filePath(name);
+    QFile input(path);
+    if (!input.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || input.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+        return QString();
+    return path;
 }
 
 void settle()

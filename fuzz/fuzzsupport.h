@@ -2,6 +2,7 @@
 #define FUZZSUPPORT_H
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,12 @@ namespace FuzzSupport {
 void startApplication(int *argc, char ***argv);
 
 QByteArray bytes(const uint8_t *data, size_t size);
+
+// A path of that name in the target's own folder, made on first use.
+QString filePath(const QString &name);
+// Writes the input as a file of that name there, for readers that open paths; empty when it
+// cannot be written.
+QString writeInput(const QString &name, const uint8_t *data, size_t size);
 
 // Waits for pictures decoded on workers and delivers what they sent.
 void settle();
