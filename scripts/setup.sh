@@ -11,6 +11,8 @@ tavrin_packages=(
     qtbase5-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev libqt5sql5-sqlite
     qtkeychain-qt5-dev zlib1g-dev libssl-dev libqt5texttospeech5-dev
     fonts-liberation2
+    qtscript5-dev qtwebengine5-dev qtmultimedia5-dev libqt5multimedia5-plugins
+    libtesseract-dev tesseract-ocr-eng
 )
 
 tavrin_install_packages() {
