@@ -1,18 +1,71 @@
 #include "tablecell.h"
 
-#include <QGraphicsTextItem>
+#include "base/datastreamcodec.h"
+#include "model/base/recordcodec.h"
+#include "model/bgroup.h"
+#include "model/boardviewaccess.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "model/objectkindregistry.h"
+#include "objecteditingaccess.h"
+#include "table.h"
+#include "tableborder.h"
+#include "tablecellbackground.h"
+#include "tablecellcontextmenu.h"
+#include "tablecellshade.h"
+
+#include <QCursor>
+#include <QDebug>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QMenu>
 #include <QRect>
 
 namespace {
+constexpr int kBackgroundZ = 1;
 constexpr int kContentZ = 2;
+constexpr int kShadeZ = 3;
+constexpr int kMenuIconZ = 10;
+constexpr int kMenuIconWidth = 16;
+constexpr int kMenuIconHeight = 8;
 // Space kept free on each side of an object that is not a text.
 constexpr double kContentMargin = 5.0;
+const QString kGeometry = QStringLiteral("geometry");
+const QString kIsShaded = QStringLiteral("isShaded");
+const QString kContent = QStringLiteral("content");
+const QString kObjectId = QStringLiteral("objectId");
+const QString kObjectType = QStringLiteral("objectType");
+const QString kParentItemId = QStringLiteral("parentItemId");
+
+QRectF menuIconRect(const QRectF &cell)
+{
+    return QRectF(cell.x() + cell.width() - kMenuIconWidth, cell.y(), kMenuIconWidth,
+                  kMenuIconHeight);
+}
 } // namespace
 
-TableCell::TableCell(const QRectF &rect, BObject *content, const QString &id)
+void TableCell::registerObjectKind()
+{
+    ObjectKindRegistry::Kind kind;
+    kind.build = [](const ObjectKindRequest &request) -> BObject * {
+        // A cell stands only inside a table: a record that names a cell but carries none of
+        // its geometry is the mark of a cell's content in older files, not a cell to build.
+        if (!request.record.isEmpty() && !request.record.contains(kGeometry))
+            return nullptr;
+        return new TableCell(nullptr, QRectF(), request.content, request.id);
+    };
+    kind.adoptChild = [](BObject *container, BObject *child) {
+        if (auto *cell = dynamic_cast<TableCell *>(container))
+            cell->setTextObject(child, false);
+    };
+    ObjectKindRegistry::instance()->registerKind(ToolSelection::T_TABLECELL, kind);
+}
+
+TableCell::TableCell(Table *table, const QRectF &rect, BObject *content, const QString &id)
     : QObject(nullptr)
     , BObject(id)
-    , QGraphicsItem(nullptr)
+    , QGraphicsItem(table)
+    , m_table(table)
     , m_rect(rect)
 {
     setupItem();
@@ -20,11 +73,19 @@ TableCell::TableCell(const QRectF &rect, BObject *content, const QString &id)
         setTextObject(content, false);
 }
 
+TableCell::TableCell(const QRectF &rect, BObject *content, const QString &id)
+    : TableCell(nullptr, rect, content, id)
+{
+}
+
 TableCell::TableCell(const TableCell &other)
     : QObject(other.parent())
     , BObject(other)
-    , QGraphicsItem(other.parentItem())
+    , QGraphicsItem(other.m_table)
+    , m_table(other.m_table)
     , m_rect(other.m_rect)
+    , m_shaded(other.m_shaded)
+    , m_selected(other.m_selected)
 {
     setupItem();
     if (other.m_content)
@@ -34,6 +95,10 @@ TableCell::TableCell(const TableCell &other)
 TableCell::~TableCell()
 {
     delete m_content;
+    m_content = nullptr;
+    delete m_background;
+    delete m_shade;
+    delete m_contextMenuIcon;
 }
 
 BObject *TableCell::clone() const
@@ -45,11 +110,56 @@ void TableCell::setupItem()
 {
     setGraphicsItem(this);
     setObjectType(ToolSelection::T_TABLECELL);
+    m_removed = false;
+    m_editing = false;
+    m_background = new TableCellBackground(this, m_rect);
+    m_background->setZValue(kBackgroundZ);
+    m_background->setVisible(true);
+    m_background->setHighlighted(false);
+    m_shade = new TableCellShade(this, m_rect);
+    m_shade->setZValue(kShadeZ);
+    m_contextMenuIcon = new TableCellContextMenu(this, menuIconRect(m_rect));
+    m_contextMenuIcon->setZValue(kMenuIconZ);
+    m_contextMenuIcon->setVisible(false);
+    acceptsDrops = true;
+    setAcceptDrops(true);
+    m_cellBorders = QVector<TableBorder *>(4, nullptr);
 }
 
 void TableCell::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    // The cell's background, shade and borders are items of their own.
+    // The cell's background, shade and menu icon are items of their own.
+}
+
+void TableCell::setTable(Table *table, bool notify)
+{
+    m_table = table;
+    setParentItem(table);
+    if (notify && table)
+        table->cellsChanged();
+}
+
+void TableCell::setRect(const QRectF &rect)
+{
+    prepareGeometryChange();
+    m_rect = rect;
+    m_background->setRect(rect);
+    m_shade->setRect(rect);
+    m_contextMenuIcon->setRect(menuIconRect(rect));
+    if (m_content)
+        layoutContent();
+}
+
+void TableCell::setCellSelected(bool selected)
+{
+    m_selected = selected;
+    m_background->update();
+    m_shade->update();
+}
+
+void TableCell::setMenuIconVisible(bool visible)
+{
+    m_contextMenuIcon->setVisible(visible);
 }
 
 void TableCell::setTextObject(BObject *object, bool deleteOld)
@@ -72,6 +182,7 @@ void TableCell::setTextObject(BObject *object, bool deleteOld)
         item->setFlag(QGraphicsItem::ItemIsSelectable, false);
         item->setParentItem(this);
         item->setZValue(kContentZ);
+        item->setVisible(!m_shaded);
     }
     layoutContent();
 }
@@ -82,9 +193,15 @@ void TableCell::layoutContent()
     if (!item)
         return;
     if (m_content->objectTypeGroup() == ToolSelection::T_TEXT) {
-        item->setTransform(QTransform::fromTranslate(m_rect.x(), m_rect.y()));
-        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+        if (m_editing)
+            return;
+        if (auto *text = dynamic_cast<BText *>(m_content)) {
+            text->moveTo(m_rect.topLeft());
             text->setTextWidth(m_rect.width());
+        } else {
+            item->setTransform(QTransform::fromTranslate(m_rect.x(), m_rect.y()));
+        }
+        growToText();
         return;
     }
     const QRect bounds = item->boundingRect().toRect();
@@ -101,4 +218,341 @@ void TableCell::layoutContent()
     transform.scale(scale, scale);
     transform.translate(-center.x(), -center.y());
     item->setTransform(transform);
+}
+
+void TableCell::growToText()
+{
+    QGraphicsItem *item = m_content ? m_content->graphicsItem() : nullptr;
+    if (!item || m_content->objectTypeGroup() != ToolSelection::T_TEXT)
+        return;
+    const double overflow = item->boundingRect().height() - m_rect.height();
+    TableBorder *bottom = cellBorder(Bottom);
+    if (overflow > 0 && bottom)
+        bottom->moveBy(QPointF(0, overflow), false);
+}
+
+// Cell operations, handed to the table.
+
+void TableCell::addColumn()
+{
+    if (m_table)
+        m_table->addColumn(this);
+}
+
+void TableCell::addRow()
+{
+    if (m_table)
+        m_table->addRow(this);
+}
+
+void TableCell::split2x2()
+{
+    if (m_table)
+        m_table->split2x2(this);
+}
+
+void TableCell::removeCell()
+{
+    m_removed = true;
+    if (m_table)
+        m_table->deleteRemovedCells();
+}
+
+void TableCell::mergeCell()
+{
+    if (m_table)
+        m_table->initMergeCell(this);
+}
+
+void TableCell::shadeCell()
+{
+    m_shaded = !m_shaded;
+    if (m_content && m_content->graphicsItem())
+        m_content->graphicsItem()->setVisible(!m_shaded);
+    update();
+    m_shade->update();
+    if (m_table)
+        m_table->cellsChanged();
+    else
+        qDebug() << "Info: calling TableCell::shadeCell() while table is null.";
+}
+
+void TableCell::editCell()
+{
+    if (m_content && m_content->objectType() != ToolSelection::T_TEXT)
+        return;
+    prepareGeometryChange();
+    BText *text = nullptr;
+    if (!m_content) {
+        text = new BText(m_rect, QString(), QString());
+        setTextObject(text, false);
+    } else {
+        auto *old = dynamic_cast<BText *>(m_content);
+        if (!old)
+            return;
+        text = new BText(*old);
+        setTextObject(text, true);
+    }
+    // While it is edited the text stands on the scene by itself, where the cell shows it.
+    const QPointF corner = mapToScene(m_rect.topLeft());
+    text->setParentItem(nullptr);
+    text->setTransform(QTransform::fromTranslate(corner.x(), corner.y()));
+    m_editing = true;
+    ObjectEditingAccess::current()->startCellTextEditing(this, text);
+}
+
+void TableCell::textChanged()
+{
+    growToText();
+}
+
+void TableCell::textEditFinished()
+{
+    ObjectEditingAccess::current()->finishCellTextEditing();
+    m_editing = false;
+    if (QGraphicsItem *item = m_content ? m_content->graphicsItem() : nullptr) {
+        item->setParentItem(this);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    }
+    layoutContent();
+}
+
+// The menu.
+
+void TableCell::fillMenu(QMenu *menu)
+{
+    struct Entry
+    {
+        const char *text;
+        void (TableCell::*slot)();
+    };
+    const Entry entries[] = {
+            {QT_TR_NOOP("Add column"), &TableCell::addColumn},
+            {QT_TR_NOOP("Add row"), &TableCell::addRow},
+            {QT_TR_NOOP("Split 2x2"), &TableCell::split2x2},
+            {QT_TR_NOOP("Remove cell"), &TableCell::removeCell},
+            {m_shaded ? QT_TR_NOOP("Unshade") : QT_TR_NOOP("Shade"), &TableCell::shadeCell},
+            {QT_TR_NOOP("Merge"), &TableCell::mergeCell},
+            {QT_TR_NOOP("Edit"), &TableCell::editCell},
+    };
+    for (const Entry &entry : entries) {
+        QAction *action = menu->addAction(tr(entry.text));
+        // Queued: an entry may delete this cell, whose press handler runs the menu.
+        connect(action, &QAction::triggered, this, entry.slot, Qt::QueuedConnection);
+    }
+    connect(menu, &QMenu::aboutToShow, this, &TableCell::menuAboutToShow);
+    connect(menu, &QMenu::aboutToHide, this, &TableCell::menuAboutToHide);
+}
+
+void TableCell::showMenu()
+{
+    QMenu menu;
+    fillMenu(&menu);
+    menu.exec(QCursor::pos());
+}
+
+void TableCell::menuAboutToShow()
+{
+    m_menuHidden = false;
+}
+
+void TableCell::menuAboutToHide()
+{
+    m_menuHidden = true;
+}
+
+// Pointer input, forwarded by the table.
+
+void TableCell::deselectCell()
+{
+    setCellSelected(false);
+    if (m_table)
+        m_table->setActiveBorder(nullptr);
+    setMenuIconVisible(false);
+}
+
+void TableCell::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->ignore();
+    if (!ObjectEditingAccess::current()->isSelectionVisible() || (m_table && m_table->isMerging()))
+        return;
+    if (event->button() == Qt::RightButton) {
+        showMenu();
+        event->ignore();
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!m_selected) {
+        if (m_table)
+            m_table->deselectAllCells();
+        setCellSelected(true);
+        if (m_table)
+            m_table->setActiveBorder(nullptr);
+        setMenuIconVisible(true);
+    } else {
+        const QPoint onIcon = mapToItem(m_contextMenuIcon, event->pos()).toPoint();
+        if (m_contextMenuIcon->rect().contains(onIcon)) {
+            event->accept();
+            showMenu();
+            return;
+        }
+        deselectCell();
+    }
+    event->ignore();
+}
+
+void TableCell::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_table && m_table->isMerging())
+        return;
+    editCell();
+    event->accept();
+}
+
+void TableCell::setHighlighted(bool highlighted)
+{
+    m_background->setHighlighted(highlighted);
+    m_background->update();
+}
+
+void TableCell::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
+{
+    setHighlighted(true);
+    event->accept();
+}
+
+void TableCell::dragLeaveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    setHighlighted(false);
+    event->accept();
+}
+
+// Objects dragged with the selection frame.
+
+void TableCell::dragEnterSelection(Selection *, QPointF)
+{
+    setCellSelected(true);
+    ObjectEditingAccess::current()->setTableCellEditing(true);
+    update();
+}
+
+void TableCell::dragLeaveSelection(Selection *, QPointF)
+{
+    setCellSelected(false);
+    ObjectEditingAccess::current()->setTableCellEditing(false);
+    update();
+}
+
+void TableCell::dropSelection(Selection *, QPointF)
+{
+    qDebug() << "Dropping selection on a table cell";
+    ObjectEditingAccess *access = ObjectEditingAccess::current();
+    if (m_content) {
+        setCellSelected(false);
+        return;
+    }
+    const BObjectList objects = access->selectedObjects();
+    if (objects.size() > 1) {
+        access->showMessage(tr(
+                "Table cell support only single object.\nGroup selected objects and try again."));
+        return;
+    }
+    BObject *object = nullptr;
+    if (objects.size() == 1) {
+        object = objects.first();
+        if (BPage *page = BoardViewAccess::pageInView())
+            page->removeObject(object, false);
+    } else {
+        object = new BGroup(QString());
+    }
+    setTextObject(object, true);
+    layoutContent();
+    access->clearSelection();
+    setCellSelected(false);
+    update();
+    BObjectList changed{object};
+    if (m_table)
+        changed.append(m_table);
+    access->reportObjectsChanged(changed);
+    access->setTableCellEditing(false);
+}
+
+void TableCell::selectionDraggedOut(Selection *, QPointF)
+{
+    // The object the user dragged out of the cell goes back onto the page as it is.
+    BObject *object = m_content;
+    QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
+    if (!item || item->parentItem() == this)
+        return;
+    m_content = nullptr;
+    object->setParentObject(nullptr);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    item->setVisible(true);
+    if (BPage *page = BoardViewAccess::pageInView())
+        page->addObject(object);
+    BObjectList changed{object};
+    if (m_table)
+        changed.append(m_table);
+    ObjectEditingAccess::current()->reportObjectsChanged(changed);
+}
+
+// Records.
+
+BProperties TableCell::properties(int mode)
+{
+    BProperties record = BObject::properties(mode);
+    // A cell's record is always whole: the table writes every cell every time.
+    clearTrackedProperties();
+    record.insert(kGeometry, rectToBase64(m_rect));
+    record.insert(kIsShaded, QString::number(m_shaded ? 1 : 0));
+    if (m_content) {
+        // The page reads the content's own record from here and builds it with the cell.
+        m_content->clearTrackedProperties();
+        BProperties content = m_content->properties(mode);
+        content.remove(kParentItemId);
+        record.insert(kContent, propertiesToBase64(content));
+    }
+    return record;
+}
+
+void TableCell::setProperties(const BProperties &properties)
+{
+    BObject::setProperties(properties);
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it) {
+        if (it.key() == kGeometry)
+            setRect(rectFromBase64(it.value()).toRect());
+        else if (it.key() == kIsShaded)
+            m_shaded = it.value().toInt() != 0;
+    }
+    const auto content = properties.constFind(kContent);
+    if (content == properties.constEnd()) {
+        // The record says the cell is empty: what it showed is gone with it, rather than
+        // left behind in the cell as an item nobody owns.
+        setTextObject(nullptr, true);
+        return;
+    }
+    const BProperties record = propertiesFromBase64(content.value());
+    const QString id = record.value(kObjectId);
+    if (id.isEmpty())
+        return;
+    if (m_content && m_content->objectId() == id) {
+        m_content->setProperties(record);
+        layoutContent();
+        return;
+    }
+    ObjectKindRequest request;
+    request.type = ToolSelection::toolFromName(record.value(kObjectType));
+    request.id = id;
+    request.record = record;
+    request.page = BoardViewAccess::pageInView();
+    request.controller = BoardViewAccess::controller();
+    request.toolSelection = ToolSelection::instance();
+    BObject *object = ObjectKindRegistry::instance()->build(request);
+    if (!object) {
+        qDebug() << "Error, cell content object is null.";
+        return;
+    }
+    object->setProperties(record);
+    setTextObject(object, true);
 }

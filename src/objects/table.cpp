@@ -1,0 +1,719 @@
+#include "table.h"
+
+#include "base/datastreamcodec.h"
+#include "base/keyvaluetext.h"
+#include "model/base/toolselection.h"
+#include "model/objectkindregistry.h"
+#include "objecteditingaccess.h"
+#include "tableborder.h"
+#include "tablecell.h"
+#include "tablecellselector.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QSet>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+const QString kContent = QStringLiteral("content");
+const QString kGeometry = QStringLiteral("geometry");
+const QString kObjectId = QStringLiteral("objectId");
+constexpr int kCellWidth = 100;
+constexpr int kCellHeight = 30;
+} // namespace
+
+void Table::registerObjectKind()
+{
+    ObjectKindRegistry *registry = ObjectKindRegistry::instance();
+    registry->registerKind(ToolSelection::T_TABLE,
+                           [](const ObjectKindRequest &request) -> BObject * {
+                               QVector<TableCell *> cells;
+                               for (BObject *object : request.cells) {
+                                   if (auto *cell = dynamic_cast<TableCell *>(object))
+                                       cells.append(cell);
+                                   else
+                                       delete object;
+                               }
+                               return new Table(cells, QRectF(), request.id);
+                           });
+    TableCell::registerObjectKind();
+}
+
+Table::Table(const QPointF &position, const QSizeF &size, const QString &id)
+    : QObject(nullptr)
+    , BObject(id)
+    , QGraphicsItem(nullptr)
+{
+    Q_UNUSED(size)
+    setupItem();
+    setTransform(QTransform::fromTranslate(position.x(), position.y()));
+    const QPair<int, int> tableSize = ToolSelection::instance()->tableSize();
+    buildGrid(tableSize.first, tableSize.second);
+}
+
+Table::Table(const QRectF &rect, const QString &id)
+    : Table(rect.topLeft(), rect.size(), id)
+{
+}
+
+Table::Table(const QVector<TableCell *> &cells, const QRectF &rect, const QString &id)
+    : QObject(nullptr)
+    , BObject(id)
+    , QGraphicsItem(nullptr)
+{
+    Q_UNUSED(rect)
+    setupItem();
+    setCells(cells, false);
+}
+
+Table::Table()
+    : QObject(nullptr)
+    , BObject(QString())
+    , QGraphicsItem(nullptr)
+{
+    setupItem();
+}
+
+Table::Table(const Table &other)
+    : QObject(other.parent())
+    , BObject(other)
+    , QGraphicsItem(nullptr)
+{
+    setupItem();
+    setTransform(other.transform());
+    m_tableRect = other.boundingRect().toRect();
+    for (TableCell *source : other.m_cells) {
+        auto *cell = new TableCell(*source);
+        m_cells.append(cell);
+        cell->setTable(this, true);
+    }
+    updateBorders();
+}
+
+Table::~Table()
+{
+    delete m_selector.data();
+    qDeleteAll(m_borders);
+    m_borders.clear();
+    qDeleteAll(m_cells);
+    m_cells.clear();
+}
+
+BObject *Table::clone() const
+{
+    return new Table(*this);
+}
+
+void Table::setupItem()
+{
+    setGraphicsItem(this);
+    setObjectType(ToolSelection::T_TABLE);
+    m_activeBorder = nullptr;
+    m_selector = nullptr;
+    m_merging = false;
+}
+
+void Table::buildGrid(int rows, int columns)
+{
+    rows = std::max(rows, 1);
+    columns = std::max(columns, 1);
+    m_tableRect = QRect(0, 0, kCellWidth * columns, kCellHeight * rows);
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r)
+            appendCell(QRectF(kCellWidth * c, kCellHeight * r, kCellWidth, kCellHeight));
+    }
+    updateBorders();
+}
+
+TableCell *Table::appendCell(const QRectF &rect)
+{
+    auto *cell = new TableCell(this, rect, nullptr, QString());
+    m_cells.append(cell);
+    return cell;
+}
+
+QList<BObject *> Table::childObjects() const
+{
+    QList<BObject *> result;
+    for (TableCell *cell : m_cells) {
+        result.append(cell);
+        if (BObject *content = cell->textObject()) {
+            result.append(content);
+            result.append(content->childObjects());
+        }
+    }
+    return result;
+}
+
+QRectF Table::boundingRect() const
+{
+    return childrenBoundingRect();
+}
+
+void Table::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                            | QPainter::SmoothPixmapTransform);
+    // The cells, borders and selector are child items and paint themselves.
+    Q_UNUSED(option)
+    Q_UNUSED(widget)
+}
+
+// Cell operations.
+
+void Table::addColumn(TableCell *cell)
+{
+    if (!cell)
+        return;
+    const QRectF r = cell->rect();
+    const int half = int(r.width() / 2);
+    const int rest = int(r.width() - half);
+    cell->setRect(QRectF(r.x(), r.y(), rest, int(r.height())));
+    appendCell(QRectF(r.x() + rest, r.y(), half, r.height()));
+    updateBorders();
+    cellsChanged();
+}
+
+void Table::addRow(TableCell *cell)
+{
+    if (!cell)
+        return;
+    const QRectF r = cell->rect();
+    const int half = int(r.height() / 2);
+    const int rest = int(r.height() - half);
+    cell->setRect(QRectF(r.x(), r.y(), int(r.width()), rest));
+    appendCell(QRectF(r.x(), r.y() + rest, r.width(), half));
+    updateBorders();
+    cellsChanged();
+}
+
+void Table::split2x2(TableCell *cell)
+{
+    if (!cell)
+        return;
+    const QRectF r = cell->rect();
+    const int halfW = int(r.width() / 2);
+    const int restW = int(r.width() - halfW);
+    const int halfH = int(r.height() / 2);
+    const int restH = int(r.height() - halfH);
+    cell->setRect(QRectF(r.x(), r.y(), restW, restH));
+    appendCell(QRectF(r.x() + restW, r.y(), halfW, restH));
+    appendCell(QRectF(r.x(), r.y() + restH, restW, halfH));
+    appendCell(QRectF(r.x() + restW, r.y() + restH, halfW, halfH));
+    updateBorders();
+    cellsChanged();
+}
+
+void Table::removeCell(TableCell *cell)
+{
+    m_cells.removeOne(cell);
+    delete cell;
+    updateBorders();
+    update();
+    cellsChanged();
+}
+
+void Table::deleteRemovedCells()
+{
+    for (int i = 0; i < m_cells.size();) {
+        TableCell *cell = m_cells.at(i);
+        if (!cell->isRemoved()) {
+            ++i;
+            continue;
+        }
+        m_cells.removeAt(i);
+        delete cell;
+        updateBorders();
+        update();
+        cellsChanged();
+    }
+}
+
+void Table::deselectAllCells()
+{
+    for (TableCell *cell : qAsConst(m_cells)) {
+        cell->setCellSelected(false);
+        cell->setMenuIconVisible(false);
+    }
+}
+
+void Table::cellsChanged()
+{
+    ObjectEditingAccess::current()->reportObjectsChanged({this});
+}
+
+void Table::setCells(const QVector<TableCell *> &cells, bool shift)
+{
+    m_cells = cells;
+    for (TableCell *cell : qAsConst(m_cells))
+        cell->setTable(this, false);
+    fitToCells(shift);
+    updateBorders();
+    for (TableCell *cell : qAsConst(m_cells))
+        cell->layoutContent();
+}
+
+void Table::fitToCells(bool shift)
+{
+    double minX = INT_MAX, minY = INT_MAX;
+    double maxX = INT_MIN, maxY = INT_MIN;
+    for (TableCell *cell : qAsConst(m_cells)) {
+        const QRectF r = cell->rect();
+        minX = std::min(minX, r.x());
+        minY = std::min(minY, r.y());
+        maxX = std::max(maxX, r.x() + r.width());
+        maxY = std::max(maxY, r.y() + r.height());
+    }
+    if (m_cells.isEmpty()) {
+        m_tableRect = QRect();
+        return;
+    }
+    m_tableRect = QRect(0, 0, int(maxX - minX), int(maxY - minY));
+    if (!shift)
+        return;
+    const QPointF offset(int(-minX), int(-minY));
+    for (TableCell *cell : qAsConst(m_cells)) {
+        cell->setRect(cell->rect().translated(offset));
+        BObject *content = cell->textObject();
+        QGraphicsItem *item = content ? content->graphicsItem() : nullptr;
+        if (!item)
+            continue;
+        const ToolSelection::Tools group = content->objectTypeGroup();
+        if (group == ToolSelection::T_PEN || group == ToolSelection::T_SHAPE)
+            item->setTransform(QTransform::fromTranslate(-minX, -minY));
+        else
+            item->setTransform(QTransform::fromTranslate(cell->rect().x(), cell->rect().y()));
+    }
+    setTransform(QTransform::fromTranslate(minX, minY));
+}
+
+bool Table::allCellsFlagged() const
+{
+    return allCellMenusHidden();
+}
+
+bool Table::anyCellFlagged() const
+{
+    return std::any_of(m_cells.cbegin(), m_cells.cend(),
+                       [](const TableCell *cell) { return cell->isCellSelected(); });
+}
+
+bool Table::isBorderDragged() const
+{
+    return std::any_of(m_borders.cbegin(), m_borders.cend(),
+                       [](const TableBorder *border) { return border->dragged; });
+}
+
+bool Table::allCellMenusHidden() const
+{
+    return std::all_of(m_cells.cbegin(), m_cells.cend(),
+                       [](const TableCell *cell) { return cell->isMenuHidden(); });
+}
+
+TableBorder *Table::activeBorder() const
+{
+    return m_activeBorder.data();
+}
+
+TableCellSelector *Table::selector() const
+{
+    return m_selector.data();
+}
+
+void Table::setActiveBorder(TableBorder *border)
+{
+    if (m_activeBorder) {
+        m_activeBorder->pressed = false;
+        m_activeBorder->update();
+    }
+    m_activeBorder = border;
+}
+
+// Borders.
+
+void Table::updateBorders()
+{
+    // Without cells no border is left behind that would point at deleted cells.
+    for (TableCell *cell : qAsConst(m_cells))
+        cell->clearCellBorders();
+    m_activeBorder = nullptr;
+    qDeleteAll(m_borders);
+    m_borders.clear();
+    if (m_cells.isEmpty())
+        return;
+
+    for (TableCell *cell : qAsConst(m_cells)) {
+        for (int side = TableCell::Left; side <= TableCell::Bottom; ++side) {
+            const auto s = static_cast<TableCell::Side>(side);
+            if (cell->cellBorder(s))
+                continue;
+            const QRectF r = cell->rect();
+            TableBorder *border = nullptr;
+            switch (s) {
+            case TableCell::Left:
+                border = new TableBorder(this, true, r.topLeft(), r.bottomLeft());
+                break;
+            case TableCell::Top:
+                border = new TableBorder(this, false, r.topLeft(), r.topRight());
+                break;
+            case TableCell::Right:
+                border = new TableBorder(this, true, r.topRight(), r.bottomRight());
+                break;
+            case TableCell::Bottom:
+                border = new TableBorder(this, false, r.bottomLeft(), r.bottomRight());
+                break;
+            }
+            cell->setCellBorder(s, border);
+            border->cells.append(cell);
+            extendBorder(border);
+            m_borders.append(border);
+        }
+    }
+    prepareGeometryChange();
+}
+
+void Table::extendBorder(TableBorder *border)
+{
+    auto match = [](const QPointF &a, const QPointF &b) {
+        return TableBorder::matches(a.x(), b.x()) && TableBorder::matches(a.y(), b.y());
+    };
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (TableCell *cell : qAsConst(m_cells)) {
+            const QRectF r = cell->rect();
+            const QPointF topLeft = r.topLeft();
+            const QPointF topRight(r.x() + r.width(), r.y());
+            const QPointF bottomLeft(r.x(), r.y() + r.height());
+            const QPointF bottomRight(r.x() + r.width(), r.y() + r.height());
+            TableCell::Side joined;
+            bool extended = true;
+            if (!border->vertical) {
+                if (match(topLeft, border->p2)) {
+                    border->p2 = topRight;
+                    joined = TableCell::Top;
+                } else if (match(topRight, border->p1)) {
+                    border->p1 = topLeft;
+                    joined = TableCell::Top;
+                } else if (match(bottomLeft, border->p2)) {
+                    border->p2 = bottomRight;
+                    joined = TableCell::Bottom;
+                } else if (match(bottomRight, border->p1)) {
+                    border->p1 = bottomLeft;
+                    joined = TableCell::Bottom;
+                } else {
+                    extended = false;
+                }
+            } else {
+                if (match(topLeft, border->p2)) {
+                    border->p2 = bottomLeft;
+                    joined = TableCell::Left;
+                } else if (match(bottomLeft, border->p1)) {
+                    border->p1 = topLeft;
+                    joined = TableCell::Left;
+                } else if (match(topRight, border->p2)) {
+                    border->p2 = bottomRight;
+                    joined = TableCell::Right;
+                } else if (match(bottomRight, border->p1)) {
+                    border->p1 = topRight;
+                    joined = TableCell::Right;
+                } else {
+                    extended = false;
+                }
+            }
+            if (extended) {
+                border->cells.append(cell);
+                cell->setCellBorder(joined, border);
+                changed = true;
+                break;
+            }
+
+            // A cell edge that lies within the border joins it without extending it.
+            if (!border->vertical) {
+                const bool inside = border->p1.x() <= r.x() && r.x() + r.width() <= border->p2.x();
+                if (!cell->cellBorder(TableCell::Top) && TableBorder::matches(r.y(), border->p1.y())
+                    && inside) {
+                    border->cells.append(cell);
+                    cell->setCellBorder(TableCell::Top, border);
+                    changed = true;
+                }
+                if (!cell->cellBorder(TableCell::Bottom)
+                    && TableBorder::matches(r.y() + r.height(), border->p1.y()) && inside) {
+                    border->cells.append(cell);
+                    cell->setCellBorder(TableCell::Bottom, border);
+                    changed = true;
+                }
+            } else {
+                const bool inside = border->p1.y() <= r.y() && r.y() + r.height() <= border->p2.y();
+                if (!cell->cellBorder(TableCell::Left)
+                    && TableBorder::matches(r.x(), border->p1.x()) && inside) {
+                    border->cells.append(cell);
+                    cell->setCellBorder(TableCell::Left, border);
+                    changed = true;
+                }
+                if (!cell->cellBorder(TableCell::Right)
+                    && TableBorder::matches(r.x() + r.width(), border->p1.x()) && inside) {
+                    border->cells.append(cell);
+                    cell->setCellBorder(TableCell::Right, border);
+                    changed = true;
+                }
+            }
+        }
+    }
+}
+
+// Merging.
+
+void Table::initMergeCell(TableCell *cell)
+{
+    if (!m_selector)
+        m_selector = new TableCellSelector(this);
+    m_selector->setCell(cell);
+    m_merging = true;
+}
+
+void Table::updateMergeSelection()
+{
+    if (!m_selector)
+        return;
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    int area = 0;
+    const QRectF frame = m_selector->frameRect();
+    for (TableCell *cell : qAsConst(m_cells)) {
+        const QRectF r = cell->rect();
+        if (frame.contains(r)) {
+            cell->setCellSelected(true);
+            area = int(area + r.width() * r.height());
+            minX = std::min(minX, int(r.x()));
+            maxX = std::max(maxX, int(r.x() + r.width()));
+            minY = std::min(minY, int(r.y()));
+            maxY = std::max(maxY, int(r.y() + r.height()));
+        } else {
+            cell->setCellSelected(false);
+        }
+    }
+    // No marked cell leaves the box empty, and nothing to merge.
+    const bool any = minX != INT_MAX;
+    m_selector->setMergeable(any && qint64(area) == qint64(maxX - minX) * (maxY - minY));
+    m_selector->setMergedRect(any ? QRectF(minX, minY, maxX - minX, maxY - minY) : QRectF());
+}
+
+void Table::applyMergeCell()
+{
+    if (!m_selector)
+        return;
+    prepareGeometryChange();
+    TableCell *kept = m_selector->cell();
+    if (!m_selector->isMergeable() || !m_cells.contains(kept)) {
+        cancelMergeCell();
+        return;
+    }
+    for (int i = 0; i < m_cells.size();) {
+        TableCell *cell = m_cells.at(i);
+        if (cell != kept && cell->isCellSelected()) {
+            m_cells.removeAt(i);
+            delete cell;
+        } else {
+            ++i;
+        }
+    }
+    kept->setRect(m_selector->mergedRect());
+    deselectAllCells();
+    updateBorders();
+    // Deleted later: the accept icon that asked for the merge is the selector's child.
+    m_selector->hide();
+    m_selector->deleteLater();
+    m_selector = nullptr;
+    m_merging = false;
+    cellsChanged();
+}
+
+void Table::cancelMergeCell()
+{
+    deselectAllCells();
+    if (m_selector) {
+        m_selector->hide();
+        m_selector->deleteLater();
+    }
+    m_selector = nullptr;
+    m_merging = false;
+}
+
+// Records.
+
+BProperties Table::properties(int mode)
+{
+    qDebug() << ">>>>READING TABLE PROPERTIES";
+    BProperties record = BObject::properties(mode);
+    const QString content = streamToBase64Text([this, mode](QDataStream &stream) {
+        stream << qint32(m_cells.size());
+        for (TableCell *cell : qAsConst(m_cells))
+            stream << propertiesToDebugString(cell->properties(mode), 0);
+    });
+    insertIfChanged(kContent, content, record);
+    insertIfChanged(kGeometry, rectToBase64(QRectF(m_tableRect)), record);
+    return record;
+}
+
+void Table::setProperties(const BProperties &properties)
+{
+    qDebug() << ">>>>SETTING TABLE PROPERTIES";
+    BObject::setProperties(properties);
+    const auto geometry = properties.constFind(kGeometry);
+    if (geometry != properties.constEnd())
+        m_tableRect = rectFromBase64(geometry.value()).toRect();
+
+    // A change record without "content" says nothing of the cells: they all stay.
+    const auto content = properties.constFind(kContent);
+    if (content == properties.constEnd())
+        return;
+    const QByteArray bytes = fromBase64Text(content.value());
+    QDataStream stream(bytes);
+    qint32 count = 0;
+    stream >> count;
+    // Every cell takes bytes of its own, so a count above the bytes left is damage.
+    if (stream.status() != QDataStream::Ok || count < 0 || count > bytes.size()) {
+        qDebug() << "Error: table cell count does not fit its data, cells kept:" << count;
+        return;
+    }
+    QSet<QString> ids;
+    QVector<TableCell *> added;
+    for (qint32 i = 0; i < count; ++i) {
+        QString text;
+        stream >> text;
+        if (stream.status() != QDataStream::Ok) {
+            qDebug() << "Error: table cell data ends early, cells read:" << i;
+            // The cells not read are not known to be gone: none is deleted.
+            return;
+        }
+        const BProperties record = parseKeyValueText(text);
+        const QString id = record.value(kObjectId);
+        ids.insert(id);
+        TableCell *cell = nullptr;
+        for (TableCell *candidate : qAsConst(m_cells)) {
+            if (candidate->objectId() == id) {
+                cell = candidate;
+                break;
+            }
+        }
+        if (!cell) {
+            cell = new TableCell(this, QRectF(), nullptr, QString());
+            m_cells.append(cell);
+            added.append(cell);
+        }
+        cell->setProperties(record);
+    }
+    for (int i = 0; i < m_cells.size();) {
+        TableCell *cell = m_cells.at(i);
+        if (ids.contains(cell->objectId())) {
+            ++i;
+            continue;
+        }
+        m_cells.removeAt(i);
+        // Deleted through the event loop: the cell may be the one whose event got us here.
+        cell->hide();
+        cell->setParentItem(nullptr);
+        if (cell->scene())
+            cell->scene()->removeItem(cell);
+        cell->deleteLater();
+    }
+    updateBorders();
+}
+
+// Pointer input.
+
+void Table::forward(QGraphicsItem *item, QGraphicsSceneMouseEvent *event)
+{
+    if (!item)
+        return;
+    QGraphicsSceneMouseEvent copy(event->type());
+    copy.setWidget(event->widget());
+    copy.setButton(event->button());
+    copy.setButtons(event->buttons());
+    copy.setModifiers(event->modifiers());
+    copy.setScenePos(event->scenePos());
+    copy.setScreenPos(event->screenPos());
+    copy.setLastScenePos(event->lastScenePos());
+    copy.setLastScreenPos(event->lastScreenPos());
+    copy.setPos(item->mapFromScene(event->scenePos()));
+    copy.setLastPos(item->mapFromScene(event->lastScenePos()));
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        copy.setButtonDownPos(button, item->mapFromScene(event->buttonDownScenePos(button)));
+        copy.setButtonDownScenePos(button, event->buttonDownScenePos(button));
+        copy.setButtonDownScreenPos(button, event->buttonDownScreenPos(button));
+    }
+    copy.setAccepted(false);
+    if (item->scene())
+        item->scene()->sendEvent(item, &copy);
+}
+
+QVector<TableCell *> Table::cellsAt(const QPointF &position) const
+{
+    QVector<TableCell *> result;
+    for (TableCell *cell : m_cells) {
+        const QPoint local = cell->mapFromItem(this, position).toPoint();
+        if (cell->rect().contains(local))
+            result.append(cell);
+    }
+    return result;
+}
+
+void Table::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_bordersMoved = false;
+    if (m_merging) {
+        forward(m_selector, event);
+        return;
+    }
+    const QPointF position = event->pos();
+    for (TableCell *cell : cellsAt(position)) {
+        if (m_cells.contains(cell))
+            forward(cell, event);
+    }
+    const QVector<TableBorder *> borders = m_borders;
+    for (TableBorder *border : borders) {
+        if (m_borders.contains(border)
+            && border->boundingRect().contains(border->mapFromItem(this, position)))
+            forward(border, event);
+    }
+    event->accept();
+}
+
+void Table::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_merging) {
+        forward(m_selector, event);
+        return;
+    }
+    if (!isBorderDragged() || !m_activeBorder)
+        return;
+    m_bordersMoved = true;
+    forward(m_activeBorder, event);
+}
+
+void Table::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_merging) {
+        forward(m_selector, event);
+        return;
+    }
+    for (TableCell *cell : cellsAt(event->pos()))
+        forward(cell, event);
+    if (m_activeBorder)
+        forward(m_activeBorder, event);
+    event->accept();
+    if (m_bordersMoved)
+        cellsChanged();
+}
+
+void Table::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    for (TableCell *cell : cellsAt(event->pos()))
+        forward(cell, event);
+    event->accept();
+}

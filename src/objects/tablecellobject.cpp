@@ -1,0 +1,19 @@
+#include "tablecellobject.h"
+
+#include "tablecell.h"
+
+TableCellObject::TableCellObject(TableCell *cell, const QRectF &rect)
+    : QObject(nullptr)
+    , QGraphicsItem(cell)
+    , m_cell(cell)
+    , m_rect(rect)
+{
+}
+
+void TableCellObject::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) { }
+
+void TableCellObject::setRect(const QRectF &rect)
+{
+    prepareGeometryChange();
+    m_rect = rect;
+}
