@@ -11,7 +11,7 @@
 class BoardWindowFactory
 {
 public:
-    enum Kind { WebView, BoardInBoard, NotesManager, SplitScreen, KindCount };
+    enum Kind { WebView, BoardInBoard, NotesManager, SplitScreen, TextSearch, KindCount };
     using Maker = std::function<QObject *(QObject *parent)>;
 
     static void setMaker(Kind kind, const Maker &maker);

@@ -134,6 +134,10 @@ public:
     void makeSegmentLine(const QRectF &rect);
     void makeWaveLine(const QRectF &rect);
     void makeCircle(const QRectF &rect);
+    // An arc of the circle of half the rectangle's width, from startAngle over spanAngle
+    // (degrees, counter-clockwise on screen), and the same arc closed through the centre.
+    void makeArc(const QRectF &rect, qreal startAngle, qreal spanAngle);
+    void makePie(const QRectF &rect, qreal startAngle, qreal spanAngle);
     void makeEllipse(const QRectF &rect);
     void makeHexagon(const QRectF &rect);
     void makeParallelogram(const QRectF &rect, bool mirror = false);

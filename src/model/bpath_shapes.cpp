@@ -3,6 +3,7 @@
 #include "shapeoutlines.h"
 
 #include <QLineF>
+#include <QtMath>
 
 #include <cmath>
 
@@ -241,6 +242,36 @@ void BPath::makeCircle(const QRectF &rect)
     const QRectF square(rect.x() + rect.width() / 2.0 - half, rect.y() + rect.height() / 2.0 - half,
                         2 * half, 2 * half);
     applyShapeOutline(rect, ellipsePath(square));
+}
+
+namespace {
+// The point of the angle on the circle of half the rectangle's width about its centre.
+QPointF pointOnCircle(const QRectF &rect, qreal degrees)
+{
+    const qreal radius = rect.width() / 2.0;
+    const qreal radians = qDegreesToRadians(degrees);
+    return rect.center() + QPointF(radius * qCos(radians), -radius * qSin(radians));
+}
+} // namespace
+
+void BPath::makeArc(const QRectF &rect, qreal startAngle, qreal spanAngle)
+{
+    const QRectF square = rect.normalized();
+    QPainterPath arc;
+    arc.moveTo(pointOnCircle(square, startAngle));
+    arc.arcTo(square, startAngle, spanAngle);
+    applyShapeOutline(square, arc);
+}
+
+void BPath::makePie(const QRectF &rect, qreal startAngle, qreal spanAngle)
+{
+    const QRectF square = rect.normalized();
+    QPainterPath pie;
+    pie.moveTo(square.center());
+    pie.lineTo(pointOnCircle(square, startAngle));
+    pie.arcTo(square, startAngle, spanAngle);
+    pie.lineTo(square.center());
+    applyShapeOutline(square, pie);
 }
 
 void BPath::makeEllipse(const QRectF &rect)

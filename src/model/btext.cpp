@@ -144,6 +144,17 @@ void BText::setHtml(const QString &html)
     invalidatePlainText();
 }
 
+void BText::recordTextVersion()
+{
+    QString body = toHtml();
+    const int start = body.indexOf(QLatin1String("<body"));
+    if (start >= 0)
+        body = body.mid(start);
+    const QString version = QString::fromLatin1(qCompress(body.toUtf8()).toBase64());
+    if (m_textVersions.isEmpty() || m_textVersions.last() != version)
+        m_textVersions.append(version);
+}
+
 void BText::setPlainText(const QString &text, bool restyle)
 {
     if (m_width > 0)

@@ -60,6 +60,10 @@ public:
     bool isEditable() const { return m_editable; }
     void setFromRecognition(bool fromReco) { m_fromReco = fromReco; }
     bool isFromRecognition() const { return m_fromReco; }
+    // Keeps the body HTML (UTF-8, compressed, Base64) when it differs from the last kept one,
+    // so the text's earlier states can be told apart.
+    void recordTextVersion();
+    QStringList textVersions() const { return m_textVersions; }
     void setUseHighlighter(bool use) { m_useHighlighter = use; }
     bool useHighlighter() const { return m_useHighlighter; }
 
@@ -85,6 +89,7 @@ private:
     double m_height = 0.0;
     double m_dpi;
     bool m_fromReco = false;
+    QStringList m_textVersions;
     mutable QString m_plainTextCache;
     bool m_focusFrame = false;
     QStringList m_animationHtmlStates;
