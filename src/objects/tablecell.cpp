@@ -461,7 +461,9 @@ void TableCell::dropSelection(Selection *, QPointF)
     BObject *object = nullptr;
     if (objects.size() == 1) {
         object = objects.first();
-        if (BPage *page = BoardViewAccess::pageInView())
+        // The object leaves the page it stands on, which owns it until the cell takes it.
+        QGraphicsItem *item = object->graphicsItem();
+        if (auto *page = dynamic_cast<BPage *>(item ? item->scene() : nullptr))
             page->removeObject(object, false);
     } else {
         object = new BGroup(QString());
@@ -489,7 +491,7 @@ void TableCell::selectionDraggedOut(Selection *, QPointF)
     object->setParentObject(nullptr);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
     item->setVisible(true);
-    if (BPage *page = BoardViewAccess::pageInView())
+    if (auto *page = dynamic_cast<BPage *>(scene()))
         page->addObject(object);
     BObjectList changed{object};
     if (m_table)
