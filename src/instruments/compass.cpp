@@ -40,8 +40,11 @@ Compass::Compass(QWidget *parent)
     m_leftLeg = loadInstrumentPicture(kLeftLegPicture);
     m_rightLeg = loadInstrumentPicture(kRightLegPicture);
     m_holder = loadInstrumentPicture(kHolderPicture);
-    // The pencil shows the pen colour, so every change of tool recolours it.
+    // The pencil shows the pen colour, so every change of tool recolours it; a new colour
+    // for the same tool arrives as a change of parameters only, so that recolours it too.
     connect(ToolSelection::instance(), &ToolSelection::currentToolChanged, this,
+            &Compass::updateState);
+    connect(ToolSelection::instance(), &ToolSelection::currentParamsChanged, this,
             &Compass::updateState);
     resetGeometry();
 }
@@ -74,6 +77,8 @@ void Compass::resetGeometry()
                 [this](QPointF point) { rotateCompass(point); });
         connect(m_rotateIcon, &DisciplineControlIcon::iconReleased, this,
                 &Compass::rotationFinished);
+        // Unmasked, the transparent square would keep the board's pointer after the gesture.
+        connect(m_rotateIcon, &DisciplineControlIcon::iconReleased, this, &Compass::restoreMask);
     }
     if (!m_arcModeIcon) {
         m_arcModeIcon = new DisciplineControlIcon(kArcModePicture, this);
@@ -92,6 +97,7 @@ void Compass::resetGeometry()
         connect(m_resizeIcon, &DisciplineControlIcon::iconMoved, this, &Compass::resizeCompass);
         connect(m_resizeIcon, &DisciplineControlIcon::iconReleased, this,
                 &Compass::resizingFinished);
+        connect(m_resizeIcon, &DisciplineControlIcon::iconReleased, this, &Compass::restoreMask);
     }
     setOpening(kDefaultOpening, false);
     rebuildTransforms();
@@ -307,6 +313,12 @@ void Compass::resizingFinished()
     m_resizing = false;
     m_rotating = false;
     update();
+}
+
+void Compass::restoreMask()
+{
+    updateMaskPolygon();
+    _updateMask();
 }
 
 void Compass::changeMode()

@@ -48,6 +48,7 @@ protected:
 private:
     void setOpening(double opening, bool withControls);
     void updateMaskPolygon();
+    void restoreMask();
     QPointF pencilTip() const;
 
     double m_opening = 60;

@@ -367,6 +367,9 @@ void Protractor::mouseMoveEvent(QMouseEvent *event)
 
 void Protractor::mouseReleaseEvent(QMouseEvent *)
 {
+    // Unmasked, the transparent square would keep the board's pointer after the turn.
+    if (m_rotating)
+        applyMask();
     m_rotating = false;
     m_draggingHandle = false;
     m_draggedHandle = NoHandle;

@@ -46,6 +46,8 @@ void Ruler::resetGeometry()
         m_resizeIcon->setObjectName(QStringLiteral("resizeIcon"));
         connect(m_resizeIcon, &DisciplineControlIcon::iconPressed, this, &Ruler::_clearMask);
         connect(m_resizeIcon, &DisciplineControlIcon::iconMoved, this, &Ruler::resizeRuler);
+        // Unmasked, the transparent square would keep the board's pointer after the gesture.
+        connect(m_resizeIcon, &DisciplineControlIcon::iconReleased, this, &Ruler::_updateMask);
     }
     if (!m_rotateIcon) {
         m_rotateIcon = new DisciplineControlIcon(kRotatePicture, this);
@@ -53,6 +55,7 @@ void Ruler::resetGeometry()
         connect(m_rotateIcon, &DisciplineControlIcon::iconPressed, this, &Ruler::_clearMask);
         connect(m_rotateIcon, &DisciplineControlIcon::iconMoved, this, &Ruler::rotateRuler);
         connect(m_rotateIcon, &DisciplineControlIcon::iconReleased, this, &Ruler::rotationFinished);
+        connect(m_rotateIcon, &DisciplineControlIcon::iconReleased, this, &Ruler::_updateMask);
     }
     setRulerSize(kDefaultLength, kHeight);
     for (DisciplineControlIcon *icon : {m_closeIcon, m_resizeIcon, m_rotateIcon})

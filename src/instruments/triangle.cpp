@@ -19,6 +19,7 @@ constexpr double kStrip = 35;
 constexpr double kScaleGap = 10;
 constexpr double kOpacity = 0.7;
 constexpr int kReadoutPointSize = 12;
+constexpr double kTruncationAllowance = 1e-6;
 const QString kClosePicture = QStringLiteral(":/icons/icons/Tools/Disciplines/close.png");
 const QString kResizePicture = QStringLiteral(":/icons/icons/Tools/Disciplines/resize.png");
 const QString kRotatePicture = QStringLiteral(":/icons/icons/Tools/Disciplines/rotate.png");
@@ -52,6 +53,8 @@ void Triangle::resetGeometry()
         m_resizeIcon->setObjectName(QStringLiteral("resizeIcon"));
         connect(m_resizeIcon, &DisciplineControlIcon::iconPressed, this, &Triangle::_clearMask);
         connect(m_resizeIcon, &DisciplineControlIcon::iconMoved, this, &Triangle::resizeTriangle);
+        // Unmasked, the transparent square would keep the board's pointer after the gesture.
+        connect(m_resizeIcon, &DisciplineControlIcon::iconReleased, this, &Triangle::_updateMask);
     }
     if (!m_rotateIcon) {
         m_rotateIcon = new DisciplineControlIcon(kRotatePicture, this);
@@ -60,6 +63,7 @@ void Triangle::resetGeometry()
         connect(m_rotateIcon, &DisciplineControlIcon::iconMoved, this, &Triangle::rotateTriangle);
         connect(m_rotateIcon, &DisciplineControlIcon::iconReleased, this,
                 &Triangle::rotationFinished);
+        connect(m_rotateIcon, &DisciplineControlIcon::iconReleased, this, &Triangle::_updateMask);
     }
     m_angle = 0;
     setTriangleSize(kDefaultHeight * tanDegrees(90 - m_acuteAngle), kDefaultHeight);
@@ -74,8 +78,9 @@ void Triangle::resetGeometry()
 
 void Triangle::setTriangleSize(double w, double h)
 {
-    w = int(w);
-    h = int(h);
+    // tan 45° comes out a hair under 1; without the allowance 400 × tan 45° truncates to 399.
+    w = int(w + kTruncationAllowance);
+    h = int(h + kTruncationAllowance);
     m_localRect = QRectF(0, 0, w, h);
 
     // The square is large enough for the body to turn about the pivot at its centre.
