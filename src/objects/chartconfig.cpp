@@ -2,7 +2,6 @@
 
 #include "chart.h"
 #include "core/settings.h"
-#include "textinput/keyboard.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customlineedit.h"
@@ -58,7 +57,6 @@ ChartConfig::ChartConfig(QWidget *parent)
     setupWidgets();
     connectSignals();
     resize(sizeHint());
-    Keyboard::instance()->monitorWidget(this, true);
 }
 
 CustomWidget *ChartConfig::makeButton(const QString &name, const QString &text)

@@ -184,7 +184,9 @@ void TableBorder::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     if (!ObjectEditingAccess::current()->isSelectionVisible() || !table || table->isMerging())
         return;
-    const QPointF step = (event->pos() - event->lastPos()).toPoint();
+    // Scene pixels over the table's scale: the border stays under the pointer however the
+    // table is scaled.
+    const QPointF step = (event->scenePos() - event->lastScenePos()).toPoint();
     const TransformParts parts = decomposeTransform(table->transform(), boundingRect());
     const qreal scaleX = parts.scaleX != 0 ? parts.scaleX : 1.0;
     const qreal scaleY = parts.scaleY != 0 ? parts.scaleY : 1.0;

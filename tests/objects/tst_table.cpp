@@ -1,0 +1,544 @@
+// Tables: the cells the tool makes, splitting and merging them, the borders derived from
+// them and dragged, shading and the menu, drops into cells, and a table's way through its
+// record and a saved document.
+#include "objects/table.h"
+
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "objects/controlicon.h"
+#include "objects/objecteditingaccess.h"
+#include "objects/tableborder.h"
+#include "objects/tablecell.h"
+#include "objects/tablecellselector.h"
+#include "objects/tablecellshade.h"
+#include "storage/native/tavrinfile.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+// What the board would be told; it shows its frame unless told otherwise.
+class FakeBoard : public ObjectEditingAccess
+{
+public:
+    FakeBoard() { ObjectEditingAccess::setRegistered(this); }
+    ~FakeBoard() override { ObjectEditingAccess::setRegistered(nullptr); }
+    bool isSelectionVisible() const override { return frameShown; }
+    void reportObjectsChanged(const BObjectList &objects) override { reports.append(objects); }
+    BObjectList selectedObjects() const override { return selected; }
+    void clearSelection() override { selected.clear(); }
+    void showMessage(const QString &message) override { messages.append(message); }
+
+    bool frameShown = true;
+    QList<BObjectList> reports;
+    BObjectList selected;
+    QStringList messages;
+};
+
+QList<QRectF> rectsOf(const Table &table)
+{
+    QList<QRectF> rects;
+    for (TableCell *cell : table.cells())
+        rects.append(cell->rect());
+    return rects;
+}
+
+TableBorder *borderAt(const Table &table, bool vertical, qreal line)
+{
+    for (TableBorder *border : table.borders()) {
+        if (border->vertical == vertical && (vertical ? border->p1.x() : border->p1.y()) == line)
+            return border;
+    }
+    return nullptr;
+}
+
+// A table of the given cells, owned by the caller.
+std::unique_ptr<Table> tableOf(const QList<QRectF> &rects)
+{
+    auto table = std::make_unique<Table>();
+    QVector<TableCell *> cells;
+    for (const QRectF &rect : rects)
+        cells.append(new TableCell(nullptr, rect));
+    table->setCells(cells, false);
+    return table;
+}
+
+QString plainText(BObject *object)
+{
+    auto *text = dynamic_cast<BText *>(object);
+    return text ? text->toPlainText() : QString();
+}
+
+void sendMouse(QGraphicsScene &scene, QGraphicsItem *item, QEvent::Type type, const QPointF &at,
+               const QPointF &last)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    event.setScenePos(at);
+    event.setLastScenePos(last);
+    event.setPos(item->mapFromScene(at));
+    event.setLastPos(item->mapFromScene(last));
+    scene.sendEvent(item, &event);
+}
+} // namespace
+
+class TestTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void toolTableIsAGridOfCells();
+    void splittingCells_data();
+    void splittingCells();
+    void bordersFollowTheCells();
+    void draggedBorderPushesACellThatGetsTooSmall();
+    void pointerDragOfAScaledTable();
+    void framelessTableIgnoresPresses();
+    void mergeJoinsCellsThatFillTheirBox();
+    void mergeCancelledLeavesCells();
+    void shadeAndMenu();
+    void dropsIntoCells();
+    void recordRoundTrip();
+    void recordKeepsOrDropsCells();
+    void savedDocumentBringsTableBack_data();
+    void savedDocumentBringsTableBack();
+};
+
+void TestTable::initTestCase()
+{
+    Table::registerObjectKind();
+}
+
+void TestTable::toolTableIsAGridOfCells()
+{
+    ToolSelection::instance()->setTableSize(3, 2);
+    Table table(QPointF(40, 25), QSizeF(999, 999), QStringLiteral("tab001"));
+    QCOMPARE(table.objectType(), int(ToolSelection::T_TABLE));
+    QCOMPARE(rectsOf(table), (QList<QRectF>{{0, 0, 100, 30},
+                                            {0, 30, 100, 30},
+                                            {0, 60, 100, 30},
+                                            {100, 0, 100, 30},
+                                            {100, 30, 100, 30},
+                                            {100, 60, 100, 30}}));
+    QCOMPARE(table.tableRect(), QRect(0, 0, 200, 90));
+    QCOMPARE(table.transform(), QTransform::fromTranslate(40, 25));
+    for (TableCell *cell : table.cells()) {
+        QCOMPARE(cell->parentItem(), &table);
+        QCOMPARE(cell->table(), &table);
+    }
+    // The controller's form of the constructor takes the rectangle's corner.
+    ToolSelection::instance()->setTableSize(1, 4);
+    Table fromRect(QRectF(5, 6, 200, 100), QString());
+    QCOMPARE(fromRect.tableRect(), QRect(0, 0, 400, 30));
+    QCOMPARE(fromRect.transform(), QTransform::fromTranslate(5, 6));
+}
+
+void TestTable::splittingCells_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QRectF>("start");
+    QTest::addColumn<QList<QRectF>>("result");
+    QTest::newRow("column of an odd width")
+            << 0 << QRectF(0, 0, 101, 30) << QList<QRectF>{{0, 0, 51, 30}, {51, 0, 50, 30}};
+    QTest::newRow("row of an odd height")
+            << 1 << QRectF(0, 0, 100, 31) << QList<QRectF>{{0, 0, 100, 16}, {0, 16, 100, 15}};
+    QTest::newRow("two by two") << 2 << QRectF(0, 0, 100, 30)
+                                << QList<QRectF>{{0, 0, 50, 15},
+                                                 {50, 0, 50, 15},
+                                                 {0, 15, 50, 15},
+                                                 {50, 15, 50, 15}};
+}
+
+void TestTable::splittingCells()
+{
+    QFETCH(int, operation);
+    QFETCH(QRectF, start);
+    QFETCH(QList<QRectF>, result);
+    FakeBoard board;
+    auto table = tableOf({start});
+    TableCell *cell = table->cells().first();
+    if (operation == 0)
+        cell->addColumn();
+    else if (operation == 1)
+        cell->addRow();
+    else
+        cell->split2x2();
+    QCOMPARE(rectsOf(*table), result);
+    QCOMPARE(table->cells().first(), cell);
+    QCOMPARE(board.reports.size(), 1);
+    QCOMPARE(board.reports.first(), (BObjectList{table.get()}));
+}
+
+void TestTable::bordersFollowTheCells()
+{
+    ToolSelection::instance()->setTableSize(2, 2);
+    Table table{QPointF(), QSizeF(), QString()};
+    QCOMPARE(table.borders().size(), 6);
+    for (qreal y : {0.0, 30.0, 60.0}) {
+        TableBorder *border = borderAt(table, false, y);
+        QVERIFY(border);
+        QCOMPARE(border->p1, QPointF(0, y));
+        QCOMPARE(border->p2, QPointF(200, y));
+    }
+    for (qreal x : {0.0, 100.0, 200.0}) {
+        TableBorder *border = borderAt(table, true, x);
+        QVERIFY(border);
+        QCOMPARE(border->p1, QPointF(x, 0));
+        QCOMPARE(border->p2, QPointF(x, 60));
+    }
+    QCOMPARE(borderAt(table, false, 30)->cells.size(), 4);
+    QCOMPARE(borderAt(table, true, 100)->cells.size(), 4);
+
+    TableCell *topLeft = table.cells().first();
+    table.addRow(topLeft);
+    TableBorder *shortBorder = borderAt(table, false, 15);
+    QVERIFY(shortBorder);
+    QCOMPARE(shortBorder->p2.x() - shortBorder->p1.x(), 100.0);
+    QCOMPARE(shortBorder->cells.size(), 2);
+    TableBorder *middle = borderAt(table, true, 100);
+    QCOMPARE(middle->p1, QPointF(100, 0));
+    QCOMPARE(middle->p2, QPointF(100, 60));
+    // Every cell knows its four borders, and each of them lists the cell.
+    for (TableCell *cell : table.cells()) {
+        for (int side = TableCell::Left; side <= TableCell::Bottom; ++side) {
+            TableBorder *border = cell->cellBorder(TableCell::Side(side));
+            QVERIFY(border);
+            QVERIFY(border->cells.contains(cell));
+        }
+    }
+
+    middle->moveBy(QPointF(10, 0), false);
+    int wide = 0;
+    int narrow = 0;
+    for (TableCell *cell : table.cells()) {
+        if (cell->rect().x() == 0 && cell->rect().width() == 110)
+            ++wide;
+        if (cell->rect().x() == 110 && cell->rect().width() == 90)
+            ++narrow;
+    }
+    QCOMPARE(wide, 3);
+    QCOMPARE(narrow, 2);
+    QCOMPARE(shortBorder->p2, QPointF(110, 15));
+    for (qreal y : {0.0, 30.0, 60.0}) {
+        QCOMPARE(borderAt(table, false, y)->p1, QPointF(0, y));
+        QCOMPARE(borderAt(table, false, y)->p2, QPointF(200, y));
+    }
+    // A move along the border changes nothing.
+    middle->moveBy(QPointF(0, 25), false);
+    QCOMPARE(middle->p1, QPointF(110, 0));
+}
+
+void TestTable::draggedBorderPushesACellThatGetsTooSmall()
+{
+    auto table = tableOf({{0, 0, 100, 30}, {100, 0, 30, 30}, {130, 0, 100, 30}});
+    borderAt(*table, true, 130)->moveBy(QPointF(-15, 0), false);
+    QCOMPARE(rectsOf(*table), (QList<QRectF>{{0, 0, 85, 30}, {85, 0, 30, 30}, {115, 0, 115, 30}}));
+}
+
+void TestTable::pointerDragOfAScaledTable()
+{
+    FakeBoard board;
+    QGraphicsScene scene;
+    auto table = tableOf({{0, 0, 100, 30}, {100, 0, 100, 30}});
+    scene.addItem(table.get());
+    table->setTransform(QTransform::fromScale(2, 1));
+    TableBorder *middle = borderAt(*table, true, 100);
+
+    sendMouse(scene, table.get(), QEvent::GraphicsSceneMousePress, {200, 15}, {200, 15});
+    QVERIFY(middle->dragged);
+    QCOMPARE(table->activeBorder(), middle);
+    sendMouse(scene, table.get(), QEvent::GraphicsSceneMouseMove, {210, 15}, {200, 15});
+    QVERIFY(table->bordersMoved());
+    sendMouse(scene, table.get(), QEvent::GraphicsSceneMouseRelease, {210, 15}, {210, 15});
+    QVERIFY(!middle->dragged);
+    // Ten pixels on the scene are five in the table's own units.
+    QCOMPARE(rectsOf(*table), (QList<QRectF>{{0, 0, 105, 30}, {105, 0, 95, 30}}));
+    // The press selected the cell under it, the release reported the drag once.
+    QVERIFY(table->anyCellFlagged());
+    QCOMPARE(board.reports.size(), 1);
+    scene.removeItem(table.get());
+}
+
+void TestTable::framelessTableIgnoresPresses()
+{
+    FakeBoard board;
+    board.frameShown = false;
+    QGraphicsScene scene;
+    auto table = tableOf({{0, 0, 100, 30}, {100, 0, 100, 30}});
+    scene.addItem(table.get());
+    sendMouse(scene, table.get(), QEvent::GraphicsSceneMousePress, {100, 15}, {100, 15});
+    QVERIFY(!table->anyCellFlagged());
+    QVERIFY(!table->isBorderDragged());
+    scene.removeItem(table.get());
+}
+
+void TestTable::mergeJoinsCellsThatFillTheirBox()
+{
+    FakeBoard board;
+    QGraphicsScene scene;
+    auto table = tableOf({{0, 0, 100, 30}, {100, 0, 100, 30}});
+    scene.addItem(table.get());
+    TableCell *first = table->cells().at(0);
+    QPointer<TableCell> second = table->cells().at(1);
+    auto *content = new BText(QRectF(0, 0, 50, 20), QStringLiteral("gone"));
+    QPointer<BText> secondContent = content;
+    second->setTextObject(content, true);
+
+    first->mergeCell();
+    QVERIFY(table->isMerging());
+    TableCellSelector *selector = table->selector();
+    QVERIFY(selector);
+    QVERIFY(!selector->acceptIcon()->isVisible());
+    emit selector->arrowIcons().at(2)->moved(3, QPoint(100, 0));
+    QCOMPARE(selector->frameRect(), QRectF(0, 0, 200, 30));
+    QVERIFY(selector->isMergeable());
+    QVERIFY(selector->acceptIcon()->isVisible());
+    QCOMPARE(selector->mergedRect(), QRectF(0, 0, 200, 30));
+
+    emit selector->acceptIcon()->released(5);
+    QCOMPARE(rectsOf(*table), (QList<QRectF>{{0, 0, 200, 30}}));
+    QVERIFY(!second);
+    QVERIFY(!secondContent);
+    QVERIFY(!table->isMerging());
+    QVERIFY(!table->anyCellFlagged());
+    QCOMPARE(table->borders().size(), 4);
+    QCOMPARE(board.reports.size(), 1);
+    QTRY_VERIFY(!table->selector());
+    scene.removeItem(table.get());
+}
+
+void TestTable::mergeCancelledLeavesCells()
+{
+    FakeBoard board;
+    // After addRow on the top-left cell of a 2 x 2 table: three cells fill the top row's box.
+    auto table = tableOf({{0, 0, 100, 15},
+                          {0, 15, 100, 15},
+                          {100, 0, 100, 30},
+                          {0, 30, 100, 30},
+                          {100, 30, 100, 30}});
+    table->initMergeCell(table->cells().first());
+    TableCellSelector *selector = table->selector();
+    selector->iconMoved(4, QPoint(0, 15));
+    selector->iconMoved(3, QPoint(100, 0));
+    QVERIFY(selector->isMergeable());
+    QCOMPARE(selector->mergedRect(), QRectF(0, 0, 200, 30));
+    // Half of a further cell inside the frame marks nothing more.
+    selector->iconMoved(4, QPoint(0, 15));
+    QVERIFY(selector->isMergeable());
+    QCOMPARE(selector->mergedRect(), QRectF(0, 0, 200, 30));
+
+    emit selector->cancelIcon()->released(6);
+    QCOMPARE(table->cells().size(), 5);
+    QVERIFY(!table->anyCellFlagged());
+    QVERIFY(!table->isMerging());
+    QVERIFY(board.reports.isEmpty());
+}
+
+void TestTable::shadeAndMenu()
+{
+    FakeBoard board;
+    auto table = tableOf({{0, 0, 100, 30}});
+    TableCell *cell = table->cells().first();
+    auto *text = new BText(QRectF(0, 0, 50, 20), QStringLiteral("hidden"));
+    cell->setTextObject(text, true);
+
+    auto entries = [cell] {
+        QMenu menu;
+        cell->fillMenu(&menu);
+        QStringList texts;
+        for (QAction *action : menu.actions())
+            texts.append(action->text());
+        return texts;
+    };
+    QCOMPARE(entries(), (QStringList{"Add column", "Add row", "Split 2x2", "Remove cell", "Shade",
+                                     "Merge", "Edit"}));
+    cell->shadeCell();
+    QVERIFY(cell->isShaded());
+    QVERIFY(!text->isVisible());
+    QCOMPARE(entries().at(4), QStringLiteral("Unshade"));
+    QCOMPARE(board.reports.size(), 1);
+    cell->shadeCell();
+    QVERIFY(text->isVisible());
+    QCOMPARE(cell->shade()->ringRect(), QRectF(47, 12, 6, 6));
+
+    // A menu entry runs once the menu has closed, so a removed cell is not still running it.
+    QMenu menu;
+    cell->fillMenu(&menu);
+    menu.actions().at(3)->trigger();
+    QCOMPARE(table->cells().size(), 1);
+    QTRY_COMPARE(table->cells().size(), 0);
+    QVERIFY(table->borders().isEmpty());
+
+    LogCapture log;
+    TableCell loose(QRectF(0, 0, 10, 10));
+    loose.shadeCell();
+    QVERIFY(log.contains(
+            QStringLiteral("Info: calling TableCell::shadeCell() while table is null.")));
+}
+
+void TestTable::dropsIntoCells()
+{
+    FakeBoard board;
+    BPage page;
+    auto *table = new Table();
+    table->setCells({new TableCell(nullptr, QRectF(0, 0, 100, 30))}, false);
+    page.addObject(table);
+    TableCell *cell = table->cells().first();
+    auto *first = new BText(QRectF(300, 300, 40, 20), QStringLiteral("one"));
+    auto *second = new BText(QRectF(400, 300, 40, 20), QStringLiteral("two"));
+    page.addObject(first);
+    page.addObject(second);
+
+    board.selected = {first, second};
+    cell->dropSelection(nullptr, QPointF());
+    QVERIFY(!cell->textObject());
+    QCOMPARE(board.messages.size(), 1);
+    QVERIFY(board.messages.first().startsWith(QStringLiteral("Table cell support only single")));
+
+    board.selected = {first};
+    cell->dragEnterSelection(nullptr, QPointF());
+    QVERIFY(cell->isCellSelected());
+    cell->dropSelection(nullptr, QPointF());
+    QCOMPARE(cell->textObject(), first);
+    QVERIFY(!page.objects().contains(first));
+    QCOMPARE(first->parentItem(), cell);
+    QVERIFY(!cell->isCellSelected());
+    QVERIFY(board.selected.isEmpty());
+    QCOMPARE(board.reports.last(), (BObjectList{first, table}));
+
+    // A cell that shows something takes nothing more.
+    board.selected = {second};
+    cell->dropSelection(nullptr, QPointF());
+    QCOMPARE(cell->textObject(), first);
+    QVERIFY(page.objects().contains(second));
+
+    // Dragged out again, the object goes back onto the page instead of being destroyed.
+    first->setParentItem(nullptr);
+    cell->selectionDraggedOut(nullptr, QPointF());
+    QVERIFY(!cell->textObject());
+    QVERIFY(page.objects().contains(first));
+    QVERIFY(first->flags() & QGraphicsItem::ItemIsSelectable);
+}
+
+void TestTable::recordRoundTrip()
+{
+    ToolSelection::instance()->setTableSize(1, 3);
+    Table table(QPointF(10, 10), QSizeF(), QStringLiteral("tab001"));
+    table.cells().at(1)->shadeCell();
+    table.cells().at(2)->setTextObject(
+            new BText(QRectF(0, 0, 50, 20), QStringLiteral("in the cell")), true);
+    const BProperties record = table.properties(1);
+    QVERIFY(record.contains(QStringLiteral("content")));
+    QVERIFY(record.contains(QStringLiteral("geometry")));
+
+    BPage page;
+    auto *copy = dynamic_cast<Table *>(page.applyProperties(record));
+    QVERIFY(copy);
+    QCOMPARE(copy->objectId(), QStringLiteral("tab001"));
+    QCOMPARE(copy->cells().size(), 3);
+    QCOMPARE(page.objects().size(), 1);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(copy->cells().at(i)->objectId(), table.cells().at(i)->objectId());
+        QCOMPARE(copy->cells().at(i)->rect(), table.cells().at(i)->rect());
+        QCOMPARE(copy->cells().at(i)->isShaded(), i == 1);
+    }
+    QCOMPARE(plainText(copy->cells().at(2)->textObject()), QStringLiteral("in the cell"));
+    QCOMPARE(copy->cells().at(2)->textObject()->graphicsItem()->parentItem(), copy->cells().at(2));
+    QCOMPARE(copy->tableRect(), QRect(0, 0, 300, 30));
+    QCOMPARE(copy->borders().size(), 6);
+}
+
+void TestTable::recordKeepsOrDropsCells()
+{
+    ToolSelection::instance()->setTableSize(1, 3);
+    Table table{QPointF(), QSizeF(), QString()};
+    table.cells().at(0)->setTextObject(new BText(QRectF(0, 0, 50, 20), QStringLiteral("x")), true);
+    QPointer<BText> content = dynamic_cast<BText *>(table.cells().at(0)->textObject());
+    const BProperties whole = table.properties(0);
+
+    // A change record without cells leaves them all.
+    table.setProperties({{QStringLiteral("objectId"), table.objectId()}});
+    QCOMPARE(table.cells().size(), 3);
+
+    // A record that lists two of the three cells deletes the third; a cell recorded empty
+    // lets go of what it showed.
+    Table other{QPointF(), QSizeF(), QString()};
+    other.cells().at(0)->setObjectId(table.cells().at(1)->objectId());
+    other.cells().at(1)->setObjectId(table.cells().at(0)->objectId());
+    BProperties partial = other.properties(0);
+    other.removeCell(other.cells().at(2));
+    partial = other.properties(0);
+    table.setProperties(partial);
+    QCOMPARE(table.cells().size(), 2);
+    QVERIFY(!table.cells().at(0)->textObject());
+    QVERIFY(!content);
+
+    // The whole record brings the third cell back, with its text.
+    table.setProperties(whole);
+    QCOMPARE(table.cells().size(), 3);
+    QCOMPARE(plainText(table.cells().at(0)->textObject()), QStringLiteral("x"));
+}
+
+void TestTable::savedDocumentBringsTableBack_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("German") << QLocale(QLocale::German);
+}
+
+void TestTable::savedDocumentBringsTableBack()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("table.tavrin"));
+    QStringList ids;
+    {
+        BDocument document(BDocument::BoardDocument);
+        BPage *page = document.currentPage();
+        QVERIFY(page);
+        ToolSelection::instance()->setTableSize(2, 2);
+        auto *table = new Table(QPointF(12.5, 40), QSizeF(), QStringLiteral("tab001"));
+        page->addObject(table);
+        table->cells().at(0)->setTextObject(
+                new BText(QRectF(0, 0, 80, 20), QStringLiteral("Größe 1,5")), true);
+        table->cells().at(3)->setTextObject(
+                new BText(QRectF(0, 0, 80, 20), QStringLiteral("two words")), true);
+        table->split2x2(table->cells().at(1));
+        for (TableCell *cell : table->cells())
+            ids.append(cell->objectId());
+        TavrinFile writer;
+        writer.setDocument(&document);
+        QVERIFY(writer.save(file, QString()));
+    }
+    BDocument loaded(BDocument::BoardDocument);
+    TavrinFile reader;
+    reader.setDocument(&loaded);
+    QSignalSpy failures(&reader, &IOPages::loadError);
+    reader.load(file, QString(), true);
+    QCOMPARE(failures.count(), 0);
+    auto *table = dynamic_cast<Table *>(loaded.currentPage()->objectById(QStringLiteral("tab001")));
+    QVERIFY(table);
+    QCOMPARE(table->cells().size(), 7);
+    QStringList loadedIds;
+    for (TableCell *cell : table->cells())
+        loadedIds.append(cell->objectId());
+    QCOMPARE(loadedIds, ids);
+    QCOMPARE(plainText(table->cells().at(0)->textObject()), QStringLiteral("Größe 1,5"));
+    QCOMPARE(plainText(table->cells().at(3)->textObject()), QStringLiteral("two words"));
+    QCOMPARE(table->cells().at(1)->rect(), QRectF(0, 30, 50, 15));
+    QCOMPARE(table->transform(), QTransform::fromTranslate(12.5, 40));
+    QLocale::setDefault(QLocale::c());
+}
+
+TAVRIN_TEST_MAIN(TestTable)
+#include "tst_table.moc"
