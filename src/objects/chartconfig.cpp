@@ -53,6 +53,8 @@ QLabel *formLabel(const QString &name, const QString &text, QWidget *parent)
 ChartConfig::ChartConfig(QWidget *parent)
     : CustomWidget(parent)
 {
+    // The board connects to createChart by its signature, which names the record's type.
+    qRegisterMetaType<ChartData>("ChartData");
     buildForm();
     setupWidgets();
     connectSignals();
@@ -275,6 +277,11 @@ void ChartConfig::setEditedChart(Chart *chart)
         return;
     m_data = chart->chartData();
     loadForm();
+}
+
+void ChartConfig::setChart(Chart *chart)
+{
+    setEditedChart(chart);
 }
 
 void ChartConfig::clearEditedChart()

@@ -54,6 +54,8 @@ signals:
 public slots:
     // Builds a record from the form and emits it; nothing while the table is empty.
     void setChart();
+    // Edits the chart: as setEditedChart().
+    void setChart(Chart *chart);
     void setData(ChartData data);
     void addDataEntry();
     void editDataEntry();

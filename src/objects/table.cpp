@@ -90,7 +90,8 @@ Table::Table(const Table &other)
     for (TableCell *source : other.m_cells) {
         auto *cell = new TableCell(*source);
         m_cells.append(cell);
-        cell->setTable(this, true);
+        // A copy is on no page yet: there is no change of it to publish.
+        cell->setTable(this, false);
     }
     updateBorders();
 }

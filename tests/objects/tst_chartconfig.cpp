@@ -162,8 +162,10 @@ void TestChartConfig::editedChartIsWatched()
     QVERIFY(!config.isEditingChart());
     QVERIFY(!config.editedChart());
 
+    // The board's form of the call.
     Chart other{QString()};
-    config.setEditedChart(&other);
+    config.setChart(&other);
+    QCOMPARE(config.editedChart(), &other);
     config.clearEditedChart();
     QVERIFY(!config.isEditingChart());
     // The form keeps what it showed.
