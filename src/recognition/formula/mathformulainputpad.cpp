@@ -1,0 +1,99 @@
+#include "mathformulainputpad.h"
+
+#include "core/settings.h"
+#include "formulapad.h"
+#include "mmldocument.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QRect>
+
+namespace {
+constexpr int kPadSide = 800;
+// Namespace prefixes of prefixed MathML ("m:mi"), which the renderer does not know.
+const QString kMathPrefix = QStringLiteral("m:");
+} // namespace
+
+MathFormulaInputPad::MathFormulaInputPad(QObject *parent)
+    : QObject(parent)
+{
+}
+
+MathFormulaInputPad::~MathFormulaInputPad()
+{
+    // The pad may belong to the main window; it must not outlive its reader of inserts.
+    delete m_pad.data();
+}
+
+void MathFormulaInputPad::init()
+{
+    if (m_pad)
+        return;
+    m_pad = new FormulaPad(Settings::instance()->mainWindow);
+    connect(m_pad, &FormulaPad::insertRequested, this, &MathFormulaInputPad::onInsert);
+    connect(m_pad, &FormulaPad::closeRequested, this, &MathFormulaInputPad::hide);
+}
+
+void MathFormulaInputPad::show()
+{
+    if (!m_pad)
+        init();
+    if (!m_pad) {
+        qDebug() << "Unable to initialise instance";
+        return;
+    }
+    const QRect screen = Settings::instance()->currentScreenGeometry();
+    QRect placed(0, 0, qMin(kPadSide, screen.width()), qMin(kPadSide, screen.height()));
+    if (screen.isValid())
+        placed.moveCenter(screen.center());
+    m_pad->setGeometry(placed);
+    m_pad->show();
+    m_pad->raise();
+    m_pad->activateWindow();
+    if (!m_pad->isVisible())
+        qDebug() << "Unable to show";
+}
+
+void MathFormulaInputPad::hide()
+{
+    if (m_pad)
+        m_pad->hide();
+}
+
+bool MathFormulaInputPad::isShown() const
+{
+    return m_pad && m_pad->isVisible();
+}
+
+void MathFormulaInputPad::onInsert(const QString &mathMl)
+{
+    if (!m_renderAsImage) {
+        emit detectedFormula(mathMl);
+        return;
+    }
+    QString text = mathMl;
+    text.remove(kMathPrefix);
+    if (!m_mathDocument) {
+        m_mathDocument = std::make_unique<MmlDocument>();
+        m_mathDocument->setBaseFontPointSize(m_baseFontPointSize);
+    }
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!m_mathDocument->setContent(text, &error, &line, &column)) {
+        qDebug().noquote() << QStringLiteral("Parse error: line ") + QString::number(line)
+                                      + QStringLiteral(", col ") + QString::number(column)
+                                      + QStringLiteral(": ") + error;
+        return;
+    }
+    QImage image(m_mathDocument->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    m_mathDocument->paint(&painter, QPoint(0, 0));
+    painter.end();
+    emit detectedImges({image});
+    if (m_pad) {
+        m_pad->hide();
+        m_pad->clear();
+    }
+}

@@ -1,0 +1,52 @@
+#ifndef HANDRECOGNITIONTEXT_H
+#define HANDRECOGNITIONTEXT_H
+
+#include "model/bobject.h"
+
+#include <QList>
+#include <QObject>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+class StrokesRecognizer;
+
+// Handwriting to text for the board and the sketch recognisers: the strokes' paths become
+// point lists for the job object, whose text comes back through recognized(). The reading
+// itself runs off the GUI thread, so recognized() arrives after recognize() has returned
+// (at once, and with a null text, for an empty request).
+class HandRecognitionText : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HandRecognitionText(QObject *parent);
+    ~HandRecognitionText() override;
+
+    // One point list per path: every element's point in element order.
+    void recognize(const QList<QPainterPath> &paths);
+    // The pen strokes among the objects, in page coordinates; the other objects are skipped.
+    void recognizeObjects(const BObjectList &objects);
+
+    // Of the last finished job.
+    bool hasError() const;
+    QString errorString() const;
+    // Top-left corner of the strokes that the last recognizeObjects() was given, in page
+    // coordinates; (0, 0) until then or when it had none.
+    QPointF strokesPosition() const { return m_textPosition; }
+
+    static QList<QPointF> pointsOf(const QPainterPath &path);
+
+signals:
+    void recognized(QString text);
+
+private:
+    QPointF m_textPosition;
+    StrokesRecognizer *m_job = nullptr;
+};
+
+// The installed handwriting recognisers, which the settings window offers: the names of the
+// text reader's installed languages.
+QStringList installedInkRecognizers();
+
+#endif // HANDRECOGNITIONTEXT_H

@@ -1,0 +1,91 @@
+#include "strokesrecognizer.h"
+
+#include "core/settings.h"
+#include "recognition/platform/tesseractreader.h"
+#include "strokepicture.h"
+
+#include <QDebug>
+#include <QtConcurrent>
+
+StrokesRecognizer::StrokesRecognizer(QObject *parent)
+    : QObject(parent)
+{
+    // One reader thread: jobs of one recogniser never overlap and finish in request order.
+    m_pool.setMaxThreadCount(1);
+    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this,
+            &StrokesRecognizer::onJobFinished);
+}
+
+StrokesRecognizer::~StrokesRecognizer()
+{
+    m_watcher.disconnect(this);
+    m_waiting.clear();
+    m_pool.waitForDone();
+}
+
+void StrokesRecognizer::recognize(const QList<QList<QPointF>> &strokes)
+{
+    m_waiting.enqueue(strokes);
+    if (!m_running)
+        startNext();
+}
+
+void StrokesRecognizer::startNext()
+{
+    if (m_waiting.isEmpty())
+        return;
+    m_running = true;
+    const QList<QList<QPointF>> strokes = m_waiting.dequeue();
+    const QString language = Settings::instance()->hrLanguage;
+    m_watcher.setFuture(QtConcurrent::run(&m_pool, &StrokesRecognizer::run, strokes, language));
+}
+
+void StrokesRecognizer::onJobFinished()
+{
+    const Outcome outcome = m_watcher.result();
+    m_running = false;
+    m_text = outcome.text;
+    m_errorString = outcome.errorString;
+    // The next job starts first, so that a slot that asks for more only queues behind it.
+    startNext();
+    emit recognized(outcome.text);
+}
+
+StrokesRecognizer::Outcome StrokesRecognizer::run(const QList<QList<QPointF>> &strokes,
+                                                  const QString &language)
+{
+    Outcome outcome;
+    TesseractReader reader;
+    if (!reader.open(language)) {
+        qDebug() << "The default recognizer is NOT installed. We can NOT reco Ink.";
+        qDebug() << "Got some ERROR while creating reco.";
+        qDebug() << "Error while initializing recognizer!";
+        outcome.errorString = tr("Error: unable to find recognizer. Recognition for current "
+                                 "language not installed.");
+        return outcome;
+    }
+    qDebug() << "Using recognizer: " << reader.language();
+
+    for (const QList<QPointF> &stroke : strokes) {
+        if (!StrokePicture::isDrawable(stroke)) {
+            qDebug() << "Error while creating strokes.";
+            outcome.errorString = tr("Error: unable to create strokes object");
+            return outcome;
+        }
+    }
+    const StrokePicture picture = StrokePicture::render(strokes);
+    if (picture.image.isNull()) {
+        qDebug() << "Can't recognize / Empty string";
+        return outcome;
+    }
+
+    if (!reader.read(picture.image,
+                     picture.singleLine ? TesseractReader::SingleLine : TesseractReader::Block)) {
+        qDebug() << "Problem getting topString / Empty string";
+        outcome.errorString = tr("Error: unable to recognize text");
+        return outcome;
+    }
+    outcome.text = reader.text().isNull() ? QStringLiteral("") : reader.text();
+    qDebug() << "Recognized: " << outcome.text;
+    return outcome;
+}

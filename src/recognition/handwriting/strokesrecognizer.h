@@ -1,0 +1,55 @@
+#ifndef STROKESRECOGNIZER_H
+#define STROKESRECOGNIZER_H
+
+#include <QFutureWatcher>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QQueue>
+#include <QString>
+#include <QThreadPool>
+
+// One handwriting job at a time: the strokes are drawn into a picture and read by the text
+// reader on a worker thread, so the board keeps painting while it reads. Requests made while a
+// job runs wait their turn; every request ends in exactly one recognized(), in order.
+class StrokesRecognizer : public QObject
+{
+    Q_OBJECT
+public:
+    // What a finished job left: its text (null when nothing was read) and its error.
+    struct Outcome
+    {
+        QString text;
+        QString errorString;
+    };
+
+    explicit StrokesRecognizer(QObject *parent = nullptr);
+    // Waits for a job still reading; its result is dropped.
+    ~StrokesRecognizer() override;
+
+    // The strokes as point lists, one per stroke, in page units.
+    void recognize(const QList<QList<QPointF>> &strokes);
+
+    // Of the last finished job.
+    QString text() const { return m_text; }
+    QString errorString() const { return m_errorString; }
+
+    // The whole job, as the worker runs it; language as the "hrLanguage" setting holds it.
+    static Outcome run(const QList<QList<QPointF>> &strokes, const QString &language);
+
+signals:
+    void recognized(QString text);
+
+private:
+    void startNext();
+    void onJobFinished();
+
+    QThreadPool m_pool;
+    QFutureWatcher<Outcome> m_watcher;
+    QQueue<QList<QList<QPointF>>> m_waiting;
+    bool m_running = false;
+    QString m_text;
+    QString m_errorString;
+};
+
+#endif // STROKESRECOGNIZER_H

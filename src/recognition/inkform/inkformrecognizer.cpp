@@ -1,0 +1,63 @@
+#include "inkformrecognizer.h"
+
+#include "core/notification.h"
+#include "model/base/toolselection.h"
+#include "model/bpath.h"
+#include "recognition/handwriting/handrecognitiontext.h"
+
+#include <QHash>
+#include <QList>
+
+namespace {
+const QString kErrorTitle = QStringLiteral("Inkform");
+
+// Handwritten digits that the reader takes for letters.
+QString numeralFor(const QString &text)
+{
+    static const QHash<QString, QString> digits = {
+            {QStringLiteral("o"), QStringLiteral("0")}, {QStringLiteral("O"), QStringLiteral("0")},
+            {QStringLiteral("I"), QStringLiteral("1")}, {QStringLiteral("^"), QStringLiteral("1")},
+            {QStringLiteral("z"), QStringLiteral("2")}, {QStringLiteral("Z"), QStringLiteral("2")},
+            {QStringLiteral("}"), QStringLiteral("3")}, {QStringLiteral("y"), QStringLiteral("4")},
+            {QStringLiteral("Y"), QStringLiteral("4")}, {QStringLiteral("s"), QStringLiteral("5")},
+            {QStringLiteral("S"), QStringLiteral("5")}, {QStringLiteral("G"), QStringLiteral("6")},
+            {QStringLiteral("g"), QStringLiteral("9")}};
+    return digits.value(text, text);
+}
+} // namespace
+
+InkformRecognizer::InkformRecognizer(QObject *parent)
+    : QObject(parent)
+{
+    m_textRecognizer = new HandRecognitionText(this);
+    connect(m_textRecognizer, &HandRecognitionText::recognized, this,
+            &InkformRecognizer::textRecognized);
+}
+
+InkformRecognizer::~InkformRecognizer() = default;
+
+void InkformRecognizer::showError(const QString &message)
+{
+    Notification::instance()->errorNotification(kErrorTitle, message);
+}
+
+void InkformRecognizer::runTextRecognition()
+{
+    QList<QPainterPath> paths;
+    if (ToolSelection::instance()->isInkformTextEditActive()) {
+        for (BObject *object : qAsConst(m_textObjects)) {
+            if (auto *stroke = dynamic_cast<BPath *>(object))
+                paths.append(stroke->path());
+        }
+    } else {
+        paths.append(m_textPath);
+    }
+    m_textRecognizer->recognize(paths);
+}
+
+void InkformRecognizer::textRecognized(QString text)
+{
+    m_recognizedText
+            = ToolSelection::instance()->isInkformTextEditActive() ? text : numeralFor(text);
+    emit textIsReady();
+}
