@@ -6,6 +6,7 @@
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
+#include "model/bgroup.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "objects/controlicon.h"
@@ -36,11 +37,20 @@ public:
     BObjectList selectedObjects() const override { return selected; }
     void clearSelection() override { selected.clear(); }
     void showMessage(const QString &message) override { messages.append(message); }
+    void startCellTextEditing(TableCell *cell, BObject *text) override
+    {
+        editedCell = cell;
+        editedText = text;
+    }
+    void finishCellTextEditing() override { ++finishedEditing; }
 
     bool frameShown = true;
     QList<BObjectList> reports;
     BObjectList selected;
     QStringList messages;
+    TableCell *editedCell = nullptr;
+    BObject *editedText = nullptr;
+    int finishedEditing = 0;
 };
 
 QList<QRectF> rectsOf(const Table &table)
@@ -107,6 +117,7 @@ private slots:
     void mergeCancelledLeavesCells();
     void shadeAndMenu();
     void dropsIntoCells();
+    void editedTextGrowsItsRow();
     void recordRoundTrip();
     void recordKeepsOrDropsCells();
     void savedDocumentBringsTableBack_data();
@@ -427,6 +438,54 @@ void TestTable::dropsIntoCells()
     QVERIFY(!cell->textObject());
     QVERIFY(page.objects().contains(first));
     QVERIFY(first->flags() & QGraphicsItem::ItemIsSelectable);
+}
+
+void TestTable::editedTextGrowsItsRow()
+{
+    FakeBoard board;
+    QGraphicsScene scene;
+    auto table = tableOf({{0, 0, 100, 30}, {0, 30, 100, 30}, {0, 60, 100, 30}});
+    scene.addItem(table.get());
+    table->setTransform(QTransform::fromTranslate(50, 20));
+    TableCell *cell = table->cells().first();
+
+    cell->editCell();
+    auto *text = dynamic_cast<BText *>(cell->textObject());
+    QVERIFY(text);
+    QCOMPARE(board.editedCell, cell);
+    QCOMPARE(board.editedText, text);
+    QVERIFY(cell->isEditing());
+    // While edited the text stands on the scene where the cell shows it.
+    QVERIFY(!text->parentItem());
+    QCOMPARE(text->transform(), QTransform::fromTranslate(50, 20));
+
+    text->setPlainText(QStringLiteral("first line\nsecond line\nthird line"));
+    const qreal height = text->boundingRect().height();
+    QVERIFY(height > 30);
+    cell->textChanged();
+    QCOMPARE(cell->rect().height(), height);
+    // The rows below make room, none squeezed to less than 20 and none apart from the next.
+    const QRectF second = table->cells().at(1)->rect();
+    QCOMPARE(second.y(), height);
+    QVERIFY(second.height() > 20);
+    QCOMPARE(table->cells().at(2)->rect().y(), second.bottom());
+    QCOMPARE(table->cells().at(2)->rect().height(), 30.0);
+
+    cell->textEditFinished();
+    QCOMPARE(board.finishedEditing, 1);
+    QVERIFY(!cell->isEditing());
+    QCOMPARE(text->parentItem(), cell);
+    QCOMPARE(text->transform(), QTransform());
+    QCOMPARE(text->textWidth(), 100.0);
+
+    // Only an empty cell or a text is edited in place.
+    auto *picture = new BGroup(QString());
+    table->cells().at(2)->setTextObject(picture, true);
+    board.editedCell = nullptr;
+    table->cells().at(2)->editCell();
+    QVERIFY(!board.editedCell);
+    QCOMPARE(table->cells().at(2)->textObject(), picture);
+    scene.removeItem(table.get());
 }
 
 void TestTable::recordRoundTrip()
