@@ -23,6 +23,8 @@ TableBorder::TableBorder(Table *table, bool vertical, const QPointF &p1, const Q
     , table(table)
     , vertical(vertical)
 {
+    // Presses reach a border through its table, which finds it under the pointer.
+    setAcceptedMouseButtons(Qt::NoButton);
 }
 
 bool TableBorder::matches(qreal a, qreal b)

@@ -123,6 +123,8 @@ void TableCell::setupItem()
     m_contextMenuIcon->setVisible(false);
     acceptsDrops = true;
     setAcceptDrops(true);
+    // The table takes the pointer over its area and hands it on to its cells itself.
+    setAcceptedMouseButtons(Qt::NoButton);
     m_cellBorders = QVector<TableBorder *>(4, nullptr);
 }
 

@@ -8,6 +8,7 @@ TableCellObject::TableCellObject(TableCell *cell, const QRectF &rect)
     , m_cell(cell)
     , m_rect(rect)
 {
+    setAcceptedMouseButtons(Qt::NoButton);
 }
 
 void TableCellObject::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) { }

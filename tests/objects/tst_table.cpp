@@ -87,17 +87,16 @@ QString plainText(BObject *object)
     return text ? text->toPlainText() : QString();
 }
 
-void sendMouse(QGraphicsScene &scene, QGraphicsItem *item, QEvent::Type type, const QPointF &at,
-               const QPointF &last)
+// A pointer event given to the scene, which finds the item under the pointer as for a view.
+void sendMouse(QGraphicsScene &scene, QEvent::Type type, const QPointF &at, const QPointF &last)
 {
     QGraphicsSceneMouseEvent event(type);
     event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
     event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    event.setButtonDownScenePos(Qt::LeftButton, at);
     event.setScenePos(at);
     event.setLastScenePos(last);
-    event.setPos(item->mapFromScene(at));
-    event.setLastPos(item->mapFromScene(last));
-    scene.sendEvent(item, &event);
+    QCoreApplication::sendEvent(&scene, &event);
 }
 } // namespace
 
@@ -264,12 +263,12 @@ void TestTable::pointerDragOfAScaledTable()
     table->setTransform(QTransform::fromScale(2, 1));
     TableBorder *middle = borderAt(*table, true, 100);
 
-    sendMouse(scene, table.get(), QEvent::GraphicsSceneMousePress, {200, 15}, {200, 15});
+    sendMouse(scene, QEvent::GraphicsSceneMousePress, {200, 15}, {200, 15});
     QVERIFY(middle->dragged);
     QCOMPARE(table->activeBorder(), middle);
-    sendMouse(scene, table.get(), QEvent::GraphicsSceneMouseMove, {210, 15}, {200, 15});
+    sendMouse(scene, QEvent::GraphicsSceneMouseMove, {210, 15}, {200, 15});
     QVERIFY(table->bordersMoved());
-    sendMouse(scene, table.get(), QEvent::GraphicsSceneMouseRelease, {210, 15}, {210, 15});
+    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, {210, 15}, {210, 15});
     QVERIFY(!middle->dragged);
     // Ten pixels on the scene are five in the table's own units.
     QCOMPARE(rectsOf(*table), (QList<QRectF>{{0, 0, 105, 30}, {105, 0, 95, 30}}));
@@ -286,7 +285,7 @@ void TestTable::framelessTableIgnoresPresses()
     QGraphicsScene scene;
     auto table = tableOf({{0, 0, 100, 30}, {100, 0, 100, 30}});
     scene.addItem(table.get());
-    sendMouse(scene, table.get(), QEvent::GraphicsSceneMousePress, {100, 15}, {100, 15});
+    sendMouse(scene, QEvent::GraphicsSceneMousePress, {100, 15}, {100, 15});
     QVERIFY(!table->anyCellFlagged());
     QVERIFY(!table->isBorderDragged());
     scene.removeItem(table.get());
