@@ -176,12 +176,14 @@ QGraphicsProxyWidget *Chart::addLegendRow(const QColor &color, const QString &te
                           + QStringLiteral("; border:1px solid ") + color.darker(150).name());
     auto *swatchProxy = new QGraphicsProxyWidget(this);
     swatchProxy->setWidget(swatch);
+    swatchProxy->setAcceptedMouseButtons(Qt::NoButton);
     m_legendItems.append(swatchProxy);
 
     auto *label = new QLabel(text);
     label->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
     auto *labelProxy = new QGraphicsProxyWidget(this);
     labelProxy->setWidget(label);
+    labelProxy->setAcceptedMouseButtons(Qt::NoButton);
     m_legendItems.append(labelProxy);
     return swatchProxy;
 }
@@ -198,12 +200,15 @@ void Chart::rebuildItems()
     m_titleLabel->setAlignment(Qt::AlignHCenter);
     m_titleProxy = new QGraphicsProxyWidget(this);
     m_titleProxy->setWidget(m_titleLabel);
+    // Presses on the chart's parts select and drag the chart itself.
+    m_titleProxy->setAcceptedMouseButtons(Qt::NoButton);
     outer->addItem(m_titleProxy);
 
     auto *inner = new QGraphicsLinearLayout(Qt::Horizontal);
     inner->setSpacing(kLayoutSpacing);
     m_chartItem = new ChartItem(this, &m_data);
     m_chartItem->setChartSize(QSizeF(kDiagramSide, kDiagramSide));
+    m_chartItem->setAcceptedMouseButtons(Qt::NoButton);
     inner->addItem(m_chartItem);
     inner->setAlignment(m_chartItem, Qt::AlignCenter);
 
