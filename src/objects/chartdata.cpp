@@ -7,7 +7,7 @@
 namespace {
 constexpr int kHueTurn = 83;
 // Registered once so that string-based connections can carry the record.
-const int kChartDataTypeId = qRegisterMetaType<ChartData>("ChartData");
+[[maybe_unused]] const int kChartDataTypeId = qRegisterMetaType<ChartData>("ChartData");
 } // namespace
 
 QString ChartData::toBase64() const
@@ -66,7 +66,6 @@ QColor chartSeriesColor()
 
 QColor nextChartColor(const QColor &color)
 {
-    Q_UNUSED(kChartDataTypeId)
     if (!color.isValid())
         return chartSeriesColor();
     const int hue = color.hsvHue();
