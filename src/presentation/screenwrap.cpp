@@ -129,11 +129,13 @@ void ScreenWrap::changeCurrentPixmap()
 void ScreenWrap::mousePressEvent(QMouseEvent *event)
 {
     m_pressPosition = event->pos();
+    m_pressStartedSelection = false;
     if (m_pulled && m_restoreRect.contains(m_pressPosition)) {
         m_pulled = false;
         m_coverRect = m_savedRect;
         update();
     } else if (m_resizeRect.contains(m_pressPosition)) {
+        m_pressStartedSelection = true;
         resizeWidget();
     } else if (m_settingsRect.contains(m_pressPosition)) {
         changeCurrentPixmap();
@@ -160,8 +162,10 @@ void ScreenWrap::mouseMoveEvent(QMouseEvent *event)
 void ScreenWrap::mouseReleaseEvent(QMouseEvent *event)
 {
     m_dragging = false;
-    if (!m_selecting)
+    if (!m_selecting || m_pressStartedSelection) {
+        m_pressStartedSelection = false;
         return;
+    }
     m_selecting = false;
     const QRect screen = screenGeometry();
     QRect chosen = m_savedRect;

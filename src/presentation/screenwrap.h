@@ -60,6 +60,8 @@ private:
     QPixmap m_snapshot;
     bool m_maskDirty = true;
     bool m_dialogOpen = false;
+    // The press on the resize icon; its own release must not end the choice it started.
+    bool m_pressStartedSelection = false;
 };
 
 #endif // SCREENWRAP_H
