@@ -106,6 +106,7 @@ class TestTable : public QObject
 private slots:
     void initTestCase();
     void toolTableIsAGridOfCells();
+    void handedOverCellsAreShiftedToTheCorner();
     void splittingCells_data();
     void splittingCells();
     void bordersFollowTheCells();
@@ -150,6 +151,23 @@ void TestTable::toolTableIsAGridOfCells()
     Table fromRect(QRectF(5, 6, 200, 100), QString());
     QCOMPARE(fromRect.tableRect(), QRect(0, 0, 400, 30));
     QCOMPARE(fromRect.transform(), QTransform::fromTranslate(5, 6));
+}
+
+void TestTable::handedOverCellsAreShiftedToTheCorner()
+{
+    auto *text = new BText(QRectF(0, 0, 40, 20), QStringLiteral("moved"));
+    Table table;
+    QCOMPARE(table.tableRect(), QRect());
+    table.setCells({new TableCell(nullptr, QRectF(40, 25, 100, 30), text),
+                    new TableCell(nullptr, QRectF(140, 25, 60, 30))},
+                   true);
+    QCOMPARE(rectsOf(table), (QList<QRectF>{{0, 0, 100, 30}, {100, 0, 60, 30}}));
+    QCOMPARE(table.transform(), QTransform::fromTranslate(40, 25));
+    QCOMPARE(table.tableRect(), QRect(0, 0, 160, 30));
+    // The text follows its cell, so it stays where it was on the page.
+    QCOMPARE(text->mapToScene(QPointF(0, 0)), QPointF(40, 25));
+    QCOMPARE(table.childObjects(),
+             (QList<BObject *>{table.cells().at(0), text, table.cells().at(1)}));
 }
 
 void TestTable::splittingCells_data()
