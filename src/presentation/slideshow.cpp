@@ -1,0 +1,93 @@
+#include "slideshow.h"
+
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "storage/formats/bdocumentmanager.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+constexpr int kDefaultDelaySeconds = 10;
+constexpr qint64 kMillisecondsPerSecond = 1000;
+} // namespace
+
+SlideShow::SlideShow(QObject *parent)
+    : QObject(parent)
+{
+    // The controller and the set-up dialog meet through string-based connections.
+    qRegisterMetaType<SlideShowData>("SlideShowData");
+}
+
+void SlideShow::setDocumentManager(BDocumentManager *manager)
+{
+    m_documentManager = manager;
+}
+
+bool SlideShow::isRunning() const
+{
+    return m_timer && m_timer->isActive();
+}
+
+void SlideShow::startSlideShow(SlideShowData data)
+{
+    BDocument *document = m_documentManager ? m_documentManager->document() : nullptr;
+    const int pageCount = document ? document->pageCount() : data.size();
+    if (data.size() != pageCount) {
+        qDebug().noquote() << QStringLiteral(
+                "SlideShow error, page count is different... appending");
+        while (data.size() < pageCount)
+            data.append(kDefaultDelaySeconds);
+    }
+    // Nothing to play (a document without pages): the board and its menus stay as they are.
+    if (data.isEmpty()) {
+        qDebug().noquote() << QStringLiteral("SlideShow error, no pages to show.");
+        return;
+    }
+
+    emit toggleUi(false);
+    m_delays = data;
+    m_index = -1;
+    setUndoRecording(false);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SLIDESHOW);
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        m_timer->setSingleShot(true);
+        connect(m_timer, &QTimer::timeout, this, &SlideShow::progressSlideShow);
+    }
+    progressSlideShow();
+}
+
+void SlideShow::progressSlideShow()
+{
+    if (m_delays.isEmpty() || !m_timer)
+        return;
+    m_index = m_index < m_delays.size() - 1 ? m_index + 1 : 0;
+    m_timer->stop();
+    emit setCurrentPageTo(m_index);
+    // A huge delay typed into the dialog would overflow the timer's milliseconds.
+    const qint64 interval = qBound<qint64>(0, m_delays.at(m_index) * kMillisecondsPerSecond,
+                                           std::numeric_limits<int>::max());
+    m_timer->setInterval(int(interval));
+    m_timer->start();
+}
+
+void SlideShow::stopSlideShow()
+{
+    m_index = -1;
+    if (m_timer)
+        m_timer->stop();
+    emit setCurrentPageTo(0);
+    setUndoRecording(true);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    emit toggleUi(true);
+}
+
+void SlideShow::setUndoRecording(bool on)
+{
+    BDocument *document = m_documentManager ? m_documentManager->document() : nullptr;
+    if (document)
+        document->setUndoRecording(on);
+}

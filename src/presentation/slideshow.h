@@ -1,0 +1,51 @@
+#ifndef SLIDESHOW_H
+#define SLIDESHOW_H
+
+#include <QMetaType>
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+
+class BDocumentManager;
+class QTimer;
+
+// The seconds each page of the board document is shown for, one entry per page in page order.
+using SlideShowData = QVector<int>;
+
+// Plays the board document's pages one after another, each for its own number of seconds,
+// wrapping from the last page to the first until it is stopped. It only asks for pages by
+// index; whoever owns the board turns them.
+class SlideShow : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SlideShow(QObject *parent = nullptr);
+
+    // The manager whose document is played; without one the show runs on the delays alone.
+    void setDocumentManager(BDocumentManager *manager);
+
+    bool isRunning() const;
+    // The delays of the last start, kept after a stop for the next set-up.
+    SlideShowData pageDelays() const { return m_delays; }
+    // The page being shown, -1 while the show is idle.
+    int currentIndex() const { return m_index; }
+
+public slots:
+    void startSlideShow(SlideShowData data);
+    void stopSlideShow();
+    void progressSlideShow();
+
+signals:
+    void toggleUi(bool visible);
+    void setCurrentPageTo(int page);
+
+private:
+    void setUndoRecording(bool on);
+
+    QPointer<BDocumentManager> m_documentManager;
+    SlideShowData m_delays;
+    QTimer *m_timer = nullptr;
+    int m_index = -1;
+};
+
+#endif // SLIDESHOW_H
