@@ -259,7 +259,7 @@ void Mandala::drawPathSegment(QPainter *painter, MandalaPath &stroke,
     painter->setClipRect(clip);
     for (int copy = 0; copy < data.count; ++copy) {
         painter->setTransform(copyTransform(copy, data));
-        // The clip follows the transform, so each copy only touches its own piece of canvas.
+        // The clip follows the transform, so each copy only touches its own patch of canvas.
         painter->setClipRect(clip, Qt::ReplaceClip);
         painter->drawPath(segment);
     }
