@@ -104,6 +104,9 @@ MainWindow::~MainWindow()
 void MainWindow::buildBoard()
 {
     controller = ViewController::instance(this);
+    // What the board has to tell the teacher goes to the message panel, without blocking.
+    connect(controller, &ViewController::userMessage, this,
+            [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
     documentManager = new BDocumentManager(controller, this);
     controller->setDocumentManager(documentManager);
     // A cache document left by an earlier run is of no use to this one.

@@ -1,5 +1,6 @@
 #include "viewcontroller.h"
 
+#include "boardwindowfactory.h"
 #include "core/settings.h"
 #include "graphicsview.h"
 #include "model/base/toolselection.h"
@@ -8,6 +9,8 @@
 #include "model/bpath.h"
 #include "multiclick.h"
 #include "objects/bscratchcard.h"
+#include "objects/chart.h"
+#include "objects/table.h"
 #include "selection.h"
 #include "storage/formats/bdocumentmanager.h"
 #include "strokeeraser.h"
@@ -57,6 +60,9 @@ ViewController::ViewController(QObject *parent)
     g_controller = this;
     BoardViewAccess::setRegistered(this);
     BScratchCard::registerObjectKind();
+    Table::registerObjectKind();
+    Chart::registerObjectKind();
+    connectToolLaunchers();
 }
 
 ViewController::~ViewController()
@@ -75,7 +81,7 @@ void ViewController::cleanUp()
 
 void ViewController::destroySplitScreen()
 {
-    // The split view of the presentation tools brings its own controller; none runs yet.
+    delete _splitScreen;
 }
 
 // Binding.
@@ -147,6 +153,8 @@ void ViewController::setPage(BPage *page)
         _crossMarker = new QGraphicsPathItem(cross);
         _crossMarker->setZValue(kTopZ);
     }
+    if (_multiClickItem && _multiClickItem->isActive())
+        finishMultiClickAdd();
 
     if (_currentPage) {
         BPage *old = _currentPage;

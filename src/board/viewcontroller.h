@@ -5,6 +5,7 @@
 #include "model/base/toolselection.h"
 #include "model/boardviewaccess.h"
 #include "objects/bsmartanimation.h"
+#include "objects/chartdata.h"
 #include "viewcontrollerbase.h"
 
 #include <QImage>
@@ -17,6 +18,17 @@
 
 class BDocument;
 class BObjectAnimation;
+class ChartConfig;
+class Compass;
+class CoordinateSettingsWidget;
+class GeoProtractor;
+class Protractor;
+class ProtractorToggleable;
+class Ruler;
+class TableConfig;
+class TextToSpeech;
+class ThemeWidget;
+class Triangle;
 class MindMap;
 class MindMapManager;
 
@@ -147,6 +159,16 @@ public:
     QWidget *_modernMenu = nullptr;
     QWidget *_classicMenu = nullptr;
 
+    // Tool windows made so far (null until their first launch).
+    Ruler *ruler() const;
+    Triangle *triangleSquare() const;
+    Triangle *setSquare() const;
+    Compass *compass() const;
+    Protractor *protractor() const;
+    ChartConfig *chartConfig() const;
+    TableConfig *tableConfig() const;
+    ThemeWidget *themeWidget() const;
+
 signals:
     void loadDocument(QString fileName);
     void setBlockUi(bool block);
@@ -169,6 +191,46 @@ signals:
 
 public slots:
     void updatePagesList() override;
+
+    // Tool launchers (viewcontroller_tools.cpp): each window is made on its first launch.
+    void showCoordinateWindow();
+    void showChart();
+    void showTable();
+    void showRuler(QPoint pos = QPoint());
+    void showProtractor(QPoint pos = QPoint());
+    void showGeoProtractor(QPoint pos = QPoint());
+    void showProtractorToggleable(QPoint pos = QPoint());
+    void showCompass(QPoint pos = QPoint());
+    void showTriangleSquare(QPoint pos = QPoint());
+    void showSetSquare();
+    void hideRuler();
+    void hideProtractor();
+    void hideGeoProtractor();
+    void hideProtractorToggleable();
+    void hideCompass();
+    void hideTriangleSquare();
+    void showThemeWidget();
+    void showVoteSettings();
+    void voteEditingFinished(bool accepted);
+    void readAloud(QString text);
+
+    // Objects from instrument results (viewcontroller_results.cpp).
+    void createLine(QLineF line);
+    void createArc(QRectF rect, qreal startAngle, qreal spanAngle);
+    void createPie(QRectF rect, qreal startAngle, qreal spanAngle);
+    void createAngle(QList<QLineF> lines);
+    void createAngle(QList<QLineF> lines, bool asSeparate);
+    void createChart(ChartData data);
+    void createTable();
+    void addCoordinateItem(int type, int scalex, int scaley, int scalez);
+    void borderFill(QPointF pos, QColor color);
+    void startSplitScreen();
+    // Text, pictures and links handed in by tool windows.
+    void addTextItem(QString text);
+    void addScreenshot(QImage image);
+    void addWebPageObjectLink(QString url);
+    void createImage(QPixmap &image);
+    void inserScreeens(QList<QImage> screens);
 
     // Edit commands on the selection (viewcontroller_edit.cpp, viewcontroller_order.cpp).
     void itemCut();
@@ -339,6 +401,28 @@ private:
     ObjectClipboard *_objectClipboard = createObjectClipboard();
     // Owned by the view it sits on; gone with that view.
     QPointer<SelectionMenu> _selectionMenu;
+
+    // Tool windows: children of the main window, made on first launch and kept.
+    QWidget *toolWindowParent() const;
+    void connectToolLaunchers();
+    void stackUnderTouchMenu(QWidget *instrument);
+    QPointF screenToPage(const QPointF &screenPoint) const;
+    QRectF screenToPage(const QRectF &screenRect) const;
+    BPath *makeToolPath(ToolSelection::Tools type) const;
+    QPointF viewportCentre() const;
+    QPointer<CoordinateSettingsWidget> _coordinateWidget;
+    QPointer<Protractor> _protractor;
+    QPointer<GeoProtractor> _geoProtractor;
+    QPointer<ProtractorToggleable> _protractorToggleable;
+    QPointer<ChartConfig> _chartConfig;
+    QPointer<TableConfig> _tableConfig;
+    QPointer<Ruler> _ruler;
+    QPointer<Triangle> _triangleSquare;
+    QPointer<Triangle> _setSquare;
+    QPointer<Compass> _compass;
+    QPointer<ThemeWidget> _themeWidget;
+    QPointer<QObject> _splitScreen;
+    QPointer<TextToSpeech> _textToSpeech;
 };
 
 #endif // VIEWCONTROLLER_H

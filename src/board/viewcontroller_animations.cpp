@@ -154,6 +154,8 @@ void ViewController::showPageReplay()
 {
     if (!_currentPage)
         return;
+    if (_selectRect && !_selectRect->selectedObjects().isEmpty())
+        _selectRect->removeSelectedItems();
     QStringList ids;
     for (BObject *object : _currentPage->objects())
         ids.append(object->objectId());
@@ -178,16 +180,20 @@ void ViewController::startReplay(const QStringList &objectIds)
             });
     connect(bar, &ReplayWidget::aboutToClose, this, [this]() { emit setBlockUi(false); });
     if (parentWidget) {
-        int y = static_cast<int>(parentWidget->height() - kReplayBarHeights * bar->height());
-        for (QWidget *menu : {_classicMenu, _modernMenu}) {
-            if (menu && menu->isVisible()) {
-                // A menu bar docked away from the top takes room from the bottom.
-                if (menu->y() != 0)
-                    y -= menu->height();
-                break;
-            }
+        bool placed = false;
+        double y = 0.0;
+        for (QWidget *menu : { _classicMenu, _modernMenu }) {
+            if (!menu || !menu->isVisible())
+                continue;
+            y = parentWidget->height() - kReplayBarHeights * bar->height();
+            // A menu bar docked away from the top takes room from the bottom.
+            if (menu->y() != 0)
+                y -= menu->height();
+            placed = true;
         }
-        bar->move(static_cast<int>(parentWidget->width() * 0.5 - bar->width() * 0.5), y);
+        if (placed)
+            bar->move(static_cast<int>(parentWidget->width() / 2.0 - bar->width() / 2.0),
+                      static_cast<int>(y));
     }
     bar->showWidget();
 }

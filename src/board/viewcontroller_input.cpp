@@ -141,8 +141,7 @@ bool ViewController::sceneDoubleClick(QGraphicsSceneMouseEvent *event)
         return false;
     const BObjectList selected = _selectRect->selectedObjects();
     if (selected.first()->objectType() == ToolSelection::T_VOTE) {
-        // The vote settings window opens here once votes carry their editor.
-        qDebug() << "Vote settings are not available";
+        showVoteSettings();
         return true;
     }
     startAnimations(selected, BSmartAnimation::Click);
@@ -437,6 +436,11 @@ bool ViewController::handleKeyPress(QKeyEvent *event)
         }
         return true;
     }
+    if (event->key() == Qt::Key_T && (event->modifiers() & Qt::ControlModifier)) {
+        // The theme page opens and the key still reaches the scene.
+        showThemeWidget();
+        return false;
+    }
     return false;
 }
 
@@ -457,8 +461,7 @@ bool ViewController::checkTools(const QPointF &scenePoint)
         startMultiClickAdd(tool, scenePoint);
         return true;
     case ToolSelection::T_FILL_BORDER:
-        // Filling an area up to its border comes with the instrument-result objects.
-        qDebug() << "Border fill is not available";
+        borderFill(scenePoint, tools->currentParams().strokeColor);
         return true;
     case ToolSelection::T_ERASER:
         if (tool == ToolSelection::T_ERASER_LINE) {

@@ -49,6 +49,7 @@ void ViewController::setModernMenu()
         connect(menu, &SelectionMenu::inscribed, this, &ViewController::itemInscribed);
         connect(menu, &SelectionMenu::smartAnimation, this, &ViewController::itemSmartAnimation);
         connect(menu, &SelectionMenu::copyToDocument, this, &ViewController::itemCopyToDocument);
+        connect(menu, &SelectionMenu::showVoteSettings, this, &ViewController::showVoteSettings);
         // Vote settings, hyperlinks, export, backgrounds, object editors, reading aloud,
         // handwriting, OCR, slicing, flow-chart notes and mind maps connect their rows here as
         // those commands are built.

@@ -36,6 +36,7 @@ const QString kContent = QStringLiteral("content");
 const QString kObjectId = QStringLiteral("objectId");
 const QString kObjectType = QStringLiteral("objectType");
 const QString kParentItemId = QStringLiteral("parentItemId");
+const QString kTimestamp = QStringLiteral("timestamp");
 
 QRectF menuIconRect(const QRectF &cell)
 {
@@ -506,7 +507,9 @@ void TableCell::selectionDraggedOut(Selection *, QPointF)
 BProperties TableCell::properties(int mode)
 {
     BProperties record = BObject::properties(mode);
-    // A cell's record is always whole: the table writes every cell every time.
+    // A cell's record is always whole: the table writes every cell every time. The moment
+    // of writing is the table's own; in the cells it would make every record a change.
+    record.remove(kTimestamp);
     clearTrackedProperties();
     record.insert(kGeometry, rectToBase64(m_rect));
     record.insert(kIsShaded, QString::number(m_shaded ? 1 : 0));
@@ -515,6 +518,7 @@ BProperties TableCell::properties(int mode)
         m_content->clearTrackedProperties();
         BProperties content = m_content->properties(mode);
         content.remove(kParentItemId);
+        content.remove(kTimestamp);
         record.insert(kContent, propertiesToBase64(content));
     }
     return record;

@@ -343,7 +343,14 @@ void TestAnimations::pageReplayBlocksUntilClosed()
     controller->requestObjectPropertiesChanged(path);
     QSignalSpy actions(controller, &ViewController::animationAction);
     QSignalSpy blocked(controller, &ViewController::setBlockUi);
+    // The bar is placed over a menu bar that is shown; here the touch bar along the top.
+    QWidget touchBar(window.get());
+    touchBar.setGeometry(0, 0, window->width(), 60);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    controller->_modernMenu = &touchBar;
     controller->showPageReplay();
+    controller->_modernMenu = nullptr;
     QCOMPARE(blocked.count(), 1);
     QVERIFY(blocked.first().at(0).toBool());
     QCOMPARE(actions.count(), 1);
@@ -354,6 +361,7 @@ void TestAnimations::pageReplayBlocksUntilClosed()
     QCOMPARE(bars.size(), 1);
     ReplayWidget *bar = bars.first();
     QCOMPARE(bar->x(), static_cast<int>(window->width() * 0.5 - bar->width() * 0.5));
+    QCOMPARE(bar->y(), static_cast<int>(window->height() - 1.5 * bar->height()));
     bar->speedClicked();
     QCOMPARE(actions.last().at(0).toString(), QStringLiteral("animationSpeedMultiplier"));
     QCOMPARE(actions.last().at(1).toString(), QStringLiteral("2"));

@@ -1,0 +1,339 @@
+#include "viewcontroller.h"
+
+#include "boardwindowfactory.h"
+#include "core/settings.h"
+#include "graphicsview.h"
+#include "instruments/protractor.h"
+#include "model/bcomplexshape.h"
+#include "model/bgroup.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/btext.h"
+#include "objects/chart.h"
+#include "objects/chartconfig.h"
+#include "objects/table.h"
+#include "objects/tableconfig.h"
+#include "selection.h"
+#include "storage/formats/bdocumentmanager.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QUrl>
+
+#include <limits>
+
+namespace {
+const int kNewTableWidth = 200;
+const int kNewTableHeight = 100;
+const int kNewTableCreationTime = 500;
+const int kMandalaPenWidth = 4;
+} // namespace
+
+// The instruments are windows over the board and report screen coordinates; every point is
+// taken to the page on its own, so a rectangle keeps its orientation.
+
+QPointF ViewController::screenToPage(const QPointF &screenPoint) const
+{
+    if (!_view)
+        return screenPoint;
+    const QPoint viewPoint = _view->mapFromGlobal(screenPoint.toPoint());
+    return _view->mapToScene(viewPoint);
+}
+
+QRectF ViewController::screenToPage(const QRectF &screenRect) const
+{
+    const QPointF topLeft = screenToPage(screenRect.topLeft());
+    const QPointF bottomRight = screenToPage(screenRect.bottomRight());
+    return QRectF(topLeft, QSizeF(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
+}
+
+BPath *ViewController::makeToolPath(ToolSelection::Tools type) const
+{
+    auto *path = new BPath(type);
+    ToolSelection::ToolParams params = ToolSelection::instance()->currentParams();
+    path->setPenColor(params.strokeColor);
+    if (params.width > 0)
+        path->setPenWidth(params.width);
+    return path;
+}
+
+void ViewController::createLine(QLineF line)
+{
+    BPath *path = makeToolPath(ToolSelection::T_LINE_LINE);
+    if (!path) {
+        qDebug() << "item null";
+        return;
+    }
+    const QPointF end = screenToPage(line.p2());
+    const QPointF start = screenToPage(line.p1());
+    path->makeLine(QRectF(start, QSizeF(end.x() - start.x(), end.y() - start.y())), false);
+    path->finishDrawing();
+    addToCurrentPage(path, false);
+}
+
+void ViewController::createArc(QRectF rect, qreal startAngle, qreal spanAngle)
+{
+    const QRectF pageRect = screenToPage(rect);
+    const bool full = qAbs(spanAngle) >= 360.0;
+    BPath *path = makeToolPath(full ? ToolSelection::T_SHAPE_CIRCLE : ToolSelection::T_SHAPE_ARC);
+    if (!path) {
+        qDebug() << "createArc - item null";
+        return;
+    }
+    if (full)
+        path->makeCircle(pageRect);
+    else
+        path->makeArc(pageRect, startAngle, spanAngle);
+    path->finishDrawing();
+    addToCurrentPage(path, false);
+}
+
+void ViewController::createPie(QRectF rect, qreal startAngle, qreal spanAngle)
+{
+    BPath *path = makeToolPath(ToolSelection::T_SHAPE_PIE);
+    if (!path) {
+        qDebug() << "createPie - item null";
+        return;
+    }
+    path->makePie(screenToPage(rect), startAngle, spanAngle);
+    path->finishDrawing();
+    addToCurrentPage(path, false);
+}
+
+void ViewController::createAngle(QList<QLineF> lines)
+{
+    createAngle(lines, false);
+}
+
+void ViewController::createAngle(QList<QLineF> lines, bool asSeparate)
+{
+    if (_selectRect)
+        _selectRect->removeSelectedItems();
+    if (asSeparate) {
+        for (const QLineF &line : qAsConst(lines))
+            createLine(line);
+        return;
+    }
+    QList<QLineF> pageLines;
+    for (const QLineF &line : qAsConst(lines))
+        pageLines.append(QLineF(screenToPage(line.p1()), screenToPage(line.p2())));
+    auto *angle = new BComplexShape(ToolSelection::T_LINE_ANGLE, QString());
+    // Only the plain protractor folds its angle; the other two give open ones.
+    const bool fromPlainProtractor = _protractor && sender() == _protractor.data();
+    angle->setupAngle(pageLines, fromPlainProtractor);
+    angle->finishCreation();
+    addToCurrentPage(angle, false);
+}
+
+void ViewController::createChart(ChartData data)
+{
+    if (!_currentPage)
+        return;
+    Chart *chart = nullptr;
+    const bool editing = _chartConfig && _chartConfig->isEditingChart();
+    if (editing) {
+        chart = _chartConfig->editedChart();
+    } else {
+        chart = new Chart(QString());
+        if (_view)
+            chart->moveCenterTo(_view->width() / 2, _view->height() / 2);
+    }
+    if (!chart)
+        return;
+    if (QGraphicsItem *item = static_cast<BObject *>(chart)->graphicsItem())
+        item->setSelected(true);
+    chart->setChartData(data);
+    if (editing)
+        requestObjectPropertiesChanged(chart);
+    else
+        addToCurrentPage(chart, false);
+    chart->updateOpacity();
+    if (_chartConfig)
+        _chartConfig->hideWidget();
+    if (_view)
+        _view->viewport()->update();
+}
+
+void ViewController::createTable()
+{
+    if (_tableConfig)
+        _tableConfig->hideWidget();
+    if (!_currentPage)
+        return;
+    if (_selectRect)
+        _selectRect->removeSelectedItems();
+    const int x = _view ? (_view->width() - kNewTableWidth) / 2 : 0;
+    const int y = _view ? (_view->height() - kNewTableHeight) / 2 : 0;
+    auto *table = new Table(QRectF(x, y, kNewTableWidth, kNewTableHeight), QString());
+    table->recordCreationTime();
+    table->setAnimationCreationTime(kNewTableCreationTime);
+    if (QGraphicsItem *item = table->graphicsItem()) {
+        item->setData(ToolSelection::ID_TODELETE, false);
+        item->setSelected(true);
+    }
+    addToCurrentPage(table, false);
+    selection()->selectFromPage(_currentPage, false);
+    if (_view)
+        _view->setFocus();
+    requestObjectPropertiesChanged(table);
+}
+
+void ViewController::addCoordinateItem(int type, int scalex, int scaley, int scalez)
+{
+    QRectF area;
+    if (_view)
+        area = _view->mapToScene(_view->rect()).boundingRect();
+    const ToolSelection::Tools kind = type == 0 ? ToolSelection::T_SHAPE_2DCOORDSYSTEM
+                                                : ToolSelection::T_SHAPE_3DCOORDSYSTEM;
+    auto *system = new BComplexShape(kind, QString());
+    if (type == 0)
+        system->setupCoordinateSystem2D(area, scalex, scaley, _viewScale);
+    else
+        system->setupCoordinateSystem3D(area, scalex, scaley, scalez, _viewScale);
+    addToCurrentPage(system, false);
+}
+
+void ViewController::borderFill(QPointF pos, QColor color)
+{
+    if (!_currentPage)
+        return;
+    QPainterPath spot;
+    spot.addEllipse(pos, 1.0, 1.0);
+    const QTransform device = _view ? _view->viewportTransform() : QTransform();
+    BObjectList found = _currentPage->objectsAt(spot, Qt::IntersectsItemShape, Qt::AscendingOrder,
+                                                device);
+    if (found.isEmpty()) {
+        qDebug() << "Info: border fill no items at pos" << pos;
+        return;
+    }
+    // A group is looked into: its pieces under the point take its place at the end.
+    BObjectList candidates;
+    BObjectList fromGroups;
+    for (BObject *object : qAsConst(found)) {
+        if (object->objectType() != ToolSelection::T_GROUP) {
+            candidates.append(object);
+            continue;
+        }
+        const BObjectList children = static_cast<BGroup *>(object)->allChildren();
+        for (BObject *child : children) {
+            QGraphicsItem *item = child->graphicsItem();
+            if (item && item->sceneBoundingRect().contains(pos))
+                fromGroups.append(child);
+        }
+    }
+    candidates.append(fromGroups);
+    BObject *target = nullptr;
+    for (BObject *object : qAsConst(candidates)) {
+        const int group = object->objectTypeGroup();
+        if (group != ToolSelection::T_PEN && group != ToolSelection::T_LINE
+            && group != ToolSelection::T_SHAPE && group != ToolSelection::T_COMPLEX_SHAPE)
+            continue;
+        QGraphicsItem *item = object->graphicsItem();
+        if (!item)
+            continue;
+        if (!target || item->zValue() > target->graphicsItem()->zValue())
+            target = object;
+    }
+    if (!target) {
+        qDebug() << "Info: border fill unable to find shape object under mouse";
+        return;
+    }
+    target->setPenColor(color);
+    target->graphicsItem()->update();
+    requestObjectPropertiesChanged(target);
+}
+
+void ViewController::startSplitScreen()
+{
+    if (!_splitScreen) {
+        _splitScreen = BoardWindowFactory::create(BoardWindowFactory::SplitScreen,
+                                                  toolWindowParent());
+        if (!_splitScreen) {
+            qDebug() << "The split screen is not available";
+            return;
+        }
+    }
+    QMetaObject::invokeMethod(_splitScreen, "start", Q_ARG(BDocumentManager *, _documentManager));
+}
+
+// Results handed in by tool windows: text, pictures and links placed in the view.
+
+QPointF ViewController::viewportCentre() const
+{
+    if (!_view)
+        return QPointF();
+    return QPointF(_view->viewport()->rect().center());
+}
+
+void ViewController::addTextItem(QString text)
+{
+    auto *item = new BText(QString());
+    Settings *settings = Settings::instance();
+    item->setFont(settings->defaultFont);
+    item->setDefaultTextColor(settings->textColor);
+    item->setHtml(text);
+    const QPointF centre = viewportCentre();
+    item->moveBy(centre.x(), centre.y());
+    addToCurrentPage(item, false);
+}
+
+void ViewController::addScreenshot(QImage image)
+{
+    auto *picture = new BImage(QString());
+    picture->setPixmap(QPointF(0, 0), QPixmap::fromImage(image));
+    if (_selectRect)
+        _selectRect->removeSelectedItems();
+    addToCurrentPage(picture, false);
+    selection()->addObject(picture, false);
+    if (QWidget *window = toolWindowParent())
+        window->setFocus();
+}
+
+void ViewController::addWebPageObjectLink(QString url)
+{
+    auto *link = new BImage(QString());
+    link->setPixmap(viewportCentre(),
+                    QPixmap(QStringLiteral(":/icons/icons/Hyperlink/WebPageLink_item.png")));
+    link->setHyperlink(QStringLiteral("i") + QUrl::fromUserInput(url).toString());
+    addToCurrentPage(link, false);
+}
+
+void ViewController::createImage(QPixmap &image)
+{
+    if (image.isNull() || image.width() <= 0) {
+        qDebug() << "item null";
+        return;
+    }
+    const double ratio = double(image.height()) / image.width();
+    const QSize viewSize = _view ? _view->size() : QSize();
+    auto *picture = new BImage(QString());
+    picture->setPixmap(QPointF(viewSize.width() / 2.0 - 150.0,
+                               viewSize.height() / 2.0 - 150.0 * ratio),
+                       image);
+    picture->scaleTo(QSizeF(300.0, 300.0 * ratio));
+    addToCurrentPage(picture, false);
+}
+
+void ViewController::inserScreeens(QList<QImage> screens)
+{
+    const QPointF origin = insertOrigin();
+    QPointF point = origin;
+    const double visibleRight
+            = _view ? _view->mapToScene(_view->viewport()->rect()).boundingRect().right() : 0.0;
+    for (const QImage &screen : qAsConst(screens)) {
+        auto *picture = new BImage(QString());
+        picture->setPixmap(point, QPixmap::fromImage(screen));
+        point.rx() += screen.width() + 0.1 * screen.width();
+        // The row breaks on the width of the picture just placed, not the next one.
+        if (visibleRight < point.x() + screen.width()) {
+            point.setX(origin.x());
+            point.ry() += screen.height() + 0.1 * screen.height();
+        }
+        addToCurrentPage(picture, false);
+    }
+    if (_selectRect)
+        _selectRect->removeSelectedItems();
+}
