@@ -1,0 +1,76 @@
+#ifndef CALCULATOR_H
+#define CALCULATOR_H
+
+#include "calculatorengine.h"
+
+#include "widgets/base/customwidget.h"
+
+#include <QHash>
+#include <QStringList>
+
+class CustomDialogHeader;
+class QFrame;
+class QLabel;
+
+// The desk calculator that floats over the board. Its whole state is the display text and
+// one memory value (CalculatorEngine); "Copy to document" hands the display to the board.
+class Calculator : public CustomWidget
+{
+    Q_OBJECT
+public:
+    explicit Calculator(QWidget *parent = nullptr);
+    ~Calculator() override;
+
+    QString displayText() const;
+    QStringList getValues() const;
+    QStringList getCalculations() const;
+    double getResult(const QStringList &values, const QStringList &calculations) const;
+    bool isOperationValid(const QStringList &values, const QStringList &calculations) const;
+    void appendKeyText(const QString &keyText);
+
+signals:
+    void addTextToScene(QString text);
+
+public slots:
+    void updateScale();
+
+private slots:
+    void buttonClicked();
+    void dotClicked();
+    void plusClicked();
+    void minusClicked();
+    void multipleClicked();
+    void divideClicked();
+    void equalClicked();
+    void ceClicked();
+    void plusMinusClicked();
+    void sqrtClicked();
+    void oneXClicked();
+    void percentClicked();
+    void mcClicked();
+    void mrClicked();
+    void msClicked();
+    void mPlusClicked();
+    void mMinusClicked();
+
+private:
+    void buildForm();
+    CustomWidget *addKey(const QString &name, const QString &keyText, const QString &picture,
+                         const QString &pressedPicture, int row, int column, int rowSpan = 1,
+                         int columnSpan = 1);
+    // Shows the engine's display text and memory marker.
+    void refresh();
+
+    CalculatorEngine m_engine;
+    CustomDialogHeader *m_header = nullptr;
+    CustomWidget *m_bgWidget = nullptr;
+    CustomWidget *m_screenWidget = nullptr;
+    QLabel *m_memoryLabel = nullptr;
+    QLabel *m_screenLabel = nullptr;
+    QFrame *m_buttonFrame = nullptr;
+    CustomWidget *m_buttonAddToScene = nullptr;
+    // Each key's text, by which its action is looked up.
+    QHash<CustomWidget *, QString> m_keyTexts;
+};
+
+#endif // CALCULATOR_H

@@ -1,0 +1,439 @@
+#include "calculatorengine.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace {
+const QString kZero = QStringLiteral("0");
+const QString kErrorText = QStringLiteral("nan");
+
+bool isNumberCharacter(QChar c)
+{
+    return c.isDigit() || c == QLatin1Char('.');
+}
+
+double toNumber(const QString &text)
+{
+    return text.toDouble();
+}
+
+double applyOperator(QChar op, double a, double b, double unchanged)
+{
+    switch (op.unicode()) {
+    case '+':
+        return a + b;
+    case '-':
+        return a - b;
+    case '*':
+        return a * b;
+    case '/':
+        return a / b;
+    default:
+        return unchanged;
+    }
+}
+
+double squareRootOf(double x)
+{
+    return std::sqrt(x);
+}
+
+double reciprocalOf(double x)
+{
+    return 1.0 / x;
+}
+
+const QHash<QString, int> &actionCodes()
+{
+    static const QHash<QString, int> codes = {
+            {QStringLiteral("MC"), CalculatorEngine::MemoryClear},
+            {QStringLiteral("MR"), CalculatorEngine::MemoryRecall},
+            {QStringLiteral("MS"), CalculatorEngine::MemoryStore},
+            {QStringLiteral("M+"), CalculatorEngine::MemoryAdd},
+            {QStringLiteral("M-"), CalculatorEngine::MemorySubtract},
+            {QString(QChar(0x2190)), CalculatorEngine::Back},
+            {QStringLiteral("CE"), CalculatorEngine::ClearEntry},
+            {QStringLiteral("C"), CalculatorEngine::Clear},
+            {QString(QChar(0x221A)), CalculatorEngine::SquareRoot},
+            {QStringLiteral("+/-"), CalculatorEngine::PlusMinus},
+            {QStringLiteral("%"), CalculatorEngine::Percent},
+            {QStringLiteral("1/x"), CalculatorEngine::Reciprocal},
+            {QStringLiteral("/"), CalculatorEngine::Divide},
+            {QStringLiteral("*"), CalculatorEngine::Multiply},
+            {QStringLiteral("+"), CalculatorEngine::Plus},
+            {QStringLiteral("-"), CalculatorEngine::Minus},
+            {QStringLiteral("="), CalculatorEngine::Equal},
+            {QStringLiteral("."), CalculatorEngine::Dot},
+    };
+    return codes;
+}
+} // namespace
+
+CalculatorEngine::CalculatorEngine()
+    : m_display(kZero)
+{
+}
+
+void CalculatorEngine::setDisplay(const QString &text)
+{
+    // An empty display would leave the keys nothing to split; it reads as zero.
+    m_display = text.isEmpty() ? kZero : text;
+}
+
+int CalculatorEngine::actionCode(const QString &keyText)
+{
+    return actionCodes().value(keyText, DigitEntry);
+}
+
+void CalculatorEngine::pressKey(const QString &keyText)
+{
+    switch (actionCode(keyText)) {
+    case DigitEntry:
+        appendKeyText(keyText);
+        break;
+    case MemoryClear:
+        memoryClear();
+        break;
+    case MemoryRecall:
+        memoryRecall();
+        break;
+    case MemoryStore:
+        memoryStore();
+        break;
+    case MemoryAdd:
+        memoryAdd();
+        break;
+    case MemorySubtract:
+        memorySubtract();
+        break;
+    case Back:
+        back();
+        break;
+    case ClearEntry:
+        clearEntry();
+        break;
+    case Clear:
+        clear();
+        break;
+    case SquareRoot:
+        squareRoot();
+        break;
+    case PlusMinus:
+        plusMinus();
+        break;
+    case Percent:
+        percent();
+        break;
+    case Reciprocal:
+        reciprocal();
+        break;
+    case Divide:
+        divide();
+        break;
+    case Multiply:
+        multiple();
+        break;
+    case Plus:
+        plus();
+        break;
+    case Minus:
+        minus();
+        break;
+    case Equal:
+        equal();
+        break;
+    case Dot:
+        dot();
+        break;
+    default:
+        break;
+    }
+}
+
+QStringList CalculatorEngine::values() const
+{
+    QStringList operands;
+    if (m_display.isEmpty())
+        return operands;
+    QString current;
+    int start = 0;
+    // A leading sign belongs to the first operand.
+    if (!m_display.at(0).isDigit()) {
+        current = m_display.at(0);
+        start = 1;
+    }
+    for (int i = start; i < m_display.size(); ++i) {
+        const QChar c = m_display.at(i);
+        if (isNumberCharacter(c)) {
+            current.append(c);
+        } else {
+            operands.append(current);
+            current.clear();
+        }
+    }
+    if (!current.isEmpty())
+        operands.append(current);
+    return operands;
+}
+
+QStringList CalculatorEngine::calculations() const
+{
+    QStringList operators;
+    for (int i = 1; i < m_display.size(); ++i) {
+        if (!isNumberCharacter(m_display.at(i)))
+            operators.append(m_display.at(i));
+    }
+    return operators;
+}
+
+bool CalculatorEngine::isOperationValid(const QStringList &values, const QStringList &calculations)
+{
+    const int i = calculations.indexOf(QStringLiteral("/"));
+    if (i < 0)
+        return true;
+    return toNumber(values.value(i + 1)) != 0.0;
+}
+
+double CalculatorEngine::result(const QStringList &values, const QStringList &calculations)
+{
+    // A right-to-left fold: a op1 (b op2 (c op3 d)); for the forms the keys build (a op b,
+    // a+b*c) it gives the usual precedence.
+    double value = values.isEmpty() ? 0.0 : toNumber(values.last());
+    const int n = calculations.size();
+    for (int i = n - 1; i >= 0; --i) {
+        const QChar op = calculations.at(i).isEmpty() ? QChar() : calculations.at(i).at(0);
+        const double left = toNumber(values.value(i));
+        const double right = i == n - 1 ? toNumber(values.value(i + 1)) : value;
+        value = applyOperator(op, left, right, value);
+    }
+    return value;
+}
+
+QString CalculatorEngine::format(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+bool CalculatorEngine::isError() const
+{
+    return m_display.contains(kErrorText, Qt::CaseInsensitive);
+}
+
+bool CalculatorEngine::hasPendingOperator(const QStringList &values,
+                                          const QStringList &calculations) const
+{
+    return !calculations.isEmpty() && values.size() == calculations.size();
+}
+
+void CalculatorEngine::appendKeyText(const QString &keyText)
+{
+    if (m_display == kZero)
+        setDisplay(keyText);
+    else
+        setDisplay(m_display + keyText);
+}
+
+void CalculatorEngine::dot()
+{
+    if (isError())
+        return;
+    const QStringList v = values();
+    const QStringList o = calculations();
+    if (hasPendingOperator(v, o)) {
+        setDisplay(m_display + QStringLiteral("0."));
+        return;
+    }
+    if (!v.value(v.size() - 1).contains(QLatin1Char('.')))
+        setDisplay(m_display + QLatin1Char('.'));
+}
+
+void CalculatorEngine::additive(const QString &op)
+{
+    const QStringList v = values();
+    const QStringList o = calculations();
+    if (o.isEmpty()) {
+        setDisplay(m_display + op);
+    } else if (hasPendingOperator(v, o)) {
+        setDisplay(m_display.left(m_display.size() - 1) + op);
+    } else if (isOperationValid(v, o)) {
+        setDisplay(format(result(v, o)) + op);
+    } else {
+        setDisplay(kErrorText);
+    }
+}
+
+void CalculatorEngine::multiplicative(const QString &op)
+{
+    const QStringList v = values();
+    const QStringList o = calculations();
+    if (o.isEmpty()) {
+        setDisplay(m_display + op);
+    } else if (hasPendingOperator(v, o)) {
+        setDisplay(m_display.left(m_display.size() - 1) + op);
+    } else if (!isOperationValid(v, o)) {
+        setDisplay(kErrorText);
+    } else if (o.contains(QStringLiteral("*")) || o.contains(QStringLiteral("/"))) {
+        setDisplay(format(result(v, o)) + op);
+    } else {
+        // The pending sum waits for the product or quotient.
+        setDisplay(m_display + op);
+    }
+}
+
+void CalculatorEngine::equal()
+{
+    const QStringList v = values();
+    const QStringList o = calculations();
+    if (o.isEmpty() || hasPendingOperator(v, o))
+        return;
+    setDisplay(isOperationValid(v, o) ? format(result(v, o)) : kErrorText);
+}
+
+void CalculatorEngine::clear()
+{
+    setDisplay(kZero);
+}
+
+void CalculatorEngine::clearEntry()
+{
+    if (isError()) {
+        setDisplay(kZero);
+        return;
+    }
+    QString text = m_display;
+    while (!text.isEmpty() && isNumberCharacter(text.at(text.size() - 1))) {
+        if (text.size() < 2) {
+            text = kZero;
+            break;
+        }
+        text.chop(1);
+    }
+    setDisplay(text);
+}
+
+void CalculatorEngine::back()
+{
+    if (isError()) {
+        setDisplay(kZero);
+        return;
+    }
+    QString text = m_display;
+    text.chop(1);
+    setDisplay(text);
+}
+
+void CalculatorEngine::plusMinus()
+{
+    if (m_display == kZero || isError())
+        return;
+    QString text = m_display;
+    for (int i = text.size() - 1; i >= 0; --i) {
+        if (text.at(i) == QLatin1Char('+')) {
+            text[i] = QLatin1Char('-');
+            setDisplay(text);
+            return;
+        }
+        if (text.at(i) == QLatin1Char('-')) {
+            if (i == 0)
+                text.remove(0, 1);
+            else
+                text[i] = QLatin1Char('+');
+            // A lone "-" loses its sign and becomes zero rather than an empty display.
+            setDisplay(text);
+            return;
+        }
+    }
+    setDisplay(QLatin1Char('-') + text);
+}
+
+void CalculatorEngine::replaceLastOperand(double (*function)(double))
+{
+    if (isError())
+        return;
+    const QStringList v = values();
+    const QStringList o = calculations();
+    const double y = function(toNumber(v.value(v.size() - 1)));
+    QString text;
+    for (int i = 0; i + 1 < v.size(); ++i)
+        text += v.at(i) + o.value(i);
+    setDisplay(text + format(y));
+}
+
+void CalculatorEngine::squareRoot()
+{
+    replaceLastOperand(squareRootOf);
+}
+
+void CalculatorEngine::reciprocal()
+{
+    replaceLastOperand(reciprocalOf);
+}
+
+void CalculatorEngine::percent()
+{
+    if (isError())
+        return;
+    QStringList v = values();
+    QStringList o = calculations();
+    if (o.isEmpty()) {
+        setDisplay(kZero);
+        return;
+    }
+    if (hasPendingOperator(v, o))
+        return;
+    const double last = toNumber(v.takeLast());
+    const QString op = o.takeLast();
+    if (!isOperationValid(v, o)) {
+        setDisplay(kErrorText);
+        return;
+    }
+    const double base = result(v, o);
+    const double share = last * 0.01 * base;
+    setDisplay(format(result({format(base), format(share)}, {op})));
+}
+
+void CalculatorEngine::memoryClear()
+{
+    m_memoryInUse = false;
+    m_memory = 0.0;
+}
+
+void CalculatorEngine::memoryRecall()
+{
+    if (m_memoryInUse)
+        setDisplay(format(m_memory));
+}
+
+void CalculatorEngine::memoryStore()
+{
+    m_memoryInUse = true;
+    const QStringList v = values();
+    QStringList o = calculations();
+    if (o.isEmpty()) {
+        m_memory = toNumber(m_display);
+        return;
+    }
+    if (hasPendingOperator(v, o))
+        o.removeLast();
+    if (isOperationValid(v, o)) {
+        const double r = result(v, o);
+        m_memory = r;
+        setDisplay(format(r));
+    }
+}
+
+void CalculatorEngine::memoryAccumulate(double sign)
+{
+    m_memoryInUse = true;
+    const QStringList v = values();
+    QStringList o = calculations();
+    if (o.isEmpty()) {
+        m_memory += sign * toNumber(m_display);
+        return;
+    }
+    if (hasPendingOperator(v, o))
+        o.removeLast();
+    if (isOperationValid(v, o))
+        m_memory += sign * result(v, o);
+}
