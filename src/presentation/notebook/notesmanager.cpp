@@ -1,0 +1,111 @@
+#include "notesmanager.h"
+
+#include "board/boardwindowfactory.h"
+#include "board/viewcontroller.h"
+#include "boardinboard.h"
+#include "boardinboardview.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QWidget>
+
+namespace {
+const QString kNotesSuffix = QStringLiteral("notes");
+} // namespace
+
+NotesManager::NotesManager() = default;
+
+NotesManager *NotesManager::instance(QObject *parent)
+{
+    Q_UNUSED(parent)
+    static NotesManager *manager = nullptr;
+    if (!manager) {
+        manager = new NotesManager();
+        NotesAccess::setRegistered(manager);
+    }
+    return manager;
+}
+
+void NotesManager::registerWithBoard()
+{
+    BoardWindowFactory::setMaker(BoardWindowFactory::BoardInBoard, [](QObject *parent) {
+        return static_cast<QObject *>(new BoardInBoard(qobject_cast<QWidget *>(parent)));
+    });
+    BoardWindowFactory::setMaker(BoardWindowFactory::NotesManager, [](QObject *parent) {
+        return static_cast<QObject *>(NotesManager::instance(parent));
+    });
+    instance();
+}
+
+void NotesManager::setView(BoardInBoardView *view)
+{
+    if (m_view) {
+        disconnect(m_view, &BoardInBoardView::setPageTo, this, &NotesManager::setPageTo);
+        disconnect(m_view, &BoardInBoardView::centerViewOn, this, &NotesManager::centerViewOn);
+    }
+    m_view = view;
+    if (view) {
+        connect(view, &BoardInBoardView::setPageTo, this, &NotesManager::setPageTo);
+        connect(view, &BoardInBoardView::centerViewOn, this, &NotesManager::centerViewOn);
+    }
+}
+
+bool NotesManager::hasNotes() const
+{
+    return m_view && !m_view->objects().isEmpty();
+}
+
+QByteArray NotesManager::notesData() const
+{
+    if (!m_view) {
+        qDebug() << "Warning: notes view is null.";
+        return QByteArray();
+    }
+    return m_view->toNotesData();
+}
+
+bool NotesManager::ensureView()
+{
+    if (m_view)
+        return true;
+    if (ViewController *controller = ViewController::existingInstance())
+        QMetaObject::invokeMethod(controller, "initBoardInBoard");
+    if (!m_view)
+        qDebug() << "Error: the notebook could not be created; notes not loaded.";
+    return m_view;
+}
+
+void NotesManager::setNotesData(const QByteArray &data)
+{
+    if (!ensureView())
+        return;
+    m_view->loadNotesData(data);
+}
+
+bool NotesManager::isNotesFile(const QString &path)
+{
+    return QFileInfo(path).suffix() == kNotesSuffix;
+}
+
+void NotesManager::loadNotesFile(const QString &path)
+{
+    if (path.isEmpty()) {
+        qDebug() << "Error: notes path is empty.";
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << QStringLiteral("Error: unable open notes file: %1")
+                                      .arg(file.errorString());
+        return;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    if (!ensureView())
+        return;
+    m_view->loadNotesData(data);
+    if (ViewController *controller = ViewController::existingInstance())
+        QMetaObject::invokeMethod(controller, "showBoardInBoard");
+}
