@@ -1,0 +1,32 @@
+#ifndef SOUNDCUE_H
+#define SOUNDCUE_H
+
+#include <QObject>
+#include <QString>
+
+class QSoundEffect;
+
+// A short built-in sound played on request. The sound device is opened on the first play,
+// so a machine without one only stays silent.
+class SoundCue : public QObject
+{
+    Q_OBJECT
+public:
+    // path: a resource path such as ":/sounds/sounds/Bell.wav".
+    SoundCue(const QString &path, QObject *parent = nullptr);
+
+    QString path() const { return m_path; }
+
+public slots:
+    // Starts the sound from its beginning, cutting one that still plays.
+    void play();
+
+signals:
+    void played();
+
+private:
+    QString m_path;
+    QSoundEffect *m_effect = nullptr;
+};
+
+#endif // SOUNDCUE_H
