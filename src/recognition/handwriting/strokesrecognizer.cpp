@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QtConcurrent>
 
+#include <memory>
+
 StrokesRecognizer::StrokesRecognizer(QObject *parent)
     : QObject(parent)
 {
@@ -55,8 +57,17 @@ StrokesRecognizer::Outcome StrokesRecognizer::run(const QList<QList<QPointF>> &s
                                                   const QString &language)
 {
     Outcome outcome;
-    TesseractReader reader;
-    if (!reader.open(language)) {
+    // Each worker thread keeps its reader open while the language and the data folder stay.
+    thread_local std::unique_ptr<TesseractReader> cached;
+    thread_local QString cachedFor;
+    const QString key = language + QLatin1Char('\n') + qEnvironmentVariable("TESSDATA_PREFIX");
+    if (!cached || cachedFor != key) {
+        cached = std::make_unique<TesseractReader>();
+        cachedFor = key;
+        if (!cached->open(language))
+            cached.reset();
+    }
+    if (!cached) {
         qDebug() << "The default recognizer is NOT installed. We can NOT reco Ink.";
         qDebug() << "Got some ERROR while creating reco.";
         qDebug() << "Error while initializing recognizer!";
@@ -64,6 +75,7 @@ StrokesRecognizer::Outcome StrokesRecognizer::run(const QList<QList<QPointF>> &s
                                  "language not installed.");
         return outcome;
     }
+    TesseractReader &reader = *cached;
     qDebug() << "Using recognizer: " << reader.language();
 
     for (const QList<QPointF> &stroke : strokes) {

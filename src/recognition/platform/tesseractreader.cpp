@@ -5,6 +5,10 @@
 
 #include <QByteArray>
 
+#ifdef _OPENMP
+#include <omp.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -39,26 +43,33 @@ TesseractReader::~TesseractReader()
 
 bool TesseractReader::open(const QString &language)
 {
+    m_api = std::make_unique<tesseract::TessBaseAPI>();
+    m_open = false;
+    m_language.clear();
+
     QString wanted = language;
     if (wanted.isEmpty()) {
-        const QStringList installed = installedLanguages();
-        if (installed.isEmpty())
+        // Loading the probe language shows the data folder; it is often the one wanted too.
+        const bool probeLoaded = m_api->Init(nullptr, kProbeLanguage, tesseract::OEM_DEFAULT) == 0;
+        const QStringList installed = languagesOf(*m_api);
+        if (installed.isEmpty()) {
+            m_api.reset();
             return false;
+        }
         wanted = installed.first();
+        m_open = probeLoaded && wanted == QLatin1String(kProbeLanguage);
     }
     // The name becomes part of a file name inside the data folder: only a plain name may.
-    if (wanted.contains(QLatin1Char('/')) || wanted.contains(QLatin1Char('\\'))
-        || wanted.startsWith(QLatin1Char('.')) || wanted == kScriptDetection)
-        return false;
-    if (m_open && wanted == m_language)
-        return true;
-
-    m_api = std::make_unique<tesseract::TessBaseAPI>();
-    m_open = m_api->Init(nullptr, wanted.toUtf8().constData(), tesseract::OEM_DEFAULT) == 0;
-    m_language = m_open ? wanted : QString();
-    if (!m_open)
+    const bool plainName = !wanted.contains(QLatin1Char('/')) && !wanted.contains(QLatin1Char('\\'))
+                           && !wanted.startsWith(QLatin1Char('.')) && wanted != kScriptDetection;
+    if (!m_open && plainName)
+        m_open = m_api->Init(nullptr, wanted.toUtf8().constData(), tesseract::OEM_DEFAULT) == 0;
+    if (!m_open) {
         m_api.reset();
-    return m_open;
+        return false;
+    }
+    m_language = wanted;
+    return true;
 }
 
 bool TesseractReader::read(const QImage &image, Layout layout)
@@ -68,6 +79,11 @@ bool TesseractReader::read(const QImage &image, Layout layout)
     if (!m_open || image.isNull())
         return false;
 
+#ifdef _OPENMP
+    // The engine's parallel loops otherwise claim every core, and busy-wait when the machine
+    // is loaded; a dynamic team takes only the cores that are idle.
+    omp_set_dynamic(1);
+#endif
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     m_api->SetPageSegMode(layout == SingleLine ? tesseract::PSM_SINGLE_LINE
                                                : tesseract::PSM_SINGLE_BLOCK);

@@ -35,7 +35,8 @@ public:
     TesseractReader &operator=(const TesseractReader &) = delete;
 
     // Loads a language's data; an empty name loads the first installed language. False when
-    // the data is not installed (or the folder that should hold it is missing).
+    // the data is not installed (or the folder that should hold it is missing). Loading takes
+    // a good part of a second: keep a reader open for the next picture.
     bool open(const QString &language);
     bool isOpen() const { return m_open; }
     QString language() const { return m_language; }
