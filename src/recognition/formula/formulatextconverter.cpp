@@ -142,7 +142,7 @@ private:
                 const QString numerator = items.isEmpty()
                                                   ? element(QStringLiteral("mrow"), QString())
                                                   : partOf(items.takeLast());
-                const QString denominator = operand();
+                const QString denominator = operand(true);
                 items.append(
                         {element(QStringLiteral("mfrac"), numerator + denominator), QString()});
                 continue;
@@ -174,17 +174,18 @@ private:
     }
 
     // The part of a script, fraction or root: one primary, a signed primary, or a group whose
-    // parentheses or braces only group.
-    QString operand()
+    // parentheses or braces only group. A fraction's denominator takes its own powers along
+    // ("1/x^2"); a script does not, so "x_1^2" has both scripts on x.
+    QString operand(bool withScripts = false)
     {
         if (atEnd())
             return element(QStringLiteral("mrow"), QString());
         if (isSymbol(QStringLiteral("-")) || isSymbol(QStringLiteral("+"))) {
             const QString sign = element(QStringLiteral("mo"), operatorText(peek().text));
             ++m_position;
-            return element(QStringLiteral("mrow"), sign + operand());
+            return element(QStringLiteral("mrow"), sign + operand(withScripts));
         }
-        return partOf(scripted());
+        return partOf(withScripts ? scripted() : primary());
     }
 
     Item primary()
