@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+Q_DECLARE_METATYPE(QList<TesseractReader::Symbol>)
+
 namespace {
 const QString kMathOpen = QStringLiteral("<math xmlns=\"http://www.w3.org/1998/Math/MathML\">");
 const QString kMathClose = QStringLiteral("</math>");
@@ -60,6 +62,8 @@ private slots:
 
     void textBecomesMathMl_data();
     void textBecomesMathMl();
+    void placesOfCharactersGiveScripts_data();
+    void placesOfCharactersGiveScripts();
     void rendersTheFormulaElements();
     void refusesWhatItCannotDraw_data();
     void refusesWhatItCannotDraw();
@@ -126,6 +130,44 @@ void TestFormulaRecognition::textBecomesMathMl()
         QVERIFY2(document.setContent(converted, &error), qPrintable(error));
         QVERIFY(!document.size().isEmpty());
     }
+}
+
+using Symbols = QList<TesseractReader::Symbol>;
+
+void TestFormulaRecognition::placesOfCharactersGiveScripts_data()
+{
+    // Boxes as a reader gives them: left, top, width, height; letters 10 high on a base line
+    // at y = 30.
+    const auto at = [](const char *text, double left, double top, double width, double height) {
+        return TesseractReader::Symbol{QString::fromUtf8(text), QRectF(left, top, width, height)};
+    };
+    QTest::addColumn<Symbols>("symbols");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("all on the line")
+            << Symbols{at("2", 0, 16, 7, 14), at("x", 9, 20, 10, 10)} << "2x";
+    QTest::newRow("power") << Symbols{at("x", 0, 20, 10, 10), at("2", 12, 8, 6, 9),
+                                      at("+", 22, 20, 8, 8), at("1", 32, 14, 6, 16)}
+                           << "x^2+1";
+    QTest::newRow("index") << Symbols{at("x", 0, 20, 10, 10), at("1", 12, 28, 5, 8)} << "x_1";
+    QTest::newRow("grouped power")
+            << Symbols{at("x", 0, 20, 10, 10), at("n", 12, 5, 6, 6),  at("+", 19, 6, 5, 5),
+                       at("1", 25, 3, 4, 9),   at("=", 32, 22, 8, 5), at("y", 42, 20, 9, 14)}
+            << "x^(n+1)=y";
+    QTest::newRow("power of a group") << Symbols{at("(", 0, 14, 4, 20), at("a", 5, 20, 8, 10),
+                                                 at(")", 14, 14, 4, 20), at("2", 19, 6, 6, 9)}
+                                      << "(a)^2";
+    // A minus sits on the middle line, higher than a letter's foot, and is no power.
+    QTest::newRow("minus") << Symbols{at("x", 0, 20, 10, 10), at("-", 12, 24, 8, 2),
+                                      at("y", 22, 20, 9, 14)}
+                           << "x-y";
+    QTest::newRow("nothing") << Symbols{} << "";
+}
+
+void TestFormulaRecognition::placesOfCharactersGiveScripts()
+{
+    QFETCH(Symbols, symbols);
+    QFETCH(QString, text);
+    QCOMPARE(FormulaTextConverter::textFromSymbols(symbols), text);
 }
 
 void TestFormulaRecognition::rendersTheFormulaElements()

@@ -109,8 +109,12 @@ void FormulaPad::onRecognized(const QString &text)
     const QString error = m_reader->errorString();
     m_status->setText(error);
     m_status->setVisible(!error.isEmpty());
-    if (!text.isNull())
-        m_text->setText(text.simplified());
+    if (text.isNull())
+        return;
+    // The characters' places tell powers and indices, which the text alone does not.
+    const QList<TesseractReader::Symbol> symbols = m_reader->symbols();
+    m_text->setText(symbols.isEmpty() ? text.simplified()
+                                      : FormulaTextConverter::textFromSymbols(symbols));
 }
 
 void FormulaPad::onTextChanged(const QString &text)

@@ -1,5 +1,6 @@
 #include "formulatextconverter.h"
 
+#include <QRectF>
 #include <QStringList>
 #include <QVector>
 
@@ -234,6 +235,63 @@ private:
     int m_position = 0;
 };
 } // namespace
+
+QString FormulaTextConverter::textFromSymbols(const QList<TesseractReader::Symbol> &symbols)
+{
+    // Operators sit on the middle line with boxes of their own shape: they never start a
+    // script nor serve as the base line.
+    static const QString operators = QStringLiteral("+-=*/<>()[]{},.\u2212\u00d7\u22c5\u00f7");
+    enum Level { Baseline, Raised, Lowered };
+
+    QString text;
+    QString script;
+    Level level = Baseline;
+    QRectF base;
+    const auto closeScript = [&] {
+        if (level == Baseline)
+            return;
+        text += QLatin1Char(level == Raised ? '^' : '_');
+        text += script.size() > 1 ? QLatin1Char('(') + script + QLatin1Char(')') : script;
+        script.clear();
+        level = Baseline;
+    };
+
+    for (const TesseractReader::Symbol &symbol : symbols) {
+        const QRectF box = symbol.box;
+        const bool isOperator = symbol.text.size() == 1 && operators.contains(symbol.text.at(0));
+        if (base.isNull()) {
+            text += symbol.text;
+            if (!isOperator)
+                base = box;
+            continue;
+        }
+        const double middle = base.top() + base.height() * 0.5;
+        // A script goes on while its characters stay clearly off the middle line, where the
+        // operators between base-line characters sit.
+        if (level == Raised && box.center().y() < base.top() + base.height() * 0.35) {
+            script += symbol.text;
+            continue;
+        }
+        if (level == Lowered && box.center().y() > base.top() + base.height() * 0.75) {
+            script += symbol.text;
+            continue;
+        }
+        closeScript();
+        if (!isOperator && box.bottom() <= middle) {
+            level = Raised;
+            script = symbol.text;
+        } else if (!isOperator && box.top() >= base.top() + base.height() * 0.6) {
+            level = Lowered;
+            script = symbol.text;
+        } else {
+            text += symbol.text;
+            if (!isOperator)
+                base = box;
+        }
+    }
+    closeScript();
+    return text;
+}
 
 QString FormulaTextConverter::toMathMl(const QString &text)
 {

@@ -48,6 +48,7 @@ void StrokesRecognizer::onJobFinished()
     m_running = false;
     m_text = outcome.text;
     m_errorString = outcome.errorString;
+    m_symbols = outcome.symbols;
     // The next job starts first, so that a slot that asks for more only queues behind it.
     startNext();
     emit recognized(outcome.text);
@@ -98,6 +99,11 @@ StrokesRecognizer::Outcome StrokesRecognizer::run(const QList<QList<QPointF>> &s
         return outcome;
     }
     outcome.text = reader.text().isNull() ? QStringLiteral("") : reader.text();
+    for (TesseractReader::Symbol symbol : reader.symbols()) {
+        const QRectF box = symbol.box.translated(-picture.offset);
+        symbol.box = QRectF(box.topLeft() / picture.scale, box.size() / picture.scale);
+        outcome.symbols.append(symbol);
+    }
     qDebug() << "Recognized: " << outcome.text;
     return outcome;
 }

@@ -1,6 +1,8 @@
 #ifndef STROKESRECOGNIZER_H
 #define STROKESRECOGNIZER_H
 
+#include "recognition/platform/tesseractreader.h"
+
 #include <QFutureWatcher>
 #include <QList>
 #include <QObject>
@@ -21,6 +23,8 @@ public:
     {
         QString text;
         QString errorString;
+        // The characters read, with their boxes in the strokes' own units.
+        QList<TesseractReader::Symbol> symbols;
     };
 
     explicit StrokesRecognizer(QObject *parent = nullptr);
@@ -33,6 +37,7 @@ public:
     // Of the last finished job.
     QString text() const { return m_text; }
     QString errorString() const { return m_errorString; }
+    QList<TesseractReader::Symbol> symbols() const { return m_symbols; }
 
     // The whole job, as the worker runs it; language as the "hrLanguage" setting holds it.
     static Outcome run(const QList<QList<QPointF>> &strokes, const QString &language);
@@ -50,6 +55,7 @@ private:
     bool m_running = false;
     QString m_text;
     QString m_errorString;
+    QList<TesseractReader::Symbol> m_symbols;
 };
 
 #endif // STROKESRECOGNIZER_H

@@ -112,7 +112,7 @@ bool TesseractReader::read(const QImage &image, Layout layout)
             int left = 0, top = 0, right = 0, bottom = 0;
             if (symbol && it->BoundingBox(tesseract::RIL_SYMBOL, &left, &top, &right, &bottom))
                 m_symbols.append({QString::fromUtf8(symbol.get()),
-                                  QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))});
+                                  QRectF(QPointF(left, top), QPointF(right, bottom))});
         } while (it->Next(tesseract::RIL_SYMBOL));
     }
     m_api->Clear();

@@ -3,7 +3,7 @@
 
 #include <QImage>
 #include <QList>
-#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +26,7 @@ public:
     struct Symbol
     {
         QString text;
-        QRect box;
+        QRectF box;
     };
 
     TesseractReader();
