@@ -1,3 +1,4 @@
+#include "common/interfacescale.h"
 #include "common/testenvironment.h"
 #include "instruments/blackscreen.h"
 #include "instruments/bscreen.h"
@@ -28,6 +29,7 @@ private slots:
     void cancelAndCloseOnlyHideTheDialog();
     void messageIsShownAsTyped_data();
     void messageIsShownAsTyped();
+    void followsTheInterfaceScale();
 
 private:
     QLineEdit *messageField() const
@@ -161,6 +163,21 @@ void TestBlackScreen::messageIsShownAsTyped()
     click(button("b_Ok"));
     QCOMPARE(m_dialog->cover()->message(), label);
     QVERIFY(m_dialog->cover()->isVisible());
+}
+
+void TestBlackScreen::followsTheInterfaceScale()
+{
+    QCOMPARE(m_dialog->size(), QSize(350, 190));
+    QCOMPARE(messageField()->font().pixelSize(), 22);
+    setInterfaceScale(2.0);
+    QCOMPARE(m_dialog->size(), QSize(700, 380));
+    QCOMPARE(messageField()->font().pixelSize(), 44);
+    QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("label"))->font().pixelSize(), 44);
+    QCOMPARE(messageField()->height(), 70);
+    QCOMPARE(button("b_Ok")->size(), QSize(70, 70));
+
+    Settings::instance()->uiScale = 1.0;
+    Settings::instance()->scaleChangeFactor = 1.0;
 }
 
 TAVRIN_TEST_MAIN(TestBlackScreen)

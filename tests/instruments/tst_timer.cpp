@@ -1,3 +1,4 @@
+#include "common/interfacescale.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "instruments/numberwidget.h"
@@ -80,6 +81,7 @@ private slots:
     void targetLeftFromCountingUpDoesNotEndACountDown();
     void closingByKeyKeepsCountingButCloseButtonStops();
     void unknownSenderIsLogged();
+    void followsTheInterfaceScale();
 
 private:
     std::unique_ptr<QWidget> m_board;
@@ -319,6 +321,22 @@ void TestTimer::unknownSenderIsLogged()
     m_timer->timeChanged();
     QVERIFY(log.contains(QStringLiteral("Error: unable to find time widget.")));
     QCOMPARE(display(*m_timer), QStringLiteral("000000"));
+}
+
+void TestTimer::followsTheInterfaceScale()
+{
+    QWidget *header = m_timer->findChild<QWidget *>(QStringLiteral("header"));
+    QCOMPARE(header->height(), 50);
+    setInterfaceScale(1.5);
+    QCOMPARE(m_timer->size(), QSize(600, 465));
+    QCOMPARE(spinner(*m_timer, QStringLiteral("secUnit"))->size(), QSize(75, 202));
+    QCOMPARE(control(*m_timer, "dots1")->size(), QSize(22, 202));
+    // The header and the keys grow by the step from the previous scale.
+    QCOMPARE(header->height(), 75);
+    QCOMPARE(control(*m_timer, "buttonStart")->size(), QSize(60, 60));
+
+    Settings::instance()->uiScale = 1.0;
+    Settings::instance()->scaleChangeFactor = 1.0;
 }
 
 TAVRIN_TEST_MAIN(TestTimer)
