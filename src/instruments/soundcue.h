@@ -22,6 +22,7 @@ public slots:
     void play();
 
 signals:
+    // Each play, whether or not a sound device lets it be heard.
     void played();
 
 private:
