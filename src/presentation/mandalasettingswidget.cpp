@@ -28,6 +28,7 @@ constexpr int kColorTileWidth = 48;
 constexpr int kColorTileHeight = 24;
 constexpr int kColorsPerRow = 4;
 constexpr double kModePenWidth = 2.0;
+constexpr double kPointsPerInch = 72.0;
 const QColor kBackgroundColor(236, 240, 241);
 const QColor kBorderColor(38, 41, 47);
 
@@ -197,11 +198,15 @@ void MandalaSettingsWidget::addColorTile(const QColor &color, const QString &tex
 void MandalaSettingsWidget::updateScale()
 {
     const double scale = Settings::instance()->uiScale;
+    const int pixelSize = int(kFontPixelSize * scale);
     QFont font = m_flip->font();
-    font.setPixelSize(int(kFontPixelSize * scale));
-    for (QWidget *widget :
-         std::initializer_list<QWidget *>{m_flip, m_rotate, m_colors, m_modesLabel, m_colorsLabel})
-        widget->setFont(font);
+    font.setPixelSize(pixelSize);
+    for (QLabel *label : {m_modesLabel, m_colorsLabel})
+        label->setFont(font);
+    // The kit's check box sizes its caption in points.
+    const int pointSize = qMax(1, qRound(pixelSize * kPointsPerInch / m_flip->logicalDpiY()));
+    for (CustomCheckBox *box : {m_flip, m_rotate, m_colors})
+        box->setTextPointSize(pointSize);
     m_header->setFixedHeight(int(kHeaderHeight * scale));
 }
 
