@@ -1,6 +1,7 @@
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "model/bobject.h"
 #include "presentation/notebook/boardinboard.h"
 #include "presentation/notebook/boardinboardview.h"
 #include "presentation/notebook/notesstream.h"

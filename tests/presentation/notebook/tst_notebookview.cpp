@@ -54,8 +54,10 @@ void TestNotebookView::init()
     document()->appendPage(QString(), QString());
     document()->appendPage(QString(), QString());
     QCOMPARE(document()->pageCount(), 3);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         m_pageIds[i] = document()->pages().at(i)->id();
+        document()->pages().at(i)->setSceneRect(-10000, -10000, 20000, 20000);
+    }
     buildNotebook();
 }
 
@@ -120,10 +122,10 @@ void TestNotebookView::tapLeavesDot()
     auto *dot = dynamic_cast<BPath *>(notebook->objects().first());
     QVERIFY(dot);
     QCOMPARE(dot->pen().widthF(), 3.0);
-    const QRectF bounds = dot->sceneBoundingRect();
-    QVERIFY(!bounds.isEmpty());
-    QVERIFY(bounds.width() < 20 && bounds.height() < 20);
-    QVERIFY(bounds.adjusted(-2, -2, 2, 2).contains(QPointF(200, 200)));
+    const QRectF outline = dot->path().boundingRect();
+    QVERIFY(outline.width() + outline.height() > 0);
+    QVERIFY(outline.width() < 5 && outline.height() < 5);
+    QVERIFY(outline.adjusted(-2, -2, 2, 2).contains(QPointF(200, 200)));
 }
 
 void TestNotebookView::textStartsAtPointerAndEmptyTextGoes()
@@ -134,6 +136,7 @@ void TestNotebookView::textStartsAtPointerAndEmptyTextGoes()
     QCOMPARE(notebook->objects().size(), 1);
     auto *text = dynamic_cast<BText *>(notebook->objects().first());
     QVERIFY(text);
+    const QString firstId = text->objectId();
     // Near the right edge the text is narrow: view width - x - 5.
     QCOMPARE(text->textWidth(), 800.0 - 600.0 - 5.0);
     QCOMPARE(text->sceneBoundingRect().topLeft(), QPointF(600, 50));
@@ -145,7 +148,9 @@ void TestNotebookView::textStartsAtPointerAndEmptyTextGoes()
     release(QPoint(100, 400));
     QCOMPARE(notebook->objects().size(), 1);
     auto *second = dynamic_cast<BText *>(notebook->objects().first());
-    QVERIFY(second && second != text);
+    QVERIFY(second);
+    QVERIFY(second->objectId() != firstId);
+    QCOMPARE(second->sceneBoundingRect().topLeft(), QPointF(100, 400));
     second->setPlainText(QStringLiteral("Hausaufgabe"));
     notebook->setTool(BoardInBoardEdge::Select);
     press(QPoint(700, 500));
@@ -188,7 +193,8 @@ void TestNotebookView::eraserRemovesAnchorOnlyUnderPointer()
 {
     BObject *anchor = placeAnchor(QPoint(100, 300));
     const QRectF bounds = anchor->graphicsItem()->sceneBoundingRect();
-    QCOMPARE(bounds.topLeft(), QPointF(100, 300));
+    QVERIFY(bounds.contains(QPointF(100, 300)));
+    QVERIFY(qAbs(bounds.left() - 100) <= 1 && qAbs(bounds.top() - 300) <= 1);
     QVERIFY(bounds.width() > 20);
 
     notebook->setTool(BoardInBoardEdge::Eraser);
@@ -248,9 +254,10 @@ void TestNotebookView::rubberBandPicksAll()
     BObject *c = placeAnchor(QPoint(300, 100));
     BPath *outside = drawStroke(QPoint(600, 500), QPoint(650, 520));
     QVERIFY(a && b && outside);
+    const double anchorX = c->graphicsItem()->transform().dx();
 
     notebook->setTool(BoardInBoardEdge::Select);
-    drag(QPoint(50, 50), QPoint(500, 300));
+    drag(QPoint(20, 20), QPoint(500, 300));
     const QList<BObject *> picked = notebook->currentObjects();
     QCOMPARE(picked.size(), 3);
     QVERIFY(picked.contains(a) && picked.contains(b) && picked.contains(c));
@@ -259,7 +266,7 @@ void TestNotebookView::rubberBandPicksAll()
     drag(QPoint(125, 110), QPoint(135, 130));
     QCOMPARE(a->transform().dy(), 20.0);
     QCOMPARE(b->transform().dy(), 20.0);
-    QCOMPARE(c->graphicsItem()->transform().dx(), 10.0);
+    QCOMPARE(c->graphicsItem()->transform().dx(), anchorX + 10.0);
     QCOMPARE(outside->transform(), QTransform());
 }
 

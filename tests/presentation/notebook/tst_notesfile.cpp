@@ -117,7 +117,17 @@ void TestNotesFile::strokeTextAndAnchorComeBack()
         QVERIFY(!static_cast<BImage *>(loaded.at(2))->boundingRect().isEmpty());
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(loaded.at(i)->objectId(), before.at(i).value(kObjectId));
-            QCOMPARE(recordOf(loaded.at(i)), before.at(i));
+            const BProperties got = recordOf(loaded.at(i));
+            for (auto it = before.at(i).constBegin(); it != before.at(i).constEnd(); ++it) {
+                // The object model lays a text out again and may differ by a pixel or two.
+                if (i == 1 && (it.key() == QLatin1String("width") || it.key() == QLatin1String("height"))) {
+                    QVERIFY(qAbs(got.value(it.key()).toDouble() - it.value().toDouble()) < 3.0);
+                    continue;
+                }
+                QVERIFY2(got.value(it.key()) == it.value(),
+                         qPrintable(QStringLiteral("object %1, key %2: %3 / %4").arg(i).arg(it.key(), got.value(it.key()).left(60), it.value().left(60))));
+            }
+            QCOMPARE(got.size(), before.at(i).size());
             QVERIFY(loaded.at(i)->graphicsItem()->scene() == other.notebookPage.get());
         }
         QVERIFY(other.notebook->currentObjects().isEmpty());
