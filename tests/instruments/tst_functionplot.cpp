@@ -104,6 +104,14 @@ void TestFunctionPlot::insertHandsThePlotToTheBoard()
     const QPoint centre(image.width() / 2, image.height() / 2);
     QCOMPARE(QColor(image.pixel(centre)).red(), 255);
     QVERIFY(QColor(image.pixel(centre.x() + 200, centre.y())).value() < 60);
+
+    // The axes follow a pan: the origin moves with the pointer's drag.
+    m_plot->view()->moveCenterPoint(QPointF(100, 0));
+    click(m_plot, QStringLiteral("screenshotButton"));
+    const QImage panned = picture.toImage();
+    QCOMPARE(QColor(panned.pixel(centre + QPoint(100, 0))).red(), 255);
+    QVERIFY(QColor(panned.pixel(centre)).red() < 100 || QColor(panned.pixel(centre)).green() > 100);
+    QVERIFY(QColor(panned.pixel(centre.x() + 100, centre.y() - 200)).value() < 60);
 }
 
 void TestFunctionPlot::keypadPlotsTheFormula()
