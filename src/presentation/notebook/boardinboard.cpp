@@ -21,7 +21,8 @@
 #include <cmath>
 
 namespace {
-const QString kPictures = QStringLiteral(":/icons/icons/SessionTools/PresentationTools/BoardInBoard/");
+const QString kPictures
+        = QStringLiteral(":/icons/icons/SessionTools/PresentationTools/BoardInBoard/");
 const QString kNotesEnding = QStringLiteral(".notes");
 const QString kNotesFilter = QStringLiteral("Notes (*.notes)");
 const QString kStampFormat = QStringLiteral("yyMMdd-hhmmss");
@@ -213,7 +214,8 @@ void BoardInBoard::mousePressEvent(QMouseEvent *event)
         CustomWidget::mousePressEvent(event);
         return;
     }
-    if (m_handle->geometry().contains(event->pos()) || m_toolBar->geometry().contains(event->pos())) {
+    if (m_handle->geometry().contains(event->pos())
+        || m_toolBar->geometry().contains(event->pos())) {
         m_dragging = true;
         m_dragAnchor = event->globalPos();
         event->accept();
@@ -315,9 +317,10 @@ QString BoardInBoard::notesFileName(const QString &chosen)
 
 void BoardInBoard::saveNotebook()
 {
-    const QString proposed = QDir(dialogFolder())
-                                     .filePath(QDateTime::currentDateTime().toString(kStampFormat));
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save as"), proposed, kNotesFilter);
+    const QString proposed
+            = QDir(dialogFolder()).filePath(QDateTime::currentDateTime().toString(kStampFormat));
+    const QString chosen
+            = QFileDialog::getSaveFileName(this, tr("Save as"), proposed, kNotesFilter);
     if (chosen.isEmpty())
         return;
     saveNotebookTo(notesFileName(chosen));

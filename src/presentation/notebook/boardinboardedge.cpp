@@ -8,7 +8,8 @@
 #include <cmath>
 
 namespace {
-const QString kPictures = QStringLiteral(":/icons/icons/SessionTools/PresentationTools/BoardInBoard/");
+const QString kPictures
+        = QStringLiteral(":/icons/icons/SessionTools/PresentationTools/BoardInBoard/");
 const char *const kToolProperty = "notebookTool";
 constexpr int kButtonSide = 40;
 } // namespace
@@ -35,9 +36,9 @@ BoardInBoardEdge::BoardInBoardEdge(QWidget *parent)
                                 {"anchor", "anchor", Anchor, QT_TR_NOOP("Anchor")}};
     for (const ToolButton &entry : tools) {
         const QString picture = QString::fromLatin1(entry.picture);
-        CustomWidget *button = addButton(QString::fromLatin1(entry.name), picture + ".png",
-                                         picture + "Active.png",
-                                         QString::fromLatin1(entry.caption));
+        CustomWidget *button
+                = addButton(QString::fromLatin1(entry.name), picture + ".png",
+                            picture + "Active.png", QString::fromLatin1(entry.caption));
         button->setProperty(kToolProperty, int(entry.tool));
         connect(button, &CustomWidget::clicked, this, &BoardInBoardEdge::onToolClicked);
         if (entry.tool == Pen || entry.tool == Eraser)
@@ -55,17 +56,17 @@ BoardInBoardEdge::BoardInBoardEdge(QWidget *parent)
         void (BoardInBoardEdge::*signal)();
         const char *caption;
     };
-    const ActionButton actions[] = {
-            {"saveImage", "SaveAsImage", &BoardInBoardEdge::saveImage, QT_TR_NOOP("Picture")},
-            {"clear", "Trash", &BoardInBoardEdge::clearNotebook, QT_TR_NOOP("Clear")},
-            {"saveNotebook", "SaveAsNote", &BoardInBoardEdge::saveNotebook, QT_TR_NOOP("Save")},
-            {"open", "Folder", &BoardInBoardEdge::loadNotebook, QT_TR_NOOP("Open")},
-            {"close", "Close", &BoardInBoardEdge::hideBoardInBoard, QT_TR_NOOP("Close")}};
+    const ActionButton actions[]
+            = {{"saveImage", "SaveAsImage", &BoardInBoardEdge::saveImage, QT_TR_NOOP("Picture")},
+               {"clear", "Trash", &BoardInBoardEdge::clearNotebook, QT_TR_NOOP("Clear")},
+               {"saveNotebook", "SaveAsNote", &BoardInBoardEdge::saveNotebook, QT_TR_NOOP("Save")},
+               {"open", "Folder", &BoardInBoardEdge::loadNotebook, QT_TR_NOOP("Open")},
+               {"close", "Close", &BoardInBoardEdge::hideBoardInBoard, QT_TR_NOOP("Close")}};
     for (const ActionButton &entry : actions) {
         const QString picture = QString::fromLatin1(entry.picture);
-        CustomWidget *button = addButton(QString::fromLatin1(entry.name), picture + ".png",
-                                         picture + "Active.png",
-                                         QString::fromLatin1(entry.caption));
+        CustomWidget *button
+                = addButton(QString::fromLatin1(entry.name), picture + ".png",
+                            picture + "Active.png", QString::fromLatin1(entry.caption));
         connect(button, &CustomWidget::clicked, this, entry.signal);
     }
 

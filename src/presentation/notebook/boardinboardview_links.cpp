@@ -37,8 +37,8 @@ QString BoardInBoardView::pageLink() const
         position = board->mapToScene(board->pos());
     const int pageIndex = document->pageIndex(page->id());
     return kScheme + QString::number(position.x(), 'g', 6) + QLatin1Char('x')
-           + QString::number(position.y(), 'g', 6) + QLatin1Char('_')
-           + QString::number(pageIndex) + QLatin1Char('@') + page->id();
+           + QString::number(position.y(), 'g', 6) + QLatin1Char('_') + QString::number(pageIndex)
+           + QLatin1Char('@') + page->id();
 }
 
 void BoardInBoardView::followLink(const QString &link)

@@ -97,8 +97,8 @@ void NotesManager::loadNotesFile(const QString &path)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << QStringLiteral("Error: unable open notes file: %1")
-                                      .arg(file.errorString());
+        qDebug().noquote()
+                << QStringLiteral("Error: unable open notes file: %1").arg(file.errorString());
         return;
     }
     const QByteArray data = file.readAll();

@@ -41,8 +41,8 @@ bool NotesStream::uncompress(const QByteArray &bytes, QByteArray *content, QStri
     const quint32 announced = (quint32(data[0]) << 24) | (quint32(data[1]) << 16)
                               | (quint32(data[2]) << 8) | quint32(data[3]);
     if (announced > MaxContentBytes) {
-        setError(error, QStringLiteral("notes data announces %1 bytes, more than allowed")
-                                .arg(announced));
+        setError(error,
+                 QStringLiteral("notes data announces %1 bytes, more than allowed").arg(announced));
         return false;
     }
 

@@ -14,8 +14,7 @@ public:
     // The framed, compressed bytes of the records, in their order.
     static QByteArray encode(const BPropertiesList &records);
     // False (and no records) when the bytes are not a complete notes stream; error says why.
-    static bool decode(const QByteArray &bytes, BPropertiesList *records,
-                       QString *error = nullptr);
+    static bool decode(const QByteArray &bytes, BPropertiesList *records, QString *error = nullptr);
 
     // The uncompressed content; false when the container is damaged or larger than the limit.
     static bool uncompress(const QByteArray &bytes, QByteArray *content, QString *error = nullptr);

@@ -74,8 +74,8 @@ void TestBoardInBoard::finishSlide()
 
 void TestBoardInBoard::sendToPanel(QEvent::Type type, const QPoint &local, const QPoint &global)
 {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                                                        : Qt::LeftButton;
+    const Qt::MouseButtons buttons
+            = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
     QApplication::sendEvent(m_panel, &event);
@@ -255,8 +255,8 @@ void TestBoardInBoard::notesFileName_data()
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
     QTest::newRow("bare") << QStringLiteral("/x/lesson") << QStringLiteral("/x/lesson.notes");
-    QTest::newRow("upper case kept") << QStringLiteral("/x/lesson.NOTES")
-                                     << QStringLiteral("/x/lesson.NOTES");
+    QTest::newRow("upper case kept")
+            << QStringLiteral("/x/lesson.NOTES") << QStringLiteral("/x/lesson.NOTES");
     QTest::newRow("other ending") << QStringLiteral("/x/lesson.txt")
                                   << QStringLiteral("/x/lesson.txt.notes");
 }

@@ -103,8 +103,11 @@ void TestNotebookView::penDrawsThinBlackInk()
     // The stroke follows the pointer in scene coordinates, which are the view's here.
     const QRectF bounds = stroke->sceneBoundingRect();
     QVERIFY2(bounds.contains(QPointF(100, 100)) && bounds.contains(QPointF(300, 180)),
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(bounds.x()).arg(bounds.y())
-                                .arg(bounds.width()).arg(bounds.height())));
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                .arg(bounds.x())
+                                .arg(bounds.y())
+                                .arg(bounds.width())
+                                .arg(bounds.height())));
     QVERIFY(stroke->path().elementCount() > 5);
 
     // The board's pen is as it was.
@@ -313,10 +316,9 @@ void TestNotebookView::followLink_data()
     QTest::addColumn<bool>("moves");
     QTest::addColumn<QString>("logged");
 
-    auto row = [](const char *name, const QString &link, int page, bool moves,
-                  const QString &logged) {
-        QTest::newRow(name) << link << page << moves << logged;
-    };
+    auto row
+            = [](const char *name, const QString &link, int page, bool moves,
+                 const QString &logged) { QTest::newRow(name) << link << page << moves << logged; };
     row("page by id", "notes://120x40_0@#2", 2, true, QString());
     row("fraction moves nothing", "notes://12.5x40_0@#1", 1, false, QString());
     row("unknown id, index kept", "notes://1x2_1@page.gone", 1, true,
@@ -354,8 +356,8 @@ void TestNotebookView::followLink()
         QCOMPARE(pages.first().first().toInt(), page);
     QCOMPARE(positions.size(), moves ? 1 : 0);
     if (moves) {
-        const QPointF expected = link.contains(QStringLiteral("120x40")) ? QPointF(120, 40)
-                                                                          : QPointF(1, 2);
+        const QPointF expected
+                = link.contains(QStringLiteral("120x40")) ? QPointF(120, 40) : QPointF(1, 2);
         QCOMPARE(positions.first().at(0).toPointF(), expected);
         QCOMPARE(positions.first().at(1).toBool(), true);
     }

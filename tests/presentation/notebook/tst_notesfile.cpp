@@ -120,12 +120,17 @@ void TestNotesFile::strokeTextAndAnchorComeBack()
             const BProperties got = recordOf(loaded.at(i));
             for (auto it = before.at(i).constBegin(); it != before.at(i).constEnd(); ++it) {
                 // The object model lays a text out again and may differ by a pixel or two.
-                if (i == 1 && (it.key() == QLatin1String("width") || it.key() == QLatin1String("height"))) {
+                if (i == 1
+                    && (it.key() == QLatin1String("width")
+                        || it.key() == QLatin1String("height"))) {
                     QVERIFY(qAbs(got.value(it.key()).toDouble() - it.value().toDouble()) < 3.0);
                     continue;
                 }
                 QVERIFY2(got.value(it.key()) == it.value(),
-                         qPrintable(QStringLiteral("object %1, key %2: %3 / %4").arg(i).arg(it.key(), got.value(it.key()).left(60), it.value().left(60))));
+                         qPrintable(QStringLiteral("object %1, key %2: %3 / %4")
+                                            .arg(i)
+                                            .arg(it.key(), got.value(it.key()).left(60),
+                                                 it.value().left(60))));
             }
             QCOMPARE(got.size(), before.at(i).size());
             QVERIFY(loaded.at(i)->graphicsItem()->scene() == other.notebookPage.get());
@@ -180,7 +185,8 @@ void TestNotesFile::damagedData_data()
 
     QByteArray valid;
     {
-        BProperties record{{kObjectType, QStringLiteral("T_TEXT")}, {kObjectId, QStringLiteral("t1")}};
+        BProperties record{{kObjectType, QStringLiteral("T_TEXT")},
+                           {kObjectId, QStringLiteral("t1")}};
         valid = NotesStream::encode({record, record});
     }
     QTest::newRow("not compressed") << QByteArray("this is no notebook at all");
