@@ -33,6 +33,7 @@ private slots:
     void cancelledCaptureOnlyBringsTheBarBack();
     void wholeScreenCaptureGoesToThePage();
     void freeHandOutlineLeavesTheOutsideTransparent();
+    void failedCaptureStillBringsTheBarBack();
     void selectionIsDrawnAndAdjusted();
     void buttonsStayOnTheScreen();
     void devicePixelsFollowTheScreensRatio();
@@ -166,6 +167,28 @@ void TestScreenshot::freeHandOutlineLeavesTheOutsideTransparent()
     QCOMPARE(image.pixelColor(50, 30), m_desktopColor); // inside the triangle
     QCOMPARE(qAlpha(image.pixel(5, 90)), 0); // beside its lower corner
     QCOMPARE(qAlpha(image.pixel(95, 90)), 0);
+}
+
+void TestScreenshot::failedCaptureStillBringsTheBarBack()
+{
+    // Without a window over the screen the headless platform has nothing to read, as a
+    // session that refuses screen capture would.
+    m_desktop->hide();
+    Screenshot bar;
+    bar.showBar();
+    QSignalSpy added(ToolSelection::instance(), &ToolSelection::addScreenshot);
+    clickButton(bar.freeHandButton());
+    ScreenWidget *overlay = bar.overlay();
+    QVERIFY(overlay->isVisible());
+    sendPointer(overlay, QEvent::MouseButtonPress, overlay->mapToGlobal(QPoint(100, 100)));
+    sendPointer(overlay, QEvent::MouseMove, overlay->mapToGlobal(QPoint(200, 100)));
+    sendPointer(overlay, QEvent::MouseMove, overlay->mapToGlobal(QPoint(150, 200)));
+    sendPointer(overlay, QEvent::MouseButtonRelease, overlay->mapToGlobal(QPoint(150, 200)));
+    m_desktop->show();
+    QVERIFY(!overlay->isVisible());
+    QVERIFY(bar.isVisible());
+    QCOMPARE(bar.mode(), ScreenWidget::ST_NONE);
+    QCOMPARE(added.count(), 0);
 }
 
 void TestScreenshot::selectionIsDrawnAndAdjusted()
