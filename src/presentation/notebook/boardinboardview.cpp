@@ -267,8 +267,21 @@ void BoardInBoardView::mouseReleaseEvent(QMouseEvent *event)
             m_currentObjects.append(object);
     }
     GraphicsView::mouseReleaseEvent(event);
+    if (m_tool == BoardInBoardEdge::Pen && m_currentObjects.size() == 1)
+        fitStrokeBounds(dynamic_cast<BPath *>(m_currentObjects.first()));
     if (scene())
         scene()->update();
+}
+
+void BoardInBoardView::fitStrokeBounds(BPath *stroke)
+{
+    // A stroke keeps the roomy bounds it grew while drawn; picking, the rubber band and the
+    // eraser go by bounds, so the finished stroke measures its outline afresh.
+    if (!stroke || stroke->isDrawing())
+        return;
+    const QPainterPath outline = stroke->path();
+    stroke->setPath(QPainterPath(), false);
+    stroke->setPath(outline, false);
 }
 
 void BoardInBoardView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -13,6 +13,7 @@
 
 class BObject;
 class BPage;
+class BPath;
 class BText;
 class StrokeEraser;
 
@@ -71,6 +72,7 @@ private:
     void startStroke(const QPointF &scenePoint);
     void startText(const QPointF &scenePoint, const QPoint &viewPoint);
     void placeAnchor(const QPointF &scenePoint);
+    static void fitStrokeBounds(BPath *stroke);
 
     BPage *m_page = nullptr;
     QList<BObject *> m_objects;

@@ -127,8 +127,17 @@ void TestNotebookView::tapLeavesDot()
     QCOMPARE(dot->pen().widthF(), 3.0);
     const QRectF outline = dot->path().boundingRect();
     QVERIFY(outline.width() + outline.height() > 0);
-    QVERIFY(outline.width() < 5 && outline.height() < 5);
     QVERIFY(outline.adjusted(-2, -2, 2, 2).contains(QPointF(200, 200)));
+    // The finished dot is measured by its ink, so a press a little way off misses it.
+    const QRectF bounds = dot->sceneBoundingRect();
+    QVERIFY(bounds.width() < 12 && bounds.height() < 12);
+    notebook->setTool(BoardInBoardEdge::Select);
+    press(QPoint(230, 230));
+    release(QPoint(230, 230));
+    QVERIFY(notebook->currentObjects().isEmpty());
+    press(QPoint(200, 200));
+    release(QPoint(200, 200));
+    QCOMPARE(notebook->currentObjects(), QList<BObject *>{dot});
 }
 
 void TestNotebookView::textStartsAtPointerAndEmptyTextGoes()
