@@ -21,8 +21,9 @@ MathFormulaInputPad::MathFormulaInputPad(QObject *parent)
 
 MathFormulaInputPad::~MathFormulaInputPad()
 {
-    // The pad may belong to the main window; it must not outlive its reader of inserts.
-    delete m_pad.data();
+    // The pad belongs to the main window, which may stay; it is of no use without its owner.
+    if (m_pad)
+        m_pad->deleteLater();
 }
 
 void MathFormulaInputPad::init()

@@ -12,10 +12,7 @@ HandRecognitionText::HandRecognitionText(QObject *parent)
 {
 }
 
-HandRecognitionText::~HandRecognitionText()
-{
-    delete m_job;
-}
+HandRecognitionText::~HandRecognitionText() = default;
 
 QList<QPointF> HandRecognitionText::pointsOf(const QPainterPath &path)
 {
@@ -41,8 +38,9 @@ void HandRecognitionText::recognize(const QList<QPainterPath> &paths)
         strokes.append(pointsOf(path));
 
     if (!m_job) {
-        m_job = new StrokesRecognizer();
-        connect(m_job, &StrokesRecognizer::recognized, this, &HandRecognitionText::recognized);
+        m_job = std::make_unique<StrokesRecognizer>();
+        connect(m_job.get(), &StrokesRecognizer::recognized, this,
+                &HandRecognitionText::recognized);
     }
     m_job->recognize(strokes);
 }

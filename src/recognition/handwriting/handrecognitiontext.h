@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class StrokesRecognizer;
 
 // Handwriting to text for the board and the sketch recognisers: the strokes' paths become
@@ -42,7 +44,8 @@ signals:
 
 private:
     QPointF m_textPosition;
-    StrokesRecognizer *m_job = nullptr;
+    // Made on the first request; jobs outlive no reader.
+    std::unique_ptr<StrokesRecognizer> m_job;
 };
 
 // The installed handwriting recognisers, which the settings window offers: the names of the

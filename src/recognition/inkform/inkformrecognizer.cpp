@@ -46,8 +46,9 @@ void InkformRecognizer::runTextRecognition()
     QList<QPainterPath> paths;
     if (ToolSelection::instance()->isInkformTextEditActive()) {
         for (BObject *object : qAsConst(m_textObjects)) {
+            // Read together, strokes must share one coordinate system, moved or not.
             if (auto *stroke = dynamic_cast<BPath *>(object))
-                paths.append(stroke->path());
+                paths.append(stroke->sceneTransform().map(stroke->path()));
         }
     } else {
         paths.append(m_textPath);
