@@ -10,6 +10,10 @@
 #include "core/settings.h"
 #include "core/theme.h"
 #include "model/base/toolselection.h"
+#include "presentation/notebook/boardinboardview.h"
+#include "presentation/notebook/notesmanager.h"
+#include "presentation/slideshow.h"
+#include "presentation/webview/webviewwidget.h"
 #include "model/bdocument.h"
 #include "storage/formats/bdocumentmanager.h"
 #include "storage/formats/savefiledialog.h"
@@ -65,6 +69,9 @@ MainWindow::MainWindow(QWidget *parent)
     });
     ProxyAuthDialog::installCredentialsPrompt(this);
 
+    // The board makes the windows of the layers above it through its factory.
+    WebViewWidget::registerWithBoard();
+    NotesManager::registerWithBoard();
     buildBoard();
     buildAutoSaver();
     connectLoading();
@@ -109,6 +116,9 @@ void MainWindow::buildBoard()
             [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
     documentManager = new BDocumentManager(controller, this);
     controller->setDocumentManager(documentManager);
+    slideShow = new SlideShow(this);
+    slideShow->setDocumentManager(documentManager);
+    controller->setSlideShow(slideShow);
     // A cache document left by an earlier run is of no use to this one.
     onClearDocumentCache();
 

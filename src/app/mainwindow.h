@@ -24,6 +24,7 @@ class BPage;
 class ClassicMenu;
 class FileLoadProgress;
 class GraphicsView;
+class SlideShow;
 class ModernMenu;
 class QPainter;
 class QPaintDevice;
@@ -215,6 +216,8 @@ private:
     BDocumentManager *documentManager = nullptr;
     GraphicsView *view = nullptr;
     AutoSaver *autoSaver = nullptr;
+    // Plays the pages one after another; the board's set-up window starts it.
+    SlideShow *slideShow = nullptr;
     SaveFileDialog *saveDialog = nullptr;
     SaveImageDialog *saveImageDialog = nullptr;
     FileLoadProgress *loadProgress = nullptr;

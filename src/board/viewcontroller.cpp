@@ -11,6 +11,10 @@
 #include "objects/bscratchcard.h"
 #include "objects/chart.h"
 #include "objects/table.h"
+#include "presentation/magnifier.h"
+#include "presentation/mandala.h"
+#include "presentation/shade.h"
+#include "presentation/shadeonpage.h"
 #include "selection.h"
 #include "storage/formats/bdocumentmanager.h"
 #include "strokeeraser.h"
@@ -59,9 +63,12 @@ ViewController::ViewController(QObject *parent)
             &ViewController::updateCurrentPageBackground);
     g_controller = this;
     BoardViewAccess::setRegistered(this);
+    ObjectEditingAccess::setRegistered(this);
+    ShadeOnPage::registerFactory();
     BScratchCard::registerObjectKind();
     Table::registerObjectKind();
     Chart::registerObjectKind();
+    _notesManager = BoardWindowFactory::create(BoardWindowFactory::NotesManager, this);
     connectToolLaunchers();
 }
 
@@ -70,6 +77,8 @@ ViewController::~ViewController()
     cleanUp();
     if (BoardViewAccess::registered() == this)
         BoardViewAccess::setRegistered(nullptr);
+    if (ObjectEditingAccess::registered() == this)
+        ObjectEditingAccess::setRegistered(nullptr);
     if (g_controller == this)
         g_controller = nullptr;
 }
@@ -155,6 +164,11 @@ void ViewController::setPage(BPage *page)
     }
     if (_multiClickItem && _multiClickItem->isActive())
         finishMultiClickAdd();
+    // Leaving the page only ends the mandala: what was drawn on it is dropped.
+    if (_mandala && _mandala->isVisible()) {
+        _mandala->clear();
+        onMandalaFinished();
+    }
 
     if (_currentPage) {
         BPage *old = _currentPage;
@@ -293,8 +307,13 @@ void ViewController::updatePagesList()
 
 void ViewController::onResize()
 {
+    QWidget *window = toolWindowParent();
+    if (_magnifier && _magnifier->isVisible() && window)
+        _magnifier->resize(window->size());
     _resizeTimer.stop();
     emit viewResizeFinished();
+    if (_mandala && _mandala->isVisible() && _view)
+        _mandala->setArea(_view->viewport()->rect());
 }
 
 void ViewController::resizeFinished()

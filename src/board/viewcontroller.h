@@ -6,6 +6,7 @@
 #include "model/boardviewaccess.h"
 #include "objects/bsmartanimation.h"
 #include "objects/chartdata.h"
+#include "objects/objecteditingaccess.h"
 #include "viewcontrollerbase.h"
 
 #include <QImage>
@@ -20,12 +21,31 @@ class BDocument;
 class BObjectAnimation;
 class ChartConfig;
 class Compass;
+class Calculator;
+class Calendar;
+class Clock;
+class BlackScreen;
 class CoordinateSettingsWidget;
+class FormulaRecognition;
+class FunctionPlot;
 class GeoProtractor;
+class HandRecognitionText;
+class Magnifier;
+class Mandala;
+class MandalaSettingsWidget;
+class ModernInkformDialog;
 class Protractor;
 class ProtractorToggleable;
 class Ruler;
+class Screenshot;
+class ScreenWrap;
+class Shade;
+class SlideShow;
+class Spotlight;
+class TableCell;
 class TableConfig;
+class TeachingClock;
+class Timer;
 class TextToSpeech;
 class ThemeWidget;
 class Triangle;
@@ -55,7 +75,7 @@ class QWidget;
 // The board's one controller: binds the pages of the document to the board view and the
 // selection frame, and is how every other part of the program reaches the board. It also
 // answers the page objects' questions about the view through BoardViewAccess.
-class ViewController : public ViewControllerBase, public BoardViewAccess
+class ViewController : public ViewControllerBase, public BoardViewAccess, public ObjectEditingAccess
 {
     Q_OBJECT
 public:
@@ -94,6 +114,17 @@ public:
     QWidget *shadeParent() const override;
     QWidget *touchMenu() const override { return _modernMenu; }
 
+    // ObjectEditingAccess (viewcontroller_objectediting.cpp).
+    bool isSelectionVisible() const override;
+    void reportObjectsChanged(const BObjectList &objects) override;
+    void updateSelectionFrame() override;
+    void setTableCellEditing(bool editing) override { _tableCellEditing = editing; }
+    BObjectList selectedObjects() const override;
+    void clearSelection() override;
+    void startCellTextEditing(TableCell *cell, BObject *text) override;
+    void finishCellTextEditing() override;
+    void showMessage(const QString &message) override;
+
     void setView(GraphicsView *view);
     // Wires the touch interface's command column to the edit commands, once, and binds it to
     // the current view (viewcontroller_menus.cpp).
@@ -107,7 +138,6 @@ public:
     void moveViewToPos(QPointF position, bool isAnimated = false);
     void updateMenuPos(bool updateSize = false);
     void releasePage();
-    void setTableCellEditing(bool editing) { _tableCellEditing = editing; }
     bool isTableCellEditing() const { return _tableCellEditing; }
     QList<QGraphicsItem *> itemsAt(QPointF point) const;
     BObjectList objectsAt(QPointF point) const;
@@ -168,6 +198,13 @@ public:
     ChartConfig *chartConfig() const;
     TableConfig *tableConfig() const;
     ThemeWidget *themeWidget() const;
+    Mandala *mandala() const;
+    // The slide show the main window built; the controller follows its page changes.
+    void setSlideShow(SlideShow *show);
+    SlideShow *slideShow() const;
+    // The handwriting recogniser whose texts land through textRecognized; set by the
+    // recognition commands.
+    void setHandwritingRecognizer(HandRecognitionText *recognizer);
 
 signals:
     void loadDocument(QString fileName);
@@ -194,6 +231,27 @@ public slots:
 
     // Tool launchers (viewcontroller_tools.cpp): each window is made on its first launch.
     void showCoordinateWindow();
+    void showCalculator();
+    void showBlackScreen();
+    void showTimer();
+    void showTeachingClock();
+    void showFormulaRecognition();
+    void showShade();
+    void showSpotlight();
+    void showClock();
+    void showScreenWrap();
+    void showScreenshot();
+    void showCalendar();
+    void initBoardInBoard();
+    void showBoardInBoard();
+    void showFunctionPlot();
+    void showMagnifier();
+    void updateMagniferSize();
+    void showInkform();
+    void showWebView(QString url = QString());
+    void showMandalaSettings();
+    void showTextSearch();
+    void showSlideShowUi();
     void showChart();
     void showTable();
     void showRuler(QPoint pos = QPoint());
@@ -224,6 +282,9 @@ public slots:
     void createTable();
     void addCoordinateItem(int type, int scalex, int scaley, int scalez);
     void borderFill(QPointF pos, QColor color);
+    void textRecognized(QString text);
+    void startMandala();
+    void onMandalaFinished();
     void startSplitScreen();
     // Text, pictures and links handed in by tool windows.
     void addTextItem(QString text);
@@ -410,11 +471,34 @@ private:
     QRectF screenToPage(const QRectF &screenRect) const;
     BPath *makeToolPath(ToolSelection::Tools type) const;
     QPointF viewportCentre() const;
+    void closeSpeechToText();
     QPointer<CoordinateSettingsWidget> _coordinateWidget;
     QPointer<Protractor> _protractor;
     QPointer<GeoProtractor> _geoProtractor;
     QPointer<ProtractorToggleable> _protractorToggleable;
     QPointer<ChartConfig> _chartConfig;
+    QPointer<Calculator> _calculator;
+    QPointer<BlackScreen> _blackScreen;
+    QPointer<Timer> _timer;
+    QPointer<TeachingClock> _teachingClock;
+    QPointer<Shade> _shade;
+    QPointer<Spotlight> _spotlight;
+    QPointer<Clock> _clock;
+    QPointer<ScreenWrap> _screenWrap;
+    QPointer<Screenshot> _screenshot;
+    QPointer<Calendar> _calendar;
+    QPointer<QWidget> _boardInBoard;
+    QPointer<FormulaRecognition> _formulaRecognition;
+    QPointer<FunctionPlot> _functionPlot;
+    QPointer<Magnifier> _magnifier;
+    QPointer<QWidget> _sttWidget;
+    QPointer<ModernInkformDialog> _inkformDialog;
+    QPointer<QWidget> _textSearchDialog;
+    QPointer<Mandala> _mandala;
+    QPointer<MandalaSettingsWidget> _mandalaSettings;
+    QPointer<SlideShow> _slideShow;
+    QPointer<QObject> _notesManager;
+    QPointer<HandRecognitionText> _handwritingRecognizer;
     QPointer<TableConfig> _tableConfig;
     QPointer<Ruler> _ruler;
     QPointer<Triangle> _triangleSquare;

@@ -156,6 +156,7 @@ void ViewController::showPageReplay()
         return;
     if (_selectRect && !_selectRect->selectedObjects().isEmpty())
         _selectRect->removeSelectedItems();
+    closeSpeechToText();
     QStringList ids;
     for (BObject *object : _currentPage->objects())
         ids.append(object->objectId());

@@ -11,6 +11,7 @@
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
 #include "multiclick.h"
+#include "presentation/mandala.h"
 #include "objects/bscratchcard.h"
 #include "objects/bsmartanimation.h"
 #include "resources/remoteresourcemanager.h"
@@ -120,8 +121,10 @@ bool ViewController::eventFilter(QObject *watched, QEvent *event)
 
 int ViewController::sceneGuards() const
 {
-    // The picture slicer, the mandala and the slide show take the pointer over the page
-    // once they exist; until then no guard applies.
+    // The mandala draws over the page while it runs; the picture slicer and the slide show
+    // take the pointer over here too once their guards are built.
+    if (_mandala && _mandala->isVisible())
+        return kUseDefault;
     return kContinue;
 }
 

@@ -10,10 +10,14 @@
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
+#include "multiclick.h"
 #include "objects/chart.h"
 #include "objects/chartconfig.h"
 #include "objects/table.h"
 #include "objects/tableconfig.h"
+#include "presentation/mandala.h"
+#include "presentation/mandalasettingswidget.h"
+#include "recognition/handwriting/handrecognitiontext.h"
 #include "selection.h"
 #include "storage/formats/bdocumentmanager.h"
 
@@ -244,6 +248,136 @@ void ViewController::borderFill(QPointF pos, QColor color)
     target->setPenColor(color);
     target->graphicsItem()->update();
     requestObjectPropertiesChanged(target);
+}
+
+void ViewController::textRecognized(QString text)
+{
+    if (text.isEmpty()) {
+        QApplication::restoreOverrideCursor();
+        if (_handwritingRecognizer && _handwritingRecognizer->hasError())
+            emit userMessage(tr("Recognition error. ") + _handwritingRecognizer->errorString());
+        else
+            emit userMessage(tr("Text not recognized."));
+    } else {
+        auto *item = new BText(QString());
+        item->recordTextVersion();
+        Settings *settings = Settings::instance();
+        item->setFont(settings->defaultFont);
+        item->setDefaultTextColor(settings->textColor);
+        item->setFromRecognition(true);
+        item->setPlainText(text, true);
+        QPointF position;
+        if (_multiClickItem && _multiClickItem->isActive())
+            position = _multiClickItem->boundingRect().topLeft();
+        else if (_handwritingRecognizer)
+            position = _handwritingRecognizer->strokesPosition();
+        else if (_selectRect)
+            position = _selectRect->boundingRect().topLeft();
+        if (_view && !_view->viewport()->rect().contains(position.toPoint()))
+            position = QPointF(0, 0);
+        item->moveBy(position.x(), position.y());
+        addToCurrentPage(item, false);
+        item->recordTextVersion();
+    }
+    if (_multiClickItem)
+        _multiClickItem->setActive(false);
+}
+
+void ViewController::startMandala()
+{
+    if (_mandala && _mandala->isVisible())
+        return;
+    if (!_currentPage || !_view)
+        return;
+    if (!_mandala) {
+        _mandala = new Mandala();
+        connect(_mandala, &Mandala::showSettings, this, &ViewController::showMandalaSettings);
+        connect(_mandala, &Mandala::finished, this, &ViewController::onMandalaFinished);
+    }
+    _mandala->setZValue(std::numeric_limits<double>::max());
+    _mandala->setSelected(true);
+    _mandala->setArea(_view->viewport()->rect());
+    _mandala->switchTool(false);
+    _mandala->connectToolSelection(false);
+    _mandala->setProperty("viewPan", _view->isPanMode());
+    _mandala->setProperty("viewTransform", _currentPage->viewTransform());
+    _mandala->setProperty("viewPos", _currentPage->scrollPosition());
+    _currentPage->addGraphicsItem(_mandala);
+    _mandala->show();
+    if (_view->isPanMode())
+        _view->setPanModeEnabled(false);
+    _view->resetView();
+    for (BObject *object : _currentPage->objects(false)) {
+        QGraphicsItem *item = object->graphicsItem();
+        if (item && item->isVisible()) {
+            item->hide();
+            _mandala->hiddenObjects().append(object);
+        }
+    }
+}
+
+void ViewController::onMandalaFinished()
+{
+    if (!_mandala)
+        return;
+    if (_mandalaSettings && _mandalaSettings->isVisible())
+        _mandalaSettings->close();
+    _mandala->connectToolSelection(true);
+    _mandala->switchTool(true);
+    for (BObject *object : qAsConst(_mandala->hiddenObjects())) {
+        if (QGraphicsItem *item = object->graphicsItem())
+            item->show();
+    }
+    _mandala->hiddenObjects().clear();
+
+    const QTransform viewTransform = _mandala->property("viewTransform").value<QTransform>();
+    const QPoint viewPos = _mandala->property("viewPos").toPoint();
+    const bool viewPan = _mandala->property("viewPan").toBool();
+    if (_currentPage) {
+        _currentPage->setViewTransform(viewTransform);
+        _currentPage->setScrollPosition(viewPos);
+    }
+    if (_view) {
+        _view->restoreTransform(viewTransform, viewPos);
+        if (viewPan)
+            _view->setPanModeEnabled(true);
+    }
+    for (const char *name : { "viewPan", "viewTransform", "viewPos" })
+        _mandala->setProperty(name, QVariant());
+    if (_currentPage)
+        _currentPage->removeGraphicsItem(_mandala);
+    _mandala->hide();
+
+    if (!_mandala->hasStrokes())
+        return;
+    const QList<QPair<QPainterPath, int>> paths = _mandala->paths();
+    if (paths.isEmpty()) {
+        qDebug() << "Error, Mandala paths empty.";
+        return;
+    }
+    auto makeStroke = [this](const QPair<QPainterPath, int> &entry) {
+        auto *stroke = new BPath(ToolSelection::T_PEN_PEN);
+        stroke->setPenColor(_mandala->pathColor(entry.second));
+        stroke->setPenWidth(kMandalaPenWidth);
+        stroke->setPath(entry.first);
+        stroke->finishDrawing();
+        return stroke;
+    };
+    BObject *result = nullptr;
+    if (paths.size() == 1) {
+        result = makeStroke(paths.first());
+    } else {
+        auto *group = new BGroup(QString());
+        for (const auto &entry : paths)
+            group->addChild(makeStroke(entry));
+        result = group;
+    }
+    // The strokes were drawn over the reset view; under the restored view they keep their
+    // place on the page.
+    if (QGraphicsItem *item = result->graphicsItem())
+        item->setTransform(viewTransform.inverted() * item->sceneTransform());
+    addToCurrentPage(result, false);
+    _mandala->clear();
 }
 
 void ViewController::startSplitScreen()

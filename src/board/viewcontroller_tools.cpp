@@ -1,16 +1,36 @@
 #include "viewcontroller.h"
 
+#include "boardwindowfactory.h"
 #include "graphicsview.h"
+#include "instruments/blackscreen.h"
+#include "instruments/calculator.h"
 #include "ocr_speech/texttospeech.h"
 #include "instruments/compass.h"
 #include "instruments/coordinatesettingswidget.h"
+#include "instruments/functionplot.h"
 #include "instruments/geoprotractor.h"
 #include "instruments/protractor.h"
 #include "instruments/protractortoggleable.h"
 #include "instruments/ruler.h"
+#include "instruments/teachingclock.h"
+#include "instruments/timer.h"
 #include "instruments/triangle.h"
 #include "objects/chartconfig.h"
 #include "objects/tableconfig.h"
+#include "presentation/calendar.h"
+#include "presentation/clock.h"
+#include "presentation/magnifier.h"
+#include "presentation/mandala.h"
+#include "presentation/mandalasettingswidget.h"
+#include "presentation/screenshot.h"
+#include "presentation/screenwrap.h"
+#include "presentation/shade.h"
+#include "presentation/slideshow.h"
+#include "presentation/slideshowwidget.h"
+#include "presentation/spotlight.h"
+#include "recognition/formula/formularecognition.h"
+#include "recognition/handwriting/handrecognitiontext.h"
+#include "recognition/inkform/moderninkformdialog.h"
 #include "selection.h"
 #include "widgets/dialogs/themewidget.h"
 
@@ -65,6 +85,16 @@ ThemeWidget *ViewController::themeWidget() const
     return _themeWidget;
 }
 
+Mandala *ViewController::mandala() const
+{
+    return _mandala;
+}
+
+SlideShow *ViewController::slideShow() const
+{
+    return _slideShow;
+}
+
 void ViewController::connectToolLaunchers()
 {
     ToolSelection *tools = ToolSelection::instance();
@@ -85,6 +115,28 @@ void ViewController::connectToolLaunchers()
     connect(tools, &ToolSelection::showTriangleSquare, this, &ViewController::showTriangleSquare);
     connect(tools, &ToolSelection::hideTriangleSquare, this, &ViewController::hideTriangleSquare);
     connect(tools, &ToolSelection::showSetSquare, this, &ViewController::showSetSquare);
+    connect(tools, &ToolSelection::showCalculator, this, &ViewController::showCalculator);
+    connect(tools, &ToolSelection::showBlackScreen, this, &ViewController::showBlackScreen);
+    connect(tools, &ToolSelection::showTimer, this, &ViewController::showTimer);
+    connect(tools, &ToolSelection::showTeachingClock, this, &ViewController::showTeachingClock);
+    connect(tools, &ToolSelection::formulaRecognition, this,
+            &ViewController::showFormulaRecognition);
+    connect(tools, &ToolSelection::showShade, this, &ViewController::showShade);
+    connect(tools, &ToolSelection::showSpotlight, this, &ViewController::showSpotlight);
+    connect(tools, &ToolSelection::showClock, this, &ViewController::showClock);
+    connect(tools, &ToolSelection::showScreenWrap, this, &ViewController::showScreenWrap);
+    connect(tools, &ToolSelection::showScreenshot, this, &ViewController::showScreenshot);
+    connect(tools, &ToolSelection::addScreenshot, this, &ViewController::addScreenshot);
+    connect(tools, &ToolSelection::showCalendar, this, &ViewController::showCalendar);
+    connect(tools, &ToolSelection::showBoardInBoard, this, &ViewController::showBoardInBoard);
+    connect(tools, &ToolSelection::showFunctionPlot, this, &ViewController::showFunctionPlot);
+    connect(tools, &ToolSelection::showMagnifier, this, &ViewController::showMagnifier);
+    connect(tools, &ToolSelection::showInkform, this, &ViewController::showInkform);
+    connect(tools, &ToolSelection::showWebView, this, &ViewController::showWebView);
+    connect(tools, &ToolSelection::showTextSearch, this, &ViewController::showTextSearch);
+    connect(tools, &ToolSelection::showSlideShowUi, this, &ViewController::showSlideShowUi);
+    connect(tools, &ToolSelection::startMandala, this, &ViewController::startMandala);
+    connect(tools, &ToolSelection::startSplitScreen, this, &ViewController::startSplitScreen);
 }
 
 void ViewController::stackUnderTouchMenu(QWidget *instrument)
@@ -99,6 +151,8 @@ void ViewController::showCoordinateWindow()
         _coordinateWidget = new CoordinateSettingsWidget(toolWindowParent());
         connect(_coordinateWidget, SIGNAL(coordSystem(int, int, int, int)), this,
                 SLOT(addCoordinateItem(int, int, int, int)));
+        connect(_coordinateWidget, SIGNAL(userMessage(QString)), this,
+                SIGNAL(userMessage(QString)));
     }
     _coordinateWidget->show();
 }
@@ -268,4 +322,239 @@ void ViewController::readAloud(QString text)
     if (!_textToSpeech)
         _textToSpeech = new TextToSpeech(this);
     _textToSpeech->say(text);
+}
+
+void ViewController::showCalculator()
+{
+    if (!_calculator) {
+        _calculator = new Calculator(toolWindowParent());
+        connect(_calculator, SIGNAL(addTextToScene(QString)), this, SLOT(addTextItem(QString)));
+    }
+    _calculator->show();
+}
+
+void ViewController::showFormulaRecognition()
+{
+    if (!_formulaRecognition) {
+        _formulaRecognition = new FormulaRecognition(this);
+        connect(_formulaRecognition, SIGNAL(detectedImges(QList<QImage>)), this,
+                SLOT(inserScreeens(QList<QImage>)));
+    }
+    _formulaRecognition->showFormula();
+}
+
+void ViewController::showShade()
+{
+    if (!_shade)
+        _shade = new Shade(toolWindowParent());
+    _shade->showShade();
+}
+
+void ViewController::showSpotlight()
+{
+    if (!_spotlight)
+        _spotlight = new Spotlight(toolWindowParent());
+    _spotlight->showSpotlight();
+}
+
+void ViewController::showClock()
+{
+    if (!_clock)
+        _clock = new Clock(toolWindowParent());
+    _clock->showClock();
+}
+
+void ViewController::showScreenWrap()
+{
+    if (!_screenWrap)
+        _screenWrap = new ScreenWrap(toolWindowParent());
+    _screenWrap->showScreenWrap();
+}
+
+void ViewController::showScreenshot()
+{
+    if (!_screenshot)
+        _screenshot = new Screenshot(toolWindowParent());
+    _screenshot->showBar();
+}
+
+void ViewController::showCalendar()
+{
+    if (!_calendar)
+        _calendar = new Calendar(toolWindowParent());
+    _calendar->showCalendar();
+}
+
+void ViewController::initBoardInBoard()
+{
+    if (_boardInBoard)
+        return;
+    QObject *panel = BoardWindowFactory::create(BoardWindowFactory::BoardInBoard,
+                                                toolWindowParent());
+    _boardInBoard = qobject_cast<QWidget *>(panel);
+    if (!_boardInBoard) {
+        delete panel;
+        qDebug() << "The notebook panel is not available";
+        return;
+    }
+    _boardInBoard->setVisible(false);
+    if (_notesManager) {
+        connect(_notesManager, SIGNAL(setPageTo(int)), this, SLOT(setCurrentPageTo(int)),
+                Qt::QueuedConnection);
+        connect(_notesManager, SIGNAL(centerViewOn(QPointF, bool)), this,
+                SLOT(moveViewToPos(QPointF, bool)), Qt::QueuedConnection);
+    }
+}
+
+void ViewController::showBoardInBoard()
+{
+    initBoardInBoard();
+    if (_boardInBoard)
+        QMetaObject::invokeMethod(_boardInBoard, "showBoardInBoard");
+}
+
+void ViewController::showFunctionPlot()
+{
+    if (!_functionPlot) {
+        _functionPlot = new FunctionPlot(toolWindowParent());
+        connect(_functionPlot, SIGNAL(createImage(QPixmap &)), this,
+                SLOT(createImage(QPixmap &)));
+    }
+    if (QWidget *window = toolWindowParent()) {
+        _functionPlot->move(window->pos());
+        _functionPlot->resize(window->size());
+    }
+    _functionPlot->showPlot();
+}
+
+void ViewController::showMagnifier()
+{
+    if (!_magnifier)
+        _magnifier = new Magnifier(toolWindowParent());
+    _magnifier->setSourceView(_view);
+    _magnifier->showMagnifier();
+}
+
+void ViewController::updateMagniferSize()
+{
+    QWidget *window = toolWindowParent();
+    if (_magnifier && _magnifier->isVisible() && window)
+        _magnifier->resize(window->size());
+}
+
+void ViewController::showInkform()
+{
+    if (!_inkformDialog)
+        _inkformDialog = new ModernInkformDialog(toolWindowParent());
+    _inkformDialog->showWidget(false, true);
+}
+
+void ViewController::showWebView(QString url)
+{
+    QObject *made = BoardWindowFactory::create(BoardWindowFactory::WebView, toolWindowParent());
+    auto *browser = qobject_cast<QWidget *>(made);
+    if (!browser) {
+        delete made;
+        qDebug() << "The web browser is not available";
+        return;
+    }
+    connect(browser, SIGNAL(webScreen(QImage)), this, SLOT(addScreenshot(QImage)));
+    connect(browser, SIGNAL(addWebPageObjectLink(QString)), this,
+            SLOT(addWebPageObjectLink(QString)));
+    browser->show();
+    if (!url.isEmpty())
+        QMetaObject::invokeMethod(browser, "openUrl", Q_ARG(QUrl, QUrl(url)));
+}
+
+void ViewController::showMandalaSettings()
+{
+    if (!_mandalaSettings) {
+        _mandalaSettings = new MandalaSettingsWidget(toolWindowParent());
+        _mandalaSettings->setMandala(_mandala);
+    }
+    if (_mandalaSettings)
+        _mandalaSettings->showNormal();
+}
+
+void ViewController::showTextSearch()
+{
+    if (!_textSearchDialog) {
+        QObject *made = BoardWindowFactory::create(BoardWindowFactory::TextSearch,
+                                                   toolWindowParent());
+        _textSearchDialog = qobject_cast<QWidget *>(made);
+        if (!_textSearchDialog) {
+            delete made;
+            qDebug() << "The text search window is not available";
+            return;
+        }
+    }
+    _textSearchDialog->showNormal();
+}
+
+void ViewController::showSlideShowUi()
+{
+    if (!_slideShow) {
+        qDebug() << "Error, slide show controller is not set.";
+        return;
+    }
+    if (_selectRect)
+        _selectRect->removeSelectedItems();
+    auto *setup = new SlideShowWidget(toolWindowParent());
+    connect(setup, SIGNAL(startSlideShow(SlideShowData)), _slideShow,
+            SLOT(startSlideShow(SlideShowData)));
+    setup->setDocumentManager(_documentManager);
+    setup->setPageDelays(_slideShow->pageDelays());
+}
+
+void ViewController::setSlideShow(SlideShow *show)
+{
+    if (_slideShow) {
+        qDebug() << "Warning, slide show already present.";
+        disconnect(_slideShow, &SlideShow::setCurrentPageTo, this,
+                   &ViewController::setCurrentPageTo);
+    }
+    _slideShow = show;
+    if (_slideShow)
+        connect(_slideShow, &SlideShow::setCurrentPageTo, this, &ViewController::setCurrentPageTo);
+}
+
+void ViewController::setHandwritingRecognizer(HandRecognitionText *recognizer)
+{
+    if (_handwritingRecognizer == recognizer)
+        return;
+    if (_handwritingRecognizer)
+        disconnect(_handwritingRecognizer, nullptr, this, nullptr);
+    _handwritingRecognizer = recognizer;
+    if (recognizer)
+        connect(recognizer, SIGNAL(recognized(QString)), this, SLOT(textRecognized(QString)));
+}
+
+void ViewController::closeSpeechToText()
+{
+    if (_sttWidget && _sttWidget->isVisible())
+        QMetaObject::invokeMethod(_sttWidget, "closeSTTWidget");
+}
+
+void ViewController::showBlackScreen()
+{
+    if (!_blackScreen)
+        _blackScreen = new BlackScreen(toolWindowParent());
+    _blackScreen->showWidget();
+}
+
+void ViewController::showTimer()
+{
+    if (!_timer)
+        _timer = new Timer(toolWindowParent());
+    _timer->showTimer();
+}
+
+void ViewController::showTeachingClock()
+{
+    if (!_teachingClock) {
+        _teachingClock = new TeachingClock(toolWindowParent());
+        connect(_teachingClock, SIGNAL(readAloundRequest(QString)), this,
+                SLOT(readAloud(QString)));
+    }
+    _teachingClock->showWidget(false, true);
 }

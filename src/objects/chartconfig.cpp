@@ -2,6 +2,7 @@
 
 #include "chart.h"
 #include "core/settings.h"
+#include "textinput/keyboard.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customlineedit.h"
@@ -57,6 +58,8 @@ ChartConfig::ChartConfig(QWidget *parent)
     qRegisterMetaType<ChartData>("ChartData");
     buildForm();
     setupWidgets();
+    // The title and the values are typed on the on-screen keyboard on a board without keys.
+    Keyboard::instance()->monitorWidget(this, false);
     connectSignals();
     resize(sizeHint());
 }

@@ -5,6 +5,8 @@
 #include "core/settings.h"
 #include "instruments/ruler.h"
 #include "model/base/toolselection.h"
+#include "presentation/notebook/boardinboard.h"
+#include "presentation/notebook/boardinboardview.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "widgets/dialogs/themewidget.h"
@@ -24,6 +26,7 @@ private slots:
     void ctrlTOnTheBoardOpensTheThemePage();
     void instrumentRequestOpensOneRuler();
     void boardMessagesReachTheMessagePanel();
+    void notebookOpensThroughTheBoard();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -82,6 +85,16 @@ void TestMainWindowTools::boardMessagesReachTheMessagePanel()
     QVERIFY(!entries.isEmpty());
     QCOMPARE(entries.first()->text(),
              QStringLiteral("This is a vote object, and it can only be edited by a teacher"));
+}
+
+void TestMainWindowTools::notebookOpensThroughTheBoard()
+{
+    ToolSelection::instance()->showMiniTool(ToolSelection::MT_BOARD_IN_BOARD);
+    const QList<BoardInBoard *> panels = m_window->findChildren<BoardInBoard *>();
+    QCOMPARE(panels.size(), 1);
+    QTRY_VERIFY(panels.first()->isVisible());
+    ToolSelection::instance()->showMiniTool(ToolSelection::MT_BOARD_IN_BOARD);
+    QCOMPARE(m_window->findChildren<BoardInBoard *>().size(), 1);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTools)

@@ -11,6 +11,7 @@
 #include "instruments/protractor.h"
 #include "instruments/ruler.h"
 #include "instruments/triangle.h"
+#include "core/settings.h"
 #include "model/base/toolselection.h"
 #include "model/bcomplexshape.h"
 #include "model/bdocument.h"
@@ -26,8 +27,14 @@
 #include "objects/replaywidget.h"
 #include "objects/table.h"
 #include "objects/tableconfig.h"
+#include "presentation/mandala.h"
+#include "presentation/slideshow.h"
+#include "presentation/slideshowwidget.h"
+#include "recognition/handwriting/handrecognitiontext.h"
 #include "widgets/dialogs/themewidget.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
@@ -57,8 +64,15 @@ private slots:
     void voteSettingsOnlyTellTheTeacher();
     void replayBarSitsAboveTheClassicBar();
     void resultsWithoutAPageAddNothing();
+    void mandalaTakesOverThePageAndGivesItBack();
+    void mandalaColourGroupsBecomeAGroup();
+    void recognisedTextLandsAsText();
+    void emptyRecognitionSaysSo();
+    void slideShowSetUpNeedsASlideShow();
+    void windowsOfLayersAboveNeedTheirMaker();
 
 private:
+    void drawOnViewport(const QList<QPoint> &points);
     QPoint screenPoint(const QPointF &scenePoint) const;
     int undoSteps() const { return document()->undoStack()->count(); }
     QList<BObject *> objectsOfType(int type);
@@ -394,6 +408,151 @@ void TestToolLaunchers::resultsWithoutAPageAddNothing()
     openDocument(QRectF(0, 0, 800, 600));
     QVERIFY(page()->objects().isEmpty());
     controller->chartConfig()->hideWidget();
+}
+
+void TestToolLaunchers::drawOnViewport(const QList<QPoint> &points)
+{
+    QWidget *target = view->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, points.first(), target->mapToGlobal(points.first()),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    for (const QPoint &point : points.mid(1)) {
+        QMouseEvent move(QEvent::MouseMove, point, target->mapToGlobal(point), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, points.last(), target->mapToGlobal(points.last()),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void TestToolLaunchers::mandalaTakesOverThePageAndGivesItBack()
+{
+    ToolSelection *tools = ToolSelection::instance();
+    BPath *before = addPath(QRectF(20, 20, 40, 40));
+    // Panning belongs to the scroll tool, which the mandala takes over and gives back.
+    tools->setCurrentTool(ToolSelection::T_CRUISE);
+    const QTransform zoomed = QTransform::fromScale(1.5, 1.5);
+    view->setTransform(zoomed);
+    page()->setViewTransform(zoomed);
+    QVERIFY(view->isPanMode());
+
+    tools->startMandala();
+    Mandala *mandala = controller->mandala();
+    QVERIFY(mandala && mandala->isVisible());
+    QCOMPARE(int(tools->currentTool()), int(ToolSelection::T_MANDALA));
+    QVERIFY(!before->isVisible());
+    QCOMPARE(view->transform(), QTransform());
+    QVERIFY(!view->isPanMode());
+    // A second start while it runs changes nothing.
+    controller->startMandala();
+    QCOMPARE(mandala->hiddenObjects().size(), 1);
+
+    drawOnViewport({ QPoint(300, 200), QPoint(320, 220), QPoint(340, 230) });
+    QVERIFY(mandala->hasStrokes());
+    const int steps = undoSteps();
+    emit mandala->finished();
+    QVERIFY(!mandala->isVisible());
+    QCOMPARE(int(tools->currentTool()), int(ToolSelection::T_CRUISE));
+    QVERIFY(before->isVisible());
+    QCOMPARE(view->transform(), zoomed);
+    QVERIFY(view->isPanMode());
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+    const QList<BObject *> strokes = objectsOfType(ToolSelection::T_PEN_PEN);
+    QCOMPARE(strokes.size(), 2);
+    QCOMPARE(strokes.last()->pen().width(), 4);
+    QCOMPARE(undoSteps(), steps + 1);
+    view->resetTransform();
+}
+
+void TestToolLaunchers::mandalaColourGroupsBecomeAGroup()
+{
+    ToolSelection::instance()->startMandala();
+    Mandala *mandala = controller->mandala();
+    QVERIFY(mandala && mandala->isVisible());
+    mandala->setColorGroups(true);
+    mandala->setPenColor(Qt::red);
+    drawOnViewport({ QPoint(300, 200), QPoint(330, 210) });
+    mandala->setPenColor(Qt::blue);
+    drawOnViewport({ QPoint(200, 300), QPoint(210, 330) });
+    emit mandala->finished();
+    const QList<BObject *> groups = objectsOfType(ToolSelection::T_GROUP);
+    QCOMPARE(groups.size(), 1);
+    const QList<BObject *> children = static_cast<BGroup *>(groups.first())->allChildren();
+    QCOMPARE(children.size(), 2);
+    QCOMPARE(children.at(0)->pen().color(), QColor(Qt::red));
+    QCOMPARE(children.at(1)->pen().color(), QColor(Qt::blue));
+    for (BObject *child : children)
+        QCOMPARE(child->objectType(), int(ToolSelection::T_PEN_PEN));
+}
+
+void TestToolLaunchers::recognisedTextLandsAsText()
+{
+    HandRecognitionText recognizer(nullptr);
+    controller->setHandwritingRecognizer(&recognizer);
+    const int steps = undoSteps();
+    emit recognizer.recognized(QStringLiteral("Hello"));
+    controller->setHandwritingRecognizer(nullptr);
+    const QList<BObject *> texts = objectsOfType(ToolSelection::T_TEXT);
+    QCOMPARE(texts.size(), 1);
+    auto *text = static_cast<BText *>(texts.first());
+    QCOMPARE(text->toPlainText(), QStringLiteral("Hello"));
+    QVERIFY(text->isFromRecognition());
+    QCOMPARE(text->font().family(), Settings::instance()->defaultFont.family());
+    QCOMPARE(text->defaultTextColor(), Settings::instance()->textColor);
+    QVERIFY(view->viewport()->rect().contains(view->mapFromScene(text->scenePos())));
+    QCOMPARE(undoSteps(), steps + 1);
+}
+
+void TestToolLaunchers::emptyRecognitionSaysSo()
+{
+    QSignalSpy said(controller, &ViewController::userMessage);
+    controller->textRecognized(QString());
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.first().at(0).toString(), QStringLiteral("Text not recognized."));
+    QVERIFY(page()->objects().isEmpty());
+}
+
+void TestToolLaunchers::slideShowSetUpNeedsASlideShow()
+{
+    {
+        LogCapture log;
+        controller->showSlideShowUi();
+        QVERIFY(log.contains(QStringLiteral("Error, slide show controller is not set.")));
+        QVERIFY(window->findChildren<SlideShowWidget *>().isEmpty());
+    }
+    SlideShow show;
+    controller->setSlideShow(&show);
+    controller->selection()->addObject(addPath(QRectF(10, 10, 20, 20)), false);
+    controller->showSlideShowUi();
+    QVERIFY(controller->selection()->selectedObjects().isEmpty());
+    const QList<SlideShowWidget *> setups = window->findChildren<SlideShowWidget *>();
+    QCOMPARE(setups.size(), 1);
+    QVERIFY(setups.first()->isVisible());
+    setups.first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window->findChildren<SlideShowWidget *>().isEmpty());
+    {
+        LogCapture log;
+        SlideShow other;
+        controller->setSlideShow(&other);
+        QVERIFY(log.contains(QStringLiteral("Warning, slide show already present.")));
+        controller->setSlideShow(nullptr);
+    }
+}
+
+void TestToolLaunchers::windowsOfLayersAboveNeedTheirMaker()
+{
+    // The browser, the notebook, the text search and the split screen live above the board;
+    // without the program's makers (as here) their launchers open nothing and say so.
+    const int windows = window->findChildren<QWidget *>().size();
+    LogCapture log;
+    controller->showWebView(QString());
+    controller->showBoardInBoard();
+    controller->showTextSearch();
+    controller->startSplitScreen();
+    QCOMPARE(window->findChildren<QWidget *>().size(), windows);
+    QVERIFY(log.contains(QStringLiteral("The web browser is not available")));
 }
 
 TAVRIN_TEST_MAIN(TestToolLaunchers)
