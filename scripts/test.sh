@@ -9,6 +9,8 @@ tavrin_configure -DTAVRIN_BUILD_TESTS=ON
 tavrin_build
 
 export QT_QPA_PLATFORM=offscreen
+# The browser's engine refuses to run as root without its sandbox; only the tests switch it off.
+export QTWEBENGINE_DISABLE_SANDBOX=1
 cd "$TAVRIN_BUILD"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 
