@@ -1,0 +1,938 @@
+#include "bmultimedia.h"
+
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/objectkindregistry.h"
+#include "stopvlc.h"
+
+#include <QCameraInfo>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QThreadPool>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QtMath>
+
+#include <vlc/vlc.h>
+
+#include <cstdio>
+
+namespace {
+const QString kIsLocal = QStringLiteral("isLocal");
+const QString kMediaPosition = QStringLiteral("mediaPosition");
+const QString kMediaVolume = QStringLiteral("mediaVolume");
+const QString kMediaMute = QStringLiteral("mediaMute");
+const QString kMediaState = QStringLiteral("mediaState");
+const QString kAutoPlay = QStringLiteral("autoPlay");
+const QString kLoopPlayback = QStringLiteral("loopPlayback");
+const QString kDefaultVolume = QStringLiteral("defaultVolume");
+const QString kPlaybackSpeed = QStringLiteral("playbackSpeed");
+const QString kAudioIcon = QStringLiteral(":/mediaPlayer/icons/MediaPlayer/audio_item.svg");
+// Drawn when the media player's own icon is not among the built-in resources.
+const QString kAudioIconFallback = QStringLiteral(":/icons/icons/Hyperlink/Audio.png");
+const int kSeekTolerance = 200;
+const int kGuessWidth = 320;
+const int kGuessHeight = 240;
+const int kVolumeDelayMs = 100;
+const int kCameraMuteDelayMs = 500;
+
+const libvlc_event_e kEvents[] = {libvlc_MediaPlayerPlaying, libvlc_MediaPlayerEndReached,
+                                  libvlc_MediaPlayerEncounteredError,
+                                  libvlc_MediaPlayerTimeChanged};
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool startsWithNoCase(const QString &text, const QString &prefix)
+{
+    return text.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+// The frame size of the first video track the parsed media reports.
+bool trackSize(libvlc_media_t *media, unsigned *width, unsigned *height, int *videoTracks)
+{
+    libvlc_media_track_t **tracks = nullptr;
+    const unsigned count = libvlc_media_tracks_get(media, &tracks);
+    bool found = false;
+    *videoTracks = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        if (tracks[i]->i_type != libvlc_track_video || !tracks[i]->video)
+            continue;
+        ++*videoTracks;
+        if (!found && tracks[i]->video->i_width > 0 && tracks[i]->video->i_height > 0) {
+            *width = tracks[i]->video->i_width;
+            *height = tracks[i]->video->i_height;
+            found = true;
+        }
+    }
+    if (tracks)
+        libvlc_media_tracks_release(tracks, count);
+    return found;
+}
+} // namespace
+
+void BMultimedia::registerObjectKind()
+{
+    ObjectKindRegistry::Kind kind;
+    kind.build = [](const ObjectKindRequest &request) -> BObject * {
+        auto *media = new BMultimedia(request.id, false);
+        // Objects read from documents and copies show their first picture and wait.
+        media->setAutoplay(false);
+        return media;
+    };
+    kind.finish = [](BObject *object, const BProperties &) {
+        auto *media = dynamic_cast<BMultimedia *>(object);
+        if (media && !media->sourcePath().isEmpty() && !media->player())
+            media->setFileSource(media->sourcePath(), media->isLocal());
+    };
+    kind.loadFile = [](BObject *object, const QRectF &rect, const QString &file, bool) {
+        auto *media = dynamic_cast<BMultimedia *>(object);
+        return media && media->openAt(rect.topLeft(), file, true);
+    };
+    ObjectKindRegistry *registry = ObjectKindRegistry::instance();
+    registry->registerKind(ToolSelection::T_MULTIMEDIA, kind);
+    registry->registerKind(ToolSelection::T_VIDEO_VLC, kind);
+    registry->registerKind(ToolSelection::T_AUDIO_VLC, kind);
+}
+
+BMultimedia::BMultimedia(QString objectId, bool vlcLogging)
+    : BImage(objectId)
+    , m_logForwarding(vlcLogging)
+{
+    setupItem();
+}
+
+BMultimedia::BMultimedia(const BMultimedia &other)
+    : BImage(other)
+{
+    setupItem();
+    m_autoplay = other.m_autoplay.load();
+    m_loopPlayback = other.m_loopPlayback;
+    m_defaultVolume = other.m_defaultVolume;
+    m_volume = other.m_volume;
+    m_requestedWidth = other.m_requestedWidth;
+    m_requestedHeight = other.m_requestedHeight;
+    m_mediaOptions = other.m_mediaOptions;
+    m_deviceSource = other.m_deviceSource;
+    m_playbackSpeed = other.m_playbackSpeed;
+    setTransform(QTransform::fromTranslate(other.pos().x(), other.pos().y()));
+    setFileSource(other.sourcePath(), other.m_isLocal);
+}
+
+BMultimedia::~BMultimedia()
+{
+    releasePlayer();
+    if (m_instance) {
+        if (m_logForwarding)
+            libvlc_log_unset(m_instance);
+        libvlc_release(m_instance);
+        m_instance = nullptr;
+    }
+}
+
+BObject *BMultimedia::clone() const
+{
+    return new BMultimedia(*this);
+}
+
+void BMultimedia::initialiseMembers()
+{
+    m_autoplay = false;
+    _hasVlcMedia = true;
+    // The frame buffer belongs to libvlc's decoder; records never replace it.
+    _keepImage = true;
+    m_loopPlayback = true;
+    m_isCamera = false;
+    m_defaultVolume = 100;
+    m_isLocal = true;
+}
+
+void BMultimedia::setupItem()
+{
+    BImage::setupItem();
+    initialiseMembers();
+    setGraphicsItem(this);
+    if (m_instance)
+        return;
+    connect(this, &BMultimedia::replaySignal, this, &BMultimedia::replaySlot,
+            Qt::UniqueConnection);
+    connect(this, &BMultimedia::pauseSignal, this, &BMultimedia::pauseToggle,
+            Qt::UniqueConnection);
+    connect(this, &BMultimedia::playerIsPlaying, this, &BMultimedia::changeVolumeOnPLaying,
+            Qt::UniqueConnection);
+
+    const char *const args[] = {"-I", "dummy", "--verbose", "0", "--no-osd", "--no-xlib",
+                                "--no-media-library", "--no-plugins-cache", "--live-caching=300",
+                                "--intf=dummy", "--avcodec-dr", "--avcodec-fast",
+                                "--avcodec-hurry-up", "--avcodec-skiploopfilter=4",
+                                "--avcodec-workaround-bugs", "--avcodec-hw=any"};
+    m_instance = libvlc_new(int(sizeof(args) / sizeof(args[0])), args);
+    if (!m_instance) {
+        if (QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")).exists())
+            qDebug() << "Error: unable to create VLC Instance.";
+        else
+            qDebug() << "LibVLC error: missing plugin directory.";
+        return;
+    }
+    if (m_logForwarding)
+        libvlc_log_set(m_instance, &BMultimedia::logCallback, this);
+}
+
+// Opening.
+
+bool BMultimedia::setFileSourceAt(const QPointF &pos, const QString &path, bool isLocal)
+{
+    setTransform(QTransform::fromTranslate(pos.x(), pos.y()));
+    return setFileSource(path, isLocal);
+}
+
+bool BMultimedia::openAt(const QPointF &topLeft, const QString &source, bool isLocal)
+{
+    return setFileSourceAt(topLeft, source, isLocal);
+}
+
+bool BMultimedia::setFileSource(const QString &path, bool isLocal)
+{
+    if (!m_instance)
+        return false;
+    qDebug() << "Setting file source: " << path;
+    QString source = path;
+    bool local = isLocal;
+    if (source.startsWith(QStringLiteral("\\\\")) || startsWithNoCase(source, QStringLiteral("rtsp"))
+        || startsWithNoCase(source, QStringLiteral("udp")))
+        local = false;
+
+    if (source.isEmpty()) {
+        if (m_player)
+            libvlc_media_player_stop(m_player);
+        qDebug() << "File source is empty!";
+        return false;
+    }
+    if (local) {
+        if (source.startsWith(QStringLiteral("file:///")))
+            source = source.mid(7);
+        if (!QFileInfo::exists(source)) {
+            qDebug() << "File:" << source << " not found";
+            return false;
+        }
+    }
+    _fileSource = source;
+    m_isLocal = local;
+
+    const bool audio = Settings::soundFormats().contains(QFileInfo(source).suffix());
+    if (audio)
+        setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+
+    const QString src = local ? QDir::toNativeSeparators(source) : source;
+    qDebug() << "Info: opening file" << src << "is local:" << local
+             << "autoplay:" << m_autoplay.load();
+    const QByteArray srcBytes = src.toUtf8();
+    libvlc_media_t *media = local ? libvlc_media_new_path(m_instance, srcBytes.constData())
+                                  : libvlc_media_new_location(m_instance, srcBytes.constData());
+    if (!media) {
+        qDebug() << "Error: unable to create media object."
+                 << "Is local:" << local << "source:" << source;
+        return false;
+    }
+    for (const QString &option : qAsConst(m_mediaOptions)) {
+        qDebug() << "Set option:" << option;
+        libvlc_media_add_option(media, option.toUtf8().constData());
+    }
+    m_mediaOptions.clear();
+
+    releasePlayer();
+    m_isLocal = local;
+    m_player = libvlc_media_player_new_from_media(media);
+    if (!m_player) {
+        libvlc_media_release(media);
+        qDebug() << "Error: unable to create player from media.";
+        return false;
+    }
+    m_isCamera = src.startsWith(QStringLiteral("dshow://"))
+                 || src.startsWith(QStringLiteral("v4l2://"));
+    if (m_isCamera)
+        m_autoplay = true;
+    else
+        m_volume = m_defaultVolume;
+
+    libvlc_video_set_key_input(m_player, 0);
+    libvlc_video_set_mouse_input(m_player, 0);
+    // Cameras and streams are not parsed: their answer could keep the interface waiting.
+    if (local)
+        libvlc_media_parse_with_options(media, libvlc_media_parse_local, 0);
+    if (local) {
+        // Parsing a local file is quick; wait for it so that its size is known at once.
+        for (int i = 0; i < 200 && libvlc_media_get_parsed_status(media) == 0; ++i)
+            QThread::msleep(10);
+    }
+    m_duration = libvlc_media_get_duration(media);
+    m_resolutionPending = false;
+
+    if (!audio) {
+        setObjectType(ToolSelection::T_VIDEO_VLC);
+        unsigned width = 0;
+        unsigned height = 0;
+        int videoTracks = 0;
+        const bool known = trackSize(media, &width, &height, &videoTracks)
+                           || libvlc_video_get_size(m_player, 0, &width, &height) == 0;
+        if (!known || width == 0 || height == 0) {
+            if (m_requestedWidth >= 0 && m_requestedHeight >= 0) {
+                width = unsigned(m_requestedWidth);
+                height = unsigned(m_requestedHeight);
+                qDebug() << "Info: setting camera resolution to:" << QSize(int(width), int(height));
+            } else {
+                qDebug() << "Warning: unable to retrieve media resolution."
+                         << "Object id:" << objectId() << "source:" << source;
+                width = kGuessWidth;
+                height = kGuessHeight;
+                m_resolutionPending = true;
+            }
+        } else {
+            qDebug().nospace() << "Info: got media resolution: [" << width << "x" << height << "]";
+        }
+        const bool screen = startsWithNoCase(src, QStringLiteral("screen://"));
+        const QImage::Format format = screen ? QImage::Format_RGB32 : QImage::Format_RGB16;
+        allocateFrame(QSize(int(width), int(height)), format);
+        qDebug() << "Media info:"
+                 << "Video format" << (screen ? "RV32" : "RV16")
+                 << "bits:" << _image.depth() / 8 << width << height
+                 << libvlc_media_get_duration(media) << videoTracks
+                 << "media durration:" << m_duration.load();
+        libvlc_video_set_callbacks(m_player, &BMultimedia::lockFrame, &BMultimedia::unlockFrame,
+                                   &BMultimedia::displayFrame, this);
+        libvlc_video_set_format(m_player, screen ? "RV32" : "RV16", width, height,
+                                width * unsigned(_image.depth()) / 8);
+    } else {
+        setObjectType(ToolSelection::T_AUDIO_VLC);
+        const int side = int(48 * Settings::instance()->uiScale);
+        renderAudioIcon(QSize(side, side));
+    }
+
+    libvlc_media_release(media);
+    m_eventManager = libvlc_media_player_event_manager(m_player);
+    attachEvents();
+
+    prepareGeometryChange();
+    _contentRect = QRectF(0, 0, _image.width(), _image.height());
+    _shapePath = QPainterPath();
+    _shapePath.addRect(_contentRect);
+
+    if (!qFuzzyCompare(m_playbackSpeed, 1.0))
+        setPlaybackRate(m_playbackSpeed);
+
+    libvlc_media_player_stop(m_player);
+    if (libvlc_media_player_play(m_player) != 0)
+        qDebug() << "Error: unable to start video playback.";
+    emit isPlayState(true);
+    update();
+    return true;
+}
+
+void BMultimedia::allocateFrame(const QSize &size, QImage::Format format)
+{
+    _image = QImage(size, format);
+    clearFrame(_image);
+    m_frameBits = _image.bits();
+}
+
+void BMultimedia::clearFrame(QImage &image)
+{
+    image.fill(Qt::black);
+}
+
+void BMultimedia::attachEvents()
+{
+    if (!m_eventManager)
+        return;
+    for (libvlc_event_e type : kEvents)
+        libvlc_event_attach(m_eventManager, type, &BMultimedia::handleVlcEvent, this);
+}
+
+void BMultimedia::detachEvents()
+{
+    if (!m_eventManager)
+        return;
+    for (libvlc_event_e type : kEvents)
+        libvlc_event_detach(m_eventManager, type, &BMultimedia::handleVlcEvent, this);
+}
+
+void BMultimedia::releasePlayer()
+{
+    if (m_player) {
+        detachEvents();
+        // The decoder writes into this object until the player has stopped, so a player that
+        // still runs is stopped here before it lets go of the frame.
+        const libvlc_state_t state = libvlc_media_player_get_state(m_player);
+        if (state != libvlc_Stopped && state != libvlc_Ended && state != libvlc_Error
+            && state != libvlc_NothingSpecial)
+            libvlc_media_player_stop(m_player);
+        libvlc_video_set_callbacks(m_player, nullptr, nullptr, nullptr, nullptr);
+        libvlc_media_player_release(m_player);
+        m_player = nullptr;
+        m_eventManager = nullptr;
+    }
+    m_loopPlayback = true;
+    m_isCamera = false;
+    m_defaultVolume = 100;
+    m_isLocal = true;
+}
+
+QString BMultimedia::mediaUrl() const
+{
+    if (_fileSource.isEmpty())
+        return QString();
+    return QUrl::fromUserInput(_fileSource).toString();
+}
+
+void BMultimedia::setResolution(const QSize &size)
+{
+    m_requestedWidth = size.width();
+    m_requestedHeight = size.height();
+}
+
+void BMultimedia::setPlaceholderFrame(const QRectF &rect, const QColor &colour)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    prepareGeometryChange();
+    _contentRect = rect;
+    QPixmap pixmap(rect.size().toSize());
+    pixmap.fill(colour);
+    _pixmap = pixmap;
+    // The frame image is what a media object paints; the placeholder shows until libvlc
+    // delivers, unless a player decodes into the current frame.
+    if (!m_player) {
+        allocateFrame(rect.size().toSize(), QImage::Format_RGB32);
+        _image.fill(colour);
+    }
+    update();
+}
+
+void BMultimedia::fitToRect(const QRectF &rect)
+{
+    if (_contentRect.width() <= 0)
+        return;
+    prepareGeometryChange();
+    setScale(rect.width() / _contentRect.width());
+    setPosition(rect.topLeft());
+}
+
+QList<QPair<QString, QString>> BMultimedia::availableCameras()
+{
+    QList<QPair<QString, QString>> cameras;
+    const QList<QCameraInfo> infos = QCameraInfo::availableCameras();
+    for (const QCameraInfo &info : infos)
+        cameras.append(qMakePair(info.description(), info.deviceName()));
+    qDebug() << "Found camera devices:" << cameras;
+    return cameras;
+}
+
+QStringList BMultimedia::cameraDeviceNames()
+{
+    QStringList names;
+    const QList<QPair<QString, QString>> cameras = availableCameras();
+    for (const auto &camera : cameras)
+        names.append(camera.second);
+    return names;
+}
+
+// Queries.
+
+bool BMultimedia::hasVideo() const
+{
+    return objectType() == ToolSelection::T_VIDEO_VLC;
+}
+
+bool BMultimedia::isPlaying() const
+{
+    if (!m_player || _fileSource.isEmpty())
+        return false;
+    switch (libvlc_media_player_get_state(m_player)) {
+    case libvlc_Playing:
+        return true;
+    case libvlc_Paused:
+    case libvlc_Stopped:
+    case libvlc_Ended:
+    case libvlc_Error:
+        return false;
+    default:
+        return m_autoplay;
+    }
+}
+
+int BMultimedia::playbackState() const
+{
+    if (!m_player)
+        return -1;
+    const int state = libvlc_media_player_get_state(m_player);
+    if (state >= 0 && state <= 3)
+        return 2;
+    if (state == 4)
+        return 1;
+    if (state == 5 || state == 6)
+        return 0;
+    return -1;
+}
+
+qint64 BMultimedia::currentTimeSeconds() const
+{
+    if (!m_player)
+        return -1;
+    const libvlc_time_t time = libvlc_media_player_get_time(m_player);
+    return time == -1 ? -1 : time / 1000;
+}
+
+bool BMultimedia::isMuted() const
+{
+    return m_player && libvlc_audio_get_mute(m_player) > 0;
+}
+
+double BMultimedia::playbackRate() const
+{
+    return m_player ? double(libvlc_media_player_get_rate(m_player)) : 1.0;
+}
+
+QImage BMultimedia::frameImage() const
+{
+    return _image.rgbSwapped();
+}
+
+QString BMultimedia::takeErrorLog()
+{
+    QMutexLocker locker(&m_errorLogMutex);
+    QString text;
+    for (const QString &line : qAsConst(m_errorLog))
+        text += line + QLatin1Char('\n');
+    m_errorLog.clear();
+    return text;
+}
+
+// Control.
+
+void BMultimedia::setTimeMs(int ms)
+{
+    if (m_player)
+        libvlc_media_player_set_time(m_player, ms);
+}
+
+void BMultimedia::setMute(bool mute)
+{
+    if (m_player)
+        libvlc_audio_set_mute(m_player, mute ? 1 : 0);
+}
+
+void BMultimedia::setPlaybackRate(double speed)
+{
+    m_playbackSpeed = speed;
+    if (m_player && libvlc_media_player_set_rate(m_player, float(speed)) == -1)
+        qDebug() << "Error, unable to set playback rate to:" << speed;
+}
+
+void BMultimedia::stopPlayer()
+{
+    if (!m_player)
+        return;
+    libvlc_media_player_stop(m_player);
+    m_deviceSource.clear();
+}
+
+void BMultimedia::play()
+{
+    if (!m_player)
+        return;
+    libvlc_media_player_stop(m_player);
+    if (libvlc_media_player_play(m_player) != 0)
+        qDebug() << "Error: unable to start video playback.";
+    emit isPlayState(true);
+}
+
+void BMultimedia::pause()
+{
+    if (m_player)
+        libvlc_media_player_pause(m_player);
+}
+
+void BMultimedia::pauseToggle()
+{
+    if (!m_player)
+        return;
+    if (libvlc_media_player_get_state(m_player) == libvlc_Ended) {
+        libvlc_media_player_set_position(m_player, 0);
+        play();
+        return;
+    }
+    libvlc_media_player_pause(m_player);
+}
+
+void BMultimedia::stop()
+{
+    if (!m_player)
+        return;
+    libvlc_media_player_set_pause(m_player, 1);
+    libvlc_media_player_set_position(m_player, 0);
+    emit currentPos(0);
+    emit isPlayState(false);
+    m_autoplay = true;
+}
+
+void BMultimedia::replaySlot()
+{
+    if (!m_player)
+        return;
+    stop();
+    play();
+}
+
+void BMultimedia::close()
+{
+    if (m_player)
+        QThreadPool::globalInstance()->start(new StopVlc(m_player));
+    m_deviceSource.clear();
+    m_mediaOptions.clear();
+}
+
+void BMultimedia::seekTo(float pos)
+{
+    if (m_player)
+        libvlc_media_player_set_position(m_player, qBound(0.0f, pos, 1.0f));
+}
+
+void BMultimedia::muteToggle()
+{
+    if (m_player)
+        libvlc_audio_toggle_mute(m_player);
+}
+
+void BMultimedia::setVolume(int volume)
+{
+    if (!m_player)
+        return;
+    if (libvlc_audio_set_volume(m_player, volume) != 0)
+        qDebug() << "Info: unable to set vlume to:" << volume
+                 << libvlc_media_player_get_state(m_player);
+    m_volume = volume;
+}
+
+void BMultimedia::delayedApplyVolume()
+{
+    setVolume(m_volume);
+}
+
+void BMultimedia::dshowMute()
+{
+    setVolume(0);
+}
+
+void BMultimedia::changeVolumeOnPLaying()
+{
+    if (!m_player)
+        return;
+    if (m_isCamera) {
+        QTimer::singleShot(kCameraMuteDelayMs, this, &BMultimedia::dshowMute);
+        return;
+    }
+    if (libvlc_audio_get_volume(m_player) != m_volume)
+        QTimer::singleShot(kVolumeDelayMs, this, &BMultimedia::delayedApplyVolume);
+    if (m_pendingSeek != -1
+        && qAbs(libvlc_media_player_get_time(m_player) - m_pendingSeek) > kSeekTolerance) {
+        libvlc_media_player_set_time(m_player, m_pendingSeek);
+        m_pendingSeek = -1;
+    }
+}
+
+void BMultimedia::onResize()
+{
+    qDebug() << "BMultimedia::onResize()";
+}
+
+// Frames and libvlc's events, on libvlc's threads.
+
+void *BMultimedia::lockFrame(void *opaque, void **planes)
+{
+    auto *self = static_cast<BMultimedia *>(opaque);
+    if (!self) {
+        qDebug() << "NULL lock context";
+        return nullptr;
+    }
+    planes[0] = self->m_frameBits.load();
+    return nullptr;
+}
+
+void BMultimedia::unlockFrame(void *opaque, void *, void *const *)
+{
+    if (!opaque)
+        qDebug() << "NULL unlock context";
+}
+
+void BMultimedia::displayFrame(void *opaque, void *)
+{
+    if (opaque)
+        QCoreApplication::postEvent(static_cast<BMultimedia *>(opaque),
+                                    new QEvent(QEvent::Type(FrameReady)));
+}
+
+void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
+{
+    auto *self = static_cast<BMultimedia *>(data);
+    if (!self || !event)
+        return;
+    switch (event->type) {
+    case libvlc_MediaPlayerPlaying:
+        emit self->playerIsPlaying();
+        break;
+    case libvlc_MediaPlayerEndReached:
+        if (self->m_loopPlayback)
+            emit self->replaySignal();
+        else
+            emit self->isPlayState(false);
+        break;
+    case libvlc_MediaPlayerEncounteredError: {
+        const char *message = libvlc_errmsg();
+        qDebug() << "Error: received libvlc MediaPlayerEncounteredError:"
+                 << QString::fromUtf8(message ? message : "");
+        emit self->error(self->takeErrorLog());
+        break;
+    }
+    case libvlc_MediaPlayerTimeChanged: {
+        libvlc_media_player_t *player = self->m_player;
+        if (!player)
+            break;
+        if (self->m_isCamera) {
+            emit self->timeElapsed(libvlc_media_player_get_time(player));
+            break;
+        }
+        if (self->m_duration <= 0) {
+            libvlc_media_t *media = libvlc_media_player_get_media(player);
+            if (media) {
+                self->m_duration = libvlc_media_get_duration(media);
+                libvlc_media_release(media);
+            }
+            emit self->durationChanged();
+        }
+        if (!self->m_autoplay) {
+            self->m_autoplay = true;
+            libvlc_media_player_set_pause(player, 1);
+        }
+        unsigned width = 0;
+        unsigned height = 0;
+        if (self->m_resolutionPending && libvlc_video_get_size(player, 0, &width, &height) == 0
+            && width > 0 && height > 0) {
+            QCoreApplication::postEvent(self, new QEvent(QEvent::Type(DelayedResize)));
+            self->m_resolutionPending = false;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void BMultimedia::logCallback(void *data, int level, const libvlc_log_t *, const char *fmt,
+                              va_list args)
+{
+    if (!data || level != LIBVLC_ERROR || !fmt)
+        return;
+    char buffer[1024];
+    va_list copy;
+    va_copy(copy, args);
+    std::vsnprintf(buffer, sizeof(buffer), fmt, copy);
+    va_end(copy);
+    QString message = QString::fromUtf8(buffer);
+    message.remove(QStringLiteral("VLC is"), Qt::CaseInsensitive);
+    message.remove(QStringLiteral("VLC"), Qt::CaseInsensitive);
+    static_cast<BMultimedia *>(data)->appendVlcError(message);
+}
+
+void BMultimedia::appendVlcError(const QString &message)
+{
+    if (message.isEmpty())
+        return;
+    qDebug() << "VLC error:" << message;
+    QMutexLocker locker(&m_errorLogMutex);
+    m_errorLog.append(message);
+}
+
+void BMultimedia::logLastVlcError()
+{
+    const char *message = libvlc_errmsg();
+    if (message && *message) {
+        qDebug() << "Vlc error: " << message;
+        libvlc_clearerr();
+    }
+}
+
+// Events on the GUI thread.
+
+bool BMultimedia::event(QEvent *event)
+{
+    if (event->type() == QEvent::Type(FrameReady)) {
+        logLastVlcError();
+        update();
+        return true;
+    }
+    if (event->type() == QEvent::Type(DelayedResize)) {
+        if (!m_player)
+            return true;
+        const libvlc_state_t state = libvlc_media_player_get_state(m_player);
+        const libvlc_time_t time = libvlc_media_player_get_time(m_player);
+        libvlc_media_player_stop(m_player);
+        unsigned width = 0;
+        unsigned height = 0;
+        if (libvlc_video_get_size(m_player, 0, &width, &height) != 0 || !width || !height)
+            return true;
+        allocateFrame(QSize(int(width), int(height)), QImage::Format_RGB32);
+        libvlc_video_set_format(m_player, "RV32", width, height, width * 4);
+        libvlc_media_player_set_time(m_player, time);
+        libvlc_media_player_play(m_player);
+        if (state != libvlc_Playing)
+            m_autoplay = false;
+        qDebug() << "Info: delayed multimedia resize for item" << objectId() << "source:"
+                 << _fileSource << "to resolution:" << QSize(int(width), int(height));
+        if (transform().type() < QTransform::TxScale) {
+            prepareGeometryChange();
+            _contentRect = QRectF(_contentRect.topLeft(), QSizeF(width, height));
+            _shapePath = QPainterPath();
+            _shapePath.addRect(QRectF(0, 0, width, height));
+        }
+        emit requestRectUpdate();
+        update();
+        return true;
+    }
+    return BImage::event(event);
+}
+
+QVariant BMultimedia::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (objectType() == ToolSelection::T_AUDIO_VLC && change == ItemTransformHasChanged) {
+        const QSize size = sceneBoundingRect().size().toSize();
+        if (!size.isEmpty())
+            renderAudioIcon(size);
+    }
+    return QGraphicsItem::itemChange(change, value);
+}
+
+void BMultimedia::renderAudioIcon(const QSize &size)
+{
+    QImage icon(size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QSvgRenderer renderer(kAudioIcon);
+    QPainter painter(&icon);
+    if (renderer.isValid()) {
+        renderer.render(&painter);
+    } else {
+        const QImage fallback(kAudioIconFallback);
+        if (!fallback.isNull())
+            painter.drawImage(QRect(QPoint(0, 0), size), fallback);
+    }
+    painter.end();
+    if (icon.isNull()) {
+        qDebug() << "BMultimedia: error loading SVG, img is null" << icon.isNull();
+        return;
+    }
+    _image = icon;
+    m_frameBits = nullptr;
+    update();
+}
+
+// Records.
+
+BProperties BMultimedia::properties(int mode)
+{
+    BProperties record = BImage::properties(mode);
+    insertIfChanged(kIsLocal, flag(m_isLocal), record);
+    const int position = m_player ? int(libvlc_media_player_get_time(m_player)) : 0;
+    insertIfChanged(kMediaPosition, QString::number(position), record);
+    insertIfChanged(kMediaVolume, QString::number(m_volume), record);
+    insertIfChanged(kMediaMute, flag(m_player && libvlc_audio_get_mute(m_player) > 0), record);
+    insertIfChanged(kMediaState, QString::number(playbackState()), record);
+    insertIfChanged(kAutoPlay, flag(m_autoplay), record);
+    insertIfChanged(kLoopPlayback, flag(m_loopPlayback), record);
+    insertIfChanged(kDefaultVolume, QString::number(m_defaultVolume), record);
+    insertIfChanged(kPlaybackSpeed, QString::number(m_playbackSpeed, 'g', 6), record);
+    return record;
+}
+
+void BMultimedia::setProperties(const BProperties &properties)
+{
+    const QString previousSource = _fileSource;
+    BImage::setProperties(properties);
+
+    int volume = 100;
+    bool mute = false;
+    int state = -1;
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it) {
+        const QString &key = it.key();
+        const QString &value = it.value();
+        if (key == kAutoPlay) {
+            m_autoplay = value.toInt() != 0;
+        } else if (key == kIsLocal) {
+            m_isLocal = value.toInt() != 0;
+        } else if (key == kLoopPlayback) {
+            m_loopPlayback = value.toInt() != 0;
+        } else if (key == kMediaPosition) {
+            m_pendingSeek = value.toInt();
+        } else if (key == kMediaVolume) {
+            volume = value.toInt();
+        } else if (key == kMediaMute) {
+            mute = value.toInt() != 0;
+        } else if (key == kMediaState) {
+            bool ok = false;
+            const int parsed = value.toInt(&ok);
+            state = ok ? parsed : -1;
+        } else if (key == kDefaultVolume) {
+            m_defaultVolume = qBound(0, value.toInt(), 100);
+        } else if (key == kPlaybackSpeed) {
+            bool ok = false;
+            double speed = value.toDouble(&ok);
+            if (!ok || speed <= 0) {
+                qDebug() << "Warning, uable to parse video playback speed.";
+                speed = 1.0;
+            }
+            if (!qFuzzyCompare(speed, m_playbackSpeed))
+                setPlaybackRate(speed);
+        }
+    }
+
+    if (_fileSource != previousSource || !m_player)
+        return;
+    if (m_pendingSeek != -1
+        && qAbs(libvlc_media_player_get_time(m_player) - m_pendingSeek) > kSeekTolerance) {
+        libvlc_media_player_set_time(m_player, m_pendingSeek);
+        m_pendingSeek = -1;
+    }
+    switch (state) {
+    case 0:
+        QThreadPool::globalInstance()->start(new StopVlc(m_player));
+        break;
+    case 1: {
+        if (_fileSource.isEmpty())
+            break;
+        const libvlc_state_t vlcState = libvlc_media_player_get_state(m_player);
+        if (vlcState == libvlc_Playing
+            || ((vlcState == libvlc_NothingSpecial || vlcState == libvlc_Opening
+                 || vlcState == libvlc_Buffering)
+                && m_autoplay))
+            libvlc_media_player_pause(m_player);
+        break;
+    }
+    case 2:
+        if (!isPlaying())
+            pauseToggle();
+        break;
+    default:
+        qDebug() << "Medis source error";
+        break;
+    }
+    libvlc_audio_set_mute(m_player, mute ? 1 : 0);
+    setVolume(volume);
+}

@@ -1,0 +1,184 @@
+#include "common/testenvironment.h"
+#include "media/screencamera.h"
+#include "media/screencamerarecorder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QSpinBox>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+class TestScreenCameraRecorder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordArguments_data();
+    void recordArguments();
+    void outputPathNeverReadsAsOption();
+    void parseAudioSources();
+    void errorMessages_data();
+    void errorMessages();
+    void round8_data();
+    void round8();
+    void fpsPreset_data();
+    void fpsPreset();
+    void windowStartsWithoutRecording();
+};
+
+void TestScreenCameraRecorder::recordArguments_data()
+{
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<QString>("fps");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList head{QStringLiteral("-hide_banner"), QStringLiteral("-n"),
+                           QStringLiteral("-f"), QStringLiteral("x11grab"),
+                           QStringLiteral("-framerate")};
+    auto capture = [](const QString &fps) {
+        return QStringList{fps, QStringLiteral("-video_size"), QStringLiteral("1280x720"),
+                           QStringLiteral("-i"), QStringLiteral(":5+100,50")};
+    };
+    QTest::newRow("mpeg without audio")
+            << QStringLiteral("None") << QStringLiteral("25") << QStringLiteral("/tmp/a.mpeg")
+            << head + capture(QStringLiteral("25"))
+                       + QStringList{QStringLiteral("-r"), QStringLiteral("25"),
+                                     QStringLiteral("-s"), QStringLiteral("640x360"),
+                                     QStringLiteral("-q"), QStringLiteral("1"),
+                                     QStringLiteral("/tmp/a.mpeg")};
+    QTest::newRow("upper-case WMV, device name with a space, fractional rate")
+            << QStringLiteral("alsa_input.usb mic") << QStringLiteral("29.97")
+            << QStringLiteral("/tmp/b.WMV")
+            << head + capture(QStringLiteral("29.97"))
+                       + QStringList{QStringLiteral("-f"), QStringLiteral("pulse"),
+                                     QStringLiteral("-i"), QStringLiteral("alsa_input.usb mic"),
+                                     QStringLiteral("-r"), QStringLiteral("29.97"),
+                                     QStringLiteral("-s"), QStringLiteral("640x360"),
+                                     QStringLiteral("-qmin"), QStringLiteral("3"),
+                                     QStringLiteral("/tmp/b.WMV")};
+    QTest::newRow("unknown audio device is left out")
+            << QStringLiteral("other") << QStringLiteral("15") << QStringLiteral("/tmp/c.avi")
+            << head + capture(QStringLiteral("15"))
+                       + QStringList{QStringLiteral("-r"), QStringLiteral("15"),
+                                     QStringLiteral("-s"), QStringLiteral("640x360"),
+                                     QStringLiteral("-q"), QStringLiteral("1"),
+                                     QStringLiteral("/tmp/c.avi")};
+}
+
+void TestScreenCameraRecorder::recordArguments()
+{
+    QFETCH(QString, audio);
+    QFETCH(QString, fps);
+    QFETCH(QString, path);
+    QFETCH(QStringList, expected);
+    const QStringList devices{QStringLiteral("alsa_input.usb mic"), QStringLiteral("monitor")};
+    QCOMPARE(ScreenCameraRecorder::recordArguments(QStringLiteral(":5"), QRect(100, 50, 1280, 720),
+                                                   QSize(640, 360), audio, devices, fps, path),
+             expected);
+}
+
+void TestScreenCameraRecorder::outputPathNeverReadsAsOption()
+{
+    const QStringList args = ScreenCameraRecorder::recordArguments(
+            QStringLiteral(":0"), QRect(0, 0, 8, 8), QSize(8, 8), QString(), {},
+            QStringLiteral("15"), QStringLiteral("-y.avi"));
+    QCOMPARE(args.last(), QDir::current().absoluteFilePath(QStringLiteral("-y.avi")));
+    QVERIFY(args.last().startsWith(QLatin1Char('/')));
+}
+
+void TestScreenCameraRecorder::parseAudioSources()
+{
+    const QString listing = QStringLiteral(
+            "Auto-detected sources for pulse:\n"
+            "* alsa_input.pci-0000_00_1f.3.analog-stereo [Built-in Audio Analog Stereo]\n"
+            "  alsa_output.pci-0000_00_1f.3.analog-stereo.monitor [Monitor of Built-in Audio]\n"
+            "\n");
+    const QMap<QString, QString> devices = ScreenCameraRecorder::parseAudioSources(listing);
+    QCOMPARE(devices.keys(),
+             QStringList({QStringLiteral("alsa_input.pci-0000_00_1f.3.analog-stereo"),
+                          QStringLiteral("alsa_output.pci-0000_00_1f.3.analog-stereo.monitor")}));
+    QCOMPARE(devices.value(QStringLiteral("alsa_input.pci-0000_00_1f.3.analog-stereo")),
+             QStringLiteral("Built-in Audio Analog Stereo"));
+    // No sound server: the encoder reports an error and lists nothing.
+    QVERIFY(ScreenCameraRecorder::parseAudioSources(
+                    QStringLiteral("Cannot list sources: Input/output error\n"))
+                    .isEmpty());
+}
+
+void TestScreenCameraRecorder::errorMessages_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("no display") << QStringLiteral("[x11grab] Cannot open display :9, error 1.")
+                                << true;
+    QTest::newRow("invalid argument") << QStringLiteral("something: Invalid argument") << true;
+    QTest::newRow("unrelated") << QStringLiteral("frame=  10 fps=0.0 q=1.0") << false;
+}
+
+void TestScreenCameraRecorder::errorMessages()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, reported);
+    QCOMPARE(!ScreenCameraRecorder::errorMessage(output).isEmpty(), reported);
+}
+
+void TestScreenCameraRecorder::round8_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("rounded");
+    QTest::newRow("1001") << 1001 << 1008;
+    QTest::newRow("100") << 100 << 104;
+    QTest::newRow("multiple") << 720 << 720;
+}
+
+void TestScreenCameraRecorder::round8()
+{
+    QFETCH(int, value);
+    QFETCH(int, rounded);
+    QCOMPARE(ScreenCamera::round8(value), rounded);
+}
+
+void TestScreenCameraRecorder::fpsPreset_data()
+{
+    QTest::addColumn<double>("fps");
+    QTest::addColumn<QString>("preset");
+    QTest::newRow("24") << 24.0 << QStringLiteral("24");
+    QTest::newRow("29.97") << 29.97 << QStringLiteral("29.97");
+    QTest::newRow("23.976 formats as 23.98") << 23.976 << QString();
+}
+
+void TestScreenCameraRecorder::fpsPreset()
+{
+    QFETCH(double, fps);
+    QFETCH(QString, preset);
+    QCOMPARE(ScreenCamera::presetForFps(fps, ScreenCamera::fpsPresets()), preset);
+}
+
+void TestScreenCameraRecorder::windowStartsWithoutRecording()
+{
+    ScreenCamera window(nullptr);
+    window.showWidget();
+    auto *record = window.findChild<CustomWidget *>(QStringLiteral("bRecord"));
+    auto *play = window.findChild<CustomWidget *>(QStringLiteral("bPlay"));
+    auto *audio = window.findChild<QComboBox *>(QStringLiteral("cB_Audio"));
+    QVERIFY(record && play && audio);
+    QVERIFY(!record->isChecked());
+    QVERIFY(!play->isEnabled());
+    QCOMPARE(audio->itemText(0), QStringLiteral("None"));
+    auto *profiles = window.findChild<QComboBox *>(QStringLiteral("cB_Profiles"));
+    QCOMPARE(profiles->count(), 3);
+    // Choosing "MPEG 2" offers the frame-rate presets in place of the spin box.
+    auto *presets = window.findChild<QComboBox *>(QStringLiteral("cB_FPS"));
+    auto *spin = window.findChild<QSpinBox *>(QStringLiteral("sB_FPS"));
+    profiles->setCurrentIndex(1);
+    QVERIFY(!presets->isHidden());
+    QVERIFY(spin->isHidden());
+    profiles->setCurrentIndex(0);
+    QVERIFY(presets->isHidden());
+    QVERIFY(!spin->isHidden());
+    QCOMPARE(window.findChild<QSpinBox *>(QStringLiteral("sB_FPS"))->minimum(), 10);
+}
+
+TAVRIN_TEST_MAIN(TestScreenCameraRecorder)
+#include "tst_screencamerarecorder.moc"
