@@ -3,6 +3,7 @@
 #include "base/widgetscaling.h"
 #include "core/notification.h"
 #include "core/settings.h"
+#include "screenareaselector.h"
 #include "screencamerarecorder.h"
 
 #include <QComboBox>
@@ -83,6 +84,8 @@ ScreenCamera::ScreenCamera(QWidget *parent)
             iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/Record.png"), kRecordIcon),
             iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/RecordOffActive.png"),
                    kRecordIcon));
+    m_bInputRect->setIconPath(iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/ScreenSelection.png"),
+                                     QStringLiteral(":/icons/icons/modernMenu/Screenshare.png")));
     m_bOptions->setThemeObject(QStringLiteral("ScreenRecorderButton"));
     m_bClose->setThemeObject(QStringLiteral("ScreenRecorderButton"));
     m_bOptions->setBackgroundEllipse(true);
@@ -120,6 +123,7 @@ ScreenCamera::ScreenCamera(QWidget *parent)
     connect(m_setDefaultFps, &QToolButton::released, this, &ScreenCamera::setDefaultFps);
     for (QSpinBox *spin : {m_inWidth, m_inHeight, m_outWidth, m_outHeight})
         connect(spin, &QSpinBox::editingFinished, this, &ScreenCamera::resolutionValueChanged);
+    connect(m_bInputRect, &CustomWidget::clicked, this, &ScreenCamera::selectInputRectangle);
     connect(m_info, &QToolButton::clicked, this, &ScreenCamera::showInfoDialog);
     connect(m_optAdvanced, &QToolButton::clicked, this, &ScreenCamera::optionTypeChange);
     connect(m_optBasic, &QToolButton::clicked, this, &ScreenCamera::optionTypeChange);
@@ -237,8 +241,13 @@ void ScreenCamera::buildForm()
     m_optAdvanced->setText(tr("Advanced"));
     m_optAdvanced->setToolTip(tr("Show advanced options"));
     m_optAdvanced->setCursor(Qt::PointingHandCursor);
+    m_bInputRect = new CustomWidget(m_pageOptions);
+    m_bInputRect->setObjectName(QStringLiteral("bInputRect"));
+    m_bInputRect->setFixedSize(55, 55);
+    m_bInputRect->setToolTip(tr("Select the screen area to record"));
     grid->addWidget(m_info, row, 0);
     grid->addWidget(m_optAdvanced, row, 1);
+    grid->addWidget(m_bInputRect, row, 3, Qt::AlignRight);
     m_stackedWidget->addWidget(m_pageOptions);
 
     // Advanced options.
@@ -379,6 +388,18 @@ void ScreenCamera::setSourceRect(QRect rect)
     m_inLeft->setValue(m_sourceRect.left());
     m_inWidth->setValue(m_sourceRect.width());
     m_inHeight->setValue(m_sourceRect.height());
+}
+
+void ScreenCamera::selectInputRectangle()
+{
+    if (!m_selector) {
+        m_selector = new ScreenAreaSelector(this);
+        connect(m_selector, &ScreenAreaSelector::selectedRectangle, this,
+                &ScreenCamera::setSelectedRectangle);
+    }
+    QScreen *screen = Settings::instance()->currentScreen();
+    m_selector->startSelection(Settings::instance()->currentScreenGeometry(),
+                               screen ? screen->devicePixelRatio() : 1.0);
 }
 
 void ScreenCamera::setSelectedRectangle(QRect rect)

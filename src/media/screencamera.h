@@ -17,6 +17,7 @@ class QLabel;
 class QSpinBox;
 class QStackedWidget;
 class QToolButton;
+class ScreenAreaSelector;
 class ScreenCameraRecorder;
 
 // The small floating window that records the screen into a video file: a record button with
@@ -50,6 +51,7 @@ private slots:
     void updateProfileUi(int index);
     void closeWidget();
     void playFile();
+    void selectInputRectangle();
     void setSelectedRectangle(QRect rect);
     void resolutionValueChanged();
     void showInfoDialog();
@@ -95,6 +97,8 @@ private:
     QToolButton *m_info = nullptr;
     QToolButton *m_optAdvanced = nullptr;
     QToolButton *m_optBasic = nullptr;
+    CustomWidget *m_bInputRect = nullptr;
+    ScreenAreaSelector *m_selector = nullptr;
     QComboBox *m_containers = nullptr;
     QComboBox *m_videoCodec = nullptr;
     QSpinBox *m_videoBitRate = nullptr;
