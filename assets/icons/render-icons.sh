@@ -415,6 +415,127 @@ setBackgroundImage/imagePadding                     layout-grid                 
 setBackgroundImage/imagePadding_active              layout-grid                     active    128x106
 setBackgroundImage/imageCenter                      focus-centered                  -         128x106
 setBackgroundImage/imageCenter_active               focus-centered                  active    128x106
+SessionTools/PresentationTools/Timer/Move           arrows-move                     white
+SessionTools/PresentationTools/Timer/Settings       settings                        white
+SessionTools/PresentationTools/Timer/Close          x                               white
+SessionTools/PresentationTools/Timer/CountDown      clock-up
+SessionTools/PresentationTools/Timer/CountDown_Active clock-up                      active
+SessionTools/PresentationTools/Timer/CountUp        clock-down
+SessionTools/PresentationTools/Timer/CountUp_Active clock-down                      active
+SessionTools/PresentationTools/Timer/Stop           player-stop
+SessionTools/PresentationTools/Timer/StopActive     player-stop                     active
+SessionTools/PresentationTools/Timer/Play           player-play
+SessionTools/PresentationTools/Timer/PlayActive     player-play                     active
+SessionTools/PresentationTools/Timer/Pause          player-pause
+SessionTools/PresentationTools/Timer/PauseActive    player-pause                    active
+SessionTools/PresentationTools/Timer/ToggleUp       chevron-up
+SessionTools/PresentationTools/Timer/ToggleDown     chevron-down
+SessionTools/PresentationTools/TeachingClock/visible eye
+SessionTools/PresentationTools/TeachingClock/inisible eye-off
+SessionTools/PresentationTools/BlackScreen/OK       check                           white
+SessionTools/PresentationTools/BlackScreen/Cancel   x                               white
+SessionTools/PresentationTools/Calendar/Move        arrows-move                     white
+SessionTools/PresentationTools/Calendar/Settings    settings                        white
+SessionTools/PresentationTools/Calendar/Close       x                               white
+SessionTools/PresentationTools/Calendar/MonthBack   chevron-left                    white
+SessionTools/PresentationTools/Calendar/MonthNext   chevron-right                   white
+SessionTools/PresentationTools/Calendar/DateHighlighter circle                      active
+SessionTools/PresentationTools/ClockAnalogue/Move   arrows-move
+SessionTools/PresentationTools/ClockAnalogue/Close  x
+SessionTools/PresentationTools/Magnifier/Close      x                               white
+SessionTools/PresentationTools/Magnifier/MagnifyOptions adjustments-horizontal      white
+SessionTools/PresentationTools/Magnifier/MagnifierIn zoom-in
+SessionTools/PresentationTools/Magnifier/MagnifierOut zoom-out
+SessionTools/PresentationTools/Magnifier/MagnifierOptionBar filled/square           #f6f6f6   300x44!
+SessionTools/PresentationTools/Spotlight/Close      x                               white
+SessionTools/PresentationTools/Spotlight/Rectangle  square                          white
+SessionTools/PresentationTools/Spotlight/Circle     circle                          white
+SessionTools/PresentationTools/Spotlight/Settings   settings                        white
+SessionTools/PresentationTools/ScreenWrap/Restore   restore
+SessionTools/PresentationTools/ScreenWrap/Resize    arrows-diagonal
+SessionTools/PresentationTools/ScreenWrap/Settings  settings
+SessionTools/PresentationTools/ScreenWrap/Close     x
+SessionTools/PresentationTools/Table/mergeLeft      arrow-bar-to-left
+SessionTools/PresentationTools/Table/mergeUp        arrow-bar-to-up
+SessionTools/PresentationTools/Table/mergeRight     arrow-bar-to-right
+SessionTools/PresentationTools/Table/mergeDown      arrow-bar-to-down
+SessionTools/PresentationTools/Table/OK             check
+SessionTools/PresentationTools/Table/contextMenu    filled/triangle-inverted        -         32x16!
+SessionTools/PresentationTools/BoardInBoard/Select  pointer
+SessionTools/PresentationTools/BoardInBoard/SelectActive pointer                    active
+SessionTools/PresentationTools/BoardInBoard/Roam    hand-move
+SessionTools/PresentationTools/BoardInBoard/RoamActive hand-move                    active
+SessionTools/PresentationTools/BoardInBoard/Pen     pencil
+SessionTools/PresentationTools/BoardInBoard/PenActive pencil                        active
+SessionTools/PresentationTools/BoardInBoard/Eraser  eraser
+SessionTools/PresentationTools/BoardInBoard/EraserActive eraser                     active
+SessionTools/PresentationTools/BoardInBoard/Text    typography
+SessionTools/PresentationTools/BoardInBoard/TextActive typography                   active
+SessionTools/PresentationTools/BoardInBoard/anchor  anchor
+SessionTools/PresentationTools/BoardInBoard/anchorActive anchor                     active
+SessionTools/PresentationTools/BoardInBoard/SaveAsImage photo
+SessionTools/PresentationTools/BoardInBoard/SaveAsImageActive photo                 active
+SessionTools/PresentationTools/BoardInBoard/Trash   trash
+SessionTools/PresentationTools/BoardInBoard/TrashActive trash                       active
+SessionTools/PresentationTools/BoardInBoard/SaveAsNote device-floppy
+SessionTools/PresentationTools/BoardInBoard/SaveAsNoteActive device-floppy          active
+SessionTools/PresentationTools/BoardInBoard/Folder  folder
+SessionTools/PresentationTools/BoardInBoard/FolderActive folder                     active
+SessionTools/PresentationTools/BoardInBoard/Close   x
+SessionTools/PresentationTools/BoardInBoard/CloseActive x                           active
+SessionTools/PresentationTools/BoardInBoard/boardRubber eraser                      -         32
+Tools/Mandala/Settings                              settings
+Tools/Mandala/Clear                                 trash
+Tools/Mandala/close                                 x
+Tools/Mandala/Apply                                 check
+Tools/Disciplines/FunctionPlot/Select               pointer
+Tools/Disciplines/FunctionPlot/Pen                  pencil
+Tools/Disciplines/FunctionPlot/Highlighter          highlight
+Tools/Disciplines/FunctionPlot/Eraser               eraser
+Tools/Disciplines/FunctionPlot/Clear                trash
+Tools/Disciplines/FunctionPlot/Formula              math-function
+Tools/Disciplines/FunctionPlot/ScreenCapture        camera
+Tools/Disciplines/FunctionPlot/Close                x
+WebView/back                                        arrow-left
+WebView/backActive                                  arrow-left                      active
+WebView/forward                                     arrow-right
+WebView/forwardActive                               arrow-right                     active
+WebView/refresh                                     refresh
+WebView/refreshActive                               refresh                         active
+WebView/home                                        home
+WebView/homeActive                                  home                            active
+WebView/screenshot                                  camera
+WebView/screenshot_active                           camera                          active
+WebView/hyperlink                                   link
+WebView/hyperlink_active                            link                            active
+Inkform/PieChart                                    chart-pie                       white
+Inkform/PieChartActive                              chart-pie                       active
+Inkform/LineChart                                   chart-line                      white
+Inkform/LineChartActive                             chart-line                      active
+Inkform/BarChart                                    chart-bar                       white
+Inkform/BarChartActive                              chart-bar                       active
+Inkform/FlowChart                                   sitemap                         white
+Inkform/FlowChartActive                             sitemap                         active
+Inkform/MindMap                                     affiliate                       white
+Inkform/MindMapActive                               affiliate                       active
+Inkform/Handwriting                                 writing
+Inkform/StartReco                                   text-recognition                white
+Inkform/StartRecoActive                             text-recognition                active
+Inkform/Clear                                       trash                           white
+Inkform/ClearActive                                 trash                           active
+Inkform/Close                                       x                               white
+ScreenCapture/AllScreen                             device-desktop
+ScreenCapture/AllScreenActive                       device-desktop                  active
+ScreenCapture/Selection                             marquee-2
+ScreenCapture/SelectionActive                       marquee-2                       active
+ScreenCapture/FreeSelection                         lasso
+ScreenCapture/FreeSelectionActive                   lasso                           active
+ScreenCapture/Close                                 x
+modernMenu/DesktopMenu/Move                         arrows-move
+modernMenu/DesktopMenu/MoveActive                   arrows-move                     active
+classicMenu/Close                                   x
+classicMenu/leftArrow                               chevron-left
+classicMenu/rightArrow                              chevron-right
 [/notifyIcons]
 notification/info                                   info-circle                     info      64
 notification/warning                                alert-triangle                  warning   64
