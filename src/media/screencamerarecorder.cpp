@@ -96,13 +96,17 @@ QMap<QString, QString> ScreenCameraRecorder::parseAudioSources(const QString &li
 
 QString ScreenCameraRecorder::errorMessage(const QString &errorOutput)
 {
-    if (errorOutput.contains(QStringLiteral("Unknown encoder"), Qt::CaseInsensitive)
-        || errorOutput.contains(QStringLiteral("Input/output error"), Qt::CaseInsensitive))
-        return tr("Unable to find codec. Check installation.");
+    // A display that cannot be opened also ends in an input/output error: it is named first.
     if (errorOutput.contains(QStringLiteral("Could not find video device"), Qt::CaseInsensitive)
         || errorOutput.contains(QStringLiteral("Cannot open display"), Qt::CaseInsensitive))
         return tr("Unable to find capture video device..");
-    if (errorOutput.contains(QStringLiteral("Invalid argument"), Qt::CaseInsensitive))
+    if (errorOutput.contains(QStringLiteral("Unknown encoder"), Qt::CaseInsensitive)
+        || errorOutput.contains(QStringLiteral("Encoder not found"), Qt::CaseInsensitive))
+        return tr("Unable to find codec. Check installation.");
+    // An encoder that refuses the size or frame rate it was given for the chosen format.
+    if (errorOutput.contains(QStringLiteral("Invalid argument"), Qt::CaseInsensitive)
+        || errorOutput.contains(QStringLiteral("Error initializing output stream"),
+                                Qt::CaseInsensitive))
         return tr("Unable to start, internal error..");
     return QString();
 }

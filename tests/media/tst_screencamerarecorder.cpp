@@ -24,6 +24,7 @@ private slots:
     void fpsPreset_data();
     void fpsPreset();
     void windowStartsWithoutRecording();
+    void missingDisplayIsReported();
 };
 
 void TestScreenCameraRecorder::recordArguments_data()
@@ -113,6 +114,10 @@ void TestScreenCameraRecorder::errorMessages_data()
     QTest::newRow("no display") << QStringLiteral("[x11grab] Cannot open display :9, error 1.")
                                 << true;
     QTest::newRow("invalid argument") << QStringLiteral("something: Invalid argument") << true;
+    QTest::newRow("format refuses the frame rate")
+            << QStringLiteral("[mpeg1video] MPEG-1/2 does not support 15/1 fps\nError "
+                              "initializing output stream 0:0 -- Error while opening encoder")
+            << true;
     QTest::newRow("unrelated") << QStringLiteral("frame=  10 fps=0.0 q=1.0") << false;
 }
 
@@ -178,6 +183,28 @@ void TestScreenCameraRecorder::windowStartsWithoutRecording()
     QVERIFY(presets->isHidden());
     QVERIFY(!spin->isHidden());
     QCOMPARE(window.findChild<QSpinBox *>(QStringLiteral("sB_FPS"))->minimum(), 10);
+}
+
+void TestScreenCameraRecorder::missingDisplayIsReported()
+{
+    ScreenCameraRecorder recorder;
+    if (!recorder.isEncoderAvailable())
+        QSKIP("ffmpeg is not installed");
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":199");
+    QSignalSpy stopped(&recorder, &ScreenCameraRecorder::stopped);
+    QSignalSpy errors(&recorder, &ScreenCameraRecorder::ffmpegError);
+    const QString path = TestEnvironment::current()->tempBase() + QStringLiteral("/screen.avi");
+    recorder.start(path, QSize(64, 64), QSize(64, 64), QStringLiteral("None"),
+                   QStringLiteral("15"));
+    qputenv("DISPLAY", display);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 5000);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Unable to find capture video device.."));
+    QVERIFY(!recorder.isRunning());
+    // Stopping what has already ended only logs.
+    recorder.stop();
+    QCOMPARE(stopped.count(), 1);
 }
 
 TAVRIN_TEST_MAIN(TestScreenCameraRecorder)
