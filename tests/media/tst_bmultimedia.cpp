@@ -133,6 +133,10 @@ void TestBMultimedia::opensVideoAtItsOwnSize()
     QTRY_VERIFY_WITH_TIMEOUT(media.playbackState() == 1, 10000);
     QVERIFY(media.autoplay());
     QCOMPARE(media.durationSeconds(), qint64(1));
+    // The decoder wrote the test picture's colour bars into the frame.
+    const QImage frame = media.frameImage();
+    QVERIFY(frame.pixelColor(10, 10) != QColor(Qt::black)
+            || frame.pixelColor(80, 10) != QColor(Qt::black));
 }
 
 void TestBMultimedia::recordRoundTrip()
