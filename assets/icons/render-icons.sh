@@ -231,6 +231,7 @@ Hyperlink/Message                                   message                     
 Hyperlink/Page                                      file-text                       frame     116x64
 Hyperlink/Audio                                     music                           frame     116x64
 Hyperlink/Anchors                                   anchor                          frame     116x64
+Hyperlink/WebPageLink_item                          world-www                       frame     128
 Hyperlink/Remove                                    x
 Hyperlink/Search                                    search
 Keyboard                                            keyboard
