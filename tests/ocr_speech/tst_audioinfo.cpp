@@ -1,0 +1,196 @@
+#include "common/testenvironment.h"
+#include "ocr_speech/audioinfo.h"
+
+#include <QSignalSpy>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+QAudioFormat captureFormat()
+{
+    QAudioFormat format;
+    format.setSampleRate(16000);
+    format.setChannelCount(1);
+    format.setSampleSize(16);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleType(QAudioFormat::SignedInt);
+    return format;
+}
+
+// A block of 16-bit little-endian samples, all quiet but one sample of the given value.
+QByteArray block16(qint16 peak, int samples = 160)
+{
+    QByteArray data(samples * 2, '\0');
+    qToLittleEndian<qint16>(peak, data.data() + samples);
+    return data;
+}
+} // namespace
+
+class TestAudioInfo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void levelFollowsTheFormat_data();
+    void levelFollowsTheFormat();
+    void unknownFormatLeavesTheLevelAlone();
+    void automaticModeCutsUtterancesAfterTenQuietBlocks();
+    void stoppingAutomaticModeSendsTheSpeechSoFar();
+    void manualModeKeepsEverythingUntilStopped();
+    void thresholdDecidesWhatCountsAsSpeech();
+};
+
+void TestAudioInfo::levelFollowsTheFormat_data()
+{
+    QTest::addColumn<int>("sampleSize");
+    QTest::addColumn<int>("sampleType");
+    QTest::addColumn<int>("byteOrder");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("level");
+
+    const int little = QAudioFormat::LittleEndian;
+    const int big = QAudioFormat::BigEndian;
+    QByteArray half16(4, '\0');
+    qToLittleEndian<qint16>(-16384, half16.data() + 2);
+    QTest::newRow("16-bit signed, negative half scale")
+            << 16 << int(QAudioFormat::SignedInt) << little << half16 << 50;
+    QByteArray full16(2, '\0');
+    qToLittleEndian<qint16>(-32768, full16.data());
+    QTest::newRow("16-bit signed, most negative sample is capped")
+            << 16 << int(QAudioFormat::SignedInt) << little << full16 << 100;
+    QByteArray bigEndian(2, '\0');
+    qToBigEndian<qint16>(3277, bigEndian.data());
+    QTest::newRow("16-bit signed, big-endian")
+            << 16 << int(QAudioFormat::SignedInt) << big << bigEndian << 10;
+    QTest::newRow("8-bit unsigned counts raw values")
+            << 8 << int(QAudioFormat::UnSignedInt) << little << QByteArray(1, char(0xFF)) << 100;
+    QTest::newRow("8-bit signed by absolute value")
+            << 8 << int(QAudioFormat::SignedInt) << little << QByteArray(1, char(-64)) << 50;
+    QByteArray quarterFloat(4, '\0');
+    const float quarter = -0.25f;
+    quint32 raw = 0;
+    std::memcpy(&raw, &quarter, sizeof raw);
+    qToLittleEndian<quint32>(raw, quarterFloat.data());
+    QTest::newRow("32-bit float scaled to full range")
+            << 32 << int(QAudioFormat::Float) << little << quarterFloat << 25;
+    QTest::newRow("silence") << 16 << int(QAudioFormat::SignedInt) << little
+                             << QByteArray(320, '\0') << 0;
+}
+
+void TestAudioInfo::levelFollowsTheFormat()
+{
+    QFETCH(int, sampleSize);
+    QFETCH(int, sampleType);
+    QFETCH(int, byteOrder);
+    QFETCH(QByteArray, data);
+    QFETCH(int, level);
+
+    QAudioFormat format = captureFormat();
+    format.setSampleSize(sampleSize);
+    format.setSampleType(QAudioFormat::SampleType(sampleType));
+    format.setByteOrder(QAudioFormat::Endian(byteOrder));
+    AudioInfo meter(format);
+    QSignalSpy updates(&meter, &AudioInfo::update);
+    meter.start();
+    QCOMPARE(meter.writeData(data.constData(), data.size()), qint64(data.size()));
+    QCOMPARE(meter.level(), level);
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(updates.first().first().toInt(), level);
+}
+
+void TestAudioInfo::unknownFormatLeavesTheLevelAlone()
+{
+    QAudioFormat format = captureFormat();
+    format.setSampleSize(24);
+    AudioInfo meter(format);
+    QCOMPARE(meter.maximumAmplitude(), 0u);
+    const QByteArray loud(300, char(0x7F));
+    meter.start();
+    meter.writeData(loud.constData(), loud.size());
+    QCOMPARE(meter.level(), 0);
+}
+
+void TestAudioInfo::automaticModeCutsUtterancesAfterTenQuietBlocks()
+{
+    AudioInfo meter(captureFormat());
+    meter.setIsAutoRecognition(true);
+    QSignalSpy utterances(&meter, &AudioInfo::dataToRecognition);
+    meter.start();
+
+    // Below 1% of full scale counts as quiet with the default threshold 0.
+    const QByteArray quiet = block16(300);
+    const QByteArray speech = block16(20000);
+    for (int i = 0; i < 3; ++i)
+        meter.writeData(quiet.constData(), quiet.size());
+    QVERIFY(meter.bufferedData().isEmpty());
+    meter.writeData(speech.constData(), speech.size());
+    for (int i = 0; i < 9; ++i)
+        meter.writeData(quiet.constData(), quiet.size());
+    QCOMPARE(utterances.count(), 0);
+    meter.writeData(quiet.constData(), quiet.size());
+    QCOMPARE(utterances.count(), 1);
+    // The speech block and the ten quiet blocks after it, nothing from before.
+    QCOMPARE(utterances.first().first().toByteArray().size(), 11 * speech.size());
+    QVERIFY(meter.bufferedData().isEmpty());
+
+    // Quiet after the utterance is dropped again.
+    meter.writeData(quiet.constData(), quiet.size());
+    QVERIFY(meter.bufferedData().isEmpty());
+    meter.stop();
+    QCOMPARE(utterances.count(), 1);
+}
+
+void TestAudioInfo::stoppingAutomaticModeSendsTheSpeechSoFar()
+{
+    AudioInfo meter(captureFormat());
+    meter.setIsAutoRecognition(true);
+    QSignalSpy utterances(&meter, &AudioInfo::dataToRecognition);
+    meter.start();
+    const QByteArray speech = block16(-20000);
+    meter.writeData(speech.constData(), speech.size());
+    meter.writeData(speech.constData(), speech.size());
+    meter.stop();
+    QCOMPARE(utterances.count(), 1);
+    QCOMPARE(utterances.first().first().toByteArray(), speech + speech);
+}
+
+void TestAudioInfo::manualModeKeepsEverythingUntilStopped()
+{
+    AudioInfo meter(captureFormat());
+    meter.setIsAutoRecognition(false);
+    QSignalSpy utterances(&meter, &AudioInfo::dataToRecognition);
+    meter.start();
+    QByteArray all;
+    for (int i = 0; i < 25; ++i) {
+        const QByteArray data = block16(i % 2 ? 20000 : 0);
+        meter.writeData(data.constData(), data.size());
+        all += data;
+    }
+    QCOMPARE(utterances.count(), 0);
+    meter.stop();
+    QCOMPARE(utterances.count(), 1);
+    QCOMPARE(utterances.first().first().toByteArray(), all);
+
+    // A new start begins with an empty recording.
+    meter.start();
+    meter.stop();
+    QCOMPARE(utterances.count(), 1);
+}
+
+void TestAudioInfo::thresholdDecidesWhatCountsAsSpeech()
+{
+    AudioInfo meter(captureFormat());
+    meter.setIsAutoRecognition(true);
+    meter.setThreshold(50);
+    meter.start();
+    const QByteArray medium = block16(10000); // about 30%
+    meter.writeData(medium.constData(), medium.size());
+    QVERIFY(meter.bufferedData().isEmpty());
+    const QByteArray loud = block16(30000);
+    meter.writeData(loud.constData(), loud.size());
+    QCOMPARE(meter.bufferedData(), loud);
+}
+
+TAVRIN_TEST_MAIN(TestAudioInfo)
+#include "tst_audioinfo.moc"

@@ -1,0 +1,148 @@
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "ocr_speech/stt.h"
+#include "ocr_speech/sttaudioinput.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtMath>
+
+namespace {
+// One second of 16 kHz mono samples: a 440 Hz tone of the given amplitude (0 for silence).
+QByteArray toneBlock(int amplitude, int milliseconds = 1000)
+{
+    const int count = 16 * milliseconds;
+    QByteArray data(count * 2, '\0');
+    auto *samples = reinterpret_cast<qint16 *>(data.data());
+    for (int i = 0; i < count; ++i)
+        samples[i] = qint16(amplitude * qSin(2 * M_PI * 440 * i / 16000.0));
+    return data;
+}
+
+// What the recogniser reported, collected on the test's thread as the window would see it.
+struct Reports : QObject
+{
+    explicit Reports(STT *stt)
+    {
+        connect(
+                stt, &STT::sttStatusChanged, this, [this](bool working) { status.append(working); },
+                Qt::QueuedConnection);
+        connect(
+                stt, &STT::detectedText, this, [this](const QString &text) { texts.append(text); },
+                Qt::QueuedConnection);
+    }
+    QList<bool> status;
+    QStringList texts;
+};
+
+bool installedModelPresent()
+{
+    return SpeechModel::installed().missingPart().isEmpty();
+}
+} // namespace
+
+class TestSTT : public QObject
+{
+    Q_OBJECT
+private slots:
+    void missingModelIsReported_data();
+    void missingModelIsReported();
+    void notReadyInputConnectsNothing();
+    void blocksQueuedTogetherAreDecodedInOneBusyPeriod();
+    void emptyBlockGivesNoText();
+    void unknownDeviceNameChangesNothing();
+};
+
+void TestSTT::missingModelIsReported_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("acoustic model folder") << QStringLiteral("hmm");
+    QTest::newRow("language model") << QStringLiteral("lm");
+    QTest::newRow("dictionary") << QStringLiteral("dict");
+}
+
+void TestSTT::missingModelIsReported()
+{
+    QFETCH(QString, missing);
+    if (!installedModelPresent())
+        QSKIP("the pocketsphinx-en-us model is not installed");
+    // The installed model with one part pointing into an empty folder.
+    QTemporaryDir empty;
+    SpeechModel model = SpeechModel::installed();
+    QString *part = missing == QLatin1String("hmm")  ? &model.acousticModel
+                    : missing == QLatin1String("lm") ? &model.languageModel
+                                                     : &model.dictionary;
+    *part = QDir(empty.path()).filePath(QStringLiteral("absent"));
+
+    LogCapture log;
+    STT stt(model);
+    QVERIFY(!stt.isReady());
+    QVERIFY(stt.errorString().contains(*part));
+    QVERIFY(log.contains(QStringLiteral("speech model not found")));
+}
+
+void TestSTT::notReadyInputConnectsNothing()
+{
+    QTemporaryDir empty;
+    const SpeechModel model{empty.filePath(QStringLiteral("hmm")),
+                            empty.filePath(QStringLiteral("lm")),
+                            empty.filePath(QStringLiteral("dict"))};
+    STTAudioInput input(model, nullptr);
+    QVERIFY(!input.isReady());
+    QVERIFY(!input.errorString().isEmpty());
+    QSignalSpy status(&input, &STTAudioInput::sttStatusChanged);
+    // Even a recogniser told directly does not reach the input's listeners.
+    emit input.recognizer()->sttStatusChanged(true);
+    emit input.recognizer()->detectedText(QStringLiteral("hello"));
+    QCoreApplication::processEvents();
+    QCOMPARE(status.count(), 0);
+}
+
+void TestSTT::blocksQueuedTogetherAreDecodedInOneBusyPeriod()
+{
+    if (!installedModelPresent())
+        QSKIP("the pocketsphinx-en-us model is not installed");
+    STT stt;
+    QVERIFY2(stt.isReady(), qPrintable(stt.errorString()));
+    Reports reports(&stt);
+    stt.addData(toneBlock(0));
+    stt.addData(toneBlock(8000));
+    QVERIFY(stt.isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!stt.isBusy() && reports.status.size() == 2, 30000);
+    QCOMPARE(reports.status, QList<bool>({true, false}));
+    // Whatever a tone may sound like to the engine, it never reports an empty text, and the
+    // engine is still usable (or rebuilt) afterwards.
+    for (const QString &text : qAsConst(reports.texts))
+        QVERIFY(!text.isEmpty());
+    QVERIFY(stt.isReady());
+
+    // A later block starts a new busy period.
+    stt.addData(toneBlock(0, 300));
+    QTRY_VERIFY_WITH_TIMEOUT(!stt.isBusy() && reports.status.size() == 4, 30000);
+}
+
+void TestSTT::emptyBlockGivesNoText()
+{
+    if (!installedModelPresent())
+        QSKIP("the pocketsphinx-en-us model is not installed");
+    STT stt;
+    QVERIFY(stt.isReady());
+    Reports reports(&stt);
+    stt.addData(QByteArray());
+    stt.addData(QByteArray(1, '\x01'));
+    QTRY_VERIFY_WITH_TIMEOUT(reports.status.size() == 2, 10000);
+    QVERIFY(reports.texts.isEmpty());
+}
+
+void TestSTT::unknownDeviceNameChangesNothing()
+{
+    STTAudioInput input;
+    const QAudioDeviceInfo before = input.device();
+    QVERIFY(!input.selectDevice(QStringLiteral("no such microphone \u00e9")));
+    QCOMPARE(input.device().deviceName(), before.deviceName());
+    QCOMPARE(input.device().isNull(), before.isNull());
+}
+
+TAVRIN_TEST_MAIN(TestSTT)
+#include "tst_stt.moc"
