@@ -13,6 +13,7 @@ tavrin_packages=(
     fonts-liberation2
     qtscript5-dev qtwebengine5-dev qtmultimedia5-dev libqt5multimedia5-plugins
     libtesseract-dev tesseract-ocr-eng
+    libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
     libvlc-dev vlc-plugin-base ffmpeg
 )
 
