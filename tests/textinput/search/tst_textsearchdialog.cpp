@@ -1,5 +1,6 @@
 #include "board/boardrig.h"
 #include "board/boardwindowfactory.h"
+#include "common/interfacescale.h"
 #include "common/testenvironment.h"
 #include "model/bgroup.h"
 #include "model/btext.h"
@@ -7,6 +8,8 @@
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcomboboxlist.h"
 #include "widgets/controls/customlineedit.h"
+
+#include <QListWidgetItem>
 
 class TestTextSearchDialog : public QObject, public BoardRig
 {
@@ -22,6 +25,7 @@ private slots:
     void snapshotStaysUntilTheWindowIsHidden();
     void pickingAnEntryMovesTheBoardToIt();
     void boardOpensTheWindowThroughItsFactory();
+    void scaleChangeKeepsTheResults();
 
 private:
     BText *addText(int pageIndex, const QPointF &at, const QString &text);
@@ -219,6 +223,24 @@ void TestTextSearchDialog::boardOpensTheWindowThroughItsFactory()
     QCOMPARE(dialog->parentWidget(), window.get());
     QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
     delete dialog;
+}
+
+void TestTextSearchDialog::scaleChangeKeepsTheResults()
+{
+    searchFor(QStringLiteral("danube"));
+    const QStringList before = entries();
+    QCOMPARE(before.size(), 3);
+    auto *header = m_dialog->findChild<QWidget *>(QStringLiteral("header"));
+    QCOMPARE(header->height(), 50);
+
+    setInterfaceScale(1.5);
+    QCOMPARE(header->maximumHeight(), 75);
+    QCOMPARE(m_dialog->results()->pointSize(), 18);
+    QCOMPARE(m_dialog->searchField()->font().pixelSize(), 21);
+    QCOMPARE(entries(), before);
+    for (int row = 0; row < m_dialog->results()->count(); ++row)
+        QCOMPARE(m_dialog->results()->item(row)->font().pointSize(), 18);
+    setInterfaceScale(1.0);
 }
 
 TAVRIN_TEST_MAIN(TestTextSearchDialog)
