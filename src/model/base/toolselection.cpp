@@ -35,6 +35,11 @@ QImage makeDotImage()
 
 ToolSelection::ToolSelection() = default;
 
+ToolSelection::ToolSelection(QObject *parent)
+    : QObject(parent)
+{
+}
+
 ToolSelection *ToolSelection::instance()
 {
     // Created on first use, without a parent, and kept until the program ends.

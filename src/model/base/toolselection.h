@@ -216,6 +216,8 @@ public:
     };
 
     static ToolSelection *instance();
+    // An independent tool state beside the application-wide one (each split view has one).
+    explicit ToolSelection(QObject *parent);
 
     Tools currentTool() const { return m_currentTool; }
     void setCurrentTool(Tools tool);
