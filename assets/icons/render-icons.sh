@@ -537,6 +537,22 @@ modernMenu/DesktopMenu/MoveActive                   arrows-move                 
 classicMenu/Close                                   x
 classicMenu/leftArrow                               chevron-left
 classicMenu/rightArrow                              chevron-right
+ScreenRecorder/Close                                x                               white
+ScreenRecorder/settings                             settings                        white
+ScreenRecorder/minimize                             arrows-minimize                 white
+ScreenRecorder/Play                                 player-play                     white
+ScreenRecorder/PlayActive                           player-play                     active
+ScreenRecorder/Record                               player-record                   white
+ScreenRecorder/RecordOffActive                      player-stop                     active
+ScreenRecorder/ScreenSelection                      marquee-2
+SessionTools/PresentationTools/Visualiser/volumeMute volume-off
+SessionTools/PresentationTools/Visualiser/rotate_right rotate-clockwise
+SessionTools/PresentationTools/Visualiser/take_schoot camera
+SessionTools/PresentationTools/Visualiser/record_off player-record
+SessionTools/PresentationTools/Visualiser/record_on player-stop active
+SessionTools/PresentationTools/Visualiser/options settings
+SessionTools/PresentationTools/Visualiser/close x
+about                                               info-circle
 [/notifyIcons]
 notification/info                                   info-circle                     info      64
 notification/warning                                alert-triangle                  warning   64
