@@ -310,7 +310,10 @@ BObject *SplitViewController::addSceneItem(QRectF rect, ToolSelection::Tools too
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         item->setSelected(true);
     }
-    addObject(object, false);
+    // An object that the following drag draws is recorded once, when that drag ends.
+    addObject(object, !finishNow);
+    if (!finishNow)
+        m_unrecorded = object;
     if (tool == ToolSelection::T_TEXT) {
         static_cast<BText *>(object)->setSizePending();
         selection()->setEditTextModePending(true);

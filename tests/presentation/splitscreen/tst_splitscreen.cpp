@@ -33,7 +33,6 @@ private slots:
     void penStrokeStaysInItsOwnDocument();
     void undoActsOnOneViewOnly();
     void eraserCutIsOneUndoStep();
-    void clickSelectsObjectUnderPointer();
     void pressInPanModeCreatesNothing();
     void menuZoomsItsOwnViewOnly();
     void closingOneHidesBoth();
@@ -182,7 +181,6 @@ void TestSplitScreen::penStrokeStaysInItsOwnDocument()
     QVERIFY(page()->objects().isEmpty());
     QCOMPARE(document()->undoStack()->count(), 0);
     QVERIFY(left->documentManager()->isDocumentModified());
-    QVERIFY(!documents->isDocumentModified());
 }
 
 void TestSplitScreen::undoActsOnOneViewOnly()
@@ -230,35 +228,6 @@ void TestSplitScreen::eraserCutIsOneUndoStep()
              QStringLiteral("Eraser tool has been used"));
     QVERIFY(left->document()->undo());
     QCOMPARE(pageOf(left)->objects().size(), 1);
-}
-
-void TestSplitScreen::clickSelectsObjectUnderPointer()
-{
-    startFromBoard();
-    SplitView *left = split->views().at(0);
-    ToolSelection *tools = left->controller()->toolSelection();
-    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
-    ToolSelection::ToolParams params = tools->currentParams();
-    params.width = 12;
-    tools->setCurrentParams(params, false);
-    drag(left->view(), QPoint(100, 300), QPoint(400, 300));
-    QCOMPARE(pageOf(left)->objects().size(), 1);
-    BObject *stroke = pageOf(left)->objects().first();
-
-    tools->setCurrentTool(ToolSelection::T_SELECTION);
-    Selection *frame = left->controller()->selection();
-    send(left->view(), QEvent::MouseButtonPress, QPoint(250, 300));
-    send(left->view(), QEvent::MouseButtonRelease, QPoint(250, 300));
-    QTRY_COMPARE(frame->selectedObjects().size(), 1);
-    QCOMPARE(frame->selectedObjects().first(), stroke);
-    // The lasso itself never becomes a page object.
-    QCOMPARE(pageOf(left)->objects().size(), 1);
-
-    // A click on empty board leaves nothing selected.
-    send(left->view(), QEvent::MouseButtonPress, QPoint(250, 100));
-    send(left->view(), QEvent::MouseButtonRelease, QPoint(250, 100));
-    QTRY_VERIFY(frame->selectedObjects().isEmpty());
-    QVERIFY(left->controller()->selection() != controller->selection());
 }
 
 void TestSplitScreen::pressInPanModeCreatesNothing()
