@@ -354,6 +354,103 @@ void textures()
              }
          });
 }
+// Faces, panels and grips of the tool windows, drawn at the size the windows show them.
+void toolWindows()
+{
+    const QColor ink(38, 41, 47);
+    const QString clockDir = QStringLiteral("SessionTools/PresentationTools/");
+    // A white clock face with hour and minute marks.
+    const auto face = [ink](int side) {
+        return [ink, side](QPainter &p) {
+            const QPointF centre(side / 2.0, side / 2.0);
+            const qreal radius = side / 2.0 - 3;
+            p.setPen(QPen(ink, side / 60.0));
+            p.setBrush(Qt::white);
+            p.drawEllipse(centre, radius, radius);
+            for (int k = 0; k < 60; ++k) {
+                const bool hour = k % 5 == 0;
+                const qreal a = qDegreesToRadians(k * 6.0);
+                const QPointF dir(qSin(a), -qCos(a));
+                const qreal outer = radius * 0.92;
+                const qreal inner = radius * (hour ? 0.78 : 0.86);
+                p.setPen(QPen(ink, hour ? side / 60.0 : side / 200.0, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(centre + dir * inner, centre + dir * outer);
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(centre, side / 40.0, side / 40.0);
+        };
+    };
+    save(clockDir + QStringLiteral("ClockAnalogue/background"), QSize(240, 240), face(240));
+    save(clockDir + QStringLiteral("TeachingClock/AnalogClock"), QSize(255, 255), face(255));
+    // The teaching clock's hands: as tall as the face, pointing at 12, pivot at the centre.
+    const auto hand = [ink](qreal reach, qreal width) {
+        return [ink, reach, width](QPainter &p) {
+            const qreal mid = 255 / 2.0;
+            p.setPen(QPen(ink, width, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(12, mid), QPointF(12, mid - reach));
+        };
+    };
+    save(clockDir + QStringLiteral("TeachingClock/clockHourHand"), QSize(24, 255), hand(62, 9));
+    save(clockDir + QStringLiteral("TeachingClock/clockMinHand"), QSize(24, 255), hand(95, 6));
+    // The dark display of the digital face, the step plates and the read-aloud button.
+    save(clockDir + QStringLiteral("TeachingClock/DigitalBg"), QSize(200, 84), [ink](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawRoundedRect(QRectF(1, 1, 198, 82), 10, 10);
+    });
+    save(clockDir + QStringLiteral("TeachingClock/CheckerBg"), QSize(90, 50), [](QPainter &p) {
+        p.setPen(QPen(QColor(205, 205, 205), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(1, 1, 88, 48), 8, 8);
+    });
+    save(clockDir + QStringLiteral("TeachingClock/ButtonBg"), QSize(175, 40), [ink](QPainter &p) {
+        p.setPen(QPen(QColor(205, 205, 205), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(1, 1, 173, 38), 19, 19);
+        // A small speaker in the space the caption leaves on the right.
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF({QPointF(140, 16), QPointF(144, 16), QPointF(150, 11),
+                                 QPointF(150, 29), QPointF(144, 24), QPointF(140, 24)}));
+        p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(146, 13, 10, 14), -60 * 16, 120 * 16);
+        p.drawArc(QRectF(146, 9, 16, 22), -60 * 16, 120 * 16);
+    });
+    // The timer's colon between the digit cards.
+    save(clockDir + QStringLiteral("Timer/Dots"), QSize(15, 135), [ink](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(7.5, 135 / 2.0 - 15), 4.5, 4.5);
+        p.drawEllipse(QPointF(7.5, 135 / 2.0 + 15), 4.5, 4.5);
+    });
+    // The notebook: its sheet, the tool bar under it and the grip under the tool bar.
+    const QString notebook = clockDir + QStringLiteral("BoardInBoard/");
+    save(notebook + QStringLiteral("boardBg"), QSize(1728, 735),
+         [](QPainter &p) { p.fillRect(QRect(0, 0, 1728, 735), Qt::white); });
+    save(notebook + QStringLiteral("boardEdge"), QSize(1728, 52), [](QPainter &p) {
+        p.fillRect(QRect(0, 0, 1728, 52), QColor(236, 240, 241));
+        p.fillRect(QRect(0, 0, 1728, 2), QColor(205, 205, 205));
+        p.fillRect(QRect(0, 50, 1728, 2), QColor(205, 205, 205));
+    });
+    save(notebook + QStringLiteral("boardHolt"), QSize(62, 77), [ink](QPainter &p) {
+        QPainterPath tab;
+        tab.moveTo(0, 0);
+        tab.lineTo(62, 0);
+        tab.lineTo(62, 60);
+        tab.quadTo(62, 76, 46, 76);
+        tab.lineTo(16, 76);
+        tab.quadTo(0, 76, 0, 60);
+        tab.closeSubpath();
+        p.setPen(QPen(QColor(205, 205, 205), 1.5));
+        p.setBrush(QColor(236, 240, 241));
+        p.drawPath(tab);
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        for (int y : {30, 40, 50})
+            p.drawLine(QPointF(19, y), QPointF(43, y));
+    });
+}
 } // namespace
 
 // draw <folder>
@@ -365,6 +462,7 @@ int main(int argc, char *argv[])
     captionPlates();
     magicPens();
     textures();
+    toolWindows();
     return ok ? 0 : 1;
 }
 CPP
