@@ -20,15 +20,70 @@ const QRegularExpression kResourceFolder(QStringLiteral(R"re("(:/[A-Za-z]+/[^"\s
 // A bare picture name ("Close.png", "1_4x.png").
 const QRegularExpression kBareName(QStringLiteral(R"re("([A-Za-z0-9_\-]+\.png)")re"));
 
-// Named by the sources but built by the code itself when absent, by design: the scratch
-// card draws its own surface tile.
-const QStringList kDrawnByCode = {QStringLiteral(":/icons/icons/scratch-card-bg-tile.png")};
+// A picture name joined to a name built at run time (`picture + "Active.png"`): the literal is
+// only the name's ending. A name joined to a resource folder constant is a whole name.
+const QRegularExpression kJoinedTo(
+        QStringLiteral(R"re((\w+)\s*\+\s*(?:QStringLiteral\(|QLatin1String\()?\s*$)re"));
+// Constants that hold a resource folder (`kPictures = QStringLiteral(":/icons/...")`).
+const QRegularExpression kFolderConstant(QStringLiteral(
+        R"re((\w+)\s*=\s*(?:QStringLiteral\(|QLatin1String\()?\s*"(:/[A-Za-z]+/[^"\s]*/)")re"));
+
+QStringList inFolder(const QString &folder, const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(folder + name);
+    return paths;
+}
+
+// Named by the sources but built by the code itself when absent, by design.
+const QStringList kDrawnByCode = QStringList()
+        // The scratch card draws its own surface tile.
+        << QStringLiteral(":/icons/icons/scratch-card-bg-tile.png")
+        // Instrument bodies, legs and handles: loadInstrumentPicture draws a plain stand-in.
+        << inFolder(QStringLiteral(":/icons/icons/Tools/Disciplines/"),
+                    {QStringLiteral("changeMode1.png"), QStringLiteral("changeMode2.png"),
+                     QStringLiteral("close.png"), QStringLiteral("resize.png"),
+                     QStringLiteral("rotate.png"), QStringLiteral("ok.png"),
+                     QStringLiteral("compassHolder.png"), QStringLiteral("compassLeftLeg.png"),
+                     QStringLiteral("compassRightLeg.png"), QStringLiteral("blackNode.png"),
+                     QStringLiteral("blueNode.png"), QStringLiteral("bigBubble.png"),
+                     QStringLiteral("protract_toggle_off.png"),
+                     QStringLiteral("protract_toggle_on.png")})
+        // Key faces of the calculator and the formula pads: setKeyLook shows the caption on a
+        // plain face instead.
+        << inFolder(QStringLiteral(":/icons/icons/SessionTools/PresentationTools/Calculator/"),
+                    QStringLiteral("0 0a 1 1a 2 2a 3 3a 4 4a 5 5a 6 6a 7 7a 8 8a 9 9a 1X 1Xa Add "
+                                   "AddA AddSubtract AddSubtractA Backspace BackspaceA CE CEa "
+                                   "Clear ClearA Decimal DecimalA Equal EqualA Formula FormulaA "
+                                   "MC MCa MNeg MNegA MPlus MPlusA MR MRa MS MSa Neg NegA "
+                                   "Percentage PercentageA Slash SlashA Star StarA")
+                            .replace(QLatin1Char(' '), QStringLiteral(".png "))
+                            .append(QStringLiteral(".png"))
+                            .split(QLatin1Char(' ')))
+        << inFolder(QStringLiteral(":/icons/icons/Tools/Disciplines/GraphCalc/"),
+                    QStringLiteral("0 0a 1 1a 2 2a 3 3a 4 4a 5 5a 6 6a 7 7a 8 8a 9 9a add AddA "
+                                   "Backspace BackspaceA c Ca Dash DashA Decimal DecimalA "
+                                   "LeftBracket LeftBracketA Multiply MultiplyA Pi PiA "
+                                   "RightBracket RightBracketA Slash SlashA Star StarA ToggleOff "
+                                   "ToggleOn")
+                            .replace(QLatin1Char(' '), QStringLiteral(".png "))
+                            .append(QStringLiteral(".png"))
+                            .split(QLatin1Char(' ')))
+        // The function plotter draws an eraser outline as its cursor.
+        << QStringLiteral(":/icons/icons/Tools/Disciplines/FunctionPlot/eraser-cursor.png")
+        // The desk clock draws its hands as bars.
+        << inFolder(QStringLiteral(":/icons/icons/SessionTools/PresentationTools/ClockAnalogue/"),
+                    {QStringLiteral("clockHourHand.png"), QStringLiteral("clockMinHand.png"),
+                     QStringLiteral("clockSecHand.png")})
+        // The screen cover is grey without its picture.
+        << QStringLiteral(":/icons/icons/SessionTools/PresentationTools/ScreenWrap/screenWrap.png")
+        // The audio object falls back to the audio link's picture.
+        << QStringLiteral(":/mediaPlayer/icons/MediaPlayer/audio_item.svg");
 
 QString checkoutRoot()
 {
-    return QFileInfo(QStringLiteral(__FILE__))
-            .absoluteDir()
-            .absoluteFilePath(QStringLiteral("../.."));
+    return QStringLiteral(TAVRIN_SOURCE_DIR);
 }
 
 QString readText(const QString &path)
@@ -75,9 +130,19 @@ QList<Reference> referencedPaths(QList<Reference> *joined)
             folders.append(folderMatches.next().captured(1));
         if (folders.isEmpty())
             continue;
+        QSet<QString> folderConstants;
+        auto constants = kFolderConstant.globalMatch(text);
+        while (constants.hasNext())
+            folderConstants.insert(constants.next().captured(1));
         auto names = kBareName.globalMatch(text);
         while (names.hasNext()) {
-            const QString name = names.next().captured(1);
+            const QRegularExpressionMatch match = names.next();
+            const QString name = match.captured(1);
+            const QRegularExpressionMatch joinedTo
+                    = kJoinedTo.match(text.mid(qMax(0, match.capturedStart(0) - 80),
+                                           qMin(80, match.capturedStart(0))));
+            if (joinedTo.hasMatch() && !folderConstants.contains(joinedTo.captured(1)))
+                continue;
             QString found = folders.first() + name;
             for (const QString &folder : qAsConst(folders)) {
                 if (QFile::exists(folder + name))
@@ -155,6 +220,14 @@ void TestIconResources::sourcesAreFound()
     QVERIFY(contains(joined,
                      QStringLiteral(":/icons/icons/modernMenu/EditMenu/Selection/Corner.png")));
     QVERIFY(contains(joined, QStringLiteral(":/icons/icons/fileFormats/pdf.png")));
+    // A name joined to a folder constant is checked; an ending joined to a name built at run
+    // time ("Active.png" after a button's name) is no picture of its own.
+    QVERIFY(contains(joined, QStringLiteral(
+            ":/icons/icons/SessionTools/PresentationTools/BoardInBoard/boardEdge.png")));
+    QVERIFY(contains(joined, QStringLiteral(":/icons/icons/Tools/Disciplines/GraphCalc/Backspace.png")));
+    QVERIFY(!contains(joined, QStringLiteral(
+            ":/icons/icons/SessionTools/PresentationTools/BoardInBoard/Active.png")));
+    QVERIFY(!contains(joined, QStringLiteral(":/icons/icons/Tools/Disciplines/GraphCalc/a.png")));
 }
 
 void TestIconResources::everyNamedPictureExists()
