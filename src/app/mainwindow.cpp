@@ -13,7 +13,9 @@
 #include "presentation/notebook/boardinboardview.h"
 #include "presentation/notebook/notesmanager.h"
 #include "presentation/slideshow.h"
+#include "presentation/splitscreen/splitscreencontroller.h"
 #include "presentation/webview/webviewwidget.h"
+#include "textinput/search/textsearchdialog.h"
 #include "model/bdocument.h"
 #include "storage/formats/bdocumentmanager.h"
 #include "storage/formats/savefiledialog.h"
@@ -72,6 +74,8 @@ MainWindow::MainWindow(QWidget *parent)
     // The board makes the windows of the layers above it through its factory.
     WebViewWidget::registerWithBoard();
     NotesManager::registerWithBoard();
+    TextSearchDialog::registerWithBoard();
+    SplitScreenController::registerWithBoard();
     buildBoard();
     buildAutoSaver();
     connectLoading();
@@ -95,8 +99,11 @@ MainWindow::~MainWindow()
     settings->saveSettings();
     if (settings->mainWindow == this)
         settings->mainWindow = nullptr;
-    if (controller)
+    if (controller) {
         controller->cleanUp();
+        // The split boards are windows of their own; they go before the board they left.
+        controller->destroySplitScreen();
+    }
     delete view;
     view = nullptr;
     // The controller may live under the desktop view; the guarded pointer notices.

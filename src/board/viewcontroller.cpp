@@ -7,6 +7,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "media/bmultimedia.h"
 #include "multiclick.h"
 #include "objects/bscratchcard.h"
 #include "objects/chart.h"
@@ -68,6 +69,7 @@ ViewController::ViewController(QObject *parent)
     BScratchCard::registerObjectKind();
     Table::registerObjectKind();
     Chart::registerObjectKind();
+    BMultimedia::registerObjectKind();
     _notesManager = BoardWindowFactory::create(BoardWindowFactory::NotesManager, this);
     connectToolLaunchers();
 }

@@ -22,6 +22,8 @@ class BObjectAnimation;
 class ChartConfig;
 class Compass;
 class Calculator;
+class PhysicalShowClassic;
+class ScreenCamera;
 class Calendar;
 class Clock;
 class BlackScreen;
@@ -231,6 +233,9 @@ public slots:
 
     // Tool launchers (viewcontroller_tools.cpp): each window is made on its first launch.
     void showCoordinateWindow();
+    void showPhysicalShow();
+    void showScreenCamera();
+    void showSTTWidget();
     void showCalculator();
     void showBlackScreen();
     void showTimer();
@@ -288,6 +293,8 @@ public slots:
     void startSplitScreen();
     // Text, pictures and links handed in by tool windows.
     void addTextItem(QString text);
+    void addFileItem(QString file);
+    void addFileItem(QString file, QPoint pos);
     void addScreenshot(QImage image);
     void addWebPageObjectLink(QString url);
     void createImage(QPixmap &image);
@@ -478,6 +485,8 @@ private:
     QPointer<ProtractorToggleable> _protractorToggleable;
     QPointer<ChartConfig> _chartConfig;
     QPointer<Calculator> _calculator;
+    QPointer<PhysicalShowClassic> _physicalShow;
+    QPointer<ScreenCamera> _screenCamera;
     QPointer<BlackScreen> _blackScreen;
     QPointer<Timer> _timer;
     QPointer<TeachingClock> _teachingClock;

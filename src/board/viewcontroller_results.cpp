@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QUrl>
@@ -470,4 +471,30 @@ void ViewController::inserScreeens(QList<QImage> screens)
     }
     if (_selectRect)
         _selectRect->removeSelectedItems();
+}
+
+void ViewController::addFileItem(QString file)
+{
+    addFileItem(file, QPoint(0, 0));
+}
+
+void ViewController::addFileItem(QString file, QPoint pos)
+{
+    if (pos.isNull() && _view)
+        pos = _view->viewport()->rect().center();
+    if (!QFileInfo(file).suffix().contains(QLatin1String("SWF"), Qt::CaseInsensitive)) {
+        addDropItem(QPointF(pos), file);
+        return;
+    }
+    // Flash clips no longer play anywhere; a placeholder keeps the link to the file.
+    auto *placeholder = new BImage(QString());
+    const QPixmap icon(QStringLiteral(":/icons/icons/fileFormats/swf.png"));
+    placeholder->setPixmap(QPointF(pos) - QPointF(icon.width() / 2.0, icon.height() / 2.0), icon);
+    placeholder->setHyperlink(QUrl::fromUserInput(file).toString());
+    addToCurrentPage(placeholder, false);
+    if (_selectRect)
+        _selectRect->removeSelectedItems();
+    QPainterPath spot;
+    spot.addRect(QRectF(QPointF(pos), QSizeF(1, 1)));
+    setSelection(spot);
 }

@@ -116,6 +116,9 @@ void ViewController::connectToolLaunchers()
     connect(tools, &ToolSelection::hideTriangleSquare, this, &ViewController::hideTriangleSquare);
     connect(tools, &ToolSelection::showSetSquare, this, &ViewController::showSetSquare);
     connect(tools, &ToolSelection::showCalculator, this, &ViewController::showCalculator);
+    connect(tools, &ToolSelection::showPhysicalShow, this, &ViewController::showPhysicalShow);
+    connect(tools, &ToolSelection::showScreenCamera, this, &ViewController::showScreenCamera);
+    connect(tools, &ToolSelection::showSTTWidget, this, &ViewController::showSTTWidget);
     connect(tools, &ToolSelection::showBlackScreen, this, &ViewController::showBlackScreen);
     connect(tools, &ToolSelection::showTimer, this, &ViewController::showTimer);
     connect(tools, &ToolSelection::showTeachingClock, this, &ViewController::showTeachingClock);

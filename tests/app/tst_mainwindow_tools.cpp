@@ -7,6 +7,7 @@
 #include "model/base/toolselection.h"
 #include "presentation/notebook/boardinboard.h"
 #include "presentation/notebook/boardinboardview.h"
+#include "textinput/search/textsearchdialog.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "widgets/dialogs/themewidget.h"
@@ -27,6 +28,7 @@ private slots:
     void instrumentRequestOpensOneRuler();
     void boardMessagesReachTheMessagePanel();
     void notebookOpensThroughTheBoard();
+    void textSearchOpensThroughTheBoard();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -95,6 +97,15 @@ void TestMainWindowTools::notebookOpensThroughTheBoard()
     QTRY_VERIFY(panels.first()->isVisible());
     ToolSelection::instance()->showMiniTool(ToolSelection::MT_BOARD_IN_BOARD);
     QCOMPARE(m_window->findChildren<BoardInBoard *>().size(), 1);
+}
+
+void TestMainWindowTools::textSearchOpensThroughTheBoard()
+{
+    ToolSelection::instance()->showTextSearch();
+    ToolSelection::instance()->showTextSearch();
+    const QList<TextSearchDialog *> windows = m_window->findChildren<TextSearchDialog *>();
+    QCOMPARE(windows.size(), 1);
+    QTRY_VERIFY(windows.first()->isVisible());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTools)

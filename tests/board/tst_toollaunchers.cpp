@@ -27,6 +27,9 @@
 #include "objects/replaywidget.h"
 #include "objects/table.h"
 #include "objects/tableconfig.h"
+#include "media/physicalshowclassic.h"
+#include "media/screencamera.h"
+#include "ocr_speech/sttwidget.h"
 #include "presentation/mandala.h"
 #include "presentation/slideshow.h"
 #include "presentation/slideshowwidget.h"
@@ -70,6 +73,8 @@ private slots:
     void emptyRecognitionSaysSo();
     void slideShowSetUpNeedsASlideShow();
     void windowsOfLayersAboveNeedTheirMaker();
+    void cameraAndRecorderAreMadeOnce();
+    void speechWindowIsMadeOnceAndItsTextLands();
 
 private:
     void drawOnViewport(const QList<QPoint> &points);
@@ -553,6 +558,43 @@ void TestToolLaunchers::windowsOfLayersAboveNeedTheirMaker()
     controller->startSplitScreen();
     QCOMPARE(window->findChildren<QWidget *>().size(), windows);
     QVERIFY(log.contains(QStringLiteral("The web browser is not available")));
+}
+
+void TestToolLaunchers::cameraAndRecorderAreMadeOnce()
+{
+    ToolSelection *tools = ToolSelection::instance();
+    tools->showMiniTool(ToolSelection::MT_PHYSICAL_SHOW);
+    tools->showMiniTool(ToolSelection::MT_PHYSICAL_SHOW);
+    const QList<PhysicalShowClassic *> cameras = window->findChildren<PhysicalShowClassic *>();
+    QCOMPARE(cameras.size(), 1);
+    QTRY_VERIFY(cameras.first()->isVisible());
+    // A picture taken with the camera lands on the page.
+    QImage shot(40, 30, QImage::Format_ARGB32);
+    shot.fill(Qt::green);
+    emit cameras.first()->screens({ shot });
+    QCOMPARE(objectsOfType(ToolSelection::T_IMAGE).size(), 1);
+    cameras.first()->hide();
+
+    tools->showMiniTool(ToolSelection::MT_SCREEN_CAMERA);
+    tools->showMiniTool(ToolSelection::MT_SCREEN_CAMERA);
+    const QList<ScreenCamera *> recorders = window->findChildren<ScreenCamera *>();
+    QCOMPARE(recorders.size(), 1);
+    QTRY_VERIFY(recorders.first()->isVisible());
+    recorders.first()->hide();
+}
+
+void TestToolLaunchers::speechWindowIsMadeOnceAndItsTextLands()
+{
+    ToolSelection::instance()->showSTTWidget();
+    ToolSelection::instance()->showSTTWidget();
+    const QList<STTWidget *> windows = window->findChildren<STTWidget *>();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(windows.first()->isVisible());
+    emit windows.first()->textRecognized(QStringLiteral("hello class"));
+    const QList<BObject *> texts = objectsOfType(ToolSelection::T_TEXT);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(static_cast<BText *>(texts.first())->toPlainText(), QStringLiteral("hello class"));
+    windows.first()->closeSTTWidget();
 }
 
 TAVRIN_TEST_MAIN(TestToolLaunchers)
