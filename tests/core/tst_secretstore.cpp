@@ -156,11 +156,6 @@ void TestSecretStore::keyringThatNeverAnswers()
     const QString readBack = store.read(QStringLiteral("token"));
     qInstallMessageHandler(previous);
 
-    keyring.kill();
-    keyring.waitForFinished();
-    bus.kill();
-    bus.waitForFinished();
-
     // The store's own limit ends the wait, not the bus's reply time-out (25 s) nor the
     // keyring's silence (120 s); the bound is loose so that a loaded machine passes.
     QVERIFY2(writeMs < kHangMs, qPrintable(QString::number(writeMs)));
@@ -171,6 +166,12 @@ void TestSecretStore::keyringThatNeverAnswers()
     QCOMPARE(readBack, QStringLiteral("abc"));
     SecretStore::resetSession();
     QVERIFY(SecretStore().read(QStringLiteral("token")).isEmpty());
+
+    // The bus goes last: GLib ends a process whose session bus closes under a live connection.
+    keyring.kill();
+    keyring.waitForFinished();
+    bus.kill();
+    bus.waitForFinished();
 }
 
 TAVRIN_TEST_MAIN(TestSecretStore)

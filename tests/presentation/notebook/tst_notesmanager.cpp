@@ -170,6 +170,8 @@ void TestNotesManager::notesArriveBeforePanelExists()
 {
     // Notes in a document that opens before the notebook was ever shown go through the
     // board's controller, which makes the panel.
+    // Earlier notebook views made a controller without a window; this one starts afresh.
+    delete ViewController::existingInstance();
     QWidget window;
     window.resize(1024, 768);
     ViewController *controller = ViewController::instance(&window);
