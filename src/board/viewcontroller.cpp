@@ -309,9 +309,7 @@ void ViewController::updatePagesList()
 
 void ViewController::onResize()
 {
-    QWidget *window = toolWindowParent();
-    if (_magnifier && _magnifier->isVisible() && window)
-        _magnifier->resize(window->size());
+    updateMagniferSize();
     _resizeTimer.stop();
     emit viewResizeFinished();
     if (_mandala && _mandala->isVisible() && _view)
