@@ -77,9 +77,13 @@ void TestClassicMenuRun::moreRowOpensAndClosesOnTheRealScreen()
     ProgramRun run;
     QVERIFY(m_screen.startProgram(run, "[General]\nclassicMode=true\n"));
 
-    QImage shot = m_screen.grab();
-    QVERIFY(!shot.isNull());
-    QCOMPARE(QColor(shot.pixel(m_barGap.center())), kBarGrey);
+    // A busy machine may paint the bar some time after the window stands.
+    QImage shot;
+    const QPoint gap = m_barGap.center();
+    const auto barShown
+            = [gap](const QImage &screen) { return QColor(screen.pixel(gap)) == kBarGrey; };
+    QVERIFY2(m_screen.waitForScreen(barShown, &shot, QStringLiteral("classicmenu-run-bar.png")),
+             "no classic bar at the top; screen saved as classicmenu-run-bar.png");
     // Inside the row, in the gap after its first item; it is not there yet.
     const QPoint inRow(m_moreRow.x() + 52, m_moreRow.y() + 30);
     QVERIFY(QColor(shot.pixel(inRow)) != kBarGrey);

@@ -158,14 +158,15 @@ bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings)
     if (!run.start({}) || !run.waitUntilRunning())
         return false;
     const qint64 pid = run.process().processId();
-    QStringList mains;
-    if (!QTest::qWaitFor(
-                [&] { return !(mains = windows(pid, QStringLiteral("Tavrin \\("))).isEmpty(); },
-                20000))
-        return false;
-    // The program may place its window once more after the first show: size it until it
-    // keeps the whole screen.
-    const QString window = mains.first();
+    // The window may be made anew once after its first show (a change of its flags does
+    // that), and the splash may still stand: the main window is the one visible window whose
+    // title names a document.
+    QString window;
+    const auto findWindow = [&] {
+        const QStringList mains = windows(pid, QStringLiteral("Tavrin \\(.*\\) - "));
+        window = mains.size() == 1 ? mains.first() : QString();
+        return !window.isEmpty();
+    };
     const auto fillsScreen = [this, &window] {
         QString geometry;
         xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window},
@@ -173,14 +174,22 @@ bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings)
         return geometry.contains(QStringLiteral("WIDTH=%1\n").arg(m_size.width()))
                && geometry.contains(QStringLiteral("HEIGHT=%1\n").arg(m_size.height()));
     };
+    // Size the window until it keeps the whole screen, as the same window, for a while.
     for (int attempt = 0; attempt < 10; ++attempt) {
+        if (!QTest::qWaitFor(findWindow, 20000))
+            return false;
+        const QString sized = window;
         xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
                  QStringLiteral("0"), QStringLiteral("0")});
         xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window,
                  QString::number(m_size.width()), QString::number(m_size.height())});
         // The first show finishes its own work before the window answers.
         QTest::qWait(1500);
-        if (fillsScreen())
+        if (!fillsScreen())
+            continue;
+        // On a busy machine the program's own placement may still be on its way.
+        QTest::qWait(1000);
+        if (fillsScreen() && findWindow() && window == sized)
             return true;
     }
     return false;

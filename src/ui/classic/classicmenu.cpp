@@ -514,6 +514,10 @@ void ClassicMenu::showResourceBank(CustomWidget *item)
     const int height = Settings::instance()->currentScreenAvailableGeometry().height();
     selectMainItem(item);
     m_resourceBankDialog->setGeometry(0, 0, width, height);
+    // The handle slides the bank between ends it measured at its own size; from the bar it
+    // slides in at the size just given.
+    m_resourceBankDialog->setAnimationGeometries(QRect(-width, 0, width, height),
+                                                 QRect(0, 0, width, height));
     m_resourceBankDialog->showWidget(false, true);
 }
 
