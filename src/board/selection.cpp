@@ -177,6 +177,7 @@ void Selection::prepareSelection(bool checkClone)
     setFocus(Qt::OtherFocusReason);
     if (QGraphicsView *view = boardView())
         view->setFocus(Qt::OtherFocusReason);
+    preparePropertyBrowser();
 }
 
 void Selection::removeSelectedItems()
@@ -253,9 +254,11 @@ void Selection::hideFrame()
 
 void Selection::hideWidgets()
 {
-    // The media bar and the picture slicer hide here too once they are handed to the frame.
+    // The picture slicer hides here too once it is handed to the frame.
     if (_selectionMenu)
         _selectionMenu->hideSelectionMenu();
+    if (_mediaControls)
+        _mediaControls->hide();
     if (_textEditUi && _textEditUi->barWidget())
         _textEditUi->barWidget()->hide();
 }

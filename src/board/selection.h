@@ -15,9 +15,12 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QWidget>
 
 class BPage;
+class ClassicContextMenu;
 class GraphicsView;
+class PropertyBrowser;
 class QGraphicsView;
 class QGraphicsSceneMouseEvent;
 class QPainterPath;
@@ -157,8 +160,23 @@ public:
     // The touch interface's command column, owned by the board view; null in classic mode.
     void setSelectionMenu(SelectionMenu *menu);
     SelectionMenu *selectionMenu() const;
+    // The classic interface's right-click menu; it replaces the touch command column.
+    void setWidgetMenu(ClassicContextMenu *menu);
+    ClassicContextMenu *widgetMenu() const { return _widgetMenu; }
+    // Lets the classic menu's property entry open the property editor, now or once it exists.
+    void connectClassicMenu(ClassicContextMenu *menu);
+    // The classic menu's "Context Menu" panel: the selection survives a focus loss while the
+    // pointer lies inside it.
+    void setContextMenuPanel(QWidget *panel);
+    QWidget *contextMenuPanel() const { return _contextMenuPanel; }
+    // The bar under a selected audio or video object.
+    void setMediaControls(QWidget *bar);
+    QWidget *mediaControls() const { return _mediaControls; }
+    // The property editor, made on the first selection of a single object; null until then.
+    PropertyBrowser *propertyBrowser() const;
     // Where companion widgets go.
     void positionMenus();
+    void positionMediaControls();
     // A position of the command column kept inside the board view and clear of the touch
     // menu bar; also decides the side its pickers and edit menu open on.
     QPoint clampMenuPos(const QPoint &viewPoint);
@@ -260,6 +278,13 @@ private:
     QPointF lastScenePos;
     bool externalMoveStarted = false;
     QPointer<SelectionMenu> _selectionMenu;
+    ClassicContextMenu *_widgetMenu = nullptr;
+    ClassicContextMenu *_classicMenu = nullptr;
+    QPointer<QWidget> _contextMenuPanel;
+    QPointer<QWidget> _mediaControls;
+    QPointer<PropertyBrowser> _propertyBrowser;
+    void preparePropertyBrowser();
+    bool isPointerOver(QWidget *widget) const;
     // The room the touch menu bar and its open panel take on each side of the view.
     struct MenuRoom
     {

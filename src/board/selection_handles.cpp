@@ -1,5 +1,6 @@
 #include "selection.h"
 
+#include "classiccontextmenu.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
 #include "model/bpath.h"
@@ -16,6 +17,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QLineF>
+#include <QMenu>
 #include <QTimer>
 #include <QtMath>
 
@@ -170,6 +172,7 @@ void Selection::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     if (isLockMarker)
         return;
     positionMenus();
+    positionMediaControls();
     if (_textEditUi && _textEditUi->barWidget() && _textEditUi->barWidget()->isVisible())
         _textEditUi->moveTo(mapToView(boundingRect().bottomLeft()));
 
@@ -577,12 +580,16 @@ void Selection::focusOutEvent(QFocusEvent *event)
             qDebug() << "View is null";
         return;
     }
+    if (_contextMenuPanel && isPointerOver(_contextMenuPanel))
+        return;
+    if (_widgetMenu && _widgetMenu->menu() && _widgetMenu->menu()->isVisible())
+        return;
     if (editTextMode)
         return;
-    // The classic context menu and the media bar keep the selection too once they are
-    // handed to the frame.
     if (_textEditUi && _textEditUi->barWidget() && _textEditUi->barWidget()->isVisible()
         && _textEditUi->isUnderCursor())
+        return;
+    if (_mediaControls && _mediaControls->isVisible() && isPointerOver(_mediaControls))
         return;
     if (tableSelected) {
         if (_selectedObjects.isEmpty())

@@ -1,17 +1,98 @@
 #include "selection.h"
 
+#include "classiccontextmenu.h"
 #include "core/settings.h"
+#include "propertybrowser.h"
 #include "selectionmenu.h"
 #include "viewcontroller.h"
 
+#include <QCursor>
 #include <QDebug>
 #include <QGraphicsView>
+#include <QMenu>
 
 // Placement of the touch interface's command column and its edit menu beside the frame.
 
 void Selection::setSelectionMenu(SelectionMenu *menu)
 {
     _selectionMenu = menu;
+    if (menu)
+        _widgetMenu = nullptr;
+}
+
+void Selection::setWidgetMenu(ClassicContextMenu *menu)
+{
+    _widgetMenu = menu;
+    if (menu) {
+        _selectionMenu = nullptr;
+        connectClassicMenu(menu);
+    }
+}
+
+void Selection::connectClassicMenu(ClassicContextMenu *menu)
+{
+    if (!menu)
+        return;
+    _classicMenu = menu;
+    // The classic menu lives above the board; its entry is reached by name.
+    if (_propertyBrowser && menu->menu())
+        QObject::connect(menu->menu(), SIGNAL(showPropertyBrowser()), _propertyBrowser,
+                         SLOT(show()), Qt::UniqueConnection);
+}
+
+void Selection::setContextMenuPanel(QWidget *panel)
+{
+    _contextMenuPanel = panel;
+}
+
+void Selection::setMediaControls(QWidget *bar)
+{
+    _mediaControls = bar;
+}
+
+PropertyBrowser *Selection::propertyBrowser() const
+{
+    return _propertyBrowser;
+}
+
+void Selection::preparePropertyBrowser()
+{
+    if (_selectedObjects.size() != 1)
+        return;
+    if (!_propertyBrowser) {
+        ViewController *controller = ViewController::existingInstance();
+        auto *host = controller ? qobject_cast<QWidget *>(controller->parent()) : nullptr;
+        _propertyBrowser = new PropertyBrowser(nullptr, host);
+        ClassicContextMenu *classic = _classicMenu ? _classicMenu : ClassicContextMenu::existing();
+        if (classic)
+            connectClassicMenu(classic);
+        if (host)
+            _propertyBrowser->move(host->width() - _propertyBrowser->width(),
+                                   _propertyBrowser->y());
+    }
+    if (_selectionMenu)
+        connect(_selectionMenu, &SelectionMenu::showPropertyBrowser, _propertyBrowser,
+                &QWidget::show, Qt::UniqueConnection);
+    _propertyBrowser->setObject(_selectedObjects.first());
+}
+
+bool Selection::isPointerOver(QWidget *widget) const
+{
+    return widget && widget->rect().contains(widget->mapFromGlobal(QCursor::pos()));
+}
+
+void Selection::positionMediaControls()
+{
+    QWidget *bar = _mediaControls;
+    if (!bar || !bar->isVisible())
+        return;
+    const QPoint anchor = mapToView(boundingRect().bottomLeft());
+    // The bar places itself under the point when it offers to; a plain widget just moves.
+    if (bar->metaObject()->indexOfMethod("moveTo(QPointF)") >= 0)
+        QMetaObject::invokeMethod(bar, "moveTo", Q_ARG(QPointF, QPointF(anchor)));
+    else
+        bar->move(anchor);
+    centreWidgetUnder(bar);
 }
 
 SelectionMenu *Selection::selectionMenu() const
