@@ -1,0 +1,494 @@
+#include "classicappmenu.h"
+
+#include "board/classicwidgetmenu.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "ocr_speech/texttospeech.h"
+#include "widgets/palettes/colorpaletewidget.h"
+#include "widgets/palettes/fillpaletewidget.h"
+#include "widgets/palettes/penwidthwidget.h"
+
+#include <QAction>
+#include <QPair>
+#include <QWidgetAction>
+
+namespace {
+// The fill colour that stands for "no fill": black with no alpha at all.
+const QColor kNoFillColor = QColor(0, 0, 0, 0);
+constexpr int kOpaque = 255;
+
+ClassicAppMenu *&theMenu()
+{
+    static ClassicAppMenu *menu = nullptr;
+    return menu;
+}
+} // namespace
+
+ClassicAppMenu *ClassicAppMenu::instance(QWidget *parent)
+{
+    if (!theMenu())
+        theMenu() = new ClassicAppMenu(parent);
+    return theMenu();
+}
+
+ClassicAppMenu::ClassicAppMenu(QWidget *parent)
+    : QMenu(parent)
+{
+    m_scale = Settings::instance()->uiScale;
+    QFont scaled = font();
+    // A font sized in pixels has no point size to scale; a tiny scale still leaves a legible one.
+    if (scaled.pointSize() > 0)
+        scaled.setPointSize(qMax(1, int(scaled.pointSize() * m_scale)));
+    setFont(scaled);
+
+    buildMenu();
+    connectActions();
+}
+
+QAction *ClassicAppMenu::makeAction(const QString &text, const QString &iconPath,
+                                    const QKeySequence &shortcut)
+{
+    auto *action = new QAction(text, this);
+    if (!iconPath.isEmpty())
+        action->setIcon(QIcon(iconPath));
+    action->setShortcut(shortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    return action;
+}
+
+ClassicWidgetMenu *ClassicAppMenu::makePicker(const QString &title, QWidget *picker)
+{
+    auto *pickerMenu = new ClassicWidgetMenu(this);
+    pickerMenu->setTitle(title);
+    pickerMenu->setFont(font());
+    auto *holder = new QWidgetAction(pickerMenu);
+    holder->setDefaultWidget(picker);
+    pickerMenu->addAction(holder);
+    return pickerMenu;
+}
+
+void ClassicAppMenu::buildMenu()
+{
+    // Block 1: clipboard and the selection as a whole.
+    m_cut = makeAction(tr("Cut"), QStringLiteral(":/icons/icons/cut.png"),
+                       QKeySequence(Qt::CTRL + Qt::Key_X));
+    m_copy = makeAction(tr("Copy"), QStringLiteral(":/icons/icons/copy.png"),
+                        QKeySequence(Qt::CTRL + Qt::Key_C));
+    m_paste = makeAction(tr("Paste"), QStringLiteral(":/icons/icons/past.png"),
+                         QKeySequence(Qt::CTRL + Qt::Key_V));
+    m_delete = makeAction(tr("Delete"), QStringLiteral("://icons/icons/delete.png"),
+                          QKeySequence(Qt::Key_Delete));
+    m_clone = makeAction(tr("Clone"),
+                         QStringLiteral(":/selectionMenu/icons/selectionMenu/copydirect.png"));
+    m_propertyEditor = makeAction(tr("Show Property Editor"),
+                                  QStringLiteral(":/icons/icons/classicMenu/property.png"));
+    m_copyToDocument
+            = makeAction(tr("Copy To Document"),
+                         QStringLiteral(":/selectionMenu/icons/selectionMenu/copyToDocument.png"));
+
+    // Block 2: the pickers.
+    m_penWidthWidget = new PenWidthWidget;
+    m_penWidthWidget->setBackgroundColor(Qt::transparent);
+    connect(m_penWidthWidget, &PenWidthWidget::widthChanged, this,
+            &ClassicAppMenu::widgetWidthChanged);
+    connect(m_penWidthWidget, &PenWidthWidget::objectBorderChanged, this,
+            &ClassicAppMenu::objectBorderChanged);
+
+    m_penPalette = new ColorPaleteWidget;
+    m_penPalette->setExtraColor(Qt::transparent);
+    connect(m_penPalette, &ColorPaleteWidget::colorChanged, this,
+            &ClassicAppMenu::widgetPenColorChanged);
+
+    m_fillPalette = new FillPaleteWidget;
+    m_fillPalette->setExtraColor(Qt::transparent);
+    connect(m_fillPalette, &FillPaleteWidget::colorChanged, this,
+            &ClassicAppMenu::widgetFillColorChanged);
+    connect(m_fillPalette, qOverload<QColor>(&FillPaleteWidget::opacityChanged), this,
+            &ClassicAppMenu::widgetFillOpacityChanged);
+    connect(m_fillPalette, &FillPaleteWidget::objectFillChanged, this,
+            &ClassicAppMenu::objectFillChanged);
+
+    ClassicWidgetMenu *penWidthMenu = makePicker(tr("Pen width"), m_penWidthWidget);
+    ClassicWidgetMenu *penColorMenu = makePicker(tr("Pen colour"), m_penPalette);
+    ClassicWidgetMenu *fillColorMenu = makePicker(tr("Fill colour"), m_fillPalette);
+
+    // Block 3: arrangement.
+    m_groupMenu = new QMenu(tr("Group"), this);
+    m_groupMenu->setFont(font());
+    m_group = makeAction(tr("Group"),
+                         QStringLiteral(":/selectionMenu/icons/selectionMenu/group.png"));
+    m_ungroup = makeAction(tr("Ungroup"),
+                           QStringLiteral(":/selectionMenu/icons/selectionMenu/ungroup.png"));
+    m_groupMenu->addAction(m_group);
+    m_groupMenu->addAction(m_ungroup);
+
+    m_orderMenu = new QMenu(tr("Order"), this);
+    m_orderMenu->setFont(font());
+    m_toFront = makeAction(tr("Bring Item To Front"),
+                           QStringLiteral(":/selectionMenu/icons/selectionMenu/item_toFront.png"));
+    m_toTop = makeAction(tr("Bring Item To Top"),
+                         QStringLiteral(":/selectionMenu/icons/selectionMenu/item_toTop.png"));
+    m_toBottom
+            = makeAction(tr("Send Item To Bottom"),
+                         QStringLiteral(":/selectionMenu/icons/selectionMenu/item_toBottom.png"));
+    m_toBack = makeAction(tr("Send Item To Back"),
+                          QStringLiteral(":/selectionMenu/icons/selectionMenu/item_toBack.png"));
+    m_orderMenu->addActions({m_toFront, m_toTop, m_toBottom, m_toBack});
+
+    // The board has no alignment command yet, so these entries only name the edge or centre line.
+    m_alignMenu = new QMenu(tr("Align"), this);
+    m_alignMenu->setFont(font());
+    for (const QString &edge : {tr("Top"), tr("Vertical Center"), tr("Bottom"), tr("Left"),
+                                tr("Horizontal Center"), tr("Right")})
+        m_alignMenu->addAction(new QAction(edge, m_alignMenu));
+
+    m_voteSettings = makeAction(tr("Vote settings"), QString());
+
+    // Block 4.
+    m_selectAll = makeAction(tr("Select All"), QString(), QKeySequence(Qt::CTRL + Qt::Key_A));
+
+    // Block 5: commands for the objects themselves.
+    m_editHyperlink
+            = makeAction(tr("Edit hyperlink"),
+                         QStringLiteral(":/selectionMenu/icons/selectionMenu/edditHyperLink.png"));
+    m_readAloud
+            = makeAction(tr("Read Aloud"),
+                         QStringLiteral(":/selectionMenu/icons/selectionMenu/inscribedCircle.png"));
+    m_replay = makeAction(tr("Replay"),
+                          QStringLiteral(":/selectionMenu/icons/selectionMenu/replay.png"));
+    m_lock = makeAction(tr("Lock"), QStringLiteral(":/selectionMenu/icons/selectionMenu/lock.png"));
+    m_edit = makeAction(tr("Edit"), QString());
+    m_center = makeAction(tr("Center"),
+                          QStringLiteral(":/selectionMenu/icons/selectionMenu/center.png"));
+    m_radius = makeAction(tr("Radius"),
+                          QStringLiteral(":/selectionMenu/icons/selectionMenu/radius.png"));
+    m_inscribed
+            = makeAction(tr("Inscribed Circle"),
+                         QStringLiteral(":/selectionMenu/icons/selectionMenu/inscribedCircle.png"));
+    m_export = makeAction(tr("Export"),
+                          QStringLiteral(":/selectionMenu/icons/selectionMenu/export.png"));
+    m_setAsBackground
+            = makeAction(tr("Set As Background"),
+                         QStringLiteral(":/selectionMenu/icons/selectionMenu/setBackground.png"));
+    m_flip = makeAction(tr("Flip"),
+                        QStringLiteral(":/selectionMenu/icons/selectionMenu/reversal.png"));
+    m_mirrored = makeAction(tr("Mirrored"),
+                            QStringLiteral(":/selectionMenu/icons/selectionMenu/mirrored.png"));
+    m_animation = makeAction(tr("Animation"),
+                             QStringLiteral(":/selectionMenu/icons/selectionMenu/transitions.png"));
+    m_recognizeHandwriting = makeAction(tr("Recognize handwriting"),
+                                        QStringLiteral(":/icons/icons/handwriting.png"));
+    m_imageOcr = makeAction(tr("Image Ocr"), QStringLiteral(":/icons/icons/imageOcr/menuIcon.png"));
+    m_imageSlice = makeAction(
+            tr("Image Slice"),
+            QStringLiteral(":/icons/icons/modernMenu/EditMenu/moreMenu/ImageSlice.png"));
+    m_objectActions = {m_lock,
+                       m_edit,
+                       m_center,
+                       m_radius,
+                       m_inscribed,
+                       m_export,
+                       m_setAsBackground,
+                       m_flip,
+                       m_mirrored,
+                       m_animation,
+                       m_recognizeHandwriting,
+                       m_imageOcr,
+                       m_imageSlice};
+
+    // Adding in display order; "Copy To Document" waits for desktop mode and "Edit" for the
+    // first update, which places both in their blocks.
+    addActions({m_cut, m_copy, m_paste, m_delete, m_clone, m_propertyEditor});
+    if (Settings::instance()->desktopModeActive)
+        addAction(m_copyToDocument);
+    m_separators.append(addSeparator());
+    m_penWidthEntry = addMenu(penWidthMenu);
+    m_penColorEntry = addMenu(penColorMenu);
+    m_fillColorEntry = addMenu(fillColorMenu);
+    m_separators.append(addSeparator());
+    m_groupEntry = addMenu(m_groupMenu);
+    m_orderEntry = addMenu(m_orderMenu);
+    m_alignEntry = addMenu(m_alignMenu);
+    addAction(m_voteSettings);
+    m_separators.append(addSeparator());
+    addAction(m_selectAll);
+    m_separators.append(addSeparator());
+    addActions({m_editHyperlink, m_readAloud, m_replay});
+    for (QAction *entry : qAsConst(m_objectActions)) {
+        if (entry != m_edit)
+            addAction(entry);
+    }
+    m_separators.append(addSeparator());
+
+    m_displayOrder = {m_cut,
+                      m_copy,
+                      m_paste,
+                      m_delete,
+                      m_clone,
+                      m_propertyEditor,
+                      m_copyToDocument,
+                      m_separators.at(0),
+                      m_penWidthEntry,
+                      m_penColorEntry,
+                      m_fillColorEntry,
+                      m_separators.at(1),
+                      m_groupEntry,
+                      m_orderEntry,
+                      m_alignEntry,
+                      m_voteSettings,
+                      m_separators.at(2),
+                      m_selectAll,
+                      m_separators.at(3),
+                      m_editHyperlink,
+                      m_readAloud,
+                      m_replay};
+    m_displayOrder += m_objectActions;
+    m_displayOrder.append(m_separators.at(4));
+}
+
+void ClassicAppMenu::connectActions()
+{
+    using Signal = void (ClassicAppMenu::*)();
+    const QList<QPair<QAction *, Signal>> commands = {
+            {m_cut, &ClassicAppMenu::cut},
+            {m_copy, &ClassicAppMenu::copy},
+            {m_paste, &ClassicAppMenu::paste},
+            {m_delete, &ClassicAppMenu::itemDelete},
+            {m_clone, &ClassicAppMenu::cloneItem},
+            {m_propertyEditor, &ClassicAppMenu::showPropertyBrowser},
+            {m_copyToDocument, &ClassicAppMenu::copyToDocument},
+            {m_group, &ClassicAppMenu::group},
+            {m_ungroup, &ClassicAppMenu::ungroup},
+            {m_toFront, &ClassicAppMenu::itemToFront},
+            {m_toTop, &ClassicAppMenu::itemToTop},
+            {m_toBottom, &ClassicAppMenu::itemToBottom},
+            {m_toBack, &ClassicAppMenu::itemToBack},
+            {m_voteSettings, &ClassicAppMenu::showVoteSettings},
+            {m_selectAll, &ClassicAppMenu::selectAll},
+            {m_editHyperlink, &ClassicAppMenu::editHyperLink},
+            {m_readAloud, &ClassicAppMenu::readAloud},
+            {m_replay, &ClassicAppMenu::replay},
+            {m_lock, &ClassicAppMenu::lock},
+            {m_edit, &ClassicAppMenu::editObject},
+            {m_center, &ClassicAppMenu::center},
+            {m_radius, &ClassicAppMenu::radius},
+            {m_inscribed, &ClassicAppMenu::inscribed},
+            {m_export, &ClassicAppMenu::itemExport},
+            {m_setAsBackground, &ClassicAppMenu::setAsBackground},
+            {m_flip, &ClassicAppMenu::reversal},
+            {m_mirrored, &ClassicAppMenu::mirrored},
+            {m_animation, &ClassicAppMenu::smartAnimation},
+            {m_recognizeHandwriting, &ClassicAppMenu::recognizeHandwriting},
+            {m_imageOcr, &ClassicAppMenu::imageOcr},
+            {m_imageSlice, &ClassicAppMenu::imageSlice},
+    };
+    for (const auto &command : commands)
+        connect(command.first, &QAction::triggered, this, command.second, Qt::UniqueConnection);
+}
+
+void ClassicAppMenu::placeEntries()
+{
+    if (actions() == m_displayOrder)
+        return;
+    for (QAction *entry : actions())
+        removeAction(entry);
+    addActions(m_displayOrder);
+}
+
+QSet<QAction *> ClassicAppMenu::hiddenFor(int type) const
+{
+    const ToolSelection::Tools group = ToolSelection::toolGroup(type);
+    switch (group) {
+    case ToolSelection::T_PEN:
+        return {m_edit, m_center, m_radius, m_inscribed, m_setAsBackground, m_fillColorEntry};
+    case ToolSelection::T_LINE:
+    case ToolSelection::T_MULTIMEDIA:
+    case ToolSelection::T_VIDEO_GIF:
+        return {m_recognizeHandwriting, m_edit,          m_center, m_radius, m_inscribed,
+                m_setAsBackground,      m_fillColorEntry};
+    case ToolSelection::T_GROUP:
+        return {m_edit, m_setAsBackground, m_center, m_radius, m_inscribed};
+    case ToolSelection::T_TEXT:
+    case ToolSelection::T_CHART:
+        return {m_recognizeHandwriting, m_setAsBackground, m_center, m_radius, m_inscribed};
+    case ToolSelection::T_TABLE:
+        return {m_edit, m_recognizeHandwriting, m_setAsBackground, m_center, m_radius, m_inscribed};
+    case ToolSelection::T_SHAPE:
+    case ToolSelection::T_COMPLEX_SHAPE: {
+        QSet<QAction *> hidden = {m_recognizeHandwriting, m_edit, m_setAsBackground};
+        if (type != ToolSelection::T_SHAPE_CIRCLE)
+            hidden += {m_center, m_radius};
+        if (group != ToolSelection::T_SHAPE)
+            hidden.insert(m_fillColorEntry);
+        if (type != ToolSelection::T_SHAPE_TRIANGLE
+            && type != ToolSelection::T_SHAPE_RIGHT_TRIANGLE)
+            hidden.insert(m_inscribed);
+        return hidden;
+    }
+    case ToolSelection::T_SHAPE_2DCOORDSYSTEM:
+    case ToolSelection::T_SHAPE_3DCOORDSYSTEM:
+        return {m_recognizeHandwriting, m_edit, m_setAsBackground, m_center, m_radius, m_inscribed};
+    case ToolSelection::T_IMAGE:
+        return {m_edit, m_center, m_radius, m_inscribed, m_fillColorEntry, m_recognizeHandwriting};
+    case ToolSelection::T_SCRATCHCARD:
+        return {m_recognizeHandwriting,
+                m_edit,
+                m_setAsBackground,
+                m_center,
+                m_radius,
+                m_inscribed,
+                m_animation,
+                m_export,
+                m_replay,
+                m_lock,
+                m_copyToDocument};
+    default:
+        return {};
+    }
+}
+
+void ClassicAppMenu::updateForSelection(const QList<int> &types)
+{
+    placeEntries();
+
+    const int count = types.size();
+    const bool desktopMode = Settings::instance()->desktopModeActive;
+    QSet<QAction *> shown;
+    if (count == 0) {
+        if (m_pasteEnabled)
+            shown.insert(m_paste);
+        shown.insert(m_selectAll);
+    } else {
+        shown = {m_cut,           m_copy,          m_paste,      m_delete,    m_clone,
+                 m_penWidthEntry, m_penColorEntry, m_orderEntry, m_selectAll, m_replay};
+        for (QAction *entry : qAsConst(m_objectActions)) {
+            if (entry != m_export && entry != m_imageOcr && entry != m_imageSlice)
+                shown.insert(entry);
+        }
+        if (desktopMode) {
+            shown.insert(m_copyToDocument);
+            shown.remove(m_setAsBackground);
+        }
+
+        if (count == 1) {
+            const int type = types.first();
+            const ToolSelection::Tools group = ToolSelection::toolGroup(type);
+            shown += {m_propertyEditor, m_editHyperlink, m_export};
+            if (group == ToolSelection::T_SHAPE)
+                shown.insert(m_fillColorEntry);
+            if (type == ToolSelection::T_GROUP)
+                shown.insert(m_groupEntry);
+            if (type == ToolSelection::T_TEXT && TextToSpeech::isAvailable())
+                shown.insert(m_readAloud);
+            if (group == ToolSelection::T_IMAGE)
+                shown.insert(m_imageOcr);
+            if (group == ToolSelection::T_IMAGE || group == ToolSelection::T_VIDEO_GIF)
+                shown.insert(m_imageSlice);
+        } else {
+            shown += {m_fillColorEntry, m_groupEntry, m_alignEntry};
+        }
+    }
+
+    bool hasVote = false;
+    for (int type : types) {
+        shown -= hiddenFor(type);
+        if (ToolSelection::toolGroup(type) == ToolSelection::T_VOTE)
+            hasVote = true;
+    }
+    // A vote can only be deleted or set up, whatever else is selected with it.
+    if (hasVote)
+        shown = {m_delete, m_voteSettings};
+
+    for (QAction *entry : qAsConst(m_displayOrder)) {
+        if (entry->isSeparator())
+            entry->setVisible(!hasVote);
+        else
+            entry->setVisible(shown.contains(entry));
+    }
+    m_paste->setEnabled(m_pasteEnabled);
+
+    connectActions();
+}
+
+void ClassicAppMenu::setPenWidth(int width)
+{
+    m_penWidth = width;
+    m_penWidthWidget->setWidth(width);
+}
+
+void ClassicAppMenu::setPenColor(const QColor &color)
+{
+    m_penColor = color;
+    if (m_penColor.alpha() < kOpaque)
+        m_penColor.setAlpha(kOpaque);
+    m_penPalette->setSelectedColor(m_penColor);
+}
+
+void ClassicAppMenu::setFillColor(const QColor &color)
+{
+    m_fillColor = color;
+    // Compared by value, so a transparent black of any colour spec counts as "no fill".
+    if (color.isValid() && color.rgba() == kNoFillColor.rgba()) {
+        m_fillPalette->setSelectedColor(QColor());
+        m_fillPalette->setOpacity(kOpaque);
+        return;
+    }
+    QColor opaque = color;
+    opaque.setAlpha(kOpaque);
+    m_fillPalette->setSelectedColor(opaque);
+    m_fillPalette->setOpacity(color.alpha());
+}
+
+QAction *ClassicAppMenu::action(const QString &text) const
+{
+    const QList<QAction *> own = m_displayOrder;
+    for (QAction *entry : own) {
+        if (!entry->isSeparator() && entry->text() == text)
+            return entry;
+    }
+    for (QAction *entry : own) {
+        if (!entry->menu())
+            continue;
+        const QList<QAction *> inner = entry->menu()->actions();
+        for (QAction *innerEntry : inner) {
+            if (innerEntry->text() == text)
+                return innerEntry;
+        }
+    }
+    return nullptr;
+}
+
+void ClassicAppMenu::pasteAvailable()
+{
+    m_pasteEnabled = true;
+}
+
+void ClassicAppMenu::pasteNotAvailable()
+{
+    m_pasteEnabled = false;
+}
+
+void ClassicAppMenu::widgetWidthChanged(int width)
+{
+    m_penWidth = width;
+    emit widthChanged(width);
+}
+
+void ClassicAppMenu::widgetPenColorChanged(QColor color)
+{
+    m_penColor = color;
+    emit penColorChanged(color);
+}
+
+void ClassicAppMenu::widgetFillColorChanged(QColor color)
+{
+    m_fillColor = color;
+    emit fillColorChanged(color);
+    emit objectFillChanged();
+}
+
+void ClassicAppMenu::widgetFillOpacityChanged(QColor color)
+{
+    m_fillColor = color;
+    emit fillColorChanged(color);
+}
