@@ -169,7 +169,11 @@ public:
     void processDroppedResource(const QString &text, const QPointF &scenePoint);
     void cancelResourceDownload(RemoteResourceManager *manager, const QString &itemId);
     void addDroppedFiles(const QString &text, const QPointF &scenePoint);
+    // The files of a drop: its addresses, or its text when it carries none.
+    void addDroppedMimeData(const QMimeData *mimeData, const QPointF &scenePoint);
     BObject *addDropItem(const QPointF &pos, const QString &text);
+    // Stops every video among the objects (a page left, objects cut).
+    void stopVideos(const BObjectList &objects);
     BObject *addSceneItemAt(const QPointF &scenePoint);
     MultiClick *multiClickItem() const;
     StrokeEraser *strokeEraser() const { return _strokeEraser.get(); }
@@ -299,6 +303,9 @@ public slots:
     void addWebPageObjectLink(QString url);
     void createImage(QPixmap &image);
     void inserScreeens(QList<QImage> screens);
+    void importedOfficePages(QList<QImage> pages);
+    void onImageThreadedLoaded();
+    void takeDesktopScreen();
 
     // Edit commands on the selection (viewcontroller_edit.cpp, viewcontroller_order.cpp).
     void itemCut();
@@ -452,6 +459,14 @@ private:
     QPointer<QWidget> _resourceProgress;
     QPointF _resourceDropPos;
     QList<QMetaObject::Connection> _resourceConnections;
+    // Inserting files (viewcontroller_insert.cpp).
+    BObject *makeTextFileObject(const QPointF &pos, const QString &path, const QString &ext);
+    void convertOfficeDocument(const QString &path);
+    BImage *ensureDesktopSnapshot();
+    void showResourceProgress(RemoteResourceManager *manager, const QString &itemId);
+    void removeResourceProgress();
+    void resourceDownloadFailed();
+    void resourceDownloadComplete(const QString &path, bool ok);
     // Set while a received change set is applied, so that nothing is sent back.
     bool _applyingIncoming = false;
     // The replay a peer asked for; a replay started here belongs to its bar.

@@ -729,7 +729,7 @@ void ViewController::sceneDrop(QGraphicsSceneDragDropEvent *event)
         qDebug() << "Refused dropped resource item from outside:" << text.left(kResourceKeyLength);
         return;
     }
-    addDroppedFiles(text, position);
+    addDroppedMimeData(mimeData, position);
 }
 
 bool ViewController::isResourceDrop(const QString &text) const
@@ -760,19 +760,12 @@ void ViewController::processDroppedResource(const QString &text, const QPointF &
     }
     _resourceDropPos = scenePoint;
     _resourceManager = manager;
-    // The progress window and the placing of the downloaded file come with the insertion of
-    // files; the drop starts the download and keeps the place for it.
+    cancelResourceDownload(nullptr, QString());
     _resourceConnections.append(connect(manager, &RemoteResourceManager::downloadComplete, this,
-                                        [this](const QString &path, bool ok) {
-                                            cancelResourceDownload(nullptr, QString());
-                                            if (ok)
-                                                addDropItem(_resourceDropPos, path);
-                                        }));
-    _resourceConnections.append(
-            connect(manager, &RemoteResourceManager::downloadFailed, this, [this]() {
-                qDebug() << "Download error";
-                cancelResourceDownload(nullptr, QString());
-            }));
+                                        &ViewController::resourceDownloadComplete));
+    _resourceConnections.append(connect(manager, &RemoteResourceManager::downloadFailed, this,
+                                        &ViewController::resourceDownloadFailed));
+    showResourceProgress(manager, itemId);
     manager->downloadFile(itemId, QString(), 0);
 }
 
@@ -789,16 +782,12 @@ void ViewController::addDroppedFiles(const QString &text, const QPointF &scenePo
 {
     const QStringList parts = text.split(kFileUrlPrefix, Qt::SkipEmptyParts, Qt::CaseSensitive);
     for (const QString &part : parts) {
-        const QString url = part.startsWith(kFileScheme) ? part : kFileUrlPrefix + part;
+        // Text drops may still end their entries with line breaks.
+        const QString entry = part.trimmed();
+        if (entry.isEmpty())
+            continue;
+        const QString url = entry.startsWith(kFileScheme) ? entry : kFileUrlPrefix + entry;
         addDropItem(scenePoint, url);
     }
 }
 
-BObject *ViewController::addDropItem(const QPointF &pos, const QString &text)
-{
-    // Files become page objects by their kind with the insertion of files; until then a drop
-    // is noted and nothing is placed.
-    Q_UNUSED(pos)
-    qDebug() << "Unsupported file type." << text;
-    return nullptr;
-}

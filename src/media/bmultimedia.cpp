@@ -116,7 +116,8 @@ BMultimedia::BMultimedia(const BMultimedia &other)
     : BImage(other)
 {
     setupItem();
-    m_autoplay = other.m_autoplay.load();
+    // A copy shows its first picture and waits, whether or not the original plays.
+    m_autoplay = false;
     m_loopPlayback = other.m_loopPlayback;
     m_defaultVolume = other.m_defaultVolume;
     m_volume = other.m_volume;

@@ -1,0 +1,310 @@
+#include "viewcontroller.h"
+
+#include "core/notification.h"
+#include "core/settings.h"
+#include "graphicsview.h"
+#include "media/bmultimedia.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "model/foreignhtml.h"
+#include "resources/remoteresourcemanager.h"
+#include "selection.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "widgets/dialogs/progressbarwidget.h"
+
+#include <QCursor>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+#include <QScreen>
+#include <QTextStream>
+#include <QUrl>
+
+// Files, drops and downloads that become page objects.
+
+namespace {
+const QString kDefaultGroup = QStringLiteral("Default");
+
+bool suffixIn(const QString &suffix, const QStringList &list)
+{
+    return list.contains(suffix, Qt::CaseInsensitive);
+}
+
+// Dropped text files come from anywhere; the locale's encoding is not theirs (under the C
+// locale it is Latin-1). UTF-8 unless a byte-order mark says otherwise.
+bool readTextFile(const QString &path, QString *text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream.setAutoDetectUnicode(true);
+    *text = stream.readAll();
+    return true;
+}
+} // namespace
+
+void ViewController::addDroppedMimeData(const QMimeData *mimeData, const QPointF &scenePoint)
+{
+    // A file manager drops "text/uri-list" (CR LF separated, percent-encoded, often without a
+    // plain-text form); the text is only a fallback for drops that carry no addresses.
+    if (mimeData->hasUrls()) {
+        const QList<QUrl> urls = mimeData->urls();
+        bool anyUrl = false;
+        for (const QUrl &url : urls) {
+            if (!url.isLocalFile()) {
+                qDebug() << "Dropped address is not a local file:" << url.scheme();
+                continue;
+            }
+            anyUrl = true;
+            addDropItem(scenePoint, url.toLocalFile());
+        }
+        if (anyUrl || !mimeData->hasText())
+            return;
+    }
+    addDroppedFiles(mimeData->text(), scenePoint);
+}
+
+BObject *ViewController::addDropItem(const QPointF &pos, const QString &text)
+{
+    if (!_currentPage)
+        return nullptr;
+    qDebug() << Q_FUNC_INFO << "pos:" << pos << (_view ? _view->mapToScene(pos.toPoint()) : pos)
+             << QCursor::pos() << text;
+    if (text.isEmpty()) {
+        qDebug() << "Mime data is empty!";
+        return nullptr;
+    }
+    Settings *settings = Settings::instance();
+    const QString path = QUrl::fromUserInput(text).toLocalFile();
+    if (!settings->isSupportedFile(path)) {
+        qDebug() << "Unsupported file type." << text;
+        return nullptr;
+    }
+
+    const QString ext = QFileInfo(path).suffix();
+    BObject *object = nullptr;
+    // A picture decoded on a worker thread is published once its pixels are there.
+    bool publishWhenLoaded = false;
+    if (suffixIn(ext, Settings::videoFormats()) || suffixIn(ext, Settings::soundFormats())) {
+        auto *media = new BMultimedia(QString(), false);
+        media->setAutoplay(true);
+        if (media->openAt(pos, path, true)) {
+            if (media->hasVideo())
+                connect(media, SIGNAL(requestRectUpdate()), this, SLOT(updateMediaPos()));
+            object = media;
+        } else {
+            delete media;
+        }
+    } else if (suffixIn(ext, settings->readableImageFormats())) {
+        auto *picture = new BImage(QString());
+        if (ext.contains(QLatin1String("GIF"), Qt::CaseInsensitive)) {
+            // An animation that does not decode would be an empty object saved with the page.
+            if (picture->loadAnimatedImage(pos, path) && !picture->contentRect().isEmpty())
+                object = picture;
+            else
+                delete picture;
+        } else if (picture->loadImageAt(pos, path, true)) {
+            Selection *frame = selection();
+            connect(picture, &BImage::requestRectUpdate, frame, &Selection::updateContentRect);
+            connect(picture, &BImage::requestRectUpdate, this, [this]() { updateMenuPos(); });
+            connect(picture, &BImage::imageThreadedLoaded, this,
+                    &ViewController::onImageThreadedLoaded);
+            publishWhenLoaded = picture->loadState() == BImage::Loading;
+            object = picture;
+        } else {
+            delete picture;
+        }
+    } else if (suffixIn(ext, Settings::officeFormats())) {
+        qDebug() << "Document format" << path;
+        convertOfficeDocument(path);
+        return nullptr;
+    } else if (ext.compare(QLatin1String("swf"), Qt::CaseInsensitive) == 0) {
+        addFileItem(path, pos.toPoint());
+        return nullptr;
+    } else if (suffixIn(ext, Settings::documentFormats())
+               || suffixIn(ext, Settings::galleryFormats())) {
+        emit settings->insertFile(path, false, true);
+        return nullptr;
+    }
+
+    if (!object && suffixIn(ext, Settings::webFormats()))
+        object = makeTextFileObject(pos, path, ext);
+
+    if (!object) {
+        qDebug() << "Error durring creation or Item not implemented:"
+                 << ToolSelection::instance()->currentTool();
+        return nullptr;
+    }
+    addToCurrentPage(object, publishWhenLoaded);
+    Selection *frame = selection();
+    frame->removeSelectedItems();
+    frame->addObject(object, false);
+    return object;
+}
+
+BObject *ViewController::makeTextFileObject(const QPointF &pos, const QString &path,
+                                            const QString &ext)
+{
+    QString content;
+    if (!readTextFile(path, &content))
+        return nullptr;
+    auto *text = new BText(QString());
+    text->moveBy(pos.x(), pos.y());
+    if (ext.contains(QLatin1String("HTM"), Qt::CaseInsensitive)) {
+        // A page from outside is treated like HTML from the clipboard: it must not make the
+        // text layout read local files or addresses that would then be saved and published.
+        if (!ForeignHtml::isAcceptableSize(content)) {
+            qDebug() << "Dropped HTML file too large:" << content.size();
+            delete text;
+            return nullptr;
+        }
+        text->setHtml(ForeignHtml::withoutOutsideResources(content));
+    } else {
+        text->setPlainText(content, true);
+    }
+    return text;
+}
+
+void ViewController::convertOfficeDocument(const QString &path)
+{
+    // The office converter comes with the foreign formats; until it is there the user is told
+    // that the file was not taken.
+    qDebug() << "No office converter available for" << path;
+    emit userMessage(
+            tr("Office documents cannot be converted: %1").arg(QFileInfo(path).fileName()));
+}
+
+void ViewController::importedOfficePages(QList<QImage> pages)
+{
+    const QPointF origin = _view ? _view->mapToScene(QPoint(0, 0)) : QPointF();
+    BDocument *document = _documentManager ? _documentManager->document() : nullptr;
+    if (!document) {
+        qDebug() << "Page list manager is NULL!";
+        return;
+    }
+    for (const QImage &page : qAsConst(pages)) {
+        BPage *added = document->addPage(QString(), kDefaultGroup);
+        if (!added) {
+            qDebug() << "Error adding page. Page is NULL!";
+            return;
+        }
+        // The picture lands on the new page, which the board now shows.
+        if (_currentPage != added)
+            setPage(added);
+        auto *picture = new BImage(QString());
+        picture->setPixmap(origin, QPixmap::fromImage(page));
+        addToCurrentPage(picture, false);
+    }
+    updatePagesList();
+}
+
+void ViewController::onImageThreadedLoaded()
+{
+    if (auto *picture = qobject_cast<BImage *>(sender()))
+        requestObjectPropertiesChanged(picture);
+}
+
+BImage *ViewController::ensureDesktopSnapshot()
+{
+    if (!_desktopSnapshot && _currentPage) {
+        _desktopSnapshot = new BImage(QString());
+        QGraphicsItem *item = _desktopSnapshot->graphicsItem();
+        item->setFlag(QGraphicsItem::ItemIsMovable, false);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        item->setFlag(QGraphicsItem::ItemIsFocusable, false);
+        _currentPage->addGraphicsItem(item);
+        item->hide();
+    }
+    return _desktopSnapshot;
+}
+
+void ViewController::takeDesktopScreen()
+{
+    BImage *snapshot = ensureDesktopSnapshot();
+    if (!snapshot)
+        return;
+    QScreen *screen = Settings::instance()->currentScreen();
+    if (!screen) {
+        qDebug() << "Unable to find screen!";
+    } else if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        qDebug() << "Desktop snapshot is not available under Wayland";
+        emit userMessage(tr("Taking a picture of the desktop is not available under Wayland."));
+    } else {
+        const QRect area = screen->geometry();
+        const QPixmap shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        const QPointF topLeft = _view ? _view->mapToScene(QPoint(0, 0)) : QPointF();
+        snapshot->setPixmap(topLeft, shot);
+    }
+    if (_view)
+        _view->show();
+    QGraphicsItem *item = snapshot->graphicsItem();
+    item->setZValue(0);
+    item->setVisible(true);
+}
+
+void ViewController::stopVideos(const BObjectList &objects)
+{
+    for (BObject *object : objects) {
+        if (object && object->objectType() == ToolSelection::T_VIDEO_VLC) {
+            if (auto *media = dynamic_cast<BMultimedia *>(object))
+                media->stop();
+        }
+    }
+}
+
+// Resource-bank downloads.
+
+void ViewController::showResourceProgress(RemoteResourceManager *manager, const QString &itemId)
+{
+    removeResourceProgress();
+    auto *progress = new ProgressBarWidget(toolWindowParent());
+    progress->setTitle(tr("Downloading resource"));
+    _resourceConnections.append(
+            connect(manager, &RemoteResourceManager::downloadProgressPercent, progress,
+                    [progress](double percent) { progress->setProgressValue(int(percent)); }));
+    QPointer<RemoteResourceManager> source(manager);
+    connect(progress, &ProgressBarWidget::cancelled, this, [this, source, itemId]() {
+        cancelResourceDownload(source, itemId);
+        removeResourceProgress();
+    });
+    _resourceProgress = progress;
+    progress->showWidget();
+}
+
+void ViewController::removeResourceProgress()
+{
+    if (!_resourceProgress)
+        return;
+    qDebug() << "Removing progress bar...";
+    QWidget *progress = _resourceProgress;
+    _resourceProgress = nullptr;
+    progress->disconnect(this);
+    progress->hide();
+    progress->deleteLater();
+}
+
+void ViewController::resourceDownloadFailed()
+{
+    qDebug() << "Download error";
+    cancelResourceDownload(nullptr, QString());
+    removeResourceProgress();
+    Notification::instance()->addNotification(Notification::Warning, tr("Error"),
+                                              tr("Downloading resource failed"));
+}
+
+void ViewController::resourceDownloadComplete(const QString &path, bool ok)
+{
+    qDebug() << "Resource downloaded";
+    cancelResourceDownload(nullptr, QString());
+    removeResourceProgress();
+    if (ok)
+        addDropItem(_resourceDropPos, path);
+}

@@ -1,0 +1,574 @@
+#include "board/viewcontroller.h"
+#include "boardrig.h"
+
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "common/virtualscreen.h"
+#include "core/notification.h"
+#include "core/notificationwidget.h"
+#include "core/settings.h"
+#include "media/bmultimedia.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "resources/remoteresourcemanager.h"
+#include "resources/resourcecontroller.h"
+#include "widgets/dialogs/progressbarwidget.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGraphicsSceneDragDropEvent>
+#include <QMimeData>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUndoStack>
+#include <QUrl>
+
+namespace {
+// A one-pixel GIF, written out byte for byte.
+const QByteArray kTinyGif = QByteArray::fromHex(
+        "47494638396101000100800000000000ffffff21f90401000000002c000000000100010000020244"
+        "01003b");
+const QString kX11Variable = QStringLiteral("TAVRIN_INSERT_X11");
+
+// An online source whose downloads copy a local file or fail, a moment after they start.
+class CopySource : public RemoteResourceManager
+{
+public:
+    CopySource(const QString &id, const QString &folder)
+        : RemoteResourceManager(id, folder)
+    {
+    }
+    void downloadFile(const QString &itemId, const QString &, int) override
+    {
+        QTimer::singleShot(50, this, [this, itemId]() {
+            if (fail) {
+                emit downloadFailed();
+                return;
+            }
+            emit downloadProgressPercent(100.0);
+            const QString target = localFileFor(itemId);
+            QFile::remove(target);
+            const bool ok = QFile::copy(sourceFile, target);
+            emit downloadComplete(target, ok);
+        });
+    }
+    void cancelDownload(const QString &itemId) override { cancelled.append(itemId); }
+    QString sourceFile;
+    bool fail = false;
+    QStringList cancelled;
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+} // namespace
+
+// Files, drops and results of tool windows that become page objects.
+class TestInsertFiles : public QObject, private BoardRig
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void swfBecomesALinkedPlaceholder();
+    void drops_data();
+    void drops();
+    void droppedPictureIsPublishedOnceLoaded();
+    void droppedHtmlKeepsNoOutsideReferences();
+    void boardDocumentIsHandedOn();
+    void mediaDrops_data();
+    void mediaDrops();
+    void copyOfPlayingVideoWaits();
+    void pictureRowsWrap();
+    void plotterPictureIsCentred();
+    void officePagesBecomePages();
+    void textLinkAndScreenshot();
+    void resourceDownload_data();
+    void resourceDownload();
+    void desktopSnapshotOnX11();
+    void videoFrameMovesOnlyOnce();
+
+private:
+    QString file(const QString &name) const { return m_files.filePath(name); }
+    QString makeMedia(const QString &name, const QStringList &input);
+    BObjectList newObjects(int before) const { return page()->objects().mid(before); }
+    // Where the object's content lies on the page, without the outline's margin.
+    QRectF boundsOf(BObject *object) const
+    {
+        QGraphicsItem *item = object->graphicsItem();
+        if (auto *picture = dynamic_cast<BImage *>(object))
+            return item->mapRectToScene(picture->contentRect());
+        return item->sceneBoundingRect();
+    }
+    QPointF topLeftOf(BObject *object) const { return boundsOf(object).topLeft(); }
+    int undoSteps() const { return document()->undoStack()->count(); }
+
+    QTemporaryDir m_files;
+    bool m_x11Child = false;
+};
+
+void TestInsertFiles::initTestCase()
+{
+    m_x11Child = qEnvironmentVariableIsSet(kX11Variable.toLatin1().constData());
+    QVERIFY(m_files.isValid());
+    buildBoard(QSize(1000, 600), QSize(1000, 600), true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    QImage photo(60, 40, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(file(QStringLiteral("photo.png"))));
+    QVERIFY(writeFile(file(QStringLiteral("anim.gif")), kTinyGif));
+    QVERIFY(writeFile(file(QStringLiteral("broken.gif")),
+                      QByteArrayLiteral("GIF89a not a picture")));
+    QVERIFY(writeFile(file(QStringLiteral("notes.txt")),
+                      QStringLiteral("Grüße – 日本\nzweite Zeile").toUtf8()));
+    QVERIFY(writeFile(file(QStringLiteral("page.htm")),
+                      QByteArrayLiteral("<p>Hallo <b>Welt</b></p><img src=\"/etc/hostname\">")));
+    QVERIFY(writeFile(file(QStringLiteral("huge.html")), QByteArray(4 * 1024 * 1024 + 10, 'a')));
+    QVERIFY(writeFile(file(QStringLiteral("notes.xyz")), QByteArrayLiteral("x")));
+    QVERIFY(writeFile(file(QStringLiteral("clip.SWF")), QByteArrayLiteral("FWS")));
+    QVERIFY(writeFile(file(QStringLiteral("lesson.tavrin")), QByteArrayLiteral("x")));
+}
+
+void TestInsertFiles::init()
+{
+    openDocument(QRectF(0, 0, 1000, 600));
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+}
+
+void TestInsertFiles::cleanup()
+{
+    closeDocument();
+}
+
+QString TestInsertFiles::makeMedia(const QString &name, const QStringList &input)
+{
+    const QString path = file(name);
+    if (QFile::exists(path))
+        return path;
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        return QString();
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                             QStringLiteral("error"), QStringLiteral("-y")}
+                         + input + QStringList{path});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return QString();
+    return path;
+}
+
+void TestInsertFiles::swfBecomesALinkedPlaceholder()
+{
+    const QString clip = file(QStringLiteral("clip.SWF"));
+    controller->addFileItem(clip);
+    QCOMPARE(page()->objects().size(), 1);
+    BObject *placeholder = page()->objects().first();
+    QVERIFY(dynamic_cast<BImage *>(placeholder));
+    QCOMPARE(placeholder->hyperlink(), QUrl::fromUserInput(clip).toString());
+    const QPointF centre = placeholder->graphicsItem()->sceneBoundingRect().center();
+    QVERIFY2(qAbs(centre.x() - 500) <= 1 && qAbs(centre.y() - 300) <= 1,
+             qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
+    QCOMPARE(controller->selection()->selectedObjects(), BObjectList{placeholder});
+
+    // A dropped clip goes the same way, centred on the drop point.
+    QFile::copy(clip, file(QStringLiteral("clip.swf")));
+    QVERIFY(!controller->addDropItem(
+            QPointF(200, 150), QUrl::fromLocalFile(file(QStringLiteral("clip.swf"))).toString()));
+    QCOMPARE(page()->objects().size(), 2);
+    BObject *dropped = page()->objects().last();
+    QCOMPARE(dropped->graphicsItem()->sceneBoundingRect().center(), QPointF(200, 150));
+    QCOMPARE(dropped->hyperlink(),
+             QUrl::fromUserInput(file(QStringLiteral("clip.swf"))).toString());
+}
+
+void TestInsertFiles::drops_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("animated picture") << "anim.gif" << int(ToolSelection::T_VIDEO_GIF) << "";
+    QTest::newRow("picture that does not decode")
+            << "broken.gif" << -1 << "Error durring creation or Item not implemented:";
+    QTest::newRow("missing picture")
+            << "gone.png" << -1 << "Error durring creation or Item not implemented:";
+    QTest::newRow("plain text") << "notes.txt" << int(ToolSelection::T_TEXT) << "";
+    QTest::newRow("web page") << "page.htm" << int(ToolSelection::T_TEXT) << "";
+    QTest::newRow("web page too large") << "huge.html" << -1 << "Dropped HTML file too large:";
+    QTest::newRow("unknown kind") << "notes.xyz" << -1 << "Unsupported file type.";
+    QTest::newRow("office document") << "lesson.docx" << -1 << "Document format";
+}
+
+void TestInsertFiles::drops()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QString, logLine);
+    QSignalSpy published(controller, &ViewController::documentUpdate);
+    LogCapture log;
+    BObject *object
+            = controller->addDropItem(QPointF(120, 80), QUrl::fromLocalFile(file(name)).toString());
+    if (!logLine.isEmpty())
+        QVERIFY2(log.contains(logLine), qPrintable(log.lines.join(QLatin1Char('\n'))));
+    if (type < 0) {
+        QVERIFY(!object);
+        QVERIFY(page()->objects().isEmpty());
+        QCOMPARE(published.count(), 0);
+        return;
+    }
+    QVERIFY(object);
+    QCOMPARE(page()->objects(), BObjectList{object});
+    QCOMPARE(int(object->objectType()), type);
+    QCOMPARE(topLeftOf(object), QPointF(120, 80));
+    QCOMPARE(controller->selection()->selectedObjects(), BObjectList{object});
+    // Objects that are complete when made are published at once, as one undo step.
+    QCOMPARE(published.count(), 1);
+    QCOMPARE(undoSteps(), 1);
+    if (name == QLatin1String("notes.txt")) {
+        auto *text = dynamic_cast<BText *>(object);
+        QCOMPARE(text->plainText(), QStringLiteral("Grüße – 日本\nzweite Zeile"));
+    }
+}
+
+void TestInsertFiles::droppedPictureIsPublishedOnceLoaded()
+{
+    QSignalSpy published(controller, &ViewController::documentUpdate);
+    BObject *object = controller->addDropItem(
+            QPointF(30, 40), QUrl::fromLocalFile(file(QStringLiteral("photo.png"))).toString());
+    auto *picture = dynamic_cast<BImage *>(object);
+    QVERIFY(picture);
+    QCOMPARE(page()->objects().size(), 1);
+    QCOMPARE(published.count(), 0);
+    QCOMPARE(undoSteps(), 0);
+    QTRY_COMPARE(published.count(), 1);
+    QCOMPARE(undoSteps(), 1);
+    QCOMPARE(picture->pixmap().size(), QSize(60, 40));
+    QCOMPARE(topLeftOf(picture), QPointF(30, 40));
+
+    // The one undo step takes the whole picture back.
+    document()->undoStack()->undo();
+    QVERIFY(page()->objects().isEmpty());
+}
+
+void TestInsertFiles::droppedHtmlKeepsNoOutsideReferences()
+{
+    auto *text = dynamic_cast<BText *>(controller->addDropItem(
+            QPointF(0, 0), QUrl::fromLocalFile(file(QStringLiteral("page.htm"))).toString()));
+    QVERIFY(text);
+    QCOMPARE(text->plainText().trimmed(), QStringLiteral("Hallo Welt"));
+    const QString html = text->document()->toHtml();
+    QVERIFY(html.contains(QStringLiteral("font-weight")));
+    QVERIFY(!html.contains(QStringLiteral("hostname")));
+    QVERIFY(!html.contains(QStringLiteral("<img")));
+}
+
+void TestInsertFiles::boardDocumentIsHandedOn()
+{
+    QSignalSpy inserted(Settings::instance(), &Settings::insertFile);
+    const QString lesson = file(QStringLiteral("lesson.tavrin"));
+    QVERIFY(!controller->addDropItem(QPointF(5, 5), QUrl::fromLocalFile(lesson).toString()));
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.first(), (QVariantList{lesson, false, true}));
+    QVERIFY(page()->objects().isEmpty());
+}
+
+void TestInsertFiles::mediaDrops_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::newRow("sound") << "song.ogg" << int(ToolSelection::T_AUDIO_VLC);
+    QTest::newRow("video") << "clip.webm" << int(ToolSelection::T_VIDEO_VLC);
+    QTest::newRow("media that cannot be opened") << "absent.ogg" << -1;
+}
+
+void TestInsertFiles::mediaDrops()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QString path = file(name);
+    if (name == QLatin1String("song.ogg"))
+        path = makeMedia(name, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                QStringLiteral("sine=frequency=440:duration=1"),
+                                QStringLiteral("-c:a"), QStringLiteral("libvorbis")});
+    else if (name == QLatin1String("clip.webm"))
+        path = makeMedia(name, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                QStringLiteral("testsrc=duration=1:size=160x120:rate=10"),
+                                QStringLiteral("-c:v"), QStringLiteral("libvpx")});
+    if (path.isEmpty())
+        QSKIP("ffmpeg cannot make the media file here");
+
+    LogCapture log;
+    BObject *object
+            = controller->addDropItem(QPointF(50, 60), QUrl::fromLocalFile(path).toString());
+    if (type < 0) {
+        QVERIFY(!object);
+        QVERIFY(page()->objects().isEmpty());
+        QVERIFY(log.contains(QStringLiteral("Error durring creation or Item not implemented:")));
+        return;
+    }
+    auto *media = dynamic_cast<BMultimedia *>(object);
+    QVERIFY(media);
+    QCOMPARE(int(media->objectType()), type);
+    QVERIFY(media->autoplay());
+    QCOMPARE(page()->objects(), BObjectList{object});
+    QCOMPARE(media->mediaUrl().isEmpty(), false);
+    QCOMPARE(undoSteps(), 1);
+}
+
+void TestInsertFiles::copyOfPlayingVideoWaits()
+{
+    const QString path
+            = makeMedia(QStringLiteral("clip.webm"),
+                        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc=duration=1:size=160x120:rate=10"),
+                         QStringLiteral("-c:v"), QStringLiteral("libvpx")});
+    if (path.isEmpty())
+        QSKIP("ffmpeg cannot make the media file here");
+    auto *video = dynamic_cast<BMultimedia *>(
+            controller->addDropItem(QPointF(0, 0), QUrl::fromLocalFile(path).toString()));
+    QVERIFY(video && video->autoplay());
+    std::unique_ptr<BObject> copy(video->clone());
+    auto *copiedVideo = dynamic_cast<BMultimedia *>(copy.get());
+    QVERIFY(copiedVideo);
+    QVERIFY(!copiedVideo->autoplay());
+    QCOMPARE(copiedVideo->sourcePath(), video->sourcePath());
+
+    // Leaving the page stops its videos: stopped videos are paused at the start.
+    controller->stopVideos(BObjectList{video});
+    QTRY_VERIFY(!video->isPlaying());
+}
+
+void TestInsertFiles::pictureRowsWrap()
+{
+    Settings::instance()->classicMode = false;
+    QList<QImage> screens;
+    for (int i = 0; i < 5; ++i) {
+        QImage screen(400, 100, QImage::Format_RGB32);
+        screen.fill(QColor(40 * i, 80, 120));
+        screens.append(screen);
+    }
+    const QPointF origin = controller->insertOrigin();
+    controller->inserScreeens(screens);
+    const BObjectList pictures = page()->objects();
+    QCOMPARE(pictures.size(), 5);
+    const QList<QPointF> expected{QPointF(0, 0), QPointF(440, 0), QPointF(0, 110),
+                                  QPointF(440, 110), QPointF(0, 220)};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(topLeftOf(pictures.at(i)), origin + expected.at(i));
+    QVERIFY(controller->selection()->selectedObjects().isEmpty());
+}
+
+void TestInsertFiles::plotterPictureIsCentred()
+{
+    QPixmap plot(600, 300);
+    plot.fill(Qt::yellow);
+    controller->createImage(plot);
+    QCOMPARE(page()->objects().size(), 1);
+    const QRectF bounds = boundsOf(page()->objects().first());
+    QCOMPARE(bounds.size(), QSizeF(300, 150));
+    QCOMPARE(bounds.center(), QPointF(500, 300));
+
+    LogCapture log;
+    QPixmap none;
+    controller->createImage(none);
+    QVERIFY(log.contains(QStringLiteral("item null")));
+    QCOMPARE(page()->objects().size(), 1);
+}
+
+void TestInsertFiles::officePagesBecomePages()
+{
+    const int pagesBefore = document()->pageCount();
+    QList<QImage> pages;
+    for (int i = 0; i < 3; ++i) {
+        QImage picture(200, 280, QImage::Format_RGB32);
+        picture.fill(QColor(10, 60 * i, 30));
+        pages.append(picture);
+    }
+    const QPointF origin = view->mapToScene(QPoint(0, 0));
+    controller->importedOfficePages(pages);
+    QCOMPARE(document()->pageCount(), pagesBefore + 3);
+    for (int i = pagesBefore; i < pagesBefore + 3; ++i) {
+        BPage *added = document()->pages().at(i);
+        QCOMPARE(added->pageGroup(), QStringLiteral("Default"));
+        QCOMPARE(added->objects().size(), 1);
+        auto *picture = dynamic_cast<BImage *>(added->objects().first());
+        QVERIFY(picture);
+        QCOMPARE(picture->pixmap().toImage().pixelColor(5, 5),
+                 QColor(10, 60 * (i - pagesBefore), 30));
+        QCOMPARE(topLeftOf(picture), origin);
+    }
+
+    // Without a document there is nowhere to put them.
+    controller->setDocumentManager(nullptr);
+    LogCapture log;
+    controller->importedOfficePages(pages);
+    QVERIFY(log.contains(QStringLiteral("Page list manager is NULL!")));
+    controller->setDocumentManager(documents.get());
+}
+
+void TestInsertFiles::textLinkAndScreenshot()
+{
+    Settings *settings = Settings::instance();
+    settings->defaultFont = QFont(QStringLiteral("Liberation Serif"), 31);
+    settings->textColor = QColor(200, 10, 10);
+
+    controller->addScreenshot(QImage(QSize(120, 90), QImage::Format_RGB32));
+    BObject *screenshot = page()->objects().last();
+    QCOMPARE(topLeftOf(screenshot), QPointF(0, 0));
+    QCOMPARE(controller->selection()->selectedObjects(), BObjectList{screenshot});
+
+    controller->addTextItem(QStringLiteral("<p>Ergebnis: 42</p>"));
+    auto *text = dynamic_cast<BText *>(page()->objects().last());
+    QVERIFY(text);
+    QCOMPARE(text->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(text->font().pointSize(), 31);
+    QCOMPARE(text->defaultTextColor(), QColor(200, 10, 10));
+    QCOMPARE(text->plainText().trimmed(), QStringLiteral("Ergebnis: 42"));
+    // The viewport's centre as a whole pixel, used as a page point.
+    const QPointF centre(view->viewport()->rect().center());
+    QCOMPARE(text->mapToScene(QPointF(0, 0)), centre);
+    // The text leaves the selection as it was.
+    QCOMPARE(controller->selection()->selectedObjects(), BObjectList{screenshot});
+
+    controller->addWebPageObjectLink(QStringLiteral("https://example.org"));
+    BObject *link = page()->objects().last();
+    QCOMPARE(link->hyperlink(), QStringLiteral("ihttps://example.org"));
+    QCOMPARE(topLeftOf(link), centre);
+    QCOMPARE(page()->objects().size(), 3);
+}
+
+void TestInsertFiles::resourceDownload_data()
+{
+    QTest::addColumn<bool>("fail");
+    QTest::newRow("completed") << false;
+    QTest::newRow("failed") << true;
+}
+
+void TestInsertFiles::resourceDownload()
+{
+    QFETCH(bool, fail);
+    QTemporaryDir downloads;
+    CopySource source(QStringLiteral("COPY"), downloads.path());
+    source.sourceFile = file(QStringLiteral("anim.gif"));
+    source.fail = fail;
+    ResourceController::instance()->addResourceManager(&source);
+    Notification::instance()->removeAll();
+
+    QMimeData mimeData;
+    const QString item = QStringLiteral("COPY>item.gif");
+    mimeData.setText(item);
+    mimeData.setData(RemoteResourceManager::dropMimeType(), item.toUtf8());
+    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+    drop.setMimeData(&mimeData);
+    drop.setScenePos(QPointF(300, 200));
+    QApplication::sendEvent(page(), &drop);
+
+    auto visibleProgress = [this]() {
+        int shown = 0;
+        for (ProgressBarWidget *progress : window->findChildren<ProgressBarWidget *>())
+            shown += progress->isVisible() ? 1 : 0;
+        return shown;
+    };
+    QCOMPARE(visibleProgress(), 1);
+    QTRY_COMPARE(window->findChildren<ProgressBarWidget *>().size(), 0);
+
+    if (fail) {
+        QVERIFY(page()->objects().isEmpty());
+        bool told = false;
+        for (NotificationWidget *toast : Notification::instance()->notifications())
+            told = told
+                   || (toast->title() == QStringLiteral("Error")
+                       && toast->message() == QStringLiteral("Downloading resource failed"));
+        QVERIFY(told);
+    } else {
+        QCOMPARE(page()->objects().size(), 1);
+        QCOMPARE(topLeftOf(page()->objects().first()), QPointF(300, 200));
+    }
+    // Later signals of the source no longer reach the board.
+    emit source.downloadComplete(file(QStringLiteral("anim.gif")), true);
+    QCOMPARE(page()->objects().size(), fail ? 0 : 1);
+}
+
+void TestInsertFiles::desktopSnapshotOnX11()
+{
+    if (!m_x11Child) {
+        // The picture of the desktop needs a real X server: this test runs again under Xvfb.
+        if (!VirtualScreen::missingTools().isEmpty())
+            QSKIP("Xvfb is not available");
+        VirtualScreen screen;
+        QVERIFY(screen.start(800, 600));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), screen.display());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(kX11Variable, QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("desktopSnapshotOnX11")});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+        return;
+    }
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    view->centerOn(QPointF(600, 400));
+    const QPointF topLeft = view->mapToScene(QPoint(0, 0));
+    controller->takeDesktopScreen();
+    BImage *snapshot = nullptr;
+    for (QGraphicsItem *item : page()->items()) {
+        auto *picture = dynamic_cast<BImage *>(item);
+        if (picture && !page()->objects().contains(picture))
+            snapshot = picture;
+    }
+    QVERIFY(snapshot);
+    QVERIFY(snapshot->isVisible());
+    QCOMPARE(snapshot->zValue(), 0.0);
+    QCOMPARE(snapshot->pixmap().size(), QGuiApplication::primaryScreen()->geometry().size());
+    QCOMPARE(topLeftOf(snapshot), topLeft);
+}
+
+void TestInsertFiles::videoFrameMovesOnlyOnce()
+{
+    if (controller->metaObject()->indexOfSlot("updateMediaPos()") < 0)
+        QSKIP("the board does not adjust media frames");
+    const QString path
+            = makeMedia(QStringLiteral("clip.webm"),
+                        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc=duration=1:size=160x120:rate=10"),
+                         QStringLiteral("-c:v"), QStringLiteral("libvpx")});
+    if (path.isEmpty())
+        QSKIP("ffmpeg cannot make the media file here");
+    auto *video = dynamic_cast<BMultimedia *>(
+            controller->addDropItem(QPointF(100, 100), QUrl::fromLocalFile(path).toString()));
+    QVERIFY(video);
+    Selection *frame = controller->selection();
+    QCOMPARE(frame->selectedObjects(), BObjectList{video});
+    // The first size report fits the frame to the video.
+    emit video->requestRectUpdate();
+    const QRectF fitted = frame->sceneBoundingRect();
+    video->moveBy(40, 30);
+    // A later one leaves the frame where the first one put it.
+    emit video->requestRectUpdate();
+    QCOMPARE(frame->sceneBoundingRect(), fitted);
+    // An explicit refit would have moved it.
+    frame->updateContentRect();
+    QVERIFY(frame->sceneBoundingRect() != fitted);
+}
+
+TAVRIN_TEST_MAIN(TestInsertFiles)
+#include "tst_insertfiles.moc"
