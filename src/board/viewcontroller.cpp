@@ -62,6 +62,12 @@ ViewController::ViewController(QObject *parent)
     connect(&_resizeTimer, &QTimer::timeout, this, &ViewController::resizeFinished);
     connect(Settings::instance(), &Settings::updateCurrentPageBackground, this,
             &ViewController::updateCurrentPageBackground);
+    connect(Settings::instance(), &Settings::updateDefaultBackground, this,
+            &ViewController::updateDefaultBackground);
+    ToolSelection *tools = ToolSelection::instance();
+    connect(tools, &ToolSelection::sceneBgChanged, this, &ViewController::setBackground);
+    connect(tools, &ToolSelection::showClassicMenu, this,
+            qOverload<>(&ViewController::classicAppContextMenu));
     g_controller = this;
     BoardViewAccess::setRegistered(this);
     ObjectEditingAccess::setRegistered(this);
@@ -133,8 +139,9 @@ void ViewController::setView(GraphicsView *newView)
     Selection *frame = selection();
     frame->hide();
     frame->setHandleScale(_viewScale);
-    // The classic context menu is wired here once it exists.
-    if (!Settings::instance()->classicMode)
+    if (Settings::instance()->classicMode)
+        setClassicMenu();
+    else
         setModernMenu();
     _view->setTransformationAnchor(QGraphicsView::NoAnchor);
     _view->setResizeAnchor(QGraphicsView::NoAnchor);

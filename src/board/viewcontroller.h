@@ -20,6 +20,8 @@
 class BDocument;
 class BObjectAnimation;
 class ChartConfig;
+class ClassicContextMenu;
+class ItemSetAsBackgroundWidget;
 class Compass;
 class Calculator;
 class PhysicalShowClassic;
@@ -93,7 +95,8 @@ public:
     void requestObjectPropertiesChanged(BObject *object) override;
     // Records the edit of these objects as one undo step and publishes their new records.
     void requestObjectPropertiesChanged(BObjectList objects);
-    void requestObjectPropertiesChanged()
+    // A slot, so that the classic menu's notices reach it by name.
+    Q_SLOT void requestObjectPropertiesChanged()
     {
         requestObjectPropertiesChanged(static_cast<BObject *>(nullptr));
     }
@@ -132,6 +135,16 @@ public:
     // the current view (viewcontroller_menus.cpp).
     void setModernMenu();
     SelectionMenu *selectionMenu() const;
+    // The classic interface's right-click menu takes over from the touch column; the menu
+    // itself is made on the first right click (viewcontroller_menus.cpp).
+    void setClassicMenu();
+    // Switches between the classic context menu and the touch column; nothing without a page.
+    void setMenuMode(bool classic);
+    // The classic bar's "Context Menu" entry, handed on to the selection frame.
+    void setSelectionContextMenuWidget(QObject *widget);
+    // Called after the main window switched between the board and the desktop overlay: the
+    // tool windows follow the controller's new parent.
+    void setDesktopMode(bool on);
     // The size of the panel open from the touch menu bar; 0 while the bar is hidden or no
     // panel is open.
     int openPanelWidth() const;
@@ -280,6 +293,20 @@ public slots:
     void showVoteSettings();
     void voteEditingFinished(bool accepted);
     void readAloud(QString text);
+
+    // Page backgrounds and object editors (viewcontroller_background.cpp).
+    void setAsBackground();
+    void setImageAsBackground(QString imgId);
+    void setBackground();
+    void updateDefaultBackground(bool save);
+    void textEdit();
+    void editObject();
+    void chartEdit(BObject *object);
+    void updateMediaPos();
+    void updateObjectParent(BObject *object);
+    // The classic right-click menu at the pointer; the point is not used.
+    void classicAppContextMenu(QPoint pos);
+    void classicAppContextMenu();
 
     // Objects from instrument results (viewcontroller_results.cpp).
     void createLine(QLineF line);
@@ -494,6 +521,16 @@ private:
     BPath *makeToolPath(ToolSelection::Tools type) const;
     QPointF viewportCentre() const;
     void closeSpeechToText();
+    // Desktop mode: an instrument follows the controller's parent and stays under the touch bar.
+    void reparentToolWindow(QWidget *window);
+    // The classic menu, made and wired on first need; null while none is registered.
+    ClassicContextMenu *classicContextMenu();
+    void wireClassicMenu();
+    // The current page's record as a background change carries it.
+    BProperties pageBackgroundRecord() const;
+    ClassicContextMenu *_classicAppMenu = nullptr;
+    bool _classicMenuActive = false;
+    QPointer<ItemSetAsBackgroundWidget> _itemAsBgWidget;
     QPointer<CoordinateSettingsWidget> _coordinateWidget;
     QPointer<Protractor> _protractor;
     QPointer<GeoProtractor> _geoProtractor;

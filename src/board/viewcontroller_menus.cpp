@@ -1,10 +1,25 @@
 #include "viewcontroller.h"
 
+#include "boardwindowfactory.h"
+#include "classiccontextmenu.h"
+#include "core/settings.h"
 #include "graphicsview.h"
+#include "instruments/compass.h"
+#include "instruments/geoprotractor.h"
+#include "instruments/protractor.h"
+#include "instruments/protractortoggleable.h"
+#include "instruments/ruler.h"
+#include "instruments/triangle.h"
+#include "model/bimage.h"
+#include "model/objectclipboard.h"
+#include "presentation/mandalasettingswidget.h"
 #include "selection.h"
 #include "selectionmenu.h"
+#include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
+#include <QCursor>
 #include <QDebug>
+#include <QMenu>
 
 // The touch interface's command column beside the selection, wired once to the edit commands.
 
@@ -50,11 +65,13 @@ void ViewController::setModernMenu()
         connect(menu, &SelectionMenu::smartAnimation, this, &ViewController::itemSmartAnimation);
         connect(menu, &SelectionMenu::copyToDocument, this, &ViewController::itemCopyToDocument);
         connect(menu, &SelectionMenu::showVoteSettings, this, &ViewController::showVoteSettings);
-        // Vote settings, hyperlinks, export, backgrounds, object editors, reading aloud,
-        // handwriting, OCR, slicing, flow-chart notes and mind maps connect their rows here as
-        // those commands are built.
+        connect(menu, &SelectionMenu::setAsBackground, this, &ViewController::setAsBackground);
+        connect(menu, &SelectionMenu::editObject, this, &ViewController::editObject);
+        // Hyperlinks, export, reading aloud, handwriting, OCR, slicing, flow-chart notes and
+        // mind maps connect their rows here as those commands are built.
     }
     _selectionMenu->hide();
+    frame->setWidgetMenu(nullptr);
     frame->setSelectionMenu(_selectionMenu);
 }
 
@@ -85,4 +102,211 @@ int ViewController::openPanelWidth() const
 int ViewController::openPanelHeight() const
 {
     return askTouchMenu(_modernMenu, "visibleToolButtonWidth");
+}
+
+// The classic interface: a right-click menu on the view drives the same edit commands.
+
+void ViewController::setClassicMenu()
+{
+    qDebug() << Q_FUNC_INFO;
+    Selection *frame = selection();
+    if (!frame->selectedObjects().isEmpty())
+        frame->removeSelectedItems();
+    _classicMenuActive = true;
+    if (_view) {
+        if (_view->contextMenuPolicy() != Qt::CustomContextMenu)
+            _view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(_view, SIGNAL(customContextMenuRequested(QPoint)), this,
+                SLOT(classicAppContextMenu(QPoint)), Qt::UniqueConnection);
+    }
+    frame->setSelectionMenu(nullptr);
+    // Making the menu costs start-up time; until the first right click there is nothing to
+    // wire.
+    if (ClassicContextMenu::existing())
+        wireClassicMenu();
+}
+
+ClassicContextMenu *ViewController::classicContextMenu()
+{
+    if (!_classicAppMenu) {
+        _classicAppMenu = ClassicContextMenu::instance();
+        if (!_classicAppMenu)
+            return nullptr;
+        wireClassicMenu();
+    }
+    return _classicAppMenu;
+}
+
+void ViewController::wireClassicMenu()
+{
+    _classicAppMenu = ClassicContextMenu::instance();
+    QMenu *menu = _classicAppMenu ? _classicAppMenu->menu() : nullptr;
+    if (!menu)
+        return;
+    static const char *const kCommands[][2] = {
+        {SIGNAL(cut()), SLOT(itemCut())},
+        {SIGNAL(copy()), SLOT(itemCopy())},
+        {SIGNAL(paste()), SLOT(itemPaste())},
+        {SIGNAL(itemDelete()), SLOT(itemDelete())},
+        {SIGNAL(showVoteSettings()), SLOT(showVoteSettings())},
+        {SIGNAL(selectAll()), SLOT(itemSelectAll())},
+        {SIGNAL(group()), SLOT(itemGroup())},
+        {SIGNAL(ungroup()), SLOT(itemUnGroup())},
+        {SIGNAL(itemToBack()), SLOT(itemToBack())},
+        {SIGNAL(itemToBottom()), SLOT(itemToBottom())},
+        {SIGNAL(itemToFront()), SLOT(itemToFront())},
+        {SIGNAL(itemToTop()), SLOT(itemToTop())},
+        {SIGNAL(center()), SLOT(itemCenter())},
+        {SIGNAL(radius()), SLOT(itemRadius())},
+        {SIGNAL(inscribed()), SLOT(itemInscribed())},
+        {SIGNAL(setAsBackground()), SLOT(setAsBackground())},
+        {SIGNAL(editObject()), SLOT(editObject())},
+        {SIGNAL(lock()), SLOT(itemLock())},
+        {SIGNAL(replay()), SLOT(itemReplay())},
+        {SIGNAL(cloneItem()), SLOT(itemClone())},
+        {SIGNAL(mirrored()), SLOT(itemMirrored())},
+        {SIGNAL(reversal()), SLOT(itemReversal())},
+        {SIGNAL(smartAnimation()), SLOT(itemSmartAnimation())},
+        {SIGNAL(copyToDocument()), SLOT(itemCopyToDocument())},
+        // Export, hyperlinks, reading aloud, handwriting, OCR and slicing join here as those
+        // commands are built.
+    };
+    for (const auto &row : kCommands)
+        connect(menu, row[0], this, row[1], Qt::UniqueConnection);
+    connect(this, SIGNAL(pasteAvailable()), menu, SLOT(pasteAvailable()), Qt::UniqueConnection);
+    connect(this, SIGNAL(pasteNotAvailable()), menu, SLOT(pasteNotAvailable()),
+            Qt::UniqueConnection);
+    if (_view)
+        connect(menu, SIGNAL(aboutToHide()), _view, SLOT(setFocus()), Qt::UniqueConnection);
+
+    // The style rows: the setters publish nothing, the end of a drag or a pick publishes
+    // once. Made again on every switch, so the earlier ones go first and none doubles.
+    static const char *const kStyle[][2] = {
+        {SIGNAL(widthChanged(int)), SLOT(itemSetPenWidth(int))},
+        {SIGNAL(objectBorderChanged()), SLOT(requestObjectPropertiesChanged())},
+        {SIGNAL(penColorChanged(QColor)), SLOT(itemSetPenColor(QColor))},
+        {SIGNAL(fillColorChanged(QColor)), SLOT(itemSetFillColor(QColor))},
+        {SIGNAL(objectFillChanged()), SLOT(requestObjectPropertiesChanged())},
+    };
+    for (const auto &row : kStyle) {
+        disconnect(menu, row[0], this, row[1]);
+        connect(menu, row[0], this, row[1]);
+    }
+
+    Selection *frame = selection();
+    frame->setSelectionMenu(nullptr);
+    frame->setWidgetMenu(_classicAppMenu);
+    if (_objectClipboard && _objectClipboard->hasObjects())
+        QMetaObject::invokeMethod(menu, "pasteAvailable");
+}
+
+void ViewController::classicAppContextMenu(QPoint pos)
+{
+    Q_UNUSED(pos)
+    classicAppContextMenu();
+}
+
+void ViewController::classicAppContextMenu()
+{
+    // A replay or a viewer holds the board; no command may start from here.
+    if (Settings::instance()->paintingUiBlocked)
+        return;
+    ClassicContextMenu *contextMenu = classicContextMenu();
+    if (!contextMenu || !contextMenu->menu()) {
+        qDebug() << "The classic context menu is not available";
+        return;
+    }
+    Selection *frame = selection();
+    const BObjectList selected = frame->selectedObjects();
+    contextMenu->updateForSelection(Selection::objectTypesOf(selected));
+    if (!selected.isEmpty()) {
+        BObject *first = selected.first();
+        contextMenu->setPenWidth(qRound(first->pen().widthF()));
+        contextMenu->setPenColor(first->pen().color());
+        contextMenu->setFillColor(first->brush().color());
+    }
+    frame->restoreObjectsOpacity();
+    contextMenu->menu()->exec(QCursor::pos());
+}
+
+void ViewController::setMenuMode(bool classic)
+{
+    if (!_currentPage)
+        return;
+    if (classic) {
+        setClassicMenu();
+        return;
+    }
+    if (_view)
+        disconnect(_view, SIGNAL(customContextMenuRequested(QPoint)), this,
+                   SLOT(classicAppContextMenu(QPoint)));
+    _classicMenuActive = false;
+    setModernMenu();
+}
+
+void ViewController::setSelectionContextMenuWidget(QObject *widget)
+{
+    selection()->setContextMenuPanel(qobject_cast<QWidget *>(widget));
+}
+
+// Desktop mode.
+
+void ViewController::reparentToolWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    QWidget *newParent = toolWindowParent();
+    const bool wasVisible = window->isVisible();
+    window->setParent(newParent, window->windowFlags());
+    if (newParent && newParent->objectName() == QLatin1String("appMode") && _modernMenu
+        && _modernMenu->parentWidget() == newParent)
+        window->stackUnder(_modernMenu);
+    if (wasVisible)
+        window->show();
+}
+
+void ViewController::setDesktopMode(bool on)
+{
+    if (_desktopSnapshot && _desktopSnapshot->graphicsItem())
+        _desktopSnapshot->graphicsItem()->hide();
+
+    QWidget *newParent = toolWindowParent();
+    // Dialogs keep their own window flags; only the owner changes.
+    const auto moveWindow = [newParent](QWidget *window) {
+        if (!window || window->parentWidget() == newParent)
+            return;
+        const bool wasVisible = window->isVisible();
+        window->setParent(newParent, window->windowFlags());
+        if (wasVisible)
+            window->show();
+    };
+    if (_itemAsBgWidget)
+        _itemAsBgWidget->setParentWidget(newParent);
+    moveWindow(_textSearchDialog);
+    if (_mandalaSettings)
+        _mandalaSettings->setParentWidget(newParent);
+
+    ToolSelection *tools = ToolSelection::instance();
+    if (on) {
+        if (_view)
+            _view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        connect(tools, &ToolSelection::currentToolChanged, this,
+                &ViewController::desktopToolChanged, Qt::UniqueConnection);
+    } else {
+        disconnect(tools, &ToolSelection::currentToolChanged, this,
+                   &ViewController::desktopToolChanged);
+    }
+
+    if (_boardInBoard
+        && !QMetaObject::invokeMethod(_boardInBoard, "setParentWindow",
+                                      Q_ARG(QWidget *, newParent)))
+        moveWindow(_boardInBoard);
+
+    reparentToolWindow(_ruler);
+    reparentToolWindow(_protractor);
+    reparentToolWindow(_geoProtractor);
+    reparentToolWindow(_protractorToggleable);
+    reparentToolWindow(_compass);
+    reparentToolWindow(_triangleSquare);
+    reparentToolWindow(_setSquare);
 }

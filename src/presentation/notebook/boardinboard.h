@@ -26,7 +26,7 @@ public:
     ~BoardInBoard() override;
 
     void layoutPanel();
-    void setParentWindow(QWidget *parent);
+    Q_INVOKABLE void setParentWindow(QWidget *parent);
 
     BoardInBoardView *view() const { return m_view; }
     BoardInBoardEdge *toolBar() const { return m_toolBar; }

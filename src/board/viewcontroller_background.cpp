@@ -1,0 +1,187 @@
+#include "viewcontroller.h"
+
+#include "core/settings.h"
+#include "graphicsview.h"
+#include "model/base/pagebackground.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "model/bpageundo.h"
+#include "objects/chart.h"
+#include "objects/chartconfig.h"
+#include "selection.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "widgets/dialogs/itemsetasbackgroundwidget.h"
+
+#include <QDebug>
+#include <QUndoStack>
+
+#include <memory>
+
+// Pictures turned into page backgrounds, the stored default background, and the entry points
+// into editing a text or a chart from the selection.
+
+BProperties ViewController::pageBackgroundRecord() const
+{
+    BProperties record = _currentPage->properties();
+    const int index = _documentManager ? _documentManager->pageIndex(_currentPage->id()) : 0;
+    record.insert(QStringLiteral("pageIndex"), QString::number(index));
+    record.insert(QStringLiteral("currentPage"), QStringLiteral("1"));
+    return record;
+}
+
+void ViewController::setAsBackground()
+{
+    qDebug() << Q_FUNC_INFO;
+    if (!_itemAsBgWidget) {
+        _itemAsBgWidget = new ItemSetAsBackgroundWidget(toolWindowParent());
+        connect(_itemAsBgWidget, &ItemSetAsBackgroundWidget::setAsBackground, this,
+                &ViewController::setImageAsBackground);
+    }
+    const BObjectList selected = _selectRect ? _selectRect->selectedObjects() : BObjectList();
+    if (selected.size() != 1) {
+        qDebug() << "One object should be selected only. Error.";
+        return;
+    }
+    _itemAsBgWidget->setImageId(selected.first()->objectId());
+    _itemAsBgWidget->show();
+    _itemAsBgWidget->raise();
+    qDebug() << "--- Show _itemAsBgWidget:" << _itemAsBgWidget->isVisible()
+             << _itemAsBgWidget->parentWidget() << parent();
+}
+
+void ViewController::setImageAsBackground(QString imgId)
+{
+    if (imgId.isEmpty()) {
+        qDebug() << "Set image is null!";
+        return;
+    }
+    auto *image = _currentPage ? dynamic_cast<BImage *>(_currentPage->objectById(imgId)) : nullptr;
+    if (!image) {
+        qDebug() << "Image object is null.";
+        return;
+    }
+    PageBackground background;
+    background.fillMode = _itemAsBgWidget
+            ? static_cast<PageBackground::BgType>(_itemAsBgWidget->fillMode())
+            : PageBackground::STRETCHED;
+    background.pixmap = QPixmap::fromImage(image->toImage());
+    background.pixmapPath = image->sourcePath();
+
+    selection()->removeSelectedItems();
+    recordObjectsRemoved(BObjectList{image});
+    if (image == _currentItem)
+        _currentItem = nullptr;
+    _currentPage->removeObject(image, true);
+    if (_itemAsBgWidget)
+        _itemAsBgWidget->setImageId(QString());
+    ToolSelection::instance()->setPageBackground(background);
+}
+
+void ViewController::setBackground()
+{
+    if (!_currentPage)
+        return;
+    const BProperties before = pageBackgroundRecord();
+    _currentPage->setBackground(ToolSelection::instance()->pageBackground());
+    updateCurrentPageBackground();
+    const BProperties after = pageBackgroundRecord();
+    publishChanges(BPropertiesList{after});
+
+    BDocument *document = currentDocument();
+    if (!document)
+        return;
+    auto *command = new BPageUndo(tr("Changing page background"));
+    // Refused while recording is off; the change is still published.
+    std::unique_ptr<BPageUndo> unpushed(command);
+    if (document->pushUndoCommand(command))
+        unpushed.release();
+    command->setDocument(document);
+    command->setPropertyLists(BPropertiesList{before}, BPropertiesList{after});
+}
+
+void ViewController::updateDefaultBackground(bool save)
+{
+    if (!_currentPage) {
+        qDebug() << "ViewController: error set default background, page is null";
+        return;
+    }
+    Settings *settings = Settings::instance();
+    settings->hasDefaultBg = save;
+    if (save) {
+        settings->defaultBackground = _currentPage->background();
+        return;
+    }
+    PageBackground empty;
+    empty.fillMode = PageBackground::TILED;
+    settings->defaultBackground = empty;
+}
+
+void ViewController::textEdit()
+{
+    selection()->setEditTextMode(true);
+}
+
+void ViewController::editObject()
+{
+    const BObjectList selected = _selectRect ? _selectRect->selectedObjects() : BObjectList();
+    if (selected.size() != 1)
+        return;
+    BObject *object = selected.first();
+    switch (object->objectType()) {
+    case ToolSelection::T_TEXT:
+        textEdit();
+        break;
+    case ToolSelection::T_CHART:
+        chartEdit(object);
+        break;
+    default:
+        break;
+    }
+}
+
+void ViewController::chartEdit(BObject *object)
+{
+    auto *chart = dynamic_cast<Chart *>(object);
+    if (!chart)
+        return;
+    if (!_chartConfig)
+        _chartConfig = new ChartConfig(toolWindowParent());
+    // The chart launcher may have made the editor already; its result is taken once.
+    connect(_chartConfig, SIGNAL(createChart(ChartData)), this, SLOT(createChart(ChartData)),
+            Qt::UniqueConnection);
+    _chartConfig->setChart(chart);
+    _chartConfig->showWidgetOnScreen();
+}
+
+void ViewController::updateMediaPos()
+{
+    Selection *frame = selection();
+    frame->updateContentRect();
+    frame->positionMediaControls();
+    frame->positionMenus();
+    const BObjectList selected = frame->selectedObjects();
+    if (selected.size() != 1)
+        qDebug() << "Warning: media update received when more then one object is "
+                    "selected.Using first item";
+    if (selected.isEmpty())
+        return;
+    BObject *first = selected.first();
+    if (first->objectTypeGroup() != ToolSelection::T_MULTIMEDIA)
+        return;
+    auto *media = dynamic_cast<QObject *>(first);
+    if (!media)
+        return;
+    // The video's size is known now; later size reports no longer move the frame.
+    disconnect(media, SIGNAL(requestRectUpdate()), frame, SLOT(updateContentRect()));
+    disconnect(media, SIGNAL(requestRectUpdate()), this, SLOT(updateMediaPos()));
+}
+
+void ViewController::updateObjectParent(BObject *object)
+{
+    BDocument *document = currentDocument();
+    BPage *page = document ? document->currentPage() : nullptr;
+    if (page && object)
+        page->restoreParent(object);
+}
