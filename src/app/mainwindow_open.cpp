@@ -40,6 +40,13 @@ void MainWindow::connectLoading()
     connect(documentManager, &BDocumentManager::loadError, this, &MainWindow::fileLoadError);
     connect(this, &MainWindow::requestOpenFile, this,
             [this](const QString &file) { openFile(file); });
+    // A board document dropped or inserted on the board is appended to the open one, after
+    // the drop that asked for it has been handled.
+    connect(Settings::instance(), &Settings::insertFile, this,
+            [this](const QString &file, bool clearDocument, bool appendFile) {
+                openFile(file, clearDocument, appendFile);
+            },
+            Qt::QueuedConnection);
     // Between the pages of a long load the window paints, shows how far the load is and takes
     // a termination request; the user's input and timers wait until the document is there.
     connect(documentManager, &BDocumentManager::loadProgress, this,

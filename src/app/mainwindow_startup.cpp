@@ -136,7 +136,9 @@ void MainWindow::processCommandLine()
         connect(actions, &CommandLineActions::requestOpenFile, this, &MainWindow::requestOpenFile);
         connect(actions, &CommandLineActions::saveFile, this,
                 [this](const QString &fileName) { saveFile(fileName); });
-        // Inserting a file at a view point joins with the controller's file insertion.
+        // "add_file" without a scheme places the file where the command line says.
+        connect(actions, &CommandLineActions::addFileItem, controller.data(),
+                QOverload<QString, QPoint>::of(&ViewController::addFileItem));
     }
     actions->connectReceivers(commandLineBoard.get());
     actions->executeActions();

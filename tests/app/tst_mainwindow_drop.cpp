@@ -1,0 +1,125 @@
+#include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QUndoStack>
+
+#include <memory>
+
+// Files dragged from the desktop's file manager onto the board of the real main window.
+class TestMainWindowDrop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fileManagerDropPlacesPicture();
+    void droppedBoardDocumentIsAppended();
+
+private:
+    // A drag from a file manager: addresses as "text/uri-list", each line ended by CR LF, and
+    // no plain text. Returns where the drop landed on the page.
+    QPointF dropOnBoard(const QByteArray &uriList, const QPoint &viewportPoint);
+    BDocument *document() const { return m_window->documents()->document(); }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowDrop::init()
+{
+    Settings::instance()->classicMode = false;
+    m_window = std::make_unique<MainWindow>();
+    m_window->showNormal();
+    m_window->resize(1200, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindowDrop::cleanup()
+{
+    m_window.reset();
+}
+
+QPointF TestMainWindowDrop::dropOnBoard(const QByteArray &uriList, const QPoint &viewportPoint)
+{
+    GraphicsView *view = m_window->boardView();
+    QWidget *viewport = view->viewport();
+    QMimeData mimeData;
+    mimeData.setData(QStringLiteral("text/uri-list"), uriList);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
+    QDragEnterEvent enter(viewportPoint, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(viewportPoint, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    // The board takes the drop only after taking the drag.
+    if (!move.isAccepted())
+        return QPointF(-1, -1);
+    QDropEvent drop(viewportPoint, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    return view->mapToScene(viewportPoint);
+}
+
+void TestMainWindowDrop::fileManagerDropPlacesPicture()
+{
+    QVERIFY(m_window->boardView()->viewport()->acceptDrops());
+    const QString folder = QDir::tempPath() + QStringLiteral("/x");
+    QVERIFY(QDir().mkpath(folder));
+    QImage photo(80, 50, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    QVERIFY(photo.save(folder + QStringLiteral("/my photo.png")));
+
+    BPage *page = document()->currentPage();
+    const int objectsBefore = page->objects().size();
+    const int stepsBefore = document()->undoStack()->count();
+    const QByteArray uriList
+            = QUrl::fromLocalFile(folder).toEncoded() + QByteArrayLiteral("/my%20photo.png\r\n");
+    const QPointF dropPoint = dropOnBoard(uriList, QPoint(300, 200));
+    QVERIFY(dropPoint != QPointF(-1, -1));
+
+    QTRY_COMPARE(document()->undoStack()->count(), stepsBefore + 1);
+    QCOMPARE(page->objects().size(), objectsBefore + 1);
+    auto *picture = dynamic_cast<BImage *>(page->objects().last());
+    QVERIFY(picture);
+    QCOMPARE(picture->pixmap().size(), QSize(80, 50));
+    QCOMPARE(picture->mapToScene(QPointF(0, 0)), dropPoint);
+    // Nothing else arrives later.
+    QTest::qWait(100);
+    QCOMPARE(document()->undoStack()->count(), stepsBefore + 1);
+
+    document()->undoStack()->undo();
+    QCOMPARE(page->objects().size(), objectsBefore);
+}
+
+void TestMainWindowDrop::droppedBoardDocumentIsAppended()
+{
+    while (document()->pageCount() < 2)
+        document()->addPage(QString(), QString());
+    const int pages = document()->pageCount();
+    const QString lesson = QDir::tempPath() + QStringLiteral("/lesson one.tavrin");
+    m_window->documents()->save(lesson, BDocumentManager::TavrinFormat, QString());
+    QVERIFY(QFile::exists(lesson));
+
+    BPage *page = document()->currentPage();
+    const int objectsBefore = page->objects().size();
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    dropOnBoard(QUrl::fromLocalFile(lesson).toEncoded() + QByteArrayLiteral("\r\n"),
+                QPoint(100, 100));
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(document()->pageCount(), 2 * pages);
+    QCOMPARE(page->objects().size(), objectsBefore);
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowDrop)
+#include "tst_mainwindow_drop.moc"
