@@ -57,17 +57,13 @@ void ViewController::addDroppedMimeData(const QMimeData *mimeData, const QPointF
     // plain-text form); the text is only a fallback for drops that carry no addresses.
     if (mimeData->hasUrls()) {
         const QList<QUrl> urls = mimeData->urls();
-        bool anyUrl = false;
         for (const QUrl &url : urls) {
-            if (!url.isLocalFile()) {
+            if (url.isLocalFile())
+                addDropItem(scenePoint, url.toLocalFile());
+            else
                 qDebug() << "Dropped address is not a local file:" << url.scheme();
-                continue;
-            }
-            anyUrl = true;
-            addDropItem(scenePoint, url.toLocalFile());
         }
-        if (anyUrl || !mimeData->hasText())
-            return;
+        return;
     }
     addDroppedFiles(mimeData->text(), scenePoint);
 }
@@ -234,7 +230,7 @@ void ViewController::takeDesktopScreen()
     QScreen *screen = Settings::instance()->currentScreen();
     if (!screen) {
         qDebug() << "Unable to find screen!";
-    } else if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         qDebug() << "Desktop snapshot is not available under Wayland";
         emit userMessage(tr("Taking a picture of the desktop is not available under Wayland."));
     } else {

@@ -24,6 +24,7 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -455,13 +456,16 @@ void TestInsertFiles::textLinkAndScreenshot()
 void TestInsertFiles::resourceDownload_data()
 {
     QTest::addColumn<bool>("fail");
-    QTest::newRow("completed") << false;
-    QTest::newRow("failed") << true;
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("completed") << false << false;
+    QTest::newRow("failed") << true << false;
+    QTest::newRow("cancelled") << false << true;
 }
 
 void TestInsertFiles::resourceDownload()
 {
     QFETCH(bool, fail);
+    QFETCH(bool, cancel);
     QTemporaryDir downloads;
     CopySource source(QStringLiteral("COPY"), downloads.path());
     source.sourceFile = file(QStringLiteral("anim.gif"));
@@ -485,6 +489,16 @@ void TestInsertFiles::resourceDownload()
         return shown;
     };
     QCOMPARE(visibleProgress(), 1);
+    if (cancel) {
+        auto *button = window->findChild<QPushButton *>(QStringLiteral("buttonCancel"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(source.cancelled, QStringList{QStringLiteral("item.gif")});
+        QCOMPARE(visibleProgress(), 0);
+        // The download that ends anyway places nothing.
+        QTest::qWait(150);
+        QVERIFY(page()->objects().isEmpty());
+    }
     QTRY_COMPARE(window->findChildren<ProgressBarWidget *>().size(), 0);
 
     if (fail) {
@@ -495,13 +509,13 @@ void TestInsertFiles::resourceDownload()
                    || (toast->title() == QStringLiteral("Error")
                        && toast->message() == QStringLiteral("Downloading resource failed"));
         QVERIFY(told);
-    } else {
+    } else if (!cancel) {
         QCOMPARE(page()->objects().size(), 1);
         QCOMPARE(topLeftOf(page()->objects().first()), QPointF(300, 200));
     }
     // Later signals of the source no longer reach the board.
     emit source.downloadComplete(file(QStringLiteral("anim.gif")), true);
-    QCOMPARE(page()->objects().size(), fail ? 0 : 1);
+    QCOMPARE(page()->objects().size(), fail || cancel ? 0 : 1);
 }
 
 void TestInsertFiles::desktopSnapshotOnX11()
