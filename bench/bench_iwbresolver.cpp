@@ -60,6 +60,7 @@ void resolveThousandPictures(benchmark::State &state)
     }
     qInstallMessageHandler(previous);
     state.counters["external"] = external;
+    state.counters["goal_ms"] = 50.0;
 }
 } // namespace
 

@@ -103,6 +103,7 @@ void writeStrokeGroup(benchmark::State &state)
         benchmark::DoNotOptimize(out);
     }
     state.counters["bytes"] = bytes;
+    state.counters["goal_ms"] = 200.0;
     qInstallMessageHandler(nullptr);
 }
 
@@ -124,6 +125,7 @@ void writeLongText(benchmark::State &state)
     }
     state.counters["bytes"] = bytes;
     state.counters["lines"] = lines;
+    state.counters["goal_ms"] = 100.0;
     qInstallMessageHandler(nullptr);
 }
 

@@ -51,6 +51,7 @@ void parseLongPathData(benchmark::State &state)
         benchmark::DoNotOptimize(elements);
     }
     state.counters["elements"] = elements;
+    state.counters["goal_ms"] = 200.0;
 }
 
 void readLongPointList(benchmark::State &state)
@@ -64,6 +65,7 @@ void readLongPointList(benchmark::State &state)
         benchmark::DoNotOptimize(read);
     }
     state.counters["points"] = read;
+    state.counters["goal_ms"] = 100.0;
 }
 } // namespace
 
