@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUndoStack>
@@ -41,6 +42,7 @@ const QByteArray kTinyGif = QByteArray::fromHex(
         "47494638396101000100800000000000ffffff21f90401000000002c000000000100010000020244"
         "01003b");
 const QString kX11Variable = QStringLiteral("TAVRIN_INSERT_X11");
+const QString kNotes = QStringLiteral("Grüße – 日本\nzweite Zeile");
 
 // An online source whose downloads copy a local file or fail, a moment after they start.
 class CopySource : public RemoteResourceManager
@@ -136,8 +138,11 @@ void TestInsertFiles::initTestCase()
     QVERIFY(writeFile(file(QStringLiteral("anim.gif")), kTinyGif));
     QVERIFY(writeFile(file(QStringLiteral("broken.gif")),
                       QByteArrayLiteral("GIF89a not a picture")));
-    QVERIFY(writeFile(file(QStringLiteral("notes.txt")),
-                      QStringLiteral("Grüße – 日本\nzweite Zeile").toUtf8()));
+    QVERIFY(writeFile(file(QStringLiteral("notes.txt")), kNotes.toUtf8()));
+    // UTF-16 announced by its byte-order mark.
+    QByteArray wide("\xff\xfe", 2);
+    wide.append(reinterpret_cast<const char *>(kNotes.utf16()), kNotes.size() * 2);
+    QVERIFY(writeFile(file(QStringLiteral("wide.txt")), wide));
     QVERIFY(writeFile(file(QStringLiteral("page.htm")),
                       QByteArrayLiteral("<p>Hallo <b>Welt</b></p><img src=\"/etc/hostname\">")));
     QVERIFY(writeFile(file(QStringLiteral("huge.html")), QByteArray(4 * 1024 * 1024 + 10, 'a')));
@@ -209,6 +214,8 @@ void TestInsertFiles::drops_data()
     QTest::newRow("missing picture")
             << "gone.png" << -1 << "Error durring creation or Item not implemented:";
     QTest::newRow("plain text") << "notes.txt" << int(ToolSelection::T_TEXT) << "";
+    QTest::newRow("plain text with byte-order mark")
+            << "wide.txt" << int(ToolSelection::T_TEXT) << "";
     QTest::newRow("web page") << "page.htm" << int(ToolSelection::T_TEXT) << "";
     QTest::newRow("web page too large") << "huge.html" << -1 << "Dropped HTML file too large:";
     QTest::newRow("unknown kind") << "notes.xyz" << -1 << "Unsupported file type.";
@@ -222,8 +229,12 @@ void TestInsertFiles::drops()
     QFETCH(QString, logLine);
     QSignalSpy published(controller, &ViewController::documentUpdate);
     LogCapture log;
+    // As under the C locale of a build machine: the locale's encoding is not UTF-8.
+    QTextCodec *localeCodec = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
     BObject *object
             = controller->addDropItem(QPointF(120, 80), QUrl::fromLocalFile(file(name)).toString());
+    QTextCodec::setCodecForLocale(localeCodec);
     if (!logLine.isEmpty())
         QVERIFY2(log.contains(logLine), qPrintable(log.lines.join(QLatin1Char('\n'))));
     if (type < 0) {
@@ -240,10 +251,8 @@ void TestInsertFiles::drops()
     // Objects that are complete when made are published at once, as one undo step.
     QCOMPARE(published.count(), 1);
     QCOMPARE(undoSteps(), 1);
-    if (name == QLatin1String("notes.txt")) {
-        auto *text = dynamic_cast<BText *>(object);
-        QCOMPARE(text->plainText(), QStringLiteral("Grüße – 日本\nzweite Zeile"));
-    }
+    if (name.endsWith(QLatin1String(".txt")))
+        QCOMPARE(dynamic_cast<BText *>(object)->plainText(), kNotes);
 }
 
 void TestInsertFiles::droppedPictureIsPublishedOnceLoaded()
