@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "board/classiccontextmenu.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
 #include "core/settings.h"
@@ -8,6 +9,7 @@
 #include "model/bpage.h"
 #include "resources/ui/resourcebankdialog.h"
 #include "storage/formats/bdocumentmanager.h"
+#include "ui/classic/classicappmenu.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
@@ -24,10 +26,26 @@ namespace {
 constexpr double kZoomStep = 0.1;
 const char kWasVisibleProperty[] = "wasVisbile";
 const QString kDesktopViewName = QStringLiteral("desktopView");
+
+// The message panel follows the board's tool windows, one level above their parent.
+void moveMessageHub(QObject *controllerParent)
+{
+    auto *owner = qobject_cast<QWidget *>(controllerParent);
+    QWidget *newParent = owner ? owner->parentWidget() : nullptr;
+    MessageHubForm *hub = MessageHubForm::instance();
+    if (!hub || hub->parentWidget() == newParent)
+        return;
+    const bool wasVisible = hub->isVisible();
+    hub->setParent(newParent, hub->windowFlags());
+    if (wasVisible)
+        hub->show();
+}
 } // namespace
 
 void MainWindow::connectModes()
 {
+    // The right-click menu of the classic interface is made on its first use.
+    ClassicContextMenu::setMaker([] { return ClassicAppMenu::instance(nullptr); });
     Settings *settings = Settings::instance();
     connect(settings, &Settings::switchToAppMode, this, &MainWindow::showAppMode);
     connect(settings, &Settings::switchToDesktopMode, this, &MainWindow::showDesktopMode);
@@ -157,6 +175,8 @@ void MainWindow::showDesktopMode()
         tools->setCurrentTool(ToolSelection::T_NONE);
     }
     changeAppMode(true);
+    controller->setDesktopMode(true);
+    moveMessageHub(controller->parent());
     desktopModeShown = true;
     // Starting in the desktop mode never shows the window itself; its start-up work
     // (command-line actions, the restore offer) must still run.
@@ -175,6 +195,8 @@ void MainWindow::showAppMode()
     }
     viewInFullScreenWidget = false;
     changeAppMode(false);
+    controller->setDesktopMode(false);
+    moveMessageHub(controller->parent());
     desktopModeShown = false;
 }
 
@@ -214,6 +236,9 @@ void MainWindow::setClassicMode(bool isClassic)
                 showFullScreen();
         }
     }
+    if (classicMenu)
+        controller->setSelectionContextMenuWidget(classicMenu->contextMenuItem());
+    controller->setMenuMode(isClassic);
     qDebug("Done processing incoming message!");
     emit doneProcessingIncomingMessage();
     updatePullOutButtonsPos();
