@@ -1,6 +1,7 @@
 #include "classicmenu.h"
 
 #include "board/viewcontroller.h"
+#include "classicsystemmenu.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -277,6 +278,7 @@ void ClassicMenu::initSystemMenu()
     m_systemMenu->setFont(font);
     connect(m_systemMenu, &QMenu::aboutToHide, this,
             static_cast<void (ClassicMenu::*)()>(&ClassicMenu::dialogHidden));
+    new ClassicSystemMenu(m_systemMenu, parentWidget(), m_moreDialog, this);
 }
 
 // Row items --------------------------------------------------------------------------------

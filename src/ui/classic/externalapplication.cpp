@@ -1,0 +1,59 @@
+#include "externalapplication.h"
+
+#include "core/settings.h"
+#include "messagehublink.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QProcess>
+
+namespace {
+const QString kFieldSeparator = QStringLiteral("~;");
+const QChar kParameterSeparator = QLatin1Char(',');
+constexpr int kRequiredFields = 3;
+} // namespace
+
+ExternalApplication::ExternalApplication(const QString &description)
+    : m_description(description)
+{
+    const QStringList fields = description.split(kFieldSeparator, Qt::KeepEmptyParts);
+    if (fields.size() < kRequiredFields)
+        return;
+    m_program = fields.at(0);
+    if (!fields.at(1).isEmpty())
+        m_arguments = fields.at(1).split(kParameterSeparator, Qt::KeepEmptyParts);
+    m_workingDirectory = fields.at(2);
+    m_valid = !m_program.isEmpty();
+}
+
+QString ExternalApplication::describe(const QString &program, const QString &parameters,
+                                      const QString &workPath, const QString &remark)
+{
+    return program + kFieldSeparator + parameters + kFieldSeparator + workPath + kFieldSeparator
+           + remark;
+}
+
+bool ExternalApplication::start() const
+{
+    if (!m_valid) {
+        qWarning().noquote() << "External application not started, its description is incomplete:"
+                             << m_description;
+        return false;
+    }
+    if (QProcess::startDetached(m_program, m_arguments, m_workingDirectory))
+        return true;
+    qWarning().noquote() << "External application could not be started:" << m_program;
+    MessageHubLink::post(QCoreApplication::translate("ExternalApplication",
+                                                     "The program \"%1\" could not be started.")
+                                 .arg(m_program));
+    return false;
+}
+
+bool ExternalApplication::startByName(const QString &name)
+{
+    const Settings *settings = Settings::instance();
+    const int index = settings->customToolsName.indexOf(name);
+    if (index < 0)
+        return false;
+    return ExternalApplication(settings->customToolsDescription.value(index)).start();
+}
