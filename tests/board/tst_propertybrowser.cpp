@@ -70,6 +70,8 @@ private slots:
     void objectGoneDisablesTheEditors();
     void untypedObjectIsNeverWritten();
     void focusLossOverTheContextMenuPanelKeepsTheSelection();
+    void mediaBarSitsUnderTheFrame_data();
+    void mediaBarSitsUnderTheFrame();
 
 private:
     BPath *addRectangle(const QRectF &rect);
@@ -443,6 +445,47 @@ void TestPropertyBrowser::focusLossOverTheContextMenuPanelKeepsTheSelection()
     QCursor::setPos(panel->mapToGlobal(QPoint(-40, 10)));
     page()->sendEvent(frame, &focusOut);
     QVERIFY(frame->selectedObjects().isEmpty());
+}
+
+void TestPropertyBrowser::mediaBarSitsUnderTheFrame_data()
+{
+    QTest::addColumn<int>("barWidth");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("narrower than the frame") << 60 << true;
+    QTest::newRow("wider than the frame") << 400 << false;
+}
+
+void TestPropertyBrowser::mediaBarSitsUnderTheFrame()
+{
+    QFETCH(int, barWidth);
+    QFETCH(bool, centred);
+    BPath *shape = addRectangle(QRectF(100, 100, 200, 100));
+    Selection *frame = controller->selection();
+    auto *bar = new QWidget(view);
+    bar->resize(barWidth, 30);
+    frame->setMediaControls(bar);
+    selectOne(shape);
+
+    // A hidden bar stays where it is.
+    bar->move(5, 5);
+    frame->positionMediaControls();
+    QCOMPARE(bar->pos(), QPoint(5, 5));
+
+    bar->show();
+    frame->positionMediaControls();
+    const QPoint corner = frame->mapToView(frame->boundingRect().bottomLeft());
+    QVERIFY(qAbs(bar->y() - corner.y()) <= 5);
+    if (centred) {
+        const int middle = frame->mapToView(frame->boundingRect().center()).x();
+        QVERIFY2(qAbs(bar->geometry().center().x() - middle) <= 1,
+                 qPrintable(QString::number(bar->geometry().center().x())));
+    } else {
+        QCOMPARE(bar->x(), corner.x());
+    }
+
+    // Ending the selection hides it.
+    frame->removeSelectedItems();
+    QVERIFY(!bar->isVisible());
 }
 
 TAVRIN_TEST_MAIN(TestPropertyBrowser)
