@@ -334,7 +334,8 @@ void TestSceneInput::resourceDrops()
 void TestSceneInput::fileDropsAreSplit()
 {
     QMimeData mimeData;
-    mimeData.setText(QStringLiteral("file:///tmp/a.png/tmp/b c.svg"));
+    // Kinds the board does not insert, so that every split piece ends in the same log line.
+    mimeData.setText(QStringLiteral("file:///tmp/a.xyz/tmp/b c.xyz"));
     LogCapture log;
     dropOnPage(&mimeData, QPointF(10, 10));
     QStringList files;
@@ -343,9 +344,9 @@ void TestSceneInput::fileDropsAreSplit()
             files.append(line);
     }
     QCOMPARE(files.size(), 1);
-    QVERIFY(files.first().contains(QStringLiteral("file:///tmp/a.png/tmp/b c.svg")));
+    QVERIFY(files.first().contains(QStringLiteral("file:///tmp/a.xyz/tmp/b c.xyz")));
 
-    mimeData.setText(QStringLiteral("file:///tmp/a.pngfile:///tmp/b.png"));
+    mimeData.setText(QStringLiteral("file:///tmp/a.xyzfile:///tmp/b.xyz"));
     log.lines.clear();
     dropOnPage(&mimeData, QPointF(10, 10));
     QCOMPARE(log.lines.filter(QStringLiteral("Unsupported file type.")).size(), 2);
