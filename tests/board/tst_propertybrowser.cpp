@@ -15,6 +15,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <memory>
 
 namespace {
 // The classic right-click menu as the board sees it: a pop-up with the property entry.
@@ -56,6 +57,7 @@ private slots:
     void cleanup();
     void madeOnTheFirstSingleSelection();
     void menusShowTheBrowser();
+    void classicMenuMadeFirstShowsTheBrowser();
     void widthKeepsTheLeftEdgeAndIsOnePublishedStep();
     void movedElsewhereTheEditorsFollow();
     void quittingWhileTypingAppliesTheValue();
@@ -79,6 +81,7 @@ private:
     QDoubleSpinBox *box(const QString &key) const;
     static void type(QDoubleSpinBox *editor, const QString &text);
     int undoCount() const { return document()->undoStack()->count(); }
+    std::unique_ptr<ClassicMenu> madeMenu;
 };
 
 BPath *TestPropertyBrowser::addRectangle(const QRectF &rect)
@@ -183,6 +186,19 @@ void TestPropertyBrowser::menusShowTheBrowser()
     emit classic.popup.showPropertyBrowser();
     QVERIFY(browser->isVisible());
     controller->selection()->setWidgetMenu(nullptr);
+}
+
+void TestPropertyBrowser::classicMenuMadeFirstShowsTheBrowser()
+{
+    // The program makes the one classic menu once; it outlives every board of this test.
+    madeMenu = std::make_unique<ClassicMenu>();
+    ClassicMenu *classic = madeMenu.get();
+    ClassicContextMenu::setMaker([classic] { return classic; });
+    QCOMPARE(ClassicContextMenu::instance(), classic);
+    PropertyBrowser *browser = selectOne(addRectangle(QRectF(100, 100, 200, 100)));
+    QVERIFY(browser);
+    emit classic->popup.showPropertyBrowser();
+    QVERIFY(browser->isVisible());
 }
 
 void TestPropertyBrowser::widthKeepsTheLeftEdgeAndIsOnePublishedStep()
