@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -40,9 +41,15 @@ bool ExternalApplication::start() const
                              << m_description;
         return false;
     }
-    if (QProcess::startDetached(m_program, m_arguments, m_workingDirectory))
+    // A missing work folder makes the child fail after the start has been reported as done,
+    // so it is refused here.
+    const bool folderUsable = m_workingDirectory.isEmpty() || QFileInfo(m_workingDirectory).isDir();
+    if (folderUsable && QProcess::startDetached(m_program, m_arguments, m_workingDirectory))
         return true;
-    qWarning().noquote() << "External application could not be started:" << m_program;
+    qWarning().noquote()
+            << "External application could not be started:" << m_program
+            << (folderUsable ? QString()
+                             : QStringLiteral("(no work folder %1)").arg(m_workingDirectory));
     MessageHubLink::post(QCoreApplication::translate("ExternalApplication",
                                                      "The program \"%1\" could not be started.")
                                  .arg(m_program));

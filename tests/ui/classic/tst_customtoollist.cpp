@@ -1,0 +1,380 @@
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "ui/classic/customtoollistdialog.h"
+#include "ui/classic/externalapplication.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+// Stands in for the touch interface's message hub, which the classic interface finds by its
+// class name and reaches through its addMessage slot.
+class MessageHubForm : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList messages;
+
+public slots:
+    void addMessage(const QString &message, bool isModal)
+    {
+        Q_UNUSED(isModal)
+        messages.append(message);
+    }
+};
+
+namespace {
+const QFileDevice::Permissions kExecutable
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// A shell script that writes its working folder and then each of its arguments, one a line,
+// into outPath; the file appears whole, so a test can wait for it.
+QString writeRecorder(const QString &scriptPath, const QString &outPath)
+{
+    QFile script(scriptPath);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "{ pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } "
+                                "> '%1.part' && mv '%1.part' '%1'\n")
+                         .arg(outPath)
+                         .toLocal8Bit());
+    script.close();
+    script.setPermissions(kExecutable);
+    return scriptPath;
+}
+
+// The working folder and the arguments the recorder wrote, once it has written them.
+QStringList recorded(const QString &outPath)
+{
+    QFile file(outPath);
+    if (!QTest::qWaitFor([&] { return file.exists(); }, 10000) || !file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<nothing recorded>")};
+    QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QPixmap squareIcon(const QColor &colour)
+{
+    QPixmap pixmap(40, 40);
+    pixmap.fill(colour);
+    return pixmap;
+}
+} // namespace
+
+// The teacher's own programs: adding one in the list dialog, what is stored when the dialog
+// closes, and how a stored entry is started.
+class TestCustomToolList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void addedEntryIsSavedAtOnceOnClose_data();
+    void addedEntryIsSavedAtOnceOnClose();
+    void nonExecutableFileIsRefused();
+    void unequalStoredListsKeepEveryEntry();
+    void startRunsTheProgramWithItsArguments_data();
+    void startRunsTheProgramWithItsArguments();
+    void entriesThatCannotStartSayWhy_data();
+    void entriesThatCannotStartSayWhy();
+
+private:
+    // Answers the next file dialog with the path, after checking where it opens.
+    void answerFileDialog(const QString &path);
+    void addEntry(CustomToolListDialog &dialog, const QString &program, const QString &parameters,
+                  const QString &workPath);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    bool m_fileDialogChecked = false;
+};
+
+void TestCustomToolList::initTestCase()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void TestCustomToolList::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    Settings *settings = Settings::instance();
+    settings->customToolsPixmap.clear();
+    settings->customToolsName.clear();
+    settings->customToolsDescription.clear();
+    m_fileDialogChecked = false;
+}
+
+void TestCustomToolList::answerFileDialog(const QString &path)
+{
+    auto *timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [this, timer, path] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *fileDialog = qobject_cast<QFileDialog *>(modal);
+        if (!fileDialog) {
+            // Anything else the file dialog raises is an answer it did not take.
+            if (modal && modal->inherits("QMessageBox")) {
+                qWarning() << "Unexpected message box while choosing" << path;
+                modal->close();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        m_fileDialogChecked
+                = QDir(fileDialog->directory()) == QDir(QDir::homePath())
+                  && fileDialog->nameFilters() == QStringList{QStringLiteral("All files (*)")};
+        const QFileInfo chosen(path);
+        fileDialog->setDirectory(chosen.absolutePath());
+        fileDialog->selectFile(chosen.fileName());
+        // Typed as a user would: selectFile() leaves a focused name field alone.
+        if (auto *name = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(chosen.fileName());
+        QMetaObject::invokeMethod(fileDialog, "accept");
+        // A dialog that does not take the answer is closed, so that the test fails instead
+        // of waiting for ever.
+        QTimer::singleShot(2000, fileDialog, &QFileDialog::reject);
+    });
+    timer->start();
+}
+
+void TestCustomToolList::addEntry(CustomToolListDialog &dialog, const QString &program,
+                                  const QString &parameters, const QString &workPath)
+{
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("buttonOK"));
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonNew")), Qt::LeftButton);
+    QCOMPARE(dialog.findChild<QStackedWidget *>()->currentIndex(), 1);
+    QVERIFY(!ok->isEnabled());
+    answerFileDialog(program);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonOpen")),
+                      Qt::LeftButton);
+    QVERIFY(m_fileDialogChecked);
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("linePath"))->text(), program);
+    QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("icon"))
+                     ->pixmap(Qt::ReturnByValue)
+                     .isNull());
+    QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("lineParameter")), parameters);
+    QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("lineWorkPath")), workPath);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(dialog.findChild<QStackedWidget *>()->currentIndex(), 0);
+}
+
+void TestCustomToolList::addedEntryIsSavedAtOnceOnClose_data()
+{
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<bool>("withWorkPath");
+    QTest::addColumn<bool>("titleBarClose");
+    QTest::newRow("parameters and work path, Close") << QStringLiteral("a,,b") << true << false;
+    QTest::newRow("parameters and work path, title bar") << QStringLiteral("a,,b") << true << true;
+    QTest::newRow("no parameters, no work path") << QString() << false << false;
+}
+
+void TestCustomToolList::addedEntryIsSavedAtOnceOnClose()
+{
+    QFETCH(QString, parameters);
+    QFETCH(bool, withWorkPath);
+    QFETCH(bool, titleBarClose);
+    const QString program = writeRecorder(m_folder->filePath(QStringLiteral("recorder.sh")),
+                                          m_folder->filePath(QStringLiteral("out")));
+    const QString workPath = withWorkPath ? m_folder->path() : QString();
+
+    CustomToolListDialog dialog;
+    QCOMPARE(dialog.size(), QSize(535, 404));
+    dialog.showOnScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy changed(&dialog, &CustomToolListDialog::itemsChanged);
+    addEntry(dialog, program, parameters, workPath);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(dialog.findChild<QListWidget *>()->item(0)->text(), QStringLiteral("recorder"));
+
+    if (titleBarClose) {
+        QCloseEvent close;
+        QApplication::sendEvent(&dialog, &close);
+    } else {
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonClose")),
+                          Qt::LeftButton);
+    }
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(changed.count(), 1);
+
+    // A fresh read of the settings file shows the entry was written at once.
+    Settings stored;
+    QCOMPARE(stored.customToolsName, QStringList{QStringLiteral("recorder")});
+    QCOMPARE(stored.customToolsDescription,
+             QStringList{program + QStringLiteral("~;") + parameters + QStringLiteral("~;")
+                         + workPath + QStringLiteral("~;")});
+    QCOMPARE(stored.customToolsPixmap.size(), 1);
+}
+
+void TestCustomToolList::nonExecutableFileIsRefused()
+{
+    const QString plain = m_folder->filePath(QStringLiteral("notes.txt"));
+    QFile file(plain);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a program\n");
+    file.close();
+    const QString program = writeRecorder(m_folder->filePath(QStringLiteral("tool")),
+                                          m_folder->filePath(QStringLiteral("out")));
+
+    CustomToolListDialog dialog;
+    dialog.showOnScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("buttonOK"));
+    auto *open = dialog.findChild<QPushButton *>(QStringLiteral("buttonOpen"));
+    auto *refusal = dialog.findChild<QLabel *>(QStringLiteral("labelRefusal"));
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonNew")), Qt::LeftButton);
+
+    // A program first, then a plain file: the plain file takes its place and OK goes off.
+    answerFileDialog(program);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("lineName"))->text(),
+             QStringLiteral("tool"));
+    answerFileDialog(plain);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(refusal->isVisible());
+    QVERIFY(refusal->text().contains(plain));
+    QVERIFY(dialog.findChild<QLineEdit *>(QStringLiteral("linePath"))->text().isEmpty());
+
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonCancel")),
+                      Qt::LeftButton);
+    dialog.close();
+    QVERIFY(Settings::instance()->customToolsName.isEmpty());
+}
+
+// An icon that did not decode leaves the icon list shorter; the names decide what is listed,
+// and closing writes every entry back with a picture of its own.
+void TestCustomToolList::unequalStoredListsKeepEveryEntry()
+{
+    Settings *settings = Settings::instance();
+    settings->customToolsName
+            = QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    settings->customToolsPixmap = QList<QPixmap>{squareIcon(Qt::red)};
+    settings->customToolsDescription
+            = QStringList{QStringLiteral("/bin/one~;~;~;"), QStringLiteral("/bin/two~;x~;~;")};
+
+    CustomToolListDialog dialog;
+    auto *list = dialog.findChild<QListWidget *>();
+    QCOMPARE(list->count(), 3);
+    dialog.showOnScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    // Moving the first up or the last down changes nothing; the middle one moves.
+    list->setCurrentRow(0);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonMoveUp")),
+                      Qt::LeftButton);
+    list->setCurrentRow(2);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonMoveDown")),
+                      Qt::LeftButton);
+    list->setCurrentRow(1);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonMoveDown")),
+                      Qt::LeftButton);
+    QCOMPARE(list->currentRow(), 2);
+    dialog.close();
+
+    Settings stored;
+    QCOMPARE(stored.customToolsName,
+             (QStringList{QStringLiteral("one"), QStringLiteral("three"), QStringLiteral("two")}));
+    QCOMPARE(stored.customToolsDescription,
+             (QStringList{QStringLiteral("/bin/one~;~;~;"), QString(),
+                          QStringLiteral("/bin/two~;x~;~;")}));
+    QCOMPARE(stored.customToolsPixmap.size(), 3);
+    QCOMPARE(stored.customToolsPixmap.at(0).toImage().pixelColor(20, 20), QColor(Qt::red));
+}
+
+void TestCustomToolList::startRunsTheProgramWithItsArguments_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<QString>("scriptName");
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<bool>("withWorkPath");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("empty argument kept")
+            << QStringLiteral("bin") << QStringLiteral("rec.sh") << QStringLiteral("a,,b") << true
+            << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+    QTest::newRow("no parameters, no work path") << QStringLiteral("bin") << QStringLiteral("rec")
+                                                 << QString() << false << QStringList();
+    // As one command line, the quotes and spaces would split or end the path.
+    QTest::newRow("spaces and quotes in the path")
+            << QStringLiteral("it's a \"tool\" folder") << QStringLiteral("my rec \"x\".sh")
+            << QStringLiteral("one two") << true << QStringList{QStringLiteral("one two")};
+}
+
+void TestCustomToolList::startRunsTheProgramWithItsArguments()
+{
+    QFETCH(QString, folderName);
+    QFETCH(QString, scriptName);
+    QFETCH(QString, parameters);
+    QFETCH(bool, withWorkPath);
+    QFETCH(QStringList, arguments);
+    QDir folder(m_folder->path());
+    QVERIFY(folder.mkpath(folderName));
+    QVERIFY(folder.mkpath(QStringLiteral("work")));
+    const QString out = m_folder->filePath(QStringLiteral("out"));
+    const QString program
+            = writeRecorder(folder.filePath(folderName + QLatin1Char('/') + scriptName), out);
+    QVERIFY(!program.isEmpty());
+    const QString workPath = withWorkPath ? folder.filePath(QStringLiteral("work")) : QString();
+
+    // Started by name, as the bar's items do; a stale name starts nothing.
+    Settings *settings = Settings::instance();
+    settings->customToolsName = QStringList{QStringLiteral("other"), QStringLiteral("recorder")};
+    settings->customToolsDescription = QStringList{
+            QStringLiteral("/nonexistent~;~;~;"),
+            ExternalApplication::describe(program, parameters, workPath, QStringLiteral("note"))};
+    QVERIFY(!ExternalApplication::startByName(QStringLiteral("gone")));
+    QVERIFY(ExternalApplication::startByName(QStringLiteral("recorder")));
+
+    const QString expectedFolder
+            = QDir(withWorkPath ? workPath : QDir::currentPath()).canonicalPath();
+    QCOMPARE(recorded(out), QStringList{expectedFolder} + arguments);
+}
+
+void TestCustomToolList::entriesThatCannotStartSayWhy_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("no description") << QString() << QStringLiteral("incomplete") << false;
+    QTest::newRow("two fields") << QStringLiteral("/bin/true~;a") << QStringLiteral("/bin/true~;a")
+                                << false;
+    QTest::newRow("program missing") << QStringLiteral("/nonexistent/tool~;~;~;")
+                                     << QStringLiteral("/nonexistent/tool") << true;
+    QTest::newRow("work path missing") << QStringLiteral("/bin/true~;~;/nonexistent/folder~;")
+                                       << QStringLiteral("/bin/true") << true;
+}
+
+void TestCustomToolList::entriesThatCannotStartSayWhy()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, logged);
+    QFETCH(bool, reported);
+    MessageHubForm hub;
+    LogCapture log;
+    QVERIFY(!ExternalApplication(description).start());
+    QVERIFY2(log.contains(logged), qPrintable(log.lines.join(QLatin1Char('\n'))));
+    QCOMPARE(hub.messages.size(), reported ? 1 : 0);
+    if (reported)
+        QVERIFY(hub.messages.first().contains(logged));
+}
+
+TAVRIN_TEST_MAIN(TestCustomToolList)
+#include "tst_customtoollist.moc"
