@@ -108,6 +108,8 @@ ClassicMenuBackgroungs::ClassicMenuBackgroungs(QWidget *parent)
                 &ClassicMenuBackgroungs::bgGrainItemClicked);
     sizePanel(m_patternPanel, m_patternLayout, itemSide, true);
 
+    fitTabSpacing();
+
     connect(m_gridTab, &CustomWidget::clicked, this, &ClassicMenuBackgroungs::showBoxItems);
     connect(m_spottedTab, &CustomWidget::clicked, this, &ClassicMenuBackgroungs::showSpotsItems);
     connect(m_lineTab, &CustomWidget::clicked, this, &ClassicMenuBackgroungs::showTeachingItems);
@@ -179,6 +181,19 @@ void ClassicMenuBackgroungs::sizePanel(CustomWidget *panel, QGridLayout *layout,
     panel->move(0, int(m_scale * kTabRowHeight));
     if (m_tabRow->width() < panel->width())
         m_tabRow->resize(panel->width(), m_tabRow->height());
+}
+
+void ClassicMenuBackgroungs::fitTabSpacing()
+{
+    // Five tabs with the full spacing are wider than the panels make the row; narrower gaps
+    // keep the last tab (Browse) whole instead of pushing it past the chooser's edge.
+    const QList<CustomWidget *> tabs
+            = {m_gridTab, m_spottedTab, m_lineTab, m_patternTab, m_browseTab};
+    int tabsWidth = 0;
+    for (const CustomWidget *tab : tabs)
+        tabsWidth += tab->width();
+    const int room = (m_tabRow->width() - tabsWidth) / (tabs.size() - 1);
+    m_tabLayout->setSpacing(qBound(0, room, kTabSpacing));
 }
 
 void ClassicMenuBackgroungs::showBoxItems()
@@ -324,5 +339,6 @@ void ClassicMenuBackgroungs::updateScale()
         if (!panel.widget->isHidden())
             shown = panel.widget;
     }
+    fitTabSpacing();
     fitToPanel(shown);
 }

@@ -46,6 +46,7 @@ private:
     void sizePanel(CustomWidget *panel, QGridLayout *layout, int itemSize, bool wide);
     void showPanel(CustomWidget *panel, CustomWidget *tab);
     void fitToPanel(CustomWidget *panel);
+    void fitTabSpacing();
     void setTiledBackground();
 
     QHBoxLayout *m_tabLayout = nullptr;
