@@ -65,6 +65,7 @@ void GraphicsView::setPageBackground(const PageBackground &newBackground)
     background.pixmap = newBackground.pixmap;
     background.pixmapPath = newBackground.pixmapPath;
     background.fillMode = newBackground.fillMode;
+    invalidateLayer();
 }
 
 void GraphicsView::paintBackground(QPainter *painter, const QRectF &rect)
@@ -244,6 +245,9 @@ QGradient GraphicsView::viewportGradient() const
 
 void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
 {
+    // The layer draws the background itself, before the items.
+    if (m_paintingLayerItems)
+        return;
     if (background.color.isValid())
         painter->fillRect(rect, background.color);
     else if (background.gradient.type() != QGradient::NoGradient)

@@ -8,14 +8,17 @@
 #include <QLineF>
 #include <QPixmap>
 #include <QPointF>
+#include <QPointer>
 #include <QRegion>
 #include <QTouchEvent>
+#include <QTransform>
 #include <QVariant>
 
 class BObject;
 class BPage;
 class GestureHandler;
 class QGraphicsItem;
+class QGraphicsScene;
 class QTimer;
 class Selection;
 class ToolSelection;
@@ -74,6 +77,7 @@ public slots:
 
 private slots:
     void setPanMode();
+    void sceneChanged(const QList<QRectF> &rects);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -83,8 +87,16 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The painted page is kept in a layer of the viewport's size (graphicsview_layer.cpp): a
+    // repaint copies it, and only the areas the page reported changed are painted again.
+    void watchScene();
+    void invalidateLayer();
+    void repaintLayer(const QRect &area);
+    QPixmap layerArea(const QRect &area);
+    QPixmap backgroundLayer();
     void drawTiles(QPainter *painter, const QRectF &rect);
     QGradient viewportGradient() const;
     QPointF touchPointToScene(const QTouchEvent::TouchPoint &point) const;
@@ -119,6 +131,14 @@ private:
     bool restoringTransform = false;
     ToolSelection *toolSelection = nullptr;
     ViewControllerBase *controller = nullptr;
+
+    QPixmap m_layer;
+    QPixmap m_backgroundLayer;
+    QRegion m_layerDirty;
+    QTransform m_layerTransform;
+    QPointer<QGraphicsScene> m_watchedScene;
+    bool m_layerValid = false;
+    bool m_paintingLayerItems = false;
 };
 
 #endif // GRAPHICSVIEW_H
