@@ -63,6 +63,8 @@ private slots:
     void tabShowsItsPanelCentred();
     void clickedPictureBecomesThePageBackground_data();
     void clickedPictureBecomesThePageBackground();
+    void unreadablePictureKeepsTheBackground_data();
+    void unreadablePictureKeepsTheBackground();
     void browseAsksForAFileAndChangesNothing_data();
     void browseAsksForAFileAndChangesNothing();
     void rescaledChooserKeepsPanelsWholeAndBelowTheTabs();
@@ -244,6 +246,46 @@ void TestClassicMenuBackgroungs::clickedPictureBecomesThePageBackground()
     QVERIFY(!expected.isNull());
     QCOMPARE(background.pixmap.toImage().convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestClassicMenuBackgroungs::unreadablePictureKeepsTheBackground_data()
+{
+    QTest::addColumn<QString>("tabName");
+    QTest::addColumn<QString>("panelName");
+    QTest::addColumn<QString>("itemPicture");
+    QTest::addColumn<QString>("loadedPicture");
+    QTest::newRow("grid") << "Grid"
+                          << "gridPanel"
+                          << "/nonexistent/grid.png"
+                          << "/nonexistent/grid.png";
+    QTest::newRow("lined page") << "Line"
+                                << "linePanel"
+                                << "/nonexistent/miniature/4.png"
+                                << "/nonexistent/4.png";
+}
+
+void TestClassicMenuBackgroungs::unreadablePictureKeepsTheBackground()
+{
+    QFETCH(QString, tabName);
+    QFETCH(QString, panelName);
+    QFETCH(QString, itemPicture);
+    QFETCH(QString, loadedPicture);
+
+    PageBackground before;
+    before.color = Qt::yellow;
+    ToolSelection::instance()->setPageBackground(before);
+    QTest::mouseClick(tab(tabName), Qt::LeftButton);
+    CustomWidget *item = itemsOf(panel(panelName)).value(0);
+    QVERIFY(item);
+    item->setIconPath(itemPicture);
+    QSignalSpy changed(ToolSelection::instance(), &ToolSelection::sceneBgChanged);
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("Background picture could not be loaded: " + loadedPicture));
+    QTest::mouseClick(item, Qt::LeftButton);
+
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(ToolSelection::instance()->pageBackground().color, QColor(Qt::yellow));
+    QVERIFY(ToolSelection::instance()->pageBackground().pixmap.isNull());
 }
 
 void TestClassicMenuBackgroungs::browseAsksForAFileAndChangesNothing_data()
