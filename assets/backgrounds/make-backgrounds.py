@@ -199,13 +199,13 @@ def grids():
 
 # --- Dots --------------------------------------------------------------------------
 def dots():
-    specs = [(10, 1, GREY, WHITE), (15, 1, GREY, WHITE), (20, 1, DARK_GREY, WHITE),
+    looks = [(10, 1, GREY, WHITE), (15, 1, GREY, WHITE), (20, 1, DARK_GREY, WHITE),
              (20, 1.5, DARK_GREY, WHITE), (25, 1.5, DARK_GREY, WHITE), (30, 2, DARK_GREY, WHITE),
              (40, 2, DARK_GREY, WHITE), (20, 1.5, DARK_BLUE, WHITE), (30, 2, DARK_BLUE, WHITE),
              (20, 1.5, (60, 140, 90), WHITE), (30, 2, RED, WHITE), (20, 1.5, DARK_GREY, CREAM),
              (30, 2, DARK_BLUE, CREAM), (20, 1.5, CHALK, BOARD_GREEN), (40, 2, CHALK, BOARD_GREEN),
              (20, 1.5, CHALK, BOARD_BLACK), (40, 2, CHALK, BOARD_BLACK), (50, 3, DARK_GREY, WHITE)]
-    for step, radius, ink, background in specs:
+    for step, radius, ink, background in looks:
         size = tile_size(step)
         c = Canvas(size, size, background)
         for y in range(0, size, step):
