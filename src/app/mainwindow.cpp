@@ -46,6 +46,9 @@ MainWindow::MainWindow(QWidget *parent)
     firstShowPending = true;
 
     setObjectName(QStringLiteral("mainWindow"));
+    // The window's menu bar is never shown. Asking for a native one would look for a desktop
+    // global menu on the session bus, and where no bus runs that starts dbus-launch and waits.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     ui->setupUi(this);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -137,7 +140,8 @@ void MainWindow::buildBoard()
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setSceneRect(kBoardSceneRect);
     buildTouchMenu();
-    buildClassicMenu();
+    if (Settings::instance()->classicMode)
+        buildClassicMenu();
     buildHandles();
     controller->_modernMenu = modernMenu;
     controller->setView(view);

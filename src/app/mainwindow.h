@@ -60,8 +60,9 @@ public:
     FileLoadProgress *loadProgressWindow() const { return loadProgress; }
     // The touch interface's bar along one window edge.
     ModernMenu *touchMenu() const { return modernMenu; }
-    // The classic interface's bar along the top or bottom edge (mainwindow_handles.cpp).
-    ClassicMenu *classicBar() const { return classicMenu; }
+    // The classic interface's bar along the top or bottom edge (mainwindow_handles.cpp); made
+    // on first use, since most starts never switch the classic interface on.
+    ClassicMenu *classicBar();
     // The three screen-edge handles, in the order they were made (mainwindow_handles.cpp).
     QList<PullOutWidget *> handles() const;
     // Height of the touch menu (or the classic menu) and of its open submenu.

@@ -5,6 +5,7 @@
 #include "instruments/onetouchtool.h"
 #include "resources/ui/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
+#include "storage/formats/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
@@ -46,6 +47,19 @@ void MainWindow::buildClassicMenu()
                 MessageHubForm::instance()->addQuestion(message, caller, answerSlot, true);
             });
     controller->_classicMenu = classicMenu;
+    if (constructing)
+        return;
+    // Made after the start: the bar catches up with the document and a painting block.
+    classicMenu->setDocument(documentManager->document());
+    if (Settings::instance()->paintingUiBlocked)
+        classicMenu->setUiBlocked(true);
+}
+
+ClassicMenu *MainWindow::classicBar()
+{
+    if (!classicMenu)
+        buildClassicMenu();
+    return classicMenu;
 }
 
 void MainWindow::buildHandles()

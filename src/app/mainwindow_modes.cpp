@@ -217,6 +217,8 @@ void MainWindow::setClassicMode(bool isClassic)
     if (isClassic) {
         if (touchMenu)
             touchMenu->hide();
+        if (!classicMenu)
+            buildClassicMenu();
         if (classicMenu) {
             classicMenu->updateMenu();
             classicMenu->show();
