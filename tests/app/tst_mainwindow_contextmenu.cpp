@@ -1,0 +1,267 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "board/editmenu.h"
+#include "board/editmenuentry.h"
+#include "board/graphicsview.h"
+#include "board/propertybrowser.h"
+#include "board/selection.h"
+#include "board/selectionmenu.h"
+#include "board/viewcontroller.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/base/pagebackground.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/classic/classicappmenu.h"
+#include "widgets/base/modernmenupos.h"
+#include "widgets/dialogs/itemsetasbackgroundwidget.h"
+#include "widgets/palettes/fillpaletewidget.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QUndoStack>
+#include <QWidgetAction>
+
+#include <functional>
+#include <memory>
+
+// The classic right-click menu and the touch column's property editor and background pop-up
+// on the real main window, driven as a teacher drives them: the pointer selects a shape on
+// the board, a right click opens the menu, an entry acts on the shape.
+class TestMainWindowContextMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void rightClickCutsAndFillsInTheClassicInterface();
+    void touchInterfaceTypesWidthAndSetsAPictureAsBackground();
+
+private:
+    BPath *addRectangle(const QRectF &rect);
+    // A press and release of the left button at a scene point, as a pick with the pointer.
+    void pointAt(const QPointF &scenePoint, Qt::MouseButton button = Qt::LeftButton);
+    // Runs the step on the menu that a right click at the scene point opens.
+    void inContextMenu(const QPointF &scenePoint, const std::function<void(QMenu *)> &step);
+    void click(QWidget *widget);
+    EditMenuEntry *editEntry(const QString &caption);
+    BPage *page() const { return m_window->documents()->document()->currentPage(); }
+    QUndoStack *stack() const { return m_window->documents()->document()->undoStack(); }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowContextMenu::init()
+{
+    Settings *settings = Settings::instance();
+    settings->classicMode = true;
+    settings->modernMenuPos = MP_BOTTOM;
+    settings->uiScale = 1.0;
+    settings->scaleChangeFactor = 1.0;
+    m_window = std::make_unique<MainWindow>();
+    m_window->showNormal();
+    m_window->resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(m_window->height(), 800);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+}
+
+void TestMainWindowContextMenu::cleanup()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    m_window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+BPath *TestMainWindowContextMenu::addRectangle(const QRectF &rect)
+{
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(rect);
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    return rectangle;
+}
+
+void TestMainWindowContextMenu::pointAt(const QPointF &scenePoint, Qt::MouseButton button)
+{
+    GraphicsView *view = m_window->boardView();
+    const QPoint inWindow
+            = view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
+    QWindow *surface = m_window->windowHandle();
+    QCursor::setPos(m_window->mapToGlobal(inWindow));
+    QTest::mousePress(surface, button, Qt::NoModifier, inWindow);
+    QTest::mouseRelease(surface, button, Qt::NoModifier, inWindow);
+}
+
+void TestMainWindowContextMenu::inContextMenu(const QPointF &scenePoint,
+                                              const std::function<void(QMenu *)> &step)
+{
+    bool ran = false;
+    // The menu runs modally; the step runs from inside its loop once it is up.
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || ran)
+            return;
+        ran = true;
+        poll.stop();
+        step(menu);
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    poll.start();
+    pointAt(scenePoint, Qt::RightButton);
+    QTRY_VERIFY(ran);
+}
+
+void TestMainWindowContextMenu::click(QWidget *widget)
+{
+    QVERIFY(widget && widget->isVisible());
+    const QPoint centre = widget->rect().center();
+    QCursor::setPos(widget->mapToGlobal(centre));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+EditMenuEntry *TestMainWindowContextMenu::editEntry(const QString &caption)
+{
+    SelectionMenu *menu = ViewController::getInstance()->selectionMenu();
+    if (!menu)
+        return nullptr;
+    for (EditMenuEntry *entry : menu->editMenu()->entries()) {
+        if (entry->caption() == caption)
+            return entry;
+    }
+    return nullptr;
+}
+
+void TestMainWindowContextMenu::rightClickCutsAndFillsInTheClassicInterface()
+{
+    ViewController *controller = ViewController::getInstance();
+    Selection *frame = controller->selection();
+    BPath *first = addRectangle(QRectF(300, 200, 240, 160));
+    const QString firstId = first->objectId();
+    pointAt(QPointF(420, 200));
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{first});
+    const int steps = stack()->count();
+
+    inContextMenu(QPointF(420, 200), [&](QMenu *menu) {
+        auto *classic = qobject_cast<ClassicAppMenu *>(menu);
+        QVERIFY(classic);
+        QAction *widthPicker = classic->action(QStringLiteral("Pen width"));
+        QVERIFY(widthPicker && widthPicker->isVisible());
+        QAction *cut = classic->action(QStringLiteral("Cut"));
+        QVERIFY(cut && cut->isVisible() && cut->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(cut).center());
+    });
+    QTRY_VERIFY(!page()->objectById(firstId));
+    QCOMPARE(stack()->count(), steps + 1);
+
+    BPath *second = addRectangle(QRectF(300, 450, 200, 100));
+    const QBrush before = second->brush();
+    pointAt(QPointF(400, 450));
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{second});
+    const int fillSteps = stack()->count();
+    inContextMenu(QPointF(400, 450), [&](QMenu *menu) {
+        auto *classic = qobject_cast<ClassicAppMenu *>(menu);
+        QAction *fill = classic->action(QStringLiteral("Fill colour"));
+        QVERIFY(fill && fill->menu());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(fill).center());
+        QMenu *submenu = fill->menu();
+        QTRY_VERIFY(submenu->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(submenu));
+        auto *holder = qobject_cast<QWidgetAction *>(submenu->actions().value(0));
+        QVERIFY(holder);
+        auto *palette = qobject_cast<FillPaleteWidget *>(holder->defaultWidget());
+        QVERIFY(palette && palette->isVisible());
+        // The grid is laid out when first painted, as it is before a person's eyes.
+        palette->grab();
+        // A cell in the middle of the grid, clear of the "no fill" corner and the slider.
+        const QPoint cell(palette->width() / 2, palette->height() / 2);
+        QSignalSpy picked(palette, &ColorPaleteWidget::colorChanged);
+        const QPoint inPopup = palette->mapTo(submenu, cell);
+        QCursor::setPos(submenu->mapToGlobal(inPopup));
+        QTest::mouseClick(submenu->windowHandle(), Qt::LeftButton, Qt::NoModifier, inPopup);
+        QCOMPARE(picked.count(), 1);
+    });
+    QTRY_VERIFY(second->brush() != before);
+    QVERIFY(second->brush().style() != Qt::NoBrush);
+    QVERIFY(second->brush().color().alpha() > 0);
+    QCOMPARE(stack()->count(), fillSteps + 1);
+}
+
+void TestMainWindowContextMenu::touchInterfaceTypesWidthAndSetsAPictureAsBackground()
+{
+    m_window->setClassicMode(false);
+    ViewController *controller = ViewController::getInstance();
+    Selection *frame = controller->selection();
+
+    // After the switch a right click opens nothing.
+    BPath *rectangle = addRectangle(QRectF(100, 200, 200, 120));
+    pointAt(QPointF(200, 200));
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
+    pointAt(QPointF(200, 200), Qt::RightButton);
+    QVERIFY(!QApplication::activePopupWidget());
+
+    pointAt(QPointF(200, 200));
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
+    SelectionMenu *menu = controller->selectionMenu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    click(menu->button(QStringLiteral("buttonMore")));
+    QTRY_VERIFY(menu->editMenu()->isVisible());
+    click(editEntry(QStringLiteral("Show Property Editor")));
+    PropertyBrowser *browser = frame->propertyBrowser();
+    QVERIFY(browser);
+    QTRY_VERIFY(browser->isVisible());
+    auto *width = qobject_cast<QDoubleSpinBox *>(browser->editor(QStringLiteral("width")));
+    QVERIFY(width);
+    const int steps = stack()->count();
+    width->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(width, QStringLiteral("100"));
+    QTest::keyClick(width, Qt::Key_Return);
+    QTRY_COMPARE(qRound(rectangle->sceneBoundingRect().width()), 100);
+    QCOMPARE(stack()->count(), steps + 1);
+    browser->hide();
+
+    auto *picture = new BImage();
+    QPixmap pixels(60, 40);
+    pixels.fill(Qt::darkCyan);
+    picture->setPixmap(QPointF(600, 300), pixels);
+    controller->addToCurrentPage(picture, true);
+    const QString pictureId = picture->objectId();
+    pointAt(QPointF(630, 320));
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{picture});
+    QTRY_VERIFY(menu->isVisible());
+    click(menu->button(QStringLiteral("buttonMore")));
+    QTRY_VERIFY(menu->editMenu()->isVisible());
+    click(editEntry(QStringLiteral("Set As Background")));
+    auto *popup = m_window->findChild<ItemSetAsBackgroundWidget *>();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isVisible());
+    click(popup->findChild<QWidget *>(QStringLiteral("wPadding")));
+
+    QTRY_VERIFY(!page()->objectById(pictureId));
+    const PageBackground background = page()->background();
+    QCOMPARE(int(background.fillMode), int(PageBackground::TILED));
+    QCOMPARE(background.pixmap.size(), QSize(60, 40));
+    QCOMPARE(background.pixmap.toImage().pixelColor(10, 10), QColor(Qt::darkCyan));
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowContextMenu)
+#include "tst_mainwindow_contextmenu.moc"
