@@ -439,9 +439,7 @@ void ClassicMenu::clickedHandler()
         openPanel(widget, m_externalAppsPanel, false);
         break;
     case 24:
-        // The system menu's entries come with the file commands; an empty menu shows nothing.
-        if (!m_systemMenu->actions().isEmpty())
-            m_systemMenu->exec(QCursor::pos());
+        m_systemMenu->exec(QCursor::pos());
         break;
     case 25:
         if (m_moreClickSwallowed || moreWasOpen) {
