@@ -21,7 +21,7 @@ const QString kGrainFolder = kBackgrounds + QStringLiteral("Grain/");
 const QString kTeachingFolder = kBackgrounds + QStringLiteral("Teaching/");
 const QString kMiniature = QStringLiteral("miniature/");
 // The one lined page whose miniature repeats evenly; it is offered as a tiled background.
-const QString kTiledTeachingFile = QStringLiteral("9.png");
+constexpr int kTiledTeachingPage = 9;
 constexpr int kSpotCount = 20;
 constexpr int kGrainCount = 18;
 
@@ -94,7 +94,7 @@ ClassicMenuBackgroungs::ClassicMenuBackgroungs(QWidget *parent)
 
     const QStringList teachingFiles = QDir(kTeachingFolder).entryList(QDir::Files, QDir::NoSort);
     for (const QString &file : teachingFiles) {
-        const bool tiled = file == kTiledTeachingFile;
+        const bool tiled = file == QString::number(kTiledTeachingPage) + QStringLiteral(".png");
         addItem(m_linePanel, m_lineLayout, kTeachingFolder + kMiniature + file, lineItemSide,
                 kLineColumns,
                 tiled ? &ClassicMenuBackgroungs::bgBoxShadingItemClicked
