@@ -69,22 +69,24 @@ ClassicWidgetMenu *ClassicAppMenu::makePicker(const QString &title, QWidget *pic
 
 void ClassicAppMenu::buildMenu()
 {
+    // Only the property editor, OCR and slicing entries carry a picture; the others show
+    // their text alone.
     // Block 1: clipboard and the selection as a whole.
-    m_cut = makeAction(tr("Cut"), QStringLiteral(":/icons/icons/cut.png"),
+    m_cut = makeAction(tr("Cut"), QString(),
                        QKeySequence(Qt::CTRL + Qt::Key_X));
-    m_copy = makeAction(tr("Copy"), QStringLiteral(":/icons/icons/copy.png"),
+    m_copy = makeAction(tr("Copy"), QString(),
                         QKeySequence(Qt::CTRL + Qt::Key_C));
-    m_paste = makeAction(tr("Paste"), QStringLiteral(":/icons/icons/past.png"),
+    m_paste = makeAction(tr("Paste"), QString(),
                          QKeySequence(Qt::CTRL + Qt::Key_V));
-    m_delete = makeAction(tr("Delete"), QStringLiteral("://icons/icons/delete.png"),
+    m_delete = makeAction(tr("Delete"), QString(),
                           QKeySequence(Qt::Key_Delete));
     m_clone = makeAction(tr("Clone"),
-                         QStringLiteral(":/selectionMenu/icons/selectionMenu/copydirect.png"));
+                         QString());
     m_propertyEditor = makeAction(tr("Show Property Editor"),
                                   QStringLiteral(":/icons/icons/classicMenu/property.png"));
     m_copyToDocument
             = makeAction(tr("Copy To Document"),
-                         QStringLiteral(":/selectionMenu/icons/selectionMenu/copyToDocument.png"));
+                         QString());
 
     // Block 2: the pickers.
     m_penWidthWidget = new PenWidthWidget;
@@ -116,23 +118,23 @@ void ClassicAppMenu::buildMenu()
     m_groupMenu = new QMenu(tr("Group"), this);
     m_groupMenu->setFont(font());
     m_group = makeAction(tr("Group"),
-                         QStringLiteral(":/selectionMenu/icons/selectionMenu/group.png"));
+                         QString());
     m_ungroup = makeAction(tr("Ungroup"),
-                           QStringLiteral(":/selectionMenu/icons/selectionMenu/ungroup.png"));
+                           QString());
     m_groupMenu->addAction(m_group);
     m_groupMenu->addAction(m_ungroup);
 
     m_orderMenu = new QMenu(tr("Order"), this);
     m_orderMenu->setFont(font());
     m_toFront = makeAction(tr("Bring Item To Front"),
-                           QStringLiteral(":/selectionMenu/icons/selectionMenu/item_toFront.png"));
+                           QString());
     m_toTop = makeAction(tr("Bring Item To Top"),
-                         QStringLiteral(":/selectionMenu/icons/selectionMenu/item_toTop.png"));
+                         QString());
     m_toBottom
             = makeAction(tr("Send Item To Bottom"),
-                         QStringLiteral(":/selectionMenu/icons/selectionMenu/item_toBottom.png"));
+                         QString());
     m_toBack = makeAction(tr("Send Item To Back"),
-                          QStringLiteral(":/selectionMenu/icons/selectionMenu/item_toBack.png"));
+                          QString());
     m_orderMenu->addActions({m_toFront, m_toTop, m_toBottom, m_toBack});
 
     // The board has no alignment command yet, so these entries only name the edge or centre line.
@@ -150,34 +152,34 @@ void ClassicAppMenu::buildMenu()
     // Block 5: commands for the objects themselves.
     m_editHyperlink
             = makeAction(tr("Edit hyperlink"),
-                         QStringLiteral(":/selectionMenu/icons/selectionMenu/edditHyperLink.png"));
+                         QString());
     m_readAloud
             = makeAction(tr("Read Aloud"),
-                         QStringLiteral(":/selectionMenu/icons/selectionMenu/inscribedCircle.png"));
+                         QString());
     m_replay = makeAction(tr("Replay"),
-                          QStringLiteral(":/selectionMenu/icons/selectionMenu/replay.png"));
-    m_lock = makeAction(tr("Lock"), QStringLiteral(":/selectionMenu/icons/selectionMenu/lock.png"));
+                          QString());
+    m_lock = makeAction(tr("Lock"), QString());
     m_edit = makeAction(tr("Edit"), QString());
     m_center = makeAction(tr("Center"),
-                          QStringLiteral(":/selectionMenu/icons/selectionMenu/center.png"));
+                          QString());
     m_radius = makeAction(tr("Radius"),
-                          QStringLiteral(":/selectionMenu/icons/selectionMenu/radius.png"));
+                          QString());
     m_inscribed
             = makeAction(tr("Inscribed Circle"),
-                         QStringLiteral(":/selectionMenu/icons/selectionMenu/inscribedCircle.png"));
+                         QString());
     m_export = makeAction(tr("Export"),
-                          QStringLiteral(":/selectionMenu/icons/selectionMenu/export.png"));
+                          QString());
     m_setAsBackground
             = makeAction(tr("Set As Background"),
-                         QStringLiteral(":/selectionMenu/icons/selectionMenu/setBackground.png"));
+                         QString());
     m_flip = makeAction(tr("Flip"),
-                        QStringLiteral(":/selectionMenu/icons/selectionMenu/reversal.png"));
+                        QString());
     m_mirrored = makeAction(tr("Mirrored"),
-                            QStringLiteral(":/selectionMenu/icons/selectionMenu/mirrored.png"));
+                            QString());
     m_animation = makeAction(tr("Animation"),
-                             QStringLiteral(":/selectionMenu/icons/selectionMenu/transitions.png"));
+                             QString());
     m_recognizeHandwriting = makeAction(tr("Recognize handwriting"),
-                                        QStringLiteral(":/icons/icons/handwriting.png"));
+                                        QString());
     m_imageOcr = makeAction(tr("Image Ocr"), QStringLiteral(":/icons/icons/imageOcr/menuIcon.png"));
     m_imageSlice = makeAction(
             tr("Image Slice"),
