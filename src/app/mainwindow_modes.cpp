@@ -35,9 +35,9 @@ void moveMessageHub(QObject *controllerParent)
     MessageHubForm *hub = MessageHubForm::instance();
     if (!hub || hub->parentWidget() == newParent)
         return;
-    const bool wasVisible = hub->isVisible();
+    const bool wasShown = !hub->isHidden();
     hub->setParent(newParent, hub->windowFlags());
-    if (wasVisible)
+    if (wasShown)
         hub->show();
 }
 } // namespace

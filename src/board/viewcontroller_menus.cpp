@@ -256,12 +256,13 @@ void ViewController::reparentToolWindow(QWidget *window)
     if (!window)
         return;
     QWidget *newParent = toolWindowParent();
-    const bool wasVisible = window->isVisible();
+    // Shown under a parent that is itself hidden right now still counts as shown.
+    const bool wasShown = !window->isHidden();
     window->setParent(newParent, window->windowFlags());
     if (newParent && newParent->objectName() == QLatin1String("appMode") && _modernMenu
         && _modernMenu->parentWidget() == newParent)
         window->stackUnder(_modernMenu);
-    if (wasVisible)
+    if (wasShown)
         window->show();
 }
 
@@ -275,9 +276,9 @@ void ViewController::setDesktopMode(bool on)
     const auto moveWindow = [newParent](QWidget *window) {
         if (!window || window->parentWidget() == newParent)
             return;
-        const bool wasVisible = window->isVisible();
+        const bool wasShown = !window->isHidden();
         window->setParent(newParent, window->windowFlags());
-        if (wasVisible)
+        if (wasShown)
             window->show();
     };
     if (_itemAsBgWidget)

@@ -11,6 +11,7 @@
 #include "board/viewcontroller.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "instruments/ruler.h"
 #include "model/base/pagebackground.h"
 #include "model/base/toolselection.h"
 #include "model/bdocument.h"
@@ -45,6 +46,7 @@ private slots:
     void cleanup();
     void rightClickCutsAndFillsInTheClassicInterface();
     void touchInterfaceTypesWidthAndSetsAPictureAsBackground();
+    void rulerFollowsTheBoardIntoTheDesktopOverlayAndBack();
 
 private:
     BPath *addRectangle(const QRectF &rect);
@@ -261,6 +263,26 @@ void TestMainWindowContextMenu::touchInterfaceTypesWidthAndSetsAPictureAsBackgro
     QCOMPARE(int(background.fillMode), int(PageBackground::TILED));
     QCOMPARE(background.pixmap.size(), QSize(60, 40));
     QCOMPARE(background.pixmap.toImage().pixelColor(10, 10), QColor(Qt::darkCyan));
+}
+
+void TestMainWindowContextMenu::rulerFollowsTheBoardIntoTheDesktopOverlayAndBack()
+{
+    ViewController *controller = ViewController::getInstance();
+    controller->showRuler();
+    Ruler *ruler = controller->ruler();
+    QVERIFY(ruler);
+    QCOMPARE(ruler->window(), m_window.get());
+
+    m_window->showDesktopMode();
+    GraphicsView *overlay = m_window->desktopBoardView();
+    QVERIFY(overlay);
+    QCOMPARE(ruler->parentWidget(), overlay);
+    QVERIFY(!ruler->isHidden());
+    QCOMPARE(overlay->alignment(), Qt::AlignLeft | Qt::AlignTop);
+
+    m_window->showAppMode();
+    QCOMPARE(ruler->parentWidget(), m_window.get());
+    QVERIFY(!ruler->isHidden());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowContextMenu)
