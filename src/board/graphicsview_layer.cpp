@@ -1,5 +1,6 @@
 #include "graphicsview.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,6 +21,9 @@ void GraphicsView::paintEvent(QPaintEvent *event)
         return;
     }
     watchScene();
+    // Changes the page has not reported yet (a grab or repaint straight after an edit) are
+    // reported now, so that the layer never shows an older page.
+    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
 
     const qreal ratio = viewport()->devicePixelRatioF();
     const QSize pixels = (QSizeF(viewport()->size()) * ratio).toSize();

@@ -19,6 +19,7 @@ private slots:
     void changeShowsAsPaintedAfresh_data();
     void changeShowsAsPaintedAfresh();
     void repaintWithoutChangeKeepsPicture();
+    void grabStraightAfterEditIsCurrent();
     void liveStrokeAppearsAtOnce();
 
 private:
@@ -189,6 +190,17 @@ void TestRepaintCache::repaintWithoutChangeKeepsPicture()
     view->viewport()->repaint(QRect(30, 30, 20, 20));
     QCOMPARE(shown(), before);
     QCOMPARE(before, paintedAfresh());
+}
+
+// A picture taken before control returns to the event loop shows the edit already.
+void TestRepaintCache::grabStraightAfterEditIsCurrent()
+{
+    const QImage before = shown();
+    first->setPenColor(Qt::red);
+    const QImage after = view->viewport()->grab().toImage();
+    QCOMPARE(after.pixelColor(kOnFirst), QColor(Qt::red));
+    QCOMPARE(after, paintedAfresh());
+    QVERIFY(after != before);
 }
 
 // A stroke being drawn shows every move on the next repaint, above the strokes it crosses.
