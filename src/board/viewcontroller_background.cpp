@@ -64,8 +64,8 @@ void ViewController::setImageAsBackground(QString imgId)
     }
     PageBackground background;
     background.fillMode = _itemAsBgWidget
-            ? static_cast<PageBackground::BgType>(_itemAsBgWidget->fillMode())
-            : PageBackground::STRETCHED;
+                                  ? static_cast<PageBackground::BgType>(_itemAsBgWidget->fillMode())
+                                  : PageBackground::STRETCHED;
     background.pixmap = QPixmap::fromImage(image->toImage());
     background.pixmapPath = image->sourcePath();
 

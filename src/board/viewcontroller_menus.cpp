@@ -144,32 +144,32 @@ void ViewController::wireClassicMenu()
     if (!menu)
         return;
     static const char *const kCommands[][2] = {
-        {SIGNAL(cut()), SLOT(itemCut())},
-        {SIGNAL(copy()), SLOT(itemCopy())},
-        {SIGNAL(paste()), SLOT(itemPaste())},
-        {SIGNAL(itemDelete()), SLOT(itemDelete())},
-        {SIGNAL(showVoteSettings()), SLOT(showVoteSettings())},
-        {SIGNAL(selectAll()), SLOT(itemSelectAll())},
-        {SIGNAL(group()), SLOT(itemGroup())},
-        {SIGNAL(ungroup()), SLOT(itemUnGroup())},
-        {SIGNAL(itemToBack()), SLOT(itemToBack())},
-        {SIGNAL(itemToBottom()), SLOT(itemToBottom())},
-        {SIGNAL(itemToFront()), SLOT(itemToFront())},
-        {SIGNAL(itemToTop()), SLOT(itemToTop())},
-        {SIGNAL(center()), SLOT(itemCenter())},
-        {SIGNAL(radius()), SLOT(itemRadius())},
-        {SIGNAL(inscribed()), SLOT(itemInscribed())},
-        {SIGNAL(setAsBackground()), SLOT(setAsBackground())},
-        {SIGNAL(editObject()), SLOT(editObject())},
-        {SIGNAL(lock()), SLOT(itemLock())},
-        {SIGNAL(replay()), SLOT(itemReplay())},
-        {SIGNAL(cloneItem()), SLOT(itemClone())},
-        {SIGNAL(mirrored()), SLOT(itemMirrored())},
-        {SIGNAL(reversal()), SLOT(itemReversal())},
-        {SIGNAL(smartAnimation()), SLOT(itemSmartAnimation())},
-        {SIGNAL(copyToDocument()), SLOT(itemCopyToDocument())},
-        // Export, hyperlinks, reading aloud, handwriting, OCR and slicing join here as those
-        // commands are built.
+            {SIGNAL(cut()), SLOT(itemCut())},
+            {SIGNAL(copy()), SLOT(itemCopy())},
+            {SIGNAL(paste()), SLOT(itemPaste())},
+            {SIGNAL(itemDelete()), SLOT(itemDelete())},
+            {SIGNAL(showVoteSettings()), SLOT(showVoteSettings())},
+            {SIGNAL(selectAll()), SLOT(itemSelectAll())},
+            {SIGNAL(group()), SLOT(itemGroup())},
+            {SIGNAL(ungroup()), SLOT(itemUnGroup())},
+            {SIGNAL(itemToBack()), SLOT(itemToBack())},
+            {SIGNAL(itemToBottom()), SLOT(itemToBottom())},
+            {SIGNAL(itemToFront()), SLOT(itemToFront())},
+            {SIGNAL(itemToTop()), SLOT(itemToTop())},
+            {SIGNAL(center()), SLOT(itemCenter())},
+            {SIGNAL(radius()), SLOT(itemRadius())},
+            {SIGNAL(inscribed()), SLOT(itemInscribed())},
+            {SIGNAL(setAsBackground()), SLOT(setAsBackground())},
+            {SIGNAL(editObject()), SLOT(editObject())},
+            {SIGNAL(lock()), SLOT(itemLock())},
+            {SIGNAL(replay()), SLOT(itemReplay())},
+            {SIGNAL(cloneItem()), SLOT(itemClone())},
+            {SIGNAL(mirrored()), SLOT(itemMirrored())},
+            {SIGNAL(reversal()), SLOT(itemReversal())},
+            {SIGNAL(smartAnimation()), SLOT(itemSmartAnimation())},
+            {SIGNAL(copyToDocument()), SLOT(itemCopyToDocument())},
+            // Export, hyperlinks, reading aloud, handwriting, OCR and slicing join here as those
+            // commands are built.
     };
     for (const auto &row : kCommands)
         connect(menu, row[0], this, row[1], Qt::UniqueConnection);
@@ -182,11 +182,11 @@ void ViewController::wireClassicMenu()
     // The style rows: the setters publish nothing, the end of a drag or a pick publishes
     // once. Made again on every switch, so the earlier ones go first and none doubles.
     static const char *const kStyle[][2] = {
-        {SIGNAL(widthChanged(int)), SLOT(itemSetPenWidth(int))},
-        {SIGNAL(objectBorderChanged()), SLOT(requestObjectPropertiesChanged())},
-        {SIGNAL(penColorChanged(QColor)), SLOT(itemSetPenColor(QColor))},
-        {SIGNAL(fillColorChanged(QColor)), SLOT(itemSetFillColor(QColor))},
-        {SIGNAL(objectFillChanged()), SLOT(requestObjectPropertiesChanged())},
+            {SIGNAL(widthChanged(int)), SLOT(itemSetPenWidth(int))},
+            {SIGNAL(objectBorderChanged()), SLOT(requestObjectPropertiesChanged())},
+            {SIGNAL(penColorChanged(QColor)), SLOT(itemSetPenColor(QColor))},
+            {SIGNAL(fillColorChanged(QColor)), SLOT(itemSetFillColor(QColor))},
+            {SIGNAL(objectFillChanged()), SLOT(requestObjectPropertiesChanged())},
     };
     for (const auto &row : kStyle) {
         disconnect(menu, row[0], this, row[1]);

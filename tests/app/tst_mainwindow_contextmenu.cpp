@@ -99,8 +99,7 @@ BPath *TestMainWindowContextMenu::addRectangle(const QRectF &rect)
 void TestMainWindowContextMenu::pointAt(const QPointF &scenePoint, Qt::MouseButton button)
 {
     GraphicsView *view = m_window->boardView();
-    const QPoint inWindow
-            = view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
+    const QPoint inWindow = view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
     QWindow *surface = m_window->windowHandle();
     QCursor::setPos(m_window->mapToGlobal(inWindow));
     QTest::mousePress(surface, button, Qt::NoModifier, inWindow);
@@ -166,8 +165,7 @@ void TestMainWindowContextMenu::rightClickCutsAndFillsInTheClassicInterface()
         QVERIFY(widthPicker && widthPicker->isVisible());
         QAction *cut = classic->action(QStringLiteral("Cut"));
         QVERIFY(cut && cut->isVisible() && cut->isEnabled());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                          menu->actionGeometry(cut).center());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(cut).center());
     });
     QTRY_VERIFY(!page()->objectById(firstId));
     QCOMPARE(stack()->count(), steps + 1);
