@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScroller>
+#include <QTimer>
 #include <QUndoStack>
 
 namespace {
@@ -41,8 +42,10 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     : CustomWidget(parent)
     , m_toolSelection(ToolSelection::instance())
     , m_position(position)
+    , m_dialogHost(parent && parent->parentWidget() ? parent->parentWidget() : parent)
+    , m_bar(parent)
+    , m_kind(kind)
 {
-    QWidget *window = parent && parent->parentWidget() ? parent->parentWidget() : parent;
     const int barHeight = parent ? parent->height() : height();
 
     m_scrollArea = new QScrollArea(this);
@@ -84,29 +87,12 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     m_redoButton = addButton(barHeight, QStringLiteral("menu_redo"), tr("Redo"));
     m_pensButton->setObjectName(QStringLiteral("_buttonPen"));
 
-    m_penDialog = new ModernDialogPen(window, true);
-    m_eraserDialog = new ModernDialogEraser(window, true);
-    m_drawDialog = new ModernDialogMultiTool(window, true);
-    m_magnifierDialog = new ModernDialogMagnifier(window, true);
-    m_scratchDialog = new ModernDialogScratch(window, true);
-    m_textDialog = new ModernDialogText(window, kind, true);
-    for (CustomToolDialog *dialog : toolDialogs())
-        dialog->setMenuPosition(position);
-    for (CustomToolDialog *dialog : {static_cast<CustomToolDialog *>(m_eraserDialog),
-                                     static_cast<CustomToolDialog *>(m_magnifierDialog),
-                                     static_cast<CustomToolDialog *>(m_scratchDialog),
-                                     static_cast<CustomToolDialog *>(m_textDialog)})
-        dialog->setAutoHide(true);
-    m_colorBox = new ModernDialogColorBox(position, window);
-
-    m_penDialog->watchVisibility(parent);
-    m_drawDialog->watchVisibility(parent);
+    m_colorBox = new ModernDialogColorBox(position, m_dialogHost);
+    // Queued, so that the window shows first.
+    QTimer::singleShot(0, this, &ModernMenuTools::makeToolDialogs);
 
     m_fillColor = Settings::instance()->fillColor;
     m_strip->setFixedWidth(m_buttonCount * m_pensButton->width() + kSpacing * (m_buttonCount - 1));
-
-    m_penDialog->setToolsMenu(this);
-    m_drawDialog->setToolsMenu(this);
 
     m_drawButton->setChecked(false);
     m_selectButton->setChecked(true);
@@ -115,14 +101,47 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
 
     connect(m_colorBox, &ModernDialogColorBox::colorChanged, this,
             &ModernMenuTools::fillColorChanged);
+    connect(m_resetButton, &CustomWidget::visibleChanged, this,
+            &ModernMenuTools::resetButtonVisibleChanged);
+    m_resetButton->hide();
+}
+
+void ModernMenuTools::makeToolDialogs()
+{
+    if (m_penDialog)
+        return;
+    // Each dialog hands its first tool's settings to the tool selection as it is made; made
+    // late, they must not replace the settings of the tool in use.
+    const ToolSelection::ToolParams inUse = m_toolSelection->currentParams();
+    QWidget *window = m_dialogHost;
+    m_penDialog = new ModernDialogPen(window, true);
+    m_eraserDialog = new ModernDialogEraser(window, true);
+    m_drawDialog = new ModernDialogMultiTool(window, true);
+    m_magnifierDialog = new ModernDialogMagnifier(window, true);
+    m_scratchDialog = new ModernDialogScratch(window, true);
+    m_textDialog = new ModernDialogText(window, m_kind, true);
+    for (CustomToolDialog *dialog : toolDialogs()) {
+        dialog->setMenuPosition(m_position);
+        dialog->setToolSelection(m_toolSelection);
+        dialog->updateLayout();
+    }
+    for (CustomToolDialog *dialog : {static_cast<CustomToolDialog *>(m_eraserDialog),
+                                     static_cast<CustomToolDialog *>(m_magnifierDialog),
+                                     static_cast<CustomToolDialog *>(m_scratchDialog),
+                                     static_cast<CustomToolDialog *>(m_textDialog)})
+        dialog->setAutoHide(true);
+    m_penDialog->watchVisibility(m_bar);
+    m_drawDialog->watchVisibility(m_bar);
+    m_penDialog->setToolsMenu(this);
+    m_drawDialog->setToolsMenu(this);
+    m_toolSelection->setCurrentParams(inUse, false);
+
     connect(m_magnifierDialog, &CustomToolDialog::zoomInRequest, this,
             &ModernMenuTools::zoomInRequest);
     connect(m_magnifierDialog, &CustomToolDialog::zoomOutRequest, this,
             &ModernMenuTools::zoomOutRequest);
     connect(m_magnifierDialog, &CustomWidget::visibleChanged, m_zoomButton,
             &ModernMenuButton::setChecked);
-    connect(m_resetButton, &CustomWidget::visibleChanged, this,
-            &ModernMenuTools::resetButtonVisibleChanged);
     for (CustomToolDialog *dialog : {static_cast<CustomToolDialog *>(m_penDialog),
                                      static_cast<CustomToolDialog *>(m_drawDialog)}) {
         connect(dialog, &CustomToolDialog::hiddenByFocusOut, this,
@@ -132,7 +151,6 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
         connect(dialog, &CustomWidget::visibleChanged, this,
                 &ModernMenuTools::onDialogVisibleChanged);
     }
-    m_resetButton->hide();
 }
 
 ModernMenuButton *ModernMenuTools::addButton(int size, const QString &icon, const QString &caption)
@@ -155,6 +173,8 @@ QList<ModernMenuButton *> ModernMenuTools::buttons() const
 
 QList<CustomToolDialog *> ModernMenuTools::toolDialogs() const
 {
+    if (!m_penDialog)
+        return {};
     return {m_penDialog,       m_eraserDialog,  m_drawDialog,
             m_magnifierDialog, m_scratchDialog, m_textDialog};
 }
@@ -281,6 +301,7 @@ void ModernMenuTools::mainItemClicked()
     auto *button = qobject_cast<ModernMenuButton *>(sender());
     if (!button)
         return;
+    makeToolDialogs();
 
     if (m_openDockedDialog) {
         // A tap during the opening fade would leave the dialog half shown.
@@ -426,7 +447,7 @@ void ModernMenuTools::placeOpenDialogs()
             {m_drawButton, m_drawDialog},       {m_zoomButton, m_magnifierDialog},
             {m_scratchButton, m_scratchDialog}, {m_textButton, m_textDialog}};
     for (const auto &pair : placed) {
-        if (pair.first && pair.second->isVisible())
+        if (pair.first && pair.second && pair.second->isVisible())
             pair.second->setDialogGeometry(dialogRect(pair.first, pair.second));
     }
     if (m_colorBox->isVisible())
@@ -435,6 +456,7 @@ void ModernMenuTools::placeOpenDialogs()
 
 CustomToolDialog *ModernMenuTools::magnifierDialog() const
 {
+    const_cast<ModernMenuTools *>(this)->makeToolDialogs();
     return m_magnifierDialog;
 }
 

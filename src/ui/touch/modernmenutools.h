@@ -75,7 +75,11 @@ protected:
 private:
     ModernMenuButton *addButton(int size, const QString &icon, const QString &caption);
     QList<ModernMenuButton *> buttons() const;
+    // The tool dialogs made so far: none until makeToolDialogs has run.
     QList<CustomToolDialog *> toolDialogs() const;
+    // Makes the six tool dialogs once: just after the start, or earlier when a button or a
+    // caller needs one. The first show of the window does not wait for them.
+    void makeToolDialogs();
     // Where a dialog opens for its button: tool dialogs as a band along the bar, anything
     // else beside the button, kept inside the window.
     QRect dialogRect(QWidget *button, QWidget *dialog) const;
@@ -116,6 +120,10 @@ private:
     CustomToolDialog *m_openDockedDialog = nullptr;
     ToolSelection *m_toolSelection = nullptr;
     ModernMenuPos m_position;
+    // Where the tool dialogs go when they are made: the window, and the bar they watch.
+    QWidget *m_dialogHost = nullptr;
+    QWidget *m_bar = nullptr;
+    int m_kind = 0;
     QColor m_fillColor;
     int m_buttonCount = 0;
 };
