@@ -46,8 +46,8 @@ MainWindow::MainWindow(QWidget *parent)
     firstShowPending = true;
 
     setObjectName(QStringLiteral("mainWindow"));
-    // The window's menu bar is never shown. Asking for a native one would look for a desktop
-    // global menu on the session bus, and where no bus runs that starts dbus-launch and waits.
+    // The window's menu bar is never shown. A native one would first ask the session bus,
+    // and wait for its answer, whether the desktop has a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     ui->setupUi(this);
     setFocusPolicy(Qt::StrongFocus);
