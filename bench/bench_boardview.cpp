@@ -1,5 +1,6 @@
-// The board view painting a page of pen strokes at 1920 x 1080: a full repaint and a
-// 100 x 100 update, with 1000, 5000 and 20000 strokes spread over the visible board.
+// The board view painting a page of pen strokes at 1920 x 1080: a full repaint, a 100 x 100
+// update, and the same update after a stroke there moved, with 1000, 5000 and 20000 strokes
+// spread over the visible board.
 #include "benchmain.h"
 #include "board/graphicsview.h"
 #include "board/selection.h"
@@ -140,8 +141,37 @@ void smallUpdate(benchmark::State &state)
         state.counters["goal_ms"] = goal;
 }
 
+// One stroke in the middle of the board moves and its area is repainted, as after an edit.
+void editedStroke(benchmark::State &state)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    std::unique_ptr<Board> board = makeBoard(int(state.range(0)));
+    auto *stroke = new BPath(ToolSelection::T_PEN_PEN);
+    QPainterPath path(QPointF(940, 520));
+    path.lineTo(980, 560);
+    stroke->finishDrawing();
+    stroke->setPath(path, false);
+    board->page->addObject(stroke);
+    QCoreApplication::processEvents();
+    board->view->viewport()->repaint();
+    const QRect area(910, 490, 100, 100);
+    double step = 4;
+    for (auto _ : state) {
+        stroke->moveBy(step, 0);
+        step = -step;
+        board->view->viewport()->repaint(area);
+    }
+    state.counters["visible"] = visibleStrokes(*board, area);
+    const double goal = smallUpdateGoalMs(int(state.range(0)));
+    if (goal > 0)
+        state.counters["goal_ms"] = goal;
+    releaseBoard(board);
+    qInstallMessageHandler(previous);
+}
+
 BENCHMARK(fullRepaint)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(smallUpdate)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(editedStroke)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 TAVRIN_BENCHMARK_MAIN()
