@@ -83,6 +83,16 @@ class ViewController : public ViewControllerBase, public BoardViewAccess, public
 {
     Q_OBJECT
 public:
+    // The lines itemAlign can line the selection up on, in the order the context menu lists them.
+    enum AlignEdge {
+        AlignTop,
+        AlignVerticalCentre,
+        AlignBottom,
+        AlignLeft,
+        AlignHorizontalCentre,
+        AlignRight
+    };
+
     // The controller, created with the parent on first call; later parents are ignored.
     static ViewController *instance(QObject *parent = nullptr);
     static ViewController *getInstance() { return instance(nullptr); }
@@ -357,6 +367,9 @@ public slots:
     void itemReversal();
     void itemReversalVertical();
     void itemReversalHorizontal();
+    // Moves the selected objects so that their bounding rectangles line up on one edge or
+    // centre line of the selection's bounding rectangle (an AlignEdge); one undo step.
+    void itemAlign(int edge);
     void itemCenter();
     void itemRadius();
     void itemInscribed();

@@ -168,6 +168,7 @@ void ViewController::wireClassicMenu()
             {SIGNAL(reversal()), SLOT(itemReversal())},
             {SIGNAL(smartAnimation()), SLOT(itemSmartAnimation())},
             {SIGNAL(copyToDocument()), SLOT(itemCopyToDocument())},
+            {SIGNAL(align(int)), SLOT(itemAlign(int))},
             // Export, hyperlinks, reading aloud, handwriting, OCR and slicing join here as those
             // commands are built.
     };

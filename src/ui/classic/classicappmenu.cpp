@@ -1,6 +1,7 @@
 #include "classicappmenu.h"
 
 #include "board/classicwidgetmenu.h"
+#include "board/viewcontroller.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
 #include "ocr_speech/texttospeech.h"
@@ -137,12 +138,21 @@ void ClassicAppMenu::buildMenu()
                           QString());
     m_orderMenu->addActions({m_toFront, m_toTop, m_toBottom, m_toBack});
 
-    // The board has no alignment command yet, so these entries only name the edge or centre line.
     m_alignMenu = new QMenu(tr("Align"), this);
     m_alignMenu->setFont(font());
-    for (const QString &edge : {tr("Top"), tr("Vertical Center"), tr("Bottom"), tr("Left"),
-                                tr("Horizontal Center"), tr("Right")})
-        m_alignMenu->addAction(new QAction(edge, m_alignMenu));
+    const QList<QPair<QString, int>> edges = {
+            {tr("Top"), ViewController::AlignTop},
+            {tr("Vertical Center"), ViewController::AlignVerticalCentre},
+            {tr("Bottom"), ViewController::AlignBottom},
+            {tr("Left"), ViewController::AlignLeft},
+            {tr("Horizontal Center"), ViewController::AlignHorizontalCentre},
+            {tr("Right"), ViewController::AlignRight}};
+    for (const auto &edge : edges) {
+        auto *action = new QAction(edge.first, m_alignMenu);
+        const int value = edge.second;
+        connect(action, &QAction::triggered, this, [this, value]() { emit align(value); });
+        m_alignMenu->addAction(action);
+    }
 
     m_voteSettings = makeAction(tr("Vote settings"), QString());
 

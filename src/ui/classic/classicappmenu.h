@@ -68,6 +68,8 @@ signals:
     void itemToBottom();
     void itemToFront();
     void itemToTop();
+    // One of the board's alignment lines (ViewController::AlignEdge).
+    void align(int edge);
     void widthChanged(int width);
     void penColorChanged(QColor color);
     void fillColorChanged(QColor color);

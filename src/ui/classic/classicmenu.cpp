@@ -111,6 +111,7 @@ ClassicMenu::ClassicMenu(QWidget *parent)
     initCommandRows();
     initPropertyPanel();
     initSystemMenu();
+    initExternalAppsDialog();
     initTextPanel();
 
     connect(ToolSelection::instance(), &ToolSelection::currentToolChanged, this,

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 
+class ClassicMenuBackgroungs;
 class PagesDialog;
 class QHBoxLayout;
 class QLabel;
@@ -84,6 +85,9 @@ public:
     CustomWidget *fillButton() const { return m_settingsFillWidget; }
     ToolSelection::ToolParams toolParams() const { return m_toolParams; }
     int captionPointSize() const { return m_captionPointSize; }
+    ClassicMenuBackgroungs *backgroundChooser() const { return m_backgroundChooser; }
+    // The Insert row's picture filter: every readable format first, then the saved ones.
+    QString imageFileFilter() const;
 
     void applyPenColor(const QColor &color);
     static void clearLayout(QLayout *layout);
@@ -111,6 +115,16 @@ public slots:
     void moreDialogFocusOut(QPoint globalPos);
     bool checkIfWidgetOnMoreDialog(const QString &name) const;
     void continueDeletePage(bool result);
+    void clickedPageItem();
+    void clickedZoomItem();
+    void clickedInsertItem();
+    void clickedMathItem();
+    void clickedOthersItem();
+    void clickedCustomItem();
+    // Builds the External Apps row anew from the stored list.
+    void updateCustomDialog();
+    void backgroundDialogFocusOut(QPoint globalPos);
+    void loadBackgroundFromFile();
 
 signals:
     void documentUpdate(BPropertiesList properties, bool isFull);
@@ -166,6 +180,15 @@ private:
     void initTextPanel();
     void initScratchPanel();
     void initCommandRows();
+    void initFilePanel();
+    void initZoomPanel();
+    void initInsertPanel();
+    void initMathPanel();
+    void initOthersPanel();
+    void initExternalAppsPanel();
+    void initExternalAppsDialog();
+    void initBackgroundChooser();
+    void showBackgroundChooser();
     void initSystemMenu();
 
     void openPanel(CustomWidget *item, CustomWidget *panel, bool select);
@@ -215,6 +238,7 @@ private:
     CustomWidget *m_externalAppsPanel = nullptr;
     CustomWidget *m_propertyPanel = nullptr;
     CustomWidget *m_textPanel = nullptr;
+    ClassicMenuBackgroungs *m_backgroundChooser = nullptr;
     QMenu *m_systemMenu = nullptr;
     QPointer<BDocument> m_document;
     QList<QMetaObject::Connection> m_documentConnections;

@@ -1,5 +1,6 @@
 #include "classicmenu.h"
 
+#include "classicmenubackgroungs.h"
 #include "core/settings.h"
 
 #include <QFont>
@@ -159,7 +160,8 @@ void ClassicMenu::updateScale()
     for (CustomWidget *row : {m_shapePanel, m_shape3DPanel, m_eraserPanel, m_insertPanel,
                               m_scratchPanel, m_mathPanel, m_othersPanel, m_textPanel})
         updateDialogSize(row);
-    updateDialogSize(m_externalAppsPanel);
+    updateCustomDialog();
+    m_backgroundChooser->updateScale();
 
     m_propertyPanel->setGeometry(0, 0, int(480 * m_scale), int(40 * m_scale));
     const int side = int(35 * m_scale);

@@ -252,24 +252,6 @@ void ClassicMenu::initScratchPanel()
                 &ClassicMenu::clickedScratchItem);
 }
 
-// The rows of the document, zoom, insert, maths, others and external-application commands
-// get their items with those commands; until then they open empty.
-void ClassicMenu::initCommandRows()
-{
-    m_filePanel = newRow();
-    fitRow(m_filePanel);
-    m_zoomPanel = newRow();
-    fitRow(m_zoomPanel);
-    m_insertPanel = newRow();
-    fitRow(m_insertPanel);
-    m_mathPanel = newRow();
-    fitRow(m_mathPanel);
-    m_othersPanel = newRow();
-    fitRow(m_othersPanel);
-    m_externalAppsPanel = newRow();
-    fitRow(m_externalAppsPanel);
-}
-
 void ClassicMenu::initSystemMenu()
 {
     m_systemMenu = new QMenu(parentWidget());

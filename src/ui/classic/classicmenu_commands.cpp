@@ -1,0 +1,390 @@
+#include "classicmenu.h"
+
+#include "board/viewcontroller.h"
+#include "classicmenubackgroungs.h"
+#include "classicsystemmenu.h"
+#include "core/settings.h"
+#include "customtoollistdialog.h"
+#include "externalapplication.h"
+#include "model/base/pagebackground.h"
+
+#include <QColorDialog>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QPixmap>
+
+namespace {
+const QColor kChooserColour(213, 213, 213);
+const char kNameProperty[] = "name";
+// A negative spacing leaves the gap between items to the style.
+constexpr int kStyleSpacing = -1;
+const QString kPlaceholderIcon = QStringLiteral(":/icons/icons/classicMenu/customToolsIcon.png");
+
+using Entries = QList<QPair<QString, QString>>;
+
+QPair<QString, QString> entry(const char *name, const char *icon)
+{
+    return qMakePair(QString::fromLatin1(name), QString::fromLatin1(icon));
+}
+
+QString senderName(QObject *sender)
+{
+    return sender ? sender->property(kNameProperty).toString() : QString();
+}
+
+// A chosen file lands in the middle of the board view, which the point (0, 0) stands for.
+void placeOnBoard(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    ViewController::getInstance()->addFileItem(path, QPoint(0, 0));
+}
+} // namespace
+
+// Building ---------------------------------------------------------------------------------
+
+void ClassicMenu::initCommandRows()
+{
+    initFilePanel();
+    initZoomPanel();
+    initInsertPanel();
+    initMathPanel();
+    initOthersPanel();
+    initExternalAppsPanel();
+    initBackgroundChooser();
+}
+
+void ClassicMenu::initFilePanel()
+{
+    m_filePanel = newRow();
+    m_filePanel->layout()->setSpacing(kStyleSpacing);
+    addRowItems(m_filePanel,
+                {entry("New", ":/icons/icons/classicMenu/File/newFile.png"),
+                 entry("Open", ":/icons/icons/classicMenu/File/open.png"),
+                 entry("Export", ":/icons/icons/classicMenu/File/export.png"),
+                 entry("Import", ":/icons/icons/classicMenu/File/import.png"),
+                 entry("Save", ":/icons/icons/classicMenu/File/save.png"),
+                 entry("Save As", ":/icons/icons/classicMenu/File/saveAs.png"),
+                 entry("Save PDF", ":/icons/icons/classicMenu/File/formatPdf.png"),
+                 entry("Save Image", ":/icons/icons/classicMenu/File/formatJpg.png"),
+                 entry("Print Current Page", ":/icons/icons/classicMenu/File/print.png"),
+                 entry("Print", ":/icons/icons/classicMenu/File/print.png"),
+                 entry("Save Pptx", ":/icons/icons/classicMenu/File/formatPPTX.png")},
+                &ClassicMenu::clickedPageItem);
+}
+
+void ClassicMenu::initZoomPanel()
+{
+    m_zoomPanel = newRow();
+    m_zoomPanel->layout()->setSpacing(kStyleSpacing);
+    addRowItems(m_zoomPanel,
+                {entry("Zoom in", ":/icons/icons/classicMenu/Zoom/zoom-in.png"),
+                 entry("Zoom out", ":/icons/icons/classicMenu/Zoom/zoom-out.png"),
+                 entry("Reset", ":/icons/icons/classicMenu/Zoom/roam-reset.png"),
+                 entry("Zoom area", ":/icons/icons/classicMenu/Zoom/zoom.png")},
+                &ClassicMenu::clickedZoomItem);
+}
+
+void ClassicMenu::initInsertPanel()
+{
+    m_insertPanel = newRow();
+    addRowItems(m_insertPanel,
+                {entry("Office", ":/icons/icons/classicMenu/Insert/office.png"),
+                 entry("Image", ":/icons/icons/classicMenu/Insert/image.png"),
+                 entry("Flash", ":/icons/icons/classicMenu/Insert/flash.png"),
+                 entry("Video", ":/icons/icons/classicMenu/Insert/video.png"),
+                 entry("Chart", ":/icons/icons/classicMenu/Insert/chart.png"),
+                 entry("Table", ":/icons/icons/classicMenu/Insert/table.png"),
+                 entry("Background Colour", ":/icons/icons/classicMenu/Insert/bgColor.png"),
+                 entry("Background Image", ":/icons/icons/classicMenu/Insert/bgImage.png"),
+                 entry("Clear Background", ":/icons/icons/classicMenu/Insert/bgClear.png")},
+                &ClassicMenu::clickedInsertItem);
+}
+
+void ClassicMenu::initMathPanel()
+{
+    m_mathPanel = newRow();
+    addRowItems(m_mathPanel,
+                {entry("Ruler", ":/icons/icons/classicMenu/Math/ruler.png"),
+                 entry("Triangle 30", ":/icons/icons/classicMenu/Math/triangle30.png"),
+                 entry("Triangle 45", ":/icons/icons/classicMenu/Math/triangle.png"),
+                 entry("Protractor", ":/icons/icons/classicMenu/Math/protractor.png"),
+                 entry("GeoProtractor", ":/icons/icons/classicMenu/Math/protractor.png"),
+                 entry("Compasses", ":/icons/icons/classicMenu/Math/compasses.png"),
+                 entry("Function", ":/icons/icons/classicMenu/Math/function.png"),
+                 entry("Math Formula", ":/icons/icons/classicMenu/Math/mathFormula.png"),
+                 entry("Coordinate System", ":/icons/icons/classicMenu/Math/coordinate.png"),
+                 entry("Calculator", ":/icons/icons/classicMenu/Math/calculator.png")},
+                &ClassicMenu::clickedMathItem);
+}
+
+void ClassicMenu::initOthersPanel()
+{
+    m_othersPanel = newRow();
+    addRowItems(m_othersPanel,
+                {entry("Shade", ":/icons/icons/classicMenu/Others/shade.png"),
+                 entry("Black Screen", ":/icons/icons/classicMenu/Others/blackScreen.png"),
+                 entry("Full Screen Edit", ":/icons/icons/classicMenu/Others/fullScreen.png"),
+                 entry("Screen Capture", ":/icons/icons/classicMenu/Others/screenCapture.png"),
+                 entry("Screen Record", ":/icons/icons/classicMenu/Others/screenRecord.png"),
+                 entry("Spotlight", ":/icons/icons/classicMenu/Others/spotlight.png"),
+                 entry("Visualiser", ":/icons/icons/classicMenu/Others/exhibition.png"),
+                 entry("On-Screen Keyboard", ":/icons/icons/classicMenu/Others/keyboard.png"),
+                 entry("Screen Wrap", ":/icons/icons/classicMenu/Others/screenWrap.png"),
+                 entry("Clock", ":/icons/icons/classicMenu/Others/clock.png"),
+                 entry("Calendar", ":/icons/icons/classicMenu/Others/calendar.png"),
+                 entry("Timer", ":/icons/icons/classicMenu/Others/timer.png"),
+                 entry("Page Replay", ":/icons/icons/classicMenu/Others/pageReplay.png"),
+                 entry("Board In Board", ":/icons/icons/classicMenu/Others/boardInBoard.png"),
+                 entry("ImageOcr", ":/icons/icons/imageOcr/icon.png")},
+                &ClassicMenu::clickedOthersItem);
+}
+
+void ClassicMenu::initExternalAppsPanel()
+{
+    m_externalAppsPanel = newRow();
+    m_externalAppsPanel->layout()->setSpacing(kStyleSpacing);
+    updateCustomDialog();
+    m_externalAppsPanel->hide();
+}
+
+void ClassicMenu::initBackgroundChooser()
+{
+    m_backgroundChooser = new ClassicMenuBackgroungs(parentWidget());
+    m_backgroundChooser->setBackgroundColor(kChooserColour);
+    connect(m_backgroundChooser, &CustomWidget::focusOut, this,
+            &ClassicMenu::backgroundDialogFocusOut);
+    connect(m_backgroundChooser, &ClassicMenuBackgroungs::bgFromFileRequest, this,
+            &ClassicMenu::loadBackgroundFromFile);
+    m_backgroundChooser->hide();
+}
+
+// The list dialog belongs to the system menu, which the bar makes after its rows.
+void ClassicMenu::initExternalAppsDialog()
+{
+    auto *systemMenu = findChild<ClassicSystemMenu *>();
+    CustomToolListDialog *dialog = systemMenu ? systemMenu->externalAppsDialog() : nullptr;
+    if (dialog)
+        connect(dialog, &CustomToolListDialog::itemsChanged, this, &ClassicMenu::updateCustomDialog,
+                Qt::UniqueConnection);
+}
+
+// Entries are counted by their names, which identify them; a stored picture that is
+// missing or did not decode gives way to the row's placeholder.
+void ClassicMenu::updateCustomDialog()
+{
+    if (!m_externalAppsPanel)
+        return;
+    clearLayout(m_externalAppsPanel->layout());
+    Settings *settings = Settings::instance();
+    const QStringList names = settings->customToolsName;
+    for (int i = 0; i < names.size(); ++i) {
+        CustomWidget *item = createWidget(names.at(i), kPlaceholderIcon);
+        const QPixmap icon = settings->customToolsPixmap.value(i);
+        if (!icon.isNull()) {
+            if (auto *iconWidget = item->findChild<CustomWidget *>(QStringLiteral("iconWidget")))
+                iconWidget->setIcon(icon);
+        }
+        connect(item, &CustomWidget::clicked, this, &ClassicMenu::clickedCustomItem);
+        m_externalAppsPanel->layout()->addWidget(item);
+    }
+    const int n = names.size();
+    const int spacing = m_externalAppsPanel->layout()->spacing();
+    const int width = n == 0 ? itemWidth() : (itemWidth() + spacing) * n;
+    m_externalAppsPanel->setGeometry(0, 0, width, itemHeight());
+}
+
+// Item clicks ------------------------------------------------------------------------------
+
+void ClassicMenu::clickedPageItem()
+{
+    const QString name = senderName(sender());
+    beginRowClick(m_filePanel, nullptr, nullptr);
+    Settings *settings = Settings::instance();
+    if (name == QLatin1String("New"))
+        emit settings->newDocument();
+    else if (name == QLatin1String("Open"))
+        emit settings->open();
+    else if (name == QLatin1String("Export"))
+        emit settings->pageExportAsImage();
+    else if (name == QLatin1String("Import"))
+        placeOnBoard(getFilePath(Settings::officeFileFilter()));
+    else if (name == QLatin1String("Save"))
+        emit settings->quickSave();
+    else if (name == QLatin1String("Save As"))
+        emit settings->save();
+    else if (name == QLatin1String("Save PDF"))
+        emit settings->saveAsPdf();
+    else if (name == QLatin1String("Save Image"))
+        emit settings->saveAsPicture();
+    else if (name == QLatin1String("Print Current Page"))
+        emit settings->printCurrent(true);
+    else if (name == QLatin1String("Print"))
+        emit settings->print(false);
+    else if (name == QLatin1String("Save Pptx"))
+        emit settings->saveAsPptx();
+}
+
+void ClassicMenu::clickedZoomItem()
+{
+    m_openItem = nullptr;
+    m_openPanel = nullptr;
+    const QString name = senderName(sender());
+    // The row stays open, so that the teacher can zoom step by step.
+    if (name == QLatin1String("Zoom in")) {
+        emit zoomInRequest();
+    } else if (name == QLatin1String("Zoom out")) {
+        emit zoomOutRequest();
+    } else if (name == QLatin1String("Reset")) {
+        emit resetPageTransform();
+    } else if (name == QLatin1String("Zoom area")) {
+        ToolSelection::instance()->showMiniTool(ToolSelection::MT_MAGNIFIER);
+        m_zoomPanel->hideWidget();
+        hideMore();
+    }
+}
+
+QString ClassicMenu::imageFileFilter() const
+{
+    QString list;
+    for (const QString &format : Settings::instance()->readableImageFormats())
+        list += QStringLiteral("*.") + format + QLatin1Char(' ');
+    return QStringLiteral("All types (") + list + QStringLiteral(");; ")
+           + Settings::saveImageFileFilter();
+}
+
+void ClassicMenu::clickedInsertItem()
+{
+    m_openItem = nullptr;
+    m_openPanel = nullptr;
+    const QString name = senderName(sender());
+    ToolSelection *tools = ToolSelection::instance();
+    m_insertPanel->hideWidget();
+    hideMore();
+    if (name == QLatin1String("Office")) {
+        placeOnBoard(getFilePath(Settings::officeFileFilter()));
+    } else if (name == QLatin1String("Image")) {
+        placeOnBoard(getFilePath(imageFileFilter()));
+    } else if (name == QLatin1String("Flash")) {
+        placeOnBoard(getFilePath(QStringLiteral("Flash (*.swf)")));
+    } else if (name == QLatin1String("Video")) {
+        placeOnBoard(getFilePath(Settings::mediaFileFilter(true)));
+    } else if (name == QLatin1String("Chart")) {
+        tools->showMiniTool(ToolSelection::MT_CHART);
+    } else if (name == QLatin1String("Table")) {
+        tools->showMiniTool(ToolSelection::MT_TABLE);
+    } else if (name == QLatin1String("Background Colour")) {
+        const QColor colour = QColorDialog::getColor(Qt::white, nullptr, QString());
+        if (colour.isValid()) {
+            PageBackground background;
+            background.color = colour;
+            tools->setPageBackground(background);
+        }
+    } else if (name == QLatin1String("Background Image")) {
+        showBackgroundChooser();
+    } else if (name == QLatin1String("Clear Background")) {
+        PageBackground background;
+        background.color = Qt::white;
+        tools->setPageBackground(background);
+    }
+}
+
+void ClassicMenu::showBackgroundChooser()
+{
+    QWidget *host = parentWidget();
+    const QRect hostRect = host ? host->rect() : rect();
+    const int x = int(hostRect.center().x() - 0.5 * m_backgroundChooser->width());
+    const int y = this->y() == 0 ? height() + 5
+                                 : hostRect.height() - m_backgroundChooser->height() - height() - 5;
+    m_backgroundChooser->move(x, y);
+    m_backgroundChooser->showWidget(false, true);
+}
+
+void ClassicMenu::clickedMathItem()
+{
+    m_openItem = nullptr;
+    m_openPanel = nullptr;
+    static const QMap<QString, int> tools
+            = {{QStringLiteral("Ruler"), ToolSelection::MMT_RULER},
+               {QStringLiteral("Triangle 30"), ToolSelection::MMT_SETQUARD_30},
+               {QStringLiteral("Triangle 45"), ToolSelection::MMT_SETQUARD_45},
+               {QStringLiteral("Protractor"), ToolSelection::MMT_PROTRACTOR},
+               {QStringLiteral("GeoProtractor"), ToolSelection::MMT_GEOPROTRACTOR},
+               {QStringLiteral("ProtractorToggleable"), ToolSelection::MMT_PROTRACTOR_TOGGLEABLE},
+               {QStringLiteral("Compasses"), ToolSelection::MMT_COMPASSES},
+               {QStringLiteral("Function"), ToolSelection::MMT_FUNCTION_GRAPH},
+               {QStringLiteral("Math Formula"), ToolSelection::MMT_FORMULA_RECOGNITION},
+               {QStringLiteral("Coordinate System"), ToolSelection::MMT_COORDINATE_SYSTEM},
+               {QStringLiteral("Calculator"), ToolSelection::MMT_CALCULATOR}};
+    const QString name = senderName(sender());
+    hideMore();
+    m_mathPanel->hideWidget();
+    if (tools.contains(name))
+        ToolSelection::instance()->showMathTool(tools.value(name));
+}
+
+void ClassicMenu::clickedOthersItem()
+{
+    m_openItem = nullptr;
+    m_openPanel = nullptr;
+    static const QMap<QString, int> miniTools
+            = {{QStringLiteral("Shade"), ToolSelection::MT_SHADE},
+               {QStringLiteral("Black Screen"), ToolSelection::MT_BLACKSCREEN},
+               {QStringLiteral("Screen Capture"), ToolSelection::MT_SCREENSHOT},
+               {QStringLiteral("Screen Record"), ToolSelection::MT_SCREEN_CAMERA},
+               {QStringLiteral("Spotlight"), ToolSelection::MT_SPOT_LIGHT},
+               {QStringLiteral("Visualiser"), ToolSelection::MT_PHYSICAL_SHOW},
+               {QStringLiteral("Screen Wrap"), ToolSelection::MT_SCREEN_WRAP},
+               {QStringLiteral("Clock"), ToolSelection::MT_CLOCK},
+               {QStringLiteral("Calendar"), ToolSelection::MT_CALENDAR},
+               {QStringLiteral("Timer"), ToolSelection::MT_TIMER},
+               {QStringLiteral("Page Replay"), ToolSelection::MT_PAGE_REPLAY},
+               {QStringLiteral("Board In Board"), ToolSelection::MT_BOARD_IN_BOARD}};
+    const QString name = senderName(sender());
+    m_othersPanel->hideWidget();
+    hideMore();
+    ToolSelection *tools = ToolSelection::instance();
+    if (miniTools.contains(name))
+        tools->showMiniTool(miniTools.value(name));
+    else if (name == QLatin1String("Full Screen Edit"))
+        Settings::instance()->fulscreenMode();
+    else if (name == QLatin1String("On-Screen Keyboard"))
+        emit tools->showKeyboard();
+    else if (name == QLatin1String("ImageOcr"))
+        emit tools->showImageOcr();
+    else if (name == QLatin1String("FileExchange"))
+        emit tools->showFileExchange();
+}
+
+void ClassicMenu::clickedCustomItem()
+{
+    const QString name = senderName(sender());
+    m_externalAppsPanel->hideWidget();
+    hideMore();
+    // A name no longer stored only closes the row.
+    if (!ExternalApplication::startByName(name))
+        qDebug() << "No external application started for" << name;
+}
+
+// Background chooser -----------------------------------------------------------------------
+
+void ClassicMenu::backgroundDialogFocusOut(QPoint globalPos)
+{
+    if (!m_backgroundChooser->rect().contains(m_backgroundChooser->mapFromGlobal(globalPos)))
+        m_backgroundChooser->hideWidget();
+}
+
+void ClassicMenu::loadBackgroundFromFile()
+{
+    m_backgroundChooser->hideWidget();
+    m_insertPanel->hideWidget();
+    hideMore();
+    const QString path = getFilePath(Settings::saveImageFileFilter());
+    if (path.isEmpty())
+        return;
+    PageBackground background;
+    background.pixmap = QPixmap(path);
+    background.pixmapPath = path;
+    background.fillMode = PageBackground::STRETCHED;
+    ToolSelection::instance()->setPageBackground(background);
+}
