@@ -1,0 +1,333 @@
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/base/pagebackground.h"
+#include "model/base/toolselection.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/classic/classicmenubackgroungs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+// A shell script that writes its working folder and then each argument, one a line, into
+// outPath; the file appears whole, so the test can wait for it.
+QString writeRecorder(const QString &scriptPath, const QString &outPath)
+{
+    QFile script(scriptPath);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "{ pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } "
+                                "> '%1.part' && mv '%1.part' '%1'\n")
+                         .arg(outPath)
+                         .toLocal8Bit());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return scriptPath;
+}
+} // namespace
+
+// The classic bar's command rows: what each item asks of the program.
+class TestClassicCommandRows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fileRowRequests_data();
+    void fileRowRequests();
+    void importAndOfficeAskWithTheSameOfficeFilter();
+    void zoomRowStaysOpenUntilZoomArea();
+    void imageFilterListsEveryReadableFormat();
+    void clearBackgroundIsPlainWhite();
+    void cancelledBackgroundColourChangesNothing();
+    void backgroundImageShowsTheChooser();
+    void launcherRowsOpenTheirWindows_data();
+    void launcherRowsOpenTheirWindows();
+    void externalAppItemStartsItsProgram();
+
+private:
+    CustomWidget *rowItem(ClassicMenu::Panel panel, const QString &name) const;
+    void openAndClick(const QString &barItem, ClassicMenu::Panel panel, const QString &name);
+    // Closes the next modal dialog of that type with Cancel and hands back its name filters
+    // (empty for a colour dialog).
+    template<typename Dialog>
+    void cancelNextDialog(QStringList *filters = nullptr);
+
+    std::unique_ptr<QWidget> m_window;
+    ClassicMenu *m_menu = nullptr;
+};
+
+void TestClassicCommandRows::initTestCase()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void TestClassicCommandRows::init()
+{
+    Settings *settings = Settings::instance();
+    settings->uiScale = 1.0;
+    settings->customToolsPixmap.clear();
+    settings->customToolsName.clear();
+    settings->customToolsDescription.clear();
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1000, 700);
+    m_menu = new ClassicMenu(m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_menu->updateMenu();
+}
+
+void TestClassicCommandRows::cleanup()
+{
+    m_window.reset();
+    m_menu = nullptr;
+}
+
+CustomWidget *TestClassicCommandRows::rowItem(ClassicMenu::Panel panel, const QString &name) const
+{
+    return m_menu->panel(panel)->findChild<CustomWidget *>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TestClassicCommandRows::openAndClick(const QString &barItem, ClassicMenu::Panel panel,
+                                          const QString &name)
+{
+    CustomWidget *bar = m_menu->item(barItem);
+    QVERIFY(bar);
+    emit bar->clicked();
+    QVERIFY(m_menu->panel(panel)->isVisible());
+    CustomWidget *item = rowItem(panel, name);
+    QVERIFY2(item, qPrintable(name));
+    emit item->clicked();
+}
+
+template<typename Dialog>
+void TestClassicCommandRows::cancelNextDialog(QStringList *filters)
+{
+    auto *timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [timer, filters]() {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if constexpr (std::is_same<Dialog, QFileDialog>::value) {
+            if (filters)
+                *filters = dialog->nameFilters();
+        }
+        timer->stop();
+        timer->deleteLater();
+        dialog->reject();
+    });
+    timer->start();
+}
+
+void TestClassicCommandRows::fileRowRequests_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::newRow("print current page")
+            << "Print Current Page" << QByteArray(SIGNAL(printCurrent(bool))) << QVariantList{true};
+    QTest::newRow("print") << "Print" << QByteArray(SIGNAL(print(bool))) << QVariantList{false};
+    QTest::newRow("save") << "Save" << QByteArray(SIGNAL(quickSave())) << QVariantList{};
+    QTest::newRow("save as") << "Save As" << QByteArray(SIGNAL(save())) << QVariantList{};
+    QTest::newRow("new") << "New" << QByteArray(SIGNAL(newDocument())) << QVariantList{};
+    QTest::newRow("save pptx") << "Save Pptx" << QByteArray(SIGNAL(saveAsPptx())) << QVariantList{};
+}
+
+void TestClassicCommandRows::fileRowRequests()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, signal);
+    QFETCH(QVariantList, arguments);
+    QSignalSpy spy(Settings::instance(), signal.constData());
+    QVERIFY(spy.isValid());
+    openAndClick(QStringLiteral("File"), ClassicMenu::FilePanel, name);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first(), arguments);
+    QVERIFY(!m_menu->panel(ClassicMenu::FilePanel)->isVisible());
+}
+
+void TestClassicCommandRows::importAndOfficeAskWithTheSameOfficeFilter()
+{
+    QStringList importFilters;
+    cancelNextDialog<QFileDialog>(&importFilters);
+    openAndClick(QStringLiteral("File"), ClassicMenu::FilePanel, QStringLiteral("Import"));
+    QStringList officeFilters;
+    cancelNextDialog<QFileDialog>(&officeFilters);
+    openAndClick(QStringLiteral("Insert"), ClassicMenu::InsertPanel, QStringLiteral("Office"));
+
+    QVERIFY(!importFilters.isEmpty());
+    QCOMPARE(officeFilters, importFilters);
+    QFileDialog reference;
+    reference.setNameFilter(Settings::officeFileFilter());
+    QCOMPARE(importFilters, reference.nameFilters());
+    QVERIFY(!m_menu->panel(ClassicMenu::InsertPanel)->isVisible());
+}
+
+void TestClassicCommandRows::zoomRowStaysOpenUntilZoomArea()
+{
+    QSignalSpy zoomIn(m_menu, &ClassicMenu::zoomInRequest);
+    QSignalSpy magnifier(ToolSelection::instance(), &ToolSelection::showMagnifier);
+    openAndClick(QStringLiteral("Zoom"), ClassicMenu::ZoomPanel, QStringLiteral("Zoom in"));
+    CustomWidget *zoomInItem = rowItem(ClassicMenu::ZoomPanel, QStringLiteral("Zoom in"));
+    QVERIFY(m_menu->panel(ClassicMenu::ZoomPanel)->isVisible());
+    emit zoomInItem->clicked();
+    QCOMPARE(zoomIn.count(), 2);
+    QVERIFY(m_menu->panel(ClassicMenu::ZoomPanel)->isVisible());
+
+    emit rowItem(ClassicMenu::ZoomPanel, QStringLiteral("Zoom area"))->clicked();
+    QCOMPARE(magnifier.count(), 1);
+    QVERIFY(!m_menu->panel(ClassicMenu::ZoomPanel)->isVisible());
+}
+
+void TestClassicCommandRows::imageFilterListsEveryReadableFormat()
+{
+    const QStringList formats = Settings::instance()->readableImageFormats();
+    QVERIFY(formats.contains(QStringLiteral("png")));
+    const QString filter = m_menu->imageFileFilter();
+    QVERIFY(filter.startsWith(QStringLiteral("All types (*.") + formats.first()
+                              + QLatin1Char(' ')));
+    // Every format carries its blank, the last one's stays before the bracket.
+    QVERIFY(filter.contains(QStringLiteral("*.") + formats.last() + QStringLiteral(" );; ")));
+    QVERIFY(filter.endsWith(QStringLiteral(");; ") + Settings::saveImageFileFilter()));
+    const QString list = filter.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
+    QCOMPARE(list.split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), formats.size());
+}
+
+void TestClassicCommandRows::clearBackgroundIsPlainWhite()
+{
+    ToolSelection *tools = ToolSelection::instance();
+    PageBackground picture;
+    picture.color = Qt::red;
+    picture.pixmap = QPixmap(8, 8);
+    picture.pixmap.fill(Qt::blue);
+    picture.pixmapPath = QStringLiteral("/somewhere/picture.png");
+    picture.fillMode = PageBackground::STRETCHED;
+    tools->setPageBackground(picture);
+    QSignalSpy changed(tools, &ToolSelection::sceneBgChanged);
+
+    openAndClick(QStringLiteral("Insert"), ClassicMenu::InsertPanel,
+                 QStringLiteral("Clear Background"));
+    const PageBackground cleared = tools->pageBackground();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(cleared.color, QColor(Qt::white));
+    QVERIFY(cleared.pixmap.isNull());
+    QVERIFY(cleared.pixmapPath.isEmpty());
+    QCOMPARE(cleared.fillMode, PageBackground::TILED);
+    QVERIFY(!m_menu->panel(ClassicMenu::InsertPanel)->isVisible());
+}
+
+void TestClassicCommandRows::cancelledBackgroundColourChangesNothing()
+{
+    ToolSelection *tools = ToolSelection::instance();
+    PageBackground before;
+    before.color = Qt::darkGreen;
+    tools->setPageBackground(before);
+    QSignalSpy changed(tools, &ToolSelection::sceneBgChanged);
+
+    cancelNextDialog<QColorDialog>();
+    openAndClick(QStringLiteral("Insert"), ClassicMenu::InsertPanel,
+                 QStringLiteral("Background Colour"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(tools->pageBackground().color, QColor(Qt::darkGreen));
+    QVERIFY(!m_menu->panel(ClassicMenu::InsertPanel)->isVisible());
+}
+
+void TestClassicCommandRows::backgroundImageShowsTheChooser()
+{
+    ClassicMenuBackgroungs *chooser = m_menu->backgroundChooser();
+    QVERIFY(chooser);
+    QVERIFY(!chooser->isVisible());
+    openAndClick(QStringLiteral("Insert"), ClassicMenu::InsertPanel,
+                 QStringLiteral("Background Image"));
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(chooser->parentWidget(), m_window.get());
+    // Centred under the bar, which stands at the top.
+    QCOMPARE(chooser->x(), int(m_window->rect().center().x() - 0.5 * chooser->width()));
+    QCOMPARE(chooser->y(), m_menu->height() + 5);
+
+    QSignalSpy fromFile(chooser, &ClassicMenuBackgroungs::bgFromFileRequest);
+    emit chooser->focusOut(m_window->mapToGlobal(QPoint(2, m_window->height() - 2)));
+    QVERIFY(!chooser->isVisible());
+    QCOMPARE(fromFile.count(), 0);
+}
+
+void TestClassicCommandRows::launcherRowsOpenTheirWindows_data()
+{
+    QTest::addColumn<QString>("barItem");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("ruler") << "Math Tools" << int(ClassicMenu::MathPanel) << "Ruler"
+                           << QByteArray(SIGNAL(showRuler(QPoint)));
+    QTest::newRow("calculator") << "Math Tools" << int(ClassicMenu::MathPanel) << "Calculator"
+                                << QByteArray(SIGNAL(showCalculator()));
+    QTest::newRow("clock") << "Others" << int(ClassicMenu::OthersPanel) << "Clock"
+                           << QByteArray(SIGNAL(showClock()));
+    QTest::newRow("keyboard") << "Others" << int(ClassicMenu::OthersPanel) << "On-Screen Keyboard"
+                              << QByteArray(SIGNAL(showKeyboard()));
+    QTest::newRow("table") << "Insert" << int(ClassicMenu::InsertPanel) << "Table"
+                           << QByteArray(SIGNAL(showTable()));
+}
+
+void TestClassicCommandRows::launcherRowsOpenTheirWindows()
+{
+    QFETCH(QString, barItem);
+    QFETCH(int, panel);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, signal);
+    QSignalSpy spy(ToolSelection::instance(), signal.constData());
+    QVERIFY(spy.isValid());
+    openAndClick(barItem, ClassicMenu::Panel(panel), name);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(!m_menu->panel(ClassicMenu::Panel(panel))->isVisible());
+}
+
+void TestClassicCommandRows::externalAppItemStartsItsProgram()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString out = folder.filePath(QStringLiteral("recorded.txt"));
+    const QString program = writeRecorder(folder.filePath(QStringLiteral("rec order.sh")), out);
+    QVERIFY(!program.isEmpty());
+    QDir(folder.path()).mkdir(QStringLiteral("work"));
+    const QString work = QDir(folder.filePath(QStringLiteral("work"))).canonicalPath();
+
+    // Two entries, but one stored picture: both are listed, the second with the placeholder.
+    Settings *settings = Settings::instance();
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    settings->customToolsPixmap = QList<QPixmap>{icon};
+    settings->customToolsName = QStringList{QStringLiteral("other"), QStringLiteral("recorder")};
+    settings->customToolsDescription
+            = QStringList{QStringLiteral("/nonexistent/other~;~;~;"),
+                          program + QStringLiteral("~;a,,b~;") + work + QStringLiteral("~;")};
+    m_menu->updateCustomDialog();
+    CustomWidget *item = rowItem(ClassicMenu::ExternalAppsPanel, QStringLiteral("recorder"));
+    QVERIFY(item);
+    auto *iconWidget = item->findChild<CustomWidget *>(QStringLiteral("iconWidget"));
+    QVERIFY(iconWidget && !iconWidget->icon().isNull());
+
+    openAndClick(QStringLiteral("External Apps"), ClassicMenu::ExternalAppsPanel,
+                 QStringLiteral("recorder"));
+    QVERIFY(!m_menu->panel(ClassicMenu::ExternalAppsPanel)->isVisible());
+    QFile file(out);
+    QVERIFY(QTest::qWaitFor([&] { return file.exists(); }, 10000));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(0, 4),
+             (QStringList{work, QStringLiteral("a"), QString(), QStringLiteral("b")}));
+}
+
+TAVRIN_TEST_MAIN(TestClassicCommandRows)
+#include "tst_classiccommandrows.moc"
