@@ -3,6 +3,7 @@
 #include "board/viewcontroller.h"
 #include "core/settings.h"
 #include "instruments/onetouchtool.h"
+#include "model/bdocument.h"
 #include "resources/ui/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/formats/bdocumentmanager.h"
@@ -50,7 +51,12 @@ void MainWindow::buildClassicMenu()
     if (constructing)
         return;
     // Made after the start: the bar catches up with the document and a painting block.
-    classicMenu->setDocument(documentManager->document());
+    BDocument *document = documentManager->document();
+    classicMenu->setDocument(document);
+    // The bar counts pages from its page changes; made late, it is told the page shown now.
+    if (document)
+        QMetaObject::invokeMethod(classicMenu, "currentPagesChanged",
+                                  Q_ARG(int, document->currentPageIndex() + 1));
     if (Settings::instance()->paintingUiBlocked)
         classicMenu->setUiBlocked(true);
 }
