@@ -1,0 +1,161 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "instruments/ruler.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/classic/classicmenubackgroungs.h"
+
+#include <QFontDatabase>
+#include <QPrintDialog>
+#include <QTimer>
+
+#include <memory>
+
+// The classic bar's command rows on the real main window, reached by clicks as a teacher
+// reaches them.
+class TestMainWindowClassicRows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void printCurrentPageOpensThePrintDialog();
+    void rulerFromMathToolsIsShown();
+    void gridPictureTilesThePageBackground();
+
+private:
+    void click(QWidget *widget);
+    // Clicks a bar item, through the More row when it does not fit on the bar.
+    void clickBarItem(const QString &name);
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowClassicRows::initTestCase()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QVERIFY(id >= 0);
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    Settings *settings = Settings::instance();
+    settings->classicMode = true;
+    settings->uiScale = 1.0;
+    m_window = std::make_unique<MainWindow>();
+    m_window->showNormal();
+    m_window->resize(1000, 800);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_COMPARE(m_window->size(), QSize(1000, 800));
+    QVERIFY(m_window->classicBar() && m_window->classicBar()->isVisible());
+}
+
+void TestMainWindowClassicRows::cleanupTestCase()
+{
+    m_window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+void TestMainWindowClassicRows::click(QWidget *widget)
+{
+    QVERIFY(widget && widget->isVisible());
+    const QPoint centre = widget->mapTo(m_window.get(), widget->rect().center());
+    QCursor::setPos(m_window->mapToGlobal(centre));
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void TestMainWindowClassicRows::clickBarItem(const QString &name)
+{
+    ClassicMenu *bar = m_window->classicBar();
+    CustomWidget *item = bar->item(name);
+    QVERIFY(item);
+    if (!item->isVisible()) {
+        click(bar->item(QStringLiteral("More...")));
+        QTRY_VERIFY(bar->moreDialog()->isVisible());
+        QTRY_VERIFY(item->isVisible());
+    }
+    click(item);
+}
+
+void TestMainWindowClassicRows::printCurrentPageOpensThePrintDialog()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    clickBarItem(QStringLiteral("File"));
+    CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
+    QTRY_VERIFY(row->isVisible());
+
+    bool found = false;
+    bool pageRange = true;
+    auto *timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [&]() {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        found = true;
+        pageRange = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+        timer->stop();
+        dialog->reject();
+    });
+    timer->start();
+    click(row->findChild<CustomWidget *>(QStringLiteral("Print Current Page")));
+    QTRY_VERIFY(found);
+    timer->deleteLater();
+    // Only the current page is offered: no range of pages.
+    QVERIFY(!pageRange);
+    QVERIFY(!row->isVisible());
+}
+
+void TestMainWindowClassicRows::rulerFromMathToolsIsShown()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    clickBarItem(QStringLiteral("Math Tools"));
+    CustomWidget *row = bar->panel(ClassicMenu::MathPanel);
+    QTRY_VERIFY(row->isVisible());
+    click(row->findChild<CustomWidget *>(QStringLiteral("Ruler")));
+    QTRY_VERIFY(!row->isVisible());
+    QList<Ruler *> shown;
+    QTRY_VERIFY([&]() {
+        shown.clear();
+        for (Ruler *ruler : m_window->findChildren<Ruler *>())
+            if (ruler->isVisible())
+                shown.append(ruler);
+        return shown.size() == 1;
+    }());
+}
+
+void TestMainWindowClassicRows::gridPictureTilesThePageBackground()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    clickBarItem(QStringLiteral("Insert"));
+    CustomWidget *row = bar->panel(ClassicMenu::InsertPanel);
+    QTRY_VERIFY(row->isVisible());
+    click(row->findChild<CustomWidget *>(QStringLiteral("Background Image")));
+    ClassicMenuBackgroungs *chooser = bar->backgroundChooser();
+    QTRY_VERIFY(chooser->isVisible());
+
+    CustomWidget *picture = nullptr;
+    for (CustomWidget *widget : chooser->findChildren<CustomWidget *>()) {
+        if (widget->isVisible() && widget->iconPath().contains(QLatin1String("/Box/"))
+            && widget->iconPath().endsWith(QLatin1String("/3.png"))) {
+            picture = widget;
+            break;
+        }
+    }
+    QVERIFY(picture);
+    const QString path = picture->iconPath();
+    click(picture);
+    QTRY_VERIFY(!chooser->isVisible());
+    BPage *page = m_window->documents()->document()->currentPage();
+    QTRY_COMPARE(page->background().pixmapPath, path);
+    QCOMPARE(page->background().fillMode, PageBackground::TILED);
+    QVERIFY(!page->background().pixmap.isNull());
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowClassicRows)
+#include "tst_mainwindow_classicrows.moc"
