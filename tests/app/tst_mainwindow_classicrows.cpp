@@ -2,18 +2,25 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/viewcontroller.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/ruler.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
 #include "storage/formats/bdocumentmanager.h"
+#include "ui/classic/classicappmenu.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/classicmenubackgroungs.h"
 
 #include <QFontDatabase>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -28,6 +35,7 @@ private slots:
     void printCurrentPageOpensThePrintDialog();
     void rulerFromMathToolsIsShown();
     void gridPictureTilesThePageBackground();
+    void alignLeftFromTheContextMenu();
 
 private:
     void click(QWidget *widget);
@@ -155,6 +163,65 @@ void TestMainWindowClassicRows::gridPictureTilesThePageBackground()
     QTRY_COMPARE(page->background().pixmapPath, path);
     QCOMPARE(page->background().fillMode, PageBackground::TILED);
     QVERIFY(!page->background().pixmap.isNull());
+}
+
+void TestMainWindowClassicRows::alignLeftFromTheContextMenu()
+{
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    ViewController *controller = ViewController::getInstance();
+    const auto addRectangle = [controller](const QRectF &rect) {
+        auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+        QPainterPath outline;
+        outline.addRect(rect);
+        rectangle->setPath(outline, false);
+        rectangle->finishDrawing();
+        controller->addToCurrentPage(rectangle, false);
+        return rectangle;
+    };
+    BPath *first = addRectangle(QRectF(300, 250, 120, 80));
+    BPath *second = addRectangle(QRectF(500, 400, 60, 40));
+    GraphicsView *view = m_window->boardView();
+    const QPoint inWindow
+            = view->viewport()->mapTo(m_window.get(), view->mapFromScene(QPointF(360, 250)));
+    QWindow *surface = m_window->windowHandle();
+    QCursor::setPos(m_window->mapToGlobal(inWindow));
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, inWindow);
+    Selection *frame = controller->selection();
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{first});
+    frame->addObject(second, false);
+    const qreal left = first->graphicsItem()->sceneBoundingRect().left();
+    QUndoStack *stack = m_window->documents()->document()->undoStack();
+    const int steps = stack->count();
+
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<ClassicAppMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || ran)
+            return;
+        ran = true;
+        poll.stop();
+        QAction *align = menu->action(QStringLiteral("Align"));
+        QAction *leftEntry = nullptr;
+        if (align && align->menu()) {
+            for (QAction *entry : align->menu()->actions())
+                if (entry->text() == QLatin1String("Left"))
+                    leftEntry = entry;
+        }
+        if (leftEntry)
+            leftEntry->trigger();
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    poll.start();
+    QTest::mousePress(surface, Qt::RightButton, Qt::NoModifier, inWindow);
+    QTest::mouseRelease(surface, Qt::RightButton, Qt::NoModifier, inWindow);
+    QTRY_VERIFY(ran);
+
+    QTRY_COMPARE(second->graphicsItem()->sceneBoundingRect().left(), left);
+    QCOMPARE(first->graphicsItem()->sceneBoundingRect().left(), left);
+    QCOMPARE(stack->count(), steps + 1);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassicRows)
