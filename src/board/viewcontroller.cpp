@@ -188,8 +188,11 @@ void ViewController::setPage(BPage *page)
             old->removeGraphicsItem(_eraserFrame);
         old->removeEventFilterIfAny(this);
         frame->removeLockSelections();
-        // Videos, hyperlink playback and object animations of the page left behind stop
-        // here once media objects and replays exist.
+        // Videos and object animations of the page left behind stop with it; hyperlink
+        // playback stops here once sound links play.
+        const BObjectList left = old->objects();
+        stopVideos(left);
+        stopAnimations(left);
         old->hideShade();
         emit invalidateAndHidePropertyBrowser();
     }

@@ -96,6 +96,7 @@ private slots:
     void mediaDrops_data();
     void mediaDrops();
     void copyOfPlayingVideoWaits();
+    void videosStopWhenCutOrLeft();
     void pictureRowsWrap();
     void plotterPictureIsCentred();
     void officePagesBecomePages();
@@ -361,6 +362,36 @@ void TestInsertFiles::copyOfPlayingVideoWaits()
     // Leaving the page stops its videos: stopped videos are paused at the start.
     controller->stopVideos(BObjectList{video});
     QTRY_VERIFY(!video->isPlaying());
+}
+
+void TestInsertFiles::videosStopWhenCutOrLeft()
+{
+    const QString path
+            = makeMedia(QStringLiteral("clip.webm"),
+                        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc=duration=1:size=160x120:rate=10"),
+                         QStringLiteral("-c:v"), QStringLiteral("libvpx")});
+    if (path.isEmpty())
+        QSKIP("ffmpeg cannot make the media file here");
+    const QString url = QUrl::fromLocalFile(path).toString();
+
+    // A cut video goes to the clipboard stopped.
+    auto *cut = dynamic_cast<BMultimedia *>(controller->addDropItem(QPointF(0, 0), url));
+    QVERIFY(cut);
+    QTRY_VERIFY(cut->isPlaying());
+    controller->selection()->removeSelectedItems();
+    controller->selection()->addObject(cut, false);
+    controller->itemCut();
+    QVERIFY(!page()->objects().contains(cut));
+    QTRY_VERIFY(!cut->isPlaying());
+
+    // Leaving the page stops the videos on it.
+    auto *left = dynamic_cast<BMultimedia *>(controller->addDropItem(QPointF(0, 0), url));
+    QVERIFY(left);
+    QTRY_VERIFY(left->isPlaying());
+    BPage *second = document()->addPage(QString(), QStringLiteral("Default"));
+    controller->setPage(second);
+    QTRY_VERIFY(!left->isPlaying());
 }
 
 void TestInsertFiles::pictureRowsWrap()
