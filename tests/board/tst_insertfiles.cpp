@@ -367,13 +367,14 @@ void TestInsertFiles::copyOfPlayingVideoWaits()
 void TestInsertFiles::videosStopWhenCutOrLeft()
 {
     const QString path
-            = makeMedia(QStringLiteral("clip.webm"),
+            = makeMedia(QStringLiteral("long.webm"),
                         {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                         QStringLiteral("testsrc=duration=1:size=160x120:rate=10"),
+                         QStringLiteral("testsrc=duration=60:size=32x24:rate=2"),
                          QStringLiteral("-c:v"), QStringLiteral("libvpx")});
     if (path.isEmpty())
         QSKIP("ffmpeg cannot make the media file here");
     const QString url = QUrl::fromLocalFile(path).toString();
+    // A minute long, so that only the board can have stopped it within the wait below.
 
     // A cut video goes to the clipboard stopped.
     auto *cut = dynamic_cast<BMultimedia *>(controller->addDropItem(QPointF(0, 0), url));
@@ -383,7 +384,7 @@ void TestInsertFiles::videosStopWhenCutOrLeft()
     controller->selection()->addObject(cut, false);
     controller->itemCut();
     QVERIFY(!page()->objects().contains(cut));
-    QTRY_VERIFY(!cut->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!cut->isPlaying(), 3000);
 
     // Leaving the page stops the videos on it.
     auto *left = dynamic_cast<BMultimedia *>(controller->addDropItem(QPointF(0, 0), url));
@@ -391,7 +392,7 @@ void TestInsertFiles::videosStopWhenCutOrLeft()
     QTRY_VERIFY(left->isPlaying());
     BPage *second = document()->addPage(QString(), QStringLiteral("Default"));
     controller->setPage(second);
-    QTRY_VERIFY(!left->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!left->isPlaying(), 3000);
 }
 
 void TestInsertFiles::pictureRowsWrap()
