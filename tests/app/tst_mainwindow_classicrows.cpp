@@ -36,6 +36,7 @@ private slots:
     void rulerFromMathToolsIsShown();
     void gridPictureTilesThePageBackground();
     void alignLeftFromTheContextMenu();
+    void circleMenuOffersItsEntriesAndDeletes();
 
 private:
     void click(QWidget *widget);
@@ -221,6 +222,63 @@ void TestMainWindowClassicRows::alignLeftFromTheContextMenu()
 
     QTRY_COMPARE(second->graphicsItem()->sceneBoundingRect().left(), left);
     QCOMPARE(first->graphicsItem()->sceneBoundingRect().left(), left);
+    QCOMPARE(stack->count(), steps + 1);
+}
+
+void TestMainWindowClassicRows::circleMenuOffersItsEntriesAndDeletes()
+{
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    ViewController *controller = ViewController::getInstance();
+    controller->selection()->removeSelectedItems();
+    auto *circle = new BPath(ToolSelection::T_SHAPE_CIRCLE);
+    QPainterPath outline;
+    outline.addEllipse(QRectF(600, 150, 100, 100));
+    circle->setPath(outline, false);
+    circle->finishDrawing();
+    controller->addToCurrentPage(circle, false);
+    BPage *page = m_window->documents()->document()->currentPage();
+    QVERIFY(page->objects().contains(circle));
+
+    // A press on the outline selects the circle, as a teacher's tap does.
+    GraphicsView *view = m_window->boardView();
+    const QPoint inWindow
+            = view->viewport()->mapTo(m_window.get(), view->mapFromScene(QPointF(650, 150)));
+    QWindow *surface = m_window->windowHandle();
+    QCursor::setPos(m_window->mapToGlobal(inWindow));
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, inWindow);
+    QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{circle});
+    QUndoStack *stack = m_window->documents()->document()->undoStack();
+    const int steps = stack->count();
+
+    QStringList shown;
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<ClassicAppMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || ran)
+            return;
+        ran = true;
+        poll.stop();
+        for (QAction *entry : menu->actions()) {
+            if (entry->isVisible() && !entry->isSeparator())
+                shown << entry->text();
+        }
+        if (QAction *remove = menu->action(QStringLiteral("Delete")))
+            remove->trigger();
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    poll.start();
+    QTest::mousePress(surface, Qt::RightButton, Qt::NoModifier, inWindow);
+    QTest::mouseRelease(surface, Qt::RightButton, Qt::NoModifier, inWindow);
+    QTRY_VERIFY(ran);
+
+    for (const char *entry : {"Center", "Radius", "Fill colour", "Delete"})
+        QVERIFY2(shown.contains(QLatin1String(entry)), entry);
+    for (const char *entry : {"Inscribed Circle", "Edit"})
+        QVERIFY2(!shown.contains(QLatin1String(entry)), entry);
+    QTRY_VERIFY(!page->objects().contains(circle));
     QCOMPARE(stack->count(), steps + 1);
 }
 

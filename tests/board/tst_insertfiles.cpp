@@ -109,6 +109,14 @@ private slots:
 private:
     QString file(const QString &name) const { return m_files.filePath(name); }
     QString makeMedia(const QString &name, const QStringList &input);
+    // A WebM test picture of that many seconds, or an empty path without ffmpeg.
+    QString makeVideo(const QString &name, int seconds)
+    {
+        const QString source
+                = QStringLiteral("testsrc=duration=%1:size=160x120:rate=5").arg(seconds);
+        return makeMedia(name, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                source, QStringLiteral("-c:v"), QStringLiteral("libvpx")});
+    }
     BObjectList newObjects(int before) const { return page()->objects().mid(before); }
     // Where the object's content lies on the page, without the outline's margin.
     QRectF boundsOf(BObject *object) const
@@ -317,9 +325,7 @@ void TestInsertFiles::mediaDrops()
                                 QStringLiteral("sine=frequency=440:duration=1"),
                                 QStringLiteral("-c:a"), QStringLiteral("libvorbis")});
     else if (name == QLatin1String("clip.webm"))
-        path = makeMedia(name, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                QStringLiteral("testsrc=duration=1:size=160x120:rate=10"),
-                                QStringLiteral("-c:v"), QStringLiteral("libvpx")});
+        path = makeVideo(name, 1);
     if (path.isEmpty())
         QSKIP("ffmpeg cannot make the media file here");
 
@@ -343,11 +349,7 @@ void TestInsertFiles::mediaDrops()
 
 void TestInsertFiles::copyOfPlayingVideoWaits()
 {
-    const QString path
-            = makeMedia(QStringLiteral("clip.webm"),
-                        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                         QStringLiteral("testsrc=duration=1:size=160x120:rate=10"),
-                         QStringLiteral("-c:v"), QStringLiteral("libvpx")});
+    const QString path = makeVideo(QStringLiteral("clip.webm"), 1);
     if (path.isEmpty())
         QSKIP("ffmpeg cannot make the media file here");
     auto *video = dynamic_cast<BMultimedia *>(
@@ -358,19 +360,11 @@ void TestInsertFiles::copyOfPlayingVideoWaits()
     QVERIFY(copiedVideo);
     QVERIFY(!copiedVideo->autoplay());
     QCOMPARE(copiedVideo->sourcePath(), video->sourcePath());
-
-    // Leaving the page stops its videos: stopped videos are paused at the start.
-    controller->stopVideos(BObjectList{video});
-    QTRY_VERIFY(!video->isPlaying());
 }
 
 void TestInsertFiles::videosStopWhenCutOrLeft()
 {
-    const QString path
-            = makeMedia(QStringLiteral("long.webm"),
-                        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                         QStringLiteral("testsrc=duration=60:size=32x24:rate=2"),
-                         QStringLiteral("-c:v"), QStringLiteral("libvpx")});
+    const QString path = makeVideo(QStringLiteral("long.webm"), 60);
     if (path.isEmpty())
         QSKIP("ffmpeg cannot make the media file here");
     const QString url = QUrl::fromLocalFile(path).toString();
@@ -599,13 +593,7 @@ void TestInsertFiles::desktopSnapshotOnX11()
 
 void TestInsertFiles::videoFrameMovesOnlyOnce()
 {
-    if (controller->metaObject()->indexOfSlot("updateMediaPos()") < 0)
-        QSKIP("the board does not adjust media frames");
-    const QString path
-            = makeMedia(QStringLiteral("clip.webm"),
-                        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                         QStringLiteral("testsrc=duration=1:size=160x120:rate=10"),
-                         QStringLiteral("-c:v"), QStringLiteral("libvpx")});
+    const QString path = makeVideo(QStringLiteral("clip.webm"), 1);
     if (path.isEmpty())
         QSKIP("ffmpeg cannot make the media file here");
     auto *video = dynamic_cast<BMultimedia *>(
