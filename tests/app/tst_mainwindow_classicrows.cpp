@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 
 // The classic bar's command rows on the real main window, reached by clicks as a teacher
@@ -42,6 +43,10 @@ private:
     void click(QWidget *widget);
     // Clicks a bar item, through the More row when it does not fit on the bar.
     void clickBarItem(const QString &name);
+    // Right-clicks the board at a point of the window and hands the menu that opens to
+    // choose, which picks its entry; every pop-up is closed afterwards.
+    void rightClickBoard(const QPoint &inWindow,
+                         const std::function<void(ClassicAppMenu *)> &choose);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -89,6 +94,29 @@ void TestMainWindowClassicRows::clickBarItem(const QString &name)
         QTRY_VERIFY(item->isVisible());
     }
     click(item);
+}
+
+void TestMainWindowClassicRows::rightClickBoard(
+        const QPoint &inWindow, const std::function<void(ClassicAppMenu *)> &choose)
+{
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<ClassicAppMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || ran)
+            return;
+        ran = true;
+        poll.stop();
+        choose(menu);
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    poll.start();
+    QWindow *surface = m_window->windowHandle();
+    QTest::mousePress(surface, Qt::RightButton, Qt::NoModifier, inWindow);
+    QTest::mouseRelease(surface, Qt::RightButton, Qt::NoModifier, inWindow);
+    QTRY_VERIFY(ran);
 }
 
 void TestMainWindowClassicRows::printCurrentPageOpensThePrintDialog()
@@ -194,31 +222,15 @@ void TestMainWindowClassicRows::alignLeftFromTheContextMenu()
     QUndoStack *stack = m_window->documents()->document()->undoStack();
     const int steps = stack->count();
 
-    bool ran = false;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *menu = qobject_cast<ClassicAppMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible() || ran)
-            return;
-        ran = true;
-        poll.stop();
+    rightClickBoard(inWindow, [](ClassicAppMenu *menu) {
         QAction *align = menu->action(QStringLiteral("Align"));
-        QAction *leftEntry = nullptr;
-        if (align && align->menu()) {
-            for (QAction *entry : align->menu()->actions())
-                if (entry->text() == QLatin1String("Left"))
-                    leftEntry = entry;
+        if (!align || !align->menu())
+            return;
+        for (QAction *entry : align->menu()->actions()) {
+            if (entry->text() == QLatin1String("Left"))
+                entry->trigger();
         }
-        if (leftEntry)
-            leftEntry->trigger();
-        while (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
     });
-    poll.start();
-    QTest::mousePress(surface, Qt::RightButton, Qt::NoModifier, inWindow);
-    QTest::mouseRelease(surface, Qt::RightButton, Qt::NoModifier, inWindow);
-    QTRY_VERIFY(ran);
 
     QTRY_COMPARE(second->graphicsItem()->sceneBoundingRect().left(), left);
     QCOMPARE(first->graphicsItem()->sceneBoundingRect().left(), left);
@@ -251,28 +263,14 @@ void TestMainWindowClassicRows::circleMenuOffersItsEntriesAndDeletes()
     const int steps = stack->count();
 
     QStringList shown;
-    bool ran = false;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *menu = qobject_cast<ClassicAppMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible() || ran)
-            return;
-        ran = true;
-        poll.stop();
+    rightClickBoard(inWindow, [&shown](ClassicAppMenu *menu) {
         for (QAction *entry : menu->actions()) {
             if (entry->isVisible() && !entry->isSeparator())
                 shown << entry->text();
         }
         if (QAction *remove = menu->action(QStringLiteral("Delete")))
             remove->trigger();
-        while (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
     });
-    poll.start();
-    QTest::mousePress(surface, Qt::RightButton, Qt::NoModifier, inWindow);
-    QTest::mouseRelease(surface, Qt::RightButton, Qt::NoModifier, inWindow);
-    QTRY_VERIFY(ran);
 
     for (const char *entry : {"Center", "Radius", "Fill colour", "Delete"})
         QVERIFY2(shown.contains(QLatin1String(entry)), entry);
