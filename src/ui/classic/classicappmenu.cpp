@@ -439,7 +439,7 @@ void ClassicAppMenu::setPenColor(const QColor &color)
 void ClassicAppMenu::setFillColor(const QColor &color)
 {
     m_fillColor = color;
-    // Compared by value, so a transparent black of any colour spec counts as "no fill".
+    // Compared by value, so a transparent black in any colour model counts as "no fill".
     if (color.isValid() && color.rgba() == kNoFillColor.rgba()) {
         m_fillPalette->setSelectedColor(QColor());
         m_fillPalette->setOpacity(kOpaque);
