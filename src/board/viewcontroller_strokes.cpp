@@ -190,15 +190,7 @@ void ViewController::desktopToolChanged()
     }
     if (!_currentPage)
         return;
-    if (!_desktopSnapshot) {
-        _desktopSnapshot = new BImage(QString());
-        QGraphicsItem *item = _desktopSnapshot->graphicsItem();
-        item->setFlag(QGraphicsItem::ItemIsMovable, false);
-        item->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        item->setFlag(QGraphicsItem::ItemIsFocusable, false);
-        _currentPage->addGraphicsItem(item);
-        item->hide();
-    }
+    ensureDesktopSnapshot();
     QGraphicsItem *item = _desktopSnapshot->graphicsItem();
     if (item->scene() != _currentPage)
         _currentPage->addGraphicsItem(item);
