@@ -14,6 +14,20 @@
 
 #include <memory>
 
+// A finished rectangle shape covering rect, drawn at the origin and moved there by its
+// transform, put on the controller's current page (published when asked).
+inline BPath *addRectangleShape(ViewController *controller, const QRectF &rect, bool publish)
+{
+    auto *path = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(QPointF(0, 0), rect.size()));
+    path->setPath(outline, false);
+    path->finishDrawing();
+    path->setTransform(QTransform::fromTranslate(rect.x(), rect.y()));
+    controller->addToCurrentPage(path, publish);
+    return path;
+}
+
 // The board the controller works on in a test: a window with its view, and a fresh document
 // for every test function.
 class BoardRig

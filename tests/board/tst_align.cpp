@@ -6,6 +6,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "boardrig.h"
 #include "storage/formats/bdocumentmanager.h"
 
 #include <QSignalSpy>
@@ -39,14 +40,7 @@ private:
 
 BPath *TestAlign::addRectangle(const QRectF &rect)
 {
-    auto *path = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
-    QPainterPath outline;
-    outline.addRect(QRectF(QPointF(0, 0), rect.size()));
-    path->setPath(outline, false);
-    path->finishDrawing();
-    path->setTransform(QTransform::fromTranslate(rect.x(), rect.y()));
-    controller->addToCurrentPage(path, false);
-    return path;
+    return addRectangleShape(controller, rect, false);
 }
 
 void TestAlign::initTestCase()

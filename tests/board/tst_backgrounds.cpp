@@ -12,6 +12,7 @@
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "boardrig.h"
 #include "model/btext.h"
 #include "objects/chart.h"
 #include "objects/chartconfig.h"
@@ -148,14 +149,7 @@ private:
 
 BPath *TestBackgrounds::addRectangle(const QRectF &rect)
 {
-    auto *path = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
-    QPainterPath outline;
-    outline.addRect(QRectF(QPointF(0, 0), rect.size()));
-    path->setPath(outline, false);
-    path->finishDrawing();
-    path->setTransform(QTransform::fromTranslate(rect.x(), rect.y()));
-    controller->addToCurrentPage(path, true);
-    return path;
+    return addRectangleShape(controller, rect, true);
 }
 
 BImage *TestBackgrounds::addPicture()

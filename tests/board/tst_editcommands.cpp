@@ -7,6 +7,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "boardrig.h"
 #include "model/btext.h"
 #include "model/objectclipboard.h"
 #include "storage/formats/bdocumentmanager.h"
@@ -84,14 +85,7 @@ private:
 
 BPath *TestEditCommands::addRectangle(const QRectF &rect)
 {
-    auto *path = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
-    QPainterPath outline;
-    outline.addRect(QRectF(QPointF(0, 0), rect.size()));
-    path->setPath(outline, false);
-    path->finishDrawing();
-    path->setTransform(QTransform::fromTranslate(rect.x(), rect.y()));
-    controller->addToCurrentPage(path, false);
-    return path;
+    return addRectangleShape(controller, rect, false);
 }
 
 void TestEditCommands::select(const BObjectList &objects)
