@@ -78,10 +78,23 @@ struct Fixture
     TavrinFile saver;
 };
 
+Fixture *fixtureInstance = nullptr;
+
+// The lesson goes with the application: a document outliving it would free its pages' scenes
+// after Qt has shut down.
+void dropFixture()
+{
+    delete fixtureInstance;
+    fixtureInstance = nullptr;
+}
+
 Fixture &fixture()
 {
-    static Fixture instance;
-    return instance;
+    if (!fixtureInstance) {
+        fixtureInstance = new Fixture;
+        qAddPostRoutine(dropFixture);
+    }
+    return *fixtureInstance;
 }
 
 bool picturesLoading(BDocument *document)
