@@ -581,6 +581,26 @@ ScreenCapture/FreeSelectionActive                   lasso                       
 ScreenCapture/Close                                 x
 modernMenu/DesktopMenu/Move                         arrows-move
 modernMenu/DesktopMenu/MoveActive                   arrows-move                     active
+modernMenu/DesktopMenu/OneTouch                     hand-click
+modernMenu/DesktopMenu/OneTouchActive               hand-click                      active
+modernMenu/DesktopMenu/Highlighter                  highlight
+modernMenu/DesktopMenu/HighlighterActive            highlight                       active
+modernMenu/DesktopMenu/Select                       pointer
+modernMenu/DesktopMenu/SelectActive                 pointer                         active
+modernMenu/DesktopMenu/Pen                          pencil
+modernMenu/DesktopMenu/PenActive                    pencil                          active
+modernMenu/DesktopMenu/Eraser                       eraser
+modernMenu/DesktopMenu/EraserActive                 eraser                          active
+modernMenu/DesktopMenu/EraserPage                   clear-all
+modernMenu/DesktopMenu/EraserPageActive             clear-all                       active
+modernMenu/DesktopMenu/ScreenGrab                   screenshot
+modernMenu/DesktopMenu/ScreenGrabActive             screenshot                      active
+modernMenu/DesktopMenu/Home                         home
+modernMenu/DesktopMenu/HomeActive                   home                            active
+modernMenu/DesktopMenu/QuitApp                      power
+modernMenu/DesktopMenu/QuitAppActive                power                           active
+modernMenu/DesktopMenu/Dock                         chevron-compact-right           -         40x116
+modernMenu/DesktopMenu/Dock2                        chevron-compact-left            -         40x116
 classicMenu/Close                                   x
 classicMenu/leftArrow                               chevron-left
 classicMenu/rightArrow                              chevron-right
