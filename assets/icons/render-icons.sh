@@ -437,6 +437,9 @@ classicMenu/Math/function                           math-function
 classicMenu/Math/mathFormula                        math
 classicMenu/Math/coordinate                         axis-y
 classicMenu/Math/calculator                         calculator
+classicMenu/Math/geoprotractor                      geometry
+classicMenu/Math/protractor_180_360                 rotate-360
+classicMenu/QuitApp                                 power
 classicMenu/Others/shade                            eye-off
 classicMenu/Others/blackScreen                      device-desktop-off
 classicMenu/Others/fullScreen                       maximize

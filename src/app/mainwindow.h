@@ -22,6 +22,7 @@ class AutoSaver;
 class BDocumentManager;
 class BPage;
 class ClassicMenu;
+class DesktopClassicMenu;
 class FileLoadProgress;
 class GraphicsView;
 class SlideShow;
@@ -89,6 +90,12 @@ public:
     GraphicsView *desktopBoardView() const { return desktopView; }
     bool isDesktopModeShown() const { return desktopModeShown; }
     bool isClassicInterface() const { return isClassicMode; }
+    // The classic interface's side menu of the desktop and full-screen modes
+    // (mainwindow_classicdesktop.cpp); null until one of them first shows it.
+    DesktopClassicMenu *classicDesktopMenu() const { return desktopClassicMenu; }
+    // Puts the side menu into the full-screen window, bound to the board document, with its
+    // zoom buttons zooming the board there.
+    void placeClassicMenuInFullScreen(QWidget *fullScreenWindow);
     // Start-up checks (mainwindow_startup.cpp). The query gives the temporary folder's free
     // megabytes; tests replace the disk's answer with their own.
     void setFreeTempSpaceQuery(std::function<qint64()> query);
@@ -195,6 +202,11 @@ private:
     void fitWindowIntoScreen(QWidget *window);
     void createDesktopView();
     void bindDocument(bool connectSignals);
+    // The classic interface's side menu over the desktop (mainwindow_classicdesktop.cpp).
+    void showClassicDesktopMenu();
+    void hideClassicDesktopMenu();
+    DesktopClassicMenu *classicDesktopMenuUnder(QWidget *parent);
+    QPointer<DesktopClassicMenu> desktopClassicMenu;
     // Start-up checks (mainwindow_startup.cpp).
     void runFirstShowWork();
     void logScreens();

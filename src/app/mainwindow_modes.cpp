@@ -175,6 +175,7 @@ void MainWindow::showDesktopMode()
         tools->setCurrentTool(ToolSelection::T_NONE);
     }
     changeAppMode(true);
+    showClassicDesktopMenu();
     controller->setDesktopMode(true);
     moveMessageHub(controller->parent());
     desktopModeShown = true;
@@ -194,6 +195,7 @@ void MainWindow::showAppMode()
         tools->setCurrentParams(savedToolParams, false);
     }
     viewInFullScreenWidget = false;
+    hideClassicDesktopMenu();
     changeAppMode(false);
     controller->setDesktopMode(false);
     moveMessageHub(controller->parent());

@@ -1,0 +1,662 @@
+#include "desktopclassicmenu.h"
+
+#include "core/settings.h"
+#include "instruments/onetouchtool.h"
+#include "model/bdocument.h"
+#include "moverwidget.h"
+#include "positionwidget.h"
+
+#include <QDebug>
+#include <QLayout>
+#include <QMoveEvent>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kMenuColour(213, 213, 213);
+const QColor kCheckedColour(232, 255, 255);
+const QString kIconFolder = QStringLiteral(":/icons/icons/classicMenu/");
+const QString kMoreName = QStringLiteral("More...");
+const QString kAppModeName = QStringLiteral("Application Mode");
+const QString kCloseName = QStringLiteral("Close Application");
+const char kNameProperty[] = "name";
+constexpr int kLayoutSpacing = 2;
+constexpr int kAppModeCommand = 18;
+constexpr double kGrayFactor = 0.6;
+// The column never takes more than this share of the screen's height.
+constexpr double kMaxHeightShare = 0.8;
+
+struct ColumnEntry
+{
+    const char *name;
+    const char *icon;
+    int command;
+};
+
+// The column's items in display order; "More..." is always the last.
+const ColumnEntry kColumnEntries[] = {
+        {"Select", "select.png", 0},
+        {"Context Menu", "contextMenu.png", 1},
+        {"Undo", "undo.png", 2},
+        {"Redo", "redo.png", 3},
+        {"Zoom", "zoom.png", 4},
+        {"Roam", "roam.png", 5},
+        {"Floating Menu", "floatingToolbar.png", 23},
+        {"Pens", "pen.png", 6},
+        {"Line", "line.png", 7},
+        {"Property", "property.png", 8},
+        {"Eraser", "Eraser.png", 9},
+        {"Text", "text.png", 10},
+        {"Scratch Card", "scratch.png", 12},
+        {"Fill", "fill.png", 13},
+        {"Border Fill", "borderFill.png", 14},
+        {"Insert", "insert.png", 15},
+        {"Resource Bank", "resource.png", 21},
+        {"Math Tools", "math.png", 16},
+        {"Screen Capture", "Others/screenCapture.png", 22},
+        {"Others", "others.png", 17},
+        {"External Apps", "customToolsIcon.png", 19},
+        {"More...", "dir.png", 20},
+};
+
+// Takes every item out of a layout without deleting the widgets: the column's items move
+// between the column and the More pop-up.
+void emptyLayout(QLayout *layout)
+{
+    while (QLayoutItem *child = layout->takeAt(0))
+        delete child;
+}
+} // namespace
+
+DesktopClassicMenu::DesktopClassicMenu(QWidget *parent)
+    : CustomWidget(parent)
+    , m_lastDir(QString())
+{
+    Settings *settings = Settings::instance();
+    m_scale = settings->uiScale;
+    setBackgroundColor(kMenuColour);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // Hints only, no window type: the menu stays a child of the overlay it stands on.
+    setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
+                   | Qt::BypassWindowManagerHint);
+    m_screenRect = availableScreenGeometry();
+    m_isOnRight = true;
+    initToolMaps();
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(kLayoutSpacing);
+    setMinMaxWidth(scaled(50));
+
+    buildItems();
+    m_mover = new MoverWidget(this);
+    m_positionWidget = new PositionWidget(this);
+
+    buildMoreDialog();
+    m_zoomDialog = newPopup();
+    fillPopup(m_zoomDialog,
+              {{QStringLiteral("Zoom in"), QStringLiteral("Zoom/zoom-in.png")},
+               {QStringLiteral("Zoom out"), QStringLiteral("Zoom/zoom-out.png")},
+               {QStringLiteral("Zoom area"), QStringLiteral("Zoom/zoom.png")}},
+              &DesktopClassicMenu::clickedZoomItem);
+    m_pensDialog = newPopup();
+    fillPopup(m_pensDialog,
+              {{QStringLiteral("Pencil"), QStringLiteral("Pen/pencil.png")},
+               {QStringLiteral("Magic Pencil"), QStringLiteral("Pen/penMagic.png")},
+               {QStringLiteral("Point to Point"), QStringLiteral("Pen/penP2P.png")},
+               {QStringLiteral("Highlighter"), QStringLiteral("Pen/penHighlighter.png")},
+               {QStringLiteral("Soft Brush"), QStringLiteral("Pen/penSoft.png")},
+               {QStringLiteral("Calligraphic Pen"), QStringLiteral("Pen/penCalligraph.png")}},
+              &DesktopClassicMenu::clickedPenItem);
+    buildLinesDialog();
+    buildSettingsDialog();
+    m_eraserDialog = newPopup();
+    fillPopup(m_eraserDialog,
+              {{QStringLiteral("Small"), QStringLiteral("Eraser/eraserSmall.png")},
+               {QStringLiteral("Medium"), QStringLiteral("Eraser/eraserMiddle.png")},
+               {QStringLiteral("Big"), QStringLiteral("Eraser/eraserBig.png")},
+               {QStringLiteral("Ellipse Eraser"), QStringLiteral("Eraser/eraserEllipse.png")},
+               {QStringLiteral("Object Eraser"), QStringLiteral("Eraser/eraserObject.png")},
+               {QStringLiteral("Page Eraser"), QStringLiteral("Eraser/eraserPage.png")}},
+              &DesktopClassicMenu::clickedEraserItem);
+    m_scratchDialog = newPopup();
+    fillPopup(m_scratchDialog,
+              {{QStringLiteral("Scratch Card Area"), QStringLiteral("Scratch/scratchArea.png")},
+               {QStringLiteral("Scratch Card Brush"), QStringLiteral("Scratch/scratchBrush.png")}},
+              &DesktopClassicMenu::clickedScratchItem);
+    m_insertDialog = newPopup();
+    fillPopup(m_insertDialog,
+              {{QStringLiteral("Office"), QStringLiteral("Insert/office.png")},
+               {QStringLiteral("Image"), QStringLiteral("Insert/image.png")},
+               {QStringLiteral("Flash"), QStringLiteral("Insert/flash.png")},
+               {QStringLiteral("Video"), QStringLiteral("Insert/video.png")},
+               {QStringLiteral("Chart"), QStringLiteral("Insert/chart.png")},
+               {QStringLiteral("Table"), QStringLiteral("Insert/table.png")},
+               {QStringLiteral("Background Colour"), QStringLiteral("Insert/bgColor.png")},
+               {QStringLiteral("Background Image"), QStringLiteral("Insert/bgImage.png")},
+               {QStringLiteral("Clear Background"), QStringLiteral("Insert/bgClear.png")}},
+              &DesktopClassicMenu::clickedInsertItem);
+    m_mathDialog = newPopup();
+    fillPopup(m_mathDialog,
+              {{QStringLiteral("Ruler"), QStringLiteral("Math/ruler.png")},
+               {QStringLiteral("Triangle"), QStringLiteral("Math/triangle.png")},
+               {QStringLiteral("Protractor"), QStringLiteral("Math/protractor.png")},
+               {QStringLiteral("GeoProtractor"), QStringLiteral("Math/geoprotractor.png")},
+               {QStringLiteral("Protractor180360"), QStringLiteral("Math/protractor_180_360.png")},
+               {QStringLiteral("Compasses"), QStringLiteral("Math/compasses.png")},
+               {QStringLiteral("Function"), QStringLiteral("Math/function.png")},
+               {QStringLiteral("Math Formula"), QStringLiteral("Math/mathFormula.png")}},
+              &DesktopClassicMenu::clickedMathItem);
+    // "Full Screen Edit" is left out: on one path the menu already stands in the full-screen
+    // window, and the desktop overlay has no way into it.
+    m_othersDialog = newPopup();
+    fillPopup(m_othersDialog,
+              {{QStringLiteral("Shade"), QStringLiteral("Others/shade.png")},
+               {QStringLiteral("Black Screen"), QStringLiteral("Others/blackScreen.png")},
+               {QStringLiteral("Screen Capture"), QStringLiteral("Others/screenCapture.png")},
+               {QStringLiteral("Screen Record"), QStringLiteral("Others/screenRecord.png")},
+               {QStringLiteral("Spotlight"), QStringLiteral("Others/spotlight.png")},
+               {QStringLiteral("Exhibition Stand"), QStringLiteral("Others/exhibition.png")},
+               {QStringLiteral("On-Screen Keyboard"), QStringLiteral("Others/keyboard.png")}},
+              &DesktopClassicMenu::clickedOthersItem);
+    buildExternalAppsDialog();
+
+    m_selectedPenItem = m_pensDialog->findChild<CustomWidget *>(QStringLiteral("Pencil"));
+    m_selectedEraserItem = m_eraserDialog->findChild<CustomWidget *>(QStringLiteral("Small"));
+    m_selectedScratchItem
+            = m_scratchDialog->findChild<CustomWidget *>(QStringLiteral("Scratch Card Area"));
+
+    m_selectedMainItem = m_items.value(0);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    connect(ToolSelection::instance(), &ToolSelection::currentToolChanged, this,
+            &DesktopClassicMenu::checkToolSelection);
+    m_moreClickSwallowed = false;
+}
+
+// The pop-ups stand in the parent, beside the column; they go with the menu, so that a menu
+// replaced under another parent leaves nothing behind.
+DesktopClassicMenu::~DesktopClassicMenu()
+{
+    for (const QPointer<CustomWidget> &popup : qAsConst(m_popups)) {
+        if (popup)
+            popup->deleteLater();
+    }
+}
+
+QRect DesktopClassicMenu::availableScreenGeometry() const
+{
+    return Settings::instance()->currentScreenAvailableGeometry();
+}
+
+void DesktopClassicMenu::initToolMaps()
+{
+    const Settings *settings = Settings::instance();
+    for (auto it = settings->penTools.cbegin(); it != settings->penTools.cend(); ++it) {
+        m_toolSizes.insert(it.key(), it.value().pen.width());
+        m_toolColors.insert(it.key(), it.value().pen.color());
+    }
+    const int penWidth = m_toolSizes.value(ToolSelection::T_PEN_PEN, 0);
+    const QColor penColour = m_toolColors.value(ToolSelection::T_PEN_PEN);
+    m_toolSizes.insert(ToolSelection::T_PEN_POINT2POINT, penWidth);
+    m_toolSizes.insert(ToolSelection::T_LINE, penWidth);
+    m_toolColors.insert(ToolSelection::T_PEN_POINT2POINT, penColour);
+    m_toolColors.insert(ToolSelection::T_LINE, penColour);
+    m_toolColors.insert(ToolSelection::T_FILL_BORDER, penColour);
+    m_toolColors.insert(ToolSelection::T_SHAPE, penColour);
+    m_toolColors.insert(ToolSelection::T_FILL, settings->fillColor);
+}
+
+void DesktopClassicMenu::buildItems()
+{
+    for (const ColumnEntry &entry : kColumnEntries)
+        m_itemIds.insert(QString::fromLatin1(entry.name), entry.command);
+    m_itemIds.insert(kAppModeName, kAppModeCommand);
+
+    for (const ColumnEntry &entry : kColumnEntries) {
+        CustomWidget *widget = createWidget(QString::fromLatin1(entry.name),
+                                            kIconFolder + QString::fromLatin1(entry.icon));
+        widget->setFocusPolicy(Qt::ClickFocus);
+        connect(widget, &CustomWidget::clicked, this, &DesktopClassicMenu::clickedHandler);
+        m_items.append(widget);
+    }
+    m_appModeItem = createWidget(kAppModeName, kIconFolder + QStringLiteral("qorvIcon.png"));
+    m_appModeItem->setFocusPolicy(Qt::ClickFocus);
+    connect(m_appModeItem, &CustomWidget::clicked, this, &DesktopClassicMenu::clickedHandler);
+    if (Settings::instance()->startInDesktopMode) {
+        m_closeItem = createWidget(kCloseName, kIconFolder + QStringLiteral("QuitApp.png"));
+        connect(m_closeItem, &CustomWidget::clicked, this, &DesktopClassicMenu::closeApplication);
+    }
+}
+
+// Pressing a column item takes the focus, so that an open pop-up closes as it loses it.
+CustomWidget *DesktopClassicMenu::createWidget(const QString &name, const QString &iconPath)
+{
+    auto *widget = new CustomWidget(this);
+    widget->setMinMaxDimensions(scaled(44), scaled(44));
+    widget->setProperty(kNameProperty, name);
+    widget->setObjectName(name);
+    widget->setToolTip(name);
+    widget->setIconPath(iconPath, QString(), Qt::IgnoreAspectRatio);
+    widget->setGrayOnDisable(true, {}, kGrayFactor);
+    widget->setBackgroundColors(QColor(), kCheckedColour);
+    return widget;
+}
+
+CustomWidget *DesktopClassicMenu::addAction(const QString &name, const QString &iconPath)
+{
+    CustomWidget *widget = createWidget(name, iconPath);
+    widget->setFocusPolicy(Qt::ClickFocus);
+    connect(widget, &CustomWidget::clicked, this, &DesktopClassicMenu::clickedHandler,
+            Qt::UniqueConnection);
+    m_items.append(widget);
+    return widget;
+}
+
+CustomWidget *DesktopClassicMenu::item(const QString &name) const
+{
+    for (CustomWidget *widget : m_items) {
+        if (widget->property(kNameProperty).toString() == name)
+            return widget;
+    }
+    if (name == kAppModeName)
+        return m_appModeItem;
+    if (name == kCloseName)
+        return m_closeItem;
+    return nullptr;
+}
+
+CustomWidget *DesktopClassicMenu::popup(Popup which) const
+{
+    const QList<CustomWidget *> popups = {m_zoomDialog,   m_pensDialog,    m_linesDialog,
+                                          m_settingsDialog, m_eraserDialog, m_scratchDialog,
+                                          m_insertDialog, m_mathDialog,    m_othersDialog,
+                                          m_externalAppsDialog};
+    return popups.value(int(which));
+}
+
+void DesktopClassicMenu::setDocument(BDocument *document)
+{
+    m_document = document;
+}
+
+void DesktopClassicMenu::setResourceBankDialog(CustomWidget *dialog)
+{
+    m_resourceBankDialog = dialog;
+}
+
+// Placing ----------------------------------------------------------------------------------
+
+void DesktopClassicMenu::showMenu()
+{
+    m_screenRect = availableScreenGeometry();
+    m_mover->setScreenRect(m_screenRect);
+    connect(ToolSelection::instance(), &ToolSelection::showDesktopMenu, this,
+            &DesktopClassicMenu::showMenu, Qt::UniqueConnection);
+    m_moreClickSwallowed = false;
+    // The stored list may have changed since the pop-up was filled.
+    buildExternalAppsItems();
+
+    const int n = m_items.size();
+    const double row = m_layout->spacing() + 44 * m_scale;
+    const int height = qMin(int(row * n), int(kMaxHeightShare * m_screenRect.height()));
+    // Coordinates in the parent, which covers the screen.
+    const int x = int(m_screenRect.width() - 46 * m_scale);
+    const int y = int((m_screenRect.height() - height) * 0.5);
+    qDebug() << "Moving classic desktop menu to:" << QPoint(x, y) << "height:" << height;
+    setGeometry(x, y, scaled(46), height);
+    const int rows = int(height / row);
+
+    emptyLayout(m_layout);
+    m_layout->addWidget(m_mover, 0, Qt::AlignHCenter);
+    CustomWidget *more = m_items.last();
+    if (rows - 1 < n - 1) {
+        for (int i = 0; i <= rows - 3; ++i) {
+            m_layout->addWidget(m_items.at(i), 0, Qt::AlignHCenter);
+            m_items.at(i)->show();
+        }
+        for (int i = qMax(0, rows - 2); i <= n - 2; ++i)
+            m_items.at(i)->hide();
+        m_layout->addWidget(more, 0, Qt::AlignBottom | Qt::AlignHCenter);
+        more->show();
+    } else {
+        for (int i = 0; i <= n - 2; ++i) {
+            m_layout->addWidget(m_items.at(i), 0, Qt::AlignHCenter);
+            m_items.at(i)->show();
+        }
+        more->hide();
+    }
+    m_layout->addWidget(m_appModeItem, 0, Qt::AlignHCenter);
+    m_appModeItem->show();
+    if (m_closeItem) {
+        m_layout->addWidget(m_closeItem, 0, Qt::AlignHCenter);
+        m_closeItem->show();
+    }
+    m_layout->addWidget(m_positionWidget, 0, Qt::AlignHCenter);
+    m_positionWidget->show();
+    m_layout->update();
+    show();
+    // A board view put into the same window later would otherwise cover the column.
+    raise();
+    checkToolSelection();
+}
+
+void DesktopClassicMenu::hideMenu()
+{
+    disconnect(ToolSelection::instance(), &ToolSelection::showDesktopMenu, this,
+               &DesktopClassicMenu::showMenu);
+    for (const QPointer<CustomWidget> &popup : qAsConst(m_popups)) {
+        if (popup)
+            popup->hide();
+    }
+    m_openItem = nullptr;
+    m_openPopup = nullptr;
+    hide();
+}
+
+void DesktopClassicMenu::moveEvent(QMoveEvent *event)
+{
+    m_isOnRight = geometry().center().x() >= m_screenRect.width() / 2.0;
+    CustomWidget::moveEvent(event);
+}
+
+void DesktopClassicMenu::showMoreActions(QRect rect)
+{
+    const int n = m_items.size();
+    const double row = m_layout->spacing() + 44 * m_scale;
+    const int rows = int(height() / row);
+    QLayout *layout = m_moreDialog->layout();
+    emptyLayout(layout);
+    m_moreDialog->update();
+
+    int count = 0;
+    for (int i = qMax(0, rows - 2); i <= n - 2; ++i) {
+        layout->addWidget(m_items.at(i));
+        m_items.at(i)->setVisible(true);
+        ++count;
+    }
+    const int h = int(layout->spacing() * (count - 1) + count * 44 * m_scale);
+    const QPoint centre = mapToParent(rect.center());
+    int y = int(centre.y() - h * 0.5);
+    if (y + h > m_screenRect.height())
+        y = m_screenRect.height() - h;
+    const int x = m_isOnRight ? this->x() - scaled(44) - 2 : geometry().right() + 2;
+    m_moreDialog->setGeometry(x, y, scaled(44), h);
+    m_moreDialog->showWidget(false, true);
+    m_moreDialog->raise();
+    m_moreDialog->update();
+}
+
+QPoint DesktopClassicMenu::getDialogPos(CustomWidget *sender, CustomWidget *dialog) const
+{
+    // Positions are the parent's, which covers the screen; an item in the More pop-up is
+    // mapped through it.
+    QWidget *host = parentWidget();
+    const QPoint centre = host ? sender->mapTo(host, sender->rect().center())
+                               : sender->mapToGlobal(sender->rect().center());
+    int y = int(centre.y() - dialog->height() * 0.5);
+    if (m_screenRect.height() < y + dialog->height())
+        y = m_screenRect.height() - dialog->height();
+    const QWidget *reference
+            = isInMoreDialog(sender->property(kNameProperty).toString()) ? m_moreDialog : this;
+    const int x = m_isOnRight ? reference->x() - dialog->width() - 2
+                              : reference->geometry().right() + 2;
+    return QPoint(x, y);
+}
+
+bool DesktopClassicMenu::isInMoreDialog(const QString &name) const
+{
+    if (m_moreDialog->isHidden())
+        return false;
+    for (QObject *child : m_moreDialog->children()) {
+        auto *widget = qobject_cast<CustomWidget *>(child);
+        if (widget && widget->property(kNameProperty).toString() == name)
+            return true;
+    }
+    return false;
+}
+
+// Column clicks ----------------------------------------------------------------------------
+
+void DesktopClassicMenu::hideMore()
+{
+    m_moreDialog->hideWidget();
+}
+
+void DesktopClassicMenu::selectMainItem(CustomWidget *widget)
+{
+    if (m_selectedMainItem)
+        m_selectedMainItem->setChecked(false);
+    m_selectedMainItem = widget;
+    if (widget)
+        widget->setChecked(true);
+}
+
+void DesktopClassicMenu::openPopup(CustomWidget *item, CustomWidget *popup)
+{
+    m_openItem = item;
+    m_openPopup = popup;
+    popup->move(getDialogPos(item, popup));
+    popup->showWidget(false, true);
+    popup->raise();
+}
+
+void DesktopClassicMenu::closePopup(CustomWidget *popup)
+{
+    if (m_openPopup == popup) {
+        m_openItem = nullptr;
+        m_openPopup = nullptr;
+    }
+    popup->hideWidget();
+}
+
+void DesktopClassicMenu::clickedHandler()
+{
+    auto *widget = qobject_cast<CustomWidget *>(sender());
+    if (!widget)
+        return;
+    const QString name = widget->property(kNameProperty).toString();
+    const int number = m_itemIds.value(name, -1);
+    // Taken before the pop-up is hidden below: a click on "More..." while it is up closes it.
+    const bool moreWasOpen = m_moreDialog->isVisible();
+    if (!isInMoreDialog(name))
+        hideMore();
+    if (widget == m_openItem) {
+        // The pop-up normally hid itself as the press took its focus; where the focus never
+        // reached it, this click closes it.
+        if (m_openPopup && m_openPopup->isVisible())
+            m_openPopup->hideWidget();
+        m_openItem = nullptr;
+        m_openPopup = nullptr;
+        return;
+    }
+
+    ToolSelection *tools = ToolSelection::instance();
+    switch (number) {
+    case 0:
+        selectMainItem(widget);
+        tools->setCurrentTool(ToolSelection::T_SELECTION);
+        hideMore();
+        break;
+    case 1:
+        emit tools->showClassicMenu();
+        break;
+    case 2:
+        hideMore();
+        if (m_document)
+            m_document->undo();
+        break;
+    case 3:
+        hideMore();
+        if (m_document)
+            m_document->redo();
+        break;
+    case 4:
+        openPopup(widget, m_zoomDialog);
+        break;
+    case 5:
+        selectMainItem(widget);
+        tools->setCurrentTool(ToolSelection::T_CRUISE);
+        hideMore();
+        break;
+    case 6:
+        selectMainItem(widget);
+        openPopup(widget, m_pensDialog);
+        if (m_selectedPenItem)
+            emit m_selectedPenItem->clicked();
+        break;
+    case 7:
+        selectMainItem(widget);
+        openPopup(widget, m_linesDialog);
+        if (m_selectedLineItem)
+            emit m_selectedLineItem->clicked();
+        break;
+    case 8:
+        openPopup(widget, m_settingsDialog);
+        break;
+    case 9:
+        selectMainItem(widget);
+        openPopup(widget, m_eraserDialog);
+        if (m_selectedEraserItem)
+            emit m_selectedEraserItem->clicked();
+        break;
+    case 10:
+        selectMainItem(widget);
+        tools->setCurrentTool(ToolSelection::T_TEXT);
+        hideMore();
+        break;
+    case 12:
+        openPopup(widget, m_scratchDialog);
+        if (m_selectedScratchItem)
+            emit m_selectedScratchItem->clicked();
+        break;
+    case 13:
+    case 14:
+        selectMainItem(widget);
+        tools->setCurrentTool(number == 13 ? ToolSelection::T_FILL : ToolSelection::T_FILL_BORDER);
+        updateSettingsDialog();
+        tools->setCurrentParams(m_currentParams, false);
+        break;
+    case 15:
+        openPopup(widget, m_insertDialog);
+        m_insertDialog->setFocus(Qt::OtherFocusReason);
+        break;
+    case 16:
+        m_openItem = widget;
+        m_openPopup = m_mathDialog;
+        m_mathDialog->move(getDialogPos(widget, m_mathDialog));
+        m_mathDialog->show();
+        m_mathDialog->raise();
+        m_mathDialog->setFocus(Qt::OtherFocusReason);
+        break;
+    case 17:
+        openPopup(widget, m_othersDialog);
+        break;
+    case kAppModeCommand:
+        disconnect(tools, &ToolSelection::showDesktopMenu, this, &DesktopClassicMenu::showMenu);
+        Settings::instance()->appMode();
+        hideMore();
+        break;
+    case 19:
+        openPopup(widget, m_externalAppsDialog);
+        break;
+    case 20:
+        // Only a press on "More..." itself, which hid the pop-up as it took the focus, or a
+        // click while it is up, closes it; after any other focus change the click opens it.
+        if (m_moreClickSwallowed || moreWasOpen) {
+            m_moreClickSwallowed = false;
+            hideMore();
+            break;
+        }
+        showMoreActions(widget->geometry());
+        break;
+    case 21:
+        if (!m_resourceBankDialog)
+            break;
+        {
+            const int width = m_resourceBankDialog->width();
+            const int height = m_screenRect.height();
+            // The bank slides between ends measured at some other size; here it comes in at
+            // this one.
+            m_resourceBankDialog->setAnimationGeometries(QRect(-width, 0, width, height),
+                                                         QRect(0, 0, width, height));
+            m_resourceBankDialog->setGeometry(0, 0, width, height);
+            m_resourceBankDialog->showWidget(false, true);
+        }
+        hideMore();
+        break;
+    case 22:
+        tools->setCurrentParams(ToolSelection::ToolParams(), false);
+        tools->setCurrentTool(ToolSelection::T_NONE);
+        hideMore();
+        // The screenshot tool brings the menu back through showDesktopMenu when it closes.
+        hide();
+        emit tools->showScreenshot();
+        break;
+    case 23: {
+        OneTouchTool *palette = OneTouchTool::instance();
+        if (palette->isVisible())
+            palette->hideWidget();
+        else
+            palette->showWidgetOnScreen();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Focus ------------------------------------------------------------------------------------
+
+void DesktopClassicMenu::dialogHidden(QPoint globalPos)
+{
+    const QRect moreRect(m_moreDialog->mapToGlobal(QPoint(0, 0)), m_moreDialog->size());
+    if (m_moreDialog->isVisible() && moreRect.contains(globalPos))
+        m_moreDialog->setFocus(Qt::OtherFocusReason);
+    else
+        hideMore();
+    if (m_openItem) {
+        const QRect itemRect(m_openItem->mapToGlobal(QPoint(0, 0)), m_openItem->size());
+        if (!itemRect.contains(globalPos)) {
+            m_openItem = nullptr;
+            m_openPopup = nullptr;
+        }
+    }
+}
+
+void DesktopClassicMenu::moreDialogFocusOut(QPoint globalPos)
+{
+    CustomWidget *more = m_items.last();
+    const QRect moreItemRect(more->mapToGlobal(QPoint(0, 0)), more->size());
+    if (more->isVisible() && moreItemRect.contains(globalPos))
+        m_moreClickSwallowed = true;
+    m_moreDialog->clearFocus();
+    const QRect dialogRect(m_moreDialog->mapToGlobal(QPoint(0, 0)), m_moreDialog->size());
+    if (!dialogRect.contains(globalPos))
+        hideMore();
+}
+
+// Current tool -----------------------------------------------------------------------------
+
+void DesktopClassicMenu::checkToolSelection()
+{
+    const int tool = ToolSelection::instance()->currentTool();
+    QString name;
+    if (tool == ToolSelection::T_SCRATCHCARD || tool == ToolSelection::T_ERASER_SCRATCHCARD) {
+        name = QStringLiteral("Scratch Card");
+    } else {
+        static const QMap<int, QString> byGroup
+                = {{ToolSelection::T_PEN, QStringLiteral("Pens")},
+                   {ToolSelection::T_ERASER, QStringLiteral("Eraser")},
+                   {ToolSelection::T_LINE, QStringLiteral("Line")},
+                   {ToolSelection::T_FILL, QStringLiteral("Fill")},
+                   {ToolSelection::T_SELECTION, QStringLiteral("Select")},
+                   {ToolSelection::T_TEXT, QStringLiteral("Text")},
+                   {ToolSelection::T_CRUISE, QStringLiteral("Roam")}};
+        name = byGroup.value(ToolSelection::toolGroup(tool));
+    }
+    for (CustomWidget *widget : qAsConst(m_items)) {
+        const bool match = !name.isEmpty() && widget->property(kNameProperty).toString() == name;
+        widget->setChecked(match);
+        if (match)
+            m_selectedMainItem = widget;
+    }
+}
