@@ -622,6 +622,40 @@ SessionTools/PresentationTools/Visualiser/record_off player-record
 SessionTools/PresentationTools/Visualiser/record_on player-stop active
 SessionTools/PresentationTools/Visualiser/options settings
 SessionTools/PresentationTools/Visualiser/close x
+fullscreenPages                                     files
+fullscreenPrev                                      player-track-prev
+fullscreenNext                                      player-track-next
+fullscreenClose                                     x
+floatingMenu/colourRed                              filled/circle                   #ff0000
+floatingMenu/colourBlue                             filled/circle                   #0000ff
+floatingMenu/colourGreen                            filled/circle                   #00ff00
+floatingMenu/colourBlack                            filled/circle                   #000000
+floatingMenu/rectangleShape                         rectangle
+floatingMenu/lineShape                              line
+floatingMenu/ellipseShape                           oval
+floatingMenu/triangleShape                          triangle
+floatingMenu/hightlighterGreen                      highlight                       #00ff00
+floatingMenu/hightlighterRed                        highlight                       #ff0000
+floatingMenu/hightlighterYellow                     highlight                       #ffff00
+floatingMenu/handwriting                            writing
+floatingMenu/previousePage                          player-track-prev
+floatingMenu/nextPage                               player-track-next
+floatingMenu/addPage                                file-plus
+classicMenu/eraserMiddleOneTouch                    eraser
+modernMenu/BussinesToolbar/Move                     arrows-move
+modernMenu/BussinesToolbar/Close                    x
+modernMenu/BussinesToolbar/BlackDoubleArrow         arrows-horizontal               #000000
+modernMenu/BussinesToolbar/RedDoubleArrow           arrows-horizontal               #ff0a0a
+modernMenu/BussinesToolbar/BlackArrow               arrow-right                     #000000
+modernMenu/BussinesToolbar/RedArrow                 arrow-right                     #ff0a0a
+modernMenu/BussinesToolbar/BlackLine                line                            #000000
+modernMenu/BussinesToolbar/BlueLine                 line                            #003399
+modernMenu/BussinesToolbar/RedLine                  line                            #ff0a0a
+modernMenu/BussinesToolbar/GreenLine                line                            #99cc00
+modernMenu/BussinesToolbar/RedHighlighter           highlight                       #ff0a0a
+modernMenu/BussinesToolbar/YellowHighlighter        highlight                       #ffcc00
+modernMenu/BussinesToolbar/BlackDashLine            line-dotted                     #000000
+modernMenu/BussinesToolbar/RedDashLine              line-dotted                     #ff0a0a
 about                                               info-circle
 [/notifyIcons]
 notification/info                                   info-circle                     info      64
