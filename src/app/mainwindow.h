@@ -92,7 +92,7 @@ public:
     bool isClassicInterface() const { return isClassicMode; }
     // The classic interface's side menu of the desktop and full-screen modes
     // (mainwindow_classicdesktop.cpp); null until one of them first shows it.
-    DesktopClassicMenu *classicDesktopMenu() const { return desktopClassicMenu; }
+    DesktopClassicMenu *classicDesktopMenu() const;
     // Puts the side menu into the full-screen window, bound to the board document, with its
     // zoom buttons zooming the board there.
     void placeClassicMenuInFullScreen(QWidget *fullScreenWindow);

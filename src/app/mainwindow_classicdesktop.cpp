@@ -21,6 +21,11 @@ DesktopClassicMenu *MainWindow::classicDesktopMenuUnder(QWidget *parent)
     return desktopClassicMenu;
 }
 
+DesktopClassicMenu *MainWindow::classicDesktopMenu() const
+{
+    return desktopClassicMenu;
+}
+
 void MainWindow::showClassicDesktopMenu()
 {
     if (!isClassicMode || !desktopView)
