@@ -118,8 +118,8 @@ QString LinkOpener::refusal(const QUrl &url)
     if (!info.exists())
         return tr("The file \"%1\" cannot be found.").arg(info.fileName());
     if (isProgram(path))
-        return tr("\"%1\" is a program or script; it is not opened from a link.")
-                .arg(info.fileName());
+        return tr("This link would start a program and was not opened:") + QLatin1Char(' ')
+               + info.fileName();
     return QString();
 }
 
@@ -143,6 +143,14 @@ bool LinkOpener::open(const QUrl &url, QString *message)
     if (message)
         *message = reason;
     return false;
+}
+
+QString LinkOpener::withoutUserInfo(const QString &link)
+{
+    const QUrl url(link, QUrl::TolerantMode);
+    if (!url.isValid() || url.userInfo().isEmpty())
+        return link;
+    return url.toString(QUrl::RemoveUserInfo);
 }
 
 void LinkOpener::setHandler(Handler handler)

@@ -20,6 +20,9 @@ public:
     // desktop cannot open it.
     static bool open(const QUrl &url, QString *message = nullptr);
 
+    // The link as it may be written to the log: a user name and password are left out.
+    static QString withoutUserInfo(const QString &link);
+
     // Replaces the desktop's handler (tests); an empty function restores it.
     static void setHandler(Handler handler);
 

@@ -16,6 +16,8 @@ private slots:
     void decides();
     void symlinkToProgramIsRefused();
     void desktopFailureIsReported();
+    void logTextLeavesOutUserInfo_data();
+    void logTextLeavesOutUserInfo();
 
 private:
     QString makeFile(const QString &name, const QByteArray &content, bool executable = false);
@@ -99,7 +101,10 @@ void TestLinkOpener::decides()
         QVERIFY(message.isEmpty());
     } else {
         QVERIFY(m_opened.isEmpty());
-        QVERIFY2(message.contains(name), qPrintable(message));
+        QVERIFY2(message.startsWith(
+                         QStringLiteral("This link would start a program and was not opened: "))
+                         && message.endsWith(name),
+                 qPrintable(message));
         QVERIFY(LinkOpener::isProgram(path));
     }
 }
@@ -142,6 +147,29 @@ void TestLinkOpener::desktopFailureIsReported()
     QString message;
     QVERIFY(!LinkOpener::open(QUrl::fromLocalFile(path), &message));
     QVERIFY(!message.isEmpty());
+}
+
+void TestLinkOpener::logTextLeavesOutUserInfo_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("web address with password") << "https://kim:Secret-9@example.org/lesson?x=1"
+                                               << "https://example.org/lesson?x=1";
+    QTest::newRow("user name only") << "ftp://kim@files.example.org/a.pdf"
+                                    << "ftp://files.example.org/a.pdf";
+    QTest::newRow("web address") << "https://example.org/a b"
+                                 << "https://example.org/a b";
+    QTest::newRow("message") << "txt://Hello there"
+                             << "txt://Hello there";
+    QTest::newRow("file") << "file:///tmp/t/notes.pdf"
+                          << "file:///tmp/t/notes.pdf";
+}
+
+void TestLinkOpener::logTextLeavesOutUserInfo()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, logged);
+    QCOMPARE(LinkOpener::withoutUserInfo(link), logged);
 }
 
 TAVRIN_TEST_MAIN(TestLinkOpener)
