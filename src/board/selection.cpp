@@ -1,5 +1,6 @@
 #include "selection.h"
 
+#include "base/linkopener.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
 #include "model/bgroup.h"
@@ -313,7 +314,7 @@ void Selection::updateHyperlink(const QPointF &scenePoint)
     }
     prepareGeometryChange();
     badgeVisible = true;
-    qDebug() << "_hyperLink" << _hyperLink;
+    qDebug() << "_hyperLink" << LinkOpener::withoutUserInfo(_hyperLink);
     linkType = hyperlinkType(_hyperLink);
     layoutHandles();
     update();

@@ -94,6 +94,8 @@ ViewController::~ViewController()
 void ViewController::cleanUp()
 {
     qDebug() << "ViewController clean up for object..." << this;
+    delete _hyperlinkPlayer;
+    _hyperlinkObject = nullptr;
 }
 
 void ViewController::destroySplitScreen()
@@ -188,10 +190,10 @@ void ViewController::setPage(BPage *page)
             old->removeGraphicsItem(_eraserFrame);
         old->removeEventFilterIfAny(this);
         frame->removeLockSelections();
-        // Videos and object animations of the page left behind stop with it; hyperlink
-        // playback stops here once sound links play.
+        // Videos, linked sounds and object animations of the page left behind stop with it.
         const BObjectList left = old->objects();
         stopVideos(left);
+        stopHyperLinkPlayback(left);
         stopAnimations(left);
         old->hideShade();
         emit invalidateAndHidePropertyBrowser();

@@ -18,7 +18,9 @@
 #include <memory>
 
 class BDocument;
+class BMultimedia;
 class BObjectAnimation;
+class EditHyperLink;
 class ChartConfig;
 class ClassicContextMenu;
 class ItemSetAsBackgroundWidget;
@@ -380,6 +382,17 @@ public slots:
 
     // Links and text editing started from the selection (viewcontroller_links.cpp).
     void itemHyperLinkClicked(QString link, int type);
+    void itemEditHyperLink();
+    // Stops the sound a link plays when its object is among those leaving the page.
+    void stopHyperLinkPlayback(BObjectList removedItems);
+    // The same for an object that undo or redo deleted in the page itself.
+    void stopOrphanedHyperLinkPlayback();
+    // Shows the object (searched on every page, group members too) at the anchor of the
+    // view: 0 top-left, 1 top-right, 3 bottom-left, 4 bottom-right, otherwise the centre.
+    void moveViewToItem(QString objectId, bool animated, int anchor, bool anchorsOnly);
+    bool findObjectRect(BObjectList objects, QString objectId, QRectF &rect, bool anchorsOnly);
+    EditHyperLink *hyperlinkEditor() const;
+    BMultimedia *hyperlinkPlayer() const;
     void textEditHide();
 
     // Style commands on the selection (viewcontroller_style.cpp).
@@ -581,6 +594,13 @@ private:
     QPointer<ThemeWidget> _themeWidget;
     QPointer<QObject> _splitScreen;
     QPointer<TextToSpeech> _textToSpeech;
+    // Links (viewcontroller_links.cpp).
+    void playLinkedSound(const QString &link, BObject *object);
+    QPointer<EditHyperLink> _hyperlinkEditor;
+    QPointer<BMultimedia> _hyperlinkPlayer;
+    // The object whose sound link plays; its id finds out whether undo deleted it.
+    BObject *_hyperlinkObject = nullptr;
+    QString _hyperlinkObjectId;
 };
 
 #endif // VIEWCONTROLLER_H

@@ -84,8 +84,10 @@ public:
     }
     void finishApply(bool previous) override
     {
-        if (ViewController *controller = ViewController::existingInstance())
+        if (ViewController *controller = ViewController::existingInstance()) {
             controller->setInternalPageChange(previous);
+            controller->stopOrphanedHyperLinkPlayback();
+        }
     }
     void pagesApplied() override
     {

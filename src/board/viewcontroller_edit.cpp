@@ -112,6 +112,7 @@ void ViewController::itemCut()
     if (onPage.isEmpty())
         return;
     recordObjectsRemoved(_currentPage, onPage);
+    stopHyperLinkPlayback(onPage);
     stopVideos(onPage);
     for (BObject *object : qAsConst(onPage)) {
         stopAnimation(object);

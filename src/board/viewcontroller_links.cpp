@@ -2,50 +2,91 @@
 
 #include "base/linkopener.h"
 #include "core/settings.h"
+#include "graphicsview.h"
+#include "media/bmultimedia.h"
 #include "model/base/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "selection.h"
 #include "storage/formats/bdocumentmanager.h"
+#include "widgets/hyperlink/edithyperlink.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QUrl>
 
 namespace {
 const QString kTextPrefix = QStringLiteral("txt://");
 const QString kPagePrefix = QStringLiteral("pidx://");
+const QString kLocationPrefix = QStringLiteral("pos://");
 const QString kInternalHttp = QStringLiteral("ihttp://");
 const QString kInternalHttps = QStringLiteral("ihttps://");
 
+// The kinds Selection::hyperlinkType tells a link by.
 enum LinkType {
-    WebLink = 0,
+    FileLink = 0,
     TextLink = 1,
     PageLink = 2,
-    FileLink = 3,
+    WebLink = 3,
     SoundLink = 4,
     DocumentLink = 5,
     LocationLink = 6,
 };
+
+// Where moveViewToItem puts the target in the view.
+enum Anchor { TopLeft = 0, TopRight = 1, Centre = 2, BottomLeft = 3, BottomRight = 4 };
+
+QString withoutPrefix(const QString &link, const QString &prefix)
+{
+    return link.startsWith(prefix, Qt::CaseInsensitive) ? link.mid(prefix.size()) : link;
+}
 } // namespace
+
+void ViewController::itemEditHyperLink()
+{
+    if (!_hyperlinkEditor) {
+        _hyperlinkEditor = new EditHyperLink(toolWindowParent());
+        connect(_hyperlinkEditor, &EditHyperLink::updatedHyperlinks, this,
+                qOverload<BObjectList>(&ViewController::requestObjectPropertiesChanged));
+    }
+    _hyperlinkEditor->setDocumentManager(_documentManager);
+    _hyperlinkEditor->setObjects(currentSelection());
+}
+
+EditHyperLink *ViewController::hyperlinkEditor() const
+{
+    return _hyperlinkEditor;
+}
+
+BMultimedia *ViewController::hyperlinkPlayer() const
+{
+    return _hyperlinkPlayer;
+}
 
 void ViewController::itemHyperLinkClicked(QString link, int type)
 {
     Selection *frame = selection();
     frame->restoreObjectsOpacity();
+    const BObjectList selected = frame->selectedObjects();
+    BObject *clicked = selected.size() == 1 ? selected.first() : nullptr;
+    // A tap on a locked object leaves its object in the marker, not in the selection.
+    if (!clicked) {
+        const BObjectList locked = frame->lockedSelectedObjects();
+        if (selected.isEmpty() && locked.size() == 1)
+            clicked = locked.first();
+    }
     frame->removeSelectedItems();
+    // A tapped lock marker shows selected until told otherwise; following selects nothing.
+    frame->clearLockSelections();
 
     switch (type) {
-    case TextLink: {
-        QString text = link;
-        if (text.startsWith(kTextPrefix))
-            text.remove(0, kTextPrefix.size());
-        emit userMessage(QStringLiteral("Message: ") + text);
+    case TextLink:
+        emit userMessage(QStringLiteral("Message: ") + withoutPrefix(link, kTextPrefix));
         break;
-    }
-    case WebLink:
-    case FileLink: {
+    case FileLink:
+    case WebLink: {
         // The "i" of an internal address asks for the built-in browser.
         if (link.startsWith(kInternalHttp, Qt::CaseInsensitive)
             || link.startsWith(kInternalHttps, Qt::CaseInsensitive)) {
@@ -57,29 +98,34 @@ void ViewController::itemHyperLinkClicked(QString link, int type)
         const QUrl url = QUrl::fromUserInput(link);
         const QString refused = LinkOpener::refusal(url);
         if (!refused.isEmpty()) {
-            qDebug() << "Hyperlink refused:" << refused;
+            qDebug().noquote() << "Hyperlink refused:" << refused;
             emit userMessage(refused);
             break;
         }
-        if (type == FileLink)
+        if (type == WebLink)
             Settings::instance()->desktopMode();
         if (!LinkOpener::open(url))
-            qDebug() << "Hyperlink error, unable to invoke open file:" << link;
+            qDebug().noquote() << "Hyperlink error, unable to invoke open file:"
+                               << LinkOpener::withoutUserInfo(link);
         break;
     }
     case PageLink: {
-        QString index = link;
-        if (index.startsWith(kPagePrefix))
-            index.remove(0, kPagePrefix.size());
         BDocument *document = currentDocument();
         bool valid = false;
-        const int pageIndex = index.toInt(&valid);
+        const int pageIndex = withoutPrefix(link, kPagePrefix).toInt(&valid);
         if (!document || !valid || pageIndex == document->currentPageIndex())
             break;
+        if (pageIndex < 0 || pageIndex >= document->pageCount()) {
+            qDebug() << "Hyperlink page index out of range:" << pageIndex;
+            break;
+        }
         document->setCurrentPage(pageIndex);
         setPage(document->currentPage());
         break;
     }
+    case SoundLink:
+        playLinkedSound(link, clicked);
+        break;
     case DocumentLink: {
         const QUrl url(link);
         const bool local = url.isLocalFile();
@@ -90,17 +136,146 @@ void ViewController::itemHyperLinkClicked(QString link, int type)
             qDebug() << "Local document does not exist!" << path << "is local:" << local;
         break;
     }
-    case SoundLink:
-        // Playing a linked sound needs the media player, which the board does not have yet.
-        qDebug() << "Sound links cannot be played yet:" << link;
+    case LocationLink: {
+        const QStringList parts
+                = withoutPrefix(link, kLocationPrefix).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (parts.size() != 3) {
+            qDebug() << "EditHyperLink: error, location link malformed";
+            break;
+        }
+        if (parts.at(1) != QLatin1String("0"))
+            moveViewToItem(parts.at(1), parts.at(2) == QLatin1String("1"), TopLeft, true);
         break;
-    case LocationLink:
-        // Moving the view to a location object comes with the location links' editor.
-        qDebug() << "Location links cannot be followed yet:" << link;
-        break;
+    }
     default:
         break;
     }
+}
+
+void ViewController::playLinkedSound(const QString &link, BObject *object)
+{
+    if (!_hyperlinkPlayer) {
+        _hyperlinkPlayer = new BMultimedia(QString(), false);
+        _hyperlinkPlayer->setParent(this);
+    }
+    _hyperlinkPlayer->setAutoplay(true);
+    const QString playing = _hyperlinkPlayer->mediaUrl();
+    const QString normalised = QUrl(link, QUrl::TolerantMode).toString();
+    // A stopped or finished player is opened again: pausing it would leave it silent.
+    const int state = _hyperlinkPlayer->playbackState();
+    if (!playing.isEmpty() && normalised.contains(playing, Qt::CaseInsensitive)
+        && (state == 1 || state == 2)) {
+        _hyperlinkPlayer->pauseToggle();
+    } else {
+        const QUrl url(link, QUrl::TolerantMode);
+        const QString source = url.isLocalFile() ? url.toLocalFile() : link;
+        if (!_hyperlinkPlayer->openAt(QPointF(0, 0), source, true))
+            qDebug().noquote() << "Hyperlink error, unable to play sound:"
+                               << LinkOpener::withoutUserInfo(link);
+    }
+    _hyperlinkObject = object;
+    _hyperlinkObjectId = object ? object->objectId() : QString();
+}
+
+void ViewController::stopHyperLinkPlayback(BObjectList removedItems)
+{
+    if (!_hyperlinkPlayer || _hyperlinkPlayer->mediaUrl().isEmpty() || !_hyperlinkObject
+        || !removedItems.contains(_hyperlinkObject))
+        return;
+    _hyperlinkPlayer->openAt(QPointF(0, 0), QString(), true);
+    _hyperlinkObject = nullptr;
+    _hyperlinkObjectId.clear();
+}
+
+void ViewController::stopOrphanedHyperLinkPlayback()
+{
+    if (!_hyperlinkObject)
+        return;
+    // Undo and redo delete objects in the page itself; the sound of one gone must not play on.
+    BDocument *document = currentDocument();
+    if (document) {
+        for (BPage *page : document->pages()) {
+            if (page && page->objectById(_hyperlinkObjectId, true) == _hyperlinkObject)
+                return;
+        }
+    }
+    if (_hyperlinkPlayer)
+        _hyperlinkPlayer->openAt(QPointF(0, 0), QString(), true);
+    _hyperlinkObject = nullptr;
+    _hyperlinkObjectId.clear();
+}
+
+bool ViewController::findObjectRect(BObjectList objects, QString objectId, QRectF &rect,
+                                    bool anchorsOnly)
+{
+    for (BObject *object : qAsConst(objects)) {
+        if (!object || object->objectId() != objectId)
+            continue;
+        if (anchorsOnly && !object->hyperlink().startsWith(kLocationPrefix, Qt::CaseInsensitive))
+            continue;
+        const QGraphicsItem *item = object->graphicsItem();
+        rect = item ? item->sceneBoundingRect() : QRectF();
+        return true;
+    }
+    return false;
+}
+
+void ViewController::moveViewToItem(QString objectId, bool animated, int anchor, bool anchorsOnly)
+{
+    BDocument *document = currentDocument();
+    if (!document || !_view) {
+        qDebug() << "Move view warning, no document or view.";
+        return;
+    }
+    QRectF rect;
+    BPage *target = nullptr;
+    for (BPage *page : document->pages()) {
+        if (page && findObjectRect(page->objectList(false, true), objectId, rect, anchorsOnly)) {
+            target = page;
+            break;
+        }
+    }
+    if (rect.width() == 0 && rect.height() == 0) {
+        qDebug() << "Move view warning, taget rectangle is invalid.";
+        return;
+    }
+    if (target != _currentPage) {
+        document->setCurrentPageById(target->id());
+        setPage(document->currentPage());
+        animated = false;
+    }
+
+    QPointF point;
+    switch (anchor) {
+    case TopLeft:
+        point = rect.topLeft();
+        break;
+    case TopRight:
+        point = rect.topRight();
+        break;
+    case BottomLeft:
+        point = rect.bottomLeft();
+        break;
+    case BottomRight:
+        point = rect.bottomRight();
+        break;
+    default:
+        point = rect.center();
+        break;
+    }
+    if (point.isNull()) {
+        qDebug() << "Move view warning, taget position is invalid.";
+        return;
+    }
+    if (anchor == Centre) {
+        // The view's middle, in scene units, so that a zoomed view centres the object too.
+        const qreal scale = _view->transform().m11() != 0 ? _view->transform().m11() : 1.0;
+        point -= QRectF(_view->viewport()->rect()).center() / scale;
+    } else if (anchor > BottomRight) {
+        qDebug() << "Move View to Item, warning anchor not specified.";
+    }
+    const QPointF position = _view->transform().inverted().map(QPointF(_view->mapFromScene(point)));
+    moveViewToPos(position, animated);
 }
 
 void ViewController::textEditHide()

@@ -67,6 +67,7 @@ void ViewController::setModernMenu()
         connect(menu, &SelectionMenu::showVoteSettings, this, &ViewController::showVoteSettings);
         connect(menu, &SelectionMenu::setAsBackground, this, &ViewController::setAsBackground);
         connect(menu, &SelectionMenu::editObject, this, &ViewController::editObject);
+        connect(menu, &SelectionMenu::editHyperLink, this, &ViewController::itemEditHyperLink);
         // Hyperlinks, export, reading aloud, handwriting, OCR, slicing, flow-chart notes and
         // mind maps connect their rows here as those commands are built.
     }
@@ -169,6 +170,7 @@ void ViewController::wireClassicMenu()
             {SIGNAL(smartAnimation()), SLOT(itemSmartAnimation())},
             {SIGNAL(copyToDocument()), SLOT(itemCopyToDocument())},
             {SIGNAL(align(int)), SLOT(itemAlign(int))},
+            {SIGNAL(editHyperLink()), SLOT(itemEditHyperLink())},
             // Export, hyperlinks, reading aloud, handwriting, OCR and slicing join here as those
             // commands are built.
     };

@@ -67,6 +67,7 @@ void ViewController::removeObjectsFromPage(BPage *page, BObjectList objects)
     objects.removeAll(nullptr);
     if (!page || objects.isEmpty())
         return;
+    stopHyperLinkPlayback(objects);
     recordObjectsRemoved(page, objects);
     if (_selectRect)
         _selectRect->removeLockSelections();

@@ -63,7 +63,14 @@ void ViewController::setSelection(QPainterPath path)
         if (frame->selectedObjects().size() == 1
             && startAnimations(frame->selectedObjects(), BSmartAnimation::Click))
             frame->removeSelectedItems();
-        // A locked object's hyperlink is followed from the selection's own badge.
+        // A locked object cannot be selected, so a tap on it follows its link at once.
+        if (frame->selectedObjects().isEmpty() && frame->lockedSelectedObjects().size() == 1) {
+            frame->updateHyperlink(point);
+            if (frame->hasHyperlink()) {
+                itemHyperLinkClicked(frame->hyperlink(), frame->hyperlinkKind());
+                return;
+            }
+        }
     }
     if (frame->selectedObjects().size() == 1)
         frame->updateHyperlink(click ? point : QPointF());

@@ -12,8 +12,8 @@
 
 namespace {
 // The link kinds of an object's hyperlink as the board receives them.
-constexpr int kWebLink = 0;
-constexpr int kFileLink = 3;
+constexpr int kFileLink = 0;
+constexpr int kWebLink = 3;
 } // namespace
 
 // A link on a board object opens documents and web pages with the desktop's handler, but a
