@@ -150,6 +150,10 @@ public slots:
     void continueCheckRestoreFile(bool result);
     void newDocument();
     void continueNewDocument(QDialogButtonBox::ButtonRole result);
+    // A board document that an object's link names; asks to save a modified board first
+    // (mainwindow_links.cpp).
+    void openLinkedDocument(QString path);
+    void continueOpenLinkedDocument(QDialogButtonBox::ButtonRole result);
 
     void savePdfFileDialog(QString filePath = QString());
     void printFileDialog(bool onlyCurrent = false);
@@ -248,6 +252,8 @@ private:
     QString lastSavePathBeforeOpening;
     QMap<QString, QString> parametersBeforeOpening;
     bool documentModified = false;
+    // The linked document waiting for the answer to the save question.
+    QString pendingLinkedDocument;
     bool lastSaveSucceeded = false;
     bool constructing = true;
     bool firstShowPending = true;

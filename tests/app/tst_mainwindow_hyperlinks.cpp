@@ -1,0 +1,215 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "board/editmenu.h"
+#include "board/editmenuentry.h"
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/selectionmenu.h"
+#include "board/viewcontroller.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
+#include "widgets/base/modernmenupos.h"
+#include "widgets/controls/customcheckbox.h"
+#include "widgets/controls/customlineedit.h"
+#include "widgets/hyperlink/edithyperlink.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <memory>
+
+// Links on the real main window: a person selects a shape, presses its link badge and edits
+// its link through the selection menu; a linked board document asks before the board's
+// unsaved work is replaced.
+class TestMainWindowHyperlinks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void badgeFollowsAndEditorChangesTheLink();
+    void linkedDocumentAsksBeforeReplacingWork();
+
+private:
+    void click(QWidget *widget);
+    void pressOnBoard(const QPointF &scenePoint);
+    BPath *addRectangle(const QRectF &rect, const QString &link = QString());
+    static bool hubShows(const QString &text);
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowHyperlinks::init()
+{
+    Settings *settings = Settings::instance();
+    settings->classicMode = false;
+    settings->modernMenuPos = MP_BOTTOM;
+    settings->uiScale = 1.0;
+    settings->scaleChangeFactor = 1.0;
+    settings->systemSaveDialog = false;
+    m_window = std::make_unique<MainWindow>();
+    m_window->showNormal();
+    m_window->resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(m_window->height(), 800);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+}
+
+void TestMainWindowHyperlinks::cleanup()
+{
+    m_window.reset();
+}
+
+void TestMainWindowHyperlinks::click(QWidget *widget)
+{
+    QVERIFY(widget && widget->isVisible());
+    const QPoint centre = widget->rect().center();
+    QCursor::setPos(widget->mapToGlobal(centre));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void TestMainWindowHyperlinks::pressOnBoard(const QPointF &scenePoint)
+{
+    GraphicsView *view = m_window->boardView();
+    const QPoint at = view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
+    QWindow *surface = m_window->windowHandle();
+    QCursor::setPos(m_window->mapToGlobal(at));
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+BPath *TestMainWindowHyperlinks::addRectangle(const QRectF &rect, const QString &link)
+{
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    rectangle->setHyperlink(link);
+    QPainterPath outline;
+    outline.addRect(rect);
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    return rectangle;
+}
+
+bool TestMainWindowHyperlinks::hubShows(const QString &text)
+{
+    for (MessageHubEntry *entry : MessageHubForm::instance()->entries()) {
+        if (entry->text() == text)
+            return true;
+    }
+    return false;
+}
+
+void TestMainWindowHyperlinks::badgeFollowsAndEditorChangesTheLink()
+{
+    ViewController *controller = ViewController::getInstance();
+    BPath *rectangle = addRectangle(QRectF(300, 200, 240, 160), QStringLiteral("txt://Hello"));
+    QUndoStack *stack = m_window->documents()->document()->undoStack();
+
+    pressOnBoard(QPointF(420, 200));
+    Selection *frame = controller->selection();
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
+    QTRY_VERIFY(frame->isBadgeVisible());
+
+    // The badge lies below the frame.
+    const QRectF badge = frame->handleRect(Selection::Badge);
+    QVERIFY(!badge.isEmpty());
+    const QPointF badgeCentre = frame->mapToScene(badge.center());
+    QVERIFY(badgeCentre.y() > frame->mapToScene(frame->boundingRect()).boundingRect().center().y());
+    pressOnBoard(badgeCentre);
+    QTest::qWait(50);
+    QTRY_VERIFY(hubShows(QStringLiteral("Message: Hello")));
+    QVERIFY(frame->selectedObjects().isEmpty());
+
+    // Select again and change the link through "more"; the wait keeps the press from
+    // reading as the second half of a double click.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    pressOnBoard(QPointF(420, 200));
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
+    SelectionMenu *menu = controller->selectionMenu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    click(menu->button(QStringLiteral("buttonMore")));
+    EditMenu *edit = menu->editMenu();
+    QTRY_VERIFY(edit->isVisible());
+    EditMenuEntry *entry = nullptr;
+    for (EditMenuEntry *candidate : edit->entries()) {
+        if (candidate->caption() == QStringLiteral("Edit Hyperlink"))
+            entry = candidate;
+    }
+    const int steps = stack->count();
+    click(entry);
+
+    EditHyperLink *editor = controller->hyperlinkEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->isVisible());
+    click(editor->kindBox(EditHyperLink::MessageKind));
+    QCOMPARE(editor->currentKind(), EditHyperLink::MessageKind);
+    editor->linkEdit()->clear();
+    editor->linkEdit()->setFocus();
+    QTest::keyClicks(editor->linkEdit(), QStringLiteral("hi"));
+    click(editor->acceptButton());
+
+    QTRY_COMPARE(rectangle->hyperlink(), QStringLiteral("txt://hi"));
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(stack->count(), steps + 1);
+    stack->undo();
+    QCOMPARE(rectangle->hyperlink(), QStringLiteral("txt://Hello"));
+}
+
+void TestMainWindowHyperlinks::linkedDocumentAsksBeforeReplacingWork()
+{
+    const QString lesson
+            = TestEnvironment::current()->tempBase() + QStringLiteral("/lesson.notebook");
+    QFile file(lesson);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("PK\x03\x04");
+    file.close();
+    const QString question
+            = QStringLiteral("The document has been modified. Do you want to save your changes?");
+    ViewController *controller = ViewController::getInstance();
+    BDocumentManager *documents = m_window->documents();
+    BPath *work = addRectangle(QRectF(100, 100, 50, 50));
+    BDocument *document = documents->document();
+    documents->setDocumentModified(true);
+    Settings::instance()->_lastLoadPath.clear();
+
+    const auto answer = [&](QDialogButtonBox::StandardButton button) {
+        MessageHubEntry *asked = nullptr;
+        for (MessageHubEntry *entry : MessageHubForm::instance()->entries()) {
+            if (entry->text() == question)
+                asked = entry;
+        }
+        QVERIFY(asked);
+        asked->findChild<QDialogButtonBox *>()->button(button)->click();
+    };
+
+    controller->itemHyperLinkClicked(QUrl::fromLocalFile(lesson).toString(), 5);
+    answer(QDialogButtonBox::Cancel);
+    QTest::qWait(50);
+    QCOMPARE(documents->document(), document);
+    QVERIFY(document->currentPage()->objects().contains(work));
+    QVERIFY(documents->isDocumentModified());
+    QVERIFY(Settings::instance()->_lastLoadPath.isEmpty());
+
+    // Discarding the work lets the document open.
+    controller->itemHyperLinkClicked(QUrl::fromLocalFile(lesson).toString(), 5);
+    answer(QDialogButtonBox::Discard);
+    QTRY_COMPARE(Settings::instance()->_lastLoadPath, lesson);
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowHyperlinks)
+#include "tst_mainwindow_hyperlinks.moc"
