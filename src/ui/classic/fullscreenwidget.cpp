@@ -31,6 +31,9 @@ FullScreenWidget::FullScreenWidget(QWidget *parent)
     : QWidget(parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    // Leaving the mode closes this window while the main window is still hidden; that close
+    // must not end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     m_mainLayout = new QHBoxLayout(this);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
 

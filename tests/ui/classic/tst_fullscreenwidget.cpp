@@ -46,6 +46,7 @@ private slots:
     void barGeometry();
     void coversTheScreenWithTheBarOverTheView();
     void closeButtonAsksForTheApplicationMode();
+    void closingTheWindowDoesNotEndTheProgram();
 };
 
 void TestFullScreenWidget::labelAndPagesMenuFollowTheDocument_data()
@@ -204,6 +205,22 @@ void TestFullScreenWidget::closeButtonAsksForTheApplicationMode()
     QCOMPARE(request.count(), 1);
     // The window leaves closing to whoever asked for it.
     QVERIFY(window.isVisible());
+}
+
+void TestFullScreenWidget::closingTheWindowDoesNotEndTheProgram()
+{
+    // Leaving the mode closes this window while the main window is still hidden, inside the
+    // program's running event loop.
+    FullScreenWidget window;
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, &window, [&window] {
+        window.showOverScreen();
+        QTimer::singleShot(50, &window, &QWidget::close);
+    });
+    QTimer::singleShot(500, qApp, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 7);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(lastClosed.count(), 0);
 }
 
 TAVRIN_TEST_MAIN(TestFullScreenWidget)
