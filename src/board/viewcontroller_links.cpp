@@ -169,9 +169,12 @@ void ViewController::playLinkedSound(const QString &link, BObject *object)
     } else {
         const QUrl url(link, QUrl::TolerantMode);
         const QString source = url.isLocalFile() ? url.toLocalFile() : link;
-        if (!_hyperlinkPlayer->openAt(QPointF(0, 0), source, true))
+        // A sound that cannot be opened leaves the one playing, and its object, as they are.
+        if (!_hyperlinkPlayer->openAt(QPointF(0, 0), source, true)) {
             qDebug().noquote() << "Hyperlink error, unable to play sound:"
                                << LinkOpener::withoutUserInfo(link);
+            return;
+        }
     }
     _hyperlinkObject = object;
     _hyperlinkObjectId = object ? object->objectId() : QString();

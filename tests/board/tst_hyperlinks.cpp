@@ -361,20 +361,28 @@ void TestHyperlinks::soundLinksPlayPauseAndStop()
     QVERIFY(player);
     QCOMPARE(player->mediaUrl(), QUrl::fromLocalFile(first).toString());
     QVERIFY(player->autoplay());
-    QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
 
     // The same link again pauses the same sound, and once more plays it on.
     follow(a);
     QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), 1, 10000);
     QCOMPARE(player->mediaUrl(), QUrl::fromLocalFile(first).toString());
     follow(a);
-    QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
 
     // Another link replaces the sound.
     follow(b);
     QCOMPARE(controller->hyperlinkPlayer(), player);
     QCOMPARE(player->mediaUrl(), QUrl::fromLocalFile(second).toString());
-    QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+
+    // A link to a missing sound leaves the playing one to its object.
+    BPath *missing
+            = linkedShape(QRectF(400, 10, 40, 40),
+                          QUrl::fromLocalFile(folder + QStringLiteral("/missing.wav")).toString());
+    follow(missing);
+    QCOMPARE(player->mediaUrl(), QUrl::fromLocalFile(second).toString());
+    QVERIFY(isSounding(player));
 
     // Deleting another object leaves the sound alone; deleting the one that plays stops it.
     controller->selection()->addObject(other, false);
@@ -387,7 +395,7 @@ void TestHyperlinks::soundLinksPlayPauseAndStop()
     // A stopped sound starts again from its link instead of staying silent.
     BPath *again = linkedShape(QRectF(300, 10, 40, 40), QUrl::fromLocalFile(second).toString());
     follow(again);
-    QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
     // Cutting it stops it too.
     controller->selection()->addObject(again, false);
     controller->itemCut();
@@ -402,7 +410,7 @@ void TestHyperlinks::undoneSoundObjectStopsItsSound()
     follow(shape);
     BMultimedia *player = controller->hyperlinkPlayer();
     QVERIFY(player);
-    QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
     // Undoing the object's creation deletes it in the page, without the controller's removal.
     QVERIFY(document()->undo());
     QVERIFY(!page()->objects().contains(shape));
