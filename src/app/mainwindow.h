@@ -23,6 +23,7 @@ class BDocumentManager;
 class BPage;
 class ClassicMenu;
 class DesktopClassicMenu;
+class DesktopModernMenu;
 class FileLoadProgress;
 class GraphicsView;
 class SlideShow;
@@ -206,6 +207,10 @@ private:
     void fitWindowIntoScreen(QWidget *window);
     void createDesktopView();
     void bindDocument(bool connectSignals);
+    // The touch interface's menu over the desktop (mainwindow_desktopmenu.cpp).
+    void showTouchDesktopMenu();
+    void hideTouchDesktopMenu();
+    DesktopModernMenu *desktopModernMenu = nullptr;
     // The classic interface's side menu over the desktop (mainwindow_classicdesktop.cpp).
     void showClassicDesktopMenu();
     void hideClassicDesktopMenu();

@@ -175,6 +175,7 @@ void MainWindow::showDesktopMode()
         tools->setCurrentTool(ToolSelection::T_NONE);
     }
     changeAppMode(true);
+    showTouchDesktopMenu();
     showClassicDesktopMenu();
     controller->setDesktopMode(true);
     moveMessageHub(controller->parent());
@@ -195,6 +196,7 @@ void MainWindow::showAppMode()
         tools->setCurrentParams(savedToolParams, false);
     }
     viewInFullScreenWidget = false;
+    hideTouchDesktopMenu();
     hideClassicDesktopMenu();
     changeAppMode(false);
     controller->setDesktopMode(false);

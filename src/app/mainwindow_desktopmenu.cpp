@@ -1,0 +1,42 @@
+// The touch interface's floating menu over the desktop view.
+#include "mainwindow.h"
+
+#include "board/graphicsview.h"
+#include "model/base/toolselection.h"
+#include "ui/touch/desktopmodernmenu.h"
+
+void MainWindow::showTouchDesktopMenu()
+{
+    // The classic interface brings its own side menu.
+    if (isClassicMode || !desktopView)
+        return;
+    if (!desktopModernMenu) {
+        desktopModernMenu = new DesktopModernMenu(desktopView);
+        // While the desktop view stands on the screen the program would not end with this
+        // window alone: back to the window first, so that closing it ends the program and a
+        // question about unsaved work has a window to stand in.
+        connect(desktopModernMenu, &DesktopModernMenu::closeApplication, this, [this] {
+            showAppMode();
+            close();
+        });
+        connect(desktopModernMenu, &DesktopModernMenu::hideApplicationRequest, this,
+                &MainWindow::onHideApplicationRequest);
+        desktopModernMenu->setAutoFillBackground(false);
+    }
+    // Every entry into the desktop mode comes here; the screenshot tool asks for the menu again
+    // when it closes, once however often the mode was entered.
+    connect(ToolSelection::instance(), &ToolSelection::showDesktopMenu, desktopModernMenu,
+            &DesktopModernMenu::showMenu, Qt::UniqueConnection);
+    desktopModernMenu->showMenu();
+}
+
+void MainWindow::hideTouchDesktopMenu()
+{
+    if (!desktopModernMenu)
+        return;
+    if (desktopModernMenu->isVisible())
+        desktopModernMenu->hideMenu();
+    // The docks are windows of their own, which hiding the desktop view leaves on the screen;
+    // they follow the menu, so the menu itself goes too. The next entry shows it again.
+    desktopModernMenu->hide();
+}
