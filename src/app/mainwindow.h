@@ -19,12 +19,14 @@
 #include <memory>
 
 class AutoSaver;
+class BDocument;
 class BDocumentManager;
 class BPage;
 class ClassicMenu;
 class DesktopClassicMenu;
 class DesktopModernMenu;
 class FileLoadProgress;
+class FullScreenWidget;
 class GraphicsView;
 class SlideShow;
 class ModernMenu;
@@ -207,6 +209,9 @@ private:
     void fitWindowIntoScreen(QWidget *window);
     void createDesktopView();
     void bindDocument(bool connectSignals);
+    // Classic full-screen mode and the one-touch palette (mainwindow_fullscreen.cpp).
+    void takeViewBackFromFullScreen();
+    void connectFloatingMenu(BDocument *document);
     // The touch interface's menu over the desktop (mainwindow_desktopmenu.cpp).
     void showTouchDesktopMenu();
     void hideTouchDesktopMenu();
@@ -267,6 +272,8 @@ private:
     GraphicsView *desktopView = nullptr;
     bool isClassicMode = false;
     bool viewInFullScreenWidget = false;
+    // The full-screen mode's window, made on first use and kept.
+    FullScreenWidget *fullScreenWidget = nullptr;
     bool desktopModeShown = false;
     int blockedTool = -1;
     int savedTool = 0;

@@ -95,6 +95,7 @@ void MainWindow::bindDocument(bool connectSignals)
                                    &ViewControllerBase::updatePagePreviews)
                         << connect(document, &BDocument::pageChanged, this,
                                    &MainWindow::updatePage);
+    connectFloatingMenu(document);
 }
 
 void MainWindow::changeAppMode(bool isDesktopMode)
@@ -195,21 +196,13 @@ void MainWindow::showAppMode()
         tools->setCurrentTool(static_cast<ToolSelection::Tools>(savedTool));
         tools->setCurrentParams(savedToolParams, false);
     }
-    viewInFullScreenWidget = false;
+    takeViewBackFromFullScreen();
     hideTouchDesktopMenu();
     hideClassicDesktopMenu();
     changeAppMode(false);
     controller->setDesktopMode(false);
     moveMessageHub(controller->parent());
     desktopModeShown = false;
-}
-
-void MainWindow::showFullscreenMode()
-{
-    // The full-screen page bar is not part of this build yet: the window itself takes the
-    // whole screen.
-    qDebug("Full-screen page bar not available, showing the window full screen");
-    showFullScreen();
 }
 
 void MainWindow::setClassicMode(bool isClassic)

@@ -1,0 +1,61 @@
+// The classic full-screen mode, which lends the board view to a window of its own, and the
+// one-touch palette's page requests.
+#include "mainwindow.h"
+
+#include "board/graphicsview.h"
+#include "model/bdocument.h"
+#include "storage/formats/bdocumentmanager.h"
+#include "ui/classic/floatingmenu.h"
+#include "ui/classic/fullscreenwidget.h"
+#include "ui/touch/modernmenu.h"
+#include "ui_mainwindow.h"
+#include "widgets/pages/pagesdialog.h"
+
+void MainWindow::showFullscreenMode()
+{
+    if (!fullScreenWidget) {
+        fullScreenWidget = new FullScreenWidget(nullptr);
+        connect(fullScreenWidget, &FullScreenWidget::appModeRequest, this,
+                &MainWindow::showAppMode);
+        // A window without a parent would outlive this one; it goes with it.
+        FullScreenWidget *window = fullScreenWidget;
+        connect(this, &QObject::destroyed, window, [window] { delete window; });
+    }
+    // A second request while the board is already lent only shows the window again.
+    if (!viewInFullScreenWidget) {
+        viewInFullScreenWidget = true;
+        ui->viewLayout->removeWidget(view);
+        fullScreenWidget->setView(view);
+    }
+    fullScreenWidget->setDocument(documentManager->document());
+    hide();
+    placeClassicMenuInFullScreen(fullScreenWidget);
+    fullScreenWidget->showOverScreen();
+}
+
+void MainWindow::takeViewBackFromFullScreen()
+{
+    if (!viewInFullScreenWidget)
+        return;
+    viewInFullScreenWidget = false;
+    if (!fullScreenWidget)
+        return;
+    fullScreenWidget->removeView();
+    ui->viewLayout->insertWidget(0, view);
+    view->show();
+    fullScreenWidget->close();
+}
+
+void MainWindow::connectFloatingMenu(BDocument *document)
+{
+    FloatingMenu *palette = FloatingMenu::instance();
+    documentConnections << connect(palette, &FloatingMenu::prevPageRequest, document,
+                                   &BDocument::previousPage)
+                        << connect(palette, &FloatingMenu::nextPageRequest, document,
+                                   &BDocument::nextPage);
+    PagesDialog *pages = modernMenu ? modernMenu->pagesDialog() : nullptr;
+    if (pages) {
+        documentConnections << connect(palette, &FloatingMenu::addPageRequest, pages,
+                                       [pages] { pages->addEmptyPage(false); });
+    }
+}
