@@ -78,10 +78,21 @@ BPage::BPage(const BPage &other)
     }
 }
 
+// Every new page shows the same white preview until it is first drawn; sharing one pixmap
+// saves an allocation and a fill per page when a long document opens.
+QPixmap BPage::blankPreview()
+{
+    static QPixmap *blank = new QPixmap;
+    if (blank->size() != s_previewSize) {
+        *blank = QPixmap(s_previewSize);
+        blank->fill(Qt::white);
+    }
+    return *blank;
+}
+
 void BPage::initPage()
 {
-    m_preview = QPixmap(s_previewSize);
-    m_preview.fill(Qt::white);
+    m_preview = blankPreview();
     // Pages hold few items that move all the time; queries walk the items instead.
     setItemIndexMethod(QGraphicsScene::NoIndex);
     createShade();

@@ -216,6 +216,7 @@ private:
     mutable double m_topZ = -1.0;
     mutable bool m_topZValid = true;
 
+    static QPixmap blankPreview();
     static QSize s_previewSize;
 };
 
