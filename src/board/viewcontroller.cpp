@@ -9,6 +9,7 @@
 #include "model/bpath.h"
 #include "media/bmultimedia.h"
 #include "multiclick.h"
+#include "objects/bmindmap.h"
 #include "objects/bscratchcard.h"
 #include "objects/chart.h"
 #include "objects/table.h"
@@ -75,6 +76,7 @@ ViewController::ViewController(QObject *parent)
     BScratchCard::registerObjectKind();
     Table::registerObjectKind();
     Chart::registerObjectKind();
+    BMindMap::registerObjectKind();
     BMultimedia::registerObjectKind();
     _notesManager = BoardWindowFactory::create(BoardWindowFactory::NotesManager, this);
     connectToolLaunchers();

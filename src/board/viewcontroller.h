@@ -56,7 +56,11 @@ class TextToSpeech;
 class ThemeWidget;
 class Triangle;
 class MindMap;
+class MindMapConfig;
 class MindMapManager;
+class Chart;
+class Inkform;
+class QPainter;
 
 // Roles of a classroom member; their values belong to the classroom component.
 namespace Nelv {
@@ -138,6 +142,7 @@ public:
     void setTableCellEditing(bool editing) override { _tableCellEditing = editing; }
     BObjectList selectedObjects() const override;
     void clearSelection() override;
+    void addToSelection(BObject *object) override;
     void startCellTextEditing(TableCell *cell, BObject *text) override;
     void finishCellTextEditing() override;
     void showMessage(const QString &message) override;
@@ -460,6 +465,18 @@ public slots:
     void updateMindMaps(BPropertiesList records);
     void addMindMapToPage(MindMap *map);
     void onMindMapNodeRemoved(BObject *node);
+
+    // Sketch recognition results, flow-chart notes, mind-map commands and charts as pictures
+    // (viewcontroller_inkform.cpp).
+    Inkform *getInkform();
+    void onInkformrecognitionFinished(BObjectList objectsToAdd, BObjectList objectsToRemove);
+    void onInkformProcessAuxilaryObjects(BObjectList objectsToAdd, BObjectList objectsToRemove);
+    void onInkformDescriptionTimerTimeout();
+    void addNoteToFlowChartShape();
+    void editMindMap();
+    void selectMindMap();
+    // Draws the chart alone, at its own scene coordinates; the pages stay untouched.
+    void renderChart(QPainter *painter, Chart *chart);
     void sendMessage(QString text);
     void sendMessages(QStringList texts);
     void onResize();
@@ -528,6 +545,8 @@ private:
     // One undo step for new animation settings of these objects, undone to their old ones.
     void recordAnimationSettings(const QStringList &objectIds, const QString &values);
     MindMapManager *_mindMapManager = nullptr;
+    Inkform *_inkform = nullptr;
+    QPointer<MindMapConfig> _mindMapConfig;
     // Edit commands.
     ObjectClipboard *createObjectClipboard();
     void commitEditStep(const QString &text, const BPropertiesList &undoRecords,

@@ -9,6 +9,7 @@
 #include "model/bpage.h"
 #include "model/bpageundo.h"
 #include "model/smartanimationinterface.h"
+#include "objects/bmindmap.h"
 #include "objects/mindmap.h"
 #include "objects/mindmapmanager.h"
 #include "selection.h"
@@ -640,6 +641,32 @@ MindMap *ViewController::createMindMap(QString id, QString pageId)
     if (pageId.isEmpty() && _currentPage)
         pageId = _currentPage->id();
     map->setPageId(pageId);
+
+    BDocument *document = currentDocument();
+    BPage *page = document ? document->pageById(pageId) : nullptr;
+    if (page) {
+        BObjectList nodes;
+        for (BObject *object : page->objects()) {
+            auto *node = dynamic_cast<BMindMap *>(object);
+            if (node && object->objectType() == ToolSelection::T_MINDMAP_NODE
+                && node->mindMapId() == id)
+                nodes.append(object);
+        }
+        map->setNodes(nodes);
+        for (BObject *node : map->nodesById()) {
+            if (!node)
+                continue;
+            node->setPageId(pageId);
+            // Adding a node the page already holds would list it twice.
+            if (!page->objects().contains(node))
+                page->addObject(node);
+        }
+        const int z = map->baseZValue();
+        for (BObject *node : map->nodes()) {
+            if (node && node->graphicsItem())
+                node->graphicsItem()->setZValue(z);
+        }
+    }
     getMindMapManager()->addMindMap(map);
     return map;
 }
@@ -691,8 +718,12 @@ void ViewController::onMindMapNodeRemoved(BObject *node)
 {
     if (!node)
         return;
-    if (MindMap *map = getMindMapManager()->findMindMap(node))
-        map->forgetNode(node);
+    MindMap *map = getMindMapManager()->findMindMap(node);
+    if (!map) {
+        auto *mindMapNode = dynamic_cast<BMindMap *>(node);
+        map = createMindMap(mindMapNode ? mindMapNode->mindMapId() : QString(), node->pageId());
+    }
+    map->forgetNode(node);
 }
 
 void ViewController::forgetMindMapNode(BObject *object)

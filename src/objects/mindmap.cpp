@@ -1,6 +1,8 @@
 #include "mindmap.h"
 
+#include "bmindmap.h"
 #include "model/boardviewaccess.h"
+#include "objecteditingaccess.h"
 
 #include <QGraphicsItem>
 
@@ -28,6 +30,22 @@ void MindMap::setNodes(const BObjectList &nodes)
             continue;
         m_nodes.append(node);
         m_nodesById.insert(node->objectId(), node);
+        if (auto *mindMapNode = dynamic_cast<BMindMap *>(node))
+            connect(mindMapNode, &BMindMap::selectAllNodes, this, &MindMap::selectAllNodes,
+                    Qt::UniqueConnection);
+    }
+}
+
+void MindMap::selectAllNodes(QPointer<QObject> selection)
+{
+    // The board's one selection is reached through the controller's editing access.
+    if (selection.isNull())
+        return;
+    ObjectEditingAccess *access = ObjectEditingAccess::current();
+    access->clearSelection();
+    for (BObject *node : qAsConst(m_nodes)) {
+        if (node)
+            access->addToSelection(node);
     }
 }
 

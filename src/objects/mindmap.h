@@ -7,7 +7,9 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
 
 // One mind map of the board: its node objects on one page, kept by id, and the record that
 // describes the map for undo and classroom change sets.
@@ -22,7 +24,7 @@ public:
     QString pageId() const { return m_pageId; }
     void setPageId(const QString &id) { m_pageId = id; }
 
-    // Indexes the nodes by id, in the order given.
+    // Indexes the nodes by id, in the order given, and listens to the mind-map nodes among them.
     void setNodes(const BObjectList &nodes);
     BObjectList nodes() const { return m_nodes; }
     QMap<QString, BObject *> nodesById() const { return m_nodesById; }
@@ -37,6 +39,10 @@ public:
 
     BPropertiesList toPropertiesList() const;
     BProperties identityProperties() const;
+
+public slots:
+    // Empties the board's selection and selects every node of the map, in order.
+    void selectAllNodes(QPointer<QObject> selection);
 
 private:
     QString m_mindMapId;

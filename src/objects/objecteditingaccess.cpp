@@ -30,6 +30,8 @@ BObjectList ObjectEditingAccess::selectedObjects() const
 
 void ObjectEditingAccess::clearSelection() { }
 
+void ObjectEditingAccess::addToSelection(BObject *) { }
+
 void ObjectEditingAccess::startCellTextEditing(TableCell *, BObject *) { }
 
 void ObjectEditingAccess::finishCellTextEditing() { }

@@ -25,6 +25,8 @@ public:
     virtual void setTableCellEditing(bool editing);
     virtual BObjectList selectedObjects() const;
     virtual void clearSelection();
+    // Adds the object to the selection frame.
+    virtual void addToSelection(BObject *object);
     // Selects the cell's text for editing in place: the selection is emptied, marked as
     // editing a table, given the text and switched to text editing; the board connects the
     // end of text editing to TableCell::textEditFinished and the edited text's geometry

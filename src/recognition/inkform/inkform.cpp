@@ -1,6 +1,8 @@
 #include "inkform.h"
 
 #include "core/settings.h"
+#include "inkformflowchart.h"
+#include "inkformpiechart.h"
 #include "inkformrecognizer.h"
 #include "model/base/toolselection.h"
 
@@ -12,7 +14,21 @@ QMap<int, Inkform::RecognizerFactory> &factories()
 }
 } // namespace
 
-Inkform::Inkform() = default;
+Inkform::Inkform()
+{
+    // The recognisers built here; a registration made earlier (a test's) is kept.
+    if (!factories().contains(ToolSelection::T_INKFORM_PIE_CHART)) {
+        registerRecognizer(ToolSelection::T_INKFORM_PIE_CHART, []() -> InkformRecognizer * {
+            auto *pie = new InkformPieChart();
+            pie->clearDescriptionState();
+            return pie;
+        });
+    }
+    if (!factories().contains(ToolSelection::T_INKFORM_FLOW_CHART)) {
+        registerRecognizer(ToolSelection::T_INKFORM_FLOW_CHART,
+                           []() -> InkformRecognizer * { return new InkformFlowChart(); });
+    }
+}
 
 Inkform *Inkform::instance()
 {
@@ -66,6 +82,13 @@ void Inkform::setKind(int kind)
 bool Inkform::processStroke(BObject *stroke, const QPainterPath &path)
 {
     return m_currentRecognizer ? m_currentRecognizer->handleStroke(stroke, path) : false;
+}
+
+BText *Inkform::flowChartNote(BPath *shape)
+{
+    auto *flowChart = qobject_cast<InkformFlowChart *>(
+            m_recognizers.value(ToolSelection::T_INKFORM_FLOW_CHART));
+    return flowChart ? flowChart->noteForShape(shape) : nullptr;
 }
 
 void Inkform::toolChanged()

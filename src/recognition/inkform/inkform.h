@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class BPath;
+class BText;
 class InkformRecognizer;
 
 // The Inkform controller: one sketch recogniser per Inkform tool, created on the tool's first
@@ -30,6 +32,9 @@ public:
     void setKind(int kind);
     // The current recogniser's answer; false (delete the stroke) when there is none.
     bool processStroke(BObject *stroke, const QPainterPath &path);
+
+    // The flow-chart recogniser's note for the shape; null until that recogniser exists.
+    BText *flowChartNote(BPath *shape);
 
     InkformRecognizer *currentRecognizer() const { return m_currentRecognizer; }
     int currentTool() const { return m_currentTool; }

@@ -1,0 +1,310 @@
+#include "inkformpiechart.h"
+
+#include "model/base/toolselection.h"
+#include "objects/chart.h"
+#include "objects/chartdata.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QGraphicsItem>
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kDescriptionDelayMs = 1500;
+constexpr int kTextReadDelayMs = 100;
+constexpr double kCenterZoneFactor = 0.3;
+const QString kSeparator(67, QLatin1Char('='));
+
+// Clockwise on screen from six o'clock when sorted; 0 to the right, pi/2 below.
+double directionAngle(const QPointF &from, const QPointF &to)
+{
+    return std::atan2(to.x() - from.x(), from.y() - to.y()) - M_PI_2;
+}
+} // namespace
+
+InkformPieChart::InkformPieChart()
+    : InkformRecognizer(nullptr)
+{
+}
+
+void InkformPieChart::clearDescriptionState()
+{
+    m_descriptionPending = false;
+    m_cellMark = nullptr;
+}
+
+void InkformPieChart::addOutline(BObject *stroke, const QRectF &rect)
+{
+    auto chart = QSharedPointer<ChartInfo>::create();
+    chart->rect = rect.normalized();
+    const QSizeF zone(static_cast<int>(kCenterZoneFactor * chart->rect.width()),
+                      static_cast<int>(kCenterZoneFactor * chart->rect.height()));
+    chart->centerZone = QRectF(QPointF(), zone);
+    chart->centerZone.moveCenter(chart->rect.center());
+    chart->objects.append(stroke);
+    m_charts.append(chart);
+}
+
+bool InkformPieChart::handleStroke(BObject *stroke, const QPainterPath &path)
+{
+    if (ToolSelection::instance()->isInkformTextEditActive())
+        return handleDescriptionStroke(stroke, path);
+    // Outlines, radii and numbers need the shape recogniser to tell them apart.
+    qDebug() << "Pie chart sketch strokes cannot be classified yet";
+    return false;
+}
+
+QSharedPointer<InkformPieChart::ChartInfo> InkformPieChart::findChart(const QRectF &area) const
+{
+    QSharedPointer<ChartInfo> found;
+    for (const QSharedPointer<ChartInfo> &chart : m_charts) {
+        if (!chart->rect.intersects(area))
+            continue;
+        if (found)
+            return {};
+        found = chart;
+    }
+    return found;
+}
+
+bool InkformPieChart::isFreeArea(const QRectF &area) const
+{
+    for (const QSharedPointer<ChartInfo> &chart : m_charts) {
+        if (chart->rect.intersects(area))
+            return false;
+    }
+    return true;
+}
+
+void InkformPieChart::startDescriptionTimer()
+{
+    if (!m_timerReady) {
+        m_timerReady = true;
+        m_descriptionTimer.setSingleShot(true);
+        m_descriptionTimer.setInterval(kDescriptionDelayMs);
+        connect(&m_descriptionTimer, &QTimer::timeout, this,
+                &InkformRecognizer::descriptionTimerTimeout);
+    }
+    m_descriptionTimer.start();
+}
+
+bool InkformPieChart::handleDescriptionStroke(BObject *stroke, const QPainterPath &path)
+{
+    const QPointF first = path.elementCount() > 0 ? QPointF(path.elementAt(0)) : QPointF();
+    const QRectF p = QRectF(first, QSizeF(1, 1)).normalized();
+    QSharedPointer<ChartInfo> chart;
+    if (m_descriptionPending) {
+        if (!findChart(p)) {
+            m_textObjects.append(stroke);
+            startDescriptionTimer();
+            return true;
+        }
+        // A new cell mark: the description so far ends here.
+        if (m_textObjects.isEmpty()) {
+            if (m_cellMark)
+                emit processAuxilaryObjects({}, {m_cellMark});
+        } else {
+            processDescription();
+        }
+        chart = findChart(p);
+    } else {
+        m_descriptionAnchor = p;
+        chart = findChart(p);
+        if (!chart) {
+            BObjectList dropped{stroke};
+            if (m_cellMark)
+                dropped.append(m_cellMark);
+            emit processAuxilaryObjects({}, dropped);
+            m_cellMark = nullptr;
+            showError(tr("Select cell for description"));
+            return false;
+        }
+    }
+    if (!chart)
+        return false;
+    m_cellMark = stroke;
+    m_descriptionAnchor = p;
+    m_descriptionPending = true;
+    m_descriptionAngle = directionAngle(chart->rect.center(), p.center());
+    qDebug() << "CURRENT DESCRIPTION ANGLE:" << m_descriptionAngle;
+    showError(tr("Creating new description"));
+    return true;
+}
+
+QString InkformPieChart::readDescription()
+{
+    m_recognizedText.clear();
+    QEventLoop loop;
+    connect(this, &InkformRecognizer::textIsReady, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kTextReadDelayMs, this, &InkformRecognizer::runTextRecognition);
+    loop.exec();
+    return m_recognizedText;
+}
+
+void InkformPieChart::processDescription()
+{
+    if (!m_descriptionPending)
+        return;
+    m_descriptionTimer.stop();
+    const QString text = readDescription();
+    if (text.isEmpty()) {
+        dropDescription(QStringLiteral("Text is empty!"));
+        return;
+    }
+    QSharedPointer<ChartInfo> chart = findChart(m_descriptionAnchor);
+    if (!chart) {
+        dropDescription(QStringLiteral("ChartInfo not found!"));
+        return;
+    }
+    chart->descriptions.insert(m_descriptionAngle, text);
+    if (m_cellMark)
+        chart->objects.append(m_cellMark);
+    chart->objects.append(m_textObjects);
+    m_textObjects.clear();
+    m_cellMark = nullptr;
+    m_descriptionPending = false;
+}
+
+void InkformPieChart::dropDescription(const QString &message)
+{
+    BObjectList dropped;
+    if (m_cellMark)
+        dropped.append(m_cellMark);
+    dropped.append(m_textObjects);
+    if (!dropped.isEmpty())
+        emit processAuxilaryObjects({}, dropped);
+    m_textObjects.clear();
+    m_cellMark = nullptr;
+    m_descriptionPending = false;
+    showError(message);
+}
+
+QVector<InkformPieChart::Sector> InkformPieChart::sectors(ChartInfo &chart)
+{
+    std::sort(chart.angles.begin(), chart.angles.end());
+    QVector<Sector> result;
+    const int n = chart.angles.size();
+    if (n == 1) {
+        Sector only;
+        only.from = only.to = chart.angles.first();
+        result.append(only);
+        return result;
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        Sector sector;
+        sector.from = chart.angles.at(i);
+        sector.to = chart.angles.at(i + 1);
+        result.append(sector);
+    }
+    if (n >= 2) {
+        Sector wrap;
+        wrap.from = chart.angles.last();
+        wrap.to = chart.angles.first();
+        result.append(wrap);
+    }
+    return result;
+}
+
+int InkformPieChart::sectorOf(const QVector<Sector> &sectors, double angle)
+{
+    for (int i = 0; i < sectors.size(); ++i) {
+        const Sector &s = sectors.at(i);
+        if ((s.from < angle && angle < s.to) || s.from > s.to || sectors.size() == 1)
+            return i;
+    }
+    return -1;
+}
+
+bool InkformPieChart::isComplete(ChartInfo &chart) const
+{
+    ToolSelection::instance()->setInkformTextEditActive(false);
+    if (chart.valueRects.size() < chart.angles.size() || chart.angles.isEmpty())
+        return false;
+    QVector<Sector> parts = sectors(chart);
+    for (auto it = chart.valueRects.cbegin(); it != chart.valueRects.cend(); ++it) {
+        const int index = sectorOf(parts, it.key());
+        if (index >= 0)
+            parts[index].hasValue = true;
+    }
+    return std::all_of(parts.cbegin(), parts.cend(), [](const Sector &s) { return s.hasValue; });
+}
+
+void InkformPieChart::buildObjects()
+{
+    processDescription();
+    for (int i = 0; i < m_charts.size();) {
+        QSharedPointer<ChartInfo> info = m_charts.at(i);
+        if (!isComplete(*info)) {
+            ++i;
+            continue;
+        }
+        QVector<Sector> parts = sectors(*info);
+        for (auto it = info->valueRects.cbegin(); it != info->valueRects.cend(); ++it) {
+            const int index = sectorOf(parts, it.key());
+            if (index < 0)
+                continue;
+            const double centre = it.value().x() + it.value().width() / 2;
+            parts[index].valueParts.insert(centre, info->valueTexts.value(it.key()));
+        }
+        for (Sector &sector : parts) {
+            for (const QString &piece : qAsConst(sector.valueParts))
+                sector.valueText += piece;
+            bool ok = false;
+            const double value = sector.valueText.toDouble(&ok);
+            sector.value = ok ? value : 0.0;
+        }
+        qDebug().noquote() << kSeparator;
+        for (const Sector &sector : qAsConst(parts))
+            qDebug() << sector.from << sector.to << sector.value;
+        for (auto it = info->descriptions.cbegin(); it != info->descriptions.cend(); ++it)
+            qDebug() << it.key() << it.value();
+        qDebug().noquote() << kSeparator;
+
+        QStringList labels;
+        QList<double> used;
+        for (const Sector &sector : qAsConst(parts)) {
+            QString label;
+            for (auto it = info->descriptions.cbegin(); it != info->descriptions.cend(); ++it) {
+                if (sector.from < it.key() && it.key() < sector.to) {
+                    qDebug() << "ANGLES:" << sector.from << sector.to << it.key() << it.value();
+                    label += it.value();
+                    used.append(it.key());
+                }
+            }
+            qDebug() << "ADDING SECTOR" << sector.value << label;
+            labels.append(label);
+        }
+        for (auto it = info->descriptions.cbegin(); it != info->descriptions.cend(); ++it) {
+            if (!used.contains(it.key()) && !labels.isEmpty())
+                labels.last() = it.value();
+        }
+
+        QList<double> values;
+        for (const Sector &sector : qAsConst(parts))
+            values.append(sector.value);
+        auto *chart = new Chart(QString());
+        const int side = static_cast<int>(std::min(info->rect.width(), info->rect.height()));
+        chart->moveCenterTo(static_cast<int>(info->rect.x() + side / 2),
+                            static_cast<int>(info->rect.y() + side / 2));
+        chart->setSelected(true);
+        ChartData data;
+        data.title.clear();
+        data.labels = labels;
+        data.backgroundColor = Qt::transparent;
+        data.values = values;
+        chart->setChartData(data);
+        m_charts.removeAt(i);
+        emit recognitionFinished({chart}, info->objects);
+    }
+}
+
+void InkformPieChart::reset()
+{
+    const QList<QSharedPointer<ChartInfo>> charts = m_charts;
+    m_charts.clear();
+    for (const QSharedPointer<ChartInfo> &chart : charts)
+        emit recognitionFinished({}, chart->objects);
+}
