@@ -67,6 +67,9 @@ void ViewController::setModernMenu()
         connect(menu, &SelectionMenu::showVoteSettings, this, &ViewController::showVoteSettings);
         connect(menu, &SelectionMenu::setAsBackground, this, &ViewController::setAsBackground);
         connect(menu, &SelectionMenu::editObject, this, &ViewController::editObject);
+        connect(menu, &SelectionMenu::addNote, this, &ViewController::addNoteToFlowChartShape);
+        connect(menu, &SelectionMenu::editMindMap, this, &ViewController::editMindMap);
+        connect(menu, &SelectionMenu::selectMindMap, this, &ViewController::selectMindMap);
         connect(menu, &SelectionMenu::editHyperLink, this, &ViewController::itemEditHyperLink);
         // Hyperlinks, export, reading aloud, handwriting, OCR, slicing, flow-chart notes and
         // mind maps connect their rows here as those commands are built.
