@@ -266,10 +266,9 @@ CustomWidget *DesktopClassicMenu::item(const QString &name) const
 
 CustomWidget *DesktopClassicMenu::popup(Popup which) const
 {
-    const QList<CustomWidget *> popups = {m_zoomDialog,   m_pensDialog,    m_linesDialog,
-                                          m_settingsDialog, m_eraserDialog, m_scratchDialog,
-                                          m_insertDialog, m_mathDialog,    m_othersDialog,
-                                          m_externalAppsDialog};
+    const QList<CustomWidget *> popups = {
+            m_zoomDialog,    m_pensDialog,   m_linesDialog, m_settingsDialog, m_eraserDialog,
+            m_scratchDialog, m_insertDialog, m_mathDialog,  m_othersDialog,   m_externalAppsDialog};
     return popups.value(int(which));
 }
 

@@ -112,8 +112,7 @@ void DesktopClassicMenu::buildLinesDialog()
             m_selectedLineItem = widget;
     }
     const int n = int(std::size(kLineEntries));
-    m_linesDialog->setGeometry(0, 0, scaled(125),
-                               int(n * layout->spacing() + 25 * m_scale * n));
+    m_linesDialog->setGeometry(0, 0, scaled(125), int(n * layout->spacing() + 25 * m_scale * n));
     m_linesDialog->hide();
 }
 
@@ -133,8 +132,7 @@ void DesktopClassicMenu::buildSettingsDialog()
     m_colorSwatch = new CustomWidget(m_settingsDialog);
     m_colorSwatch->setObjectName(QStringLiteral("settingsColorWidget"));
     m_colorSwatch->setBackgroundColor(Qt::black);
-    connect(m_colorSwatch, &CustomWidget::clicked, this,
-            &DesktopClassicMenu::clickedSettingsColor);
+    connect(m_colorSwatch, &CustomWidget::clicked, this, &DesktopClassicMenu::clickedSettingsColor);
     layout->addWidget(m_colorSwatch);
     layout->setAlignment(m_colorSwatch, Qt::AlignHCenter);
 
@@ -176,8 +174,7 @@ void DesktopClassicMenu::buildExternalAppsDialog()
     auto *layout = new QVBoxLayout(m_externalAppsDialog);
     layout->setContentsMargins(0, 0, 0, 0);
     m_externalAppsDialog->setAutoHide(true);
-    connect(m_externalAppsDialog, &CustomWidget::focusOut, this,
-            &DesktopClassicMenu::dialogHidden);
+    connect(m_externalAppsDialog, &CustomWidget::focusOut, this, &DesktopClassicMenu::dialogHidden);
     m_popups.append(m_externalAppsDialog);
     buildExternalAppsItems();
     m_externalAppsDialog->hide();
@@ -466,8 +463,8 @@ void DesktopClassicMenu::clickedCustomItem()
 
 QString DesktopClassicMenu::getFilePath(const QString &filter)
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open File"),
-                                                      m_lastDir.absolutePath(), filter);
+    const QString path
+            = QFileDialog::getOpenFileName(this, tr("Open File"), m_lastDir.absolutePath(), filter);
     if (!path.isEmpty())
         m_lastDir = QFileInfo(path).absoluteDir();
     return path;

@@ -1,0 +1,502 @@
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/base/pagebackground.h"
+#include "model/base/toolselection.h"
+#include "ui/classic/desktopclassicmenu.h"
+#include "ui/classic/moverwidget.h"
+#include "ui/classic/positionwidget.h"
+
+#include <QColorDialog>
+#include <QCursor>
+#include <QFile>
+#include <QFileDialog>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+// The menu on a screen of a chosen size: the offscreen platform has only its own one.
+class MenuOnScreen : public DesktopClassicMenu
+{
+public:
+    MenuOnScreen(QWidget *parent, const QRect &area)
+        : DesktopClassicMenu(parent)
+        , m_area(area)
+    {
+    }
+
+protected:
+    QRect availableScreenGeometry() const override { return m_area; }
+
+private:
+    QRect m_area;
+};
+
+QStringList names(const QList<CustomWidget *> &widgets)
+{
+    QStringList list;
+    for (const CustomWidget *widget : widgets)
+        list << widget->property("name").toString();
+    return list;
+}
+
+QStringList visibleColumnItems(const DesktopClassicMenu *menu)
+{
+    QStringList list;
+    for (CustomWidget *item : menu->items()) {
+        const QString name = item->property("name").toString();
+        if (item->isVisible() && item->parentWidget() == menu && name != QLatin1String("More..."))
+            list << name;
+    }
+    return list;
+}
+
+// The items the More pop-up holds, in the order it shows them.
+QStringList moreItems(const DesktopClassicMenu *menu)
+{
+    QStringList list;
+    QLayout *layout = menu->moreDialog()->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QWidget *widget = layout->itemAt(i)->widget())
+            list << widget->property("name").toString();
+    }
+    return list;
+}
+
+// Answers the next modal dialog of that kind as soon as it is up; the flag tells that it did.
+template<typename Dialog>
+void answerDialog(QObject *context, bool *answered, const std::function<void(Dialog *)> &answer)
+{
+    auto *poll = new QTimer(context);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, answered, answer] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(dialog);
+        *answered = true;
+    });
+    poll->start();
+}
+
+const QStringList kAllItems = {
+        "Select",         "Context Menu", "Undo",         "Redo",     "Zoom",          "Roam",
+        "Floating Menu",  "Pens",         "Line",         "Property", "Eraser",        "Text",
+        "Scratch Card",   "Fill",         "Border Fill",  "Insert",   "Resource Bank", "Math Tools",
+        "Screen Capture", "Others",       "External Apps"};
+} // namespace
+
+// A teacher drawing over the desktop (or in the full-screen window) with the classic
+// interface drives the board from a column at the screen edge; on a short screen the last
+// items move into "More...". These tests stand the column on a parent that covers the screen.
+class TestDesktopClassicMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void columnFitsTheScreen_data();
+    void columnFitsTheScreen();
+    void arrowsSendTheMenuToEitherEdge();
+    void moverKeepsTheMenuOnScreen_data();
+    void moverKeepsTheMenuOnScreen();
+    void moreOpensAndClosesOnItsOwnClick();
+    void secondClickClosesThePopupAndPensReapplyTheLastPen();
+    void zoomItems();
+    void chosenColourKeepsTheTransparency();
+    void pageEraserLeavesTheEraserChecked();
+    void columnChecksTheCurrentToolsItem_data();
+    void columnChecksTheCurrentToolsItem();
+    void externalAppsAreCountedByName();
+    void backgroundFromAFileThatIsNoPicture();
+    void replacedMenuTakesItsPopupsAlong();
+
+private:
+    void makeMenu(const QRect &area);
+    void click(QWidget *widget);
+
+    std::unique_ptr<QWidget> m_host;
+    MenuOnScreen *m_menu = nullptr;
+};
+
+void TestDesktopClassicMenu::initTestCase()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void TestDesktopClassicMenu::init()
+{
+    Settings *settings = Settings::instance();
+    settings->uiScale = 1.0;
+    settings->startInDesktopMode = false;
+    settings->customToolsName.clear();
+    settings->customToolsPixmap.clear();
+    settings->customToolsDescription.clear();
+}
+
+void TestDesktopClassicMenu::cleanup()
+{
+    m_menu = nullptr;
+    m_host.reset();
+    Settings::instance()->uiScale = 1.0;
+}
+
+void TestDesktopClassicMenu::makeMenu(const QRect &area)
+{
+    m_host = std::make_unique<QWidget>();
+    m_host->setGeometry(area);
+    m_menu = new MenuOnScreen(m_host.get(), area);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+    m_menu->showMenu();
+}
+
+// Clicks as a person does: the pointer goes there and presses. The press goes to the widget
+// itself, since the offscreen screen is smaller than the areas these tests stand the menu on.
+void TestDesktopClassicMenu::click(QWidget *widget)
+{
+    QVERIFY(widget && widget->isVisible());
+    const QPoint centre = widget->rect().center();
+    QCursor::setPos(widget->mapToGlobal(centre));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void TestDesktopClassicMenu::columnFitsTheScreen_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("shownCount");
+
+    // 80 % of 1040 is 832 < 22 × 46: eighteen rows, so "Select" to "Insert" and "More...".
+    QTest::newRow("1920x1040") << 1.0 << QRect(0, 0, 1920, 1040) << QRect(1874, 104, 50, 832) << 16;
+    QTest::newRow("tall screen") << 1.0 << QRect(0, 0, 1920, 1300) << QRect(1874, 144, 50, 1012)
+                                 << 21;
+    QTest::newRow("short screen") << 1.0 << QRect(0, 0, 1280, 600) << QRect(1234, 60, 50, 480) << 8;
+    // 22 × 50.4 rows truncate to 1108 pixels, which hold only 21 rows: "More..." shows even
+    // though the screen is tall enough.
+    QTest::newRow("fractional scale")
+            << 1.1 << QRect(0, 0, 1920, 2000) << QRect(1869, 446, 55, 1108) << 19;
+}
+
+void TestDesktopClassicMenu::columnFitsTheScreen()
+{
+    QFETCH(double, scale);
+    QFETCH(QRect, area);
+    QFETCH(QRect, geometry);
+    QFETCH(int, shownCount);
+    Settings::instance()->uiScale = scale;
+    LogCapture log;
+    makeMenu(area);
+
+    QCOMPARE(m_menu->geometry(), geometry);
+    QVERIFY(log.contains(QStringLiteral("Moving classic desktop menu to: QPoint(%1,%2) height: %3")
+                                 .arg(geometry.x())
+                                 .arg(geometry.y())
+                                 .arg(geometry.height())));
+    QCOMPARE(visibleColumnItems(m_menu), kAllItems.mid(0, shownCount));
+    CustomWidget *more = m_menu->item(QStringLiteral("More..."));
+    QCOMPARE(more->isVisible(), shownCount < kAllItems.size());
+    if (!more->isVisible())
+        return;
+
+    // Every item is reachable: what the column leaves out, "More..." lists, beside the column.
+    click(more);
+    QTRY_VERIFY(m_menu->moreDialog()->isVisible());
+    QCOMPARE(moreItems(m_menu), kAllItems.mid(shownCount));
+    QVERIFY(m_menu->moreDialog()->geometry().right() < m_menu->x());
+}
+
+void TestDesktopClassicMenu::arrowsSendTheMenuToEitherEdge()
+{
+    // The arrows measure the whole screen, so the menu stands on the real one here.
+    const QRect screen = Settings::instance()->currentScreenGeometry();
+    makeMenu(screen);
+    LogCapture log;
+    PositionWidget *arrows = m_menu->positionWidget();
+    const int centredY = int(screen.height() * 0.5 - m_menu->height() * 0.5);
+
+    click(arrows->leftButton());
+    QCOMPARE(m_menu->pos(), QPoint(0, centredY));
+    QVERIFY(log.contains(
+            QStringLiteral("Moving classic desktop menu to left: QPoint(0,%1)").arg(centredY)));
+    QVERIFY(!m_menu->isOnRight());
+    // On the left half the pop-ups open to the column's right.
+    click(m_menu->item(QStringLiteral("Zoom")));
+    QTRY_VERIFY(m_menu->popup(DesktopClassicMenu::ZoomPopup)->isVisible());
+    QVERIFY(m_menu->popup(DesktopClassicMenu::ZoomPopup)->x() > m_menu->geometry().right());
+
+    click(arrows->rightButton());
+    const QPoint right(screen.width() - m_menu->width(), centredY);
+    QCOMPARE(m_menu->pos(), right);
+    QVERIFY(log.contains(QStringLiteral("Moving classic desktop menu to right: QPoint(%1,%2)")
+                                 .arg(right.x())
+                                 .arg(right.y())));
+    QVERIFY(m_menu->isOnRight());
+}
+
+void TestDesktopClassicMenu::moverKeepsTheMenuOnScreen_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QPoint>("menuAt");
+    QTest::newRow("inside") << QPoint(300, 200) << QPoint(300, 200);
+    QTest::newRow("past the bottom right") << QPoint(5000, 5000) << QPoint(1900, 1020);
+    QTest::newRow("past the top left") << QPoint(-40, -40) << QPoint(0, 0);
+}
+
+void TestDesktopClassicMenu::moverKeepsTheMenuOnScreen()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(QPoint, menuAt);
+    makeMenu(QRect(0, 0, 1920, 1040));
+    MoverWidget *mover = m_menu->mover();
+    QMouseEvent drag(QEvent::MouseMove, mover->mapFromGlobal(pointer), pointer, Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mover, &drag);
+    QCOMPARE(m_menu->pos(), menuAt);
+}
+
+void TestDesktopClassicMenu::moreOpensAndClosesOnItsOwnClick()
+{
+    makeMenu(QRect(0, 0, 1920, 1040));
+    CustomWidget *more = m_menu->item(QStringLiteral("More..."));
+    CustomWidget *moreDialog = m_menu->moreDialog();
+
+    click(more);
+    QTRY_VERIFY(moreDialog->isVisible());
+    // The press on "More..." takes the focus from the pop-up, which closes; the click that
+    // follows does not open it again.
+    click(more);
+    QTRY_VERIFY(!moreDialog->isVisible());
+    QTest::qWait(50);
+    QVERIFY(!moreDialog->isVisible());
+
+    click(more);
+    QTRY_VERIFY(moreDialog->isVisible());
+    // The focus goes elsewhere (a field on the screen): the pop-up closes, and the next click
+    // on "More..." opens it at once.
+    auto *field = new QLineEdit(m_host.get());
+    field->setGeometry(100, 100, 200, 30);
+    field->show();
+    click(field);
+    QTRY_VERIFY(!moreDialog->isVisible());
+    click(more);
+    QTRY_VERIFY(moreDialog->isVisible());
+}
+
+void TestDesktopClassicMenu::secondClickClosesThePopupAndPensReapplyTheLastPen()
+{
+    makeMenu(QRect(0, 0, 1920, 1040));
+    ToolSelection *tools = ToolSelection::instance();
+    CustomWidget *pens = m_menu->item(QStringLiteral("Pens"));
+    CustomWidget *popup = m_menu->popup(DesktopClassicMenu::PensPopup);
+
+    click(pens);
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
+    QVERIFY(popup->x() + popup->width() <= m_menu->x());
+    click(popup->findChild<CustomWidget *>(QStringLiteral("Highlighter")));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_HIGHTLIGHTER);
+    QVERIFY(qAbs(tools->currentParams().strokeColor.alphaF() - 0.5) < 0.01);
+    QVERIFY(popup->isVisible());
+
+    click(pens);
+    QTRY_VERIFY(!popup->isVisible());
+    tools->setCurrentTool(ToolSelection::T_SELECTION);
+    QTest::qWait(20);
+    QVERIFY(!popup->isVisible());
+
+    click(pens);
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_HIGHTLIGHTER);
+    QVERIFY(pens->isChecked());
+}
+
+void TestDesktopClassicMenu::zoomItems()
+{
+    makeMenu(QRect(0, 0, 1920, 1040));
+    CustomWidget *zoom = m_menu->item(QStringLiteral("Zoom"));
+    CustomWidget *popup = m_menu->popup(DesktopClassicMenu::ZoomPopup);
+    QSignalSpy zoomIn(m_menu, &DesktopClassicMenu::zoomInRequest);
+    QSignalSpy zoomOut(m_menu, &DesktopClassicMenu::zoomOutRequest);
+    QSignalSpy magnifier(ToolSelection::instance(), &ToolSelection::showMagnifier);
+
+    click(zoom);
+    QTRY_VERIFY(popup->isVisible());
+    click(popup->findChild<CustomWidget *>(QStringLiteral("Zoom in")));
+    click(popup->findChild<CustomWidget *>(QStringLiteral("Zoom out")));
+    QCOMPARE(zoomIn.count(), 1);
+    QCOMPARE(zoomOut.count(), 1);
+    QVERIFY(popup->isVisible());
+
+    click(popup->findChild<CustomWidget *>(QStringLiteral("Zoom area")));
+    QCOMPARE(magnifier.count(), 1);
+    QTRY_VERIFY(!popup->isVisible());
+    // The pop-up closed itself, so one click on "Zoom" opens it again.
+    click(zoom);
+    QTRY_VERIFY(popup->isVisible());
+}
+
+void TestDesktopClassicMenu::chosenColourKeepsTheTransparency()
+{
+    makeMenu(QRect(0, 0, 1920, 1040));
+    ToolSelection *tools = ToolSelection::instance();
+    click(m_menu->item(QStringLiteral("Pens")));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
+    click(m_menu->item(QStringLiteral("Property")));
+    QTRY_VERIFY(m_menu->popup(DesktopClassicMenu::SettingsPopup)->isVisible());
+
+    m_menu->transparencySlider()->setValue(100);
+    QCOMPARE(tools->currentParams().strokeColor.alpha(), 100);
+
+    bool answered = false;
+    answerDialog<QColorDialog>(this, &answered, [](QColorDialog *dialog) {
+        dialog->setCurrentColor(QColor(0, 128, 0));
+        dialog->accept();
+    });
+    click(m_menu->colorSwatch());
+    QTRY_VERIFY(answered);
+    QCOMPARE(m_menu->transparencySlider()->value(), 100);
+    QCOMPARE(tools->currentParams().strokeColor, QColor(0, 128, 0, 100));
+    QCOMPARE(m_menu->colorSwatch()->backgroundColor(), QColor(0, 128, 0, 100));
+
+    // The colour and its transparency belong to the pencil alone.
+    m_menu->transparencySlider()->setValue(0);
+    QCOMPARE(tools->currentParams().strokeColor.alpha(), 0);
+    click(m_menu->item(QStringLiteral("Pens")));
+    CustomWidget *pens = m_menu->popup(DesktopClassicMenu::PensPopup);
+    QTRY_VERIFY(pens->isVisible());
+    click(pens->findChild<CustomWidget *>(QStringLiteral("Soft Brush")));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PAINT_BRUSH);
+    QVERIFY(tools->currentParams().strokeColor.alpha() > 0);
+    click(pens->findChild<CustomWidget *>(QStringLiteral("Pencil")));
+    QCOMPARE(tools->currentParams().strokeColor, QColor(0, 128, 0, 0));
+}
+
+void TestDesktopClassicMenu::pageEraserLeavesTheEraserChecked()
+{
+    makeMenu(QRect(0, 0, 1920, 1040));
+    ToolSelection *tools = ToolSelection::instance();
+    QSignalSpy cleared(tools, &ToolSelection::clearPage);
+    click(m_menu->item(QStringLiteral("Eraser")));
+    CustomWidget *popup = m_menu->popup(DesktopClassicMenu::EraserPopup);
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(tools->currentParams().width, 10);
+
+    CustomWidget *big = popup->findChild<CustomWidget *>(QStringLiteral("Big"));
+    click(big);
+    QCOMPARE(tools->currentTool(), ToolSelection::T_ERASER_LINE);
+    QCOMPARE(tools->currentParams().width, 40);
+    click(popup->findChild<CustomWidget *>(QStringLiteral("Page Eraser")));
+    QCOMPARE(cleared.count(), 1);
+    QVERIFY(big->isChecked());
+    QCOMPARE(tools->currentTool(), ToolSelection::T_ERASER_LINE);
+}
+
+void TestDesktopClassicMenu::columnChecksTheCurrentToolsItem_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("pen") << int(ToolSelection::T_PEN_CHINESE_BRUSH) << "Pens";
+    QTest::newRow("dotted line") << int(ToolSelection::T_LINE_DOT) << "Line";
+    QTest::newRow("scratch brush") << int(ToolSelection::T_ERASER_SCRATCHCARD) << "Scratch Card";
+    QTest::newRow("roam") << int(ToolSelection::T_CRUISE) << "Roam";
+    QTest::newRow("border fill") << int(ToolSelection::T_FILL_BORDER) << "";
+    QTest::newRow("point to point") << int(ToolSelection::T_PEN_POINT2POINT) << "";
+    QTest::newRow("magic pencil") << int(ToolSelection::T_SHAPE_FREE) << "";
+}
+
+void TestDesktopClassicMenu::columnChecksTheCurrentToolsItem()
+{
+    QFETCH(int, tool);
+    QFETCH(QString, checked);
+    makeMenu(QRect(0, 0, 1920, 1040));
+    QVERIFY(m_menu->item(QStringLiteral("Select"))->isChecked());
+    ToolSelection::instance()->setCurrentTool(static_cast<ToolSelection::Tools>(tool));
+    QStringList checkedItems;
+    for (CustomWidget *item : m_menu->items()) {
+        if (item->isChecked())
+            checkedItems << item->property("name").toString();
+    }
+    QCOMPARE(checkedItems, checked.isEmpty() ? QStringList() : QStringList{checked});
+}
+
+void TestDesktopClassicMenu::externalAppsAreCountedByName()
+{
+    Settings *settings = Settings::instance();
+    settings->customToolsName = QStringList{QStringLiteral("Editor"), QStringLiteral("Viewer")};
+    QPixmap icon(40, 40);
+    icon.fill(Qt::red);
+    // A second picture that did not decode leaves a shorter picture list.
+    settings->customToolsPixmap = {icon};
+    settings->customToolsDescription = QStringList{QStringLiteral("/nonexistent/editor~;~;~;"),
+                                                   QStringLiteral("/nonexistent/viewer~;~;~;")};
+    makeMenu(QRect(0, 0, 1920, 1040));
+    CustomWidget *popup = m_menu->popup(DesktopClassicMenu::ExternalAppsPopup);
+    QList<CustomWidget *> entries;
+    for (QObject *child : popup->children()) {
+        if (auto *widget = qobject_cast<CustomWidget *>(child))
+            entries << widget;
+    }
+    QCOMPARE(names(entries), settings->customToolsName);
+    auto *viewerIcon = entries.at(1)->findChild<CustomWidget *>(QStringLiteral("iconWidget"));
+    QCOMPARE(viewerIcon->iconPath(),
+             QStringLiteral(":/icons/icons/classicMenu/customToolsIcon.png"));
+    QCOMPARE(popup->height(), 2 * popup->layout()->spacing() + 2 * 44);
+}
+
+void TestDesktopClassicMenu::backgroundFromAFileThatIsNoPicture()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("notes.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    ToolSelection *tools = ToolSelection::instance();
+    PageBackground before;
+    before.color = Qt::yellow;
+    tools->setPageBackground(before);
+
+    makeMenu(QRect(0, 0, 1920, 1040));
+    // "Insert" is the last item the column holds on this screen.
+    click(m_menu->item(QStringLiteral("Insert")));
+    CustomWidget *popup = m_menu->popup(DesktopClassicMenu::InsertPopup);
+    QTRY_VERIFY(popup->isVisible());
+    QSignalSpy changed(tools, &ToolSelection::sceneBgChanged);
+    LogCapture log;
+    bool answered = false;
+    answerDialog<QFileDialog>(this, &answered, [path](QFileDialog *dialog) {
+        dialog->selectFile(path);
+        // The file dialog's own accept() checks the choice as its OK button does.
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    click(popup->findChild<CustomWidget *>(QStringLiteral("Background Image")));
+    QTRY_VERIFY(answered);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(tools->pageBackground().color, QColor(Qt::yellow));
+    QVERIFY(log.contains(QStringLiteral("Background image not set")));
+}
+
+void TestDesktopClassicMenu::replacedMenuTakesItsPopupsAlong()
+{
+    makeMenu(QRect(0, 0, 1920, 1040));
+    QVERIFY(m_host->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly).size() > 1);
+    delete m_menu;
+    m_menu = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_host->findChildren<CustomWidget *>().isEmpty());
+}
+
+TAVRIN_TEST_MAIN(TestDesktopClassicMenu)
+#include "tst_desktopclassicmenu.moc"
