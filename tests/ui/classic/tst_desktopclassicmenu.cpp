@@ -120,6 +120,7 @@ private slots:
     void externalAppsAreCountedByName();
     void backgroundFromAFileThatIsNoPicture();
     void replacedMenuTakesItsPopupsAlong();
+    void screenCaptureHidesTheMenuUntilTheToolCloses();
 
 private:
     void makeMenu(const QRect &area);
@@ -496,6 +497,35 @@ void TestDesktopClassicMenu::replacedMenuTakesItsPopupsAlong()
     m_menu = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_host->findChildren<CustomWidget *>().isEmpty());
+}
+
+void TestDesktopClassicMenu::screenCaptureHidesTheMenuUntilTheToolCloses()
+{
+    makeMenu(QRect(0, 0, 1920, 1040));
+    // Shown twice, the menu still answers the screenshot tool's return once.
+    m_menu->showMenu();
+    ToolSelection *tools = ToolSelection::instance();
+    QSignalSpy screenshot(tools, &ToolSelection::showScreenshot);
+    QSignalSpy appMode(Settings::instance(), &Settings::switchToAppMode);
+    click(m_menu->item(QStringLiteral("More...")));
+    QTRY_VERIFY(m_menu->moreDialog()->isVisible());
+    click(m_menu->item(QStringLiteral("Screen Capture")));
+    QCOMPARE(screenshot.count(), 1);
+    QCOMPARE(tools->currentTool(), ToolSelection::T_NONE);
+    QVERIFY(!m_menu->isVisible());
+    QVERIFY(!m_menu->moreDialog()->isVisible());
+
+    LogCapture log;
+    emit tools->showDesktopMenu();
+    QVERIFY(m_menu->isVisible());
+    QCOMPARE(log.lines.filter(QStringLiteral("Moving classic desktop menu to:")).size(), 1);
+
+    // Leaving for the application window ends that: the tool's return no longer shows it.
+    click(m_menu->item(QStringLiteral("Application Mode")));
+    QCOMPARE(appMode.count(), 1);
+    m_menu->hide();
+    emit tools->showDesktopMenu();
+    QVERIFY(!m_menu->isVisible());
 }
 
 TAVRIN_TEST_MAIN(TestDesktopClassicMenu)
