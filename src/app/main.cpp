@@ -75,8 +75,6 @@ void queueGivenFiles(const QStringList &arguments)
 int main(int argc, char *argv[])
 {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    // The web browser's engine shares its drawing context with the program's windows.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
     Logger::instance();
 
     QApplication app(argc, argv);

@@ -14,7 +14,7 @@
 #include "presentation/notebook/notesmanager.h"
 #include "presentation/slideshow.h"
 #include "presentation/splitscreen/splitscreencontroller.h"
-#include "presentation/webview/webviewwidget.h"
+#include "presentation/webview/webviewloader.h"
 #include "textinput/search/textsearchdialog.h"
 #include "model/bdocument.h"
 #include "storage/formats/bdocumentmanager.h"
@@ -75,7 +75,10 @@ MainWindow::MainWindow(QWidget *parent)
     ProxyAuthDialog::installCredentialsPrompt(this);
 
     // The board makes the windows of the layers above it through its factory.
-    WebViewWidget::registerWithBoard();
+    // The browser is a plugin, loaded on the first request; when it cannot be, the teacher
+    // reads why in the message panel.
+    WebViewLoader::registerWithBoard(
+            [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
     NotesManager::registerWithBoard();
     TextSearchDialog::registerWithBoard();
     SplitScreenController::registerWithBoard();

@@ -9,6 +9,7 @@
 class ProgressLineEdit : public QLineEdit
 {
     Q_OBJECT
+    Q_PROPERTY(double progress READ progress)
 public:
     explicit ProgressLineEdit(QWidget *parent = nullptr);
 

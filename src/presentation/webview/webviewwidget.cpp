@@ -1,6 +1,5 @@
 #include "webviewwidget.h"
 
-#include "board/boardwindowfactory.h"
 #include "core/settings.h"
 #include "progresslineedit.h"
 #include "textinput/keyboard.h"
@@ -104,13 +103,6 @@ WebViewWidget::WebViewWidget(QWidget *parent)
     connect(m_addLink, &QToolButton::clicked, this, &WebViewWidget::addWebPageLinkToDocument);
 
     Keyboard::instance()->monitorWidget(this, true);
-}
-
-void WebViewWidget::registerWithBoard()
-{
-    BoardWindowFactory::setMaker(BoardWindowFactory::WebView, [](QObject *parent) {
-        return new WebViewWidget(qobject_cast<QWidget *>(parent));
-    });
 }
 
 void WebViewWidget::buildForm()

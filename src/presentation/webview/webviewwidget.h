@@ -25,11 +25,8 @@ class WebViewWidget : public CustomWidget
 public:
     explicit WebViewWidget(QWidget *parent = nullptr);
 
-    // Lets the board's controller open browser windows without linking the browser engine.
-    static void registerWithBoard();
-
-    void setStatusMessage(const QString &text);
-    void setTitleText(const QString &text);
+    Q_INVOKABLE void setStatusMessage(const QString &text);
+    Q_INVOKABLE void setTitleText(const QString &text);
 
     QWebEngineView *view() const { return m_view; }
     ProgressLineEdit *urlEdit() const { return m_url; }

@@ -1,0 +1,8 @@
+#include "webviewplugin.h"
+
+#include "webviewwidget.h"
+
+QWidget *WebViewPlugin::createBrowser(QWidget *parent)
+{
+    return new WebViewWidget(parent);
+}
