@@ -657,6 +657,13 @@ modernMenu/BussinesToolbar/YellowHighlighter        highlight                   
 modernMenu/BussinesToolbar/BlackDashLine            line-dotted                     #000000
 modernMenu/BussinesToolbar/RedDashLine              line-dotted                     #ff0a0a
 about                                               info-circle
+Tools/ImageSlicer/accept                            check                           success
+Tools/ImageSlicer/cancel                            x                               critical
+Tools/ImageSlicer/move                              arrows-move                     frame
+Tools/ImageSlicer/moveActive                        arrows-move                     active
+Tools/ImageSlicer/clear                             eraser                          warning
+Tools/ImageSlicer/unselected                        circle                          frame
+Tools/ImageSlicer/selected                          circle-dot                      active
 [/notifyIcons]
 notification/info                                   info-circle                     info      64
 notification/warning                                alert-triangle                  warning   64

@@ -6,6 +6,7 @@
 #include "model/bgroup.h"
 #include "model/bpage.h"
 #include "objects/bsmartanimation.h"
+#include "presentation/imageslicer.h"
 #include "selectionmenu.h"
 #include "selectiontexteditor.h"
 #include "selectobjects.h"
@@ -50,6 +51,8 @@ Selection::~Selection()
         ownerLockList->removeAll(this);
     for (Selection *marker : qAsConst(lockMarkers))
         marker->ownerLockList = nullptr;
+    // Detached, the slicer lies in no scene and nothing else would free it.
+    delete imageSlicer;
 }
 
 QSize Selection::scaledSize(int widthIndex, int heightIndex) const
@@ -255,7 +258,7 @@ void Selection::hideFrame()
 
 void Selection::hideWidgets()
 {
-    // The picture slicer hides here too once it is handed to the frame.
+    detachImageSlicer();
     if (_selectionMenu)
         _selectionMenu->hideSelectionMenu();
     if (_mediaControls)

@@ -20,6 +20,7 @@
 class BPage;
 class ClassicContextMenu;
 class GraphicsView;
+class ImageSlicer;
 class PropertyBrowser;
 class QGraphicsView;
 class QGraphicsSceneMouseEvent;
@@ -108,6 +109,10 @@ public:
     void setTableEditing(bool on) { tableEditing = on; }
     void setTextEditUi(SelectionTextEditor *editor) { _textEditUi = editor; }
     SelectionTextEditor *textEditUi() const { return _textEditUi; }
+
+    // Picture slicing (selection_slice.cpp): the slicer overlay on the one selected picture.
+    void startImageSlice();
+    bool isImageSliceVisible() const;
 
     // Infinite cloning.
     void toggleInfiniteClone();
@@ -204,6 +209,7 @@ signals:
 
 public slots:
     void updateContentRect();
+    void stopImageSlice();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -283,6 +289,9 @@ private:
     QPointer<QWidget> _contextMenuPanel;
     QPointer<QWidget> _mediaControls;
     QPointer<PropertyBrowser> _propertyBrowser;
+    // Made on the first slice and kept; not owned by the frame it lies over.
+    QPointer<ImageSlicer> imageSlicer;
+    void detachImageSlicer();
     void preparePropertyBrowser();
     bool isPointerOver(QWidget *widget) const;
     // The room the touch menu bar and its open panel take on each side of the view.

@@ -155,6 +155,9 @@ void Selection::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
     drawBadge();
     const double d = circleIcon.width() * 0.5 * handleScale;
     painter->drawRect(contentRect.adjusted(d, d, -d, -d));
+    // The slicer's vertices and buttons would be hidden under the handles.
+    if (isImageSliceVisible())
+        return;
     drawIcon(handleRects.value(TopLeft), corner180Icon);
     drawIcon(handleRects.value(Top), circleIcon);
     drawIcon(handleRects.value(Rotate), rotateIcon);

@@ -69,6 +69,8 @@ ViewController::ViewController(QObject *parent)
     connect(tools, &ToolSelection::sceneBgChanged, this, &ViewController::setBackground);
     connect(tools, &ToolSelection::showClassicMenu, this,
             qOverload<>(&ViewController::classicAppContextMenu));
+    connect(tools, &ToolSelection::startImageSlice, this, &ViewController::itemImageSlice);
+    connect(tools, &ToolSelection::imageSlices, this, &ViewController::onImageSlices);
     g_controller = this;
     BoardViewAccess::setRegistered(this);
     ObjectEditingAccess::setRegistered(this);

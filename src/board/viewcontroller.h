@@ -10,10 +10,14 @@
 #include "viewcontrollerbase.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
 #include <QTimer>
+#include <QTransform>
+#include <QVector>
 
 #include <memory>
 
@@ -384,6 +388,18 @@ public slots:
     void itemSelectAll();
     void itemAddToResources();
     void checkOsClipboard();
+
+    // The selected object handed to other tools (viewcontroller_export.cpp): saved as a
+    // picture or PDF, a picture cut into pieces, a text read aloud, handwriting to text.
+    void itemExport(QString saveName);
+    void itemExport();
+    void itemImageSlice();
+    void onImageSlices(QVector<QPainterPath> slices, bool move);
+    void itemReadAloud();
+    void itemRecognizeHandwriting();
+    // Paints the object as the page shows it, its scene coordinates mapped by the transform.
+    void renderObject(QPainter *painter, BObject *object, QTransform transform);
+    void paintItem(QPainter *painter, QGraphicsItem *item, QTransform transform);
 
     // Links and text editing started from the selection (viewcontroller_links.cpp).
     void itemHyperLinkClicked(QString link, int type);

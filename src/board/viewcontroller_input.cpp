@@ -121,8 +121,10 @@ bool ViewController::eventFilter(QObject *watched, QEvent *event)
 
 int ViewController::sceneGuards() const
 {
-    // The mandala draws over the page while it runs; the picture slicer and the slide show
-    // take the pointer over here too once their guards are built.
+    // The picture slicer takes the pointer itself; the mandala draws over the page while it
+    // runs. The slide show's guard joins here once it is built.
+    if (_selectRect && _selectRect->isImageSliceVisible())
+        return kPassOn;
     if (_mandala && _mandala->isVisible())
         return kUseDefault;
     return kContinue;

@@ -67,6 +67,11 @@ void ViewController::setModernMenu()
         connect(menu, &SelectionMenu::showVoteSettings, this, &ViewController::showVoteSettings);
         connect(menu, &SelectionMenu::setAsBackground, this, &ViewController::setAsBackground);
         connect(menu, &SelectionMenu::editObject, this, &ViewController::editObject);
+        connect(menu, &SelectionMenu::itemExport, this, qOverload<>(&ViewController::itemExport));
+        connect(menu, &SelectionMenu::readAloud, this, &ViewController::itemReadAloud);
+        connect(menu, &SelectionMenu::recognizeHandwriting, this,
+                &ViewController::itemRecognizeHandwriting);
+        connect(menu, &SelectionMenu::imageSlice, this, &ViewController::itemImageSlice);
         connect(menu, &SelectionMenu::addNote, this, &ViewController::addNoteToFlowChartShape);
         connect(menu, &SelectionMenu::editMindMap, this, &ViewController::editMindMap);
         connect(menu, &SelectionMenu::selectMindMap, this, &ViewController::selectMindMap);
@@ -173,6 +178,10 @@ void ViewController::wireClassicMenu()
             {SIGNAL(smartAnimation()), SLOT(itemSmartAnimation())},
             {SIGNAL(copyToDocument()), SLOT(itemCopyToDocument())},
             {SIGNAL(align(int)), SLOT(itemAlign(int))},
+            {SIGNAL(itemExport()), SLOT(itemExport())},
+            {SIGNAL(readAloud()), SLOT(itemReadAloud())},
+            {SIGNAL(recognizeHandwriting()), SLOT(itemRecognizeHandwriting())},
+            {SIGNAL(imageSlice()), SLOT(itemImageSlice())},
             {SIGNAL(editHyperLink()), SLOT(itemEditHyperLink())},
             // Export, hyperlinks, reading aloud, handwriting, OCR and slicing join here as those
             // commands are built.

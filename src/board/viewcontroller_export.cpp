@@ -1,0 +1,301 @@
+#include "viewcontroller.h"
+
+#include "core/settings.h"
+#include "model/base/toolselection.h"
+#include "model/bdocument.h"
+#include "model/bgroup.h"
+#include "model/bimage.h"
+#include "model/btext.h"
+#include "objects/chart.h"
+#include "objects/table.h"
+#include "objects/tablecell.h"
+#include "ocr_speech/texttospeech.h"
+#include "recognition/handwriting/handrecognitiontext.h"
+#include "selection.h"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStyleOptionGraphicsItem>
+#include <QUndoStack>
+
+#include <cmath>
+
+// Commands that hand a selected object to other tools: export as a picture or PDF, cutting a
+// picture into pieces, reading a text aloud and handwriting to text.
+
+namespace {
+constexpr int kPdfResolution = 91;
+// Pieces that move apart land 5 to 60 pixels away from their hole, as pasted copies do.
+constexpr int kSliceShiftMinimum = 5;
+constexpr int kSliceShiftRange = 56;
+const QString kPdfSuffix = QStringLiteral("pdf");
+
+// The picture format named by the file's extension; empty lets the writer pick.
+QByteArray formatOf(const QString &fileName)
+{
+    return QFileInfo(fileName).suffix().toLower().toLatin1();
+}
+
+// Writes the picture onto one A4 page, scaled down to fit it with its proportions kept.
+bool writePdf(const QImage &picture, QSaveFile &file)
+{
+    QPdfWriter writer(&file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(kPdfResolution);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    QImage scaled = picture;
+    if (scaled.width() > writer.width())
+        scaled = scaled.scaledToWidth(writer.width(), Qt::SmoothTransformation);
+    if (scaled.height() > writer.height())
+        scaled = scaled.scaledToHeight(writer.height(), Qt::SmoothTransformation);
+    painter.drawImage(QPointF(0, 0), scaled);
+    return painter.end();
+}
+} // namespace
+
+void ViewController::itemExport()
+{
+    itemExport(QString());
+}
+
+void ViewController::itemExport(QString saveName)
+{
+    const BObjectList selected = currentSelection();
+    BObject *object = selected.isEmpty() ? nullptr : selected.first();
+    QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
+    if (!object || !item) {
+        qDebug() << "Error: image object is NULL!";
+        return;
+    }
+
+    QString fileName = saveName;
+    bool transparent = false;
+    if (fileName.isEmpty()) {
+        QString chosenFilter;
+        fileName = QFileDialog::getSaveFileName(
+                toolWindowParent(), tr("Save File"), Settings::instance()->savePath(),
+                Settings::exportFileFilter({kPdfSuffix}, true), &chosenFilter);
+        if (fileName.isEmpty()) {
+            qDebug() << "Error: file name is empty";
+            return;
+        }
+        const QRegularExpressionMatch extension
+                = QRegularExpression(QStringLiteral(".+?\\(\\*(.+?)\\)$")).match(chosenFilter);
+        if (extension.hasMatch() && !fileName.endsWith(extension.captured(1)))
+            fileName += extension.captured(1);
+        transparent = Settings::isPngFile(fileName);
+        if (!transparent) {
+            emit userMessage(tr("The format you have chosen does not support transparency.\nIf "
+                                "you image has a transparent background this will show as "
+                                "black.\nChoose another format (e.g PNG) to preserve "
+                                "transparency."));
+            qDebug() << "After show message";
+        }
+    }
+    const bool pdf = fileName.endsWith(kPdfSuffix, Qt::CaseInsensitive);
+
+    QImage picture;
+    if (object->objectType() == ToolSelection::T_IMAGE) {
+        if (auto *image = dynamic_cast<BImage *>(object))
+            picture = image->toImage();
+    } else {
+        const QRectF area = item->sceneBoundingRect();
+        picture = QImage(int(std::ceil(area.width())), int(std::ceil(area.height())),
+                         QImage::Format_ARGB32);
+        if (!picture.isNull()) {
+            picture.fill(transparent ? Qt::transparent : Qt::white);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            renderObject(&painter, object, QTransform::fromTranslate(-area.left(), -area.top()));
+        }
+    }
+
+    if (picture.isNull()) {
+        qDebug() << "Error: null pixmap!";
+        emit userMessage(tr("Error: null pixmap!"));
+        return;
+    }
+    // Written beside the old file and renamed over it only once complete, so a failed export
+    // keeps what was there.
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written)
+        written = pdf ? writePdf(picture, file)
+                      : picture.save(&file, formatOf(fileName).constData());
+    if (written)
+        written = file.commit();
+    else
+        file.cancelWriting();
+    if (!written) {
+        qDebug() << "Error: unable save picture to:" << fileName;
+        emit userMessage(tr("Error: unable save picture to:") + QLatin1Char(' ') + fileName);
+        return;
+    }
+    qDebug() << "Picture saved to:" << fileName;
+}
+
+void ViewController::renderObject(QPainter *painter, BObject *object, QTransform transform)
+{
+    if (!painter || !object)
+        return;
+    QGraphicsItem *item = object->graphicsItem();
+    if (object->objectType() == ToolSelection::T_GROUP) {
+        if (auto *group = dynamic_cast<BGroup *>(object)) {
+            const QList<BObject *> members = group->allChildren();
+            for (BObject *member : members)
+                renderObject(painter, member, transform);
+        }
+        return;
+    }
+    switch (object->objectTypeGroup()) {
+    case ToolSelection::T_TABLE:
+        paintItem(painter, item, transform);
+        if (auto *table = dynamic_cast<Table *>(object)) {
+            const QVector<TableCell *> cells = table->cells();
+            for (TableCell *cell : cells) {
+                if (cell && cell->textObject())
+                    renderObject(painter, cell->textObject(), transform);
+            }
+        }
+        return;
+    case ToolSelection::T_CHART:
+        // The chart comes out at its own scene coordinates, so only the export's shift applies.
+        if (auto *chart = dynamic_cast<Chart *>(object)) {
+            painter->setTransform(transform);
+            renderChart(painter, chart);
+        }
+        return;
+    case ToolSelection::T_COMPLEX_SHAPE: {
+        auto *shape = dynamic_cast<BGroup *>(object);
+        QList<BObject *> pending = shape ? shape->allChildren() : QList<BObject *>();
+        while (!pending.isEmpty()) {
+            BObject *member = pending.takeFirst();
+            if (!member)
+                continue;
+            auto *inner = dynamic_cast<BGroup *>(member);
+            if (inner && member->objectTypeGroup() == ToolSelection::T_COMPLEX_SHAPE)
+                pending.append(inner->allChildren());
+            else
+                paintItem(painter, member->graphicsItem(), transform);
+        }
+        return;
+    }
+    default:
+        paintItem(painter, item, transform);
+        return;
+    }
+}
+
+void ViewController::paintItem(QPainter *painter, QGraphicsItem *item, QTransform transform)
+{
+    if (!painter || !item)
+        return;
+    painter->setTransform(item->sceneTransform() * transform);
+    QStyleOptionGraphicsItem option;
+    item->paint(painter, &option, nullptr);
+}
+
+void ViewController::itemImageSlice()
+{
+    selection()->startImageSlice();
+}
+
+void ViewController::onImageSlices(QVector<QPainterPath> slices, bool move)
+{
+    if (!_selectRect)
+        return;
+    _selectRect->stopImageSlice();
+    const BObjectList selected = _selectRect->selectedObjects();
+    if (slices.isEmpty() || selected.size() != 1)
+        return;
+    BObject *object = selected.first();
+    auto *source = dynamic_cast<BImage *>(object);
+    const int type = object->objectType();
+    if (!source || (type != ToolSelection::T_IMAGE && type != ToolSelection::T_VIDEO_GIF)) {
+        qDebug() << "ImageSlicer, selected object not image.";
+        return;
+    }
+    _selectRect->removeSelectedItems();
+
+    const QTransform placed = source->sceneTransform();
+    QPainterPath rest = source->shape();
+    QImage image = source->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Where the picture's own origin lies on the page; its position is kept in its transform.
+    const QPointF anchor = placed.map(QPointF(0, 0));
+    const QTransform toItem = placed.inverted();
+
+    // The pieces, the rest and the removal of the source are one step for the user.
+    BDocument *document = currentDocument();
+    QUndoStack *history = document ? document->undoStack() : nullptr;
+    if (history)
+        history->beginMacro(tr("Image slice"));
+    for (const QPainterPath &slice : qAsConst(slices)) {
+        const QPainterPath cut = toItem.map(slice);
+        rest = rest.subtracted(cut);
+        const QRect pieceRect = cut.boundingRect().toAlignedRect();
+
+        QImage whole(image.size(), image.format());
+        whole.setDevicePixelRatio(image.devicePixelRatio());
+        whole.fill(Qt::transparent);
+        {
+            QPainter painter(&whole);
+            painter.fillPath(cut, QBrush(image));
+        }
+        const QImage piece = whole.copy(pieceRect);
+        {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillPath(cut, Qt::transparent);
+        }
+
+        auto *pieceObject = new BImage();
+        pieceObject->setTransform(placed);
+        QPointF shift;
+        if (move) {
+            const int dy = kSliceShiftMinimum
+                           + int(QRandomGenerator::global()->bounded(kSliceShiftRange));
+            const int dx = kSliceShiftMinimum
+                           + int(QRandomGenerator::global()->bounded(kSliceShiftRange));
+            shift = QPointF(dx, dy);
+        }
+        pieceObject->setPixmap(anchor + pieceRect.topLeft() + shift, QPixmap::fromImage(piece));
+        addToCurrentPage(pieceObject, false);
+    }
+    auto *restObject = new BImage();
+    restObject->setTransform(placed);
+    restObject->setPixmap(anchor, QPixmap::fromImage(image));
+    restObject->setClipPath(rest);
+    addToCurrentPage(restObject, false);
+    removeSceneObject(object);
+    if (history)
+        history->endMacro();
+}
+
+void ViewController::itemReadAloud()
+{
+    const BObjectList selected = currentSelection();
+    QString text;
+    if (selected.size() == 1 && selected.first()->objectType() == ToolSelection::T_TEXT) {
+        if (auto *textObject = dynamic_cast<BText *>(selected.first()))
+            text = textObject->plainText();
+    }
+    readAloud(text);
+}
+
+void ViewController::itemRecognizeHandwriting()
+{
+    qDebug() << Q_FUNC_INFO;
+    if (!_handwritingRecognizer)
+        setHandwritingRecognizer(new HandRecognitionText(this));
+    _handwritingRecognizer->recognizeObjects(currentSelection());
+}
