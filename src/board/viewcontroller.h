@@ -57,6 +57,7 @@ class TableConfig;
 class TeachingClock;
 class Timer;
 class TextToSpeech;
+class ImageOcrWidget;
 class ThemeWidget;
 class Triangle;
 class MindMap;
@@ -189,6 +190,8 @@ public:
     // The rectangle that shows the line eraser, made on first need in the current scene.
     BPath *ensureEraserFrame();
     void hideEraserFrame();
+    // The OCR window once it has been opened, else null.
+    ImageOcrWidget *imageOcrWidget() const;
     double viewScale() const { return _viewScale; }
 
     // Scene input (viewcontroller_input.cpp).
@@ -314,6 +317,8 @@ public slots:
     void showVoteSettings();
     void voteEditingFinished(bool accepted);
     void readAloud(QString text);
+    // The OCR window, with the first selected picture when there is one.
+    void itemImageOcr();
 
     // Page backgrounds and object editors (viewcontroller_background.cpp).
     void setAsBackground();
@@ -629,6 +634,7 @@ private:
     QPointer<ThemeWidget> _themeWidget;
     QPointer<QObject> _splitScreen;
     QPointer<TextToSpeech> _textToSpeech;
+    QPointer<ImageOcrWidget> _imageOcrWidget;
     // Links (viewcontroller_links.cpp).
     void playLinkedSound(const QString &link, BObject *object);
     QPointer<EditHyperLink> _hyperlinkEditor;

@@ -12,6 +12,7 @@
 #include "instruments/triangle.h"
 #include "model/bimage.h"
 #include "model/objectclipboard.h"
+#include "ocr_speech/imageocrwidget.h"
 #include "presentation/mandalasettingswidget.h"
 #include "selection.h"
 #include "selectionmenu.h"
@@ -76,6 +77,7 @@ void ViewController::setModernMenu()
         connect(menu, &SelectionMenu::editMindMap, this, &ViewController::editMindMap);
         connect(menu, &SelectionMenu::selectMindMap, this, &ViewController::selectMindMap);
         connect(menu, &SelectionMenu::editHyperLink, this, &ViewController::itemEditHyperLink);
+        connect(menu, &SelectionMenu::imageOcr, this, &ViewController::itemImageOcr);
         // Hyperlinks, export, reading aloud, handwriting, OCR, slicing, flow-chart notes and
         // mind maps connect their rows here as those commands are built.
     }
@@ -183,6 +185,7 @@ void ViewController::wireClassicMenu()
             {SIGNAL(recognizeHandwriting()), SLOT(itemRecognizeHandwriting())},
             {SIGNAL(imageSlice()), SLOT(itemImageSlice())},
             {SIGNAL(editHyperLink()), SLOT(itemEditHyperLink())},
+            {SIGNAL(imageOcr()), SLOT(itemImageOcr())},
             // Export, hyperlinks, reading aloud, handwriting, OCR and slicing join here as those
             // commands are built.
     };
@@ -301,6 +304,8 @@ void ViewController::setDesktopMode(bool on)
     moveWindow(_textSearchDialog);
     if (_mandalaSettings)
         _mandalaSettings->setParentWidget(newParent);
+    if (_imageOcrWidget)
+        _imageOcrWidget->setParentWidget(newParent);
 
     ToolSelection *tools = ToolSelection::instance();
     if (on) {

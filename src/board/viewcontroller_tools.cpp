@@ -119,6 +119,7 @@ void ViewController::connectToolLaunchers()
     connect(tools, &ToolSelection::showPhysicalShow, this, &ViewController::showPhysicalShow);
     connect(tools, &ToolSelection::showScreenCamera, this, &ViewController::showScreenCamera);
     connect(tools, &ToolSelection::showSTTWidget, this, &ViewController::showSTTWidget);
+    connect(tools, &ToolSelection::showImageOcr, this, &ViewController::itemImageOcr);
     connect(tools, &ToolSelection::showBlackScreen, this, &ViewController::showBlackScreen);
     connect(tools, &ToolSelection::showTimer, this, &ViewController::showTimer);
     connect(tools, &ToolSelection::showTeachingClock, this, &ViewController::showTeachingClock);

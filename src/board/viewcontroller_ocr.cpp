@@ -1,0 +1,37 @@
+#include "viewcontroller.h"
+
+#include "model/bimage.h"
+#include "ocr_speech/imageocrwidget.h"
+#include "selection.h"
+
+#include <QDebug>
+
+// Reading printed text from a picture on the board.
+
+void ViewController::itemImageOcr()
+{
+    if (!_imageOcrWidget) {
+        _imageOcrWidget = new ImageOcrWidget(toolWindowParent());
+        // The window builds the objects; the board puts them on the page it shows.
+        connect(_imageOcrWidget, &ImageOcrWidget::addObjectRequest, this,
+                &ViewController::addObjectToPage);
+    }
+    if (!_imageOcrWidget->isVisible())
+        _imageOcrWidget->showNormal();
+
+    const BObjectList selected = selection()->selectedObjects();
+    if (selected.isEmpty())
+        return;
+    BObject *first = selected.first();
+    auto *picture = dynamic_cast<BImage *>(first);
+    const int type = first->objectType();
+    if (picture && (type == ToolSelection::T_IMAGE || type == ToolSelection::T_VIDEO_GIF))
+        _imageOcrWidget->setImage(picture->toImage());
+    else
+        qDebug() << "Error: selected object is not image " << ToolSelection::toolName(type);
+}
+
+ImageOcrWidget *ViewController::imageOcrWidget() const
+{
+    return _imageOcrWidget;
+}
