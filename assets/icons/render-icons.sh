@@ -455,6 +455,15 @@ classicMenu/Others/timer                            hourglass
 classicMenu/Others/pageReplay                       history
 classicMenu/Others/boardInBoard                     picture-in-picture
 imageOcr/icon                                       text-scan-2
+imageOcr/open                                       folder-open
+imageOcr/select                                     pointer
+imageOcr/Text                                       letter-t
+imageOcr/TextActive                                 letter-t                        active
+imageOcr/image                                      photo
+imageOcr/Remove                                     x
+imageOcr/Clear                                      clear-all
+imageOcr/SettingsIcon                               settings
+imageOcr/Apply                                      check
 eraserIcon10                                        circle                          -         10x10!
 eraserIcon20                                        circle                          -         20x20!
 eraserIcon40                                        circle                          -         40x40!
