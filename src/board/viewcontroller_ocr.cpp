@@ -28,7 +28,8 @@ void ViewController::itemImageOcr()
     if (picture && (type == ToolSelection::T_IMAGE || type == ToolSelection::T_VIDEO_GIF))
         _imageOcrWidget->setImage(picture->toImage());
     else
-        qDebug() << "Error: selected object is not image " << ToolSelection::toolName(type);
+        qDebug().noquote().nospace()
+                << "Error: selected object is not image " << ToolSelection::toolName(type);
 }
 
 ImageOcrWidget *ViewController::imageOcrWidget() const

@@ -180,7 +180,7 @@ void ImageOcrWidget::loadImageFile(const QString &path)
     // An unreadable file leaves a null picture, and the preview says "Load image".
     QImage loaded(path);
     if (loaded.isNull())
-        qDebug() << "ImageOcrWidget: unable to read image" << path;
+        qDebug().noquote() << "ImageOcrWidget: unable to read image" << path;
     m_image = loaded.isNull() ? QImage()
                               : loaded.convertToFormat(QImage::Format_RGB32, Qt::AvoidDither);
 }
@@ -624,12 +624,14 @@ void ImageOcrWidget::searchForLanguageFiles()
         for (const QFileInfo &file : files) {
             if (file.suffix() == QLatin1String("download")) {
                 if (QFile::remove(file.filePath()))
-                    qDebug() << "ImageOcrWidget: removed partially downloaded language file."
-                             << file.filePath();
+                    qDebug().noquote()
+                            << "ImageOcrWidget: removed partially downloaded language file."
+                            << file.filePath();
                 else
-                    qDebug() << "ImageOcrWidget: error unable to remove partially downloaded "
-                                "language file."
-                             << file.filePath();
+                    qDebug().noquote()
+                            << "ImageOcrWidget: error unable to remove partially downloaded "
+                               "language file."
+                            << file.filePath();
             } else if (file.suffix() == QLatin1String("traineddata")) {
                 const QString code = file.baseName();
                 m_languages->addItem(m_languageUpdater->languageName(code), folder);

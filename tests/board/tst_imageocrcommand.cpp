@@ -58,12 +58,8 @@ void TestImageOcrCommand::selectedTextIsRefused()
     QVERIFY(ocr->isVisible());
     QCOMPARE(ocr->parentWidget(), window.get());
     QVERIFY(ocr->image().isNull());
-    bool logged = false;
-    for (const QString &line : log.lines)
-        logged = logged
-                 || (line.contains(QLatin1String("Error: selected object is not image "))
-                     && line.contains(QLatin1String("T_TEXT")));
-    QVERIFY2(logged, qPrintable(log.lines.join('\n')));
+    QVERIFY2(log.lines.contains(QStringLiteral("Error: selected object is not image T_TEXT")),
+             qPrintable(log.lines.join('\n')));
 }
 
 void TestImageOcrCommand::selectedPictureIsHandedToTheWindow()
