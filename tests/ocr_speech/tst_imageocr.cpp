@@ -12,6 +12,7 @@
 #include "ocr_speech/imagethreshold.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customsliderwidget.h"
+#include "widgets/dialogs/customdialogheader.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,7 @@ private slots:
     void ocrWithoutAreasAsksForOne();
     void windowRecognisesAreasAndInsertsThem();
     void abortKeepsTheRemainingAreas();
+    void tooManyAbortedJobsHoldTheNextRun();
 
 private:
     QString m_settingsData;
@@ -607,6 +609,35 @@ void TestImageOcr::abortKeepsTheRemainingAreas()
     QCOMPARE(found.size(), 2);
     QVERIFY(found[0].text.contains(QLatin1String("HELLO")));
     QVERIFY(found[1].text.contains(QLatin1String("WORLD")));
+}
+
+void TestImageOcr::tooManyAbortedJobsHoldTheNextRun()
+{
+    ImageOcrWidget window;
+    window.setImage(helloPicture());
+    window.preview()->addTextRect(QRect(0, 0, 220, 80));
+    auto *header = window.findChild<CustomDialogHeader *>(QStringLiteral("header"));
+    // Aborted jobs wind down in the background; three of them hold back a fourth run.
+    for (int i = 0; i < 3; ++i) {
+        window.ocrImage();
+        window.ocrImageAbort();
+    }
+    LogCapture log;
+    window.ocrImage();
+    QVERIFY(log.contains(
+            QStringLiteral("ImageOcrWidget: info, exceeded allowed background instances.")));
+    QCOMPARE(header->title(),
+             QStringLiteral(
+                     "Image OCR - convert image to text - wait till background process finish"));
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("ocrImage"))->isEnabled());
+
+    // Once they have ended, recognition runs again.
+    QTRY_COMPARE_WITH_TIMEOUT(header->title(), QStringLiteral("Image OCR - convert image to text"),
+                              20000);
+    window.ocrImage();
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QWidget *>(QStringLiteral("ocrImage"))->isEnabled(),
+                             20000);
+    QCOMPARE(window.detectedAreas().size(), 1);
 }
 
 TAVRIN_TEST_MAIN(TestImageOcr)
