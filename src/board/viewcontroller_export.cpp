@@ -230,8 +230,6 @@ void ViewController::onImageSlices(QVector<QPainterPath> slices, bool move)
     const QTransform placed = source->sceneTransform();
     QPainterPath rest = source->shape();
     QImage image = source->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Where the picture's own origin lies on the page; its position is kept in its transform.
-    const QPointF anchor = placed.map(QPointF(0, 0));
     const QTransform toItem = placed.inverted();
 
     // The pieces, the rest and the removal of the source are one step for the user.
@@ -258,8 +256,6 @@ void ViewController::onImageSlices(QVector<QPainterPath> slices, bool move)
             painter.fillPath(cut, Qt::transparent);
         }
 
-        auto *pieceObject = new BImage();
-        pieceObject->setTransform(placed);
         QPointF shift;
         if (move) {
             const int dy = kSliceShiftMinimum
@@ -268,12 +264,17 @@ void ViewController::onImageSlices(QVector<QPainterPath> slices, bool move)
                            + int(QRandomGenerator::global()->bounded(kSliceShiftRange));
             shift = QPointF(dx, dy);
         }
-        pieceObject->setPixmap(anchor + pieceRect.topLeft() + shift, QPixmap::fromImage(piece));
+        // Placed through the source's whole transform, so a resized or turned picture gives
+        // pieces that cover their holes; the shift is in page units.
+        auto *pieceObject = new BImage();
+        pieceObject->setPixmap(QPointF(0, 0), QPixmap::fromImage(piece));
+        pieceObject->setTransform(QTransform::fromTranslate(pieceRect.left(), pieceRect.top())
+                                  * placed * QTransform::fromTranslate(shift.x(), shift.y()));
         addToCurrentPage(pieceObject, false);
     }
     auto *restObject = new BImage();
+    restObject->setPixmap(QPointF(0, 0), QPixmap::fromImage(image));
     restObject->setTransform(placed);
-    restObject->setPixmap(anchor, QPixmap::fromImage(image));
     restObject->setClipPath(rest);
     addToCurrentPage(restObject, false);
     removeSceneObject(object);

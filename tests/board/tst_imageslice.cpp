@@ -23,10 +23,10 @@ QPainterPath rectPath(const QRectF &rect)
     return path;
 }
 
-// Where an object's origin lies on the page.
-QPointF originOf(BObject *object)
+// Where a picture's content lies on the page.
+QRectF sceneRectOf(BImage *image)
 {
-    return object->graphicsItem()->sceneTransform().map(QPointF(0, 0));
+    return image->sceneTransform().mapRect(image->contentRect());
 }
 } // namespace
 
@@ -86,13 +86,18 @@ void TestImageSlice::select(const BObjectList &objects)
 void TestImageSlice::twoCutsGiveThreePictures_data()
 {
     QTest::addColumn<bool>("move");
-    QTest::newRow("pieces stay over their holes") << false;
-    QTest::newRow("pieces move apart") << true;
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("pieces stay over their holes") << false << 1.0;
+    QTest::newRow("pieces move apart") << true << 1.0;
+    QTest::newRow("a resized picture") << false << 2.0;
 }
 
 void TestImageSlice::twoCutsGiveThreePictures()
 {
     QFETCH(bool, move);
+    QFETCH(qreal, scale);
+    if (scale != 1.0)
+        picture->scaleTo(QSizeF(200 * scale, 100 * scale));
     const QString sourceId = picture->objectId();
     select({picture});
     // The slicer's accepted outlines arrive through the tool state, in page coordinates.
@@ -108,9 +113,9 @@ void TestImageSlice::twoCutsGiveThreePictures()
         auto *image = dynamic_cast<BImage *>(object);
         QVERIFY(image);
         const QSize size = image->toImage().size();
-        if (size == kFirstCut.size().toSize())
+        if (size == (kFirstCut.size() / scale).toSize())
             first = image;
-        else if (size == kSecondCut.size().toSize())
+        else if (size == (kSecondCut.size() / scale).toSize())
             second = image;
         else if (size == QSize(200, 100))
             rest = image;
@@ -119,7 +124,9 @@ void TestImageSlice::twoCutsGiveThreePictures()
 
     for (auto [piece, cut] :
          {std::make_pair(first, kFirstCut), std::make_pair(second, kSecondCut)}) {
-        const QPointF shift = originOf(piece) - cut.topLeft();
+        const QRectF placed = sceneRectOf(piece);
+        QCOMPARE(placed.size(), cut.size());
+        const QPointF shift = placed.topLeft() - cut.topLeft();
         if (move) {
             QVERIFY2(shift.x() >= 5 && shift.x() <= 60 && shift.y() >= 5 && shift.y() <= 60,
                      qPrintable(QStringLiteral("%1, %2").arg(shift.x()).arg(shift.y())));
@@ -130,17 +137,18 @@ void TestImageSlice::twoCutsGiveThreePictures()
         QCOMPARE(pixels.pixelColor(pixels.width() / 2, pixels.height() / 2), QColor(Qt::blue));
     }
 
-    QCOMPARE(originOf(rest), kPictureOrigin);
+    QCOMPARE(sceneRectOf(rest), QRectF(kPictureOrigin, QSizeF(200 * scale, 100 * scale)));
     const QImage left = rest->toImage();
-    const auto restPixel = [&left](const QPointF &scenePoint) {
-        const QPointF local = scenePoint - kPictureOrigin;
+    const QTransform toRest = rest->sceneTransform().inverted();
+    const auto restPixel = [&left, &toRest](const QPointF &scenePoint) {
+        const QPointF local = toRest.map(scenePoint);
         return left.pixelColor(int(local.x()), int(local.y()));
     };
     QCOMPARE(restPixel(kFirstCut.center()).alpha(), 0);
     QCOMPARE(restPixel(kSecondCut.center()).alpha(), 0);
     QCOMPARE(restPixel(QPointF(110, 170)), QColor(Qt::blue));
-    QVERIFY(!rest->shape().contains(kFirstCut.center() - kPictureOrigin));
-    QVERIFY(rest->shape().contains(QPointF(10, 90)));
+    QVERIFY(!rest->shape().contains(toRest.map(kFirstCut.center())));
+    QVERIFY(rest->shape().contains(toRest.map(QPointF(110, 170))));
 
     // One undo brings the picture back whole.
     QCOMPARE(document()->undoStack()->count(), 1);
