@@ -105,6 +105,7 @@ private slots:
     void windowRecognisesAreasAndInsertsThem();
     void abortKeepsTheRemainingAreas();
     void tooManyAbortedJobsHoldTheNextRun();
+    void workerErrorsDropTheirAreaAndTheRunGoesOn();
 
 private:
     QString m_settingsData;
@@ -638,6 +639,28 @@ void TestImageOcr::tooManyAbortedJobsHoldTheNextRun()
     QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QWidget *>(QStringLiteral("ocrImage"))->isEnabled(),
                              20000);
     QCOMPARE(window.detectedAreas().size(), 1);
+}
+
+void TestImageOcr::workerErrorsDropTheirAreaAndTheRunGoesOn()
+{
+    ImageOcrWidget window;
+    window.setImage(helloPicture());
+    QTemporaryDir noData;
+    auto *languages = window.findChild<CustomComboBox *>(QStringLiteral("cB_Languages"));
+    QVERIFY(languages->count() > 0);
+    languages->setItemData(languages->currentIndex(), noData.path(), Qt::UserRole);
+    window.preview()->addTextRect(QRect(0, 0, 220, 80));
+    window.preview()->addTextRect(QRect(240, 0, 280, 80));
+    window.ocrImage();
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QWidget *>(QStringLiteral("ocrImage"))->isEnabled(),
+                             20000);
+    // One warning for each area, and each area tried once.
+    int warnings = 0;
+    for (NotificationWidget *toast : Notification::instance()->notifications())
+        warnings += toast->message() == QLatin1String("Could not initialize recognition engine");
+    QCOMPARE(warnings, 2);
+    QVERIFY(window.detectedAreas().isEmpty());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("ocrImageAbort"))->isVisibleTo(&window));
 }
 
 TAVRIN_TEST_MAIN(TestImageOcr)
