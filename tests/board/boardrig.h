@@ -15,8 +15,9 @@
 #include <memory>
 
 // A finished rectangle shape covering rect, drawn at the origin and moved there by its
-// transform, put on the controller's current page (published when asked).
-inline BPath *addRectangleShape(ViewController *controller, const QRectF &rect, bool publish)
+// transform, put on the controller's current page; a silent one is neither published nor an
+// undo step.
+inline BPath *addRectangleShape(ViewController *controller, const QRectF &rect, bool silent)
 {
     auto *path = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
     QPainterPath outline;
@@ -24,7 +25,7 @@ inline BPath *addRectangleShape(ViewController *controller, const QRectF &rect, 
     path->setPath(outline, false);
     path->finishDrawing();
     path->setTransform(QTransform::fromTranslate(rect.x(), rect.y()));
-    controller->addToCurrentPage(path, publish);
+    controller->addToCurrentPage(path, silent);
     return path;
 }
 
