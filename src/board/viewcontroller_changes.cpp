@@ -679,9 +679,17 @@ void ViewController::updateMindMaps(BPropertiesList records)
         MindMap *map = getMindMapManager()->mindMap(record.value(kObjectId));
         if (!map)
             map = createMindMap(record.value(kObjectId), record.value(kPageId));
-        if (record.value(QStringLiteral("deleteObject"), kZero) == kOne)
+        if (record.value(QStringLiteral("deleteObject"), kZero) == kOne) {
+            // Undo applies these records inside a step that already holds the removals; a
+            // second step pushed from within it would break the history.
+            BDocument *document = currentDocument();
+            const bool recording = document && document->isUndoRecording();
+            if (document)
+                document->setUndoRecording(false);
             map->deleteAllNodes();
-        else
+            if (document)
+                document->setUndoRecording(recording);
+        } else
             map->applyProperties(record);
     }
 }
