@@ -1,0 +1,179 @@
+#include "common/testenvironment.h"
+#include "model/base/toolselection.h"
+#include "model/bpath.h"
+#include "objects/chart.h"
+#include "recognition/inkform/inkformpiechart.h"
+
+#include <QSignalSpy>
+
+#include <cmath>
+
+// Turning a finished pie sketch into a chart: sectors between the radii, numbers written side
+// by side, descriptions as labels, and where the chart lands.
+class TestInkformPieChart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sectorsAndValues_data();
+    void sectorsAndValues();
+    void chartSitsOnTheOutlinesSquare();
+    void incompleteChartStaysPending();
+    void strayDescriptionStrokeNeedsAChart();
+
+private:
+    struct Built
+    {
+        ChartData data;
+        BObjectList removed;
+        QPointF position;
+    };
+    static Built build(InkformPieChart &pie);
+};
+
+TestInkformPieChart::Built TestInkformPieChart::build(InkformPieChart &pie)
+{
+    qRegisterMetaType<BObjectList>();
+    QSignalSpy finished(&pie, &InkformRecognizer::recognitionFinished);
+    pie.buildObjects();
+    Built result;
+    if (finished.count() != 1)
+        return result;
+    const BObjectList added = finished.first().at(0).value<BObjectList>();
+    auto *chart = added.isEmpty() ? nullptr : dynamic_cast<Chart *>(added.first());
+    if (chart) {
+        result.data = chart->chartData();
+        result.position = chart->sceneTransform().map(QPointF(0, 0));
+        delete chart;
+    }
+    result.removed = finished.first().at(1).value<BObjectList>();
+    return result;
+}
+
+namespace {
+// A chart of 200 x 200 at (0, 0): angles about its centre (100, 100).
+QSharedPointer<InkformPieChart::ChartInfo> startChart(InkformPieChart &pie, BPath *outline)
+{
+    pie.addOutline(outline, QRectF(0, 0, 200, 200));
+    return pie.charts().last();
+}
+
+// A number's rectangle centred on the x given, inside the sector of the angle.
+QRectF numberAt(double angle, double xCentre)
+{
+    const QPointF p(100 + 60 * std::cos(angle), 100 + 60 * std::sin(angle));
+    return QRectF(xCentre - 5, p.y() - 5, 10, 10);
+}
+} // namespace
+
+void TestInkformPieChart::sectorsAndValues_data()
+{
+    QTest::addColumn<QList<double>>("angles");
+    // Number angle -> text, with the number's x centre.
+    QTest::addColumn<QList<double>>("numberAngles");
+    QTest::addColumn<QList<double>>("numberCentres");
+    QTest::addColumn<QStringList>("numberTexts");
+    QTest::addColumn<QList<double>>("values");
+
+    const double right = 0.0;
+    const double down = M_PI_2;
+    const double up = -M_PI_2;
+    const double left = -M_PI;
+    QTest::newRow("one radius, pieces read left to right")
+            << QList<double>{right} << QList<double>{down, down + 0.1}
+            << QList<double>{120, 110} << QStringList{"2", "1.5"} << QList<double>{1.52};
+    QTest::newRow("pieces that make no number give 0")
+            << QList<double>{right} << QList<double>{down, down + 0.1}
+            << QList<double>{110, 120} << QStringList{"1.5", "2.5"} << QList<double>{0};
+    QTest::newRow("two radii, wrap-around sector last")
+            << QList<double>{up, down} << QList<double>{right, left}
+            << QList<double>{160, 40} << QStringList{"30", "70"} << QList<double>{30, 70};
+}
+
+void TestInkformPieChart::sectorsAndValues()
+{
+    QFETCH(QList<double>, angles);
+    QFETCH(QList<double>, numberAngles);
+    QFETCH(QList<double>, numberCentres);
+    QFETCH(QStringList, numberTexts);
+    QFETCH(QList<double>, values);
+
+    InkformPieChart pie;
+    BPath outline(ToolSelection::T_INKFORM_PIE_CHART);
+    auto chart = startChart(pie, &outline);
+    chart->angles = QVector<double>::fromList(angles);
+    for (int i = 0; i < numberAngles.size(); ++i) {
+        chart->valueRects.insert(numberAngles.at(i), numberAt(numberAngles.at(i), numberCentres.at(i)));
+        chart->valueTexts.insert(numberAngles.at(i), numberTexts.at(i));
+    }
+    const Built built = build(pie);
+    QCOMPARE(built.data.values, values);
+    QCOMPARE(built.data.labels.size(), values.size());
+    QVERIFY(built.data.title.isEmpty());
+    QCOMPARE(built.data.backgroundColor, QColor(Qt::transparent));
+    QCOMPARE(built.removed, BObjectList{&outline});
+    QVERIFY(pie.charts().isEmpty());
+}
+
+void TestInkformPieChart::chartSitsOnTheOutlinesSquare()
+{
+    InkformPieChart pie;
+    BPath outline(ToolSelection::T_INKFORM_PIE_CHART);
+    pie.addOutline(&outline, QRectF(0, 0, 200, 100));
+    auto chart = pie.charts().last();
+    chart->angles = {0.0};
+    chart->valueRects.insert(1.0, QRectF(40, 40, 10, 10));
+    chart->valueTexts.insert(1.0, QStringLiteral("5"));
+    // Descriptions in no ordinary sector: the one with the greatest angle is the label.
+    chart->descriptions.insert(0.5, QStringLiteral("first"));
+    chart->descriptions.insert(2.0, QStringLiteral("last"));
+    const Built built = build(pie);
+    QCOMPARE(built.data.labels, QStringList{QStringLiteral("last")});
+    // Centred at (50, 50): the middle of the square of side 100 at the top-left corner.
+    QCOMPARE(built.position, QPointF(50 - 162.5, 50 - 162.5));
+}
+
+void TestInkformPieChart::incompleteChartStaysPending()
+{
+    InkformPieChart pie;
+    BPath outline(ToolSelection::T_INKFORM_PIE_CHART);
+    auto chart = startChart(pie, &outline);
+    chart->angles = {-M_PI_2, M_PI_2};
+    chart->valueRects.insert(0.0, numberAt(0.0, 160));
+    chart->valueTexts.insert(0.0, QStringLiteral("4"));
+    QSignalSpy finished(&pie, &InkformRecognizer::recognitionFinished);
+    pie.buildObjects();
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(pie.charts().size(), 1);
+
+    // Withdrawing the sketch hands back every stroke of the chart.
+    pie.reset();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(1).value<BObjectList>(), BObjectList{&outline});
+    QVERIFY(pie.charts().isEmpty());
+}
+
+void TestInkformPieChart::strayDescriptionStrokeNeedsAChart()
+{
+    InkformPieChart pie;
+    BPath outline(ToolSelection::T_INKFORM_PIE_CHART);
+    startChart(pie, &outline);
+    QSignalSpy auxiliary(&pie, &InkformRecognizer::processAuxilaryObjects);
+    auto *stray = new BPath(ToolSelection::T_INKFORM_PIE_CHART);
+    QPainterPath far(QPointF(500, 500));
+    far.lineTo(510, 510);
+    QVERIFY(!pie.handleDescriptionStroke(stray, far));
+    QVERIFY(!pie.isDescriptionPending());
+    QCOMPARE(auxiliary.count(), 1);
+    QCOMPARE(auxiliary.first().at(1).value<BObjectList>(), BObjectList{stray});
+    delete stray;
+
+    // Two charts under one start point are no chart either.
+    BPath second(ToolSelection::T_INKFORM_PIE_CHART);
+    pie.addOutline(&second, QRectF(150, 150, 200, 200));
+    QVERIFY(!pie.findChart(QRectF(160, 160, 1, 1)));
+    QVERIFY(pie.findChart(QRectF(20, 20, 1, 1)));
+    QVERIFY(!pie.isFreeArea(QRectF(160, 160, 1, 1)));
+}
+
+TAVRIN_TEST_MAIN(TestInkformPieChart)
+#include "tst_inkformpiechart.moc"
