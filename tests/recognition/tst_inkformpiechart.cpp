@@ -19,6 +19,8 @@ private slots:
     void chartSitsOnTheOutlinesSquare();
     void incompleteChartStaysPending();
     void strayDescriptionStrokeNeedsAChart();
+    void outlinesAndRadii_data();
+    void outlinesAndRadii();
 
 private:
     struct Built
@@ -173,6 +175,50 @@ void TestInkformPieChart::strayDescriptionStrokeNeedsAChart()
     QVERIFY(!pie.findChart(QRectF(160, 160, 1, 1)));
     QVERIFY(pie.findChart(QRectF(20, 20, 1, 1)));
     QVERIFY(!pie.isFreeArea(QRectF(160, 160, 1, 1)));
+}
+
+void TestInkformPieChart::outlinesAndRadii_data()
+{
+    // Lines as template 2 (from the bottom-right to the top-left corner of their rectangle)
+    // or 3 (bottom-left to top-right), on a chart of 200 x 200 at (0, 0).
+    QTest::addColumn<int>("templateIndex");
+    QTest::addColumn<QRectF>("lineRect");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("angleCount");
+    QTest::newRow("radius from the centre") << 2 << QRectF(30, 30, 70, 70) << true << 1;
+    QTest::newRow("radius far too short") << 2 << QRectF(80, 80, 20, 20) << false << 0;
+    QTest::newRow("line away from the centre") << 3 << QRectF(0, 0, 40, 40) << false << 0;
+    QTest::newRow("diameter through the centre") << 3 << QRectF(30, 30, 140, 140) << true << 2;
+    QTest::newRow("diameter far too long") << 3 << QRectF(-200, -200, 500, 500) << false << 0;
+}
+
+void TestInkformPieChart::outlinesAndRadii()
+{
+    QFETCH(int, templateIndex);
+    QFETCH(QRectF, lineRect);
+    QFETCH(bool, kept);
+    QFETCH(int, angleCount);
+
+    InkformPieChart pie;
+    BPath outline(ToolSelection::T_INKFORM_PIE_CHART);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, 200, 200));
+    QVERIFY(pie.handleClassifiedStroke(&outline, circle, 1));
+    QCOMPARE(pie.charts().size(), 1);
+    QCOMPARE(pie.charts().first()->centerZone, QRectF(70, 70, 60, 60));
+
+    BPath line(ToolSelection::T_INKFORM_PIE_CHART);
+    QPainterPath path(lineRect.topLeft());
+    path.lineTo(lineRect.bottomRight());
+    QCOMPARE(pie.handleClassifiedStroke(&line, path, templateIndex), kept);
+    QCOMPARE(pie.charts().first()->angles.size(), angleCount);
+    QCOMPARE(pie.charts().first()->objects.contains(&line), kept);
+    if (kept) {
+        // The same line again adds no radius; a radius is refused, a diameter kept.
+        const bool diameter = angleCount == 2;
+        QCOMPARE(pie.handleClassifiedStroke(&line, path, templateIndex), diameter);
+        QCOMPARE(pie.charts().first()->angles.size(), angleCount);
+    }
 }
 
 TAVRIN_TEST_MAIN(TestInkformPieChart)

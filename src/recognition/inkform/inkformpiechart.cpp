@@ -16,6 +16,9 @@ namespace {
 constexpr int kDescriptionDelayMs = 1500;
 constexpr int kTextReadDelayMs = 100;
 constexpr double kCenterZoneFactor = 0.3;
+constexpr double kLengthTolerance = 0.4;
+const QString kFailed = QStringLiteral("Failed to recognize drawn object");
+const QString kBadLength = QStringLiteral("Line doesn't have proper length");
 const QString kSeparator(67, QLatin1Char('='));
 
 // Clockwise on screen from six o'clock when sorted; 0 to the right, pi/2 below.
@@ -55,6 +58,105 @@ bool InkformPieChart::handleStroke(BObject *stroke, const QPainterPath &path)
     // Outlines, radii and numbers need the shape recogniser to tell them apart.
     qDebug() << "Pie chart sketch strokes cannot be classified yet";
     return false;
+}
+
+bool InkformPieChart::handleClassifiedStroke(BObject *stroke, const QPainterPath &path,
+                                             int templateIndex)
+{
+    const QRectF r = path.controlPointRect().normalized();
+    const bool outline = templateIndex == 1 || templateIndex == 12 || templateIndex == 15
+            || templateIndex == 16;
+    if (outline && isFreeArea(r)) {
+        addOutline(stroke, r);
+        return true;
+    }
+    // An outline drawn over a chart is read as handwriting: a zero, most likely.
+    QSharedPointer<ChartInfo> chart = findChart(r);
+    if (chart) {
+        if (templateIndex == 2 || templateIndex == 3) {
+            if (handleRadius(*chart, stroke, r, templateIndex))
+                return true;
+        } else if (handleNumber(*chart, stroke, path, r)) {
+            return true;
+        }
+        if (m_refused)
+            return false;
+    }
+    showError(kFailed);
+    return false;
+}
+
+bool InkformPieChart::handleRadius(ChartInfo &chart, BObject *stroke, const QRectF &r,
+                                   int templateIndex)
+{
+    m_refused = false;
+    const QPointF a = templateIndex == 2 ? r.bottomRight() : r.bottomLeft();
+    const QPointF b = templateIndex == 2 ? r.topLeft() : r.topRight();
+    const double length = QLineF(a, b).length();
+    const double radius = (chart.rect.width() + chart.rect.height()) / 4;
+    const QPointF centre = chart.rect.center();
+    const bool aInside = chart.centerZone.contains(a);
+    const bool bInside = chart.centerZone.contains(b);
+    if (aInside || bInside) {
+        const QPointF outer = bInside && !aInside ? a : b;
+        if (std::abs(length / radius - 1) > kLengthTolerance) {
+            m_refused = true;
+            showError(kBadLength);
+            return false;
+        }
+        const double angle = directionAngle(centre, outer);
+        if (chart.angles.contains(angle))
+            return false;
+        chart.angles.append(angle);
+        chart.objects.append(stroke);
+        return true;
+    }
+    m_refused = true;
+    if (!chart.centerZone.intersects(r)) {
+        showError(QStringLiteral("Line endpoints should intersects center"));
+        return false;
+    }
+    if (std::abs(length / (2 * radius) - 1) > kLengthTolerance) {
+        showError(kBadLength);
+        return false;
+    }
+    m_refused = false;
+    for (const QPointF &end : {a, b}) {
+        const double angle = directionAngle(centre, end);
+        if (!chart.angles.contains(angle))
+            chart.angles.append(angle);
+    }
+    chart.objects.append(stroke);
+    return true;
+}
+
+bool InkformPieChart::handleNumber(ChartInfo &chart, BObject *stroke, const QPainterPath &path,
+                                   const QRectF &r)
+{
+    m_refused = false;
+    m_textPath = path;
+    const QString text = readText();
+    static const QStringList strokesOnly{QStringLiteral("-"), QStringLiteral("|"),
+                                         QStringLiteral("/"), QStringLiteral("\\")};
+    if (text.isEmpty() || strokesOnly.contains(text))
+        return false;
+    bool ok = false;
+    text.toDouble(&ok);
+    if (!ok) {
+        m_refused = true;
+        showError(QStringLiteral("Can't recognize digit, please try again"));
+        return false;
+    }
+    const double angle = directionAngle(chart.rect.center(), r.center());
+    qDebug() << "CURRENT OBJECT ANGLE:" << angle;
+    if (chart.valueRects.contains(angle))
+        return false;
+    chart.valueRects.insert(angle, stroke && stroke->graphicsItem()
+                                           ? stroke->graphicsItem()->sceneBoundingRect()
+                                           : r);
+    chart.valueTexts.insert(angle, text);
+    chart.objects.append(stroke);
+    return true;
 }
 
 QSharedPointer<InkformPieChart::ChartInfo> InkformPieChart::findChart(const QRectF &area) const
@@ -134,7 +236,7 @@ bool InkformPieChart::handleDescriptionStroke(BObject *stroke, const QPainterPat
     return true;
 }
 
-QString InkformPieChart::readDescription()
+QString InkformPieChart::readText()
 {
     m_recognizedText.clear();
     QEventLoop loop;
@@ -149,7 +251,7 @@ void InkformPieChart::processDescription()
     if (!m_descriptionPending)
         return;
     m_descriptionTimer.stop();
-    const QString text = readDescription();
+    const QString text = readText();
     if (text.isEmpty()) {
         dropDescription(QStringLiteral("Text is empty!"));
         return;

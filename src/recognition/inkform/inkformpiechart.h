@@ -55,8 +55,10 @@ public:
     // Every sector of the chart has a number.
     bool isComplete(ChartInfo &chart) const;
 
-    // Starts a chart with its outline stroke; the shape recogniser decides which strokes are
-    // outlines.
+    // One stroke with its shape template index (an ellipse, hexagon or pentagon outline, a
+    // straight line, or handwriting): true keeps it as part of a chart.
+    bool handleClassifiedStroke(BObject *stroke, const QPainterPath &path, int templateIndex);
+    // Starts a chart with its outline stroke.
     void addOutline(BObject *stroke, const QRectF &rect);
     QList<QSharedPointer<ChartInfo>> charts() const { return m_charts; }
     bool isDescriptionPending() const { return m_descriptionPending; }
@@ -72,7 +74,10 @@ private:
     void startDescriptionTimer();
     // Takes the cell mark and the description strokes off the board and shows the message.
     void dropDescription(const QString &message);
-    QString readDescription();
+    // The synchronous read of the text path or, in the text-edit mode, the text strokes.
+    QString readText();
+    bool handleRadius(ChartInfo &chart, BObject *stroke, const QRectF &r, int templateIndex);
+    bool handleNumber(ChartInfo &chart, BObject *stroke, const QPainterPath &path, const QRectF &r);
 
     QList<QSharedPointer<ChartInfo>> m_charts;
     BObject *m_cellMark = nullptr;
@@ -81,6 +86,8 @@ private:
     QRectF m_descriptionAnchor;
     QTimer m_descriptionTimer;
     bool m_timerReady = false;
+    // The last stroke was refused with its own message.
+    bool m_refused = false;
 };
 
 #endif // INKFORMPIECHART_H
