@@ -54,7 +54,7 @@ void endOnTermination(MainWindow *window, int signalNumber)
     if (documents->isDocumentModified()
         && (window->autoSaves()->keepCopyForRestore() || requests > 1))
         documents->setDocumentModified(false);
-    window->close();
+    window->closeFromAnyMode();
 }
 
 // A lesson file given before command-line actions is opened first, so that the actions work

@@ -93,6 +93,10 @@ public:
     GraphicsView *desktopBoardView() const { return desktopView; }
     bool isDesktopModeShown() const { return desktopModeShown; }
     bool isClassicInterface() const { return isClassicMode; }
+    // Closes the window from any mode: over the desktop or in full screen the window comes back
+    // first, since the other window on the screen would keep the program running and a
+    // question about unsaved work needs a window to stand in.
+    void closeFromAnyMode();
     // The classic interface's side menu of the desktop and full-screen modes
     // (mainwindow_classicdesktop.cpp); null until one of them first shows it.
     DesktopClassicMenu *classicDesktopMenu() const;

@@ -35,7 +35,8 @@ void MainWindow::showClassicDesktopMenu()
     // Every menu made for the desktop answers its Close Application item, also one that
     // replaced the full-screen window's menu.
     if (made)
-        connect(menu, &DesktopClassicMenu::closeApplication, this, &MainWindow::close);
+        connect(menu, &DesktopClassicMenu::closeApplication, this,
+                &MainWindow::closeFromAnyMode);
     if (modernMenu)
         menu->setResourceBankDialog(modernMenu->resourceBankDialog());
     menu->setAutoFillBackground(false);

@@ -12,13 +12,8 @@ void MainWindow::showTouchDesktopMenu()
         return;
     if (!desktopModernMenu) {
         desktopModernMenu = new DesktopModernMenu(desktopView);
-        // While the desktop view stands on the screen the program would not end with this
-        // window alone: back to the window first, so that closing it ends the program and a
-        // question about unsaved work has a window to stand in.
-        connect(desktopModernMenu, &DesktopModernMenu::closeApplication, this, [this] {
-            showAppMode();
-            close();
-        });
+        connect(desktopModernMenu, &DesktopModernMenu::closeApplication, this,
+                &MainWindow::closeFromAnyMode);
         connect(desktopModernMenu, &DesktopModernMenu::hideApplicationRequest, this,
                 &MainWindow::onHideApplicationRequest);
         desktopModernMenu->setAutoFillBackground(false);

@@ -11,6 +11,7 @@
 #include "storage/formats/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
 #include "ui/classic/classicmenu.h"
+#include "ui/classic/fullscreenwidget.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "ui_mainwindow.h"
@@ -203,6 +204,15 @@ void MainWindow::showAppMode()
     controller->setDesktopMode(false);
     moveMessageHub(controller->parent());
     desktopModeShown = false;
+}
+
+void MainWindow::closeFromAnyMode()
+{
+    const bool desktopShown = desktopView && desktopView->isVisible();
+    const bool fullScreenShown = fullScreenWidget && fullScreenWidget->isVisible();
+    if (desktopShown || fullScreenShown)
+        showAppMode();
+    close();
 }
 
 void MainWindow::setClassicMode(bool isClassic)

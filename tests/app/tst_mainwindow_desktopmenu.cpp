@@ -4,6 +4,9 @@
 #include "core/settings.h"
 #include "ui/touch/desktopmodernmenu.h"
 
+#include <QSignalSpy>
+#include <QTimer>
+
 #include <memory>
 
 // A teacher with the touch interface goes over to the desktop and back: the floating menu
@@ -16,6 +19,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void menuComesAndGoesWithTheDesktopMode();
+    void closingOverTheDesktopEndsTheProgram();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -66,6 +70,25 @@ void TestMainWindowDesktopMenu::menuComesAndGoesWithTheDesktopMode()
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 5000);
     m_window->showAppMode();
     QVERIFY(menu->rightDock()->isHidden());
+}
+
+// The quit button and a termination signal close the window while the desktop view stands on
+// the screen; the window comes back first, so the close is the last window's and ends the run.
+void TestMainWindowDesktopMenu::closingOverTheDesktopEndsTheProgram()
+{
+    m_window->showDesktopMode();
+    GraphicsView *view = m_window->desktopBoardView();
+    QVERIFY(view && view->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 5000);
+
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    // Inside the running event loop, as the quit button and the signal handler act.
+    QTimer::singleShot(0, m_window.get(), [this] { m_window->closeFromAnyMode(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(view->isHidden());
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(lastClosed.count(), 1);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowDesktopMenu)
