@@ -64,6 +64,7 @@ signals:
     void itemMoved();
     void itemRemoved(QString nodeId, QString parentId, QStringList childrens);
     void doubleClicked();
+    // The board's selection frame, guarded; this layer knows it only as a QObject.
     void selectAllNodes(QPointer<QObject> selection);
 
 private:
