@@ -78,8 +78,6 @@ void ViewController::setModernMenu()
         connect(menu, &SelectionMenu::selectMindMap, this, &ViewController::selectMindMap);
         connect(menu, &SelectionMenu::editHyperLink, this, &ViewController::itemEditHyperLink);
         connect(menu, &SelectionMenu::imageOcr, this, &ViewController::itemImageOcr);
-        // Hyperlinks, export, reading aloud, handwriting, OCR, slicing, flow-chart notes and
-        // mind maps connect their rows here as those commands are built.
     }
     _selectionMenu->hide();
     frame->setWidgetMenu(nullptr);
