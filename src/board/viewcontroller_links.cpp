@@ -165,7 +165,7 @@ void ViewController::playLinkedSound(const QString &link, BObject *object)
     const int state = _hyperlinkPlayer->playbackState();
     if (!playing.isEmpty() && normalised.contains(playing, Qt::CaseInsensitive)
         && (state == 1 || state == 2)) {
-        _hyperlinkPlayer->pauseToggle();
+        _hyperlinkPlayer->requestPause();
     } else {
         const QUrl url(link, QUrl::TolerantMode);
         const QString source = url.isLocalFile() ? url.toLocalFile() : link;
