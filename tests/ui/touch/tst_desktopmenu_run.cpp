@@ -288,7 +288,8 @@ void TestDesktopMenuRun::penFromTheHubDrawsOverTheDesktop()
     m_screen.click(hub + QPoint(8 * kStep, 0));
     QVERIFY2(QTest::qWaitFor([&] { return menuShape(kSide).isNull(); }, 10000),
              qPrintable(log(run)));
-    QVERIFY(shownWindows(kDock).isEmpty());
+    // The docks are windows of their own; the X server may list them a moment longer.
+    QVERIFY(QTest::qWaitFor([&] { return shownWindows(kDock).isEmpty(); }, 10000));
     run.terminate();
     QVERIFY(run.waitForFinished(15000));
 }
