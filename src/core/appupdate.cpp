@@ -69,11 +69,20 @@ QString packageSuffixOf(const QUrl &url)
 } // namespace
 
 AppUpdate::AppUpdate()
-    : manager(new QNetworkAccessManager(this))
-    , downloadFile(new QFile(this))
+    : downloadFile(new QFile(this))
 {
-    if (Settings::instance()->proxyHandler)
-        Settings::instance()->proxyHandler->attachManager(manager);
+}
+
+// The network stack is made on the first request: the check for a downloaded update at start
+// must not load it.
+QNetworkAccessManager *AppUpdate::networkManager()
+{
+    if (!manager) {
+        manager = new QNetworkAccessManager(this);
+        if (Settings::instance()->proxyHandler)
+            Settings::instance()->proxyHandler->attachManager(manager);
+    }
+    return manager;
 }
 
 AppUpdate *AppUpdate::instance()
@@ -159,7 +168,7 @@ void AppUpdate::startRequest(const QUrl &url)
     // Redirections are followed by hand, so that each one can be checked and counted.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    reply = manager->get(request);
+    reply = networkManager()->get(request);
     connect(reply, &QNetworkReply::errorOccurred, this, &AppUpdate::replyError);
     connect(reply, &QNetworkReply::finished, this, &AppUpdate::replyFinished);
     if (mode == 2) {

@@ -69,6 +69,7 @@ private:
     AppUpdate();
     void startDownload();
     void startRequest(const QUrl &url);
+    QNetworkAccessManager *networkManager();
     void releaseReply();
     void fail(const QString &message);
     bool packageMatchesChecksum();
