@@ -215,7 +215,7 @@ private:
     void bindDocument(bool connectSignals);
     // Classic full-screen mode and the one-touch palette (mainwindow_fullscreen.cpp).
     void takeViewBackFromFullScreen();
-    void connectFloatingMenu(BDocument *document);
+    void connectFloatingMenu();
     // The touch interface's menu over the desktop (mainwindow_desktopmenu.cpp).
     void showTouchDesktopMenu();
     void hideTouchDesktopMenu();

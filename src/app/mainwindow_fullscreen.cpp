@@ -46,16 +46,26 @@ void MainWindow::takeViewBackFromFullScreen()
     fullScreenWidget->close();
 }
 
-void MainWindow::connectFloatingMenu(BDocument *document)
+// The palette is made by whoever first shows it; its page requests act on the document bound
+// at the time of the request, so one connection serves every later rebinding.
+void MainWindow::connectFloatingMenu()
 {
-    FloatingMenu *palette = FloatingMenu::instance();
-    documentConnections << connect(palette, &FloatingMenu::prevPageRequest, document,
-                                   &BDocument::previousPage)
-                        << connect(palette, &FloatingMenu::nextPageRequest, document,
-                                   &BDocument::nextPage);
-    PagesDialog *pages = modernMenu ? modernMenu->pagesDialog() : nullptr;
-    if (pages) {
-        documentConnections << connect(palette, &FloatingMenu::addPageRequest, pages,
-                                       [pages] { pages->addEmptyPage(false); });
-    }
+    const QPointer<MainWindow> window(this);
+    FloatingMenu::setMadeHandler([window](FloatingMenu *palette) {
+        if (!window)
+            return;
+        MainWindow *self = window.data();
+        self->connect(palette, &FloatingMenu::prevPageRequest, self, [self] {
+            if (BDocument *document = self->documentManager->document())
+                document->previousPage();
+        });
+        self->connect(palette, &FloatingMenu::nextPageRequest, self, [self] {
+            if (BDocument *document = self->documentManager->document())
+                document->nextPage();
+        });
+        self->connect(palette, &FloatingMenu::addPageRequest, self, [self] {
+            if (PagesDialog *pages = self->modernMenu ? self->modernMenu->pagesDialog() : nullptr)
+                pages->addEmptyPage(false);
+        });
+    });
 }

@@ -47,6 +47,7 @@ void MainWindow::connectModes()
 {
     // The right-click menu of the classic interface is made on its first use.
     ClassicContextMenu::setMaker([] { return ClassicAppMenu::instance(nullptr); });
+    connectFloatingMenu();
     Settings *settings = Settings::instance();
     connect(settings, &Settings::switchToAppMode, this, &MainWindow::showAppMode);
     connect(settings, &Settings::switchToDesktopMode, this, &MainWindow::showDesktopMode);
@@ -96,7 +97,6 @@ void MainWindow::bindDocument(bool connectSignals)
                                    &ViewControllerBase::updatePagePreviews)
                         << connect(document, &BDocument::pageChanged, this,
                                    &MainWindow::updatePage);
-    connectFloatingMenu(document);
 }
 
 void MainWindow::changeAppMode(bool isDesktopMode)

@@ -55,13 +55,38 @@ bool isClassicMode()
 }
 } // namespace
 
+namespace {
+std::function<void(FloatingMenu *)> &madeHandler()
+{
+    static std::function<void(FloatingMenu *)> handler;
+    return handler;
+}
+
+// Kept for the program's lifetime; a guarded pointer makes a new one should it be gone.
+QPointer<FloatingMenu> &palettePointer()
+{
+    static QPointer<FloatingMenu> palette;
+    return palette;
+}
+} // namespace
+
 FloatingMenu *FloatingMenu::instance()
 {
-    // Kept for the program's lifetime; a guarded pointer makes a new one should it be gone.
-    static QPointer<FloatingMenu> palette;
-    if (!palette)
+    QPointer<FloatingMenu> &palette = palettePointer();
+    if (!palette) {
         palette = new FloatingMenu(nullptr);
+        if (madeHandler())
+            madeHandler()(palette);
+    }
     return palette;
+}
+
+void FloatingMenu::setMadeHandler(const std::function<void(FloatingMenu *)> &handler)
+{
+    madeHandler() = handler;
+    // A palette made before the handler came is handed over at once.
+    if (handler && palettePointer())
+        handler(palettePointer());
 }
 
 FloatingMenu::FloatingMenu(QWidget *parent)

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
+
 class CustomDialogHeader;
 
 // The one-touch palette: a floating tool window with the most common pens, highlighters,
@@ -19,6 +21,9 @@ class FloatingMenu : public CustomWidget
 public:
     // The program's one palette, made without a parent on the first call.
     static FloatingMenu *instance();
+    // Called with the palette when instance() makes it (at once if it exists already), so
+    // that its owner can connect it without making it before anyone needs it.
+    static void setMadeHandler(const std::function<void(FloatingMenu *)> &handler);
 
     explicit FloatingMenu(QWidget *parent = nullptr);
 
