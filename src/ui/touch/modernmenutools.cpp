@@ -301,7 +301,12 @@ void ModernMenuTools::mainItemClicked()
     auto *button = qobject_cast<ModernMenuButton *>(sender());
     if (!button)
         return;
-    makeToolDialogs();
+    // Only the buttons with a dialog need them; the tool chosen as the window first shows
+    // (Select, mostly) must not make all six before the window is on the screen.
+    if (button == m_pensButton || button == m_drawButton || button == m_eraserButton
+        || button == m_textButton || (m_scratchButton && button == m_scratchButton)
+        || button == m_zoomButton)
+        makeToolDialogs();
 
     if (m_openDockedDialog) {
         // A tap during the opening fade would leave the dialog half shown.
