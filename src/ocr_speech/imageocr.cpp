@@ -1,7 +1,7 @@
 #include "imageocr.h"
 
-#include <tesseract/baseapi.h>
-#include <tesseract/pageiterator.h>
+#include "core/ocrengine.h"
+#include "core/ocrengineloader.h"
 
 #include <QDebug>
 #include <QDir>
@@ -10,15 +10,8 @@
 #include <QPair>
 
 #include <clocale>
-#include <memory>
-
-#ifdef _OPENMP
-#include <omp.h>
-#endif
 
 namespace {
-// Automatic page segmentation with orientation and script detection.
-constexpr int kPageSegAutoOsd = 1;
 constexpr int kLayoutLevels = 5;
 const char kProbeLanguage[] = "eng";
 } // namespace
@@ -31,9 +24,8 @@ ImageOCR::ImageOCR(QObject *parent)
 ImageOCR::~ImageOCR()
 {
     if (m_engine) {
-        m_engine->Clear();
-        tesseract::TessBaseAPI::ClearPersistentCache();
-        delete m_engine;
+        m_engine->clear();
+        m_engine->releaseSharedData();
     }
 }
 
@@ -54,11 +46,13 @@ QString ImageOCR::defaultDataPath()
     QMutexLocker locker(&lock);
     if (!known) {
         known = true;
-        tesseract::TessBaseAPI api;
-        api.Init(nullptr, kProbeLanguage, tesseract::OEM_DEFAULT);
-        if (const char *folder = api.GetDatapath())
-            path = QDir::cleanPath(QString::fromLocal8Bit(folder));
-        api.End();
+        if (std::unique_ptr<OcrEngine> engine = OcrEngineLoader::createEngine()) {
+            engine->init(QString(), QString::fromLatin1(kProbeLanguage));
+            path = engine->dataPath();
+        } else {
+            // Asked again once the engine can be loaded.
+            known = false;
+        }
     }
     return path;
 }
@@ -115,31 +109,29 @@ bool ImageOCR::initEngine()
         emit error(QStringLiteral("Critical error language name is not set"));
         return false;
     }
-    if (!m_engine)
-        m_engine = new tesseract::TessBaseAPI();
+    if (!m_engine) {
+        QString failure;
+        m_engine = OcrEngineLoader::createEngine(&failure);
+        if (!m_engine) {
+            emit error(failure);
+            return false;
+        }
+    }
     // The engine reads its data files with the C library's number parsing.
     std::setlocale(LC_NUMERIC, "C");
-#ifdef _OPENMP
-    // The engine's parallel loops otherwise claim every core and busy-wait on a loaded machine.
-    omp_set_dynamic(1);
-#endif
-    const QByteArray path = m_dataPath.toLatin1();
-    const QByteArray language = m_language.toLatin1();
-    if (m_engine->Init(path.constData(), language.constData(), tesseract::OEM_DEFAULT, nullptr, 0,
-                       nullptr, nullptr, false)
-        != 0) {
+    if (!m_engine->init(m_dataPath, m_language)) {
         qDebug() << "Could not initialize tesseract for lang:" << m_language
                  << "path:" << m_dataPath << "does file exists:" << QDir(m_dataPath).exists();
         emit error(QStringLiteral("Could not initialize recognition engine"));
         return false;
     }
-    m_engine->SetPageSegMode(tesseract::PageSegMode(kPageSegAutoOsd));
+    m_engine->setPageLayout(OcrEngine::AutoWithOrientation);
     return true;
 }
 
 void ImageOCR::setEngineImage()
 {
-    m_engine->SetImage(m_image->constBits(), m_image->width(), m_image->height(),
+    m_engine->setImage(m_image->constBits(), m_image->width(), m_image->height(),
                        m_image->depth() / 8, int(m_image->bytesPerLine()));
 }
 
@@ -152,10 +144,8 @@ void ImageOCR::runTextJob()
     QVector<QPair<QString, int>> parts;
     parts.reserve(regions.size());
     for (const QRect &region : regions) {
-        m_engine->SetRectangle(region.left(), region.top(), region.width(), region.height());
-        std::unique_ptr<char[]> bytes(m_hocrOutput ? m_engine->GetHOCRText(0)
-                                                   : m_engine->GetUTF8Text());
-        parts.append({bytes ? QString::fromUtf8(bytes.get()) : QString(), -1});
+        m_engine->setRectangle(region);
+        parts.append({m_engine->text(m_hocrOutput), -1});
     }
     emit recognitionDone();
     for (const auto &part : parts)
@@ -167,18 +157,7 @@ void ImageOCR::runLayoutJob()
     if (!checkInputs() || !initEngine())
         return;
     setEngineImage();
-    QVector<QRect> boxes;
     const int level = qBound(0, m_layoutLevel, kLayoutLevels - 1);
-    const auto pageLevel = tesseract::PageIteratorLevel(level);
-    std::unique_ptr<tesseract::PageIterator> it(m_engine->AnalyseLayout(false));
-    if (it) {
-        it->Begin();
-        do {
-            int left = 0, top = 0, right = 0, bottom = 0;
-            if (it->BoundingBox(pageLevel, &left, &top, &right, &bottom))
-                boxes.append(QRect(QPoint(left, top), QPoint(right, bottom)));
-        } while (it->Next(pageLevel));
-    }
-    emit textBoxes(boxes);
+    emit textBoxes(m_engine->layoutBoxes(OcrEngine::Unit(level)));
     emit recognitionDone();
 }

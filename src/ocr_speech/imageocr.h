@@ -6,13 +6,12 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
+class OcrEngine;
 class QImage;
 
-namespace tesseract {
-class TessBaseAPI;
-}
-
-// Runs one recognition job on one picture with Tesseract, away from the GUI thread: the text
+// Runs one recognition job on one picture with the recognition engine, away from the GUI thread: the text
 // of chosen regions, or the layout boxes of the whole picture. The inputs are set while the
 // worker's thread is idle; the job runs when that thread starts and answers by signals.
 class ImageOCR : public QObject
@@ -60,7 +59,7 @@ private:
     QString m_language;
     QString m_dataPath;
     QVector<QRect> m_regions;
-    tesseract::TessBaseAPI *m_engine = nullptr;
+    std::unique_ptr<OcrEngine> m_engine;
     int m_jobType = JOB_NONE;
     int m_layoutLevel = 0;
     bool m_hocrOutput = true;

@@ -2,6 +2,7 @@
 #include "common/testenvironment.h"
 #include "core/notification.h"
 #include "core/notificationwidget.h"
+#include "core/ocrengineloader.h"
 #include "core/settings.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
@@ -115,6 +116,8 @@ void TestImageOcr::initTestCase()
 {
     qRegisterMetaType<QVector<QRect>>();
     Notification::instance();
+    // The engine is the plugin beside the program.
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
     QVERIFY2(QFile::exists(ImageOCR::defaultDataPath() + QStringLiteral("/eng.traineddata")),
              "the English language data of the OCR engine is needed");
 }

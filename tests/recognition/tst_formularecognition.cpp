@@ -1,4 +1,5 @@
 #include "common/testenvironment.h"
+#include "core/ocrengineloader.h"
 #include "core/settings.h"
 #include "recognition/formula/formulainkcanvas.h"
 #include "recognition/formula/formulapad.h"
@@ -79,6 +80,8 @@ private:
 
 void TestFormulaRecognition::initTestCase()
 {
+    // Handwriting is read by the engine plugin beside the program.
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
     m_window = std::make_unique<QWidget>();
     m_window->resize(1000, 900);
     Settings::instance()->mainWindow = m_window.get();

@@ -1,4 +1,5 @@
 #include "common/testenvironment.h"
+#include "core/ocrengineloader.h"
 #include "core/settings.h"
 #include "model/bpath.h"
 #include "recognition/handwriting/handrecognitiontext.h"
@@ -94,6 +95,8 @@ private slots:
 
 void TestHandRecognitionText::init()
 {
+    // The engine is the plugin beside the program.
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
     Settings::instance()->hrLanguage.clear();
     qunsetenv("TESSDATA_PREFIX");
 }

@@ -62,11 +62,18 @@ StrokesRecognizer::Outcome StrokesRecognizer::run(const QList<QList<QPointF>> &s
     thread_local std::unique_ptr<TesseractReader> cached;
     thread_local QString cachedFor;
     const QString key = language + QLatin1Char('\n') + qEnvironmentVariable("TESSDATA_PREFIX");
+    QString engineError;
     if (!cached || cachedFor != key) {
         cached = std::make_unique<TesseractReader>();
         cachedFor = key;
-        if (!cached->open(language))
+        if (!cached->open(language)) {
+            engineError = cached->engineError();
             cached.reset();
+        }
+    }
+    if (!engineError.isEmpty()) {
+        outcome.errorString = engineError;
+        return outcome;
     }
     if (!cached) {
         qDebug() << "The default recognizer is NOT installed. We can NOT reco Ink.";

@@ -9,12 +9,10 @@
 
 #include <memory>
 
-namespace tesseract {
-class TessBaseAPI;
-}
+class OcrEngine;
 
-// Text from a picture through the Tesseract engine, with the language data that the system
-// installs. One reader serves one thread at a time; readers of different threads are
+// Text from a picture through the Tesseract engine (the recognition plugin), with the language
+// data that the system installs. One reader serves one thread at a time; readers of different threads are
 // independent.
 class TesseractReader
 {
@@ -39,6 +37,9 @@ public:
     // a good part of a second: keep a reader open for the next picture.
     bool open(const QString &language);
     bool isOpen() const { return m_open; }
+    // Why the engine itself could not be made (its plugin missing or damaged); empty when it
+    // was, even if the language was not found.
+    QString engineError() const { return m_engineError; }
     QString language() const { return m_language; }
 
     // Reads the picture; false when the engine gave no result. The text has its trailing
@@ -52,8 +53,9 @@ public:
     static QStringList installedLanguages();
 
 private:
-    std::unique_ptr<tesseract::TessBaseAPI> m_api;
+    std::unique_ptr<OcrEngine> m_api;
     bool m_open = false;
+    QString m_engineError;
     QString m_language;
     QString m_text;
     QList<Symbol> m_symbols;

@@ -1,0 +1,8 @@
+#include "tesseractplugin.h"
+
+#include "tesseractengine.h"
+
+OcrEngine *TesseractPlugin::createEngine()
+{
+    return new TesseractEngine;
+}
