@@ -75,9 +75,6 @@ SelectionMenu::SelectionMenu(QWidget *parent, int menuWidth)
     f.buttonSelectMindMap = addButton(QStringLiteral("buttonSelectMindMap"),
                                       QStringLiteral("More.png"), QStringLiteral("MoreActive.png"));
     updateScale();
-
-    _editMenu = new EditMenu(parent);
-    _editMenu->hide();
     setBackgroundColor(kBackground);
 
     connect(f.buttonEdit, &CustomWidget::clicked, this, &SelectionMenu::editObject);
@@ -90,10 +87,23 @@ SelectionMenu::SelectionMenu(QWidget *parent, int menuWidth)
     connect(f.buttonAddNote, &CustomWidget::clicked, this, &SelectionMenu::addNote);
     connect(f.buttonEditMindMap, &CustomWidget::clicked, this, &SelectionMenu::editMindMap);
     connect(f.buttonSelectMindMap, &CustomWidget::clicked, this, &SelectionMenu::selectMindMap);
-    connect(_editMenu, &EditMenu::clickedMenu, this, &SelectionMenu::clickedEditMenu);
-    connect(_editMenu, &EditMenu::deleteItemRequest, this, &SelectionMenu::onDeleteItemRequest);
-    connect(_editMenu, &EditMenu::backToSelectionMenu, this, &SelectionMenu::onBackToSelectionMenu);
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &SelectionMenu::updateScale);
+}
+
+EditMenu *SelectionMenu::editMenu() const
+{
+    if (!_editMenu) {
+        auto *self = const_cast<SelectionMenu *>(this);
+        // Like the pickers, it belongs to the menu's parent.
+        self->_editMenu = new EditMenu(parentWidget());
+        _editMenu->hide();
+        connect(_editMenu, &EditMenu::clickedMenu, self, &SelectionMenu::clickedEditMenu);
+        connect(_editMenu, &EditMenu::deleteItemRequest, self,
+                &SelectionMenu::onDeleteItemRequest);
+        connect(_editMenu, &EditMenu::backToSelectionMenu, self,
+                &SelectionMenu::onBackToSelectionMenu);
+    }
+    return _editMenu;
 }
 
 SelectionMenu::~SelectionMenu()
@@ -185,7 +195,7 @@ void SelectionMenu::setupForObjects(const BObjectList &objects)
     }
     _form->verticalLayout->activate();
     adjustSize();
-    _editMenu->updateEntries(types);
+    editMenu()->updateEntries(types);
 }
 
 void SelectionMenu::moveTo(const QPoint &point)
@@ -244,12 +254,12 @@ void SelectionMenu::reparent(QWidget *parent)
 
 QRect SelectionMenu::editMenuRect() const
 {
-    return _editMenu ? _editMenu->rect() : QRect();
+    return editMenu()->rect();
 }
 
 int SelectionMenu::editMenuWidth() const
 {
-    return _editMenu ? _editMenu->width() : -1;
+    return editMenu()->width();
 }
 
 // Pickers.
@@ -374,7 +384,8 @@ void SelectionMenu::clickedMoreWidget()
     _form->buttonMore->setChecked(false);
 
     // The list is set first, so that its height is known when it is kept on the screen.
-    _editMenu->showEntries(false);
+    EditMenu *edit = editMenu();
+    edit->showEntries(false);
     const Settings *settings = Settings::instance();
     QWidget *parent = parentWidget();
     QPoint origin;
@@ -382,8 +393,8 @@ void SelectionMenu::clickedMoreWidget()
         origin = settings->desktopModeActive ? parent->pos() : parent->mapToGlobal(QPoint(0, 0));
     QPoint p = pos() + origin;
     if (editMenuLeft)
-        p.rx() += width() - _editMenu->width();
-    const int height = _editMenu->height();
+        p.rx() += width() - edit->width();
+    const int height = edit->height();
     QRect screen;
     if (settings->startWindowed) {
         screen = settings->currentScreenAvailableGeometry();
@@ -396,10 +407,10 @@ void SelectionMenu::clickedMoreWidget()
     }
     p.setX(qMax(p.x(), screen.left()));
     p.setY(qMax(p.y(), screen.top() + topInset));
-    _editMenu->move(p);
+    edit->move(p);
     hide();
-    _editMenu->show();
-    _editMenu->raise();
+    edit->show();
+    edit->raise();
 }
 
 void SelectionMenu::clickedEditMenu(EditMenu::MenuEntry id)
@@ -547,13 +558,15 @@ void SelectionMenu::hideSelectionMenu()
         togglePopup(_penColorPopup, _form->buttonFillBorder);
     if (_form->buttonFill->isChecked() && _fillPopup)
         togglePopup(_fillPopup, _form->buttonFill);
-    _editMenu->hide();
+    if (_editMenu)
+        _editMenu->hide();
     hide();
 }
 
 void SelectionMenu::onBackToSelectionMenu()
 {
-    _editMenu->hide();
+    if (_editMenu)
+        _editMenu->hide();
     if (!_returnPoint.isNull()) {
         move(_returnPoint);
         _returnPoint = QPoint();
@@ -565,7 +578,8 @@ void SelectionMenu::onBackToSelectionMenu()
 void SelectionMenu::onDeleteItemRequest()
 {
     emit itemDelete();
-    _editMenu->hide();
+    if (_editMenu)
+        _editMenu->hide();
 }
 
 void SelectionMenu::updateScale()

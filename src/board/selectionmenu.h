@@ -47,7 +47,8 @@ public:
     QRect editMenuRect() const;
     int editMenuWidth() const;
 
-    EditMenu *editMenu() const { return _editMenu; }
+    // Made on first use: most lessons never open it, and it is many rows to build at start.
+    EditMenu *editMenu() const;
     ModernPenWidthWidget *penWidthPopup() const { return _penWidthPopup; }
     ModernDialogColor *penColorPopup() const { return _penColorPopup; }
     ModernDialogFillColor *fillPopup() const { return _fillPopup; }
