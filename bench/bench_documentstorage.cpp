@@ -1,10 +1,10 @@
 // Saving and opening a native document of 100 pages, each with 50 strokes and one 1920 x 1080
 // picture, with and without a password. Opening counts until the first page is painted at
-// 1920 x 1080 (first_page_ms); switching to a page whose picture was never decoded counts
-// the paint of that page. Besides the time, each run reports the size of the file and how
-// far the resident memory rose above where it stood before the run (peak_MB): a protected
-// save holds the package once, not twice, and an open keeps the pictures of the pages not
-// shown packed. Each figure is printed beside its goal.
+// 1920 x 1080 (first_page_ms); switching to a page that was never shown counts building its
+// objects and painting it with its picture decoded. Besides the time, each run reports the
+// size of the file and how far the resident memory rose above where it stood before the run
+// (peak_MB): a protected save holds the package once, not twice, and an open keeps the
+// pictures of the pages not shown packed. Each figure is printed beside its goal.
 #include "benchinputs.h"
 #include "benchmain.h"
 #include "model/bdocument.h"
@@ -97,14 +97,13 @@ Fixture &fixture()
     return *fixtureInstance;
 }
 
-bool picturesLoading(BDocument *document)
+// Whether a picture of the page is still being decoded.
+bool picturesLoading(BPage *page)
 {
-    for (BPage *page : document->pages()) {
-        for (BObject *object : page->objectList()) {
-            auto *image = dynamic_cast<BImage *>(object);
-            if (image && image->loadState() == BImage::Loading)
-                return true;
-        }
+    for (BObject *object : page->objectList()) {
+        auto *image = dynamic_cast<BImage *>(object);
+        if (image && image->loadState() == BImage::Loading)
+            return true;
     }
     return false;
 }
@@ -158,7 +157,7 @@ void openDocument(benchmark::State &state)
         state.ResumeTiming();
         if (!opener.load(data.file(password), password, true))
             state.SkipWithError("open failed");
-        while (picturesLoading(document.get()))
+        while (picturesLoading(document->currentPage()))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         showPage(document->currentPage());
         state.PauseTiming();
@@ -186,14 +185,15 @@ void switchToNewPage(benchmark::State &state)
         state.SkipWithError("open failed");
         return;
     }
-    while (picturesLoading(document.get()))
+    while (picturesLoading(document->currentPage()))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     int next = 0;
     double worstMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        showPage(document->page(next));
+        document->setCurrentPage(next);
+        showPage(document->currentPage());
         const double ms = clock.nsecsElapsed() / 1e6;
         worstMs = qMax(worstMs, ms);
         state.SetIterationTime(ms / 1000.0);

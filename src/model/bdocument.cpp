@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QTimer>
 
 namespace {
 constexpr int kNewPageIdLength = 4;
@@ -18,6 +20,8 @@ const QString kDesktopPageId = QStringLiteral("desktopMode");
 const QString kPageIndex = QStringLiteral("pageIndex");
 const QString kCurrentPage = QStringLiteral("currentPage");
 const QString kUndoAction = QStringLiteral("undoAction");
+// How long one idle turn may spend building waiting pages, so input stays fluent.
+constexpr qint64 kPendingBuildSliceMs = 8;
 const QString kRedoAction = QStringLiteral("redoAction");
 } // namespace
 
@@ -420,7 +424,36 @@ void BDocument::clear()
 {
     m_groups.clear();
     m_groupEnds.clear();
-    while (!m_pages.isEmpty())
-        m_pages.takeFirst()->deleteLater();
+    while (!m_pages.isEmpty()) {
+        BPage *page = m_pages.takeFirst();
+        // A page on its way out is never built; what it would be built from can go now.
+        page->setPendingContent(nullptr);
+        page->deleteLater();
+    }
     m_currentIndex = -1;
+}
+
+void BDocument::buildPendingPagesLater()
+{
+    if (m_pendingBuildQueued)
+        return;
+    m_pendingBuildQueued = true;
+    QTimer::singleShot(0, this, &BDocument::buildSomePendingPages);
+}
+
+void BDocument::buildSomePendingPages()
+{
+    m_pendingBuildQueued = false;
+    QElapsedTimer clock;
+    clock.start();
+    const QList<BPage *> pages = m_pages;
+    for (BPage *page : pages) {
+        if (!page->hasPendingContent())
+            continue;
+        if (clock.elapsed() >= kPendingBuildSliceMs) {
+            buildPendingPagesLater();
+            return;
+        }
+        page->buildPendingContent();
+    }
 }

@@ -94,6 +94,9 @@ public:
     BPropertiesList pageProperties(BPage *page) const;
     // Asks the views to refresh the previews of these pages.
     void requestPreviewsUpdate(const QStringList &pageIds);
+    // Builds the pages that still wait for their content a few at a time while the program
+    // has nothing else to do; a page needed earlier is built when it is needed.
+    void buildPendingPagesLater();
 
 public slots:
     void clear();
@@ -118,6 +121,7 @@ private:
     // Puts a new page at the end of its group and gives its index.
     int insertPage(const QString &pageId, const QString &group);
     void shiftGroupEnds(int fromGroup, int delta);
+    void buildSomePendingPages();
 
     QUndoStack m_undoStack;
     QList<BPage *> m_pages;
@@ -126,6 +130,7 @@ private:
     int m_currentIndex = 0;
     int m_kind;
     bool m_undoRecording = true;
+    bool m_pendingBuildQueued = false;
     BoardViewAccess *m_board;
     QString m_mediaFolder;
 };

@@ -49,6 +49,7 @@ BPage::BPage(const BPage &other)
     , m_id(makePageId(kCopiedPageIdLength))
 {
     initPage();
+    other.buildPendingContent();
     m_preview = other.m_preview;
     m_background = other.m_background;
     m_backgroundRecord = other.m_backgroundRecord;
@@ -130,6 +131,7 @@ QString BPage::makePageId(int length, const std::function<bool(const QString &)>
 
 QString BPage::makeObjectId(int length) const
 {
+    buildPendingContent();
     return QString::fromLatin1(makeUniqueId(length, [this](const QByteArray &candidate) {
         return objectById(QString::fromLatin1(candidate), true) != nullptr;
     }));
@@ -191,10 +193,24 @@ void BPage::removeEventFilterIfAny(QObject *filter)
 
 // Objects.
 
+void BPage::setPendingContent(std::function<void(BPage *)> build)
+{
+    m_pendingContent = std::move(build);
+}
+
+void BPage::runPendingContent() const
+{
+    // Taken out first: whatever the build asks of the page must not start it again.
+    const std::function<void(BPage *)> build = std::move(m_pendingContent);
+    m_pendingContent = nullptr;
+    build(const_cast<BPage *>(this));
+}
+
 void BPage::addObject(BObject *object)
 {
     if (!object)
         return;
+    buildPendingContent();
     // The new object's own z-value does not count: the top is that of the others.
     const double z = topZValue() + 1;
     m_objects.append(object);
@@ -211,6 +227,7 @@ void BPage::addObject(BObject *object)
 
 bool BPage::removeObject(BObject *object, bool destroy)
 {
+    buildPendingContent();
     const int index = m_objects.indexOf(object);
     if (index < 0) {
         qDebug() << "Error: removing object not on page.";
@@ -243,6 +260,7 @@ bool BPage::removeObjectById(const QString &objectId, bool destroy)
 
 void BPage::takeObject(BObject *object)
 {
+    buildPendingContent();
     const int index = m_objects.indexOf(object);
     if (index < 0) {
         qDebug() << "Object not found!";
@@ -260,6 +278,7 @@ void BPage::takeObject(BObject *object)
 
 const QList<BObject *> &BPage::objects(bool byZ)
 {
+    buildPendingContent();
     if (!byZ)
         return m_objects;
     m_objectsByZ = m_objects;
@@ -269,6 +288,7 @@ const QList<BObject *> &BPage::objects(bool byZ)
 
 QList<BObject *> BPage::objectList(bool sortByZ, bool withGroupChildren) const
 {
+    buildPendingContent();
     QList<BObject *> result = m_objects;
     if (withGroupChildren && m_groupCount > 0) {
         for (BObject *object : m_objects) {
@@ -284,6 +304,7 @@ QList<BObject *> BPage::objectList(bool sortByZ, bool withGroupChildren) const
 
 BObject *BPage::objectById(const QString &objectId, bool withGroupChildren) const
 {
+    buildPendingContent();
     if (!m_indexValid)
         rebuildIndex();
     BObject *found = m_index.value(objectId);

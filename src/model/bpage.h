@@ -60,14 +60,33 @@ public:
     void setBackground(const PageBackground &background);
     // A fresh background from the record's background keys.
     void setBackgroundProperties(const BProperties &properties);
-    QGraphicsScene *scene() { return this; }
+    QGraphicsScene *scene()
+    {
+        buildPendingContent();
+        return this;
+    }
     int sceneWidth() const;
     int sceneHeight() const;
     void addGraphicsItem(QGraphicsItem *item);
     void removeGraphicsItem(QGraphicsItem *item);
     void installEventFilterOn(QObject *filter);
     void removeEventFilterIfAny(QObject *filter);
-    EventControl &eventControl() { return m_pageActions; }
+    EventControl &eventControl()
+    {
+        buildPendingContent();
+        return m_pageActions;
+    }
+
+    // A page of an opened document may come without its objects and actions: build makes them
+    // the first time anything asks for them (or when the document has time for it). It runs
+    // once, with the page's content built and nothing pending.
+    void setPendingContent(std::function<void(BPage *)> build);
+    bool hasPendingContent() const { return bool(m_pendingContent); }
+    void buildPendingContent() const
+    {
+        if (m_pendingContent)
+            runPendingContent();
+    }
 
     // Objects.
     void addObject(BObject *object);
@@ -215,6 +234,11 @@ private:
     QList<BObject *> m_groupsInBuild;
     mutable double m_topZ = -1.0;
     mutable bool m_topZValid = true;
+
+    void runPendingContent() const;
+
+    // Whatever builds the page's objects when they are first needed; empty once they are.
+    mutable std::function<void(BPage *)> m_pendingContent;
 
     static QPixmap blankPreview();
     static QSize s_previewSize;

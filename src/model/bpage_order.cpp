@@ -30,6 +30,7 @@ double zValueOf(const BObject *object)
 
 double BPage::topZValue() const
 {
+    buildPendingContent();
     if (!m_topZValid) {
         double top = -1;
         for (const BObject *object : m_objects) {
@@ -63,6 +64,7 @@ bool BPage::zValueLessThan(BObject *first, BObject *second)
 
 BObject *BPage::objectAtZ(int z) const
 {
+    buildPendingContent();
     for (BObject *object : m_objects) {
         if (zValueOf(object) == z)
             return object;
@@ -83,6 +85,7 @@ BObject *BPage::topmostObject(const QList<BObject *> &objects)
 QList<BObject *> BPage::objectsAt(const QPainterPath &area, Qt::ItemSelectionMode mode,
                                   Qt::SortOrder order, const QTransform &deviceTransform) const
 {
+    buildPendingContent();
     QHash<const QGraphicsItem *, BObject *> byItem;
     byItem.reserve(m_objects.size());
     for (BObject *object : m_objects)
@@ -99,6 +102,7 @@ QList<BObject *> BPage::objectsAt(const QPainterPath &area, Qt::ItemSelectionMod
 void BPage::selectInPath(const QPainterPath &path, Qt::ItemSelectionMode mode,
                          const QTransform &deviceTransform)
 {
+    buildPendingContent();
     if (m_objects.isEmpty())
         return;
     if (path.elementCount() > 2) {
@@ -125,6 +129,7 @@ void BPage::selectInPath(const QPainterPath &path, Qt::ItemSelectionMode mode,
 
 BObject *BPage::addGroup(const QList<BObject *> &objects)
 {
+    buildPendingContent();
     ObjectKindRequest request;
     request.type = ToolSelection::T_GROUP;
     request.id = makeObjectId(kNewObjectIdLength);
@@ -152,6 +157,7 @@ BObject *BPage::addGroup(const QList<BObject *> &objects)
 
 QList<BObject *> BPage::ungroup(BObject *object)
 {
+    buildPendingContent();
     QList<BObject *> children;
     ObjectGroup *group = ObjectGroup::of(object);
     if (!group || !m_objects.contains(object))
@@ -175,6 +181,7 @@ QList<BObject *> BPage::ungroup(BObject *object)
 
 void BPage::restoreParent(BObject *object)
 {
+    buildPendingContent();
     if (!object)
         return;
     BObject *parent = objectById(object->parentItemId(), true);
@@ -197,6 +204,9 @@ void BPage::restoreParent(BObject *object)
 
 void BPage::restoreParents()
 {
+    // A page still to be built restores its parents when it is built.
+    if (hasPendingContent())
+        return;
     const QList<BObject *> all = objectList(false, true);
     for (BObject *object : all)
         restoreParent(object);

@@ -216,6 +216,7 @@ BProperties BPage::deletePageRecord(const QString &pageId)
 
 BObject *BPage::applyProperties(const BProperties &properties)
 {
+    buildPendingContent();
     return applyRecord(properties, 0);
 }
 

@@ -21,6 +21,7 @@ void BPage::setPreviewSize(const QSize &size)
 
 void BPage::showInView(QGraphicsView *view)
 {
+    buildPendingContent();
     if (!view)
         return;
     view->setScene(this);

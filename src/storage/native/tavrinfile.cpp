@@ -3,7 +3,8 @@
 #include "crypto.h"
 #include "documentsnapshot.h"
 #include "mediapacklist.h"
-#include "storage/zip/bzipreader.h"
+#include "openedpackage.h"
+#include "pagedescriptionscan.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -64,11 +65,9 @@ bool TavrinFile::refuseSave(const QString &message)
 
 void TavrinFile::releaseContent()
 {
-    m_reader.reset();
-    m_decryptedPackage.reset();
+    m_package.reset();
     m_decryptedBytes = QByteArray();
-    m_entryNames.clear();
-    m_extracted.clear();
+    m_scan.reset();
 }
 
 // Writing.
@@ -117,7 +116,6 @@ QByteArray TavrinFile::readContent(const QString &password, QIODevice *device)
         return refuse(damaged);
     qDebug().noquote() << "TavrinFile: password needed byte is:" << flag.toHex();
 
-    QIODevice *package = device;
     if (flag.at(0) != 0) {
         const QByteArray length = device->read(1);
         const int checkLength = length.isEmpty() ? 0 : quint8(length.at(0));
@@ -134,26 +132,26 @@ QByteArray TavrinFile::readContent(const QString &password, QIODevice *device)
             return refuse(tr("The protected document %1 is damaged: its content cannot be "
                              "decrypted.")
                                   .arg(name));
-        m_decryptedPackage = std::make_unique<QBuffer>(&m_decryptedBytes);
-        m_decryptedPackage->open(QIODevice::ReadOnly);
-        package = m_decryptedPackage.get();
+        m_package = OpenedPackage::fromBytes(m_decryptedBytes);
+        // The package holds the only copy from here on.
+        m_decryptedBytes = QByteArray();
+    } else {
+        m_package = OpenedPackage::fromDevice(device);
     }
 
-    m_reader = std::make_unique<BZipReader>(package);
-    const QVector<BZipReader::FileInfo> entries = m_reader->entries();
+    const QVector<BZipReader::FileInfo> entries = m_package->entries();
     if (entries.isEmpty()) {
-        qWarning() << "Document package cannot be read:" << m_reader->errorString();
+        qWarning() << "Document package cannot be read:" << m_package->errorString();
         return refuse(damaged);
     }
     qint64 unpacked = 0;
     qint64 descriptionSize = 0;
     for (const BZipReader::FileInfo &entry : entries) {
-        m_entryNames.insert(entry.filePath);
         unpacked += qBound<qint64>(0, entry.size, kLargestUnpackedDocument + 1);
         if (entry.filePath == kPageDescription)
             descriptionSize = entry.size;
     }
-    if (!m_entryNames.contains(kPageDescription))
+    if (!m_package->contains(kPageDescription))
         return refuse(tr("The document %1 is damaged: it holds no page description.").arg(name));
     if (unpacked > kLargestUnpackedDocument || descriptionSize > kLargestPageDescription) {
         qWarning() << "Document refused: unpacked size" << unpacked << "page description"
@@ -162,9 +160,9 @@ QByteArray TavrinFile::readContent(const QString &password, QIODevice *device)
                          "more than any lesson holds.")
                               .arg(name));
     }
-    const QByteArray pages = m_reader->fileData(kPageDescription);
+    const QByteArray pages = m_package->fileData(kPageDescription);
     if (pages.isEmpty()) {
-        qWarning() << "Page description cannot be read:" << m_reader->errorString();
+        qWarning() << "Page description cannot be read:" << m_package->errorString();
         return refuse(damaged);
     }
     return pages;

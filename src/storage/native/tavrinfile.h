@@ -13,11 +13,10 @@
 
 #include <memory>
 
-class BObject;
 class BPage;
-class BZipReader;
 class MediaPackList;
-class QBuffer;
+class OpenedPackage;
+class PageDescriptionScan;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 
@@ -28,7 +27,8 @@ class QXmlStreamReader;
 //
 // Opening a file unpacks the media that its records name into the document's own media
 // folder; references to anything outside the package are dropped unless the user allowed
-// them.
+// them. An opened document shows its current page at once; the other pages are built from
+// the description when first needed, or one after another while the program is idle.
 class TavrinFile : public IOPages
 {
 public:
@@ -70,20 +70,17 @@ private:
     bool refuseSave(const QString &message);
     bool decryptPackage(const QString &password, QIODevice *device);
     BPage *addPage(const QXmlStreamAttributes &attributes, QSet<QString> *takenIds);
-    void resolveReferences(BProperties &record, bool internalStorage);
-    QString resolveSource(const QString &source, bool internalStorage);
-    QString resolveHyperlink(const QString &link);
-    // The entry unpacked into the document's media folder; empty when the package lacks it
-    // or it is damaged.
-    QString extractEntry(const QString &name);
-    void loadPictures(BObject *object);
     void readNotes(const QXmlStreamAttributes &attributes);
+    // Reads the whole description at once: for inserted files and descriptions whose pages
+    // cannot be read on their own.
+    void parseWholeContent(const QByteArray &content, bool clearDocument);
+    // Makes the pages the scan found, each built when first needed, and the last one now.
+    void parseScannedPages(const std::shared_ptr<PageDescriptionScan> &scan);
 
-    std::unique_ptr<BZipReader> m_reader;
-    std::unique_ptr<QBuffer> m_decryptedPackage;
+    std::shared_ptr<OpenedPackage> m_package;
     QByteArray m_decryptedBytes;
-    QSet<QString> m_entryNames;
-    QHash<QString, QString> m_extracted;
+    // The last checked description, with its pages' places when they can be read alone.
+    mutable std::shared_ptr<PageDescriptionScan> m_scan;
     // The pages the checked content holds, for the progress of its parse.
     mutable int m_pagesToRead = 0;
 };

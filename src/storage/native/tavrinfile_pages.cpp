@@ -2,21 +2,17 @@
 
 #include "model/base/toolselection.h"
 #include "model/bdocument.h"
-#include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
-#include "model/objectgroup.h"
-#include "storage/formats/documentmediafolder.h"
+#include "pagecontentreader.h"
+#include "pagedescriptionscan.h"
 #include "storage/formats/notesaccess.h"
-#include "storage/zip/bzipreader.h"
 #include "tavrinfile_savepage.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QPointer>
 #include <QSet>
-#include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -34,51 +30,6 @@ const QString kNotes = QStringLiteral("notes");
 const QString kPageId = QStringLiteral("pageId");
 const QString kPageGroup = QStringLiteral("pageGroup");
 const QString kDefaultGroup = QStringLiteral("Default");
-const QString kObjectType = QStringLiteral("objectType");
-const QString kFileSource = QStringLiteral("fileSource");
-const QString kHyperlink = QStringLiteral("hyperlink");
-const QString kIsInternal = QStringLiteral("isInternal");
-const QString kIsLocal = QStringLiteral("isLocal");
-const QString kFileLink = QStringLiteral("file://");
-// Link texts that the board follows by themselves; any other text names an attachment.
-const QStringList kLinkForms{QStringLiteral("txt://"),    QStringLiteral("pidx://"),
-                             QStringLiteral("file://"),   QStringLiteral("http://"),
-                             QStringLiteral("https://"),  QStringLiteral("ihttp://"),
-                             QStringLiteral("ihttps://"), QStringLiteral("pos://")};
-
-bool isRecognisedLink(const QString &text)
-{
-    for (const QString &form : kLinkForms) {
-        if (text.startsWith(form, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
-// The part of a record key before the own key of an object: "" for the object itself,
-// "Sub<n>_" chains for group members. Empty, and false, for keys of other forms.
-bool splitMemberKey(const QString &key, const QString &ownKey, QString *prefix)
-{
-    static const QRegularExpression prefixForm(QStringLiteral("^(Sub\\d+_)*$"));
-    if (!key.endsWith(ownKey))
-        return false;
-    *prefix = key.left(key.size() - ownKey.size());
-    return prefixForm.match(*prefix).hasMatch();
-}
-
-bool isMultimediaType(int type)
-{
-    return type == ToolSelection::T_VIDEO_VLC || type == ToolSelection::T_AUDIO_VLC;
-}
-
-// Only the name of a media reference counts inside a package, never its folders.
-QString entryNameOf(const QString &reference)
-{
-    const int slash = qMax(reference.lastIndexOf(QLatin1Char('/')),
-                           reference.lastIndexOf(QLatin1Char('\\')));
-    return reference.mid(slash + 1);
-}
-
 } // namespace
 
 // Writing.
@@ -157,11 +108,7 @@ QByteArray TavrinFile::writePageDescription(const PageRecords &records)
 
 BProperties TavrinFile::readAttributes(const QXmlStreamReader &reader)
 {
-    BProperties record;
-    const QXmlStreamAttributes attributes = reader.attributes();
-    for (const QXmlStreamAttribute &attribute : attributes)
-        record.insert(attribute.qualifiedName().toString(), attribute.value().toString());
-    return record;
+    return PageContentReader::readAttributes(reader);
 }
 
 QString TavrinFile::checkContent(const QByteArray &content) const
@@ -169,61 +116,81 @@ QString TavrinFile::checkContent(const QByteArray &content) const
     const BDocument *target = document();
     const int room = BDocument::maximumPageCount
                      - (replacesDocument() || !target ? 0 : target->pageCount());
-    return pageDescriptionProblem(content, QFileInfo(fileName()).fileName(), room, &m_pagesToRead);
+    // Only a document that replaces the open one is built page by page.
+    m_scan = std::make_shared<PageDescriptionScan>();
+    const QString problem
+            = m_scan->scan(content, QFileInfo(fileName()).fileName(), room, replacesDocument());
+    m_pagesToRead = m_scan->pageCount();
+    return problem;
 }
 
 QString TavrinFile::pageDescriptionProblem(const QByteArray &content, const QString &name,
                                            int pageRoom, int *pageCount)
 {
-    QXmlStreamReader reader(content);
-    int depth = 0;
-    bool rootClosed = false;
-    bool inPage = false;
-    int pages = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (reader.name() == kPage) {
-                // A page inside a page is no page; the parser skips it with all it holds.
-                if (inPage) {
-                    reader.skipCurrentElement();
-                    break;
-                }
-                inPage = true;
-                ++pages;
-            }
-            ++depth;
-            break;
-        case QXmlStreamReader::EndElement:
-            if (reader.name() == kPage)
-                inPage = false;
-            rootClosed = --depth == 0;
-            break;
-        default:
-            break;
-        }
-    }
-    // Earlier writers put the notes after the root, which a reader reports as an error.
-    const bool trailingNotes = rootClosed && reader.name() == kNotes
-                               && reader.error() == QXmlStreamReader::NotWellFormedError;
-    if (reader.hasError() && !trailingNotes)
-        return tr("The page description of %1 is damaged (line %2: %3).")
-                .arg(name)
-                .arg(reader.lineNumber())
-                .arg(reader.errorString());
-    if (pages == 0)
-        return tr("The document %1 holds no pages.").arg(name);
-    if (pages > pageRoom)
-        return tr("The document %1 has %2 pages; a document can hold at most %3.")
-                .arg(name)
-                .arg(pages)
-                .arg(BDocument::maximumPageCount);
-    if (pageCount)
-        *pageCount = pages;
-    return QString();
+    PageDescriptionScan scan;
+    const QString problem = scan.scan(content, name, pageRoom, false);
+    if (problem.isEmpty() && pageCount)
+        *pageCount = scan.pageCount();
+    return problem;
 }
 
 void TavrinFile::parseContent(const QByteArray &content, bool clearDocument)
+{
+    const std::shared_ptr<PageDescriptionScan> scan = std::move(m_scan);
+    if (clearDocument && scan && scan->isSplit()
+        && scan->content().constData() == content.constData())
+        parseScannedPages(scan);
+    else
+        parseWholeContent(content, clearDocument);
+}
+
+void TavrinFile::parseScannedPages(const std::shared_ptr<PageDescriptionScan> &scan)
+{
+    for (const QXmlStreamAttributes &attributes : scan->metadata()) {
+        for (const QXmlStreamAttribute &attribute : attributes)
+            setMetadata(attribute.qualifiedName().toString(), attribute.value().toString());
+    }
+    if (scan->internalStorage() >= 0)
+        setInternalStorage(scan->internalStorage() != 0);
+    auto reader = std::make_shared<PageContentReader>(document(), m_package,
+                                                      externalReferencesAllowed());
+    reader->setInternalStorage(isInternalStorage());
+
+    QSet<QString> takenIds;
+    const QList<BPage *> existing = document()->pages();
+    for (const BPage *known : existing)
+        takenIds.insert(known->id());
+    const QPointer<BDocument> owner = document();
+    BPage *page = nullptr;
+    int pagesRead = 0;
+    for (int index = 0; index < scan->pages().size(); ++index) {
+        if (!reportLoadProgress(pagesRead, m_pagesToRead))
+            break;
+        page = addPage(scan->pages().at(index).attributes, &takenIds);
+        page->setPendingContent([scan, reader, owner, index](BPage *target) {
+            // Building a page is no step of the user's.
+            const bool recording = owner && owner->isUndoRecording();
+            if (owner)
+                owner->setUndoRecording(false);
+            reader->readPage(scan->pageDocument(index), target);
+            if (owner)
+                owner->setUndoRecording(recording);
+        });
+        ++pagesRead;
+    }
+    for (const QXmlStreamAttributes &attributes : scan->notes())
+        readNotes(attributes);
+    if (page) {
+        // The last page read is the current one, and it is shown at once.
+        document()->setCurrentPage(document()->pages().indexOf(page));
+        page->buildPendingContent();
+        document()->buildPendingPagesLater();
+    }
+    if (!isLoadCancelled())
+        reportLoadProgress(pagesRead, m_pagesToRead);
+}
+
+void TavrinFile::parseWholeContent(const QByteArray &content, bool clearDocument)
 {
     BPage *page = nullptr;
     bool inPage = false;
@@ -234,7 +201,8 @@ void TavrinFile::parseContent(const QByteArray &content, bool clearDocument)
     for (const BPage *known : existing)
         takenIds.insert(known->id());
     // An inserted file's storage mode and metadata are its own, not the document's.
-    bool internalStorage = clearDocument ? isInternalStorage() : true;
+    PageContentReader objects(document(), m_package, externalReferencesAllowed());
+    objects.setInternalStorage(clearDocument ? isInternalStorage() : true);
     QXmlStreamReader reader(content);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -253,7 +221,8 @@ void TavrinFile::parseContent(const QByteArray &content, bool clearDocument)
             for (const QXmlStreamAttribute &attribute : attributes)
                 setMetadata(attribute.qualifiedName().toString(), attribute.value().toString());
         } else if (name == kStorage) {
-            internalStorage = reader.attributes().value(kInternal).toInt() != 0;
+            const bool internalStorage = reader.attributes().value(kInternal).toInt() != 0;
+            objects.setInternalStorage(internalStorage);
             if (clearDocument)
                 setInternalStorage(internalStorage);
         } else if (name == kPage) {
@@ -278,10 +247,7 @@ void TavrinFile::parseContent(const QByteArray &content, bool clearDocument)
                 qDebug() << "Object before the first page skipped";
                 continue;
             }
-            BProperties record = readAttributes(reader);
-            resolveReferences(record, internalStorage);
-            if (BObject *object = page->applyProperties(record))
-                loadPictures(object);
+            objects.readObject(reader, page);
         } else if (name == kNotes) {
             readNotes(reader.attributes());
         }
@@ -316,108 +282,6 @@ BPage *TavrinFile::addPage(const QXmlStreamAttributes &attributes, QSet<QString>
     page->setProperties(record);
     takenIds->insert(page->id());
     return page;
-}
-
-void TavrinFile::resolveReferences(BProperties &record, bool internalStorage)
-{
-    const QStringList keys = record.keys();
-    for (const QString &key : keys) {
-        QString prefix;
-        if (splitMemberKey(key, kFileSource, &prefix)) {
-            const QString source = record.value(key);
-            const bool multimedia = isMultimediaType(
-                    ToolSelection::toolFromName(record.value(prefix + kObjectType)));
-            // Audio and video without "isLocal" play from their address, not from a file.
-            if (source.isEmpty() || (multimedia && !record.contains(prefix + kIsLocal)))
-                continue;
-            const QString resolved = resolveSource(source, internalStorage);
-            qDebug().noquote() << "Source unpacked and set to:" << resolved;
-            record.insert(key, resolved);
-            // The page opens audio and video itself from the unpacked file.
-            if (multimedia)
-                record.remove(prefix + kIsInternal);
-        } else if (splitMemberKey(key, kHyperlink, &prefix)) {
-            const QString link = record.value(key);
-            if (!link.isEmpty())
-                record.insert(key, resolveHyperlink(link));
-        }
-    }
-}
-
-QString TavrinFile::resolveSource(const QString &source, bool internalStorage)
-{
-    const QString extracted = extractEntry(entryNameOf(source));
-    if (!extracted.isEmpty())
-        return extracted;
-    if (!internalStorage && externalReferencesAllowed())
-        return source;
-    qDebug().noquote() << "Media file is not in the package and is not opened:" << source;
-    return QString();
-}
-
-QString TavrinFile::resolveHyperlink(const QString &link)
-{
-    if (isRecognisedLink(link)) {
-        if (link.startsWith(kFileLink, Qt::CaseInsensitive) && !externalReferencesAllowed()) {
-            qDebug().noquote() << "Link to a file outside the document dropped:" << link;
-            return QString();
-        }
-        return link;
-    }
-    const QString extracted = extractEntry(entryNameOf(link));
-    if (extracted.isEmpty()) {
-        qDebug().noquote() << "Attachment is not in the package:" << link;
-        return QString();
-    }
-    const QString url = QUrl::fromLocalFile(extracted).toString();
-    qDebug().noquote() << "Attachment unpacked and set to:" << url;
-    return url;
-}
-
-QString TavrinFile::extractEntry(const QString &name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || !m_reader
-        || !m_entryNames.contains(name))
-        return QString();
-    const auto known = m_extracted.constFind(name);
-    if (known != m_extracted.constEnd())
-        return known.value();
-
-    const QString folder = DocumentMediaFolder::folderOf(document());
-    if (folder.isEmpty())
-        return QString();
-    const QString target = DocumentMediaFolder::freePath(folder, name);
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        qWarning("ZipFile: cannot write to %s", qUtf8Printable(target));
-        return QString();
-    }
-    const bool saved = m_reader->saveFileData(name, &file);
-    file.close();
-    if (!saved || file.error() != QFileDevice::NoError || file.size() == 0) {
-        qWarning() << "Media entry cannot be unpacked:" << name << m_reader->errorString();
-        file.remove();
-        return QString();
-    }
-    m_extracted.insert(name, target);
-    return target;
-}
-
-void TavrinFile::loadPictures(BObject *object)
-{
-    QList<BObject *> objects{object};
-    if (ObjectGroup *group = ObjectGroup::of(object))
-        objects += group->allChildren();
-    for (BObject *candidate : qAsConst(objects)) {
-        auto *picture = dynamic_cast<BImage *>(candidate);
-        // Animated pictures start playing from their record already.
-        if (!picture || picture->objectType() != ToolSelection::T_IMAGE)
-            continue;
-        const QString source = picture->sourcePath();
-        // A long document would hold every page's pixels: they are decoded when shown.
-        if (!source.isEmpty() && QFileInfo(source).isFile())
-            picture->loadImageOnDemand(source);
-    }
 }
 
 void TavrinFile::readNotes(const QXmlStreamAttributes &attributes)

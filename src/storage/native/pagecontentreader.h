@@ -1,0 +1,48 @@
+#ifndef PAGECONTENTREADER_H
+#define PAGECONTENTREADER_H
+
+#include "model/base/bproperties.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class BDocument;
+class BObject;
+class BPage;
+class OpenedPackage;
+class QXmlStreamReader;
+
+// Builds a page's objects and actions from the page description of an opened document: each
+// object's record has the media it names unpacked from the package (or, where the user allows
+// it, left pointing outside) before the page applies it.
+class PageContentReader
+{
+public:
+    PageContentReader(BDocument *document, std::shared_ptr<OpenedPackage> package,
+                      bool externalReferencesAllowed);
+
+    bool internalStorage() const { return m_internalStorage; }
+    void setInternalStorage(bool internal) { m_internalStorage = internal; }
+
+    static BProperties readAttributes(const QXmlStreamReader &reader);
+    // The object of the reader's current "BObject" element, built on the page.
+    void readObject(const QXmlStreamReader &reader, BPage *page);
+    // Objects and actions of a page read on its own (see PageDescriptionScan::pageDocument).
+    void readPage(const QString &pageDocument, BPage *page);
+
+private:
+    void resolveReferences(BProperties &record);
+    QString resolveSource(const QString &source);
+    QString resolveHyperlink(const QString &link);
+    QString extractEntry(const QString &name);
+    static void loadPictures(BObject *object);
+
+    QPointer<BDocument> m_document;
+    std::shared_ptr<OpenedPackage> m_package;
+    bool m_externalReferencesAllowed = false;
+    bool m_internalStorage = true;
+};
+
+#endif // PAGECONTENTREADER_H

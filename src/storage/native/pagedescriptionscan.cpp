@@ -1,0 +1,252 @@
+#include "pagedescriptionscan.h"
+
+#include "model/bdocument.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <utility>
+
+namespace {
+const QString kPage = QStringLiteral("page");
+const QString kMetadata = QStringLiteral("metadata");
+const QString kStorage = QStringLiteral("storage");
+const QString kInternal = QStringLiteral("internal");
+const QString kNotes = QStringLiteral("notes");
+// The root of a page read on its own; no element of a page description has this name.
+const QString kPageRoot = QStringLiteral("pageContent");
+
+QString escaped(const QString &value)
+{
+    QString text = value.toHtmlEscaped();
+    return text.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
+}
+
+// The namespaces in force, outer declarations first so that inner ones win.
+QString namespaceAttributes(const QVector<std::pair<int, QXmlStreamNamespaceDeclarations>> &open)
+{
+    QMap<QString, QString> uris;
+    for (const auto &level : open) {
+        for (const QXmlStreamNamespaceDeclaration &declaration : level.second)
+            uris.insert(declaration.prefix().toString(), declaration.namespaceUri().toString());
+    }
+    QString text;
+    for (auto it = uris.constBegin(); it != uris.constEnd(); ++it) {
+        text += it.key().isEmpty() ? QStringLiteral(" xmlns=\"")
+                                   : QStringLiteral(" xmlns:") + it.key() + QStringLiteral("=\"");
+        text += escaped(it.value()) + QLatin1Char('"');
+    }
+    return text;
+}
+
+// Places are kept in bytes of UTF-8 text; text in any other form is only read as a whole.
+bool declaresOtherEncoding(const QByteArray &content)
+{
+    if (content.startsWith("\xFE\xFF") || content.startsWith("\xFF\xFE")
+        || content.startsWith("\xEF\xBB\xBF"))
+        return true;
+    const QByteArray head = content.left(256);
+    const int open = head.indexOf("<?xml");
+    if (open < 0 || open > 3)
+        return false;
+    const int close = head.indexOf("?>", open);
+    const QByteArray declaration = head.mid(open, close < 0 ? -1 : close - open);
+    static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)"));
+    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(declaration));
+    if (!match.hasMatch())
+        return close < 0;
+    const QString name = match.captured(1).toLower();
+    return name != QLatin1String("utf-8") && name != QLatin1String("utf8");
+}
+// Turns the reader's character offsets, which only grow, into byte offsets of UTF-8 text.
+class ByteOffsets
+{
+public:
+    explicit ByteOffsets(const QByteArray &text)
+        : m_data(text.constData())
+        , m_size(text.size())
+    {
+    }
+
+    // -1 when the offset falls inside a character.
+    int at(qint64 characters)
+    {
+        while (m_characters < characters && m_bytes < m_size) {
+            const auto lead = uchar(m_data[m_bytes]);
+            const int length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            m_bytes += length;
+            // Characters beyond the first plane count twice, as a surrogate pair.
+            m_characters += length == 4 ? 2 : 1;
+        }
+        return m_characters == characters && m_bytes <= m_size ? m_bytes : -1;
+    }
+
+private:
+    const char *m_data;
+    int m_size;
+    int m_bytes = 0;
+    qint64 m_characters = 0;
+};
+} // namespace
+
+void PageDescriptionScan::clear()
+{
+    m_content = QByteArray();
+    m_pages.clear();
+    m_metadata.clear();
+    m_notes.clear();
+    m_internalStorage = -1;
+    m_pageCount = 0;
+    m_split = false;
+}
+
+QString PageDescriptionScan::scan(const QByteArray &content, const QString &name, int pageRoom,
+                                  bool split)
+{
+    clear();
+    m_split = split && !declaresOtherEncoding(content);
+    QXmlStreamReader reader(content);
+    ByteOffsets bytes(content);
+    const char *text = content.constData();
+
+    // Namespace declarations of the open elements that have any, by depth.
+    QVector<std::pair<int, QXmlStreamNamespaceDeclarations>> declarations;
+    int depth = 0;
+    bool rootClosed = false;
+    bool inPage = false;
+    int pages = 0;
+    // The start of the tag that ends at the offset: '<' stands in no tag but at its start.
+    const auto tagStart
+            = [&content](int end) { return end < 1 ? -1 : content.lastIndexOf('<', end - 1); };
+    // A page's content is what follows its (empty) element up to the next page or the end of
+    // the root; each span is closed when the next one begins.
+    const auto closeSpan = [this, text](int end) {
+        if (m_pages.isEmpty())
+            return;
+        Page &page = m_pages.last();
+        if (end < page.contentStart || text[end] != '<')
+            m_split = false;
+        else
+            page.contentLength = end - page.contentStart;
+    };
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        // Byte offsets are only needed around pages and the root's end.
+        const bool placed = m_split
+                            && ((token == QXmlStreamReader::StartElement && depth == 1)
+                                || (token == QXmlStreamReader::EndElement && depth <= 2));
+        const int after = placed ? bytes.at(reader.characterOffset()) : -1;
+        if (placed && after < 0)
+            m_split = false;
+        switch (token) {
+        case QXmlStreamReader::StartElement: {
+            const QStringRef element = reader.name();
+            const bool pageInPage = inPage;
+            if (element == kPage) {
+                // A page inside a page is no page; the parser skips it with all it holds.
+                if (inPage) {
+                    reader.skipCurrentElement();
+                    m_split = false;
+                    break;
+                }
+                inPage = true;
+                ++pages;
+            }
+            ++depth;
+            if (!m_split)
+                break;
+            if (element == kPage) {
+                // Only pages that are empty children of the root are read on their own.
+                if (depth != 2) {
+                    m_split = false;
+                    break;
+                }
+                closeSpan(tagStart(after));
+                Page page;
+                page.attributes = reader.attributes();
+                page.namespaces = namespaceAttributes(declarations);
+                m_pages.append(page);
+            } else if (pageInPage) {
+                m_split = false;
+                break;
+            }
+            if (!reader.namespaceDeclarations().isEmpty())
+                declarations.append({depth, reader.namespaceDeclarations()});
+            if (element == kMetadata)
+                m_metadata.append(reader.attributes());
+            else if (element == kStorage)
+                m_internalStorage = reader.attributes().value(kInternal).toInt() != 0 ? 1 : 0;
+            else if (element == kNotes)
+                m_notes.append(reader.attributes());
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (m_split && reader.name() == kPage && inPage && !m_pages.isEmpty()) {
+                if (after < 1 || text[after - 1] != '>')
+                    m_split = false;
+                else
+                    m_pages.last().contentStart = after;
+            }
+            if (reader.name() == kPage)
+                inPage = false;
+            if (!declarations.isEmpty() && declarations.last().first == depth)
+                declarations.removeLast();
+            rootClosed = --depth == 0;
+            if (m_split && rootClosed)
+                closeSpan(tagStart(after));
+            break;
+        case QXmlStreamReader::DTD:
+            // Entities declared for the whole document would not resolve inside a page.
+            m_split = false;
+            break;
+        default:
+            break;
+        }
+    }
+    // Earlier writers put the notes after the root, which a reader reports as an error.
+    const bool trailingNotes = rootClosed && reader.name() == kNotes
+                               && reader.error() == QXmlStreamReader::NotWellFormedError;
+    if (trailingNotes && m_split)
+        m_notes.append(reader.attributes());
+    QString problem;
+    if (reader.hasError() && !trailingNotes)
+        problem = QCoreApplication::translate(
+                          "TavrinFile", "The page description of %1 is damaged (line %2: %3).")
+                          .arg(name)
+                          .arg(reader.lineNumber())
+                          .arg(reader.errorString());
+    else if (pages == 0)
+        problem = QCoreApplication::translate("TavrinFile", "The document %1 holds no pages.")
+                          .arg(name);
+    else if (pages > pageRoom)
+        problem = QCoreApplication::translate(
+                          "TavrinFile",
+                          "The document %1 has %2 pages; a document can hold at most %3.")
+                          .arg(name)
+                          .arg(pages)
+                          .arg(BDocument::maximumPageCount);
+    if (!problem.isEmpty()) {
+        clear();
+        return problem;
+    }
+    const bool split = m_split;
+    if (!split)
+        clear();
+    m_pageCount = pages;
+    m_split = split;
+    if (m_split)
+        m_content = content;
+    return QString();
+}
+
+QString PageDescriptionScan::pageDocument(int index) const
+{
+    const Page &page = m_pages.at(index);
+    QString document;
+    document.reserve(page.contentLength + page.namespaces.size() + 16);
+    document += QLatin1Char('<') + kPageRoot + page.namespaces + QLatin1Char('>');
+    document += QString::fromUtf8(m_content.constData() + page.contentStart, page.contentLength);
+    document += QStringLiteral("</") + kPageRoot + QLatin1Char('>');
+    return document;
+}

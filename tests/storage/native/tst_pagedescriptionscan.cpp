@@ -1,0 +1,157 @@
+// The scan that checks a page description and finds where each page's content lies, so that a
+// page can be read on its own later: what each page reads alone must be what the whole
+// description gives it, and descriptions whose pages cannot be read alone say so.
+#include "storage/native/pagedescriptionscan.h"
+
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+const QByteArray kHead = QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tavrin xmlns:tavrin=\"http://t/\">\n"
+        "<metadata title=\"Lesson\"/>\n<storage internal=\"1\"/>\n");
+
+// The ids of the objects and the names of the actions a page document holds, in order.
+QStringList contentOf(const QString &pageDocument)
+{
+    QStringList found;
+    QXmlStreamReader reader(pageDocument);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("BObject"))
+            found << reader.attributes().value(QStringLiteral("objectId")).toString();
+        else if (reader.name() == QLatin1String("action"))
+            found << QStringLiteral("action");
+    }
+    if (reader.hasError())
+        found << QStringLiteral("error: ") + reader.errorString();
+    return found;
+}
+} // namespace
+
+class TestPageDescriptionScan : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pagesReadAlone_data();
+    void pagesReadAlone();
+    void notSplit_data();
+    void notSplit();
+    void problems_data();
+    void problems();
+};
+
+void TestPageDescriptionScan::pagesReadAlone_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("last");
+
+    QTest::newRow("written form")
+            << kHead
+                       + "<page pageId=\"page.a\"/>\n<BObject objectId=\"o1\" path=\"AAAA\"/>\n"
+                         "<BObject objectId=\"o2\"/>\n<page pageId=\"page.b\"/>\n"
+                         "<BObject objectId=\"o3\"/>\n<notes notes=\"AA==\"/>\n</tavrin>\n"
+            << QStringList{"o1", "o2"} << QStringList{"o3"};
+    // Offsets count characters: text beyond ASCII and Windows line ends must not shift them.
+    QTest::newRow("wide text and CRLF")
+            << kHead
+                       + "<page pageId=\"page.a\" title=\"\xc3\xa4\xf0\x9f\x98\x80\"/>\r\n"
+                         "<BObject objectId=\"\xe2\x82\xac\" text=\"a &amp; &lt;b&gt; "
+                         "\xf0\x9f\x98\x80\"/>\r\n"
+                         "<page pageId=\"page.b\"></page><BObject objectId=\"x\"/></tavrin>"
+            << QStringList{QString::fromUtf8("\xe2\x82\xac")} << QStringList{"x"};
+    QTest::newRow("actions and comments")
+            << kHead
+                       + "<page pageId=\"page.a\"/><actions><event name=\"PageEnter\"><action "
+                         "type=\"1\"/></event></actions><!-- a > b --><BObject objectId=\"o1\">"
+                         "<BObject objectId=\"child\"/></BObject><page pageId=\"page.b\"/></tavrin>"
+            << QStringList{"action", "o1", "child"} << QStringList{};
+    QTest::newRow("prefixed objects")
+            << QByteArray("<tavrin xmlns:p=\"http://p/\"><page/><p:BObject p:objectId=\"n\"/>"
+                          "<page/></tavrin>")
+            << QStringList{""} << QStringList{};
+}
+
+void TestPageDescriptionScan::pagesReadAlone()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, last);
+
+    PageDescriptionScan scan;
+    QCOMPARE(scan.scan(description, QStringLiteral("lesson.tavrin"), 500, true), QString());
+    QVERIFY(scan.isSplit());
+    QCOMPARE(scan.pageCount(), 2);
+    QCOMPARE(scan.pages().size(), 2);
+    QCOMPARE(contentOf(scan.pageDocument(0)), first);
+    QCOMPARE(contentOf(scan.pageDocument(1)), last);
+    QCOMPARE(scan.pages().at(1).attributes.value(QStringLiteral("pageId")).toString(),
+             QString(description.contains("page.b") ? "page.b" : ""));
+}
+
+void TestPageDescriptionScan::notSplit_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("objects inside the page element")
+            << kHead + "<page><BObject objectId=\"a\"/></page><page/></tavrin>" << 2;
+    QTest::newRow("page below the root's children")
+            << kHead + "<group><page/></group><page/></tavrin>" << 2;
+    QTest::newRow("document type with entities")
+            << QByteArray("<!DOCTYPE tavrin [<!ENTITY e \"x\">]><tavrin><page/>"
+                          "<BObject objectId=\"&e;\"/></tavrin>")
+            << 1;
+    QTest::newRow("other encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><tavrin><page "
+                          "title=\"\xe4\"/></tavrin>")
+            << 1;
+}
+
+// Such descriptions are still read, only as a whole.
+void TestPageDescriptionScan::notSplit()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(int, pages);
+
+    PageDescriptionScan scan;
+    QCOMPARE(scan.scan(description, QStringLiteral("lesson.tavrin"), 500, true), QString());
+    QCOMPARE(scan.pageCount(), pages);
+    QVERIFY(!scan.isSplit());
+}
+
+void TestPageDescriptionScan::problems_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("cut off") << kHead + "<page/><BObject objectId=\"a\"" << 500
+                             << QStringLiteral("The page description of l.tavrin is damaged");
+    QTest::newRow("no pages") << kHead + "</tavrin>" << 500
+                              << QStringLiteral("The document l.tavrin holds no pages.");
+    QTest::newRow("too many pages") << kHead + "<page/><page/><page/></tavrin>" << 2
+                                    << QStringLiteral("The document l.tavrin has 3 pages");
+    QTest::newRow("broken UTF-8") << kHead + "<page title=\"\xff\xfe\"/></tavrin>" << 500
+                                  << QStringLiteral("The page description of l.tavrin is damaged");
+}
+
+void TestPageDescriptionScan::problems()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(int, room);
+    QFETCH(QString, problem);
+
+    for (const bool split : {false, true}) {
+        PageDescriptionScan scan;
+        const QString found = scan.scan(description, QStringLiteral("l.tavrin"), room, split);
+        QVERIFY2(found.startsWith(problem), qPrintable(found));
+        QVERIFY(!scan.isSplit());
+        QCOMPARE(scan.pageCount(), 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPageDescriptionScan)
+#include "tst_pagedescriptionscan.moc"
