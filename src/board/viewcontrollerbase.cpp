@@ -42,7 +42,9 @@ void ViewControllerBase::updatePagePreviews(QStringList pageIds)
     if (!_documentManager || !_view)
         return;
     for (const QString &id : qAsConst(pageIds)) {
-        if (BPage *page = _documentManager->page(id))
+        BPage *page = _documentManager->page(id);
+        // A page still to be built gets its preview once the document has built it.
+        if (page && !page->hasPendingContent())
             page->updatePreview(_view);
     }
     // Rendering a preview shows the page in the view; the current page comes back.

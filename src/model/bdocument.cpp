@@ -438,7 +438,8 @@ void BDocument::buildPendingPagesLater()
     if (m_pendingBuildQueued)
         return;
     m_pendingBuildQueued = true;
-    QTimer::singleShot(0, this, &BDocument::buildSomePendingPages);
+    // A timer, not a posted call: the event processing of a running load leaves it waiting.
+    QTimer::singleShot(1, this, &BDocument::buildSomePendingPages);
 }
 
 void BDocument::buildSomePendingPages()
@@ -448,12 +449,17 @@ void BDocument::buildSomePendingPages()
     clock.start();
     const QList<BPage *> pages = m_pages;
     for (BPage *page : pages) {
-        if (!page->hasPendingContent())
-            continue;
-        if (clock.elapsed() >= kPendingBuildSliceMs) {
-            buildPendingPagesLater();
-            return;
+        if (page->hasPendingContent()) {
+            if (clock.elapsed() >= kPendingBuildSliceMs) {
+                buildPendingPagesLater();
+                return;
+            }
+            page->buildPendingContent();
         }
-        page->buildPendingContent();
+        // Built here or on an earlier need: its preview is drawn now that it has objects.
+        if (!m_pages.contains(page))
+            return;
+        if (page->takePreviewOwed())
+            requestPreviewsUpdate({page->id()});
     }
 }

@@ -203,6 +203,7 @@ void BPage::runPendingContent() const
     // Taken out first: whatever the build asks of the page must not start it again.
     const std::function<void(BPage *)> build = std::move(m_pendingContent);
     m_pendingContent = nullptr;
+    m_previewOwed = true;
     build(const_cast<BPage *>(this));
 }
 

@@ -22,6 +22,7 @@
 #include <QVector>
 
 #include <functional>
+#include <utility>
 
 class PageShade;
 class QGraphicsView;
@@ -82,6 +83,8 @@ public:
     // once, with the page's content built and nothing pending.
     void setPendingContent(std::function<void(BPage *)> build);
     bool hasPendingContent() const { return bool(m_pendingContent); }
+    // Whether the page was built after its preview was last asked for; asking clears it.
+    bool takePreviewOwed() { return std::exchange(m_previewOwed, false); }
     void buildPendingContent() const
     {
         if (m_pendingContent)
@@ -239,6 +242,7 @@ private:
 
     // Whatever builds the page's objects when they are first needed; empty once they are.
     mutable std::function<void(BPage *)> m_pendingContent;
+    mutable bool m_previewOwed = false;
 
     static QPixmap blankPreview();
     static QSize s_previewSize;

@@ -34,6 +34,7 @@ void BPage::updatePreview(QGraphicsView *view)
         return;
     if (view->scene() != this)
         showInView(view);
+    m_previewOwed = false;
     // The pixmap is reused as long as the preview size stays.
     if (m_preview.size() != s_previewSize)
         m_preview = QPixmap(s_previewSize);

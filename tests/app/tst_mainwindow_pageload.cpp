@@ -17,8 +17,8 @@
 #include <signal.h>
 #include <unistd.h>
 
-// Opening a long document in the main window: the load shows how far it is, and a
-// termination request that comes between its pages is honoured.
+// Opening a long document in the main window: the load shows how far it is, the pages not
+// shown are built later, and a termination request that comes between its pages is honoured.
 class TestMainWindowPageLoad : public QObject
 {
     Q_OBJECT
@@ -83,9 +83,17 @@ void TestMainWindowPageLoad::longDocumentOpens()
     });
     QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
     QSignalSpy failed(manager, &BDocumentManager::loadError);
+    // Pages still to be built when the window has taken the document.
+    int waiting = -1;
+    connect(manager, &BDocumentManager::fileLoaded, this, [manager, &waiting]() {
+        waiting = 0;
+        for (BPage *page : manager->document()->pages())
+            waiting += page->hasPendingContent() ? 1 : 0;
+    });
     m_window->openFile(file);
     QTRY_COMPARE(loaded.count(), 1);
     disconnect(manager, &BDocumentManager::loadProgress, this, nullptr);
+    disconnect(manager, &BDocumentManager::fileLoaded, this, nullptr);
 
     QCOMPARE(failed.count(), 0);
     BDocument *document = manager->document();
@@ -94,6 +102,11 @@ void TestMainWindowPageLoad::longDocumentOpens()
     QCOMPARE(document->page(999)->id(), QStringLiteral("p999"));
     QVERIFY(shown.contains(QStringLiteral("Page 500 of 1000")));
     QVERIFY(!m_window->loadProgressWindow());
+    // Only the page on the board (and the last one read) is built at once; the rest follows
+    // while the program is idle.
+    QCOMPARE(waiting, 998);
+    QVERIFY(!document->currentPage()->hasPendingContent());
+    QTRY_VERIFY(!document->page(998)->hasPendingContent());
 }
 
 void TestMainWindowPageLoad::terminationStopsTheLoad()

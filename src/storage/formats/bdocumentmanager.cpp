@@ -244,6 +244,9 @@ bool BDocumentManager::picturesLoading() const
 {
     const QList<BPage *> pages = m_currentDocument->pages();
     for (BPage *page : pages) {
+        // A page still to be built has no picture on its way yet; asking would build it now.
+        if (page->hasPendingContent())
+            continue;
         const QList<BObject *> objects = page->objectList(false, true);
         for (BObject *object : objects) {
             auto *picture = dynamic_cast<BImage *>(object);

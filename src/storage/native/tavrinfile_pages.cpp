@@ -184,10 +184,11 @@ void TavrinFile::parseScannedPages(const std::shared_ptr<PageDescriptionScan> &s
         // The last page read is the current one, and it is shown at once.
         document()->setCurrentPage(document()->pages().indexOf(page));
         page->buildPendingContent();
-        document()->buildPendingPagesLater();
     }
     if (!isLoadCancelled())
         reportLoadProgress(pagesRead, m_pagesToRead);
+    if (page)
+        document()->buildPendingPagesLater();
 }
 
 void TavrinFile::parseWholeContent(const QByteArray &content, bool clearDocument)
