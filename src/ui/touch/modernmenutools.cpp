@@ -87,7 +87,6 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     m_redoButton = addButton(barHeight, QStringLiteral("menu_redo"), tr("Redo"));
     m_pensButton->setObjectName(QStringLiteral("_buttonPen"));
 
-    m_colorBox = new ModernDialogColorBox(position, m_dialogHost);
     // Queued, so that the window shows first.
     QTimer::singleShot(0, this, &ModernMenuTools::makeToolDialogs);
 
@@ -99,8 +98,6 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     m_currentButton = m_selectButton;
     m_toolSelection->setCurrentTool(ToolSelection::T_SELECTION);
 
-    connect(m_colorBox, &ModernDialogColorBox::colorChanged, this,
-            &ModernMenuTools::fillColorChanged);
     connect(m_resetButton, &CustomWidget::visibleChanged, this,
             &ModernMenuTools::resetButtonVisibleChanged);
     m_resetButton->hide();
@@ -110,8 +107,9 @@ void ModernMenuTools::makeToolDialogs()
 {
     if (m_penDialog)
         return;
-    // Each dialog hands its first tool's settings to the tool selection as it is made; made
-    // late, they must not replace the settings of the tool in use.
+    // Each dialog hands its first tool and its settings to the tool selection as it is made;
+    // made late, they must not replace the tool in use nor its settings.
+    const ToolSelection::Tools toolInUse = m_toolSelection->currentTool();
     const ToolSelection::ToolParams inUse = m_toolSelection->currentParams();
     QWidget *window = m_dialogHost;
     m_penDialog = new ModernDialogPen(window, true);
@@ -134,6 +132,8 @@ void ModernMenuTools::makeToolDialogs()
     m_drawDialog->watchVisibility(m_bar);
     m_penDialog->setToolsMenu(this);
     m_drawDialog->setToolsMenu(this);
+    if (m_toolSelection->currentTool() != toolInUse)
+        m_toolSelection->setCurrentTool(toolInUse);
     m_toolSelection->setCurrentParams(inUse, false);
 
     connect(m_magnifierDialog, &CustomToolDialog::zoomInRequest, this,
@@ -216,7 +216,19 @@ void ModernMenuTools::setMenuPosition(ModernMenuPos position)
     m_position = position;
     for (CustomToolDialog *dialog : toolDialogs())
         dialog->setMenuPosition(position);
-    m_colorBox->menuPosition = position;
+    if (m_colorBox)
+        m_colorBox->menuPosition = position;
+}
+
+ModernDialogColorBox *ModernMenuTools::colorBox()
+{
+    if (!m_colorBox) {
+        m_colorBox = new ModernDialogColorBox(m_position, m_dialogHost);
+        m_colorBox->setScale(kColorBoxScale * Settings::instance()->uiScale);
+        connect(m_colorBox, &ModernDialogColorBox::colorChanged, this,
+                &ModernMenuTools::fillColorChanged);
+    }
+    return m_colorBox;
 }
 
 void ModernMenuTools::setUndoButtonEnabled(bool enabled)
@@ -350,15 +362,16 @@ void ModernMenuTools::mainItemClicked()
             openToolDialog(button, dialog);
     } else if (button == m_fillButton) {
         m_currentButton = button;
-        if (m_colorBox->isHidden()) {
+        ModernDialogColorBox *box = colorBox();
+        if (box->isHidden()) {
             m_toolSelection->setCurrentTool(ToolSelection::T_FILL);
             ToolSelection::ToolParams params;
             params.fillColor = m_fillColor;
             m_toolSelection->setCurrentParams(params, false);
-            m_colorBox->setCurrentColor(m_fillColor);
-            m_colorBox->onModernMenuPositionChanged();
-            m_colorBox->setGeometry(dialogRect(m_fillButton, m_colorBox));
-            m_colorBox->showWidget(false, true);
+            box->setCurrentColor(m_fillColor);
+            box->onModernMenuPositionChanged();
+            box->setGeometry(dialogRect(m_fillButton, box));
+            box->showWidget(false, true);
         }
     } else if (button == m_scrollButton) {
         m_currentButton = button;
@@ -455,7 +468,7 @@ void ModernMenuTools::placeOpenDialogs()
         if (pair.first && pair.second && pair.second->isVisible())
             pair.second->setDialogGeometry(dialogRect(pair.first, pair.second));
     }
-    if (m_colorBox->isVisible())
+    if (m_colorBox && m_colorBox->isVisible())
         m_colorBox->setGeometry(dialogRect(m_fillButton, m_colorBox));
 }
 
@@ -553,7 +566,8 @@ void ModernMenuTools::updateScale()
 {
     scaleWidgetTree(this, Settings::instance()->scaleChangeFactor);
     m_openDockedDialog = nullptr;
-    m_colorBox->setScale(kColorBoxScale * Settings::instance()->uiScale);
+    if (m_colorBox)
+        m_colorBox->setScale(kColorBoxScale * Settings::instance()->uiScale);
     updateButtons();
 }
 
