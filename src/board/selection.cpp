@@ -41,7 +41,6 @@ Selection::Selection(QObject *parent)
     framePen.setCosmetic(true);
     framePen.setStyle(Qt::DashLine);
     frameBrush = Qt::NoBrush;
-    loadIcons();
 }
 
 Selection::~Selection()
@@ -78,6 +77,14 @@ QPixmap Selection::icon(const QString &name, int sizeIndex) const
         painter.drawEllipse(QRectF(source.rect()).adjusted(1, 1, -1, -1));
     }
     return source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void Selection::ensureIcons()
+{
+    if (iconsLoaded)
+        return;
+    iconsLoaded = true;
+    loadIcons();
 }
 
 void Selection::loadIcons()

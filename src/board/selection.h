@@ -226,7 +226,10 @@ private slots:
 private:
     void discardEmptyText(BObject *text);
     QList<QGraphicsItem *> dragCandidates(const QPointF &scenePoint, bool withChildObjects) const;
+    // The handle pictures are read when the frame is first laid out, painted or pressed, not
+    // when it is made: the board makes its frame at start, before anything is selected.
     void loadIcons();
+    void ensureIcons();
     QPixmap icon(const QString &name, int sizeIndex) const;
     QSize scaledSize(int widthIndex, int heightIndex) const;
 
@@ -262,6 +265,7 @@ private:
     QPixmap snapOnIcon;
     QPixmap snapOffIcon;
     QPixmap cloneIcon;
+    bool iconsLoaded = false;
     QRectF snapToggleRect;
     int savedCursorShape = Qt::ArrowCursor;
     bool rotating = false;

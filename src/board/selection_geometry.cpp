@@ -27,6 +27,7 @@ QRectF Selection::objectsRect() const
 
 void Selection::updateContentRect()
 {
+    ensureIcons();
     prepareGeometryChange();
     contentRect = objectsRect();
     resetTransform();
@@ -49,6 +50,7 @@ void Selection::updateContentRect()
 
 void Selection::layoutHandles()
 {
+    ensureIcons();
     const double X = contentRect.x();
     const double Y = contentRect.y();
     const double W = contentRect.width();
@@ -111,6 +113,7 @@ QRectF Selection::boundingRect() const
 
 void Selection::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    ensureIcons();
     Q_UNUSED(option)
     Q_UNUSED(widget)
     painter->setPen(framePen);

@@ -84,6 +84,7 @@ void Selection::bakeItemTransform(QGraphicsItem *item, const QPointF &centre)
 
 void Selection::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    ensureIcons();
     qDebug() << "Selection: mouse press";
     rotating = false;
     resizing = false;

@@ -134,6 +134,7 @@ void Selection::clearLockSelections()
 
 QRectF Selection::lockIconArea() const
 {
+    const_cast<Selection *>(this)->ensureIcons();
     const QRectF r = objectsRect();
     return QRectF(r.right() - int(lockIcon.width() / 2), r.top() - lockIcon.height() / 2.0,
                   lockIcon.width(), lockIcon.height());
@@ -143,6 +144,7 @@ bool Selection::toggleLockMarkersAt(const QPointF &scenePoint)
 {
     if (isLockMarker)
         return false;
+    ensureIcons();
     bool unlocked = false;
     const QList<Selection *> markers = lockMarkers;
     for (Selection *marker : markers) {
