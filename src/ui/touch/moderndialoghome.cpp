@@ -77,6 +77,8 @@ ModernDialogHome::ModernDialogHome(QWidget *parent)
     connect(ui->buttonSettings, &CustomWidget::clicked, this, &ModernDialogHome::settings);
     connect(ui->buttonMessage, &CustomWidget::clicked, this, &ModernDialogHome::messages);
     connect(ui->buttonAbout, &CustomWidget::clicked, this, &ModernDialogHome::about);
+    // The dialog may be made while the message hub is already open.
+    ui->buttonMessage->setChecked(MessageHubForm::instance()->isVisible());
     connect(MessageHubForm::instance(), &CustomWidget::visibleChanged, ui->buttonMessage,
             &CustomWidget::setChecked);
     connect(settings, &Settings::scaleUpdateRequest, this, &ModernDialogHome::updateScale);

@@ -37,9 +37,7 @@ ModernMenuNavigation::ModernMenuNavigation(ModernMenuPos position, QWidget *pare
             &ModernMenuNavigation::mainItemClicked);
     connectButtons();
 
-    m_homeDialog = new ModernDialogHome(parent ? parent->parentWidget() : nullptr);
-    m_homeDialog->hide();
-    m_homeDialog->setAnimationType(OPACITY);
+    m_dialogHost = parent ? parent->parentWidget() : nullptr;
     m_oneTouchTool = OneTouchTool::instance();
     m_oneTouchTool->hide();
     m_oneTouchTool->setAnimationType(OPACITY);
@@ -52,12 +50,26 @@ ModernMenuNavigation::ModernMenuNavigation(ModernMenuPos position, QWidget *pare
     m_messageDot->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_messageDot->hide();
 
-    connect(m_homeDialog, &CustomWidget::visibleChanged, this,
-            &ModernMenuNavigation::onWidgetVisibleChanged);
     connect(m_oneTouchTool, &CustomWidget::visibleChanged, this,
             &ModernMenuNavigation::onWidgetVisibleChanged);
     connect(MessageHubForm::instance(), &MessageHubForm::newMessageAvailable, m_messageDot,
             &QWidget::setVisible);
+}
+
+ModernDialogHome *ModernMenuNavigation::homeDialog() const
+{
+    if (!m_homeDialog) {
+        auto *self = const_cast<ModernMenuNavigation *>(this);
+        m_homeDialog = new ModernDialogHome(m_dialogHost);
+        m_homeDialog->hide();
+        m_homeDialog->setAnimationType(OPACITY);
+        // A blocked interface keeps the document entries of a dialog made meanwhile idle too.
+        if (!m_itemsConnected)
+            m_homeDialog->disconnectItems();
+        connect(m_homeDialog, &CustomWidget::visibleChanged, self,
+                &ModernMenuNavigation::onWidgetVisibleChanged);
+    }
+    return m_homeDialog;
 }
 
 ModernMenuButton *ModernMenuNavigation::addButton(const QString &iconName, const QString &caption)
@@ -86,7 +98,7 @@ void ModernMenuNavigation::setResourceBankDialog(ResourceBankDialog *dialog)
 
 void ModernMenuNavigation::updateHomeDialogPosition()
 {
-    if (m_homeDialog->isVisible())
+    if (m_homeDialog && m_homeDialog->isVisible())
         placeHomeDialog();
 }
 
@@ -123,6 +135,7 @@ void ModernMenuNavigation::arrangeVertically()
 
 void ModernMenuNavigation::connectButtons()
 {
+    m_itemsConnected = true;
     if (m_homeDialog)
         m_homeDialog->connectItems();
     connect(m_saveButton, &ModernMenuButton::buttonClicked, this,
@@ -133,7 +146,9 @@ void ModernMenuNavigation::connectButtons()
 
 void ModernMenuNavigation::disconnectButtons()
 {
-    m_homeDialog->disconnectItems();
+    m_itemsConnected = false;
+    if (m_homeDialog)
+        m_homeDialog->disconnectItems();
     disconnect(m_saveButton, &ModernMenuButton::buttonClicked, this,
                &ModernMenuNavigation::mainItemClicked);
     disconnect(m_oneTouchButton, &ModernMenuButton::buttonClicked, this,
@@ -191,7 +206,7 @@ void ModernMenuNavigation::showHomeDialog()
     if (m_homeButton->isChecked())
         return;
     placeHomeDialog();
-    m_homeDialog->showWidget(false, true);
+    homeDialog()->showWidget(false, true);
 }
 
 void ModernMenuNavigation::showSessionToolsDialog()
@@ -208,12 +223,13 @@ void ModernMenuNavigation::showResourceBankDialog()
 
 void ModernMenuNavigation::placeHomeDialog()
 {
-    QWidget *area = m_homeDialog->parentWidget();
+    ModernDialogHome *dialog = homeDialog();
+    QWidget *area = dialog->parentWidget();
     const QPoint origin = m_homeButton->mapToGlobal(QPoint(0, 0));
     const QRect button(area ? area->mapFromGlobal(origin) : origin, m_homeButton->size());
 
-    m_homeDialog->adjustDialogSize();
-    const QSize size = m_homeDialog->size();
+    dialog->adjustDialogSize();
+    const QSize size = dialog->size();
     QRect placed(QPoint(), size);
     switch (m_position) {
     case MP_BOTTOM:
@@ -229,11 +245,11 @@ void ModernMenuNavigation::placeHomeDialog()
         placed.moveTo(button.x() - size.width() - kDialogShift, button.y());
         break;
     }
-    m_homeDialog->setArrowDown(m_position == MP_BOTTOM);
+    dialog->setArrowDown(m_position == MP_BOTTOM);
 
     if (area && placed.right() >= area->width())
         placed.moveLeft(area->width() - size.width());
     if (placed.left() < 0)
         placed.moveLeft(0);
-    m_homeDialog->setGeometry(placed);
+    dialog->setGeometry(placed);
 }

@@ -4,6 +4,8 @@
 #include "widgets/base/customwidget.h"
 #include "widgets/base/modernmenupos.h"
 
+#include <QPointer>
+
 class ModernDialogHome;
 class ModernMenuButton;
 class OneTouchTool;
@@ -25,7 +27,8 @@ public:
     void setResourceBankDialog(ResourceBankDialog *dialog);
     // Places the home dialog at the Home button again when it is open.
     void updateHomeDialogPosition();
-    ModernDialogHome *homeDialog() const { return m_homeDialog; }
+    // Made on the first request: a lesson may never open it.
+    ModernDialogHome *homeDialog() const;
 
     ModernMenuButton *homeButton() const { return m_homeButton; }
     ModernMenuButton *saveButton() const { return m_saveButton; }
@@ -62,7 +65,9 @@ private:
     ModernMenuButton *m_saveButton = nullptr;
     ModernMenuButton *m_oneTouchButton = nullptr;
     OneTouchTool *m_oneTouchTool = nullptr;
-    ModernDialogHome *m_homeDialog = nullptr;
+    mutable ModernDialogHome *m_homeDialog = nullptr;
+    QPointer<QWidget> m_dialogHost;
+    bool m_itemsConnected = true;
     SessionToolsDialog *m_sessionToolsDialog = nullptr;
     ResourceBankDialog *m_resourceBankDialog = nullptr;
     ModernMenuPos m_position;

@@ -73,6 +73,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The fill colour box, made when Fill is first chosen.
+    ModernDialogColorBox *colorBox();
     ModernMenuButton *addButton(int size, const QString &icon, const QString &caption);
     QList<ModernMenuButton *> buttons() const;
     // The tool dialogs made so far: none until makeToolDialogs has run.
