@@ -114,6 +114,9 @@ public:
     void insertAllIfChanged(const BProperties &source, BProperties &properties);
     // Makes the next properties() report every key.
     void clearTrackedProperties() { m_lastReported.clear(); }
+    // The record with every key, as properties() gives it after clearTrackedProperties(), and
+    // what later records are told against from now on; tracked at once, not key by key.
+    BProperties fullProperties(int mode);
     static BProperties deletionProperties(const QString &objectId, const QString &pageId);
     BProperties animationProperties() const;
     BProperties stopAnimationProperties() const;
@@ -140,6 +143,8 @@ private:
     QPen m_pen = QPen(Qt::black, 1);
     BProperties m_lastReported;
     BProperties m_previousValues;
+    // While fullProperties() runs: every key goes into the record untracked.
+    bool m_reportingAll = false;
     bool m_hasEditor = false;
     QGraphicsItem *m_item = nullptr;
     SmartAnimationInterface *m_animation = nullptr;

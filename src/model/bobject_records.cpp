@@ -54,6 +54,10 @@ bool BObject::trackProperty(const QString &key, const QString &value)
 
 void BObject::insertIfChanged(const QString &key, const QString &value, BProperties &properties)
 {
+    if (m_reportingAll) {
+        properties.insert(key, value);
+        return;
+    }
     if (!trackProperty(key, value))
         properties.insert(key, value);
 }
@@ -91,6 +95,17 @@ BProperties BObject::properties(int mode)
         insertAllIfChanged(m_animation->properties(), record);
     insertIfChanged(kParentItemId, m_parentItemId, record);
     insertIfChanged(kZValue, QString::number(m_item->zValue(), 'g', 6), record);
+    return record;
+}
+
+BProperties BObject::fullProperties(int mode)
+{
+    m_lastReported.clear();
+    m_reportingAll = true;
+    BProperties record = properties(mode);
+    m_reportingAll = false;
+    // Keys the record holds untracked (the id, the kind, the page) are never looked up here.
+    m_lastReported = record;
     return record;
 }
 

@@ -89,6 +89,7 @@ private slots:
     void initTestCase();
 
     void recordsReportOnlyChanges();
+    void fullRecordTracksLikeAClearedOne();
     void undoKeepsValueReportedBeforeLastChange();
     void undoOfUnchangedObject();
     void readerTakesKnownKeys();
@@ -138,6 +139,31 @@ void TestBObject::recordsReportOnlyChanges()
 
     object.clearTrackedProperties();
     QCOMPARE(keysOf(object.properties()), keysOf(first));
+}
+
+void TestBObject::fullRecordTracksLikeAClearedOne()
+{
+    TestKind object;
+    object.setPageId(QStringLiteral("page.ab12"));
+    object.setHyperlink(QStringLiteral("https://example.org"));
+    object.properties();
+    object.setZValue(3);
+    const BProperties full = object.fullProperties(1);
+    object.clearTrackedProperties();
+    QCOMPARE(keysOf(object.properties(1)), keysOf(full));
+    QCOMPARE(full.value(QStringLiteral("zValue")), QStringLiteral("3"));
+
+    // After it only changes are reported, and an undo gives back what it reported.
+    object.fullProperties(1);
+    const QSet<QString> always{QStringLiteral("objectId"), QStringLiteral("objectType"),
+                               QStringLiteral("pageId"), QStringLiteral("timestamp")};
+    QVERIFY(keysOf(object.properties()).subtract(always).isEmpty());
+    object.setPen(QPen(Qt::red, 3));
+    const BProperties changed = object.properties();
+    QVERIFY(changed.contains(QStringLiteral("pen")));
+    QVERIFY(!changed.contains(QStringLiteral("zValue")));
+    QCOMPARE(object.takeUndoProperties().value(QStringLiteral("pen")),
+             full.value(QStringLiteral("pen")));
 }
 
 void TestBObject::undoKeepsValueReportedBeforeLastChange()

@@ -91,8 +91,7 @@ TavrinFile_SavePage::TavrinFile_SaveObject::TavrinFile_SaveObject(QList<BPropert
 
 void TavrinFile_SavePage::TavrinFile_SaveObject::apply(BObject *object)
 {
-    object->clearTrackedProperties();
-    BProperties record = object->properties(1);
+    BProperties record = object->fullProperties(1);
     if (m_media) {
         const QStringList prefixes = memberPrefixes(record);
         for (const QString &prefix : prefixes)
