@@ -77,6 +77,8 @@ void paintPages(BDocument *document)
         BPage *page = document->page(index);
         if (!page)
             continue;
+        // Pages of an opened document wait to be built until something needs them.
+        page->buildPendingContent();
         picture.fill(Qt::white);
         QPainter painter(&picture);
         page->render(&painter, QRectF(picture.rect()), page->itemsBoundingRect());

@@ -102,14 +102,30 @@ QByteArray crypto::run(evp_cipher_ctx_st *&context, const QByteArray &input, boo
 {
     if (!context)
         return QByteArray();
-
     QByteArray output(input.size() + kOutputReserve, Qt::Uninitialized);
-    auto *out = reinterpret_cast<unsigned char *>(output.data());
-    int produced = 0;
-    if (EVP_CipherUpdate(context, out, &produced,
-                         reinterpret_cast<const unsigned char *>(input.constData()), input.size())
-        != 1)
+    const int produced = runInto(context, input.constData(), input.size(), output.data(), final);
+    if (produced < 0)
         return QByteArray();
+    output.truncate(produced);
+    return output;
+}
+
+int crypto::decryptInto(const char *input, int size, char *output, bool final)
+{
+    return runInto(m_decContext, input, size, output, final);
+}
+
+int crypto::runInto(evp_cipher_ctx_st *&context, const char *input, int size, char *output,
+                    bool final)
+{
+    if (!context)
+        return -1;
+    auto *out = reinterpret_cast<unsigned char *>(output);
+    int produced = 0;
+    if (EVP_CipherUpdate(context, out, &produced, reinterpret_cast<const unsigned char *>(input),
+                         size)
+        != 1)
+        return -1;
 
     if (final) {
         int tail = 0;
@@ -118,11 +134,10 @@ QByteArray crypto::run(evp_cipher_ctx_st *&context, const QByteArray &input, boo
         EVP_CIPHER_CTX_free(context);
         context = nullptr;
         if (!finished)
-            return QByteArray();
+            return -1;
         produced += tail;
     }
-    output.truncate(produced);
-    return output;
+    return produced;
 }
 
 void crypto::forgetKey()

@@ -178,19 +178,28 @@ bool TavrinFile::decryptPackage(const QString &password, QIODevice *device)
         qWarning("crypto object was not initialized for decryption");
         return false;
     }
-    // Decrypted chunk by chunk straight into the one buffer the package is read from.
-    m_decryptedBytes.reserve(int(qMin<qint64>(remaining, std::numeric_limits<int>::max())));
-    QByteArray chunk = device->read(chunkSize());
-    while (!chunk.isEmpty()) {
-        const QByteArray next = device->read(chunkSize());
-        // The last chunk goes in with the final step, so its output can only be empty when
-        // the padding does not check out.
-        const bool last = next.isEmpty();
-        const QByteArray plain = cipher.decrypt(chunk, last);
-        if (last && plain.isEmpty())
+    if (remaining > std::numeric_limits<int>::max() - kCipherBlock)
+        return false;
+    // Decrypted chunk by chunk straight into the one buffer the package is read from; the
+    // plain text is never longer than the cipher text.
+    m_decryptedBytes.resize(int(remaining) + kCipherBlock);
+    const int chunk = int(qBound<qint64>(kCipherBlock, chunkSize(), remaining));
+    QByteArray input(chunk, Qt::Uninitialized);
+    qint64 consumed = 0;
+    int produced = 0;
+    while (consumed < remaining) {
+        const int size = int(device->read(input.data(), qMin<qint64>(chunk, remaining - consumed)));
+        if (size <= 0)
             return false;
-        m_decryptedBytes.append(plain);
-        chunk = next;
+        consumed += size;
+        // The last chunk goes in with the final step, which fails when the padding does not
+        // check out.
+        const int written = cipher.decryptInto(
+                input.constData(), size, m_decryptedBytes.data() + produced, consumed == remaining);
+        if (written < 0)
+            return false;
+        produced += written;
     }
+    m_decryptedBytes.truncate(produced);
     return !m_decryptedBytes.isEmpty();
 }
