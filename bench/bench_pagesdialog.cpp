@@ -57,6 +57,8 @@ void rebuildPagesDialog(benchmark::State &state)
     if (dialog.pageWidgets().size() != pages)
         state.SkipWithError("the dialog does not show every page");
     state.counters["pages"] = pages;
+    // 100 ms for 200 pages and 500 ms for 1,000: no faster growth than the pages.
+    state.counters["goal_ms"] = pages * 0.5;
     state.counters["perPage_us"] = benchmark::Counter(
             pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     dialog.setDocument(nullptr);

@@ -124,6 +124,8 @@ void penInput(benchmark::State &state)
     state.counters["move_median_ms"] = percentile(moveTimes, 0.5);
     state.counters["move_p95_ms"] = percentile(moveTimes, 0.95);
     state.counters["move_max_ms"] = percentile(moveTimes, 1.0);
+    // Ink keeps up with the pen: a move is handled within a millisecond, as a median.
+    state.counters["median_goal_ms"] = 1.0;
     state.SetLabel(ToolSelection::toolName(tool).toStdString());
 }
 

@@ -62,6 +62,7 @@ void sliderDrag(benchmark::State &state)
     // Every move but the turns at the ends gives a new value.
     state.counters["value_changes"] = changes;
     state.counters["median_move_ms"] = medianMilliseconds(steps);
+    state.counters["goal_ms"] = 0.2;
 }
 
 void transparencyPaint(benchmark::State &state)
@@ -84,6 +85,7 @@ void transparencyPaint(benchmark::State &state)
     }
     benchmark::DoNotOptimize(target.bits());
     state.counters["median_paint_ms"] = medianMilliseconds(paints);
+    state.counters["goal_ms"] = 0.5;
 }
 
 BENCHMARK(sliderDrag)->Unit(benchmark::kMillisecond);

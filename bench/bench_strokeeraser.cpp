@@ -51,6 +51,8 @@ void BM_EraserMoveAcrossStrokes(benchmark::State &state)
         ++step;
     }
     state.counters["strokes_per_move"] = kStrokes;
+    // One eraser move across the crowded page within a 60 Hz frame.
+    state.counters["goal_ms"] = 16.0;
     state.counters["pieces_per_move"]
             = benchmark::Counter(double(pieces) / std::max<int64_t>(1, state.iterations()));
 }

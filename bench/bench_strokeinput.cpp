@@ -183,6 +183,10 @@ void strokeInput(benchmark::State &state)
     state.counters["segment_p95_ms"] = percentile(segmentTimes, 0.95);
     state.counters["paint_median_ms"] = percentile(paintTimes, 0.5);
     state.counters["paint_p95_ms"] = percentile(paintTimes, 0.95);
+    // Ink keeps up with a 240 Hz pen and a 120 Hz screen (the goal is set for the pen and the
+    // highlighter).
+    state.counters["median_goal_ms"] = 1.0;
+    state.counters["p95_goal_ms"] = 2.0;
     state.counters["repainted_share"]
             = moveTimes.empty() ? 0.0 : double(repaintedMoves) / moveTimes.size();
     state.SetLabel(ToolSelection::toolName(tool).toStdString());
