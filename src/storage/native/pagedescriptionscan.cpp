@@ -230,11 +230,10 @@ QString PageDescriptionScan::scan(const QByteArray &content, const QString &name
         clear();
         return problem;
     }
-    const bool split = m_split;
-    if (!split)
+    // Places that did not check out are of no use to anyone.
+    if (!m_split)
         clear();
     m_pageCount = pages;
-    m_split = split;
     if (m_split)
         m_content = content;
     return QString();
