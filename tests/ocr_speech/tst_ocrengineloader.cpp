@@ -1,5 +1,6 @@
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
+#include "common/unusableplugin.h"
 #include "core/ocrengine.h"
 #include "core/ocrengineloader.h"
 #include "ocr_speech/imageocr.h"
@@ -31,23 +32,7 @@ private slots:
 
 void TestOcrEngineLoader::unusablePluginIsReportedClearly_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("copiedFrom");
-    QTest::addColumn<QString>("expected");
-    const QString missing = QStringLiteral("is missing");
-    const QString damaged = QStringLiteral("is damaged");
-    QTest::newRow("missing") << QByteArray() << QString() << missing;
-    QTest::newRow("empty file") << QByteArray("") << QString() << damaged;
-    QTest::newRow("text") << QByteArray("not a library\n") << QString() << damaged;
-    QTest::newRow("cut-off library") << QByteArray("\x7f"
-                                                   "ELF\x02\x01\x01",
-                                                   7)
-                                     << QString() << damaged;
-    // A sound Qt plugin that is not the engine.
-    QTest::newRow("another plugin") << QByteArray()
-                                    << QLibraryInfo::location(QLibraryInfo::PluginsPath)
-                                               + QStringLiteral("/platforms/libqminimal.so")
-                                    << damaged;
+    UnusablePlugin::addRows();
 }
 
 void TestOcrEngineLoader::unusablePluginIsReportedClearly()
@@ -57,15 +42,10 @@ void TestOcrEngineLoader::unusablePluginIsReportedClearly()
     QFETCH(QString, expected);
     QTemporaryDir folder;
     const QString path = folder.filePath(OcrEngineLoader::pluginFileName());
-    if (!copiedFrom.isEmpty()) {
-        if (!QFile::exists(copiedFrom))
-            QSKIP("Qt's minimal platform plugin is not installed");
-        QVERIFY(QFile::copy(copiedFrom, path));
-    } else if (!content.isNull()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    const UnusablePlugin::Placed placed = UnusablePlugin::place(content, copiedFrom, path);
+    if (placed == UnusablePlugin::Placed::Unavailable)
+        QSKIP("Qt's minimal platform plugin is not installed");
+    QVERIFY(placed == UnusablePlugin::Placed::Done);
 
     OcrEngineLoader::setFolder(folder.path());
     QCOMPARE(OcrEngineLoader::pluginPath(), path);

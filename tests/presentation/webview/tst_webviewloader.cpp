@@ -1,6 +1,7 @@
 #include "board/boardwindowfactory.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
+#include "common/unusableplugin.h"
 #include "presentation/webview/webviewloader.h"
 
 #include <QFile>
@@ -48,23 +49,7 @@ private:
 
 void TestWebViewLoader::unusablePluginIsReportedClearly_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("copiedFrom");
-    QTest::addColumn<QString>("expected");
-    const QString missing = QStringLiteral("is missing");
-    const QString damaged = QStringLiteral("is damaged");
-    QTest::newRow("missing") << QByteArray() << QString() << missing;
-    QTest::newRow("empty file") << QByteArray("") << QString() << damaged;
-    QTest::newRow("text") << QByteArray("not a library\n") << QString() << damaged;
-    QTest::newRow("cut-off library") << QByteArray("\x7f"
-                                                   "ELF\x02\x01\x01",
-                                                   7)
-                                     << QString() << damaged;
-    // A sound Qt plugin that is not the browser.
-    QTest::newRow("another plugin") << QByteArray()
-                                    << QLibraryInfo::location(QLibraryInfo::PluginsPath)
-                                               + QStringLiteral("/platforms/libqminimal.so")
-                                    << damaged;
+    UnusablePlugin::addRows();
 }
 
 void TestWebViewLoader::unusablePluginIsReportedClearly()
@@ -74,15 +59,10 @@ void TestWebViewLoader::unusablePluginIsReportedClearly()
     QFETCH(QString, expected);
     QTemporaryDir folder;
     const QString path = folder.filePath(WebViewLoader::pluginFileName());
-    if (!copiedFrom.isEmpty()) {
-        if (!QFile::exists(copiedFrom))
-            QSKIP("Qt's minimal platform plugin is not installed");
-        QVERIFY(QFile::copy(copiedFrom, path));
-    } else if (!content.isNull()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    const UnusablePlugin::Placed placed = UnusablePlugin::place(content, copiedFrom, path);
+    if (placed == UnusablePlugin::Placed::Unavailable)
+        QSKIP("Qt's minimal platform plugin is not installed");
+    QVERIFY(placed == UnusablePlugin::Placed::Done);
 
     WebViewLoader loader(folder.path());
     QCOMPARE(loader.pluginPath(), path);

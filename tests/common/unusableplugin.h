@@ -1,0 +1,55 @@
+#ifndef UNUSABLEPLUGIN_H
+#define UNUSABLEPLUGIN_H
+
+#include <QByteArray>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QString>
+#include <QTest>
+
+// Plugin files a loader must refuse with a clear message, as rows of a data-driven test: none,
+// an empty file, text, a cut-off library and a sound Qt plugin of another kind. Each row
+// holds the file's content or the plugin to copy, and the words the message must contain.
+namespace UnusablePlugin {
+
+inline void addRows()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("copiedFrom");
+    QTest::addColumn<QString>("expected");
+    const QString missing = QStringLiteral("is missing");
+    const QString damaged = QStringLiteral("is damaged");
+    QTest::newRow("missing") << QByteArray() << QString() << missing;
+    QTest::newRow("empty file") << QByteArray("") << QString() << damaged;
+    QTest::newRow("text") << QByteArray("not a library\n") << QString() << damaged;
+    QTest::newRow("cut-off library") << QByteArray("\x7f"
+                                                   "ELF\x02\x01\x01",
+                                                   7)
+                                     << QString() << damaged;
+    QTest::newRow("another plugin") << QByteArray()
+                                    << QLibraryInfo::location(QLibraryInfo::PluginsPath)
+                                               + QStringLiteral("/platforms/libqminimal.so")
+                                    << damaged;
+}
+
+enum class Placed { Done, Failed, Unavailable };
+
+// Puts the current row's file at path (nothing for the missing row).
+inline Placed place(const QByteArray &content, const QString &copiedFrom, const QString &path)
+{
+    if (!copiedFrom.isEmpty()) {
+        if (!QFile::exists(copiedFrom))
+            return Placed::Unavailable;
+        return QFile::copy(copiedFrom, path) ? Placed::Done : Placed::Failed;
+    }
+    if (content.isNull())
+        return Placed::Done;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
+                   ? Placed::Done
+                   : Placed::Failed;
+}
+
+} // namespace UnusablePlugin
+
+#endif // UNUSABLEPLUGIN_H
