@@ -104,8 +104,9 @@ void TestOcrEngineLoader::pluginBesideTheProgramIsLoadedOnceAcrossThreads()
     QString errors[2];
     std::unique_ptr<QThread> threads[2];
     for (int i = 0; i < 2; ++i) {
-        threads[i].reset(QThread::create(
-                [&engines, &errors, i] { engines[i] = OcrEngineLoader::createEngine(&errors[i]); }));
+        threads[i].reset(QThread::create([&engines, &errors, i] {
+            engines[i] = OcrEngineLoader::createEngine(&errors[i]);
+        }));
         threads[i]->start();
     }
     for (auto &thread : threads)
