@@ -9,6 +9,7 @@
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/ruler.h"
@@ -50,11 +51,8 @@ private slots:
 
 private:
     BPath *addRectangle(const QRectF &rect);
-    // A press and release of the left button at a scene point, as a pick with the pointer.
-    void pointAt(const QPointF &scenePoint, Qt::MouseButton button = Qt::LeftButton);
     // Runs the step on the menu that a right click at the scene point opens.
     void inContextMenu(const QPointF &scenePoint, const std::function<void(QMenu *)> &step);
-    void click(QWidget *widget);
     EditMenuEntry *editEntry(const QString &caption);
     BPage *page() const { return m_window->documents()->document()->currentPage(); }
     QUndoStack *stack() const { return m_window->documents()->document()->undoStack(); }
@@ -64,16 +62,8 @@ private:
 
 void TestMainWindowContextMenu::init()
 {
-    Settings *settings = Settings::instance();
-    settings->classicMode = true;
-    settings->modernMenuPos = MP_BOTTOM;
-    settings->uiScale = 1.0;
-    settings->scaleChangeFactor = 1.0;
-    m_window = std::make_unique<MainWindow>();
-    m_window->showNormal();
-    m_window->resize(1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(m_window->height(), 800);
+    MainWindowRig::prepareSettings(true);
+    QVERIFY(MainWindowRig::open(m_window));
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
 }
 
@@ -96,16 +86,6 @@ BPath *TestMainWindowContextMenu::addRectangle(const QRectF &rect)
     return rectangle;
 }
 
-void TestMainWindowContextMenu::pointAt(const QPointF &scenePoint, Qt::MouseButton button)
-{
-    GraphicsView *view = m_window->boardView();
-    const QPoint inWindow = view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
-    QWindow *surface = m_window->windowHandle();
-    QCursor::setPos(m_window->mapToGlobal(inWindow));
-    QTest::mousePress(surface, button, Qt::NoModifier, inWindow);
-    QTest::mouseRelease(surface, button, Qt::NoModifier, inWindow);
-}
-
 void TestMainWindowContextMenu::inContextMenu(const QPointF &scenePoint,
                                               const std::function<void(QMenu *)> &step)
 {
@@ -124,16 +104,8 @@ void TestMainWindowContextMenu::inContextMenu(const QPointF &scenePoint,
             popup->close();
     });
     poll.start();
-    pointAt(scenePoint, Qt::RightButton);
+    MainWindowRig::pressOnBoard(m_window.get(), scenePoint, Qt::RightButton);
     QTRY_VERIFY(ran);
-}
-
-void TestMainWindowContextMenu::click(QWidget *widget)
-{
-    QVERIFY(widget && widget->isVisible());
-    const QPoint centre = widget->rect().center();
-    QCursor::setPos(widget->mapToGlobal(centre));
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 EditMenuEntry *TestMainWindowContextMenu::editEntry(const QString &caption)
@@ -154,7 +126,7 @@ void TestMainWindowContextMenu::rightClickCutsAndFillsInTheClassicInterface()
     Selection *frame = controller->selection();
     BPath *first = addRectangle(QRectF(300, 200, 240, 160));
     const QString firstId = first->objectId();
-    pointAt(QPointF(420, 200));
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(420, 200));
     QTRY_COMPARE(frame->selectedObjects(), BObjectList{first});
     const int steps = stack()->count();
 
@@ -172,7 +144,7 @@ void TestMainWindowContextMenu::rightClickCutsAndFillsInTheClassicInterface()
 
     BPath *second = addRectangle(QRectF(300, 450, 200, 100));
     const QBrush before = second->brush();
-    pointAt(QPointF(400, 450));
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(400, 450));
     QTRY_COMPARE(frame->selectedObjects(), BObjectList{second});
     const int fillSteps = stack()->count();
     inContextMenu(QPointF(400, 450), [&](QMenu *menu) {
@@ -212,19 +184,19 @@ void TestMainWindowContextMenu::touchInterfaceTypesWidthAndSetsAPictureAsBackgro
 
     // After the switch a right click opens nothing.
     BPath *rectangle = addRectangle(QRectF(100, 200, 200, 120));
-    pointAt(QPointF(200, 200));
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(200, 200));
     QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
-    pointAt(QPointF(200, 200), Qt::RightButton);
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(200, 200), Qt::RightButton);
     QVERIFY(!QApplication::activePopupWidget());
 
-    pointAt(QPointF(200, 200));
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(200, 200));
     QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
     SelectionMenu *menu = controller->selectionMenu();
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
-    click(menu->button(QStringLiteral("buttonMore")));
+    MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
     QTRY_VERIFY(menu->editMenu()->isVisible());
-    click(editEntry(QStringLiteral("Show Property Editor")));
+    MainWindowRig::click(editEntry(QStringLiteral("Show Property Editor")));
     PropertyBrowser *browser = frame->propertyBrowser();
     QVERIFY(browser);
     QTRY_VERIFY(browser->isVisible());
@@ -245,16 +217,16 @@ void TestMainWindowContextMenu::touchInterfaceTypesWidthAndSetsAPictureAsBackgro
     picture->setPixmap(QPointF(600, 300), pixels);
     controller->addToCurrentPage(picture, true);
     const QString pictureId = picture->objectId();
-    pointAt(QPointF(630, 320));
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(630, 320));
     QTRY_COMPARE(frame->selectedObjects(), BObjectList{picture});
     QTRY_VERIFY(menu->isVisible());
-    click(menu->button(QStringLiteral("buttonMore")));
+    MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
     QTRY_VERIFY(menu->editMenu()->isVisible());
-    click(editEntry(QStringLiteral("Set As Background")));
+    MainWindowRig::click(editEntry(QStringLiteral("Set As Background")));
     auto *popup = m_window->findChild<ItemSetAsBackgroundWidget *>();
     QVERIFY(popup);
     QTRY_VERIFY(popup->isVisible());
-    click(popup->findChild<QWidget *>(QStringLiteral("wPadding")));
+    MainWindowRig::click(popup->findChild<QWidget *>(QStringLiteral("wPadding")));
 
     QTRY_VERIFY(!page()->objectById(pictureId));
     const PageBackground background = page()->background();

@@ -8,6 +8,7 @@
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
@@ -45,8 +46,6 @@ private slots:
     void linkedDocumentAsksBeforeReplacingWork();
 
 private:
-    void click(QWidget *widget);
-    void pressOnBoard(const QPointF &scenePoint);
     BPath *addRectangle(const QRectF &rect, const QString &link = QString());
     static bool hubShows(const QString &text);
 
@@ -55,41 +54,15 @@ private:
 
 void TestMainWindowHyperlinks::init()
 {
-    Settings *settings = Settings::instance();
-    settings->classicMode = false;
-    settings->modernMenuPos = MP_BOTTOM;
-    settings->uiScale = 1.0;
-    settings->scaleChangeFactor = 1.0;
-    settings->systemSaveDialog = false;
-    m_window = std::make_unique<MainWindow>();
-    m_window->showNormal();
-    m_window->resize(1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(m_window->height(), 800);
+    MainWindowRig::prepareSettings(false);
+    Settings::instance()->systemSaveDialog = false;
+    QVERIFY(MainWindowRig::open(m_window));
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
 }
 
 void TestMainWindowHyperlinks::cleanup()
 {
     m_window.reset();
-}
-
-void TestMainWindowHyperlinks::click(QWidget *widget)
-{
-    QVERIFY(widget && widget->isVisible());
-    const QPoint centre = widget->rect().center();
-    QCursor::setPos(widget->mapToGlobal(centre));
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
-}
-
-void TestMainWindowHyperlinks::pressOnBoard(const QPointF &scenePoint)
-{
-    GraphicsView *view = m_window->boardView();
-    const QPoint at = view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
-    QWindow *surface = m_window->windowHandle();
-    QCursor::setPos(m_window->mapToGlobal(at));
-    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 BPath *TestMainWindowHyperlinks::addRectangle(const QRectF &rect, const QString &link)
@@ -119,7 +92,7 @@ void TestMainWindowHyperlinks::badgeFollowsAndEditorChangesTheLink()
     BPath *rectangle = addRectangle(QRectF(300, 200, 240, 160), QStringLiteral("txt://Hello"));
     QUndoStack *stack = m_window->documents()->document()->undoStack();
 
-    pressOnBoard(QPointF(420, 200));
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(420, 200));
     Selection *frame = controller->selection();
     QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
     QTRY_VERIFY(frame->isBadgeVisible());
@@ -129,7 +102,7 @@ void TestMainWindowHyperlinks::badgeFollowsAndEditorChangesTheLink()
     QVERIFY(!badge.isEmpty());
     const QPointF badgeCentre = frame->mapToScene(badge.center());
     QVERIFY(badgeCentre.y() > frame->mapToScene(frame->boundingRect()).boundingRect().center().y());
-    pressOnBoard(badgeCentre);
+    MainWindowRig::pressOnBoard(m_window.get(), badgeCentre);
     QTest::qWait(50);
     QTRY_VERIFY(hubShows(QStringLiteral("Message: Hello")));
     QVERIFY(frame->selectedObjects().isEmpty());
@@ -137,12 +110,12 @@ void TestMainWindowHyperlinks::badgeFollowsAndEditorChangesTheLink()
     // Select again and change the link through "more"; the wait keeps the press from
     // reading as the second half of a double click.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    pressOnBoard(QPointF(420, 200));
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(420, 200));
     QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
     SelectionMenu *menu = controller->selectionMenu();
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
-    click(menu->button(QStringLiteral("buttonMore")));
+    MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
     EditMenu *edit = menu->editMenu();
     QTRY_VERIFY(edit->isVisible());
     EditMenuEntry *entry = nullptr;
@@ -151,17 +124,17 @@ void TestMainWindowHyperlinks::badgeFollowsAndEditorChangesTheLink()
             entry = candidate;
     }
     const int steps = stack->count();
-    click(entry);
+    MainWindowRig::click(entry);
 
     EditHyperLink *editor = controller->hyperlinkEditor();
     QVERIFY(editor);
     QTRY_VERIFY(editor->isVisible());
-    click(editor->kindBox(EditHyperLink::MessageKind));
+    MainWindowRig::click(editor->kindBox(EditHyperLink::MessageKind));
     QCOMPARE(editor->currentKind(), EditHyperLink::MessageKind);
     editor->linkEdit()->clear();
     editor->linkEdit()->setFocus();
     QTest::keyClicks(editor->linkEdit(), QStringLiteral("hi"));
-    click(editor->acceptButton());
+    MainWindowRig::click(editor->acceptButton());
 
     QTRY_COMPARE(rectangle->hyperlink(), QStringLiteral("txt://hi"));
     QTRY_VERIFY(!editor->isVisible());

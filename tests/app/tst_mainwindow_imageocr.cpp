@@ -5,6 +5,7 @@
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
@@ -32,23 +33,13 @@ private slots:
     void rightClickMenuOpensTheWindowWithThePicture();
 
 private:
-    void pointAt(const QPointF &scenePoint, Qt::MouseButton button = Qt::LeftButton);
-
     std::unique_ptr<MainWindow> m_window;
 };
 
 void TestMainWindowImageOcr::init()
 {
-    Settings *settings = Settings::instance();
-    settings->classicMode = true;
-    settings->modernMenuPos = MP_BOTTOM;
-    settings->uiScale = 1.0;
-    settings->scaleChangeFactor = 1.0;
-    m_window = std::make_unique<MainWindow>();
-    m_window->showNormal();
-    m_window->resize(1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(m_window->height(), 800);
+    MainWindowRig::prepareSettings(true);
+    QVERIFY(MainWindowRig::open(m_window));
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
 }
 
@@ -60,16 +51,6 @@ void TestMainWindowImageOcr::cleanup()
     Settings::instance()->classicMode = false;
 }
 
-void TestMainWindowImageOcr::pointAt(const QPointF &scenePoint, Qt::MouseButton button)
-{
-    GraphicsView *view = m_window->boardView();
-    const QPoint inWindow = view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
-    QWindow *surface = m_window->windowHandle();
-    QCursor::setPos(m_window->mapToGlobal(inWindow));
-    QTest::mousePress(surface, button, Qt::NoModifier, inWindow);
-    QTest::mouseRelease(surface, button, Qt::NoModifier, inWindow);
-}
-
 void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
 {
     ViewController *controller = ViewController::getInstance();
@@ -78,7 +59,7 @@ void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
     auto *picture = new BImage(QString());
     picture->setPixmap(QPointF(300, 200), QPixmap::fromImage(content));
     controller->addToCurrentPage(picture, false);
-    pointAt(QPointF(380, 260));
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
     QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{picture});
 
     bool chosen = false;
@@ -96,7 +77,7 @@ void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(ocr).center());
     });
     poll.start();
-    pointAt(QPointF(380, 260), Qt::RightButton);
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260), Qt::RightButton);
     QTRY_VERIFY(chosen);
 
     QTRY_VERIFY(controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible());

@@ -6,6 +6,7 @@
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
@@ -29,8 +30,6 @@ private slots:
     void selectionMenuSelectsAndEditsTheMap();
 
 private:
-    void click(QWidget *widget);
-    void pressOnBoard(const QPointF &scenePoint);
     BMindMap *addNode(const QString &mapId, const QString &title, const QPointF &at);
 
     std::unique_ptr<MainWindow> m_window;
@@ -38,40 +37,14 @@ private:
 
 void TestMainWindowMindMap::init()
 {
-    Settings *settings = Settings::instance();
-    settings->classicMode = false;
-    settings->modernMenuPos = MP_BOTTOM;
-    settings->uiScale = 1.0;
-    settings->scaleChangeFactor = 1.0;
-    m_window = std::make_unique<MainWindow>();
-    m_window->showNormal();
-    m_window->resize(1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(m_window->height(), 800);
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
 }
 
 void TestMainWindowMindMap::cleanup()
 {
     m_window.reset();
-}
-
-void TestMainWindowMindMap::click(QWidget *widget)
-{
-    QVERIFY(widget && widget->isVisible());
-    const QPoint centre = widget->rect().center();
-    QCursor::setPos(widget->mapToGlobal(centre));
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
-}
-
-void TestMainWindowMindMap::pressOnBoard(const QPointF &scenePoint)
-{
-    GraphicsView *view = m_window->boardView();
-    const QPoint at = view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
-    QWindow *surface = m_window->windowHandle();
-    QCursor::setPos(m_window->mapToGlobal(at));
-    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 BMindMap *TestMainWindowMindMap::addNode(const QString &mapId, const QString &title,
@@ -99,24 +72,24 @@ void TestMainWindowMindMap::selectionMenuSelectsAndEditsTheMap()
     BMindMap *child = addNode(QStringLiteral("map"), QStringLiteral("Child"), QPointF(600, 200));
     addNode(QStringLiteral("other"), QStringLiteral("Elsewhere"), QPointF(300, 450));
 
-    pressOnBoard(QPointF(365, 235));
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(365, 235));
     Selection *frame = controller->selection();
     QTRY_COMPARE(frame->selectedObjects(), BObjectList{root});
     SelectionMenu *menu = controller->selectionMenu();
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
-    click(menu->button(QStringLiteral("buttonSelectMindMap")));
+    MainWindowRig::click(menu->button(QStringLiteral("buttonSelectMindMap")));
     QTRY_COMPARE(frame->selectedObjects(), (BObjectList{root, child}));
 
     QTRY_VERIFY(menu->isVisible());
-    click(menu->button(QStringLiteral("buttonEditMindMap")));
+    MainWindowRig::click(menu->button(QStringLiteral("buttonEditMindMap")));
     auto *editor = m_window->findChild<MindMapConfig *>();
     QVERIFY(editor);
     QTRY_VERIFY(editor->isVisible());
     QCOMPARE(editor->tableWidget()->rowCount(), 2);
     QCOMPARE(editor->tableWidget()->item(1, 1)->text(), QStringLiteral("Child"));
     QCOMPARE(editor->editTitle()->text(), QStringLiteral("Root"));
-    click(editor->buttonOk());
+    MainWindowRig::click(editor->buttonOk());
     QTRY_VERIFY(!editor->isVisible());
 }
 

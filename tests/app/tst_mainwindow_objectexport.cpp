@@ -8,6 +8,7 @@
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
@@ -59,37 +60,19 @@ private slots:
     void exportFromTheEditMenuWritesThePicture();
 
 private:
-    void click(QWidget *widget);
-
     std::unique_ptr<MainWindow> m_window;
 };
 
 void TestMainWindowObjectExport::init()
 {
-    Settings *settings = Settings::instance();
-    settings->classicMode = false;
-    settings->modernMenuPos = MP_BOTTOM;
-    settings->uiScale = 1.0;
-    settings->scaleChangeFactor = 1.0;
-    QVERIFY(QDir().mkpath(settings->savePath()));
-    m_window = std::make_unique<MainWindow>();
-    m_window->showNormal();
-    m_window->resize(1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(m_window->height(), 800);
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(QDir().mkpath(Settings::instance()->savePath()));
+    QVERIFY(MainWindowRig::open(m_window));
 }
 
 void TestMainWindowObjectExport::cleanup()
 {
     m_window.reset();
-}
-
-void TestMainWindowObjectExport::click(QWidget *widget)
-{
-    QVERIFY(widget && widget->isVisible());
-    const QPoint centre = widget->rect().center();
-    QCursor::setPos(widget->mapToGlobal(centre));
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 void TestMainWindowObjectExport::exportFromTheEditMenuWritesThePicture()
@@ -100,7 +83,7 @@ void TestMainWindowObjectExport::exportFromTheEditMenuWritesThePicture()
         if (button->captionText() == QStringLiteral("Select"))
             select = button;
     }
-    click(select);
+    MainWindowRig::click(select);
     QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SELECTION);
 
     ViewController *controller = ViewController::getInstance();
@@ -125,7 +108,7 @@ void TestMainWindowObjectExport::exportFromTheEditMenuWritesThePicture()
     SelectionMenu *menu = controller->selectionMenu();
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
-    click(menu->button(QStringLiteral("buttonMore")));
+    MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
     EditMenu *edit = menu->editMenu();
     QTRY_VERIFY(edit->isVisible());
     EditMenuEntry *exportEntry = nullptr;
@@ -134,7 +117,7 @@ void TestMainWindowObjectExport::exportFromTheEditMenuWritesThePicture()
             exportEntry = entry;
     }
     answerSaveDialog(QStringLiteral("PNG (*.png)"), QStringLiteral("lesson-shape"));
-    click(exportEntry);
+    MainWindowRig::click(exportEntry);
 
     const QString written
             = QDir(Settings::instance()->savePath()).filePath(QStringLiteral("lesson-shape.png"));

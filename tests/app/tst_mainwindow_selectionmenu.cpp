@@ -8,6 +8,7 @@
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/base/toolselection.h"
@@ -34,36 +35,18 @@ private slots:
     void cutFromTheEditMenuIsOneUndoStep();
 
 private:
-    void click(QWidget *widget);
-
     std::unique_ptr<MainWindow> m_window;
 };
 
 void TestMainWindowSelectionMenu::init()
 {
-    Settings *settings = Settings::instance();
-    settings->classicMode = false;
-    settings->modernMenuPos = MP_BOTTOM;
-    settings->uiScale = 1.0;
-    settings->scaleChangeFactor = 1.0;
-    m_window = std::make_unique<MainWindow>();
-    m_window->showNormal();
-    m_window->resize(1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(m_window->height(), 800);
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
 }
 
 void TestMainWindowSelectionMenu::cleanup()
 {
     m_window.reset();
-}
-
-void TestMainWindowSelectionMenu::click(QWidget *widget)
-{
-    QVERIFY(widget && widget->isVisible());
-    const QPoint centre = widget->rect().center();
-    QCursor::setPos(widget->mapToGlobal(centre));
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 void TestMainWindowSelectionMenu::cutFromTheEditMenuIsOneUndoStep()
@@ -74,7 +57,7 @@ void TestMainWindowSelectionMenu::cutFromTheEditMenuIsOneUndoStep()
         if (button->captionText() == QStringLiteral("Select"))
             select = button;
     }
-    click(select);
+    MainWindowRig::click(select);
     QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SELECTION);
 
     ViewController *controller = ViewController::getInstance();
@@ -111,7 +94,7 @@ void TestMainWindowSelectionMenu::cutFromTheEditMenuIsOneUndoStep()
     QVERIFY(menu->x() >= frameInView.right() || menu->geometry().right() < frameInView.left());
     QVERIFY(view->rect().contains(menu->geometry()));
 
-    click(menu->button(QStringLiteral("buttonMore")));
+    MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
     EditMenu *edit = menu->editMenu();
     QTRY_VERIFY(edit->isVisible());
     EditMenuEntry *cut = nullptr;
@@ -119,7 +102,7 @@ void TestMainWindowSelectionMenu::cutFromTheEditMenuIsOneUndoStep()
         if (entry->caption() == QStringLiteral("Cut"))
             cut = entry;
     }
-    click(cut);
+    MainWindowRig::click(cut);
 
     QTRY_VERIFY(!page->objectById(id));
     QCOMPARE(stack->count(), steps + 1);

@@ -1,0 +1,66 @@
+#ifndef MAINWINDOWRIG_H
+#define MAINWINDOWRIG_H
+
+#include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "core/settings.h"
+#include "widgets/base/modernmenupos.h"
+
+#include <QCursor>
+#include <QPointF>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+
+// The real main window as the board's widget tests drive it: 1280 x 800 at scale 1 with the
+// bar at the bottom, and a person's clicks on its widgets and its board.
+namespace MainWindowRig {
+
+// The settings a window made next starts from: the touch or the classic interface.
+inline void prepareSettings(bool classic)
+{
+    Settings *settings = Settings::instance();
+    settings->classicMode = classic;
+    settings->modernMenuPos = MP_BOTTOM;
+    settings->uiScale = 1.0;
+    settings->scaleChangeFactor = 1.0;
+}
+
+// Makes and shows the window; false when it is not exposed at its size in time.
+inline bool open(std::unique_ptr<MainWindow> &window)
+{
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(1280, 800);
+    MainWindow *shown = window.get();
+    return QTest::qWaitForWindowExposed(shown)
+           && QTest::qWaitFor([shown]() { return shown->height() == 800; });
+}
+
+// A click on the middle of a visible widget, the pointer over it.
+inline void click(QWidget *widget)
+{
+    QVERIFY(widget && widget->isVisible());
+    const QPoint centre = widget->rect().center();
+    QCursor::setPos(widget->mapToGlobal(centre));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// A press and release at a point of the board's page, through the window as the pointer
+// gives it.
+inline void pressOnBoard(MainWindow *window, const QPointF &scenePoint,
+                         Qt::MouseButton button = Qt::LeftButton)
+{
+    GraphicsView *view = window->boardView();
+    const QPoint at = view->viewport()->mapTo(window, view->mapFromScene(scenePoint));
+    QWindow *surface = window->windowHandle();
+    QCursor::setPos(window->mapToGlobal(at));
+    QTest::mousePress(surface, button, Qt::NoModifier, at);
+    QTest::mouseRelease(surface, button, Qt::NoModifier, at);
+}
+
+} // namespace MainWindowRig
+
+#endif // MAINWINDOWRIG_H
