@@ -74,8 +74,12 @@ PageContentReader::PageContentReader(BDocument *document, std::shared_ptr<Opened
 
 BProperties PageContentReader::readAttributes(const QXmlStreamReader &reader)
 {
+    return recordOf(reader.attributes());
+}
+
+BProperties PageContentReader::recordOf(const QXmlStreamAttributes &attributes)
+{
     BProperties record;
-    const QXmlStreamAttributes attributes = reader.attributes();
     for (const QXmlStreamAttribute &attribute : attributes)
         record.insert(attribute.qualifiedName().toString(), attribute.value().toString());
     return record;

@@ -12,6 +12,7 @@ class BDocument;
 class BObject;
 class BPage;
 class OpenedPackage;
+class QXmlStreamAttributes;
 class QXmlStreamReader;
 
 // Builds a page's objects and actions from the page description of an opened document: each
@@ -27,6 +28,8 @@ public:
     void setInternalStorage(bool internal) { m_internalStorage = internal; }
 
     static BProperties readAttributes(const QXmlStreamReader &reader);
+    // The attributes as a record, by their qualified names.
+    static BProperties recordOf(const QXmlStreamAttributes &attributes);
     // The object of the reader's current "BObject" element, built on the page.
     void readObject(const QXmlStreamReader &reader, BPage *page);
     // Objects and actions of a page read on its own (see PageDescriptionScan::pageDocument).

@@ -69,7 +69,10 @@ private:
     QByteArray refuse(const QString &message);
     bool refuseSave(const QString &message);
     bool decryptPackage(const QString &password, QIODevice *device);
+    // Ids already taken, so that checking a page's id costs no walk over all pages.
+    QSet<QString> takenPageIds() const;
     BPage *addPage(const QXmlStreamAttributes &attributes, QSet<QString> *takenIds);
+    void readMetadata(const QXmlStreamAttributes &attributes);
     void readNotes(const QXmlStreamAttributes &attributes);
     // Reads the whole description at once: for inserted files and descriptions whose pages
     // cannot be read on their own.

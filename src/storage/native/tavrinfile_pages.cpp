@@ -146,20 +146,15 @@ void TavrinFile::parseContent(const QByteArray &content, bool clearDocument)
 
 void TavrinFile::parseScannedPages(const std::shared_ptr<PageDescriptionScan> &scan)
 {
-    for (const QXmlStreamAttributes &attributes : scan->metadata()) {
-        for (const QXmlStreamAttribute &attribute : attributes)
-            setMetadata(attribute.qualifiedName().toString(), attribute.value().toString());
-    }
+    for (const QXmlStreamAttributes &attributes : scan->metadata())
+        readMetadata(attributes);
     if (scan->internalStorage() >= 0)
         setInternalStorage(scan->internalStorage() != 0);
     auto reader = std::make_shared<PageContentReader>(document(), m_package,
                                                       externalReferencesAllowed());
     reader->setInternalStorage(isInternalStorage());
 
-    QSet<QString> takenIds;
-    const QList<BPage *> existing = document()->pages();
-    for (const BPage *known : existing)
-        takenIds.insert(known->id());
+    QSet<QString> takenIds = takenPageIds();
     const QPointer<BDocument> owner = document();
     BPage *page = nullptr;
     int pagesRead = 0;
@@ -196,11 +191,7 @@ void TavrinFile::parseWholeContent(const QByteArray &content, bool clearDocument
     BPage *page = nullptr;
     bool inPage = false;
     int pagesRead = 0;
-    // Ids already taken, so that checking a page's id costs no walk over all pages.
-    QSet<QString> takenIds;
-    const QList<BPage *> existing = document()->pages();
-    for (const BPage *known : existing)
-        takenIds.insert(known->id());
+    QSet<QString> takenIds = takenPageIds();
     // An inserted file's storage mode and metadata are its own, not the document's.
     PageContentReader objects(document(), m_package, externalReferencesAllowed());
     objects.setInternalStorage(clearDocument ? isInternalStorage() : true);
@@ -218,9 +209,7 @@ void TavrinFile::parseWholeContent(const QByteArray &content, bool clearDocument
         if (name == kMetadata) {
             if (!clearDocument)
                 continue;
-            const QXmlStreamAttributes attributes = reader.attributes();
-            for (const QXmlStreamAttribute &attribute : attributes)
-                setMetadata(attribute.qualifiedName().toString(), attribute.value().toString());
+            readMetadata(reader.attributes());
         } else if (name == kStorage) {
             const bool internalStorage = reader.attributes().value(kInternal).toInt() != 0;
             objects.setInternalStorage(internalStorage);
@@ -262,11 +251,24 @@ void TavrinFile::parseWholeContent(const QByteArray &content, bool clearDocument
         reportLoadProgress(pagesRead, m_pagesToRead);
 }
 
+QSet<QString> TavrinFile::takenPageIds() const
+{
+    QSet<QString> ids;
+    const QList<BPage *> existing = document()->pages();
+    for (const BPage *known : existing)
+        ids.insert(known->id());
+    return ids;
+}
+
+void TavrinFile::readMetadata(const QXmlStreamAttributes &attributes)
+{
+    for (const QXmlStreamAttribute &attribute : attributes)
+        setMetadata(attribute.qualifiedName().toString(), attribute.value().toString());
+}
+
 BPage *TavrinFile::addPage(const QXmlStreamAttributes &attributes, QSet<QString> *takenIds)
 {
-    BProperties record;
-    for (const QXmlStreamAttribute &attribute : attributes)
-        record.insert(attribute.qualifiedName().toString(), attribute.value().toString());
+    BProperties record = PageContentReader::recordOf(attributes);
     BDocument *target = document();
     // An inserted page keeps its id only when the document has no page of that id yet.
     QString id = record.value(kPageId);
