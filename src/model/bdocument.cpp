@@ -457,8 +457,6 @@ void BDocument::buildSomePendingPages()
             page->buildPendingContent();
         }
         // Built here or on an earlier need: its preview is drawn now that it has objects.
-        if (!m_pages.contains(page))
-            return;
         if (page->takePreviewOwed())
             requestPreviewsUpdate({page->id()});
     }
