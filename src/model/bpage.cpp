@@ -131,7 +131,6 @@ QString BPage::makePageId(int length, const std::function<bool(const QString &)>
 
 QString BPage::makeObjectId(int length) const
 {
-    buildPendingContent();
     return QString::fromLatin1(makeUniqueId(length, [this](const QByteArray &candidate) {
         return objectById(QString::fromLatin1(candidate), true) != nullptr;
     }));
