@@ -10,7 +10,7 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QApplication>
 #include <QDir>

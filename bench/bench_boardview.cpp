@@ -5,8 +5,8 @@
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "board/viewcontroller.h"
-#include "model/base/pagebackground.h"
-#include "model/base/toolselection.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 

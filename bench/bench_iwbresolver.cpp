@@ -5,8 +5,8 @@
 // external.
 #include "benchmain.h"
 #include "model/bdocument.h"
-#include "storage/iwb/iwbfile.h"
-#include "storage/iwb/iwbiriresolver.h"
+#include "formats/iwb/iwbfile.h"
+#include "formats/iwb/iwbiriresolver.h"
 
 namespace {
 constexpr int kPictures = 1000;

@@ -3,8 +3,8 @@
 // picture backgrounds.
 #include "benchmain.h"
 #include "core/settings.h"
-#include "model/base/pagebackground.h"
-#include "model/base/toolselection.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"

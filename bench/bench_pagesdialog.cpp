@@ -4,9 +4,9 @@
 #include "benchmain.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "widgets/pages/custompagewidget.h"
-#include "widgets/pages/pagecontainer.h"
-#include "widgets/pages/pagesdialog.h"
+#include "pages/custompagewidget.h"
+#include "pages/pagecontainer.h"
+#include "pages/pagesdialog.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

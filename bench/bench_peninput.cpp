@@ -4,11 +4,11 @@
 #include "benchinputs.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // segment operation of each move and the repaint that follows it.
 #include "benchinputs.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/boardviewaccess.h"
 #include "model/bpath.h"
 

@@ -7,7 +7,7 @@
 #include "model/bgroup.h"
 #include "model/bpath.h"
 #include "model/btext.h"
-#include "storage/svg/svgcodec.h"
+#include "formats/svg/svgcodec.h"
 
 #include <QFontMetrics>
 #include <QXmlStreamWriter>

@@ -2,7 +2,7 @@
 // and a point list of 100,000 points (goal: under 100 ms). Each run reports the path's
 // element count or the number of points read.
 #include "benchmain.h"
-#include "storage/svg/svgpathdata.h"
+#include "formats/svg/svgpathdata.h"
 
 #include <QPainterPath>
 #include <QVector>

@@ -4,7 +4,7 @@
 #include "fuzzsupport.h"
 
 #include "model/bdocument.h"
-#include "storage/iwb/iwbfile.h"
+#include "formats/iwb/iwbfile.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

@@ -5,8 +5,8 @@
 
 #include "base/datastreamcodec.h"
 #include "base/pathgeometry.h"
-#include "model/base/pagebackground.h"
-#include "model/base/recordcodec.h"
+#include "records/pagebackground.h"
+#include "records/recordcodec.h"
 
 #include <QImage>
 #include <QPainter>

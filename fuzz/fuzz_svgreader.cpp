@@ -5,9 +5,9 @@
 
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "storage/formats/bobjectaction.h"
-#include "storage/svg/applytextstyles.h"
-#include "storage/svg/svgcodec.h"
+#include "storage/documents/bobjectaction.h"
+#include "formats/svg/applytextstyles.h"
+#include "formats/svg/svgcodec.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -2,12 +2,12 @@
 // and without a password, their page descriptions and packages, and the stream bytes of
 // every kind of record field. Usage: tavrin_fuzz_seeds <folder>
 #include "common/testenvironment.h"
-#include "model/base/pagebackground.h"
-#include "model/base/recordcodec.h"
+#include "records/pagebackground.h"
+#include "records/recordcodec.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "objects/bscratchcard.h"
-#include "storage/formats/documentfixture.h"
+#include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "autosaver.h"
 
 #include "core/settings.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "widgets/base/customwidget.h"
 
 #include <QCoreApplication>

@@ -10,10 +10,10 @@
 #include "core/startupdialog.h"
 #include "firstexposewatcher.h"
 #include "mainwindow.h"
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 #include "platform/terminationsignalwatcher.h"
-#include "storage/formats/bdocumentmanager.h"
-#include "storage/iwb/iwbfile.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "formats/iwb/iwbfile.h"
 #include "storage/zip/zipwrapper.h"
 
 #include <QApplication>

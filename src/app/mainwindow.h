@@ -2,8 +2,8 @@
 #define MAINWINDOW_H
 
 #include "core/commandlineactions.h"
-#include "model/base/bproperties.h"
-#include "model/base/toolselection.h"
+#include "records/bproperties.h"
+#include "records/toolselection.h"
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>

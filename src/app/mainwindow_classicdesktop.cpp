@@ -2,8 +2,8 @@
 #include "mainwindow.h"
 
 #include "board/graphicsview.h"
-#include "resources/ui/resourcebankdialog.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "resourcebank/resourcebankdialog.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/desktopclassicmenu.h"
 #include "ui/touch/modernmenu.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/notification.h"
 #include "core/settings.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubform.h"
 #include "ui_mainwindow.h"
 

@@ -2,7 +2,7 @@
 #include "mainwindow.h"
 
 #include "board/graphicsview.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "ui/touch/desktopmodernmenu.h"
 
 void MainWindow::showTouchDesktopMenu()

@@ -2,12 +2,12 @@
 
 #include "board/graphicsview.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
-#include "storage/formats/bdocumentmanager.h"
-#include "storage/formats/savefiledialog.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/savefiledialog.h"
 #include "ui/touch/messagehubform.h"
 #include "widgets/dialogs/saveimagedialog.h"
 

@@ -4,12 +4,12 @@
 
 #include "board/graphicsview.h"
 #include "model/bdocument.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/floatingmenu.h"
 #include "ui/classic/fullscreenwidget.h"
 #include "ui/touch/modernmenu.h"
 #include "ui_mainwindow.h"
-#include "widgets/pages/pagesdialog.h"
+#include "pages/pagesdialog.h"
 
 void MainWindow::showFullscreenMode()
 {

@@ -1,6 +1,6 @@
 #include "mainwindow.h"
 
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubform.h"
 
 #include <QDebug>

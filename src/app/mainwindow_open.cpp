@@ -6,7 +6,7 @@
 #include "core/notification.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "widgets/dialogs/fileloadprogress.h"

@@ -4,8 +4,8 @@
 #include "core/notification.h"
 #include "core/settings.h"
 #include "platform/platformdisk.h"
-#include "storage/formats/bdocumentmanager.h"
-#include "storage/formats/savefiledialog.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/savefiledialog.h"
 #include "ui/touch/messagehubform.h"
 
 #include <QDebug>

@@ -9,7 +9,7 @@
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubform.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "bobjectpropertymanager.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bobject.h"
 #include "viewcontroller.h"
 

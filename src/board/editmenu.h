@@ -1,7 +1,7 @@
 #ifndef EDITMENU_H
 #define EDITMENU_H
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QList>
 #include <QWidget>

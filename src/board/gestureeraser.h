@@ -2,7 +2,7 @@
 #define GESTUREERASER_H
 
 #include "gestures.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 // The palm eraser: three resting fingers switch to the line eraser, and lifting the hand
 // puts the previous tool and its parameters back.

@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "gestureeraser.h"
 #include "gestureswipe.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "viewcontroller.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "graphicsview.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "selection.h"

@@ -1,7 +1,7 @@
 #ifndef GRAPHICSVIEW_H
 #define GRAPHICSVIEW_H
 
-#include "model/base/pagebackground.h"
+#include "records/pagebackground.h"
 
 #include <QGraphicsView>
 #include <QHash>

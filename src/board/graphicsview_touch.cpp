@@ -2,7 +2,7 @@
 
 #include "core/logger.h"
 #include "gesturehandler.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bobject.h"
 #include "selection.h"
 #include "viewcontroller.h"

@@ -1,6 +1,6 @@
 #include "multiclick.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/shapeoutlines.h"
 
 #include <QApplication>

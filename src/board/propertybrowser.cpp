@@ -1,7 +1,7 @@
 #include "propertybrowser.h"
 
 #include "model/bdocument.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "viewcontroller.h"
 #include "widgets/dialogs/customdialogheader.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/linkopener.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bgroup.h"
 #include "model/bpage.h"
 #include "objects/bsmartanimation.h"

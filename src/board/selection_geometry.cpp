@@ -1,7 +1,7 @@
 #include "selection.h"
 
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "selectionmenu.h"
 
 #include <QDebug>

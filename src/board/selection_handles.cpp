@@ -2,7 +2,7 @@
 
 #include "classiccontextmenu.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
 #include "objects/dropshandlingitem.h"

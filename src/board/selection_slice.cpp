@@ -1,6 +1,6 @@
 #include "selection.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "presentation/imageslicer.h"
 #include "selectionmenu.h"
 

@@ -1,7 +1,7 @@
 #include "selection.h"
 
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "selectionmenu.h"

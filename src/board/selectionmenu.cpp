@@ -1,7 +1,7 @@
 #include "selectionmenu.h"
 
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "selection.h"
 #include "widgets/palettes/moderndialogcolor.h"
 #include "widgets/palettes/moderndialogfillcolor.h"

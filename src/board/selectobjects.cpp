@@ -1,6 +1,6 @@
 #include "selectobjects.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bpage.h"
 #include "viewcontroller.h"
 

@@ -2,8 +2,8 @@
 #define SELECTOBJECTS_H
 
 #include "model/bobject.h"
-#include "storage/formats/bobjectaction.h"
-#include "storage/formats/bpageaction.h"
+#include "storage/documents/bobjectaction.h"
+#include "storage/documents/bpageaction.h"
 
 #include <QObject>
 

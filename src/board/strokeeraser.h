@@ -1,7 +1,7 @@
 #ifndef STROKEERASER_H
 #define STROKEERASER_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 
 #include <QPainterPath>
 #include <QPointF>

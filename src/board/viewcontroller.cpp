@@ -3,7 +3,7 @@
 #include "boardwindowfactory.h"
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
@@ -18,7 +18,7 @@
 #include "presentation/shade.h"
 #include "presentation/shadeonpage.h"
 #include "selection.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "strokeeraser.h"
 
 #include <QDebug>

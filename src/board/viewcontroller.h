@@ -1,8 +1,8 @@
 #ifndef VIEWCONTROLLER_H
 #define VIEWCONTROLLER_H
 
-#include "model/base/bproperties.h"
-#include "model/base/toolselection.h"
+#include "records/bproperties.h"
+#include "records/toolselection.h"
 #include "model/boardviewaccess.h"
 #include "objects/bsmartanimation.h"
 #include "objects/chartdata.h"

@@ -1,6 +1,6 @@
 #include "viewcontroller.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
@@ -9,7 +9,7 @@
 #include "objects/replaywidget.h"
 #include "objects/smartanimationsettingsform.h"
 #include "selection.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QDebug>
 #include <QGraphicsItem>

@@ -2,8 +2,8 @@
 
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "model/base/pagebackground.h"
-#include "model/base/toolselection.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -11,7 +11,7 @@
 #include "objects/chart.h"
 #include "objects/chartconfig.h"
 #include "selection.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
 #include <QDebug>

@@ -2,8 +2,8 @@
 
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "model/base/pagebackground.h"
-#include "model/base/toolselection.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
@@ -13,7 +13,7 @@
 #include "objects/mindmap.h"
 #include "objects/mindmapmanager.h"
 #include "selection.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QDebug>
 #include <QMap>

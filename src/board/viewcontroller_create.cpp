@@ -2,7 +2,7 @@
 
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bcomplexshape.h"
 #include "model/bdocument.h"
 #include "model/bfillimage.h"
@@ -11,7 +11,7 @@
 #include "model/btext.h"
 #include "objects/bscratchcard.h"
 #include "selection.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -2,7 +2,7 @@
 
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"

@@ -1,7 +1,7 @@
 #include "viewcontroller.h"
 
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"

@@ -3,7 +3,7 @@
 #include "base/pathgeometry.h"
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bobjectlistundo.h"
@@ -17,7 +17,7 @@
 #include "resources/remoteresourcemanager.h"
 #include "resources/resourcecontroller.h"
 #include "selection.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "strokeeraser.h"
 
 #include <QApplication>

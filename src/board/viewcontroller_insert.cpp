@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "graphicsview.h"
 #include "media/bmultimedia.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -12,7 +12,7 @@
 #include "model/foreignhtml.h"
 #include "resources/remoteresourcemanager.h"
 #include "selection.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "widgets/dialogs/progressbarwidget.h"
 
 #include <QCursor>

@@ -4,13 +4,13 @@
 #include "core/settings.h"
 #include "graphicsview.h"
 #include "media/bmultimedia.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "selection.h"
-#include "storage/formats/bdocumentmanager.h"
-#include "widgets/hyperlink/edithyperlink.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "hyperlinkeditor/edithyperlink.h"
 
 #include <QDebug>
 #include <QFileInfo>

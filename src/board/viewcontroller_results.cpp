@@ -19,7 +19,7 @@
 #include "presentation/mandalasettingswidget.h"
 #include "recognition/handwriting/handrecognitiontext.h"
 #include "selection.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpath.h"

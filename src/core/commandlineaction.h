@@ -1,7 +1,7 @@
 #ifndef COMMANDLINEACTION_H
 #define COMMANDLINEACTION_H
 
-#include "model/base/pagebackground.h"
+#include "records/pagebackground.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,6 +1,6 @@
 #include "commandlineactions.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "settings.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ruler.h"
 
 #include "disciplinecontrolicon.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

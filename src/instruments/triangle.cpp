@@ -2,7 +2,7 @@
 
 #include "disciplinecontrolicon.h"
 #include "instrumentpicture.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

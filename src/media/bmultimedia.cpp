@@ -1,7 +1,7 @@
 #include "bmultimedia.h"
 
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/objectkindregistry.h"
 #include "stopvlc.h"
 

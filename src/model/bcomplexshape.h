@@ -2,7 +2,7 @@
 #define BCOMPLEXSHAPE_H
 
 #include "bgroup.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QLineF>
 #include <QList>

@@ -5,7 +5,7 @@
 #include "bpageundo.h"
 #include "core/settings.h"
 #include "mediapathpolicy.h"
-#include "model/base/pagebackground.h"
+#include "records/pagebackground.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #ifndef BDOCUMENT_H
 #define BDOCUMENT_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 
 #include <QHash>
 #include <QList>

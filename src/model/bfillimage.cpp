@@ -1,6 +1,6 @@
 #include "bfillimage.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QDebug>
 #include <QGraphicsView>

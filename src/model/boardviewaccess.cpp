@@ -1,7 +1,7 @@
 #include "boardviewaccess.h"
 
 #include "bobject.h"
-#include "model/base/pagebackground.h"
+#include "records/pagebackground.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
 #ifndef BOARDVIEWACCESS_H
 #define BOARDVIEWACCESS_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 
 #include <QPoint>
 #include <QPointF>

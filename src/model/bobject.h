@@ -1,8 +1,8 @@
 #ifndef BOBJECT_H
 #define BOBJECT_H
 
-#include "model/base/bproperties.h"
-#include "model/base/toolselection.h"
+#include "records/bproperties.h"
+#include "records/toolselection.h"
 
 #include <QBrush>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "bobject.h"
 
 #include "boardviewaccess.h"
-#include "model/base/recordcodec.h"
+#include "records/recordcodec.h"
 #include "smartanimationinterface.h"
 
 #include <QDateTime>

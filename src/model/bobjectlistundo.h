@@ -1,7 +1,7 @@
 #ifndef BOBJECTLISTUNDO_H
 #define BOBJECTLISTUNDO_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 
 #include <QPointer>
 #include <QString>

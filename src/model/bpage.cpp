@@ -5,7 +5,7 @@
 #include "bpath.h"
 #include "btext.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "objectgroup.h"
 #include "objectkindregistry.h"
 #include "pageshade.h"

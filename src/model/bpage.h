@@ -3,8 +3,8 @@
 
 #include "bobject.h"
 #include "eventcontrol.h"
-#include "model/base/bproperties.h"
-#include "model/base/pagebackground.h"
+#include "records/bproperties.h"
+#include "records/pagebackground.h"
 
 #include <QGraphicsScene>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "bpage.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "objectgroup.h"
 #include "objectkindregistry.h"
 

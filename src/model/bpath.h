@@ -2,7 +2,7 @@
 #define BPATH_H
 
 #include "bobject.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "texturestamp.h"
 
 #include <QGraphicsItem>

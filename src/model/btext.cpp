@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "htmlparser.h"
 #include "mediapathpolicy.h"
-#include "model/base/recordcodec.h"
+#include "records/recordcodec.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>

@@ -1,7 +1,7 @@
 #ifndef INSTRUMENTACTION_H
 #define INSTRUMENTACTION_H
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "positionaction.h"
 
 // Page actions that show or hide a teaching instrument. They only ask: the tool state's

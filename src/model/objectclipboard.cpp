@@ -4,7 +4,7 @@
 #include "bpage.h"
 #include "btext.h"
 #include "foreignhtml.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "smartanimationinterface.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #ifndef OBJECTGROUP_H
 #define OBJECTGROUP_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 
 #include <QList>
 #include <QMap>

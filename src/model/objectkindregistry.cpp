@@ -6,7 +6,7 @@
 #include "bimage.h"
 #include "bpath.h"
 #include "btext.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 namespace {
 // The stroke and shape types that are built as paths.

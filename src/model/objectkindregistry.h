@@ -1,7 +1,7 @@
 #ifndef OBJECTKINDREGISTRY_H
 #define OBJECTKINDREGISTRY_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #ifndef SMARTANIMATIONINTERFACE_H
 #define SMARTANIMATIONINTERFACE_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 
 #include <QTransform>
 

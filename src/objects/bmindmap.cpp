@@ -1,6 +1,6 @@
 #include "bmindmap.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/objectkindregistry.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "bobjectanimation.h"
 
 #include "bpropertyanimation.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bobjectlistundo.h"

@@ -1,7 +1,7 @@
 #ifndef BOBJECTANIMATION_H
 #define BOBJECTANIMATION_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 
 #include <QObject>
 #include <QPointer>

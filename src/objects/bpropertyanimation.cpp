@@ -1,8 +1,8 @@
 #include "bpropertyanimation.h"
 
 #include "base/datastreamcodec.h"
-#include "model/base/recordcodec.h"
-#include "model/base/toolselection.h"
+#include "records/recordcodec.h"
+#include "records/toolselection.h"
 #include "model/boardviewaccess.h"
 #include "model/bobject.h"
 #include "model/bpage.h"

@@ -3,7 +3,7 @@
 #include "base/datastreamcodec.h"
 #include "base/limitedimagereader.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bimage.h"
 #include "model/objectkindregistry.h"
 

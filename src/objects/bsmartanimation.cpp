@@ -1,6 +1,6 @@
 #include "bsmartanimation.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bobject.h"
 
 #include <QDebug>

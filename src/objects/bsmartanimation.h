@@ -1,7 +1,7 @@
 #ifndef BSMARTANIMATION_H
 #define BSMARTANIMATION_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 #include "model/smartanimationinterface.h"
 
 #include <QObject>

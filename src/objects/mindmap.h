@@ -1,7 +1,7 @@
 #ifndef MINDMAP_H
 #define MINDMAP_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 #include "model/bobject.h"
 
 #include <QList>

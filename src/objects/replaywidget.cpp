@@ -2,7 +2,7 @@
 
 #include "bobjectanimation.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QResizeEvent>
 

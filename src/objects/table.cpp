@@ -2,7 +2,7 @@
 
 #include "base/datastreamcodec.h"
 #include "base/keyvaluetext.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/objectkindregistry.h"
 #include "objecteditingaccess.h"
 #include "tableborder.h"

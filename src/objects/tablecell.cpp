@@ -1,7 +1,7 @@
 #include "tablecell.h"
 
 #include "base/datastreamcodec.h"
-#include "model/base/recordcodec.h"
+#include "records/recordcodec.h"
 #include "model/bgroup.h"
 #include "model/boardviewaccess.h"
 #include "model/bpage.h"

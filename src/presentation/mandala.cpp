@@ -1,7 +1,7 @@
 #include "mandala.h"
 
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>

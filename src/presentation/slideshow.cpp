@@ -1,8 +1,8 @@
 #include "slideshow.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QDebug>
 #include <QTimer>

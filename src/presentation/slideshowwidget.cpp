@@ -2,7 +2,7 @@
 
 #include "core/settings.h"
 #include "model/bdocument.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QDir>
 #include <QFile>

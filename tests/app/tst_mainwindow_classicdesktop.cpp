@@ -2,8 +2,8 @@
 #include "board/graphicsview.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "records/toolselection.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/desktopclassicmenu.h"
 

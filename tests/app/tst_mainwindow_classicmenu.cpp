@@ -8,13 +8,13 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "resources/ui/resourcebankdialog.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "resourcebank/resourcebankdialog.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
-#include "widgets/pages/pagesdialog.h"
+#include "pages/pagesdialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>

@@ -11,7 +11,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/classicmenubackgroungs.h"

@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/modernmenu.h"
 

@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "storage/formats/bdocumentmanager.h"
-#include "storage/formats/savefiledialog.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/savefiledialog.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 

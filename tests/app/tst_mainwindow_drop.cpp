@@ -6,7 +6,7 @@
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

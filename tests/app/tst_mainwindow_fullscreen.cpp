@@ -6,7 +6,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/desktopclassicmenu.h"
 #include "ui/classic/floatingmenu.h"

@@ -11,17 +11,17 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "widgets/base/modernmenupos.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customlineedit.h"
-#include "widgets/hyperlink/edithyperlink.h"
+#include "hyperlinkeditor/edithyperlink.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

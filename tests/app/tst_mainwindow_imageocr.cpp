@@ -8,11 +8,11 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "ocr_speech/imageocrwidget.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
 #include "widgets/base/modernmenupos.h"
 

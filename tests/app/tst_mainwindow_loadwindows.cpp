@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "storage/formats/bdocumentmanager.h"
-#include "storage/formats/documentfixture.h"
-#include "storage/formats/savefiledialog.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/documentfixture.h"
+#include "storage/documents/savefiledialog.h"
 #include "widgets/dialogs/fileloadprogress.h"
 
 #include <QCheckBox>

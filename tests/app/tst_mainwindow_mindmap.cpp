@@ -9,7 +9,7 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "objects/bmindmap.h"
 #include "objects/mindmapconfig.h"
 #include "widgets/base/modernmenupos.h"

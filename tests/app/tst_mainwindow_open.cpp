@@ -3,9 +3,9 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
-#include "storage/formats/bdocumentmanager.h"
-#include "storage/formats/documentfixture.h"
-#include "storage/formats/savefiledialog.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/documentfixture.h"
+#include "storage/documents/savefiledialog.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 

@@ -3,7 +3,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "platform/terminationsignalwatcher.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "storage/zip/bzipwriter.h"
 #include "widgets/dialogs/fileloadprogress.h"
 

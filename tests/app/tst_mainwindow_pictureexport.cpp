@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "widgets/dialogs/saveimagedialog.h"
 
 #include <QComboBox>

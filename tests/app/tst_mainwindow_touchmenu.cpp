@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "settings_ui/sessiontoolsdialog.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogcolorline.h"
 #include "ui/touch/moderndialogpen.h"
@@ -17,9 +17,9 @@
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
-#include "widgets/pages/custompagewidget.h"
-#include "widgets/pages/pagenavigator.h"
-#include "widgets/pages/pagesdialog.h"
+#include "pages/custompagewidget.h"
+#include "pages/pagenavigator.h"
+#include "pages/pagesdialog.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
-#include "presentation/webview/webviewloader.h"
+#include "records/toolselection.h"
+#include "webview/webviewloader.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 

@@ -5,7 +5,7 @@
 #include "core/secretstore.h"
 #include "core/settings.h"
 #include "settings_ui/updatewidget.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "widgets/dialogs/customdialogheader.h"
 #include "widgets/dialogs/proxyauthdialog.h"
 

@@ -3,8 +3,8 @@
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
-#include "storage/formats/bdocumentmanager.h"
-#include "storage/formats/documentfixture.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/documentfixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 

@@ -8,7 +8,7 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"

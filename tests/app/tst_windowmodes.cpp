@@ -2,10 +2,10 @@
 #include "board/graphicsview.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "board/selection.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
@@ -15,7 +15,7 @@
 #include "objects/mindmapmanager.h"
 #include "objects/replaywidget.h"
 #include "objects/smartanimationsettingsform.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

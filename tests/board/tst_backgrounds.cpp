@@ -6,8 +6,8 @@
 #include "board/selectiontexteditor.h"
 #include "core/settings.h"
 #include "instruments/ruler.h"
-#include "model/base/pagebackground.h"
-#include "model/base/toolselection.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -16,7 +16,7 @@
 #include "model/btext.h"
 #include "objects/chart.h"
 #include "objects/chartconfig.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
 #include <QMenu>

@@ -4,13 +4,13 @@
 #include "board/graphicsview.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

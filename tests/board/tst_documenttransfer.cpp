@@ -2,12 +2,12 @@
 
 #include "board/graphicsview.h"
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

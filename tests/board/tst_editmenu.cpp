@@ -2,7 +2,7 @@
 #include "board/editmenuentry.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "ocr_speech/texttospeech.h"
 
 #include <QSignalSpy>

@@ -7,7 +7,7 @@
 #include "board/viewcontroller.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bpage.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "board/selection.h"
 #include "board/viewcontroller.h"
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bpage.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 #include "board/viewcontroller.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QFile>
 #include <QSignalSpy>

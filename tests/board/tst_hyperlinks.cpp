@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "media/bmultimedia.h"
 #include "widgets/controls/customlineedit.h"
-#include "widgets/hyperlink/edithyperlink.h"
+#include "hyperlinkeditor/edithyperlink.h"
 
 #include <QDataStream>
 #include <QDesktopServices>

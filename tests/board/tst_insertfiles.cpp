@@ -10,7 +10,7 @@
 #include "core/notificationwidget.h"
 #include "core/settings.h"
 #include "media/bmultimedia.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"

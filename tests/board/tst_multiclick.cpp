@@ -1,7 +1,7 @@
 #include "board/multiclick.h"
 
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>

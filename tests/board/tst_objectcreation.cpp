@@ -6,14 +6,14 @@
 #include "board/selection.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
 #include "objects/bscratchcard.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -5,13 +5,13 @@
 #include "board/selection.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "resources/remoteresourcemanager.h"
 #include "resources/resourcecontroller.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QApplication>
 #include <QGraphicsSceneDragDropEvent>

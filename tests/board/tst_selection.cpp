@@ -4,12 +4,12 @@
 #include "board/selectiontexteditor.h"
 #include "board/viewcontroller.h"
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QGraphicsItem>
 #include <QSignalSpy>

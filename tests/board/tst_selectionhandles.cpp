@@ -4,7 +4,7 @@
 #include "board/viewcontroller.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "objects/dropshandlingitem.h"

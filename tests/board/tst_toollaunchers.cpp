@@ -12,7 +12,7 @@
 #include "instruments/ruler.h"
 #include "instruments/triangle.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bcomplexshape.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"

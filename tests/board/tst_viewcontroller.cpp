@@ -3,11 +3,11 @@
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QGraphicsPathItem>
 #include <QSignalSpy>

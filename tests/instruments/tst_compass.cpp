@@ -2,7 +2,7 @@
 #include "instruments/compass.h"
 #include "instruments/disciplinecontrolicon.h"
 #include "instruments/instrumentpointer.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QSignalSpy>
 #include <QTransform>

@@ -1,7 +1,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "media/bmultimedia.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/objectkindregistry.h"
 
 #include <QDataStream>

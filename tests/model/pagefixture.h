@@ -2,7 +2,7 @@
 #define PAGEFIXTURE_H
 
 #include "common/logcapture.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/boardviewaccess.h"
 #include "model/bobject.h"
 #include "model/bpage.h"

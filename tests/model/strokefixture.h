@@ -1,7 +1,7 @@
 #ifndef STROKEFIXTURE_H
 #define STROKEFIXTURE_H
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bpath.h"
 
 #include <QGraphicsScene>

@@ -1,5 +1,5 @@
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bfillimage.h"
 
 #include <QGraphicsRectItem>

@@ -1,5 +1,5 @@
 #include "common/testenvironment.h"
-#include "model/base/recordcodec.h"
+#include "records/recordcodec.h"
 #include "model/bcomplexshape.h"
 #include "model/bemptyobject.h"
 #include "model/bgroup.h"

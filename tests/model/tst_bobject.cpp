@@ -1,7 +1,7 @@
 #include "common/testenvironment.h"
 #include "core/logger.h"
 #include "core/settings.h"
-#include "model/base/recordcodec.h"
+#include "records/recordcodec.h"
 #include "model/bobject.h"
 #include "model/smartanimationinterface.h"
 

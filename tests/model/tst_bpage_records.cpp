@@ -1,7 +1,7 @@
 #include "base/datastreamcodec.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/recordcodec.h"
+#include "records/recordcodec.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"

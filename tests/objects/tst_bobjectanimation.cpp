@@ -2,8 +2,8 @@
 
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "model/base/recordcodec.h"
-#include "model/base/toolselection.h"
+#include "records/recordcodec.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"

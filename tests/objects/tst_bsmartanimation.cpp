@@ -2,7 +2,7 @@
 
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bpath.h"
 
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
 #include "objects/mindmapmanager.h"
 
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bpath.h"
 #include "objects/mindmap.h"
 

@@ -1,7 +1,7 @@
 #include "objects/smartanimationsettingsform.h"
 
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bpath.h"
 #include "objects/bsmartanimation.h"
 

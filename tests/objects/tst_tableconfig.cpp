@@ -4,7 +4,7 @@
 
 #include "common/interfacescale.h"
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "objects/table.h"
 #include "widgets/controls/customspinbox.h"
 

@@ -1,7 +1,7 @@
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "presentation/mandala.h"
 
 #include <QGraphicsScene>

@@ -1,6 +1,6 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "pointer.h"
 #include "presentation/screenshot.h"
 #include "presentation/screenwidget.h"

@@ -1,10 +1,10 @@
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "presentation/slideshow.h"
 #include "presentation/slideshowwidget.h"
-#include "storage/formats/bdocumentmanager.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "inkformflowchart.h"
 #include "inkformpiechart.h"
 #include "inkformrecognizer.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 namespace {
 QMap<int, Inkform::RecognizerFactory> &factories()

@@ -1,6 +1,6 @@
 #include "inkformpiechart.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "objects/chart.h"
 #include "objects/chartdata.h"
 

@@ -1,7 +1,7 @@
 #include "inkformrecognizer.h"
 
 #include "core/notification.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bpath.h"
 #include "recognition/handwriting/handrecognitiontext.h"
 

@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "inkform.h"
 #include "inkformrecognizer.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QGridLayout>
 #include <QSpacerItem>

@@ -1,6 +1,6 @@
 #include "documentsnapshot.h"
 
-#include "storage/formats/iopages.h"
+#include "storage/documents/iopages.h"
 #include "storage/zip/bzipwriter.h"
 #include "tavrinfile.h"
 

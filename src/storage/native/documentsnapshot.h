@@ -3,7 +3,7 @@
 
 #include "mediapacklist.h"
 #include "pagerecords.h"
-#include "storage/formats/preparedsave.h"
+#include "storage/documents/preparedsave.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "openedpackage.h"
 
-#include "storage/formats/documentmediafolder.h"
+#include "storage/documents/documentmediafolder.h"
 
 #include <QBuffer>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "pagecontentreader.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bobject.h"

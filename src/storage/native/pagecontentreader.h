@@ -1,7 +1,7 @@
 #ifndef PAGECONTENTREADER_H
 #define PAGECONTENTREADER_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #ifndef PAGERECORDS_H
 #define PAGERECORDS_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,10 +1,10 @@
 #ifndef TAVRINFILE_H
 #define TAVRINFILE_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 #include "model/bdocument.h"
 #include "pagerecords.h"
-#include "storage/formats/iopages.h"
+#include "storage/documents/iopages.h"
 
 #include <QByteArray>
 #include <QHash>

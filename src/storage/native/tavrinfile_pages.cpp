@@ -1,12 +1,12 @@
 #include "tavrinfile.h"
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "pagecontentreader.h"
 #include "pagedescriptionscan.h"
-#include "storage/formats/notesaccess.h"
+#include "storage/documents/notesaccess.h"
 #include "tavrinfile_savepage.h"
 
 #include <QDebug>

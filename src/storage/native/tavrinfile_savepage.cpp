@@ -1,7 +1,7 @@
 #include "tavrinfile_savepage.h"
 
 #include "mediapacklist.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"

@@ -1,10 +1,10 @@
 #ifndef TAVRINFILE_SAVEPAGE_H
 #define TAVRINFILE_SAVEPAGE_H
 
-#include "model/base/bproperties.h"
+#include "records/bproperties.h"
 #include "pagerecords.h"
-#include "storage/formats/bobjectaction.h"
-#include "storage/formats/bpageaction.h"
+#include "storage/documents/bobjectaction.h"
+#include "storage/documents/bpageaction.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "board/classicwidgetmenu.h"
 #include "board/viewcontroller.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "ocr_speech/texttospeech.h"
 #include "widgets/palettes/colorpaletewidget.h"
 #include "widgets/palettes/fillpaletewidget.h"

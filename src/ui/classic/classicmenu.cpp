@@ -3,8 +3,8 @@
 #include "core/settings.h"
 #include "instruments/onetouchtool.h"
 #include "model/bdocument.h"
-#include "resources/ui/resourcebankdialog.h"
-#include "widgets/pages/pagesdialog.h"
+#include "resourcebank/resourcebankdialog.h"
+#include "pages/pagesdialog.h"
 
 #include <QCursor>
 #include <QDebug>

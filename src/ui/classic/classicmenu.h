@@ -1,8 +1,8 @@
 #ifndef CLASSICMENU_H
 #define CLASSICMENU_H
 
-#include "model/base/bproperties.h"
-#include "model/base/toolselection.h"
+#include "records/bproperties.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "widgets/base/customwidget.h"
 

@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "customtoollistdialog.h"
 #include "externalapplication.h"
-#include "model/base/pagebackground.h"
+#include "records/pagebackground.h"
 
 #include <QColorDialog>
 #include <QDebug>

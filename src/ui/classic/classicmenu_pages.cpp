@@ -4,7 +4,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpageundo.h"
-#include "widgets/pages/pagesdialog.h"
+#include "pages/pagesdialog.h"
 
 #include <QDebug>
 #include <QUndoStack>

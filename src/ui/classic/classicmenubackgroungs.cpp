@@ -1,8 +1,8 @@
 #include "classicmenubackgroungs.h"
 
 #include "core/settings.h"
-#include "model/base/pagebackground.h"
-#include "model/base/toolselection.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 
 #include <QDir>
 #include <QGridLayout>

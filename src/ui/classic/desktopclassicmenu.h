@@ -1,7 +1,7 @@
 #ifndef DESKTOPCLASSICMENU_H
 #define DESKTOPCLASSICMENU_H
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "widgets/base/customwidget.h"
 

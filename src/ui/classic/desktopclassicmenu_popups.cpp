@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "externalapplication.h"
 #include "messagehublink.h"
-#include "model/base/pagebackground.h"
+#include "records/pagebackground.h"
 #include "moverwidget.h"
 #include "positionwidget.h"
 

@@ -1,7 +1,7 @@
 #ifndef FLOATINGMENU_H
 #define FLOATINGMENU_H
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "widgets/base/customwidget.h"
 
 #include <QColor>

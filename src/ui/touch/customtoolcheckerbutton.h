@@ -1,7 +1,7 @@
 #ifndef CUSTOMTOOLCHECKERBUTTON_H
 #define CUSTOMTOOLCHECKERBUTTON_H
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "widgets/base/customwidget.h"
 
 #include <QMap>

@@ -1,7 +1,7 @@
 #ifndef CUSTOMTOOLDIALOG_H
 #define CUSTOMTOOLDIALOG_H
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "widgets/base/customwidget.h"
 #include "widgets/base/modernmenupos.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/settings.h"
 #include "instruments/onetouchtool.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QCoreApplication>
 #include <QEasingCurve>

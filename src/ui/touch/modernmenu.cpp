@@ -7,9 +7,9 @@
 #include "modernmenunavigation.h"
 #include "modernmenupage.h"
 #include "modernmenutools.h"
-#include "resources/ui/resourcebankdialog.h"
+#include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
-#include "widgets/pages/pagesdialog.h"
+#include "pages/pagesdialog.h"
 
 #include <QDebug>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #ifndef MODERNMENUBUSSINES_H
 #define MODERNMENUBUSSINES_H
 
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "widgets/base/customwidget.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 #include "instruments/onetouchtool.h"
 #include "messagehubform.h"
 #include "moderndialoghome.h"
-#include "resources/ui/resourcebankdialog.h"
+#include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "widgets/controls/modernmenubutton.h"
 

@@ -7,8 +7,8 @@
 #include "settings_ui/menupositioncheckerwidget.h"
 #include "widgets/base/gridturn.h"
 #include "widgets/controls/modernmenubutton.h"
-#include "widgets/pages/pagenavigator.h"
-#include "widgets/pages/pagesdialog.h"
+#include "pages/pagenavigator.h"
+#include "pages/pagesdialog.h"
 
 #include <QGridLayout>
 

@@ -2,7 +2,7 @@
 
 #include "base/widgetscaling.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogcolorbox.h"

@@ -1,7 +1,7 @@
 #include "itemsetasbackgroundwidget.h"
 
 #include "customdialogheader.h"
-#include "model/base/pagebackground.h"
+#include "records/pagebackground.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/mediapathpolicy.h"
-#include "storage/formats/documentfixture.h"
+#include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipwriter.h"
 

@@ -3,8 +3,8 @@
 // shared corpus's smallest reproducers, read from beside the repository.
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "model/base/recordcodec.h"
-#include "storage/formats/documentfixture.h"
+#include "records/recordcodec.h"
+#include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipwriter.h"
 

@@ -1,7 +1,7 @@
 // An opened document builds its current page at once and the others later: when something
 // first needs them, or while the program is idle. Nothing of a page may be lost on the way,
 // whatever happens to the file or the document in between.
-#include "storage/formats/documentfixture.h"
+#include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "common/testenvironment.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
-#include "storage/formats/documentfixture.h"
+#include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "board/classicwidgetmenu.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "ocr_speech/texttospeech.h"
 #include "ui/classic/classicappmenu.h"
 #include "widgets/palettes/colorpaletewidget.h"

@@ -1,7 +1,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/pagebackground.h"
-#include "model/base/toolselection.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/classicmenubackgroungs.h"
 

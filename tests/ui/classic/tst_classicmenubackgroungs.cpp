@@ -1,8 +1,8 @@
 #include "common/interfacescale.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/pagebackground.h"
-#include "model/base/toolselection.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "ui/classic/classicmenubackgroungs.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "ui/classic/floatingmenu.h"
 #include "widgets/dialogs/customdialogheader.h"
 

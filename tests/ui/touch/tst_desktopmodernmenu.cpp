@@ -3,7 +3,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/onetouchtool.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 
 #include <QSignalSpy>
 

@@ -3,7 +3,7 @@
 
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "tooldialogrig.h"
 #include "ui/touch/customtoolcheckerbutton.h"
 #include "ui/touch/customtoolsizewidget.h"

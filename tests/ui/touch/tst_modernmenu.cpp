@@ -1,12 +1,12 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "model/base/toolselection.h"
+#include "records/toolselection.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "ui/touch/modernmenupage.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
-#include "widgets/pages/pagesdialog.h"
+#include "pages/pagesdialog.h"
 
 #include <QDir>
 #include <QSettings>

@@ -4,7 +4,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/onetouchtool.h"
-#include "resources/ui/resourcebankdialog.h"
+#include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "tooldialogrig.h"
 #include "ui/touch/messagehubentry.h"

@@ -7,8 +7,8 @@
 #include "menupanelrig.h"
 #include "presentation/splitscreensettings.h"
 #include "settings_ui/menupositioncheckerwidget.h"
-#include "widgets/pages/pagenavigator.h"
-#include "widgets/pages/pagesdialog.h"
+#include "pages/pagenavigator.h"
+#include "pages/pagesdialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>

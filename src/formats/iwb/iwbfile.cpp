@@ -1,0 +1,512 @@
+#include "iwbfile.h"
+
+#include "base/limitedimagereader.h"
+#include "iwbfile_savepage.h"
+#include "iwbiriresolver.h"
+#include "records/pagebackground.h"
+#include "model/bdocument.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "storage/documents/bobjectaction.h"
+#include "storage/documents/documentmediafolder.h"
+#include "storage/native/mediapacklist.h"
+#include "formats/svg/applytextstyles.h"
+#include "formats/svg/svgcodec.h"
+#include "storage/zip/zipfile.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+const QString kIwbNamespace = QStringLiteral("http://www.becta.org.uk/iwb");
+const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
+const QString kXlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
+const QString kContentEntry = QStringLiteral("content.xml");
+const QString kBackgroundEntry = QStringLiteral("background-image.png");
+const QString kBackgroundColorId = QStringLiteral("background-color");
+const QString kBackgroundImageId = QStringLiteral("background-image");
+const QString kIwbPrefix = QStringLiteral("iwb");
+const QString kStretched = QStringLiteral("stretched-to-fill");
+const QString kRepeated = QStringLiteral("repeated");
+const QString kByPosition = QStringLiteral("by-position");
+const QByteArray kXmlStart = QByteArrayLiteral("<?xml");
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+QString postureOf(PageBackground::BgType fillMode)
+{
+    switch (fillMode) {
+    case PageBackground::STRETCHED:
+        return kStretched;
+    case PageBackground::TILED:
+        return kRepeated;
+    case PageBackground::UNTRANSFORMED:
+    case PageBackground::CENTER:
+        return kByPosition;
+    default:
+        qDebug("Error, unhandled background fit type.");
+        return kByPosition;
+    }
+}
+
+// The picture covers the page unless the file says how else it is placed.
+PageBackground::BgType fillModeOf(const QString &posture)
+{
+    if (posture == kRepeated)
+        return PageBackground::TILED;
+    if (posture == kByPosition)
+        return PageBackground::CENTER;
+    return PageBackground::STRETCHED;
+}
+
+// False when empty, "0" or "false" in any case.
+bool flagValue(const QStringRef &value)
+{
+    return !value.isEmpty() && value != QLatin1String("0")
+           && value.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
+bool isSvgElement(const QXmlStreamReader &reader)
+{
+    const QStringRef prefix = reader.prefix();
+    return prefix.isEmpty() || prefix == QLatin1String("svg");
+}
+
+bool isBareContent(const QByteArray &head)
+{
+    return head.startsWith(kXmlStart) || head.startsWith(kUtf8Mark + kXmlStart);
+}
+
+void writeSize(QXmlStreamWriter &writer, int width, int height)
+{
+    writer.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+    writer.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+    writer.writeAttribute(QStringLiteral("width"), QString::number(width));
+    writer.writeAttribute(QStringLiteral("height"), QString::number(height));
+}
+
+void writeIwbElement(QXmlStreamWriter &writer, const QString &name,
+                     const QList<QPair<QString, QString>> &attributes)
+{
+    writer.writeEmptyElement(kIwbNamespace, name);
+    for (const auto &attribute : attributes)
+        writer.writeAttribute(attribute.first, attribute.second);
+}
+
+// A file name of the media folder made of the last part of a reference.
+QString safeFileName(const QString &name)
+{
+    QString safe;
+    for (const QChar c : name)
+        safe += c.isPrint() ? c : QLatin1Char('_');
+    if (safe == QLatin1String(".") || safe == QLatin1String(".."))
+        return QString();
+    return safe;
+}
+} // namespace
+
+// What the elements before the pages say about the first page's background.
+struct IwbFile::Background
+{
+    QColor color;
+    QString picture;
+    QString posture;
+};
+
+IwbFile::IwbFile(QObject *parent)
+    : IOPages(parent)
+    , m_zip(std::make_unique<ZipFile>())
+{
+}
+
+IwbFile::~IwbFile() = default;
+
+QByteArray IwbFile::refuse(const QString &message)
+{
+    qWarning().noquote() << "IwbFile:" << message;
+    releaseContent();
+    emit loadError(message);
+    return QByteArray();
+}
+
+void IwbFile::releaseContent()
+{
+    if (m_packageOpen)
+        m_zip->stopReading();
+    m_packageOpen = false;
+    m_extracted.clear();
+}
+
+// Saving.
+
+bool IwbFile::saveContent(const QString &password, QIODevice *device)
+{
+    Q_UNUSED(password)
+    BDocument *doc = document();
+    MediaPackList media;
+    // Keeps the content's own name from any media file.
+    media.addData(kContentEntry, QByteArray());
+
+    const QList<BPage *> pages = doc->pages();
+    BPage *first = pages.value(0);
+    BPage *current = doc->currentPage() ? doc->currentPage() : first;
+    const QRectF area = current ? current->sceneRect() : QRectF();
+    const int width = int(area.width());
+    const int height = int(area.height());
+
+    PageBackground background;
+    QByteArray backgroundPicture;
+    if (first) {
+        background = first->background();
+        if (!background.pixmap.isNull()) {
+            QBuffer buffer(&backgroundPicture);
+            buffer.open(QIODevice::WriteOnly);
+            if (!background.pixmap.toImage().save(&buffer, "PNG"))
+                backgroundPicture.clear();
+        }
+        if (!backgroundPicture.isEmpty())
+            media.addData(kBackgroundEntry, backgroundPicture);
+    }
+
+    QByteArray content;
+    QXmlStreamWriter writer(&content);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("iwb"));
+    writer.writeNamespace(kIwbNamespace, kIwbPrefix);
+    writer.writeNamespace(kSvgNamespace, QStringLiteral("svg"));
+    writer.writeNamespace(kXlinkNamespace, QStringLiteral("xlink"));
+    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+
+    writer.writeStartElement(kSvgNamespace, QStringLiteral("svg"));
+    writer.writeAttribute(QStringLiteral("width"), QString::number(width));
+    writer.writeAttribute(QStringLiteral("height"), QString::number(height));
+    writer.writeAttribute(QStringLiteral("viewBox"),
+                          QStringLiteral("0 0 %1 %2").arg(width).arg(height));
+    if (first) {
+        writer.writeEmptyElement(kSvgNamespace, QStringLiteral("rect"));
+        writer.writeAttribute(QStringLiteral("id"), kBackgroundColorId);
+        writer.writeAttribute(QStringLiteral("fill"), background.color.name(QColor::HexRgb));
+        writeSize(writer, width, height);
+        if (!backgroundPicture.isEmpty()) {
+            writer.writeEmptyElement(kSvgNamespace, QStringLiteral("image"));
+            writer.writeAttribute(QStringLiteral("id"), kBackgroundImageId);
+            writer.writeAttribute(kXlinkNamespace, QStringLiteral("href"), kBackgroundEntry);
+            writeSize(writer, width, height);
+        }
+    }
+    writer.writeStartElement(kSvgNamespace, QStringLiteral("pageset"));
+    IwbFile_SavePage savePage(&writer, &media, isInternalStorage());
+    forEachPage(savePage);
+    writer.writeEndElement(); // pageset
+    writer.writeEndElement(); // svg
+
+    if (first) {
+        writeIwbElement(writer, QStringLiteral("element"),
+                        {{QStringLiteral("ref"), kBackgroundColorId},
+                         {QStringLiteral("background"), QStringLiteral("true")}});
+    }
+    if (!backgroundPicture.isEmpty()) {
+        writeIwbElement(writer, QStringLiteral("element"),
+                        {{QStringLiteral("ref"), kBackgroundImageId},
+                         {QStringLiteral("background"), QStringLiteral("true")},
+                         {QStringLiteral("background-posture"), postureOf(background.fillMode)}});
+        writeIwbElement(writer, QStringLiteral("link"),
+                        {{QStringLiteral("ref"), kBackgroundImageId},
+                         {QStringLiteral("file"), QStringLiteral("internal")}});
+    }
+    const QStringList mediaIds = savePage.mediaObjectIds();
+    for (const QString &id : mediaIds) {
+        writeIwbElement(writer, QStringLiteral("link"),
+                        {{QStringLiteral("ref"), id},
+                         {QStringLiteral("file"), QStringLiteral("internal")}});
+    }
+    writer.writeEndElement(); // iwb
+    writer.writeEndDocument();
+
+    m_zip->startWriting(device);
+    bool written = true;
+    const QList<MediaPackList::Entry> entries = media.entries();
+    for (const MediaPackList::Entry &entry : entries) {
+        if (entry.name == kContentEntry && entry.sourcePath.isEmpty()) {
+            written = m_zip->addFile(entry.name, content);
+        } else if (!entry.sourcePath.isEmpty()) {
+            QFile file(entry.sourcePath);
+            if (!file.open(QIODevice::ReadOnly)) {
+                qWarning("IwbFile: Error trying to open %s", qUtf8Printable(entry.sourcePath));
+                continue;
+            }
+            written = m_zip->addFile(entry.name, &file);
+        } else {
+            written = m_zip->addFile(entry.name, entry.data);
+        }
+        if (!written) {
+            setSaveErrorText(
+                    tr("The file %1 could not be written into the document.").arg(entry.name));
+            break;
+        }
+    }
+    m_zip->stopWriting();
+    return written;
+}
+
+// Reading.
+
+QByteArray IwbFile::readContent(const QString &password, QIODevice *device)
+{
+    Q_UNUSED(password)
+    releaseContent();
+    const QString name = QFileInfo(fileName()).fileName();
+    if (isBareContent(device->peek(kUtf8Mark.size() + kXmlStart.size())))
+        return device->readAll();
+
+    if (!m_zip->startReading(device)) {
+        m_zip->stopReading();
+        return refuse(tr("%1 is not a whiteboard document or is damaged.").arg(name));
+    }
+    m_packageOpen = true;
+    const QByteArray content = m_zip->fileData(kContentEntry);
+    if (content.isEmpty())
+        return refuse(tr("%1 holds no lesson: its \"%2\" is missing or damaged.")
+                              .arg(name, kContentEntry));
+    return content;
+}
+
+QString IwbFile::checkContent(const QByteArray &content) const
+{
+    QXmlStreamReader reader(content);
+    int pages = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("page")
+            && isSvgElement(reader))
+            ++pages;
+    }
+    if (reader.hasError()) {
+        qWarning("IwbFile: %s", qUtf8Printable(reader.errorString()));
+        return tr("%1 cannot be opened: its content is damaged (line %2: %3).")
+                .arg(QFileInfo(fileName()).fileName())
+                .arg(reader.lineNumber())
+                .arg(reader.errorString());
+    }
+    // Nothing would be read; the document on the board must not be cleared for it.
+    if (pages == 0) {
+        qWarning("IwbFile: the content holds no page");
+        return tr("%1 holds no pages.").arg(QFileInfo(fileName()).fileName());
+    }
+    m_pagesToRead = pages;
+    return QString();
+}
+
+void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
+{
+    Q_UNUSED(clearDocument)
+    BDocument *doc = document();
+    const int firstNewPage = doc->pageCount();
+
+    QXmlStreamReader reader(content);
+    auto *resolver = new IwbIriResolver(&content, this);
+    SvgCodec codec(resolver);
+    codec.clearTextStyles();
+    const QStringList objectElements = SvgCodec::shapeElementNames() + SvgCodec::textElementNames();
+
+    BPage *page = nullptr;
+    BObject *current = nullptr;
+    QString textBuffer;
+    Background background;
+    int pagesRead = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.hasError()) {
+            qWarning("IwbFile: %s", qUtf8Printable(reader.errorString()));
+            break;
+        }
+        if (reader.isStartElement()) {
+            if (reader.prefix() == kIwbPrefix) {
+                readIwbElement(reader, doc->pages().mid(firstNewPage), background);
+                continue;
+            }
+            if (isSvgElement(reader)) {
+                const QString name = reader.name().toString();
+                // Nothing outside a page becomes an object: the background is the first page's.
+                if (!page && objectElements.contains(name)) {
+                    readBackgroundElement(reader, *resolver, background);
+                    continue;
+                }
+                if (name == QLatin1String("svg")) {
+                    readViewBox(reader);
+                } else if (name == QLatin1String("page")
+                           && !reportLoadProgress(pagesRead++, m_pagesToRead)) {
+                    break;
+                }
+            }
+        }
+        codec.readElement(&reader, doc, page, current, textBuffer);
+    }
+
+    const QList<BPage *> made = doc->pages().mid(firstNewPage);
+    if (!made.isEmpty())
+        applyBackground(background, made.first());
+    // Only what this file brought: texts already in the document keep their own styles.
+    ApplyTextStyles *styles = codec.textStylesAction();
+    for (BPage *madePage : made)
+        forEachPageObject(madePage, *styles);
+    if (!made.isEmpty())
+        doc->setCurrentPage(firstNewPage);
+}
+
+void IwbFile::readViewBox(QXmlStreamReader &reader)
+{
+    // SVG spells it "viewBox"; files from other programs also write "viewbox".
+    const QXmlStreamAttributes attributes = reader.attributes();
+    QString viewBox = attributes.value(QLatin1String("viewBox")).toString();
+    if (viewBox.isEmpty())
+        viewBox = attributes.value(QLatin1String("viewbox")).toString();
+    if (!viewBox.isEmpty())
+        setMetadata(QStringLiteral("viewBox"), viewBox.simplified());
+}
+
+void IwbFile::readBackgroundElement(QXmlStreamReader &reader, IwbIriResolver &resolver,
+                                    Background &background)
+{
+    const QString name = reader.name().toString();
+    const QXmlStreamAttributes attributes = reader.attributes();
+    const QString id = attributes.value(QLatin1String("id")).toString();
+    if (name == QLatin1String("rect") && id == kBackgroundColorId) {
+        const QColor color(attributes.value(QLatin1String("fill")).toString());
+        if (color.isValid())
+            background.color = color;
+    } else if (name == QLatin1String("image") && id == kBackgroundImageId) {
+        background.picture
+                = resolver.resolve(attributes.value(QLatin1String("xlink:href")).toString(), id);
+    } else {
+        qWarning("IwbFile: element %s outside any page skipped", qUtf8Printable(name));
+    }
+    reader.skipCurrentElement();
+}
+
+void IwbFile::readIwbElement(QXmlStreamReader &reader, const QList<BPage *> &pages,
+                             Background &background)
+{
+    const QStringRef name = reader.name();
+    const QXmlStreamAttributes attributes = reader.attributes();
+    if (name == QLatin1String("meta")) {
+        setMetadata(attributes.value(QLatin1String("name")).toString(),
+                    attributes.value(QLatin1String("content")).toString());
+        return;
+    }
+    if (name != QLatin1String("element"))
+        return;
+    const QString ref = attributes.value(QLatin1String("ref")).toString();
+    if (ref == kBackgroundImageId && attributes.hasAttribute(QLatin1String("background-posture")))
+        background.posture = attributes.value(QLatin1String("background-posture")).toString();
+    if (ref.isEmpty())
+        return;
+    BObject *object = nullptr;
+    for (BPage *page : pages) {
+        object = page->objectById(ref, true);
+        if (object)
+            break;
+    }
+    if (!object)
+        return;
+    auto has = [&attributes](const char *key) {
+        return attributes.hasAttribute(QLatin1String(key));
+    };
+    auto flag = [&attributes](const char *key) {
+        return flagValue(attributes.value(QLatin1String(key)));
+    };
+    if (has("locked"))
+        object->setLocked(flag("locked"));
+    if (has("replicate"))
+        object->setReplicate(flag("replicate"));
+    if (has("revealer"))
+        object->setRevealer(flag("revealer"));
+    if (has("editable")) {
+        if (auto *text = dynamic_cast<BText *>(object))
+            text->setEditable(flag("editable"));
+    }
+}
+
+void IwbFile::applyBackground(const Background &background, BPage *page)
+{
+    if (!background.color.isValid() && background.picture.isEmpty())
+        return;
+    PageBackground pageBackground = page->background();
+    if (background.color.isValid())
+        pageBackground.color = background.color;
+    if (!background.picture.isEmpty()) {
+        QImageReader reader(background.picture);
+        const QImage picture = LimitedImageReader::read(reader);
+        if (!picture.isNull()) {
+            pageBackground.pixmap = QPixmap::fromImage(picture);
+            pageBackground.pixmapPath = background.picture;
+            pageBackground.fillMode = fillModeOf(background.posture);
+        } else {
+            qWarning("IwbFile: background picture %s cannot be read",
+                     qUtf8Printable(background.picture));
+        }
+    }
+    page->setBackground(pageBackground);
+}
+
+QString IwbFile::extractEntry(const QString &reference)
+{
+    if (!m_packageOpen || reference.isEmpty())
+        return QString();
+    const auto known = m_extracted.constFind(reference);
+    if (known != m_extracted.constEnd())
+        return known.value();
+
+    QString path = reference;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    parts.removeAll(QStringLiteral("."));
+    if (parts.isEmpty())
+        return QString();
+    const QString baseName = safeFileName(parts.last());
+    if (baseName.isEmpty())
+        return QString();
+    // The entry as the reference names it when it stays inside the package, else by its name.
+    QStringList candidates;
+    if (!parts.contains(QStringLiteral("..")) && !path.startsWith(QLatin1Char('/'))
+        && !path.contains(QLatin1Char(':')))
+        candidates << parts.join(QLatin1Char('/'));
+    if (!candidates.contains(parts.last()))
+        candidates << parts.last();
+    for (const QString &entry : qAsConst(candidates)) {
+        const auto unpacked = m_extracted.constFind(QStringLiteral("entry:") + entry);
+        if (unpacked != m_extracted.constEnd()) {
+            m_extracted.insert(reference, unpacked.value());
+            return unpacked.value();
+        }
+    }
+
+    const QString folder = DocumentMediaFolder::folderOf(document());
+    if (folder.isEmpty())
+        return QString();
+    for (const QString &entry : qAsConst(candidates)) {
+        const QString target = DocumentMediaFolder::freePath(folder, baseName);
+        QFile file(target);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            qWarning("IwbFile: cannot write to %s", qUtf8Printable(target));
+            return QString();
+        }
+        const bool saved = m_zip->saveFileData(entry, &file);
+        file.close();
+        if (saved && file.error() == QFileDevice::NoError && file.size() > 0) {
+            m_extracted.insert(reference, target);
+            m_extracted.insert(QStringLiteral("entry:") + entry, target);
+            return target;
+        }
+        file.remove();
+    }
+    return QString();
+}

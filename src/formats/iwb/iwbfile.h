@@ -1,0 +1,65 @@
+#ifndef IWBFILE_H
+#define IWBFILE_H
+
+#include "storage/documents/iopages.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class BPage;
+class IwbIriResolver;
+class ZipFile;
+class QXmlStreamReader;
+
+// Documents in the interactive-whiteboard common file format (".iwb"): a zip package of
+// "content.xml", the first page's background picture and the media files of the pictures and
+// media objects. The content is SVG, one "svg:page" per page, with an IWB layer after it that
+// marks the background, carries object flags and says which references are package entries.
+//
+// Opening a file unpacks the entries its pictures name into the document's own media folder;
+// references to anything outside the package are not opened unless the user allowed them.
+class IwbFile : public IOPages
+{
+    Q_OBJECT
+public:
+    explicit IwbFile(QObject *parent = nullptr);
+    ~IwbFile() override;
+
+    QByteArray readContent(const QString &password, QIODevice *device) override;
+    bool saveContent(const QString &password, QIODevice *device) override;
+    void parseContent(const QByteArray &content, bool clearDocument) override;
+    QString checkContent(const QByteArray &content) const override;
+
+    // The file in the document's media folder that the package entry a reference names was
+    // unpacked to; empty when no entry of the opened package matches it. An entry is found by
+    // the reference as written or by its base name, and is unpacked under its base name only.
+    QString extractEntry(const QString &reference);
+    // Whether the content being parsed came from a package (a bare "content.xml" has none).
+    bool hasPackage() const { return m_packageOpen; }
+
+protected:
+    void releaseContent() override;
+
+private:
+    struct Background;
+    void readViewBox(QXmlStreamReader &reader);
+    void readBackgroundElement(QXmlStreamReader &reader, IwbIriResolver &resolver,
+                               Background &background);
+    void readIwbElement(QXmlStreamReader &reader, const QList<BPage *> &pages,
+                        Background &background);
+    void applyBackground(const Background &background, BPage *page);
+    QByteArray refuse(const QString &message);
+
+    std::unique_ptr<ZipFile> m_zip;
+    bool m_packageOpen = false;
+    // Reference → unpacked file, so that a file two pictures share is unpacked once.
+    QHash<QString, QString> m_extracted;
+    // The pages the checked content holds, for the progress of its parse.
+    mutable int m_pagesToRead = 0;
+};
+
+#endif // IWBFILE_H

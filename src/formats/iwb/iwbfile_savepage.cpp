@@ -1,0 +1,105 @@
+#include "iwbfile_savepage.h"
+
+#include "records/toolselection.h"
+#include "model/bimage.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "model/objectgroup.h"
+#include "storage/native/mediapacklist.h"
+#include "formats/svg/iriresolver.h"
+#include "formats/svg/svgcodec.h"
+
+#include <QDebug>
+#include <QUrl>
+#include <QXmlStreamWriter>
+
+namespace {
+const QString kForbiddenTags = QStringLiteral("path");
+constexpr int kItemGeometry = 1;
+
+// Audio and video may play from an address; such a source is no file to pack.
+bool isAddress(const QString &source)
+{
+    const QString scheme = QUrl(source).scheme();
+    return scheme.size() > 1 && scheme.compare(QLatin1String("file"), Qt::CaseInsensitive) != 0;
+}
+
+bool isPackable(const QString &source)
+{
+    return !source.isEmpty() && !isAddress(source);
+}
+
+// A picture's element names its package entry; the object keeps its own source path.
+class EntryNameResolver : public IriResolver
+{
+public:
+    EntryNameResolver(MediaPackList *media, bool internalStorage)
+        : m_media(media)
+        , m_internalStorage(internalStorage)
+    {
+    }
+    QString toIri(const QString &localPath, int objectType) override
+    {
+        Q_UNUSED(objectType)
+        if (!m_internalStorage || !isPackable(localPath))
+            return localPath;
+        return m_media->addFile(localPath);
+    }
+
+private:
+    MediaPackList *m_media;
+    bool m_internalStorage;
+};
+} // namespace
+
+IwbFile_SavePage::IwbFile_SavePage(QXmlStreamWriter *writer, MediaPackList *media,
+                                   bool internalStorage)
+    : m_writer(writer)
+    , m_media(media)
+    , m_internalStorage(internalStorage)
+{
+}
+
+void IwbFile_SavePage::apply(BPage *page)
+{
+    if (!page || !m_writer)
+        return;
+    m_writer->writeStartElement(QStringLiteral("http://www.w3.org/2000/svg"),
+                                QStringLiteral("page"));
+    m_writer->writeAttribute(QStringLiteral("id"), page->id());
+    SaveObjectAsIwbTag saveObject(this);
+    forEachTopLevelObject(page, saveObject);
+    m_writer->writeEndElement();
+}
+
+void IwbFile_SavePage::collectMedia(BObject *object)
+{
+    QList<BObject *> objects{object};
+    // Members are written inside their group's element and name their entries the same way.
+    if (ObjectGroup *members = ObjectGroup::of(object))
+        objects += members->allChildren();
+    for (BObject *candidate : qAsConst(objects)) {
+        const ToolSelection::Tools group = candidate->objectTypeGroup();
+        if (group != ToolSelection::T_IMAGE && group != ToolSelection::T_MULTIMEDIA)
+            continue;
+        auto *picture = dynamic_cast<BImage *>(candidate);
+        const QString source = picture ? picture->sourcePath() : QString();
+        if (!m_internalStorage || !isPackable(source))
+            continue;
+        m_media->addFile(source);
+        if (!m_mediaFiles.contains(source))
+            m_mediaFiles.append(source);
+        m_mediaObjectIds.append(candidate->objectId());
+    }
+}
+
+void IwbFile_SavePage::SaveObjectAsIwbTag::apply(BObject *object)
+{
+    if (!object)
+        return;
+    m_page->collectMedia(object);
+    SvgCodec codec(new EntryNameResolver(m_page->m_media, m_page->m_internalStorage));
+    if (!codec.writeObject(object, m_page->m_writer, kForbiddenTags, nullptr, QStringList(),
+                           kItemGeometry))
+        qWarning("Object id %s cant be saved in IWB format.", qPrintable(object->objectId()));
+}

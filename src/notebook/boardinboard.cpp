@@ -1,0 +1,390 @@
+#include "boardinboard.h"
+
+#include "boardinboardview.h"
+#include "core/settings.h"
+#include "records/pagebackground.h"
+#include "model/bpage.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QRegion>
+#include <QSaveFile>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace {
+const QString kPictures
+        = QStringLiteral(":/icons/icons/SessionTools/PresentationTools/BoardInBoard/");
+const QString kNotesEnding = QStringLiteral(".notes");
+const QString kNotesFilter = QStringLiteral("Notes (*.notes)");
+const QString kStampFormat = QStringLiteral("yyMMdd-hhmmss");
+// Design heights: the tool bar, the handle, and the handle's part that shows at rest.
+constexpr double kToolBarHeight = 52.0;
+constexpr double kHandleHeight = 77.0;
+constexpr double kHandleWidth = 62.0;
+constexpr double kRestingHandle = 30.0;
+constexpr double kPanelWidthShare = 0.9;
+constexpr double kPanelHeightShare = 0.8;
+const QColor kHandleColor(255, 255, 255, 5);
+} // namespace
+
+BoardInBoard::BoardInBoard(QWidget *parent)
+    : CustomWidget(parent)
+{
+    if (Settings::instance()->startWindowed && parent) {
+        parent->installEventFilter(this);
+        m_watchedParent = parent;
+    }
+
+    m_toolBar = new BoardInBoardEdge(this);
+    m_toolBar->setBackgroundImagePath(kPictures + QStringLiteral("boardEdge.png"));
+
+    m_handle = new CustomWidget(this);
+    m_handle->setBackgroundImagePath(kPictures + QStringLiteral("boardHolt.png"));
+    m_handle->setBackgroundColor(kHandleColor);
+    m_handle->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_animation = new QVariantAnimation(this);
+    m_page = std::make_unique<BPage>(QString());
+    m_view = new BoardInBoardView(m_page.get(), this);
+    m_view->viewport()->setCursor(Qt::CrossCursor);
+    m_view->setTransformationAnchor(QGraphicsView::NoAnchor);
+    m_view->setResizeAnchor(QGraphicsView::NoAnchor);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A sheet without edges: strokes may go anywhere.
+    m_view->setSceneRect(-2147483648.0, -2147483648.0, 4294967295.0, 4294967295.0);
+    PageBackground background;
+    background.pixmapPath = kPictures + QStringLiteral("boardBg.png");
+    background.pixmap = QPixmap(background.pixmapPath);
+    background.fillMode = PageBackground::STRETCHED_FORCED;
+    m_view->setPageBackground(background);
+
+    connect(m_animation, &QVariantAnimation::valueChanged, this, &BoardInBoard::animationUpdate);
+    connect(m_animation, &QVariantAnimation::finished, this, &BoardInBoard::animationFinished);
+    connect(m_toolBar, &BoardInBoardEdge::changedTool, this, &BoardInBoard::onChangedTool);
+    connect(m_toolBar, &BoardInBoardEdge::hideBoardInBoard, this, &BoardInBoard::hideBoardInBoard);
+    connect(m_toolBar, &BoardInBoardEdge::clearNotebook, this, &BoardInBoard::clearNotebook);
+    connect(m_toolBar, &BoardInBoardEdge::saveImage, this, &BoardInBoard::saveImage);
+    connect(m_toolBar, &BoardInBoardEdge::saveNotebook, this, &BoardInBoard::saveNotebook);
+    connect(m_toolBar, &BoardInBoardEdge::loadNotebook, this, &BoardInBoard::loadNotebook);
+    connect(m_toolBar, &CustomWidget::clicked, this, &BoardInBoard::mouseRelease);
+    connect(m_handle, &CustomWidget::clicked, this, &BoardInBoard::mouseRelease);
+    connect(Settings::instance(), &Settings::scaleUpdateRequest, this,
+            &BoardInBoard::restartBoardInBoard);
+    hide();
+}
+
+BoardInBoard::~BoardInBoard()
+{
+    // The objects go with the page; the view must not keep pointers to them meanwhile.
+    m_view->clearContent();
+    m_view->setScene(nullptr);
+    m_page.reset();
+}
+
+double BoardInBoard::scale() const
+{
+    return Settings::instance()->uiScale;
+}
+
+int BoardInBoard::restingY() const
+{
+    const double s = scale();
+    return int(-height() + kHandleHeight * s + kRestingHandle * s);
+}
+
+void BoardInBoard::layoutPanel()
+{
+    QWidget *parent = parentWidget();
+    if (!parent)
+        return;
+    const double s = scale();
+    const double parentWidth = parent->width();
+    const double parentHeight = parent->height();
+    const int w = int(kPanelWidthShare * parentWidth);
+    const int h = int(kPanelHeightShare * parentHeight);
+    setGeometry(int(0.05 * parentWidth), int((kToolBarHeight + kHandleHeight) * s - h), w, h);
+
+    m_toolBar->setGeometry(0, int(h - kHandleHeight * s - kToolBarHeight * s), w,
+                           int(kToolBarHeight * s));
+    m_toolBar->applyScale(s);
+    m_handle->setGeometry(int(0.5 * w - kHandleWidth / 2 * s), m_toolBar->geometry().bottom(),
+                          int(std::lround(kHandleWidth * s)), int(std::lround(kHandleHeight * s)));
+    m_view->setGeometry(0, 0, w, int(h - (kToolBarHeight + kHandleHeight) * s));
+    m_view->update();
+
+    // Beside the handle the board shows through.
+    setMask(QRegion(m_view->geometry()) + QRegion(m_toolBar->geometry())
+            + QRegion(m_handle->geometry()));
+}
+
+bool BoardInBoard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedParent && event->type() == QEvent::Resize)
+        layoutPanel();
+    return CustomWidget::eventFilter(watched, event);
+}
+
+// Showing and sliding.
+
+void BoardInBoard::showBoardInBoard()
+{
+    m_closed = false;
+    layoutPanel();
+    showWidget(false, true);
+    startAnimation();
+}
+
+void BoardInBoard::hideBoardInBoard()
+{
+    m_hiding = true;
+    m_closed = true;
+    startAnimation();
+}
+
+void BoardInBoard::startAnimation()
+{
+    if (m_animating)
+        return;
+    m_animating = true;
+    m_animation->setStartValue(y());
+    m_animation->setEndValue(restingY());
+    m_animation->setDuration(m_hiding ? int(std::abs(0.5 * y())) : height());
+    m_animation->start();
+}
+
+void BoardInBoard::animationUpdate(QVariant value)
+{
+    move(x(), value.toInt());
+}
+
+void BoardInBoard::animationFinished()
+{
+    m_animating = false;
+    if (m_hiding) {
+        m_hiding = false;
+        close();
+    }
+}
+
+void BoardInBoard::restartBoardInBoard()
+{
+    if (isVisible())
+        layoutPanel();
+}
+
+void BoardInBoard::setParentWindow(QWidget *parent)
+{
+    if (m_watchedParent) {
+        m_watchedParent->removeEventFilter(this);
+        m_watchedParent = nullptr;
+    }
+    setParent(parent);
+    if (Settings::instance()->startWindowed && parent) {
+        parent->installEventFilter(this);
+        m_watchedParent = parent;
+    }
+    if (Settings::instance()->desktopModeActive) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    } else {
+        setAttribute(Qt::WA_TranslucentBackground, false);
+    }
+    if (!m_closed) {
+        layoutPanel();
+        showWidget(false, true);
+        startAnimation();
+    }
+}
+
+// Dragging.
+
+void BoardInBoard::mousePressEvent(QMouseEvent *event)
+{
+    if (m_animating) {
+        CustomWidget::mousePressEvent(event);
+        return;
+    }
+    if (m_handle->geometry().contains(event->pos())
+        || m_toolBar->geometry().contains(event->pos())) {
+        m_dragging = true;
+        m_dragAnchor = event->globalPos();
+        event->accept();
+        return;
+    }
+    event->ignore();
+    QWidget::mousePressEvent(event);
+}
+
+void BoardInBoard::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_animating) {
+        m_dragging = false;
+        return;
+    }
+    if (!m_dragging) {
+        CustomWidget::mouseMoveEvent(event);
+        return;
+    }
+    const int newY = y() + (event->globalPos().y() - m_dragAnchor.y());
+    if (newY <= 0) {
+        m_dragAnchor = event->globalPos();
+        move(x(), newY);
+    } else {
+        move(x(), 0);
+    }
+}
+
+void BoardInBoard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_dragging) {
+        CustomWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_dragging = false;
+    slideBackIfAboveMiddle();
+}
+
+void BoardInBoard::mouseRelease()
+{
+    m_dragging = false;
+    slideBackIfAboveMiddle();
+}
+
+void BoardInBoard::slideBackIfAboveMiddle()
+{
+    QWidget *parent = parentWidget();
+    if (parent && y() + height() < parent->height() / 2.0)
+        startAnimation();
+}
+
+// Tools and content.
+
+void BoardInBoard::onChangedTool(BoardInBoardEdge::Tool tool)
+{
+    QWidget *surface = m_view->viewport();
+    surface->unsetCursor();
+    switch (tool) {
+    case BoardInBoardEdge::Roam:
+        surface->setCursor(Qt::OpenHandCursor);
+        break;
+    case BoardInBoardEdge::Text:
+        surface->setCursor(Qt::IBeamCursor);
+        break;
+    case BoardInBoardEdge::Eraser: {
+        const QPixmap rubber(kPictures + QStringLiteral("boardRubber.png"));
+        if (!rubber.isNull())
+            surface->setCursor(QCursor(rubber, rubber.width() / 2, rubber.height() / 2));
+        break;
+    }
+    case BoardInBoardEdge::Pen:
+        surface->setCursor(Qt::CrossCursor);
+        break;
+    default:
+        surface->setCursor(Qt::ArrowCursor);
+        break;
+    }
+    m_view->setTool(tool);
+}
+
+void BoardInBoard::clearNotebook()
+{
+    m_view->clearContent();
+}
+
+QString BoardInBoard::dialogFolder()
+{
+    if (m_folder.isEmpty())
+        m_folder = Settings::instance()->savePath();
+    return m_folder;
+}
+
+QString BoardInBoard::notesFileName(const QString &chosen)
+{
+    if (chosen.endsWith(kNotesEnding, Qt::CaseInsensitive))
+        return chosen;
+    return chosen + kNotesEnding;
+}
+
+void BoardInBoard::saveNotebook()
+{
+    const QString proposed
+            = QDir(dialogFolder()).filePath(QDateTime::currentDateTime().toString(kStampFormat));
+    const QString chosen
+            = QFileDialog::getSaveFileName(this, tr("Save as"), proposed, kNotesFilter);
+    if (chosen.isEmpty())
+        return;
+    saveNotebookTo(notesFileName(chosen));
+}
+
+bool BoardInBoard::saveNotebookTo(const QString &fileName)
+{
+    const QByteArray data = m_view->toNotesData();
+    // The previous file stays whole until the new one is completely on disk.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "Error, unable to open file for writting.";
+        return false;
+    }
+    if (file.write(data) != data.size() || !file.commit()) {
+        qDebug().noquote() << "Error, notes file not written:" << fileName << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void BoardInBoard::loadNotebook()
+{
+    const QString chosen
+            = QFileDialog::getOpenFileName(this, tr("Open"), dialogFolder(), kNotesFilter);
+    if (!chosen.isEmpty())
+        loadNotebookFrom(chosen);
+}
+
+bool BoardInBoard::loadNotebookFrom(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Error, unable to open file for reading.";
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    m_view->loadNotesData(data);
+    return true;
+}
+
+void BoardInBoard::saveImage()
+{
+    const QString chosen = QFileDialog::getSaveFileName(
+            this, tr("Save as"), QDateTime::currentDateTime().toString(kStampFormat),
+            Settings::saveImageFileFilter());
+    if (!chosen.isEmpty())
+        saveImageTo(chosen);
+}
+
+bool BoardInBoard::saveImageTo(const QString &fileName)
+{
+    const QPixmap picture = m_view->grab();
+    // The ending names the format; a name without one is written as PNG rather than failing.
+    QByteArray format = QFileInfo(fileName).suffix().toLatin1();
+    if (format.isEmpty())
+        format = QByteArrayLiteral("png");
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, format.constData())
+        || !file.commit()) {
+        qDebug().noquote() << "Error, notebook picture not written:" << fileName
+                           << file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,299 @@
+#include "splitviewcontroller.h"
+
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/strokeeraser.h"
+#include "model/bdocument.h"
+#include "model/bobjectlistundo.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/modernmenu.h"
+
+#include <QDebug>
+#include <QGraphicsPathItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QWidget>
+
+namespace {
+const QString kObjectType = QStringLiteral("objectType");
+const QString kLaserType = QStringLiteral("T_PEN_LASER");
+} // namespace
+
+SplitViewController::SplitViewController(QWidget *window)
+    : ViewControllerBase(window)
+    , m_tools(new ToolSelection(this))
+{
+    m_tools->setCurrentTool(ToolSelection::T_SELECTION);
+    connect(m_tools, &ToolSelection::clearPage, this, &SplitViewController::clearPage);
+    connect(m_tools, &ToolSelection::changeCursor, this, &ViewControllerBase::setViewCursor);
+}
+
+SplitViewController::~SplitViewController()
+{
+    if (_currentPage) {
+        _currentPage->removeEventFilterIfAny(this);
+        if (m_crossMarker && m_crossMarker->scene() == _currentPage)
+            _currentPage->removeGraphicsItem(m_crossMarker);
+        if (_selectRect && _selectRect->scene() == _currentPage)
+            _currentPage->removeGraphicsItem(_selectRect);
+    }
+    delete m_crossMarker;
+}
+
+BDocument *SplitViewController::document() const
+{
+    return _documentManager ? _documentManager->document() : nullptr;
+}
+
+void SplitViewController::setMenu(ModernMenu *menu)
+{
+    m_menu = menu;
+}
+
+ModernMenu *SplitViewController::menu() const
+{
+    return m_menu;
+}
+
+bool SplitViewController::isEraserTool() const
+{
+    return ToolSelection::toolGroup(m_tools->currentTool()) == ToolSelection::T_ERASER;
+}
+
+// BoardViewAccess for the split document.
+
+double SplitViewController::zoom() const
+{
+    return _view ? _view->zoom() : 1.0;
+}
+
+QPoint SplitViewController::mapSceneToGlobal(const QPointF &scenePoint) const
+{
+    if (!_view)
+        return scenePoint.toPoint();
+    return _view->viewport()->mapToGlobal(_view->mapFromScene(scenePoint));
+}
+
+void SplitViewController::restoreObjectParent(BObject *object)
+{
+    if (_currentPage && object)
+        _currentPage->restoreParent(object);
+}
+
+QObject *SplitViewController::controllerObject() const
+{
+    return const_cast<SplitViewController *>(this);
+}
+
+// The scene event filter.
+
+bool SplitViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!_currentPage || watched != static_cast<QObject *>(_currentPage)) {
+        qDebug() << "SplitViewController error event not from scene!";
+        return QObject::eventFilter(watched, event);
+    }
+    bool consumed = false;
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+        consumed = scenePress(static_cast<QGraphicsSceneMouseEvent *>(event));
+        break;
+    case QEvent::GraphicsSceneMouseMove:
+        consumed = sceneMove(static_cast<QGraphicsSceneMouseEvent *>(event));
+        break;
+    case QEvent::GraphicsSceneMouseRelease:
+        consumed = sceneRelease(static_cast<QGraphicsSceneMouseEvent *>(event));
+        break;
+    default:
+        break;
+    }
+    return consumed || QObject::eventFilter(watched, event);
+}
+
+bool SplitViewController::scenePress(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "GraphicsSceneMousePress";
+    m_moved = false;
+    m_cloning = false;
+    m_pressed = true;
+    _currentItem = nullptr;
+    m_unrecorded = nullptr;
+    if (_view && _view->isPanMode()) {
+        qDebug() << "--- isPanMode mouse press fall back";
+        return true;
+    }
+    Selection *frame = selection();
+    if (event->button() != Qt::LeftButton) {
+        frame->clearLockSelections();
+        return false;
+    }
+    if (frame->isVisible() && frame->contains(frame->mapFromScene(event->scenePos()))) {
+        qDebug() << "- Selection clicked fall back - return false";
+        if (!frame->selectedObjects().isEmpty())
+            _currentItem = frame->selectedObjects().first();
+        return false;
+    }
+    if (frame->toggleLockMarkersAt(event->scenePos())) {
+        frame->removeSelectedItems();
+        frame->selectFromPage(_currentPage, true);
+        qDebug() << "--- Lock icon clicked";
+        emit isItemSelected(true);
+        return false;
+    }
+    frame->clearLockSelections();
+    if (frame->isVisible()) {
+        frame->removeSelectedItems();
+        emit isItemSelected(false);
+    }
+    qDebug() << "b4 checkTools";
+    if (!checkTools(event->scenePos()))
+        return false;
+    // A fill picture is complete with the press.
+    if (_currentItem && _currentItem->objectType() == ToolSelection::T_IMAGE) {
+        requestObjectPropertiesChanged(_currentItem);
+        m_unrecorded = nullptr;
+    }
+    return true;
+}
+
+bool SplitViewController::sceneMove(QGraphicsSceneMouseEvent *event)
+{
+    m_moved = true;
+    if (m_pressed && _selectRect) {
+        if (_selectRect->isInfiniteCloneArmed() && !_selectRect->selectedObjects().isEmpty()
+            && !m_cloning) {
+            m_cloning = true;
+            cloneSelection();
+        }
+        if (m_cloning)
+            _selectRect->beginExternalMove(event);
+    }
+    if (m_pressed && m_tools->currentTool() == ToolSelection::T_ERASER_LINE)
+        eraseStrokes(event->scenePos());
+    return false;
+}
+
+bool SplitViewController::sceneRelease(QGraphicsSceneMouseEvent *event)
+{
+    m_pressed = false;
+    if (_view && _view->isPanMode())
+        return true;
+    if (isEraserTool()) {
+        finishEraserGesture();
+        return false;
+    }
+    Selection *frame = selection();
+    if (frame->isVisible())
+        frame->restoreObjectsOpacity();
+    bool recorded = false;
+    // Only page objects are recorded: the lasso and the other passing strokes are not.
+    const bool onPage
+            = _currentItem && _currentPage && _currentPage->objects().contains(_currentItem);
+    if (onPage && (m_moved || _currentItem == m_unrecorded)) {
+        const BObjectList selected = frame->selectedObjects();
+        if (selected.size() < 2) {
+            _currentItem->recordCreationTime();
+            requestObjectPropertiesChanged(_currentItem);
+        } else {
+            for (BObject *object : selected)
+                object->recordCreationTime();
+            requestObjectPropertiesChanged(nullptr);
+        }
+        recorded = true;
+    }
+    _currentItem = nullptr;
+    m_unrecorded = nullptr;
+    qDebug() << "---- GraphicsSceneMouseRelease selected _selectRect:" << frame->isSelected();
+    if (event->button() == Qt::LeftButton) {
+        if (!frame->isSelected() && !frame->hasMoved() && !m_cloning && _currentPage)
+            frame->selectFromPage(_currentPage, true);
+        m_cloning = false;
+    }
+    if (!recorded && m_moved && !frame->selectedObjects().isEmpty())
+        requestObjectPropertiesChanged(nullptr);
+    return false;
+}
+
+void SplitViewController::finishEraserGesture()
+{
+    if (!m_eraser)
+        return;
+    const BPropertiesList undoRecords = m_eraser->undoProperties();
+    const BPropertiesList redoRecords = m_eraser->redoProperties();
+    m_eraser->clear();
+    if (!undoRecords.isEmpty())
+        pushUndo(tr("Eraser tool has been used"), undoRecords, redoRecords);
+}
+
+// Recording changes in the split document.
+
+void SplitViewController::pushUndo(const QString &text, const BPropertiesList &undoRecords,
+                                   const BPropertiesList &redoRecords)
+{
+    BDocument *doc = document();
+    if (!doc)
+        return;
+    auto *command = new BObjectListUndo(text);
+    // The change has happened already: the command is bound only after the push, so that
+    // the redo the push runs applies nothing.
+    if (!doc->pushUndoCommand(command)) {
+        delete command;
+        return;
+    }
+    command->setDocument(doc);
+    command->setPropertyLists(undoRecords, redoRecords);
+    if (_documentManager)
+        _documentManager->setDocumentModified(true);
+}
+
+void SplitViewController::requestObjectPropertiesChanged(BObject *object)
+{
+    BObjectList objects;
+    if (object)
+        objects.append(object);
+    else if (_selectRect)
+        objects = _selectRect->selectedObjects();
+    recordPropertyChanges(objects);
+}
+
+void SplitViewController::requestObjectPropertiesChanged()
+{
+    requestObjectPropertiesChanged(nullptr);
+}
+
+void SplitViewController::recordPropertyChanges(BObjectList objects)
+{
+    BPropertiesList oldRecords;
+    BPropertiesList newRecords;
+    bool laser = false;
+    for (BObject *object : qAsConst(objects)) {
+        if (!object || object->objectType() == ToolSelection::T_SELECTION)
+            continue;
+        // The new record first: taking it notes the values that the old record hands over.
+        const BProperties newRecord = object->properties(0);
+        newRecords.append(newRecord);
+        oldRecords.append(object->takeUndoProperties());
+        laser = laser || newRecord.value(kObjectType) == kLaserType;
+    }
+    if (newRecords.isEmpty()) {
+        qDebug() << "Info: new properties empty";
+        return;
+    }
+    // Laser strokes fade by themselves and leave no step.
+    if (laser)
+        return;
+    BDocument *doc = document();
+    if (!doc)
+        return;
+    auto *command = new BObjectListUndo(tr("Object state has changed"));
+    if (!doc->pushUndoCommand(command)) {
+        delete command;
+        return;
+    }
+    command->setDocument(doc);
+    command->createUndoPoint(oldRecords, newRecords);
+    if (_documentManager)
+        _documentManager->setDocumentModified(true);
+}

@@ -1,0 +1,115 @@
+#ifndef SPLITVIEWCONTROLLER_H
+#define SPLITVIEWCONTROLLER_H
+
+#include "board/viewcontrollerbase.h"
+#include "records/bproperties.h"
+#include "records/toolselection.h"
+#include "model/boardviewaccess.h"
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+
+#include <memory>
+
+class BDocument;
+class BPath;
+class ModernMenu;
+class QGraphicsPathItem;
+class QGraphicsSceneMouseEvent;
+class QWidget;
+class StrokeEraser;
+
+// The controller of one split window's board: turns pointer input on its page into page
+// objects, erasing, filling and selection, and records each change in the split document's own
+// undo history. Its tool state is its own, and nothing is published to classroom peers.
+class SplitViewController : public ViewControllerBase, public BoardViewAccess
+{
+    Q_OBJECT
+public:
+    explicit SplitViewController(QWidget *window);
+    ~SplitViewController() override;
+
+    ToolSelection *toolSelection() const { return m_tools; }
+    BDocument *document() const;
+
+    // ViewControllerBase.
+    bool checkTools(const QPointF &scenePos) override;
+    Selection *selection() override;
+    void setPage(BPage *page) override;
+    bool isActive() override { return true; }
+    void removeSceneObjects(BObjectList objects) override;
+
+    // BoardViewAccess, for the split document: pages it removes leave this view.
+    double zoom() const override;
+    QPoint mapSceneToGlobal(const QPointF &scenePoint) const override;
+    void restoreObjectParent(BObject *object) override;
+    QObject *controllerObject() const override;
+    BPage *currentPage() const override { return _currentPage; }
+
+    void setView(GraphicsView *view);
+    void setMenu(ModernMenu *menu);
+    ModernMenu *menu() const;
+
+    // Object creation (splitviewcontroller_create.cpp).
+    BObject *addSceneItem(QRectF rect, ToolSelection::Tools tool, bool finishNow, int creationTime);
+    BObject *addSceneItem(QPointF scenePos);
+    BObject *addSceneItem(ToolSelection::Tools tool, QRectF rect);
+    void addObject(BObject *object, bool noRecord);
+    void eraseStrokes(QPointF scenePos);
+    void fillBorder(QPointF scenePos, ToolSelection::ToolParams params);
+    void cloneSelection();
+    void recordPropertyChanges(BObjectList objects);
+    BObjectList objectsAtViewPoint(QPoint viewPoint) const;
+
+    // Links, animations and pages (splitviewcontroller_links.cpp).
+    void openHyperlink(QString link, int kind);
+    void moveViewToObject(QString objectId, bool animate, int anchor, bool byLink);
+    void moveViewTo(QPointF point, bool animate);
+    bool startClickAnimations(BObjectList objects, int trigger);
+    bool startClickAnimation(BObject *object, int trigger, BProperties &record);
+    void goToPage(int index);
+
+signals:
+    void isItemSelected(bool selected);
+
+public slots:
+    void requestObjectPropertiesChanged(BObject *object) override;
+    void requestObjectPropertiesChanged();
+    void updatePagesList() override;
+    void removeSceneObject(BObject *object) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void setSelection(QPainterPath path);
+    void textEditHide();
+    void clearPage();
+    void doShapeDetection(QPainterPath path, int creationTime, BPath *item);
+
+private:
+    bool scenePress(QGraphicsSceneMouseEvent *event);
+    bool sceneMove(QGraphicsSceneMouseEvent *event);
+    bool sceneRelease(QGraphicsSceneMouseEvent *event);
+    void finishEraserGesture();
+    // A faded laser stroke leaves the page without an undo step; it is still signalling.
+    void removeFadedLaser(BObject *laser);
+    void pushUndo(const QString &text, const BPropertiesList &undoRecords,
+                  const BPropertiesList &redoRecords);
+    bool isEraserTool() const;
+
+    ToolSelection *m_tools = nullptr;
+    std::unique_ptr<StrokeEraser> m_eraser;
+    QGraphicsPathItem *m_crossMarker = nullptr;
+    QPointer<ModernMenu> m_menu;
+    double m_viewZoom = 1.0;
+    bool m_moved = false;
+    bool m_cloning = false;
+    bool m_pressed = false;
+    // A stroke added while it was still being drawn: recorded when its gesture ends.
+    BObject *m_unrecorded = nullptr;
+};
+
+#endif // SPLITVIEWCONTROLLER_H

@@ -1,0 +1,478 @@
+#include "splitviewcontroller.h"
+
+#include "base/linkopener.h"
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "model/bdocument.h"
+#include "model/bobjectlistundo.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "model/smartanimationinterface.h"
+#include "objects/bsmartanimation.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/messagehubform.h"
+
+#include <QDebug>
+#include <QGraphicsPathItem>
+#include <QUrl>
+#include <QVariantAnimation>
+
+#include <limits>
+
+namespace {
+constexpr double kTopZ = std::numeric_limits<double>::max();
+constexpr int kViewMoveMs = 500;
+const QString kTextPrefix = QStringLiteral("txt://");
+const QString kPagePrefix = QStringLiteral("pidx://");
+const QString kPositionPrefix = QStringLiteral("pos://");
+const QString kInternalHttp = QStringLiteral("ihttp://");
+const QString kInternalHttps = QStringLiteral("ihttps://");
+const QString kObjectId = QStringLiteral("objectId");
+const QString kPageId = QStringLiteral("pageId");
+const QString kLaserType = QStringLiteral("T_PEN_LASER");
+const QString kObjectType = QStringLiteral("objectType");
+
+enum LinkKind {
+    FileLink = 0,
+    TextLink = 1,
+    PageLink = 2,
+    WebLink = 3,
+    SoundLink = 4,
+    DocumentLink = 5,
+    LocationLink = 6,
+};
+
+BSmartAnimation *smartAnimation(const BObject *object)
+{
+    return object ? dynamic_cast<BSmartAnimation *>(object->animation()) : nullptr;
+}
+} // namespace
+
+// The selection frame.
+
+Selection *SplitViewController::selection()
+{
+    if (!_selectRect) {
+        auto *frame = new Selection(this);
+        // In double arithmetic the top value minus 10 is the top value itself.
+        frame->setZValue(kTopZ - 10.0);
+        connect(frame, &Selection::isItemSelected, this, &SplitViewController::isItemSelected);
+        connect(frame, &Selection::hyperLinkClicked, this, &SplitViewController::openHyperlink);
+        connect(frame, &Selection::textSelectionDisabled, this, &SplitViewController::textEditHide);
+        _selectRect = frame;
+    }
+    return _selectRect;
+}
+
+void SplitViewController::setSelection(QPainterPath path)
+{
+    qDebug() << Q_FUNC_INFO;
+    if (_currentItem && _currentItem->objectType() == ToolSelection::T_SELECTION)
+        _currentItem = nullptr;
+    Selection *frame = selection();
+    frame->removeSelectedItems();
+    if (!_currentPage)
+        return;
+    const QTransform deviceTransform = _view ? _view->viewportTransform() : QTransform();
+    _currentPage->selectInPath(path, Qt::IntersectsItemShape, deviceTransform);
+    frame->selectFromPage(_currentPage, true);
+
+    const bool click = path.elementCount() <= 2;
+    const QPointF point = path.elementCount() > 0 ? QPointF(path.elementAt(0)) : QPointF();
+    if (!click) {
+        if (_view)
+            frame->selectLockMarkersInArea(_view->transform().inverted().map(path));
+    } else {
+        if (!frame->isVisible()) {
+            frame->toggleLockMarkerAt(point);
+            if (frame->hasLockedObjects()) {
+                if (startClickAnimations(frame->lockedSelectedObjects(),
+                                         SmartAnimationInterface::Click))
+                    frame->clearLockSelections();
+                else
+                    qDebug() << "Unable to start animation on Click for locked object";
+            }
+        }
+        if (frame->selectedObjects().size() == 1
+            && startClickAnimations(frame->selectedObjects(), SmartAnimationInterface::Click))
+            frame->removeSelectedItems();
+        const BObjectList locked = frame->lockedSelectedObjects();
+        if (locked.size() == 1) {
+            frame->updateHyperlink(point);
+            if (frame->hasHyperlink()) {
+                openHyperlink(frame->hyperlink(), frame->hyperlinkKind());
+                return;
+            }
+        }
+    }
+    if (frame->selectedObjects().size() == 1)
+        frame->updateHyperlink(click ? point : QPointF());
+}
+
+// Click animations.
+
+bool SplitViewController::startClickAnimations(BObjectList objects, int trigger)
+{
+    bool started = false;
+    Selection *frame = selection();
+    for (BObject *object : qAsConst(objects)) {
+        BProperties record;
+        if (!startClickAnimation(object, trigger, record))
+            continue;
+        started = true;
+        // The object whose animation runs is no longer selected.
+        const QString id = record.value(kObjectId);
+        for (BObject *selected : frame->selectedObjects()) {
+            if (selected->objectId() == id && selected->graphicsItem())
+                selected->graphicsItem()->setSelected(false);
+        }
+    }
+    return started;
+}
+
+bool SplitViewController::startClickAnimation(BObject *object, int trigger, BProperties &record)
+{
+    if (!object) {
+        qDebug() << "object is null";
+        return false;
+    }
+    BSmartAnimation *animation = smartAnimation(object);
+    if (!animation) {
+        qDebug() << "animation is null";
+        return false;
+    }
+    if (animation->type() == BSmartAnimation::NoType) {
+        qDebug() << "animation type is NoType" << animation->type();
+        return false;
+    }
+    const bool untilClicked = animation->repeat() == BSmartAnimation::UntilClicked;
+    if (animation->trigger() != trigger && !untilClicked) {
+        qDebug() << "animation trigger is different:" << animation->trigger() << trigger;
+        return false;
+    }
+    if (untilClicked && animation->isRunning()) {
+        animation->stop();
+        record = object->stopAnimationProperties();
+        return true;
+    }
+    if (!animation->start(BSmartAnimation::Trigger(trigger))) {
+        record.clear();
+        return false;
+    }
+    record = object->animationProperties();
+    return true;
+}
+
+// Links.
+
+void SplitViewController::openHyperlink(QString link, int kind)
+{
+    Selection *frame = selection();
+    frame->restoreObjectsOpacity();
+    frame->removeSelectedItems();
+
+    switch (kind) {
+    case FileLink:
+    case WebLink: {
+        // The "i" of an internal address asks for the main board's built-in browser.
+        if (link.startsWith(kInternalHttp, Qt::CaseInsensitive)
+            || link.startsWith(kInternalHttps, Qt::CaseInsensitive)) {
+            emit ToolSelection::instance()->showWebView(link.mid(1));
+            break;
+        }
+        // A link in a document never starts a program: a refused link is only reported.
+        QString message;
+        if (!LinkOpener::open(QUrl(link), &message))
+            qDebug() << "Hyperlink error, unable to invoke open file:" << link << message;
+        break;
+    }
+    case TextLink: {
+        QString text = link;
+        if (text.startsWith(kTextPrefix, Qt::CaseInsensitive))
+            text.remove(0, kTextPrefix.size());
+        MessageHubForm::instance()->addMessage(tr("Message: ") + text, false);
+        break;
+    }
+    case PageLink: {
+        QString index = link;
+        if (index.startsWith(kPagePrefix, Qt::CaseInsensitive))
+            index.remove(0, kPagePrefix.size());
+        bool valid = false;
+        const int pageIndex = index.toInt(&valid);
+        if (valid)
+            goToPage(pageIndex);
+        break;
+    }
+    case SoundLink:
+        // The program has no media player object yet to play a linked sound.
+        qDebug() << "Sound links cannot be played yet:" << link;
+        break;
+    case LocationLink: {
+        const QStringList parts
+                = link.mid(kPositionPrefix.size()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (parts.size() != 3) {
+            qDebug() << "EditHyperLink: error, location link malformed";
+            break;
+        }
+        if (parts.at(1) != QLatin1String("0"))
+            moveViewToObject(parts.at(1), parts.at(2) == QLatin1String("1"), 0, true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SplitViewController::goToPage(int index)
+{
+    BDocument *doc = document();
+    if (!doc || index == doc->currentPageIndex())
+        return;
+    doc->setCurrentPage(index);
+    setPage(doc->currentPage());
+}
+
+void SplitViewController::moveViewToObject(QString objectId, bool animate, int anchor, bool byLink)
+{
+    BDocument *doc = document();
+    if (!doc || !_view)
+        return;
+    BObject *target = nullptr;
+    BPage *targetPage = nullptr;
+    for (BPage *page : doc->pages()) {
+        for (BObject *object : page->objects()) {
+            if (object->objectId() != objectId)
+                continue;
+            if (byLink && !object->hyperlink().startsWith(kPositionPrefix))
+                continue;
+            target = object;
+            break;
+        }
+        if (target) {
+            targetPage = page;
+            break;
+        }
+    }
+    const QRectF rect = target && target->graphicsItem()
+                                ? target->graphicsItem()->sceneBoundingRect()
+                                : QRectF();
+    if (rect.width() == 0 && rect.height() == 0) {
+        qDebug() << "Move view warning, taget rectangle is invalid.";
+        return;
+    }
+    if (targetPage != _currentPage) {
+        doc->setCurrentPageById(targetPage->id());
+        setPage(doc->currentPage());
+        animate = false;
+    }
+    QPointF point;
+    switch (anchor) {
+    case 0:
+        point = rect.topLeft();
+        break;
+    case 1:
+        point = rect.topRight();
+        break;
+    case 3:
+        point = rect.bottomLeft();
+        break;
+    case 4:
+        point = rect.bottomRight();
+        break;
+    default:
+        point = rect.center();
+        break;
+    }
+    if (point.isNull()) {
+        qDebug() << "Move view warning, taget position is invalid.";
+        return;
+    }
+    if (anchor == 2) {
+        const QRect viewport = _view->viewport()->rect();
+        point -= QPointF(viewport.left() + viewport.width() / 2.0,
+                         viewport.top() + viewport.height() / 2.0);
+    } else if (anchor < 0 || anchor > 4) {
+        qDebug() << "Move View to Item, warning anchor not specified.";
+    }
+    const QPointF mapped = _view->transform().inverted().map(QPointF(_view->mapFromScene(point)));
+    moveViewTo(mapped, animate);
+}
+
+void SplitViewController::moveViewTo(QPointF point, bool animate)
+{
+    if (!_view)
+        return;
+    if (!animate) {
+        _view->moveViewportTo(point);
+        return;
+    }
+    auto *animation = new QVariantAnimation(this);
+    animation->setDuration(kViewMoveMs);
+    animation->setStartValue(
+            _view->viewportTransform().inverted().map(QPointF(_view->viewport()->pos())));
+    animation->setEndValue(point);
+    connect(animation, &QVariantAnimation::valueChanged, _view.data(),
+            &GraphicsView::moveViewportToVa);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// Pages and the view.
+
+void SplitViewController::setPage(BPage *page)
+{
+    qDebug() << "SplitViewController::setPage" << (page == nullptr)
+             << "--- set page to:" << (page ? page->id() : QString())
+             << "--- current set page to:" << (_currentPage ? _currentPage->id() : QString());
+    if (page == _currentPage)
+        return;
+    if (page)
+        qDebug().noquote() << QStringLiteral("Setting BPage to ") + page->id();
+    Selection *frame = _selectRect;
+    if (frame && !frame->selectedObjects().isEmpty())
+        frame->removeSelectedItems();
+    if (!frame)
+        frame = selection();
+    if (!m_crossMarker) {
+        QPainterPath cross;
+        cross.moveTo(-10, 0);
+        cross.lineTo(10, 0);
+        cross.moveTo(0, 10);
+        cross.lineTo(0, -10);
+        m_crossMarker = new QGraphicsPathItem(cross);
+        m_crossMarker->setZValue(kTopZ);
+    }
+    if (_currentPage) {
+        finalizeCurrentItem();
+        _currentPage->removeGraphicsItem(frame);
+        _currentPage->removeGraphicsItem(m_crossMarker);
+        _currentPage->removeEventFilterIfAny(this);
+        frame->removeLockSelections();
+        _currentPage->hideShade();
+    }
+    _currentItem = nullptr;
+    m_unrecorded = nullptr;
+    _currentPage = page;
+    if (!page)
+        return;
+
+    page->showInView(_view);
+    page->installEventFilterOn(this);
+    page->addGraphicsItem(frame);
+    page->addGraphicsItem(m_crossMarker);
+    for (BObject *object : page->objects()) {
+        BSmartAnimation *animation = smartAnimation(object);
+        if (animation && animation->type() != BSmartAnimation::NoType
+            && animation->trigger() == BSmartAnimation::PageEntry)
+            animation->start(BSmartAnimation::PageEntry);
+    }
+    if (page->hasShade())
+        page->showShade();
+    if (_view)
+        _view->setPage(page);
+    for (BObject *object : page->objects()) {
+        if (QGraphicsItem *item = object->graphicsItem())
+            item->setSelected(false);
+    }
+}
+
+void SplitViewController::setView(GraphicsView *view)
+{
+    const QByteArray zoomProperty
+            = ToolSelection::itemDataName(ToolSelection::ID_VIEWSCALE).toLatin1();
+    if (_view)
+        _view->setProperty(zoomProperty.constData(), m_viewZoom);
+    _view = view;
+    if (!_view)
+        return;
+    const QVariant stored = _view->property(zoomProperty.constData());
+    m_viewZoom = stored.isValid() ? stored.toDouble() : 1.0;
+    Selection *frame = selection();
+    frame->hide();
+    frame->setHandleScale(m_viewZoom);
+    _view->setTransformationAnchor(QGraphicsView::NoAnchor);
+    _view->setResizeAnchor(QGraphicsView::NoAnchor);
+    _view->setSelection(frame);
+    if (_currentPage)
+        _view->setPage(_currentPage);
+}
+
+void SplitViewController::updatePagesList()
+{
+    BDocument *doc = document();
+    if (!doc)
+        return;
+    QStringList ids;
+    for (BPage *page : doc->pages())
+        ids.append(page->id());
+    updatePagePreviews(ids);
+    emit requestPagesListUpdate();
+    setPage(nullptr);
+    setPage(doc->currentPage());
+}
+
+void SplitViewController::clearPage()
+{
+    if (_currentPage)
+        removeSceneObjects(_currentPage->objects());
+}
+
+void SplitViewController::removeSceneObject(BObject *object)
+{
+    if (object)
+        removeSceneObjects(BObjectList{object});
+}
+
+void SplitViewController::removeSceneObjects(BObjectList objects)
+{
+    objects.removeAll(nullptr);
+    if (!_currentPage || objects.isEmpty())
+        return;
+    // Removing is one undo step, so that a cleared page or a lasso delete can be taken back.
+    BPropertiesList before;
+    BPropertiesList after;
+    for (BObject *object : qAsConst(objects)) {
+        if (!_currentPage->objects().contains(object))
+            continue;
+        object->clearTrackedProperties();
+        BProperties record = object->properties(0);
+        if (record.value(kObjectType) == kLaserType)
+            continue;
+        if (record.value(kPageId).isEmpty())
+            record.insert(kPageId, _currentPage->id());
+        before.append(record);
+        after.append(BObject::deletionProperties(object->objectId(), _currentPage->id()));
+    }
+    if (_selectRect)
+        _selectRect->removeLockSelections();
+    for (BObject *object : qAsConst(objects)) {
+        if (QGraphicsItem *item = object->graphicsItem())
+            qDebug() << "deleting object with Z:" << item->zValue();
+        if (object == _currentItem)
+            _currentItem = nullptr;
+        if (object == m_unrecorded)
+            m_unrecorded = nullptr;
+        _currentPage->removeObject(object, true);
+    }
+    if (!before.isEmpty())
+        pushUndo(tr("Objects have been removed"), before, after);
+}
+
+void SplitViewController::textEditHide()
+{
+    if (!_selectRect)
+        return;
+    const BObjectList selected = _selectRect->selectedObjects();
+    if (selected.isEmpty())
+        return;
+    if (selected.size() > 1)
+        qDebug() << "Text Edit Hide: error selection has more then one object.";
+    for (BObject *object : selected) {
+        auto *text = dynamic_cast<BText *>(object);
+        if (!text)
+            continue;
+        if (text->isModified())
+            requestObjectPropertiesChanged(nullptr);
+        break;
+    }
+    _selectRect->removeSelectedItems();
+}

@@ -1,0 +1,150 @@
+#include "board/boardwindowfactory.h"
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "common/unusableplugin.h"
+#include "webview/webviewloader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Finding and loading the browser plugin: a plugin that is missing, damaged or of another kind
+// leaves the program running with a message that says what to do.
+class TestWebViewLoader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void unusablePluginIsReportedClearly_data();
+    void unusablePluginIsReportedClearly();
+    void boardReportsAMissingBrowserAndOpensNothing();
+    void pluginBesideTheProgramIsLoadedOnce();
+    void programExportsWhatThePluginTakes();
+
+private:
+    // The dynamic symbols nm lists for the file, without version tags; empty without nm.
+    static QSet<QString> dynamicSymbols(const QString &path, const QString &which)
+    {
+        QProcess nm;
+        nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), which, path});
+        QSet<QString> symbols;
+        if (!nm.waitForFinished(30000) || nm.exitCode() != 0)
+            return symbols;
+        const QStringList lines
+                = QString::fromLatin1(nm.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            // Weak references ("w", "v") may stay unresolved.
+            if (words.size() >= 2 && words.at(words.size() - 2) != QLatin1String("w")
+                && words.at(words.size() - 2) != QLatin1String("v"))
+                symbols.insert(words.last());
+        }
+        return symbols;
+    }
+};
+
+void TestWebViewLoader::unusablePluginIsReportedClearly_data()
+{
+    UnusablePlugin::addRows();
+}
+
+void TestWebViewLoader::unusablePluginIsReportedClearly()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, copiedFrom);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(WebViewLoader::pluginFileName());
+    const UnusablePlugin::Placed placed = UnusablePlugin::place(content, copiedFrom, path);
+    if (placed == UnusablePlugin::Placed::Unavailable)
+        QSKIP("Qt's minimal platform plugin is not installed");
+    QVERIFY(placed == UnusablePlugin::Placed::Done);
+
+    WebViewLoader loader(folder.path());
+    QCOMPARE(loader.pluginPath(), path);
+    QWidget parent;
+    // A second request meets the same fault and says so again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        LogCapture log;
+        QVERIFY(!loader.createBrowser(&parent));
+        QVERIFY(!loader.isLoaded());
+        QVERIFY2(loader.errorString().contains(expected), qPrintable(loader.errorString()));
+        QVERIFY(loader.errorString().contains(path));
+        QVERIFY(log.contains(QStringLiteral("Web browser plugin not")));
+    }
+    QVERIFY(parent.findChildren<QWidget *>().isEmpty());
+}
+
+void TestWebViewLoader::boardReportsAMissingBrowserAndOpensNothing()
+{
+    // The program looks only in its own folder; a test's folder holds no plugin.
+    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                           + WebViewLoader::pluginFileName()));
+    QStringList reports;
+    WebViewLoader::registerWithBoard([&reports](const QString &text) { reports << text; });
+    QVERIFY(BoardWindowFactory::hasMaker(BoardWindowFactory::WebView));
+    QWidget mainWindow;
+    QVERIFY(!BoardWindowFactory::create(BoardWindowFactory::WebView, &mainWindow));
+    QVERIFY(!BoardWindowFactory::create(BoardWindowFactory::WebView, &mainWindow));
+    QCOMPARE(reports.size(), 2);
+    QVERIFY(reports.first().startsWith(QStringLiteral("The web browser cannot be opened")));
+    QVERIFY(reports.first().contains(WebViewLoader::pluginFileName()));
+    QVERIFY(mainWindow.findChildren<QWidget *>().isEmpty());
+}
+
+void TestWebViewLoader::pluginBesideTheProgramIsLoadedOnce()
+{
+    WebViewLoader loader(QStringLiteral(TAVRIN_PROGRAM_DIR));
+    QVERIFY(!loader.isLoaded());
+    QWidget mainWindow;
+    LogCapture log;
+    const std::unique_ptr<QWidget> first(loader.createBrowser(&mainWindow));
+    QVERIFY2(first, qPrintable(loader.errorString()));
+    QVERIFY(loader.isLoaded());
+    QVERIFY(loader.errorString().isEmpty());
+    const std::unique_ptr<QWidget> second(loader.createBrowser(&mainWindow));
+    QVERIFY(second);
+    QCOMPARE(second->metaObject(), first->metaObject());
+    QCOMPARE(first->parentWidget(), &mainWindow);
+    QCOMPARE(log.lines.filter(QStringLiteral("Web browser plugin loaded:")).size(), 1);
+}
+
+void TestWebViewLoader::programExportsWhatThePluginTakes()
+{
+    // The plugin takes the program's own classes from the program's exported symbols; one
+    // missing there would make the browser fail to load in the program alone.
+    const QString program = QString::fromLocal8Bit(qgetenv("TAVRIN_BINARY"));
+    if (program.isEmpty())
+        QSKIP("Run through CTest, which names the program");
+    const QString plugin = QFileInfo(program).absolutePath() + QLatin1Char('/')
+                           + WebViewLoader::pluginFileName();
+    const QSet<QString> taken = dynamicSymbols(plugin, QStringLiteral("--undefined-only"));
+    if (taken.isEmpty())
+        QSKIP("nm (binutils) is not installed");
+    const QSet<QString> exported = dynamicSymbols(program, QStringLiteral("--defined-only"));
+    QStringList missing;
+    for (const QString &symbol : taken) {
+        // Symbols with a version tag come from Qt and the system libraries.
+        if (!symbol.contains(QLatin1Char('@')) && !exported.contains(symbol))
+            missing << symbol;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+    QVERIFY(taken.contains(QStringLiteral("_ZN8Settings8instanceEv")));
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    TestWebViewLoader test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_webviewloader.moc"
