@@ -3,7 +3,7 @@
 # tavrin_add_library(<target> [SUBDIRS <folders...>] [PUBLIC_LIBS <libs...>] [PRIVATE_LIBS <libs...>])
 # One static library per source folder, made of every source in that folder and in the
 # listed sub-folders. Only src/ is on the include path, so every include names the folder
-# it reaches into ("core/settings.h"); scripts/check_layers.py keeps those includes downward.
+# it reaches into ("core/settings.h"); scripts/check_layers.py keeps them to the declared uses.
 function(tavrin_add_library target)
     cmake_parse_arguments(ARG "" "" "SUBDIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     set(folders ${CMAKE_CURRENT_SOURCE_DIR})
