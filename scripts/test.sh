@@ -3,8 +3,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-# The tests also check the program against independent tools.
-tavrin_install_packages xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils
+# The tests also check the program against independent tools; Graphviz draws the picture of
+# the libraries in docs/ (scripts/architecture_graph.py).
+tavrin_install_packages xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils graphviz
 tavrin_configure -DTAVRIN_BUILD_TESTS=ON
 tavrin_build
 
