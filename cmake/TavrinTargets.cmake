@@ -1,11 +1,68 @@
-# Helpers that keep every folder's CMakeLists short and alike.
+# Helpers that keep every folder's CMakeLists short and alike, and the settings that keep a build
+# of the program with its three hundred test programs short on a small machine.
 
-# tavrin_add_library(<target> [SUBDIRS <folders...>] [PUBLIC_LIBS <libs...>] [PRIVATE_LIBS <libs...>])
-# One static library per source folder, made of every source in that folder and in the
-# listed sub-folders. Only src/ is on the include path, so every include names the folder
-# it reaches into ("core/settings.h"); scripts/check_layers.py keeps them to the declared uses.
+# Shared libraries: each test program then links only its own file, instead of copying the
+# libraries it uses into itself again. The benchmarks build static libraries, as a release would.
+option(TAVRIN_SHARED_LIBS "Build the program's libraries as shared libraries" ON)
+option(TAVRIN_PRECOMPILED_HEADERS "Precompile the Qt headers that nearly every file includes" ON)
+# "full" for a debugger, "lines" for back-traces with file and line only (a third of the
+# compiler's output), "none".
+set(TAVRIN_DEBUG_INFO "full" CACHE STRING "Debug information in the build: full, lines or none")
+set_property(CACHE TAVRIN_DEBUG_INFO PROPERTY STRINGS full lines none)
+
+include(GNUInstallDirs)
+if(TAVRIN_SHARED_LIBS)
+    set(TAVRIN_LIBRARY_TYPE SHARED)
+    # A library built anew is found by the programs that load it at run time: they need no link.
+    set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+    # Installed, the program finds its libraries beside its own folder. Every file gets a
+    # search path when it is built, which the installation can then rewrite.
+    set(CMAKE_INSTALL_RPATH "\$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+    set(CMAKE_BUILD_RPATH "\$ORIGIN")
+else()
+    set(TAVRIN_LIBRARY_TYPE STATIC)
+endif()
+
+# mold links the largest test program in a second, where ld took most of a minute.
+find_program(TAVRIN_MOLD mold)
+if(TAVRIN_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+if(TAVRIN_DEBUG_INFO STREQUAL "lines")
+    add_compile_options(-g1)
+elseif(TAVRIN_DEBUG_INFO STREQUAL "none")
+    add_compile_options(-g0)
+elseif(NOT TAVRIN_DEBUG_INFO STREQUAL "full")
+    message(FATAL_ERROR "TAVRIN_DEBUG_INFO is full, lines or none, not ${TAVRIN_DEBUG_INFO}")
+endif()
+
+# One precompiled header for every library and test, made once by tavrin_pch. It must be
+# compiled with the same flags and Qt modules as the files that reuse it, or the compiler
+# quietly parses the headers again.
+if(TAVRIN_PRECOMPILED_HEADERS)
+    add_library(tavrin_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/precompiled.cpp)
+    target_link_libraries(tavrin_pch PRIVATE Qt5::Widgets)
+    target_compile_options(tavrin_pch PRIVATE -Wall -Wextra -Winvalid-pch)
+    target_precompile_headers(tavrin_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/precompiled.h)
+endif()
+
+# tavrin_use_precompiled_headers(<target>)
+function(tavrin_use_precompiled_headers target)
+    if(TAVRIN_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} REUSE_FROM tavrin_pch)
+        target_compile_options(${target} PRIVATE -Winvalid-pch)
+    endif()
+endfunction()
+
+# tavrin_add_library(<target> [SUBDIRS <folders...>] [PUBLIC_LIBS <libs...>] [PRIVATE_LIBS <libs...>]
+#                    [PLAIN_HEADERS])
+# One library per source folder, made of every source in that folder and in the listed
+# sub-folders. Only src/ is on the include path, so every include names the folder it reaches
+# into ("core/settings.h"); scripts/check_layers.py keeps them to the declared uses. PLAIN_HEADERS
+# leaves the precompiled Qt widget headers out, for a library that must not see them.
 function(tavrin_add_library target)
-    cmake_parse_arguments(ARG "" "" "SUBDIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "PLAIN_HEADERS" "" "SUBDIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     set(folders ${CMAKE_CURRENT_SOURCE_DIR})
     foreach(sub IN LISTS ARG_SUBDIRS)
         list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
@@ -16,10 +73,18 @@ function(tavrin_add_library target)
         list(APPEND sources ${found})
     endforeach()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${TAVRIN_LIBRARY_TYPE} ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(TAVRIN_SHARED_LIBS)
+        # Every symbol a library uses comes from a library it declares.
+        target_link_options(${target} PRIVATE -Wl,--no-undefined)
+        install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    endif()
+    if(NOT ARG_PLAIN_HEADERS)
+        tavrin_use_precompiled_headers(${target})
+    endif()
 endfunction()
 
 # tavrin_add_tests([SUBDIRS <folders...>] LIBS <libs...>)
@@ -35,9 +100,23 @@ function(tavrin_add_tests)
     endforeach()
     foreach(source IN LISTS tests)
         get_filename_component(name ${source} NAME_WE)
-        add_executable(${name} ${source})
+        # A test declares its classes in its own file and includes their meta-object code
+        # ("tst_name.moc"), so moc reads that file alone: CMake's automatic moc would first
+        # scan every header the test includes, which cost more than compiling some tests.
+        set(moc_folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
+        add_custom_command(OUTPUT ${moc_folder}/${name}.moc
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${moc_folder}
+            COMMAND Qt5::moc ${source} -o ${moc_folder}/${name}.moc
+            DEPENDS ${source} Qt5::moc
+            VERBATIM)
+        add_executable(${name} ${source} ${moc_folder}/${name}.moc)
+        set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+        target_include_directories(${name} PRIVATE ${moc_folder})
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} tavrin_testsupport tavrin_assets Qt5::Test)
-        target_compile_options(${name} PRIVATE -Wall -Wextra)
+        # Tests are compiled with less optimisation than the program: the code under test
+        # keeps the libraries' own, and the test's is run once.
+        target_compile_options(${name} PRIVATE -Wall -Wextra -O1)
+        tavrin_use_precompiled_headers(${name})
         add_dependencies(${name} tavrin)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES

@@ -8,7 +8,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 # Debian ships Google Benchmark as libbenchmark-dev; the start-up benchmark runs its own Xvfb
 # and watches it through xcb.
 tavrin_install_packages libbenchmark-dev xvfb libxcb1-dev
-tavrin_configure -DTAVRIN_BUILD_BENCHMARKS=ON -DTAVRIN_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+# Static libraries, as a release is built: the start-up figures include no library loading.
+tavrin_configure -DTAVRIN_BUILD_BENCHMARKS=ON -DTAVRIN_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release \
+    -DTAVRIN_SHARED_LIBS=OFF
 tavrin_build --target tavrin_benchmarks
 
 export QT_QPA_PLATFORM=offscreen

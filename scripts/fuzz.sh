@@ -23,10 +23,14 @@ CHECK_RUNS="${TAVRIN_FUZZ_CHECK_RUNS:-3000}"
 tavrin_install_packages clang libclang-rt-14-dev python3
 
 sanitizers="-fsanitize=address,undefined -fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined"
+# -O1 and line tables, as the sanitizers advise: reports still name file and line, and the
+# sanitized libraries build in half the time.
 tavrin_configure -DTAVRIN_BUILD_TESTS=OFF -DTAVRIN_BUILD_FUZZERS=ON \
-    -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_COMPILER=clang++ -DTAVRIN_DEBUG_INFO=lines \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
     -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" >/dev/null
 tavrin_build --target tavrin_fuzz_seeds $(printf 'fuzz_%s ' "${ALL_TARGETS[@]}")
+tavrin_phase "fuzz build"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$FUZZ_DIR/lsan.supp:print_suppressions=0}"
@@ -108,6 +112,7 @@ if [ "${1:-}" = "--check" ]; then
         grep -aE "DONE|^Done" "$work.log" | tail -n 2 || true
         rm -rf "$work" "$work.log"
     done
+    tavrin_phase "fuzz runs"
     exit 0
 fi
 

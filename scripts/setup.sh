@@ -7,7 +7,7 @@ TAVRIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TAVRIN_BUILD="${TAVRIN_BUILD:-$TAVRIN_ROOT/build}"
 
 tavrin_packages=(
-    cmake ninja-build ccache g++ pkg-config
+    cmake ninja-build ccache mold g++ pkg-config
     qtbase5-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev libqt5sql5-sqlite
     qtkeychain-qt5-dev zlib1g-dev libssl-dev libqt5texttospeech5-dev
     fonts-liberation2
@@ -41,10 +41,20 @@ tavrin_install_packages() {
 tavrin_configure() {
     local launcher=()
     if command -v ccache >/dev/null 2>&1; then
-        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        # The precompiled header is only cached when ccache may ignore its macros and times;
+        # paths below the checkout are hashed relative to it, so a fresh clone elsewhere (as CI
+        # makes) still finds what the last build cached.
+        launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;CCACHE_BASEDIR=$TAVRIN_ROOT;CCACHE_NOHASHDIR=1;ccache")
     fi
     cmake -S "$TAVRIN_ROOT" -B "$TAVRIN_BUILD" -G Ninja \
         -DCMAKE_BUILD_TYPE="${TAVRIN_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
+}
+
+# Prints how long the phase that just ended took, for scripts/ci-time.sh to collect.
+tavrin_phase_start=$SECONDS
+tavrin_phase() {
+    echo "== phase $1: $(( SECONDS - tavrin_phase_start )) s"
+    tavrin_phase_start=$SECONDS
 }
 
 tavrin_build() {

@@ -6,14 +6,23 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 # The tests also check the program against independent tools; Graphviz draws the picture of
 # the libraries in docs/ (scripts/architecture_graph.py).
 tavrin_install_packages xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils graphviz
-tavrin_configure -DTAVRIN_BUILD_TESTS=ON
+# CI keeps line tables only: full debug information is most of what the compiler writes and
+# the linker reads, and a developer's own build stays one a debugger can use.
+debug_info=full
+if [ "${CI:-}" = "true" ]; then
+    debug_info=lines
+fi
+tavrin_configure -DTAVRIN_BUILD_TESTS=ON -DTAVRIN_DEBUG_INFO="$debug_info"
+tavrin_phase configure
 tavrin_build
+tavrin_phase build
 
 export QT_QPA_PLATFORM=offscreen
 # The browser's engine refuses to run as root without its sandbox; only the tests switch it off.
 export QTWEBENGINE_DISABLE_SANDBOX=1
 cd "$TAVRIN_BUILD"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+tavrin_phase tests
 
 # Every fuzz target a fixed number of runs from a fixed seed over its seeds, in a clang tree
 # of its own with the sanitizers, so that a reader crashing on a known input never lands.

@@ -45,6 +45,27 @@ private:
         }
         return symbols;
     }
+
+    // What the program offers a plugin: its own exported symbols and those of the program's
+    // libraries that the loader brings in with it (a build of shared libraries).
+    static QSet<QString> programSymbols(const QString &program)
+    {
+        QSet<QString> symbols = dynamicSymbols(program, QStringLiteral("--defined-only"));
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {program});
+        if (!ldd.waitForFinished(30000) || ldd.exitCode() != 0)
+            return symbols;
+        const QStringList lines
+                = QString::fromLocal8Bit(ldd.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            // "libtavrin_core.so => /path/libtavrin_core.so (0x...)"
+            const QStringList words = line.simplified().split(QLatin1Char(' '));
+            if (words.size() >= 3 && words.at(0).startsWith(QLatin1String("libtavrin_"))
+                && words.at(1) == QLatin1String("=>"))
+                symbols.unite(dynamicSymbols(words.at(2), QStringLiteral("--defined-only")));
+        }
+        return symbols;
+    }
 };
 
 void TestWebViewLoader::unusablePluginIsReportedClearly_data()
@@ -125,7 +146,7 @@ void TestWebViewLoader::programExportsWhatThePluginTakes()
     const QSet<QString> taken = dynamicSymbols(plugin, QStringLiteral("--undefined-only"));
     if (taken.isEmpty())
         QSKIP("nm (binutils) is not installed");
-    const QSet<QString> exported = dynamicSymbols(program, QStringLiteral("--defined-only"));
+    const QSet<QString> exported = programSymbols(program);
     QStringList missing;
     for (const QString &symbol : taken) {
         // Symbols with a version tag come from Qt and the system libraries.
