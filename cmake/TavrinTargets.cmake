@@ -78,8 +78,11 @@ function(tavrin_add_library target)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
     if(TAVRIN_SHARED_LIBS)
-        # Every symbol a library uses comes from a library it declares.
-        target_link_options(${target} PRIVATE -Wl,--no-undefined)
+        # Every symbol a library uses comes from a library it declares; a sanitizer's runtime
+        # comes with the program instead.
+        if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+            target_link_options(${target} PRIVATE -Wl,--no-undefined)
+        endif()
         install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
     endif()
     if(NOT ARG_PLAIN_HEADERS)
