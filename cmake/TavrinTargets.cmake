@@ -4,7 +4,6 @@
 # Shared libraries: each test program then links only its own file, instead of copying the
 # libraries it uses into itself again. The benchmarks build static libraries, as a release would.
 option(TAVRIN_SHARED_LIBS "Build the program's libraries as shared libraries" ON)
-option(TAVRIN_PRECOMPILED_HEADERS "Precompile the Qt headers that nearly every file includes" ON)
 # "full" for a debugger, "lines" for back-traces with file and line only (a third of the
 # compiler's output), "none".
 set(TAVRIN_DEBUG_INFO "full" CACHE STRING "Debug information in the build: full, lines or none")
@@ -37,32 +36,12 @@ elseif(NOT TAVRIN_DEBUG_INFO STREQUAL "full")
     message(FATAL_ERROR "TAVRIN_DEBUG_INFO is full, lines or none, not ${TAVRIN_DEBUG_INFO}")
 endif()
 
-# One precompiled header for every library and test, made once by tavrin_pch. It must be
-# compiled with the same flags and Qt modules as the files that reuse it, or the compiler
-# quietly parses the headers again.
-if(TAVRIN_PRECOMPILED_HEADERS)
-    add_library(tavrin_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/precompiled.cpp)
-    target_link_libraries(tavrin_pch PRIVATE Qt5::Widgets)
-    target_compile_options(tavrin_pch PRIVATE -Wall -Wextra -Winvalid-pch)
-    target_precompile_headers(tavrin_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/precompiled.h)
-endif()
-
-# tavrin_use_precompiled_headers(<target>)
-function(tavrin_use_precompiled_headers target)
-    if(TAVRIN_PRECOMPILED_HEADERS)
-        target_precompile_headers(${target} REUSE_FROM tavrin_pch)
-        target_compile_options(${target} PRIVATE -Winvalid-pch)
-    endif()
-endfunction()
-
-# tavrin_add_library(<target> [SUBDIRS <folders...>] [PUBLIC_LIBS <libs...>] [PRIVATE_LIBS <libs...>]
-#                    [PLAIN_HEADERS])
+# tavrin_add_library(<target> [SUBDIRS <folders...>] [PUBLIC_LIBS <libs...>] [PRIVATE_LIBS <libs...>])
 # One library per source folder, made of every source in that folder and in the listed
 # sub-folders. Only src/ is on the include path, so every include names the folder it reaches
-# into ("core/settings.h"); scripts/check_layers.py keeps them to the declared uses. PLAIN_HEADERS
-# leaves the precompiled Qt widget headers out, for a library that must not see them.
+# into ("core/settings.h"); scripts/check_layers.py keeps them to the declared uses.
 function(tavrin_add_library target)
-    cmake_parse_arguments(ARG "PLAIN_HEADERS" "" "SUBDIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SUBDIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     set(folders ${CMAKE_CURRENT_SOURCE_DIR})
     foreach(sub IN LISTS ARG_SUBDIRS)
         list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
@@ -78,12 +57,12 @@ function(tavrin_add_library target)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
     if(TAVRIN_SHARED_LIBS)
-        # Every symbol a library uses comes from a library it declares.
-        target_link_options(${target} PRIVATE -Wl,--no-undefined)
+        # Every symbol a library uses comes from a library it declares; a sanitizer's runtime
+        # comes with the program instead.
+        if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+            target_link_options(${target} PRIVATE -Wl,--no-undefined)
+        endif()
         install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-    endif()
-    if(NOT ARG_PLAIN_HEADERS)
-        tavrin_use_precompiled_headers(${target})
     endif()
 endfunction()
 
@@ -116,7 +95,6 @@ function(tavrin_add_tests)
         # Tests are compiled with less optimisation than the program: the code under test
         # keeps the libraries' own, and the test's is run once.
         target_compile_options(${name} PRIVATE -Wall -Wextra -O1)
-        tavrin_use_precompiled_headers(${name})
         add_dependencies(${name} tavrin)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES

@@ -41,10 +41,9 @@ tavrin_install_packages() {
 tavrin_configure() {
     local launcher=()
     if command -v ccache >/dev/null 2>&1; then
-        # The precompiled header is only cached when ccache may ignore its macros and times;
-        # paths below the checkout are hashed relative to it, so a fresh clone elsewhere (as CI
+        # Paths below the checkout are hashed relative to it, so a fresh clone elsewhere (as CI
         # makes) still finds what the last build cached.
-        launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;CCACHE_BASEDIR=$TAVRIN_ROOT;CCACHE_NOHASHDIR=1;ccache")
+        launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$TAVRIN_ROOT;CCACHE_NOHASHDIR=1;ccache")
     fi
     cmake -S "$TAVRIN_ROOT" -B "$TAVRIN_BUILD" -G Ninja \
         -DCMAKE_BUILD_TYPE="${TAVRIN_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
