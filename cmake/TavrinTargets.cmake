@@ -36,22 +36,26 @@ elseif(NOT TAVRIN_DEBUG_INFO STREQUAL "full")
     message(FATAL_ERROR "TAVRIN_DEBUG_INFO is full, lines or none, not ${TAVRIN_DEBUG_INFO}")
 endif()
 
-# tavrin_add_library(<target> [SUBDIRS <folders...>] [PUBLIC_LIBS <libs...>] [PRIVATE_LIBS <libs...>])
+# tavrin_add_library(<target> [SUBDIRS <folders...>] [SOURCES <files...>] [PUBLIC_LIBS <libs...>]
+#                    [PRIVATE_LIBS <libs...>])
 # One library per source folder, made of every source in that folder and in the listed
-# sub-folders. Only src/ is on the include path, so every include names the folder it reaches
-# into ("core/settings.h"); scripts/check_layers.py keeps them to the declared uses.
+# sub-folders, or of the listed SOURCES where the folder also holds a plugin's files. Only src/
+# is on the include path, so every include names the folder it reaches into
+# ("core/settings.h"); scripts/check_layers.py keeps them to the declared uses.
 function(tavrin_add_library target)
-    cmake_parse_arguments(ARG "" "" "SUBDIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-    set(folders ${CMAKE_CURRENT_SOURCE_DIR})
-    foreach(sub IN LISTS ARG_SUBDIRS)
-        list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
-    endforeach()
-    set(sources)
-    foreach(folder IN LISTS folders)
-        file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.ui)
-        list(APPEND sources ${found})
-    endforeach()
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    cmake_parse_arguments(ARG "" "" "SUBDIRS;SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    set(sources ${ARG_SOURCES})
+    if(NOT sources)
+        set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+        foreach(sub IN LISTS ARG_SUBDIRS)
+            list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
+        endforeach()
+        foreach(folder IN LISTS folders)
+            file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.ui)
+            list(APPEND sources ${found})
+        endforeach()
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    endif()
     add_library(${target} ${TAVRIN_LIBRARY_TYPE} ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
