@@ -9,6 +9,42 @@ option(TAVRIN_SHARED_LIBS "Build the program's libraries as shared libraries" ON
 set(TAVRIN_DEBUG_INFO "full" CACHE STRING "Debug information in the build: full, lines or none")
 set_property(CACHE TAVRIN_DEBUG_INFO PROPERTY STRINGS full lines none)
 
+# Unity builds: each library is compiled as a few large files, so the Qt headers every source
+# includes are read once a batch instead of once a file (a third of the compile time).
+option(TAVRIN_UNITY_BUILD "Compile each library in batches of its sources" ON)
+set(TAVRIN_UNITY_BATCH_SIZE 8 CACHE STRING "Sources compiled together in a unity build")
+if(TAVRIN_UNITY_BUILD)
+    find_package(Python3 COMPONENTS Interpreter)
+    if(NOT Python3_Interpreter_FOUND)
+        message(STATUS "No python3: the libraries are compiled file by file")
+        set(TAVRIN_UNITY_BUILD OFF)
+    endif()
+endif()
+
+# Puts a library's sources into unity batches, keeping apart the files that declare the same
+# file-local name (scripts/unity_groups.py). The batches are chosen when CMake runs: a name
+# added later that clashes in its batch fails to compile until CMake runs again.
+function(tavrin_unity_batches target)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    execute_process(
+        COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/unity_groups.py
+                ${TAVRIN_UNITY_BATCH_SIZE} ${sources}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+        OUTPUT_VARIABLE batches
+        RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "scripts/unity_groups.py failed for ${target}")
+    endif()
+    string(REPLACE "\n" ";" batches "${batches}")
+    foreach(line IN LISTS batches)
+        if(line MATCHES "^([0-9]+)\t(.+)$")
+            set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${target}_${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 include(GNUInstallDirs)
 if(TAVRIN_SHARED_LIBS)
     set(TAVRIN_LIBRARY_TYPE SHARED)
@@ -60,6 +96,9 @@ function(tavrin_add_library target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(TAVRIN_UNITY_BUILD)
+        tavrin_unity_batches(${target})
+    endif()
     if(TAVRIN_SHARED_LIBS)
         # Every symbol a library uses comes from a library it declares; a sanitizer's runtime
         # comes with the program instead.

@@ -98,20 +98,42 @@ run_target() {
         -artifact_prefix="$TAVRIN_BUILD/artifacts/$target/" "$@"
 }
 
+# One fixed check of a target; its log is kept beside the run for the report.
+check_target() {
+    local target="$1" work
+    work="$(mktemp -d)"
+    # A fresh first folder takes what the run finds, so the seeds stay as they are.
+    local status=0
+    run_target "$target" -runs="$CHECK_RUNS" -seed=1 -timeout=120 \
+        "$work" "$seeds/$target" >"$TAVRIN_BUILD/check-$target.log" 2>&1 || status=$?
+    echo "$status" >"$TAVRIN_BUILD/check-$target.status"
+    rm -rf "$work"
+}
+
 if [ "${1:-}" = "--check" ]; then
+    # The targets run side by side, as many at once as there are cores: each is one process.
     for target in "${ALL_TARGETS[@]}"; do
-        work="$(mktemp -d)"
+        while [ "$(jobs -pr | wc -l)" -ge "$(nproc)" ]; do
+            wait -n || true
+        done
         echo "== fuzz_$target: $CHECK_RUNS runs over $(ls "$seeds/$target" | wc -l) seeds"
-        # A fresh first folder takes what the run finds, so the seeds stay as they are.
-        if ! run_target "$target" -runs="$CHECK_RUNS" -seed=1 -timeout=120 \
-                "$work" "$seeds/$target" >"$work.log" 2>&1; then
-            tail -n 60 "$work.log"
-            echo "fuzz_$target failed; its input is in $TAVRIN_BUILD/artifacts/$target/"
-            exit 1
-        fi
-        grep -aE "DONE|^Done" "$work.log" | tail -n 2 || true
-        rm -rf "$work" "$work.log"
+        rm -f "$TAVRIN_BUILD/check-$target.status"
+        check_target "$target" &
     done
+    wait
+    failed=0
+    for target in "${ALL_TARGETS[@]}"; do
+        if [ "$(cat "$TAVRIN_BUILD/check-$target.status" 2>/dev/null)" = "0" ]; then
+            echo "== fuzz_$target: $(grep -aE "DONE|^Done" "$TAVRIN_BUILD/check-$target.log" | tail -n 1)"
+        else
+            tail -n 60 "$TAVRIN_BUILD/check-$target.log"
+            echo "fuzz_$target failed; its input is in $TAVRIN_BUILD/artifacts/$target/"
+            failed=1
+        fi
+    done
+    if [ "$failed" -ne 0 ]; then
+        exit 1
+    fi
     tavrin_phase "fuzz runs"
     exit 0
 fi

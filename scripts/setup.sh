@@ -7,7 +7,7 @@ TAVRIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TAVRIN_BUILD="${TAVRIN_BUILD:-$TAVRIN_ROOT/build}"
 
 tavrin_packages=(
-    cmake ninja-build ccache mold g++ pkg-config
+    cmake ninja-build ccache mold g++ pkg-config python3
     qtbase5-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev libqt5sql5-sqlite
     qtkeychain-qt5-dev zlib1g-dev libssl-dev libqt5texttospeech5-dev
     fonts-liberation2

@@ -14,9 +14,10 @@
 #include <QTime>
 #include <QTranslator>
 
+const QString Settings::kSettingsFileName = QStringLiteral("settings.data");
+const QString Settings::kGlobalSettingsFileName = QStringLiteral("globalsettings.data");
+
 namespace {
-const QString kSettingsFileName = QStringLiteral("settings.data");
-const QString kGlobalSettingsFileName = QStringLiteral("globalsettings.data");
 const QString kVersionFileName = QStringLiteral("version");
 const QString kRunModernModeMarker = QStringLiteral("runModernMode");
 const QString kRunClassicModeMarker = QStringLiteral("runClassicMode");

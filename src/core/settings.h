@@ -307,6 +307,11 @@ public slots:
     void fulscreenMode();
 
 private:
+    // The two file names both halves of the class need: where the settings are stored, and
+    // where they are read from.
+    static const QString kSettingsFileName;
+    static const QString kGlobalSettingsFileName;
+
     void initDefaults();
     void loadSettings();
     void readGlobalSettings(const QString &path);

@@ -18,8 +18,6 @@ namespace {
 const char *const kDocumentLocationVariable = "qorvDocumentLocation";
 const QString kProductFolder = QStringLiteral("Tavrin");
 const QString kLocationsFileName = QStringLiteral("locations_settings.data");
-const QString kSettingsFileName = QStringLiteral("settings.data");
-const QString kGlobalSettingsFileName = QStringLiteral("globalsettings.data");
 const QString kDefaultGlobalSettingsFolder = QStringLiteral("%PUBLIC%/Documents/");
 const QString kResourceBankFolder = QStringLiteral("ResourceBank");
 const QString kUserBankFolder = QStringLiteral("UserBank");

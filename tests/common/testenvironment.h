@@ -2,9 +2,10 @@
 #define TESTENVIRONMENT_H
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QString>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 class TestLogger : public QObject

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include <cmath>
+
 using namespace PageFixture;
 
 namespace {

@@ -11,8 +11,9 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QVariantAnimation>
-#include <QtTest>
+#include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class TestBoardInBoard : public QObject

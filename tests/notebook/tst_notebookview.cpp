@@ -10,7 +10,7 @@
 #include "notebook/notesmanager.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestNotebookView : public QObject, private BoardRig, private NotebookRig
 {

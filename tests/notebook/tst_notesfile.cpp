@@ -10,7 +10,7 @@
 #include <QDataStream>
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kObjectType = QStringLiteral("objectType");

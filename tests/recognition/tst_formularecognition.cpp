@@ -13,7 +13,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+
+#include <cmath>
 
 Q_DECLARE_METATYPE(QList<TesseractReader::Symbol>)
 

@@ -16,7 +16,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QUndoStack>
-#include <QtTest>
+#include <QTest>
 
 class TestSplitScreen : public QObject, private BoardRig
 {

@@ -12,7 +12,7 @@
 #include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -11,6 +11,7 @@
 #include "formats/svg/svgtransform.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <memory>
 

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>

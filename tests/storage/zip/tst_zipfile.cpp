@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 class TestZipFile : public QObject
