@@ -21,14 +21,25 @@
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 namespace {
+// Names the step of the measurement that went wrong.
+int failedLine = 0;
+QString failedWhy;
+bool failed(int line)
+{
+    failedLine = line;
+    return false;
+}
+
 constexpr int kScreenWidth = 1600;
 constexpr int kScreenHeight = 900;
 const QString kTyped = QStringLiteral("hello world");
@@ -78,8 +89,8 @@ void TestTextBarRun::initTestCase()
     const int id = QFontDatabase::addApplicationFont(
             QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
     QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
-    QVERIFY(measure(false, &m_touch));
-    QVERIFY(measure(true, &m_classic));
+    QVERIFY2(measure(false, &m_touch), qPrintable(QString::number(failedLine) + failedWhy));
+    QVERIFY2(measure(true, &m_classic), qPrintable(QString::number(failedLine) + failedWhy));
 }
 
 bool TestTextBarRun::measure(bool classic, Layout *layout)
@@ -91,11 +102,13 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
     if (!QTest::qWaitForWindowExposed(&window)
         || !QTest::qWaitFor([&window]() { return window.size() == QSize(kScreenWidth, kScreenHeight); }))
-        return false;
+        return failed(95);
     const auto centre = [&window](QWidget *widget) {
         return widget->mapTo(&window, widget->rect().center());
     };
     const auto click = [&window](const QPoint &at) {
+        // The pointer stands where the click is, as on a screen.
+        QCursor::setPos(window.mapToGlobal(at));
         QTest::mouseClick(&window, Qt::LeftButton, {}, at);
         QTest::qWait(300);
     };
@@ -107,7 +120,7 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
         click(layout->toolClicks.last());
         CustomWidget *row = bar->panel(ClassicMenu::TextPanel);
         if (!QTest::qWaitFor([row]() { return row->isVisible(); }))
-            return false;
+            return failed(111);
         layout->toolClicks.append(centre(
                 row->findChild<CustomWidget *>(QStringLiteral("Text"), Qt::FindDirectChildrenOnly)));
         click(layout->toolClicks.last());
@@ -117,11 +130,11 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
                 layout->toolClicks.append(centre(button));
         }
         if (layout->toolClicks.size() != 1)
-            return false;
+            return failed(121);
         click(layout->toolClicks.last());
     }
     if (tools->currentTool() != ToolSelection::T_TEXT)
-        return false;
+        return failed(125);
 
     // The board click makes a text that takes the keys at once.
     ViewController *controller = ViewController::getInstance();
@@ -135,12 +148,12 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
         layout->boardClicks = 2;
     }
     if (!frame->isEditTextMode() || frame->selectedObjects().size() != 1)
-        return false;
+        return failed(139);
     auto *text = dynamic_cast<BText *>(frame->selectedObjects().first());
     GraphicsView *view = window.boardView();
     QTest::keyClicks(view->viewport(), kTyped);
     if (!text || text->toPlainText() != kTyped)
-        return false;
+        return failed(144);
     const QTextLine line = text->document()->firstBlock().layout()->lineAt(0);
     const QPointF inWord(line.cursorToX(2), line.y() + line.height() / 2);
     layout->word = view->viewport()->mapTo(&window, view->mapFromScene(text->mapToScene(inWord)));
@@ -150,14 +163,23 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     layout->outside = QPoint(kScreenWidth * 3 / 4, kScreenHeight / 2);
 
     // The word is bold after a double-click and Bold, here as on the screen.
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->mapFrom(&window, layout->word));
+    QCursor::setPos(window.mapToGlobal(layout->word));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                       view->viewport()->mapFrom(&window, layout->word));
     if (text->textCursor().selectedText() != QLatin1String("hello"))
-        return false;
+        return failed(156);
     click(layout->bold);
     QTextCursor probe(text->document());
     probe.setPosition(2);
-    if (probe.charFormat().fontWeight() != QFont::Bold)
-        return false;
+    if (probe.charFormat().fontWeight() != QFont::Bold) {
+        QWidget *hit = window.childAt(layout->bold);
+        failedWhy = QStringLiteral("bar %1 %2,%3 hit %4 bold %5 sel %6 tool %7")
+                            .arg(bar->isVisible()).arg(bar->x()).arg(bar->y())
+                            .arg(hit ? hit->objectName() : QStringLiteral("none"))
+                            .arg(bold->property("isChecked").toBool())
+                            .arg(text->textCursor().selectedText()).arg(frame->isEditTextMode());
+        return failed(161);
+    }
 
     layout->saveClicks.clear();
     if (classic) {
@@ -166,7 +188,7 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
         click(layout->saveClicks.last());
         CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
         if (!QTest::qWaitFor([row]() { return row->isVisible(); }))
-            return false;
+            return failed(170);
         layout->saveClicks.append(centre(
                 row->findChild<CustomWidget *>(QStringLiteral("Save As"), Qt::FindDirectChildrenOnly)));
     } else {
@@ -177,12 +199,12 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
                 home = button;
         }
         if (!home)
-            return false;
+            return failed(181);
         layout->saveClicks.append(centre(home));
         click(layout->saveClicks.last());
         ModernDialogHome *dialog = navigation->homeDialog();
         if (!QTest::qWaitFor([dialog]() { return dialog->isVisible(); }))
-            return false;
+            return failed(186);
         layout->saveClicks.append(centre(dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"))));
         click(layout->saveClicks.last());
         CustomWidget *native = nullptr;
@@ -195,7 +217,7 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
             return native != nullptr;
         });
         if (!native)
-            return false;
+            return failed(199);
         layout->saveClicks.append(centre(native));
     }
     settings->classicMode = false;
@@ -286,7 +308,13 @@ void TestTextBarRun::touchTextToolTypesAndFormats()
     QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
     cursor.setPosition(8);
     QVERIFY(cursor.charFormat().fontWeight() != int(QFont::Bold));
-    QVERIFY(text->toHtml().contains(QLatin1String("font-weight:600;\">hello</span>")));
+    // In the saved HTML the span of "hello" has weight 600.
+    const QString html = text->toHtml();
+    const int word = html.indexOf(QLatin1String(">hello</span>"));
+    QVERIFY2(word > 0, qPrintable(html));
+    const int span = html.lastIndexOf(QLatin1String("<span"), word);
+    QVERIFY2(html.mid(span, word - span).contains(QLatin1String("font-weight:600")),
+             qPrintable(html));
 }
 
 void TestTextBarRun::classicTextRowTypes()
