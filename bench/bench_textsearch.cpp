@@ -34,9 +34,8 @@ void textSearch(benchmark::State &state)
         BPage *page = document->pages().at(p);
         for (int t = 0; t < kTextsPerPage; ++t) {
             auto *text = new BText(QRectF(t * 10, t * 8, 200, 40), QString());
-            text->setPlainText(t % kHitEvery == 0
-                                       ? QStringLiteral("alpha beta gamma %1").arg(t)
-                                       : QStringLiteral("alpha delta gamma %1").arg(t));
+            text->setPlainText(t % kHitEvery == 0 ? QStringLiteral("alpha beta gamma %1").arg(t)
+                                                  : QStringLiteral("alpha delta gamma %1").arg(t));
             page->addObject(text);
         }
     }

@@ -10,28 +10,28 @@ constexpr int kInsideComment = 1;
 constexpr int kOutsideComment = 0;
 constexpr int kBold = 75;
 
-const QStringList kKeywords = {
-        QStringLiteral("char"),      QStringLiteral("class"),     QStringLiteral("const"),
-        QStringLiteral("double"),    QStringLiteral("enum"),      QStringLiteral("explicit"),
-        QStringLiteral("friend"),    QStringLiteral("inline"),    QStringLiteral("int"),
-        QStringLiteral("long"),      QStringLiteral("namespace"), QStringLiteral("operator"),
-        QStringLiteral("private"),   QStringLiteral("protected"), QStringLiteral("public"),
-        QStringLiteral("short"),     QStringLiteral("signals"),   QStringLiteral("signed"),
-        QStringLiteral("slots"),     QStringLiteral("static"),    QStringLiteral("struct"),
-        QStringLiteral("template"),  QStringLiteral("typedef"),   QStringLiteral("typename"),
-        QStringLiteral("union"),     QStringLiteral("unsigned"),  QStringLiteral("virtual"),
-        QStringLiteral("void"),      QStringLiteral("volatile")};
+const QStringList kKeywords
+        = {QStringLiteral("char"),     QStringLiteral("class"),     QStringLiteral("const"),
+           QStringLiteral("double"),   QStringLiteral("enum"),      QStringLiteral("explicit"),
+           QStringLiteral("friend"),   QStringLiteral("inline"),    QStringLiteral("int"),
+           QStringLiteral("long"),     QStringLiteral("namespace"), QStringLiteral("operator"),
+           QStringLiteral("private"),  QStringLiteral("protected"), QStringLiteral("public"),
+           QStringLiteral("short"),    QStringLiteral("signals"),   QStringLiteral("signed"),
+           QStringLiteral("slots"),    QStringLiteral("static"),    QStringLiteral("struct"),
+           QStringLiteral("template"), QStringLiteral("typedef"),   QStringLiteral("typename"),
+           QStringLiteral("union"),    QStringLiteral("unsigned"),  QStringLiteral("virtual"),
+           QStringLiteral("void"),     QStringLiteral("volatile")};
 
-const QStringList kHtmlWords = {
-        QStringLiteral("html"),  QStringLiteral("DOCTYPE"), QStringLiteral("meta"),
-        QStringLiteral("name"),  QStringLiteral("link"),    QStringLiteral("title"),
-        QStringLiteral("tr"),    QStringLiteral("br"),      QStringLiteral("body"),
-        QStringLiteral("lang"),  QStringLiteral("table"),   QStringLiteral("p"),
-        QStringLiteral("span"),  QStringLiteral("img"),     QStringLiteral("href"),
-        QStringLiteral("media"), QStringLiteral("style"),   QStringLiteral("a"),
-        QStringLiteral("td"),    QStringLiteral("head"),    QStringLiteral("script"),
-        QStringLiteral("div"),   QStringLiteral("border"),  QStringLiteral("cellpadding"),
-        QStringLiteral("width"), QStringLiteral("type"),    QStringLiteral("src")};
+const QStringList kHtmlWords
+        = {QStringLiteral("html"),  QStringLiteral("DOCTYPE"), QStringLiteral("meta"),
+           QStringLiteral("name"),  QStringLiteral("link"),    QStringLiteral("title"),
+           QStringLiteral("tr"),    QStringLiteral("br"),      QStringLiteral("body"),
+           QStringLiteral("lang"),  QStringLiteral("table"),   QStringLiteral("p"),
+           QStringLiteral("span"),  QStringLiteral("img"),     QStringLiteral("href"),
+           QStringLiteral("media"), QStringLiteral("style"),   QStringLiteral("a"),
+           QStringLiteral("td"),    QStringLiteral("head"),    QStringLiteral("script"),
+           QStringLiteral("div"),   QStringLiteral("border"),  QStringLiteral("cellpadding"),
+           QStringLiteral("width"), QStringLiteral("type"),    QStringLiteral("src")};
 
 QRegExp wordPattern(const QString &word)
 {

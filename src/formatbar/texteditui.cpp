@@ -35,12 +35,12 @@ constexpr int kSpacing = 4;
 // The bar stands this far below the point it is placed under.
 constexpr int kGapBelow = 5;
 const QString kIconFolder = QStringLiteral(":/icons/icons/modernMenu/TextMenu/");
-const QStringList kFontSizes = {
-        QStringLiteral("8"),  QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("20"),
-        QStringLiteral("24"), QStringLiteral("28"), QStringLiteral("32"), QStringLiteral("36"),
-        QStringLiteral("40"), QStringLiteral("44"), QStringLiteral("48"), QStringLiteral("52"),
-        QStringLiteral("56"), QStringLiteral("60"), QStringLiteral("64"), QStringLiteral("68"),
-        QStringLiteral("72"), QStringLiteral("76"), QStringLiteral("80")};
+const QStringList kFontSizes
+        = {QStringLiteral("8"),  QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("20"),
+           QStringLiteral("24"), QStringLiteral("28"), QStringLiteral("32"), QStringLiteral("36"),
+           QStringLiteral("40"), QStringLiteral("44"), QStringLiteral("48"), QStringLiteral("52"),
+           QStringLiteral("56"), QStringLiteral("60"), QStringLiteral("64"), QStringLiteral("68"),
+           QStringLiteral("72"), QStringLiteral("76"), QStringLiteral("80")};
 } // namespace
 
 TextEditUi::ColorChooser &TextEditUi::colorChooserSlot()
@@ -76,7 +76,8 @@ void TextEditUi::registerWithBoard(const std::function<void(const QString &)> &r
     BoardWindowFactory::setMaker(BoardWindowFactory::TextEditor, [report](QObject *parent) {
         auto *bar = new TextEditUi(qobject_cast<QWidget *>(parent));
         if (report)
-            connect(bar, &TextEditUi::userMessage, bar, [report](const QString &text) { report(text); });
+            connect(bar, &TextEditUi::userMessage, bar,
+                    [report](const QString &text) { report(text); });
         return static_cast<QObject *>(bar);
     });
 }
@@ -111,14 +112,13 @@ void TextEditUi::buildForm()
     m_sizeBox->setObjectName(QStringLiteral("cbFontSize"));
     m_sizeBox->setMinMaxSize(QSize(kSizeBoxWidth, kButtonSize));
     layoutMain->addWidget(m_sizeBox);
-    for (auto [button, name, file] :
-         {std::make_tuple(&m_bold, "bBold", "bold.png"),
-          std::make_tuple(&m_italic, "bItalic", "italic.png"),
-          std::make_tuple(&m_underline, "bUnderline", "underline.png"),
-          std::make_tuple(&m_colorButton, "bColor", "color.png"),
-          std::make_tuple(&m_keyboard, "bKeyboard", "keyboard.png"),
-          std::make_tuple(&m_delete, "bDelete", "trash.png"),
-          std::make_tuple(&m_more, "bMore", "more.png")}) {
+    for (auto [button, name, file] : {std::make_tuple(&m_bold, "bBold", "bold.png"),
+                                      std::make_tuple(&m_italic, "bItalic", "italic.png"),
+                                      std::make_tuple(&m_underline, "bUnderline", "underline.png"),
+                                      std::make_tuple(&m_colorButton, "bColor", "color.png"),
+                                      std::make_tuple(&m_keyboard, "bKeyboard", "keyboard.png"),
+                                      std::make_tuple(&m_delete, "bDelete", "trash.png"),
+                                      std::make_tuple(&m_more, "bMore", "more.png")}) {
         *button = makeButton(this, QLatin1String(name), QLatin1String(file));
         layoutMain->addWidget(*button);
     }
@@ -129,7 +129,8 @@ void TextEditUi::buildForm()
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(kSpacing);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout->addItem(
+            new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     for (auto [button, name, file] :
          {std::make_tuple(&m_bullet, "bBullet", "bullet.png"),
           std::make_tuple(&m_numbering, "bNumbering", "numbering.png"),
@@ -139,19 +140,19 @@ void TextEditUi::buildForm()
           std::make_tuple(&m_alignCenter, "bAdjustCenter", "adjustCenter.png"),
           std::make_tuple(&m_alignRight, "bAdjustRight", "adjustRight.png"),
           std::make_tuple(&m_alignJustify, "bAdjustJustify", "adjustFull.png"),
-          std::make_tuple(&m_copy, "bCopy", "copy.png"),
-          std::make_tuple(&m_cut, "bCut", "cut.png"),
+          std::make_tuple(&m_copy, "bCopy", "copy.png"), std::make_tuple(&m_cut, "bCut", "cut.png"),
           std::make_tuple(&m_paste, "bPaste", "paste.png"),
           std::make_tuple(&m_html, "bHtml", "html.png")}) {
         *button = makeButton(m_moreOptions, QLatin1String(name), QLatin1String(file));
         horizontalLayout->addWidget(*button);
     }
-    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout->addItem(
+            new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout->addWidget(m_moreOptions);
 
-    for (CustomWidget *checkable : {m_bold, m_italic, m_underline, m_more, m_bullet, m_numbering,
-                                    m_alignLeft, m_alignCenter, m_alignRight, m_alignJustify,
-                                    m_html})
+    for (CustomWidget *checkable :
+         {m_bold, m_italic, m_underline, m_more, m_bullet, m_numbering, m_alignLeft, m_alignCenter,
+          m_alignRight, m_alignJustify, m_html})
         checkable->setCheckable(true);
 }
 
@@ -231,23 +232,23 @@ void TextEditUi::setTextItem(BText *text, Selection *selection)
     m_undo->setEnabled(m_document->isUndoAvailable());
     m_redo->setEnabled(m_document->isRedoAvailable());
     QTextDocument *document = m_document;
-    m_bindings = {
-            connect(document, &QTextDocument::cursorPositionChanged, this,
-                    &TextEditUi::cursorPositionChanged, Qt::UniqueConnection),
-            connect(document, &QTextDocument::contentsChanged, this,
-                    &TextEditUi::textContentChanged, Qt::UniqueConnection),
-            connect(document, &QTextDocument::undoAvailable, m_undo, &QWidget::setEnabled,
-                    Qt::UniqueConnection),
-            connect(document, &QTextDocument::redoAvailable, m_redo, &QWidget::setEnabled,
-                    Qt::UniqueConnection),
-            connect(m_undo, &CustomWidget::clicked, document, qOverload<>(&QTextDocument::undo)),
-            connect(m_redo, &CustomWidget::clicked, document, qOverload<>(&QTextDocument::redo)),
-            connect(m_cut, &CustomWidget::clicked, this, &TextEditUi::textOperation,
-                    Qt::UniqueConnection),
-            connect(m_copy, &CustomWidget::clicked, this, &TextEditUi::textOperation,
-                    Qt::UniqueConnection),
-            connect(m_paste, &CustomWidget::clicked, this, &TextEditUi::textOperation,
-                    Qt::UniqueConnection)};
+    m_bindings
+            = {connect(document, &QTextDocument::cursorPositionChanged, this,
+                       &TextEditUi::cursorPositionChanged, Qt::UniqueConnection),
+               connect(document, &QTextDocument::contentsChanged, this,
+                       &TextEditUi::textContentChanged, Qt::UniqueConnection),
+               connect(document, &QTextDocument::undoAvailable, m_undo, &QWidget::setEnabled,
+                       Qt::UniqueConnection),
+               connect(document, &QTextDocument::redoAvailable, m_redo, &QWidget::setEnabled,
+                       Qt::UniqueConnection),
+               connect(m_undo, &CustomWidget::clicked, document, qOverload<>(&QTextDocument::undo)),
+               connect(m_redo, &CustomWidget::clicked, document, qOverload<>(&QTextDocument::redo)),
+               connect(m_cut, &CustomWidget::clicked, this, &TextEditUi::textOperation,
+                       Qt::UniqueConnection),
+               connect(m_copy, &CustomWidget::clicked, this, &TextEditUi::textOperation,
+                       Qt::UniqueConnection),
+               connect(m_paste, &CustomWidget::clicked, this, &TextEditUi::textOperation,
+                       Qt::UniqueConnection)};
 
     if (m_document->isEmpty())
         setTextColorFormat();
@@ -331,8 +332,7 @@ bool TextEditUi::isOverOpenList() const
     // A combo box's list opens as a window of its own, over which a pick is still the bar's.
     for (const CustomComboBox *box : {m_fontBox, m_sizeBox}) {
         const QWidget *list = box->list();
-        if (list && list->isVisible()
-            && list->rect().contains(list->mapFromGlobal(QCursor::pos())))
+        if (list && list->isVisible() && list->rect().contains(list->mapFromGlobal(QCursor::pos())))
             return true;
     }
     return false;

@@ -225,8 +225,8 @@ void TextEditUi::changeListFormatType(QTextList *list, QTextListFormat::Style st
         return;
     }
     QTextListFormat format = list->format();
-    const bool toDecimal = style == QTextListFormat::ListDecimal
-                           && format.style() == QTextListFormat::ListDisc;
+    const bool toDecimal
+            = style == QTextListFormat::ListDecimal && format.style() == QTextListFormat::ListDisc;
     format.setStyle(toDecimal ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc);
     list->setFormat(format);
 }

@@ -62,9 +62,9 @@ private:
     struct Layout
     {
         QList<QPoint> toolClicks; // what picks the Text tool
-        QPoint board;             // where the text is made
-        int boardClicks = 1;      // a first click may only close the tool's panel
-        QPoint word;              // inside "hello"
+        QPoint board; // where the text is made
+        int boardClicks = 1; // a first click may only close the tool's panel
+        QPoint word; // inside "hello"
         QPoint bold;
         QPoint outside;
         QList<QPoint> saveClicks; // Save As, up to the file dialog
@@ -100,8 +100,9 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    if (!QTest::qWaitForWindowExposed(&window)
-        || !QTest::qWaitFor([&window]() { return window.size() == QSize(kScreenWidth, kScreenHeight); }))
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&window]() {
+            return window.size() == QSize(kScreenWidth, kScreenHeight);
+        }))
         return failed(95);
     const auto centre = [&window](QWidget *widget) {
         return widget->mapTo(&window, widget->rect().center());
@@ -121,8 +122,8 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
         CustomWidget *row = bar->panel(ClassicMenu::TextPanel);
         if (!QTest::qWaitFor([row]() { return row->isVisible(); }))
             return failed(111);
-        layout->toolClicks.append(centre(
-                row->findChild<CustomWidget *>(QStringLiteral("Text"), Qt::FindDirectChildrenOnly)));
+        layout->toolClicks.append(centre(row->findChild<CustomWidget *>(
+                QStringLiteral("Text"), Qt::FindDirectChildrenOnly)));
         click(layout->toolClicks.last());
     } else {
         for (auto *button : window.touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
@@ -174,10 +175,13 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     if (probe.charFormat().fontWeight() != QFont::Bold) {
         QWidget *hit = window.childAt(layout->bold);
         failedWhy = QStringLiteral("bar %1 %2,%3 hit %4 bold %5 sel %6 tool %7")
-                            .arg(bar->isVisible()).arg(bar->x()).arg(bar->y())
+                            .arg(bar->isVisible())
+                            .arg(bar->x())
+                            .arg(bar->y())
                             .arg(hit ? hit->objectName() : QStringLiteral("none"))
                             .arg(bold->property("isChecked").toBool())
-                            .arg(text->textCursor().selectedText()).arg(frame->isEditTextMode());
+                            .arg(text->textCursor().selectedText())
+                            .arg(frame->isEditTextMode());
         return failed(161);
     }
 
@@ -189,8 +193,8 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
         CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
         if (!QTest::qWaitFor([row]() { return row->isVisible(); }))
             return failed(170);
-        layout->saveClicks.append(centre(
-                row->findChild<CustomWidget *>(QStringLiteral("Save As"), Qt::FindDirectChildrenOnly)));
+        layout->saveClicks.append(centre(row->findChild<CustomWidget *>(
+                QStringLiteral("Save As"), Qt::FindDirectChildrenOnly)));
     } else {
         ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
         ModernMenuButton *home = nullptr;
@@ -205,7 +209,8 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
         ModernDialogHome *dialog = navigation->homeDialog();
         if (!QTest::qWaitFor([dialog]() { return dialog->isVisible(); }))
             return failed(186);
-        layout->saveClicks.append(centre(dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"))));
+        layout->saveClicks.append(
+                centre(dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"))));
         click(layout->saveClicks.last());
         CustomWidget *native = nullptr;
         QTest::qWaitFor([&]() {
@@ -241,7 +246,8 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
         m_screen.click(layout.board);
         QTest::qWait(600);
     }
-    m_screen.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), kTyped});
+    m_screen.xdotool(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), kTyped});
     QTest::qWait(400);
     m_screen.xdotool({QStringLiteral("mousemove"), QString::number(layout.word.x()),
                       QString::number(layout.word.y())});
@@ -260,10 +266,12 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
         QTest::qWait(700);
     }
     QStringList dialogs;
-    QTest::qWaitFor([&]() {
-        dialogs = m_screen.windows(pid);
-        return dialogs.size() > before.size();
-    }, 10000);
+    QTest::qWaitFor(
+            [&]() {
+                dialogs = m_screen.windows(pid);
+                return dialogs.size() > before.size();
+            },
+            10000);
     QString dialog;
     for (const QString &id : dialogs) {
         if (!before.contains(id))
@@ -273,7 +281,8 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
     m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
     QTest::qWait(300);
     m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-    m_screen.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
+    m_screen.xdotool(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
     m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     const bool saved = ProgramRun::waitForFile(target, 15000);
     if (!saved)

@@ -39,23 +39,26 @@ void TestTextEditSyntaxHighlighter::colours_data()
     QTest::addColumn<bool>("italic");
 
     const QColor none;
-    QTest::newRow("DOCTYPE") << "<!DOCTYPE html>" << "DOCTYPE" << QColor(Qt::darkMagenta) << true
-                             << false;
-    QTest::newRow("lower-case doctype") << "<!doctype x>" << "doctype" << none << false << false;
-    QTest::newRow("Class") << "Class room" << "Class" << none << false << false;
-    QTest::newRow("keyword") << "static int x;" << "int" << QColor(Qt::darkBlue) << true << false;
-    QTest::newRow("single letter in prose") << "a seat by the door" << "a" << QColor(Qt::darkMagenta)
-                                            << true << false;
-    QTest::newRow("Qt class") << "QWidget w;" << "QWidget" << QColor(Qt::darkMagenta) << true
-                              << false;
-    QTest::newRow("keyword in comment") << "x; // int here" << "int" << QColor(Qt::red) << false
-                                        << false;
-    QTest::newRow("between two strings") << "\"a\" int \"b\"" << "int" << QColor(Qt::darkGreen)
-                                         << false << false;
-    QTest::newRow("function in string") << "\"call(x)\"" << "call" << QColor(Qt::blue) << false
-                                        << true;
-    QTest::newRow("comment opener in a string") << "\"/* x\" y" << "y" << QColor(Qt::red) << false
-                                                << false;
+    QTest::newRow("DOCTYPE") << "<!DOCTYPE html>"
+                             << "DOCTYPE" << QColor(Qt::darkMagenta) << true << false;
+    QTest::newRow("lower-case doctype") << "<!doctype x>"
+                                        << "doctype" << none << false << false;
+    QTest::newRow("Class") << "Class room"
+                           << "Class" << none << false << false;
+    QTest::newRow("keyword") << "static int x;"
+                             << "int" << QColor(Qt::darkBlue) << true << false;
+    QTest::newRow("single letter in prose") << "a seat by the door"
+                                            << "a" << QColor(Qt::darkMagenta) << true << false;
+    QTest::newRow("Qt class") << "QWidget w;"
+                              << "QWidget" << QColor(Qt::darkMagenta) << true << false;
+    QTest::newRow("keyword in comment") << "x; // int here"
+                                        << "int" << QColor(Qt::red) << false << false;
+    QTest::newRow("between two strings") << "\"a\" int \"b\""
+                                         << "int" << QColor(Qt::darkGreen) << false << false;
+    QTest::newRow("function in string") << "\"call(x)\""
+                                        << "call" << QColor(Qt::blue) << false << true;
+    QTest::newRow("comment opener in a string") << "\"/* x\" y"
+                                                << "y" << QColor(Qt::red) << false << false;
 }
 
 void TestTextEditSyntaxHighlighter::colours()

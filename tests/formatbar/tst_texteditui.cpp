@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTextList>
 
 // The format bar on a real board: the controller makes it through the factory, the frame
@@ -43,6 +44,7 @@ private slots:
     void pastedOutsideHtmlIsChecked_data();
     void pastedOutsideHtmlIsChecked();
     void sourceViewBelongsToItsText();
+    void highlightedSourceLeavesNoTrace();
     void typedTextIsRecordedWhenEditingEnds();
     void focusLeavingTheTextEndsEditing();
     void desktopModeMovesTheBar();
@@ -266,8 +268,8 @@ void TestTextEditUi::lists_data()
     QTest::newRow("numbering on plain") << 0 << "bNumbering" << decimal;
     QTest::newRow("numbering on disc") << disc << "bNumbering" << decimal;
     QTest::newRow("numbering on decimal") << decimal << "bNumbering" << 0;
-    QTest::newRow("numbering on circle") << int(QTextListFormat::ListCircle) << "bNumbering"
-                                         << disc;
+    QTest::newRow("numbering on circle")
+            << int(QTextListFormat::ListCircle) << "bNumbering" << disc;
     QTest::newRow("bullets on decimal") << decimal << "bBullet" << disc;
     QTest::newRow("bullets on disc") << disc << "bBullet" << 0;
 }
@@ -433,6 +435,25 @@ void TestTextEditUi::sourceViewBelongsToItsText()
     editText(QStringLiteral("second"));
     QCOMPARE(m_text->toPlainText(), QStringLiteral("second"));
     QCOMPARE(first->toPlainText(), QStringLiteral("first text"));
+}
+
+void TestTextEditUi::highlightedSourceLeavesNoTrace()
+{
+    auto *text = new BText(QRectF(50, 50, 300, 80), QStringLiteral("<p>code <b>here</b></p>"));
+    text->setUseHighlighter(true);
+    controller->addToCurrentPage(text, true);
+    m_text = text;
+    Selection *frame = controller->selection();
+    frame->addObject(text, false);
+    frame->setEditTextMode(true);
+    clickButton("bHtml");
+    // The source is shown coloured: "html", "body", "p" and "span" are HTML words.
+    QTRY_VERIFY(!text->document()->firstBlock().next().layout()->formats().isEmpty());
+    endEditing();
+    QCOMPARE(text->toPlainText(), QStringLiteral("code here"));
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY(block.layout()->formats().isEmpty());
+    QVERIFY(!text->toHtml().contains(QLatin1String("-qt-user-state")));
 }
 
 void TestTextEditUi::typedTextIsRecordedWhenEditingEnds()
