@@ -253,6 +253,27 @@ PageDialog/ApplyPressed                             check                       
 PageDialog/RecycleBin                               trash
 PageDialog/RecycleBinClicked                        trash                           active
 modernMenu/TextMenu/down                            chevron-down
+modernMenu/TextMenu/bold                            bold
+modernMenu/TextMenu/italic                          italic
+modernMenu/TextMenu/underline                       underline
+modernMenu/TextMenu/color                           palette
+modernMenu/TextMenu/keyboard                        keyboard
+modernMenu/TextMenu/trash                           trash
+modernMenu/TextMenu/more                            dots
+modernMenu/TextMenu/bullet                          list
+modernMenu/TextMenu/numbering                       list-numbers
+modernMenu/TextMenu/undo                            arrow-back-up
+modernMenu/TextMenu/redo                            arrow-forward-up
+modernMenu/TextMenu/adjustLeft                      align-left
+modernMenu/TextMenu/adjustCenter                    align-center
+modernMenu/TextMenu/adjustRight                     align-right
+modernMenu/TextMenu/adjustFull                      align-justified
+modernMenu/TextMenu/copy                            copy
+modernMenu/TextMenu/cut                             cut
+modernMenu/TextMenu/paste                           clipboard
+modernMenu/TextMenu/html                            code
+modernMenu/TextMenu/background                      filled/square                   #f2f2f2   96x96!
+modernMenu/TextMenu/active                          filled/square                   active    96x96!
 check-mark-ok                                       check                           success   32
 Tools/Disciplines/GraphCalc/OK                      check
 Tools/Disciplines/GraphCalc/Cancel                  x

@@ -15,6 +15,7 @@
 #include "presentation/slideshow.h"
 #include "splitscreen/splitscreencontroller.h"
 #include "webview/webviewloader.h"
+#include "formatbar/texteditui.h"
 #include "textsearch/textsearchdialog.h"
 #include "model/bdocument.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -81,6 +82,8 @@ MainWindow::MainWindow(QWidget *parent)
             [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
     NotesManager::registerWithBoard();
     TextSearchDialog::registerWithBoard();
+    TextEditUi::registerWithBoard(
+            [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
     SplitScreenController::registerWithBoard();
     buildBoard();
     buildAutoSaver();

@@ -11,7 +11,16 @@
 class BoardWindowFactory
 {
 public:
-    enum Kind { WebView, BoardInBoard, NotesManager, SplitScreen, TextSearch, KindCount };
+    enum Kind {
+        WebView,
+        BoardInBoard,
+        NotesManager,
+        SplitScreen,
+        TextSearch,
+        // The text format bar, which implements SelectionTextEditor.
+        TextEditor,
+        KindCount
+    };
     using Maker = std::function<QObject *(QObject *parent)>;
 
     static void setMaker(Kind kind, const Maker &maker);

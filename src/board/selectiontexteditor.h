@@ -1,6 +1,7 @@
 #ifndef SELECTIONTEXTEDITOR_H
 #define SELECTIONTEXTEDITOR_H
 
+#include <QObject>
 #include <QPointF>
 
 class BText;
@@ -23,5 +24,9 @@ public:
     virtual bool isUnderCursor() const = 0;
     virtual QWidget *barWidget() = 0;
 };
+
+// The bar comes from a maker of BoardWindowFactory as a plain object; the controllers find
+// this interface on it with qobject_cast.
+Q_DECLARE_INTERFACE(SelectionTextEditor, "Tavrin.SelectionTextEditor/1.0")
 
 #endif // SELECTIONTEXTEDITOR_H

@@ -18,6 +18,7 @@
 #include "presentation/shade.h"
 #include "presentation/shadeonpage.h"
 #include "selection.h"
+#include "selectiontexteditor.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "strokeeraser.h"
 
@@ -128,6 +129,19 @@ Selection *ViewController::selection()
         connect(frame, &Selection::hyperLinkClicked, this, &ViewController::itemHyperLinkClicked);
         connect(frame, &Selection::textSelectionDisabled, this, &ViewController::textEditHide);
         _selectRect = frame;
+        // The text format bar lives above the board; the program registers its maker.
+        QObject *made = BoardWindowFactory::create(BoardWindowFactory::TextEditor,
+                                                   toolWindowParent());
+        if (auto *editor = qobject_cast<SelectionTextEditor *>(made)) {
+            frame->setTextEditUi(editor);
+            editor->barWidget()->hide();
+            connect(made, SIGNAL(focusLost()), this, SLOT(textEditHide()));
+            connect(made, &QObject::destroyed, frame,
+                    [frame]() { frame->setTextEditUi(nullptr); });
+        } else {
+            delete made;
+            qDebug() << "The text format bar is not available";
+        }
     }
     return _selectRect;
 }

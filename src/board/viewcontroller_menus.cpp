@@ -15,6 +15,7 @@
 #include "ocr_speech/imageocrwidget.h"
 #include "presentation/mandalasettingswidget.h"
 #include "selection.h"
+#include "selectiontexteditor.h"
 #include "selectionmenu.h"
 #include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
@@ -300,6 +301,8 @@ void ViewController::setDesktopMode(bool on)
     if (_itemAsBgWidget)
         _itemAsBgWidget->setParentWidget(newParent);
     moveWindow(_textSearchDialog);
+    if (_selectRect && _selectRect->textEditUi())
+        moveWindow(_selectRect->textEditUi()->barWidget());
     if (_mandalaSettings)
         _mandalaSettings->setParentWidget(newParent);
     if (_imageOcrWidget)

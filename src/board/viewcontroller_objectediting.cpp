@@ -3,6 +3,7 @@
 #include "model/btext.h"
 #include "objects/tablecell.h"
 #include "selection.h"
+#include "selectiontexteditor.h"
 
 #include <QTextDocument>
 
@@ -49,6 +50,10 @@ void ViewController::startCellTextEditing(TableCell *cell, BObject *text)
             Qt::UniqueConnection);
     if (auto *edited = dynamic_cast<BText *>(text))
         connect(edited->document(), &QTextDocument::contentsChanged, cell, &TableCell::textChanged,
+                Qt::UniqueConnection);
+    // The format bar reports a new text height once it has placed itself under it.
+    if (SelectionTextEditor *editor = frame->textEditUi())
+        connect(editor->barWidget(), SIGNAL(geometryChanged()), cell, SLOT(textChanged()),
                 Qt::UniqueConnection);
 }
 

@@ -16,10 +16,11 @@ void ViewController::itemImageOcr()
         connect(_imageOcrWidget, &ImageOcrWidget::addObjectRequest, this,
                 &ViewController::addObjectToPage);
     }
+    // Read before the window shows: taking the focus from the board empties the frame.
+    const BObjectList selected = selection()->selectedObjects();
     if (!_imageOcrWidget->isVisible())
         _imageOcrWidget->showNormal();
 
-    const BObjectList selected = selection()->selectedObjects();
     if (selected.isEmpty())
         return;
     BObject *first = selected.first();

@@ -148,7 +148,10 @@ void BText::recordTextVersion()
 {
     QString body = toHtml();
     const int start = body.indexOf(QLatin1String("<body"));
-    if (start >= 0)
+    const int end = body.indexOf(QLatin1String("</body"));
+    if (start >= 0 && end >= start)
+        body = body.mid(start, end - start);
+    else if (start >= 0)
         body = body.mid(start);
     const QString version = QString::fromLatin1(qCompress(body.toUtf8()).toBase64());
     if (m_textVersions.isEmpty() || m_textVersions.last() != version)

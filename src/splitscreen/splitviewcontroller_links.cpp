@@ -2,7 +2,9 @@
 
 #include "base/linkopener.h"
 #include "board/graphicsview.h"
+#include "board/boardwindowfactory.h"
 #include "board/selection.h"
+#include "board/selectiontexteditor.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
@@ -60,6 +62,17 @@ Selection *SplitViewController::selection()
         connect(frame, &Selection::hyperLinkClicked, this, &SplitViewController::openHyperlink);
         connect(frame, &Selection::textSelectionDisabled, this, &SplitViewController::textEditHide);
         _selectRect = frame;
+        // Each split board edits its texts with a bar of its own, in its own window.
+        QObject *made = BoardWindowFactory::create(BoardWindowFactory::TextEditor,
+                                                   qobject_cast<QWidget *>(parent()));
+        if (auto *editor = qobject_cast<SelectionTextEditor *>(made)) {
+            frame->setTextEditUi(editor);
+            editor->barWidget()->hide();
+            connect(made, SIGNAL(focusLost()), this, SLOT(textEditHide()));
+            connect(made, &QObject::destroyed, frame, [frame]() { frame->setTextEditUi(nullptr); });
+        } else {
+            delete made;
+        }
     }
     return _selectRect;
 }

@@ -1,0 +1,338 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/selectiontexteditor.h"
+#include "board/viewcontroller.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "common/virtualscreen.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "ui/touch/modernmenutools.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace {
+// Names the step of the measurement that went wrong.
+int failedLine = 0;
+QString failedWhy;
+bool failed(int line)
+{
+    failedLine = line;
+    return false;
+}
+
+constexpr int kScreenWidth = 1600;
+constexpr int kScreenHeight = 900;
+const QString kTyped = QStringLiteral("hello world");
+} // namespace
+
+// The real program on a virtual screen, used as a teacher would: the Text tool, a click on the
+// board, typing, a double-click on a word, Bold on the format bar, a click beside the text and
+// Save As; the saved document holds the text with its bold word. The classic interface's Text
+// row does the same.
+class TestTextBarRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void touchTextToolTypesAndFormats();
+    void classicTextRowTypes();
+
+private:
+    // Where things are: the same window driven in this process at the same size.
+    struct Layout
+    {
+        QList<QPoint> toolClicks; // what picks the Text tool
+        QPoint board; // where the text is made
+        int boardClicks = 1; // a first click may only close the tool's panel
+        QPoint word; // inside "hello"
+        QPoint bold;
+        QPoint outside;
+        QList<QPoint> saveClicks; // Save As, up to the file dialog
+    };
+    bool measure(bool classic, Layout *layout);
+    // Runs the program through the layout and gives the saved document's texts.
+    QList<BText *> runAndSave(bool classic, const Layout &layout, BDocumentManager *reader);
+
+    VirtualScreen m_screen;
+    Layout m_touch;
+    Layout m_classic;
+};
+
+void TestTextBarRun::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+    const QString missing = VirtualScreen::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + missing));
+    QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
+    // The program's own font, as its start-up sets it.
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    QVERIFY2(measure(false, &m_touch), qPrintable(QString::number(failedLine) + failedWhy));
+    QVERIFY2(measure(true, &m_classic), qPrintable(QString::number(failedLine) + failedWhy));
+}
+
+bool TestTextBarRun::measure(bool classic, Layout *layout)
+{
+    Settings *settings = Settings::instance();
+    settings->classicMode = classic;
+    MainWindow window;
+    window.showNormal();
+    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&window]() {
+            return window.size() == QSize(kScreenWidth, kScreenHeight);
+        }))
+        return failed(95);
+    const auto centre = [&window](QWidget *widget) {
+        return widget->mapTo(&window, widget->rect().center());
+    };
+    const auto click = [&window](const QPoint &at) {
+        // The pointer stands where the click is, as on a screen.
+        QCursor::setPos(window.mapToGlobal(at));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, at);
+        QTest::qWait(300);
+    };
+    ToolSelection *tools = ToolSelection::instance();
+    layout->toolClicks.clear();
+    if (classic) {
+        ClassicMenu *bar = window.classicBar();
+        layout->toolClicks.append(centre(bar->item(QStringLiteral("Text"))));
+        click(layout->toolClicks.last());
+        CustomWidget *row = bar->panel(ClassicMenu::TextPanel);
+        if (!QTest::qWaitFor([row]() { return row->isVisible(); }))
+            return failed(111);
+        layout->toolClicks.append(centre(row->findChild<CustomWidget *>(
+                QStringLiteral("Text"), Qt::FindDirectChildrenOnly)));
+        click(layout->toolClicks.last());
+    } else {
+        for (auto *button : window.touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+            if (button->captionText() == QLatin1String("Text"))
+                layout->toolClicks.append(centre(button));
+        }
+        if (layout->toolClicks.size() != 1)
+            return failed(121);
+        click(layout->toolClicks.last());
+    }
+    if (tools->currentTool() != ToolSelection::T_TEXT)
+        return failed(125);
+
+    // The board click makes a text that takes the keys at once.
+    ViewController *controller = ViewController::getInstance();
+    Selection *frame = controller->selection();
+    layout->board = QPoint(kScreenWidth / 3, kScreenHeight / 4);
+    click(layout->board);
+    layout->boardClicks = 1;
+    if (!frame->isEditTextMode()) {
+        // The first click closed the tool's panel; the second one reaches the board.
+        click(layout->board);
+        layout->boardClicks = 2;
+    }
+    if (!frame->isEditTextMode() || frame->selectedObjects().size() != 1)
+        return failed(139);
+    auto *text = dynamic_cast<BText *>(frame->selectedObjects().first());
+    GraphicsView *view = window.boardView();
+    QTest::keyClicks(view->viewport(), kTyped);
+    if (!text || text->toPlainText() != kTyped)
+        return failed(144);
+    const QTextLine line = text->document()->firstBlock().layout()->lineAt(0);
+    const QPointF inWord(line.cursorToX(2), line.y() + line.height() / 2);
+    layout->word = view->viewport()->mapTo(&window, view->mapFromScene(text->mapToScene(inWord)));
+    QWidget *bar = frame->textEditUi()->barWidget();
+    QWidget *bold = bar->findChild<QWidget *>(QStringLiteral("bBold"));
+    layout->bold = centre(bold);
+    layout->outside = QPoint(kScreenWidth * 3 / 4, kScreenHeight / 2);
+
+    // The word is bold after a double-click and Bold, here as on the screen.
+    QCursor::setPos(window.mapToGlobal(layout->word));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                       view->viewport()->mapFrom(&window, layout->word));
+    if (text->textCursor().selectedText() != QLatin1String("hello"))
+        return failed(156);
+    click(layout->bold);
+    QTextCursor probe(text->document());
+    probe.setPosition(2);
+    if (probe.charFormat().fontWeight() != QFont::Bold) {
+        QWidget *hit = window.childAt(layout->bold);
+        failedWhy = QStringLiteral("bar %1 %2,%3 hit %4 bold %5 sel %6 tool %7")
+                            .arg(bar->isVisible())
+                            .arg(bar->x())
+                            .arg(bar->y())
+                            .arg(hit ? hit->objectName() : QStringLiteral("none"))
+                            .arg(bold->property("isChecked").toBool())
+                            .arg(text->textCursor().selectedText())
+                            .arg(frame->isEditTextMode());
+        return failed(161);
+    }
+
+    layout->saveClicks.clear();
+    if (classic) {
+        ClassicMenu *bar = window.classicBar();
+        layout->saveClicks.append(centre(bar->item(QStringLiteral("File"))));
+        click(layout->saveClicks.last());
+        CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
+        if (!QTest::qWaitFor([row]() { return row->isVisible(); }))
+            return failed(170);
+        layout->saveClicks.append(centre(row->findChild<CustomWidget *>(
+                QStringLiteral("Save As"), Qt::FindDirectChildrenOnly)));
+    } else {
+        ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
+        ModernMenuButton *home = nullptr;
+        for (ModernMenuButton *button : navigation->findChildren<ModernMenuButton *>()) {
+            if (button->captionText() == QStringLiteral("Home"))
+                home = button;
+        }
+        if (!home)
+            return failed(181);
+        layout->saveClicks.append(centre(home));
+        click(layout->saveClicks.last());
+        ModernDialogHome *dialog = navigation->homeDialog();
+        if (!QTest::qWaitFor([dialog]() { return dialog->isVisible(); }))
+            return failed(186);
+        layout->saveClicks.append(
+                centre(dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"))));
+        click(layout->saveClicks.last());
+        CustomWidget *native = nullptr;
+        QTest::qWaitFor([&]() {
+            for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
+                if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
+                    && widget->isVisible())
+                    native = widget;
+            }
+            return native != nullptr;
+        });
+        if (!native)
+            return failed(199);
+        layout->saveClicks.append(centre(native));
+    }
+    settings->classicMode = false;
+    return true;
+}
+
+QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
+                                          BDocumentManager *reader)
+{
+    ProgramRun run;
+    const QByteArray settings = classic ? "[General]\nstartWindowed=false\nclassicMode=true\n"
+                                        : "[General]\nstartWindowed=false\nclassicMode=false\n";
+    if (!m_screen.startProgram(run, settings))
+        return {};
+    const qint64 pid = run.process().processId();
+    for (const QPoint &at : layout.toolClicks) {
+        m_screen.click(at);
+        QTest::qWait(600);
+    }
+    for (int i = 0; i < layout.boardClicks; ++i) {
+        m_screen.click(layout.board);
+        QTest::qWait(600);
+    }
+    m_screen.xdotool(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), kTyped});
+    QTest::qWait(400);
+    m_screen.xdotool({QStringLiteral("mousemove"), QString::number(layout.word.x()),
+                      QString::number(layout.word.y())});
+    QTest::qWait(200);
+    m_screen.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                      QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    QTest::qWait(400);
+    m_screen.click(layout.bold);
+    QTest::qWait(400);
+    m_screen.click(layout.outside);
+    QTest::qWait(600);
+
+    const QStringList before = m_screen.windows(pid);
+    for (const QPoint &at : layout.saveClicks) {
+        m_screen.click(at);
+        QTest::qWait(700);
+    }
+    QStringList dialogs;
+    QTest::qWaitFor(
+            [&]() {
+                dialogs = m_screen.windows(pid);
+                return dialogs.size() > before.size();
+            },
+            10000);
+    QString dialog;
+    for (const QString &id : dialogs) {
+        if (!before.contains(id))
+            dialog = id;
+    }
+    const QString target = QDir(run.documentsBase()).filePath(QStringLiteral("typed.tavrin"));
+    m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+    QTest::qWait(300);
+    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    m_screen.xdotool(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
+    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const bool saved = ProgramRun::waitForFile(target, 15000);
+    if (!saved)
+        m_screen.grab().save(classic ? QStringLiteral("textbar-classic-failure.png")
+                                     : QStringLiteral("textbar-touch-failure.png"));
+    run.terminate();
+    run.waitForFinished(15000);
+    if (!saved)
+        return {};
+
+    QSignalSpy loaded(reader, &BDocumentManager::fileLoaded);
+    reader->load(target, BDocumentManager::formatForFile(target), true);
+    if (!QTest::qWaitFor([&loaded]() { return loaded.count() == 1; }, 10000))
+        return {};
+    QList<BText *> texts;
+    for (BObject *object : reader->document()->page(0)->objectList()) {
+        if (auto *text = dynamic_cast<BText *>(object))
+            texts.append(text);
+    }
+    return texts;
+}
+
+void TestTextBarRun::touchTextToolTypesAndFormats()
+{
+    BDocumentManager reader(nullptr);
+    const QList<BText *> texts = runAndSave(false, m_touch, &reader);
+    QCOMPARE(texts.size(), 1);
+    BText *text = texts.first();
+    QCOMPARE(text->toPlainText(), kTyped);
+    QTextCursor cursor(text->document());
+    cursor.setPosition(2);
+    QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+    cursor.setPosition(8);
+    QVERIFY(cursor.charFormat().fontWeight() != int(QFont::Bold));
+    // In the saved HTML the span of "hello" has weight 600.
+    const QString html = text->toHtml();
+    const int word = html.indexOf(QLatin1String(">hello</span>"));
+    QVERIFY2(word > 0, qPrintable(html));
+    const int span = html.lastIndexOf(QLatin1String("<span"), word);
+    QVERIFY2(html.mid(span, word - span).contains(QLatin1String("font-weight:600")),
+             qPrintable(html));
+}
+
+void TestTextBarRun::classicTextRowTypes()
+{
+    BDocumentManager reader(nullptr);
+    const QList<BText *> texts = runAndSave(true, m_classic, &reader);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.first()->toPlainText(), kTyped);
+}
+
+TAVRIN_TEST_MAIN(TestTextBarRun)
+#include "tst_textbar_run.moc"
