@@ -11,6 +11,7 @@
 #include "model/bdocument.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/savefiledialog.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogcolorline.h"
 #include "ui/touch/moderndialogpen.h"
@@ -25,7 +26,10 @@
 #include "pages/pagenavigator.h"
 #include "pages/pagesdialog.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainterPath>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -50,6 +54,7 @@ private slots:
     void bandCaptionsStandUnderTheirIcons_data();
     void bandCaptionsStandUnderTheirIcons();
     void disabledButtonPaintsNoGreyBlock();
+    void keyboardGoesBackToTheBoardAfterTheSaveDialog();
 
 private:
     void openWindow();
@@ -321,6 +326,36 @@ void TestMainWindowTouchMenu::disabledButtonPaintsNoGreyBlock()
         // The grey of a disabled plain widget would fill the caption's whole band.
         QVERIFY2(grey < shown.width(), qPrintable(caption));
     }
+}
+
+void TestMainWindowTouchMenu::keyboardGoesBackToTheBoardAfterTheSaveDialog()
+{
+    QVERIFY(QDir().mkpath(Settings::instance()->savePath()));
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(500, 300, 300, 200));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    QUndoStack *stack = m_window->documents()->document()->undoStack();
+    const int index = stack->index();
+    QVERIFY(stack->canUndo());
+
+    ModernMenu *menu = m_window->touchMenu();
+    click(button(menu->navigationPanel(), QStringLiteral("Save")));
+    SaveFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->findChild<SaveFileDialog *>()) && dialog->isVisible());
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("focus-lesson"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(!dialog->isVisible());
+
+    // Ctrl+Z straight away, without a click on the board first, undoes on the board.
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(stack->index(), index - 1);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTouchMenu)
