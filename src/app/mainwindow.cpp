@@ -8,6 +8,7 @@
 #include "core/logger.h"
 #include "core/notification.h"
 #include "core/settings.h"
+#include "dialogfocusreturn.h"
 #include "core/theme.h"
 #include "records/toolselection.h"
 #include "notebook/boardinboardview.h"
@@ -74,6 +75,14 @@ MainWindow::MainWindow(QWidget *parent)
         Keyboard::instance(window)->monitorWidget(widget, alsoSelf);
     });
     ProxyAuthDialog::installCredentialsPrompt(this);
+    // The board of the mode shown takes the keyboard back when a dialog closes.
+    new DialogFocusReturn(this, [window]() -> QWidget * {
+        if (!window)
+            return nullptr;
+        if (window->desktopBoardView() && window->desktopBoardView()->isVisible())
+            return window->desktopBoardView();
+        return window->isVisible() ? window->boardView() : nullptr;
+    });
 
     // The board makes the windows of the layers above it through its factory.
     // The browser is a plugin, loaded on the first request; when it cannot be, the teacher

@@ -15,18 +15,25 @@
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "ui_mainwindow.h"
+#include "widgets/base/desktopbackdrop.h"
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QDebug>
+#include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QScrollBar>
+#include <QSplashScreen>
 #include <QWheelEvent>
 
 namespace {
 constexpr double kZoomStep = 0.1;
 const char kWasVisibleProperty[] = "wasVisbile";
 const QString kDesktopViewName = QStringLiteral("desktopView");
+// Time the windows under this one take to draw themselves again once it has left the screen.
+constexpr int kDesktopSettleMsecs = 250;
 
 // The message panel follows the board's tool windows, one level above their parent.
 void moveMessageHub(QObject *controllerParent)
@@ -131,6 +138,34 @@ void MainWindow::changeAppMode(bool isDesktopMode)
     const QRect screen = Settings::instance()->currentScreenGeometry();
     desktopView->setGeometry(screen);
     desktopView->setSceneRect(0, 0, screen.width(), screen.height());
+    // Without a compositing manager the translucent view would be black over the desktop: it
+    // shows the desktop as it was just before instead, taken once this window has left it.
+    if (!desktopView->isVisible()) {
+        QPixmap backdrop;
+        if (DesktopBackdrop::isNeeded()) {
+            if (isVisible())
+                hide();
+            // A desktop start comes here while the splash still shows; it would stay in the
+            // picture for the whole session.
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (QWidget *window : windows) {
+                if (auto *splash = qobject_cast<QSplashScreen *>(window); splash && splash->isVisible())
+                    splash->close();
+            }
+            QEventLoop settle;
+            QTimer::singleShot(kDesktopSettleMsecs, &settle, &QEventLoop::quit);
+            settle.exec(QEventLoop::ExcludeUserInputEvents);
+            backdrop = DesktopBackdrop::take(screen);
+        }
+        // The viewport paints the picture as its own background, under the page.
+        QWidget *viewport = desktopView->viewport();
+        QPalette palette = viewport->palette();
+        const QBrush brush = backdrop.isNull() ? QBrush(Qt::transparent) : QBrush(backdrop);
+        palette.setBrush(QPalette::Base, brush);
+        palette.setBrush(QPalette::Window, brush);
+        viewport->setPalette(palette);
+        viewport->setAutoFillBackground(!backdrop.isNull());
+    }
     desktopView->show();
 }
 

@@ -133,8 +133,12 @@ QPixmap GraphicsView::layerArea(const QRect &area)
 
     QPainter painter(&part);
     const QRectF target(QPointF(0, 0), QSizeF(area.size()));
-    if (!opaqueBase && viewport()->autoFillBackground())
+    if (!opaqueBase && viewport()->autoFillBackground()) {
+        // A picture brush lines up with the viewport, not with the part.
+        painter.setBrushOrigin(-area.topLeft());
         painter.fillRect(target, base);
+        painter.setBrushOrigin(0, 0);
+    }
     painter.setRenderHints(painter.renderHints(), false);
     painter.setRenderHints(renderHints(), true);
 

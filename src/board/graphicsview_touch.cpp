@@ -101,6 +101,10 @@ bool GraphicsView::touchPointsInSelection(const QTouchEvent *event) const
 
 bool GraphicsView::viewportEvent(QEvent *event)
 {
+    // The viewport's own background (a picture of the desktop under the desktop view) is part
+    // of the painted layer.
+    if (event->type() == QEvent::PaletteChange)
+        invalidateLayer();
     if (!selection) {
         if (isVerbose())
             qDebug() << "--- fall back no selection";

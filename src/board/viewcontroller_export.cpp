@@ -44,6 +44,22 @@ QByteArray formatOf(const QString &fileName)
     return QFileInfo(fileName).suffix().toLower().toLatin1();
 }
 
+// Whether the name ends in a picture format the program writes, or in PDF.
+bool hasExportSuffix(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.isEmpty())
+        return false;
+    if (suffix.compare(kPdfSuffix, Qt::CaseInsensitive) == 0)
+        return true;
+    const QStringList formats = Settings::writableImageFormats();
+    for (const QString &format : formats) {
+        if (format.compare(suffix, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Writes the picture onto one A4 page, scaled down to fit it with its proportions kept.
 bool writePdf(const QImage &picture, QSaveFile &file)
 {
@@ -89,11 +105,16 @@ void ViewController::itemExport(QString saveName)
             qDebug() << "Error: file name is empty";
             return;
         }
+        // A name that already ends in a picture ending the program writes keeps it and that
+        // format; only a name without one takes the chosen filter's ending.
         const QRegularExpressionMatch extension
                 = QRegularExpression(QStringLiteral(".+?\\(\\*(.+?)\\)$")).match(chosenFilter);
-        if (extension.hasMatch() && !fileName.endsWith(extension.captured(1)))
+        if (extension.hasMatch() && !fileName.endsWith(extension.captured(1))
+            && !hasExportSuffix(fileName))
             fileName += extension.captured(1);
-        transparent = Settings::isPngFile(fileName);
+        const bool toPdf = fileName.endsWith(kPdfSuffix, Qt::CaseInsensitive);
+        // PDF keeps a transparent background as PNG does; only the other formats lose it.
+        transparent = Settings::isPngFile(fileName) || toPdf;
         if (!transparent) {
             emit userMessage(tr("The format you have chosen does not support transparency.\nIf "
                                 "you image has a transparent background this will show as "

@@ -21,7 +21,32 @@
 
 #include <QCursor>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+
+namespace {
+QPoint contextMenuPosition(QMenu *menu, const QPoint &pointer)
+{
+    // The menu opens at the pointer. Where it does not fit below or above the pointer, it moves
+    // up only as far as the screen's bottom asks, so that it stays beside the pointer instead of
+    // jumping to the top of the screen over the menu bar.
+    QScreen *screen = QGuiApplication::screenAt(pointer);
+    if (!screen)
+        return pointer;
+    const QRect room = screen->availableGeometry();
+    const QSize size = menu->sizeHint();
+    QPoint at = pointer;
+    if (at.x() + size.width() > room.right() + 1)
+        at.setX(qMax(room.left(), pointer.x() - size.width()));
+    const bool fitsBelow = pointer.y() + size.height() <= room.bottom() + 1;
+    const bool fitsAbove = pointer.y() - size.height() >= room.top();
+    if (!fitsBelow)
+        at.setY(fitsAbove ? pointer.y() - size.height()
+                          : qMax(room.top(), room.bottom() + 1 - size.height()));
+    return at;
+}
+} // namespace
 
 // The touch interface's command column beside the selection, wired once to the edit commands.
 
@@ -243,8 +268,10 @@ void ViewController::classicAppContextMenu()
         contextMenu->setFillColor(first->brush().color());
     }
     frame->restoreObjectsOpacity();
-    contextMenu->menu()->exec(QCursor::pos());
+    QMenu *menu = contextMenu->menu();
+    menu->exec(contextMenuPosition(menu, QCursor::pos()));
 }
+
 
 void ViewController::setMenuMode(bool classic)
 {

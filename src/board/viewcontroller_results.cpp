@@ -417,8 +417,29 @@ void ViewController::addTextItem(QString text)
 
 void ViewController::addScreenshot(QImage image)
 {
+    // A picture of a part of the screen carries that part (screen coordinates) as its text
+    // "screenArea"; it lands where it was taken when that part shows the board. Any other
+    // picture lands centred in the view.
+    QPointF topLeft;
+    if (_view) {
+        QWidget *viewport = _view->viewport();
+        const QSizeF size = QSizeF(image.size()) / image.devicePixelRatio();
+        const QStringList area = image.text(QStringLiteral("screenArea")).split(QLatin1Char(','));
+        QRect screenArea;
+        if (area.size() == 4)
+            screenArea = QRect(area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt());
+        const QPoint start = screenArea.isValid() ? viewport->mapFromGlobal(screenArea.topLeft())
+                                                  : QPoint();
+        if (screenArea.isValid()
+            && viewport->rect().contains(QRect(start, screenArea.size()).center())) {
+            topLeft = _view->mapToScene(start);
+        } else {
+            const QPointF centre = _view->mapToScene(viewport->rect().center());
+            topLeft = centre - QPointF(size.width() / 2.0, size.height() / 2.0);
+        }
+    }
     auto *picture = new BImage(QString());
-    picture->setPixmap(QPointF(0, 0), QPixmap::fromImage(image));
+    picture->setPixmap(topLeft, QPixmap::fromImage(image));
     if (_selectRect)
         _selectRect->removeSelectedItems();
     addToCurrentPage(picture, false);

@@ -403,10 +403,10 @@ void ViewController::initBoardInBoard()
     }
     _boardInBoard->setVisible(false);
     if (_notesManager) {
+        // The manager's centerViewOn(QPointF, bool) reaches moveViewToPos through the
+        // connection the notebook makes when it builds the manager for this controller.
         connect(_notesManager, SIGNAL(setPageTo(int)), this, SLOT(setCurrentPageTo(int)),
                 Qt::QueuedConnection);
-        connect(_notesManager, SIGNAL(centerViewOn(QPointF, bool)), this,
-                SLOT(moveViewToPos(QPointF, bool)), Qt::QueuedConnection);
     }
 }
 

@@ -403,6 +403,12 @@ void EditHyperLink::loadHyperlink()
     if (objects.size() > 1)
         qDebug() << "Editing multiple hyperlinks not supported";
 
+    // Nothing of the object edited before stays: the window starts from its first state and
+    // then shows this object's own link, if it has one.
+    selectKind(FileKind);
+    m_locationName->clear();
+    m_animated->setChecked(false);
+
     const QString link = objects.first()->hyperlink();
     if (link.isEmpty()) {
         qDebug() << "Item hyperlink empty";

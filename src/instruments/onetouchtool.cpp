@@ -1,8 +1,12 @@
 #include "onetouchtool.h"
 
 #include "core/settings.h"
+#include "widgets/base/desktopbackdrop.h"
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
 #include <QPointer>
 #include <QtMath>
 
@@ -57,10 +61,37 @@ OneTouchTool::OneTouchTool(QWidget *parent)
 void OneTouchTool::showWidget(bool showLower)
 {
     ensureOnScreen();
+    // Where no compositing manager blends the disc, the square around it would be black: the
+    // whole screen as it is now is kept, so that the palette shows its part wherever it moves.
+    if (isHidden()) {
+        QScreen *screen = QGuiApplication::screenAt(geometry().center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        m_backdropArea = screen ? screen->geometry() : QRect();
+        m_backdrop = DesktopBackdrop::take(m_backdropArea);
+    }
     CustomWidget::showWidget(showLower, true);
 }
 
 void OneTouchTool::hideWidget()
 {
     CustomWidget::hideWidget();
+}
+
+void OneTouchTool::paintEvent(QPaintEvent *event)
+{
+    if (!m_backdrop.isNull()) {
+        const QPoint offset = mapToGlobal(QPoint(0, 0)) - m_backdropArea.topLeft();
+        QPainter painter(this);
+        painter.drawPixmap(QPoint(0, 0), m_backdrop, QRect(offset, size()));
+    }
+    CustomWidget::paintEvent(event);
+}
+
+void OneTouchTool::moveEvent(QMoveEvent *event)
+{
+    CustomWidget::moveEvent(event);
+    // A moved palette shows another part of the kept screen.
+    if (!m_backdrop.isNull())
+        update();
 }

@@ -3,6 +3,9 @@
 
 #include "widgets/base/customwidget.h"
 
+#include <QPixmap>
+#include <QRect>
+
 // The one-touch palette: a round, translucent window that floats above the board or the
 // desktop and offers the most used tools at one touch. There is one in the program; the main
 // window creates it and the menus toggle it, following its visibleChanged(bool).
@@ -19,8 +22,16 @@ public slots:
     void showWidget(bool showLower = false);
     void hideWidget();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
 private:
     explicit OneTouchTool(QWidget *parent);
+
+    // The screen under the palette as it opened, where no compositing manager runs.
+    QPixmap m_backdrop;
+    QRect m_backdropArea;
 };
 
 #endif // ONETOUCHTOOL_H

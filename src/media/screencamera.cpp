@@ -417,21 +417,26 @@ void ScreenCamera::setSelectedRectangle(QRect rect)
 
 void ScreenCamera::resolutionValueChanged()
 {
+    // A size worked out from the other side keeps the picture's proportions and is even, as
+    // video encoders need.
+    const auto even = [](double value) { return qMax(2, int(qRound(value / 2.0) * 2)); };
+    const double inWidth = m_inWidth->value();
+    const double inHeight = m_inHeight->value();
     QObject *source = sender();
     if (source == m_outHeight) {
         m_outHeight->setValue(round8(m_outHeight->value()));
-        m_outWidth->setValue(m_outHeight->value() * m_inWidth->value() / m_inHeight->value());
+        m_outWidth->setValue(even(m_outHeight->value() * inWidth / inHeight));
     } else if (source == m_outWidth) {
         m_outWidth->setValue(round8(m_outWidth->value()));
-        m_outHeight->setValue(m_outWidth->value() * m_inHeight->value() / m_inWidth->value());
+        m_outHeight->setValue(even(m_outWidth->value() * inHeight / inWidth));
     } else if (source == m_inHeight) {
         m_inHeight->setValue(round8(m_inHeight->value()));
         m_outHeight->setMaximum(m_inHeight->value());
-        m_outHeight->setValue(m_outWidth->value() * m_inHeight->value() / m_inWidth->value());
+        m_outHeight->setValue(even(m_outWidth->value() * double(m_inHeight->value()) / inWidth));
     } else if (source == m_inWidth) {
         m_inWidth->setValue(round8(m_inWidth->value()));
         m_outWidth->setMaximum(m_inWidth->value());
-        m_outWidth->setValue(m_outHeight->value() * m_inWidth->value() / m_inHeight->value());
+        m_outWidth->setValue(even(m_outHeight->value() * double(m_inWidth->value()) / inHeight));
     }
 }
 

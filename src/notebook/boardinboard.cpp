@@ -99,7 +99,26 @@ double BoardInBoard::scale() const
 int BoardInBoard::restingY() const
 {
     const double s = scale();
-    return int(-height() + kHandleHeight * s + kRestingHandle * s);
+    return m_top + int(-height() + kHandleHeight * s + kRestingHandle * s);
+}
+
+int BoardInBoard::barsAtTheTop() const
+{
+    // A bar along the window's whole top edge (the classic bar, or the touch bar moved to the
+    // top) stays in sight: the panel hangs below it.
+    QWidget *parent = parentWidget();
+    if (!parent)
+        return 0;
+    int top = 0;
+    const QList<QWidget *> siblings = parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *sibling : siblings) {
+        if (sibling == this || sibling->isWindow() || !sibling->isVisible())
+            continue;
+        const QRect area = sibling->geometry();
+        if (area.top() == 0 && area.width() >= parent->width() && area.height() < parent->height() / 4)
+            top = qMax(top, area.bottom() + 1);
+    }
+    return top;
 }
 
 void BoardInBoard::layoutPanel()
@@ -112,7 +131,9 @@ void BoardInBoard::layoutPanel()
     const double parentHeight = parent->height();
     const int w = int(kPanelWidthShare * parentWidth);
     const int h = int(kPanelHeightShare * parentHeight);
-    setGeometry(int(0.05 * parentWidth), int((kToolBarHeight + kHandleHeight) * s - h), w, h);
+    m_top = barsAtTheTop();
+    setGeometry(int(0.05 * parentWidth), m_top + int((kToolBarHeight + kHandleHeight) * s - h), w,
+                h);
 
     m_toolBar->setGeometry(0, int(h - kHandleHeight * s - kToolBarHeight * s), w,
                            int(kToolBarHeight * s));
@@ -122,9 +143,22 @@ void BoardInBoard::layoutPanel()
     m_view->setGeometry(0, 0, w, int(h - (kToolBarHeight + kHandleHeight) * s));
     m_view->update();
 
-    // Beside the handle the board shows through.
-    setMask(QRegion(m_view->geometry()) + QRegion(m_toolBar->geometry())
-            + QRegion(m_handle->geometry()));
+    updateShape();
+}
+
+void BoardInBoard::updateShape()
+{
+    // Beside the handle the board shows through, and so do the bars above the panel's top.
+    const QRegion shape = QRegion(m_view->geometry()) + QRegion(m_toolBar->geometry())
+                          + QRegion(m_handle->geometry());
+    setMask(shape.intersected(QRect(0, m_top - y(), width(), height())));
+}
+
+void BoardInBoard::moveEvent(QMoveEvent *event)
+{
+    CustomWidget::moveEvent(event);
+    if (m_top > 0)
+        updateShape();
 }
 
 bool BoardInBoard::eventFilter(QObject *watched, QEvent *event)
@@ -236,11 +270,11 @@ void BoardInBoard::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     const int newY = y() + (event->globalPos().y() - m_dragAnchor.y());
-    if (newY <= 0) {
+    if (newY <= m_top) {
         m_dragAnchor = event->globalPos();
         move(x(), newY);
     } else {
-        move(x(), 0);
+        move(x(), m_top);
     }
 }
 

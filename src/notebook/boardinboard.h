@@ -63,11 +63,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     double scale() const;
     QString dialogFolder();
     void slideBackIfAboveMiddle();
+    // The height of the bars along the parent's top edge, which the panel leaves in sight.
+    int barsAtTheTop() const;
+    void updateShape();
 
     BoardInBoardEdge *m_toolBar = nullptr;
     CustomWidget *m_handle = nullptr;
@@ -81,6 +85,8 @@ private:
     std::unique_ptr<BPage> m_page;
     BoardInBoardView *m_view = nullptr;
     QWidget *m_watchedParent = nullptr;
+    // Where the panel's top edge may come down to: below the bars at the window's top.
+    int m_top = 0;
 };
 
 #endif // BOARDINBOARD_H

@@ -34,7 +34,17 @@ void NotesManager::registerWithBoard()
         return static_cast<QObject *>(new BoardInBoard(qobject_cast<QWidget *>(parent)));
     });
     BoardWindowFactory::setMaker(BoardWindowFactory::NotesManager, [](QObject *parent) {
-        return static_cast<QObject *>(NotesManager::instance(parent));
+        NotesManager *manager = NotesManager::instance(parent);
+        // The board that asks for the manager follows the notes' requests to show a place.
+        if (auto *controller = qobject_cast<ViewController *>(parent)) {
+            QObject::connect(
+                    manager, &NotesManager::centerViewOn, controller,
+                    [controller](QPointF position, bool animated) {
+                        controller->moveViewToPos(position, animated);
+                    },
+                    Qt::QueuedConnection);
+        }
+        return static_cast<QObject *>(manager);
     });
     instance();
 }

@@ -62,6 +62,7 @@ ChartConfig::ChartConfig(QWidget *parent)
     Keyboard::instance()->monitorWidget(this, false);
     connectSignals();
     resize(sizeHint());
+    m_freshData = formData();
 }
 
 CustomWidget *ChartConfig::makeButton(const QString &name, const QString &text)
@@ -290,6 +291,10 @@ void ChartConfig::setChart(Chart *chart)
 void ChartConfig::clearEditedChart()
 {
     m_editedChart = nullptr;
+    // A new chart starts from the form a fresh editor shows, not from the rows of the chart
+    // shown before.
+    m_data = m_freshData;
+    loadForm();
 }
 
 bool ChartConfig::isEditingChart() const
@@ -336,9 +341,14 @@ void ChartConfig::loadForm()
 
 void ChartConfig::setChart()
 {
-    const int rows = m_chartData->rowCount();
-    if (rows == 0)
+    if (m_chartData->rowCount() == 0)
         return;
+    emit createChart(formData());
+}
+
+ChartData ChartConfig::formData() const
+{
+    const int rows = m_chartData->rowCount();
     ChartData data;
     data.title = m_chartTitle->text();
     data.type = m_chartType->itemData(m_chartType->currentIndex()).toInt();
@@ -361,7 +371,7 @@ void ChartConfig::setChart()
     data.opacity = m_transparency->value() / 10.0;
     data.pieBorder = m_pieChartBorder->isChecked();
     data.flatPie = m_flatPieChart->isChecked();
-    emit createChart(data);
+    return data;
 }
 
 void ChartConfig::addChart()

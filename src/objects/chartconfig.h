@@ -76,6 +76,8 @@ private slots:
     void updateScale();
 
 private:
+    // The chart as the form describes it.
+    ChartData formData() const;
     void buildForm();
     void setupWidgets();
     void connectSignals();
@@ -85,6 +87,8 @@ private:
     int m_row = 0;
     QPointer<Chart> m_editedChart;
     ChartData m_data;
+    // What the form holds when the editor is made; a new chart starts from it.
+    ChartData m_freshData;
 
     QVBoxLayout *m_verticalLayout = nullptr;
     CustomDialogHeader *m_header = nullptr;

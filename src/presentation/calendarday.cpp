@@ -14,8 +14,9 @@ constexpr int kMonthYearPixels = 40;
 QLabel *makeLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
+    // No colour of its own: the calendar's theme gives its text colour, dark on the sheet's
+    // light background (white text would all but vanish there).
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: white;"));
     return label;
 }
 

@@ -110,7 +110,16 @@ void Screenshot::newScreenshot(QPixmap picture)
     showWidget(false, true);
     if (picture.isNull())
         return;
-    emit ToolSelection::instance()->addScreenshot(picture.toImage());
+    QImage image = picture.toImage();
+    // The board places a picture of a part of the screen where that part was.
+    const QRect area = m_overlay ? m_overlay->capturedArea() : QRect();
+    if (area.isValid())
+        image.setText(QStringLiteral("screenArea"), QStringLiteral("%1,%2,%3,%4")
+                                                            .arg(area.x())
+                                                            .arg(area.y())
+                                                            .arg(area.width())
+                                                            .arg(area.height()));
+    emit ToolSelection::instance()->addScreenshot(image);
 }
 
 void Screenshot::updateScale()

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "screengrabber.h"
+#include "widgets/base/desktopbackdrop.h"
 
 #include <QDebug>
 #include <QImage>
@@ -64,6 +65,7 @@ QRect ScreenWidget::toDevicePixels(const QRect &rect) const
 void ScreenWidget::makeScreenshot(ScreenWidget::ScreenshotType type)
 {
     m_mode = type;
+    m_backdrop = QPixmap();
     m_selection = QRect();
     m_handles.clear();
     m_dragState = Idle;
@@ -75,18 +77,33 @@ void ScreenWidget::makeScreenshot(ScreenWidget::ScreenshotType type)
         break;
     case ST_RECT:
     case ST_SELECTED:
-        show();
-        raise();
-        activateWindow();
-        update();
+        // Without a compositing manager the veil would be black: the screen shows under it
+        // instead, taken once the caller's bar has left it, and the picture is cut from that
+        // same snapshot.
+        if (DesktopBackdrop::isNeeded())
+            QTimer::singleShot(kDesktopDelayMsecs, this, &ScreenWidget::showOverlay);
+        else
+            showOverlay();
         break;
     case ST_NONE:
         break;
     }
 }
 
+void ScreenWidget::showOverlay()
+{
+    if (m_mode != ST_RECT && m_mode != ST_SELECTED)
+        return;
+    m_backdrop = DesktopBackdrop::take(geometry());
+    show();
+    raise();
+    activateWindow();
+    update();
+}
+
 void ScreenWidget::acceptDesktopScreenshot()
 {
+    m_capturedArea = QRect();
     const QRect g = Settings::instance()->currentScreenGeometry();
     QPixmap picture = ScreenGrabber::grabDesktop(Settings::instance()->currentScreen(), g);
     if (!picture.isNull())
@@ -96,24 +113,61 @@ void ScreenWidget::acceptDesktopScreenshot()
 
 void ScreenWidget::acceptRectScreenshot()
 {
+    m_capturedArea = m_selection.translated(geometry().topLeft());
+    const QRect selection = m_selection;
     clearAndClose();
-    const QRect g = toDevicePixels(Settings::instance()->currentScreenGeometry());
-    QPixmap picture = ScreenGrabber::grabDesktop(Settings::instance()->currentScreen(), g);
-    if (picture.isNull()) {
+    whenOverlayGone([this, selection]() {
+        QPixmap picture = screenPicture();
+        if (!picture.isNull())
+            picture = picture.copy(toDevicePixels(selection));
         emit newScreenshot(picture);
-        return;
+    });
+}
+
+QPixmap ScreenWidget::screenPicture() const
+{
+    // The snapshot under the overlay holds the screen as the teacher saw it, without the
+    // overlay's own veil and handles.
+    if (!m_backdrop.isNull()) {
+        QPixmap picture = m_backdrop;
+        picture.setDevicePixelRatio(1.0 / devicePixelRatioOfScreen());
+        return picture;
     }
-    picture.setDevicePixelRatio(1.0 / devicePixelRatioOfScreen());
-    emit newScreenshot(picture.copy(toDevicePixels(m_selection)));
+    // The overlay's own area, which the selection's coordinates count from.
+    const QRect g = toDevicePixels(geometry());
+    QPixmap picture = ScreenGrabber::grabDesktop(Settings::instance()->currentScreen(), g);
+    if (!picture.isNull())
+        picture.setDevicePixelRatio(1.0 / devicePixelRatioOfScreen());
+    return picture;
+}
+
+void ScreenWidget::whenOverlayGone(const std::function<void()> &capture)
+{
+    // A snapshot taken before the overlay showed is ready now; a grab of the live screen waits
+    // until the hidden overlay has left it.
+    if (!m_backdrop.isNull())
+        capture();
+    else
+        QTimer::singleShot(kDesktopDelayMsecs, this, capture);
 }
 
 void ScreenWidget::acceptSelectedScreenshot()
 {
+    m_capturedArea = QRect(QPoint(m_outlineLeft, m_outlineTop),
+                           QPoint(m_outlineRight - 1, m_outlineBottom - 1))
+                             .translated(geometry().topLeft());
     clearAndClose();
+    whenOverlayGone([this]() { cutOutline(screenPicture()); });
+}
+
+void ScreenWidget::cutOutline(const QPixmap &picture)
+{
+    if (picture.isNull()) {
+        emit newScreenshot(picture);
+        return;
+    }
     const double r = devicePixelRatioOfScreen();
-    const QRect g = toDevicePixels(Settings::instance()->currentScreenGeometry());
-    QImage mask(g.size(), QImage::Format_ARGB32);
-    const QPixmap picture = ScreenGrabber::grabDesktop(Settings::instance()->currentScreen(), g);
+    QImage mask(picture.size(), QImage::Format_ARGB32);
 
     mask.fill(Qt::transparent);
     QPolygon outline;
@@ -273,6 +327,8 @@ void ScreenWidget::paintEvent(QPaintEvent *)
     if (m_mode == ST_DESKTOP)
         return;
     QPainter painter(this);
+    if (!m_backdrop.isNull())
+        painter.drawPixmap(rect(), m_backdrop);
     if (m_mode == ST_RECT && !m_selection.isNull()) {
         const QRect s = m_selection;
         painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

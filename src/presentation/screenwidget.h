@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 // Takes a picture of the screen that shows the main window: the whole screen at once, a
 // rectangle drawn and adjusted on a veiled overlay, or a free-hand outline whose inside becomes
 // the picture with transparency outside. The screen recorder uses it to choose its area only.
@@ -29,6 +31,11 @@ public:
     QVector<QRect> handles() const { return m_handles; }
     QRect acceptButton() const { return m_acceptButton; }
     QRect closeButton() const { return m_closeButton; }
+    // The screen area (desktop coordinates) of the last rectangle or outline taken; null for
+    // a picture of the whole screen.
+    QRect capturedArea() const { return m_capturedArea; }
+    // The screen as it showed when the overlay opened, where no compositing manager runs.
+    QPixmap backdrop() const { return m_backdrop; }
 
 signals:
     void newScreenshot(QPixmap picture);
@@ -54,6 +61,10 @@ private:
     enum DragState { DrawingNew = 0, Moving = 1, Resizing = 2, Idle = 3 };
 
     void placeControls();
+    void showOverlay();
+    QPixmap screenPicture() const;
+    void whenOverlayGone(const std::function<void()> &capture);
+    void cutOutline(const QPixmap &picture);
 
     bool m_pressed = false;
     QPoint m_anchor;
@@ -73,6 +84,8 @@ private:
     int m_outlineTop = 0;
     int m_outlineRight = 0;
     int m_outlineBottom = 0;
+    QRect m_capturedArea;
+    QPixmap m_backdrop;
 };
 
 #endif // SCREENWIDGET_H

@@ -1,11 +1,13 @@
 #include "spotlight.h"
 
 #include "core/settings.h"
+#include "widgets/base/desktopbackdrop.h"
 #include "widgets/controls/customsliderwidget.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QRegion>
+#include <QPainter>
 #include <QShortcut>
 #include <QtMath>
 
@@ -113,6 +115,10 @@ void Spotlight::showSpotlight()
     }
     updateMask();
     m_curtain->setGeometry(0, 0, screen.width(), screen.height());
+    // Where no compositing manager blends the window, the curtain darkens a snapshot of the
+    // screen instead of a black window.
+    if (isHidden())
+        m_backdrop = DesktopBackdrop::take(screen);
     showWidget(false, true);
 }
 
@@ -256,5 +262,9 @@ void Spotlight::mouseMoveEvent(QMouseEvent *event)
 
 void Spotlight::paintEvent(QPaintEvent *event)
 {
+    if (!m_backdrop.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), m_backdrop);
+    }
     CustomWidget::paintEvent(event);
 }

@@ -3,6 +3,7 @@
 
 #include "widgets/base/customwidget.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 
@@ -57,6 +58,7 @@ private:
     bool m_pressed = false;
     bool m_moving = false;
     double m_scale = 1.0;
+    QPixmap m_backdrop;
 };
 
 #endif // SPOTLIGHT_H

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUndoStack>
@@ -46,6 +47,8 @@ private slots:
     void init();
     void cleanup();
     void rightClickCutsAndFillsInTheClassicInterface();
+    void rightClickMenuOpensAtThePointer_data();
+    void rightClickMenuOpensAtThePointer();
     void touchInterfaceTypesWidthAndSetsAPictureAsBackground();
     void rulerFollowsTheBoardIntoTheDesktopOverlayAndBack();
 
@@ -174,6 +177,51 @@ void TestMainWindowContextMenu::rightClickCutsAndFillsInTheClassicInterface()
     QVERIFY(second->brush().style() != Qt::NoBrush);
     QVERIFY(second->brush().color().alpha() > 0);
     QCOMPARE(stack()->count(), fillSteps + 1);
+}
+
+void TestMainWindowContextMenu::rightClickMenuOpensAtThePointer_data()
+{
+    QTest::addColumn<double>("downTheScreen");
+    QTest::newRow("upper part") << 0.25;
+    QTest::newRow("middle") << 0.45;
+    QTest::newRow("lower part") << 0.85;
+}
+
+void TestMainWindowContextMenu::rightClickMenuOpensAtThePointer()
+{
+    QFETCH(double, downTheScreen);
+    // A selected shape fills the menu with its many entries, so that it is taller than the
+    // room on either side of the pointer in the middle of the screen.
+    GraphicsView *view = m_window->boardView();
+    const QRect room = view->screen()->availableGeometry();
+    const QPoint onScreen(room.left() + room.width() / 2,
+                          room.top() + int(room.height() * downTheScreen));
+    const QPointF scenePoint
+            = view->mapToScene(view->viewport()->mapFromGlobal(onScreen));
+    addRectangle(QRectF(scenePoint - QPointF(100, 40), QSizeF(200, 80)));
+    const QPointF edge = scenePoint - QPointF(0, 40);
+    MainWindowRig::pressOnBoard(m_window.get(), edge);
+    QTRY_COMPARE(ViewController::getInstance()->selection()->selectedObjects().size(), 1);
+
+    inContextMenu(edge, [&](QMenu *menu) {
+        const QPoint pointer = QCursor::pos();
+        const QRect shown = menu->geometry();
+        QVERIFY2(shown.height() > room.height() / 2, "the menu must be tall for this test");
+        QVERIFY(room.contains(shown));
+        QCOMPARE(shown.left(), pointer.x());
+        // Below the pointer, above it, or, where neither has room, as low as the screen lets
+        // it: never lifted further away from the pointer than the screen's bottom asks.
+        const bool atPointer = shown.top() == pointer.y() || shown.bottom() + 1 == pointer.y();
+        const bool onTheBottom = shown.bottom() == room.bottom();
+        QVERIFY2(atPointer || onTheBottom,
+                 qPrintable(QStringLiteral("menu %1,%2 %3x%4, pointer at %5,%6")
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(pointer.x())
+                                    .arg(pointer.y())));
+    });
 }
 
 void TestMainWindowContextMenu::touchInterfaceTypesWidthAndSetsAPictureAsBackground()

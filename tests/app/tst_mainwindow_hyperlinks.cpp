@@ -43,10 +43,14 @@ private slots:
     void init();
     void cleanup();
     void badgeFollowsAndEditorChangesTheLink();
+    void editorShowsEachObjectsOwnLink_data();
+    void editorShowsEachObjectsOwnLink();
     void linkedDocumentAsksBeforeReplacingWork();
 
 private:
     BPath *addRectangle(const QRectF &rect, const QString &link = QString());
+    // Selects the object under the point and opens the link editor from "more".
+    EditHyperLink *openEditorAt(const QPointF &scenePoint);
     static bool hubShows(const QString &text);
 
     std::unique_ptr<MainWindow> m_window;
@@ -84,6 +88,68 @@ bool TestMainWindowHyperlinks::hubShows(const QString &text)
             return true;
     }
     return false;
+}
+
+EditHyperLink *TestMainWindowHyperlinks::openEditorAt(const QPointF &scenePoint)
+{
+    ViewController *controller = ViewController::getInstance();
+    // Apart from a press before, so that it does not read as a double click.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    MainWindowRig::pressOnBoard(m_window.get(), scenePoint);
+    if (!QTest::qWaitFor([&] { return controller->selection()->selectedObjects().size() == 1; }))
+        return nullptr;
+    SelectionMenu *menu = controller->selectionMenu();
+    if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        return nullptr;
+    MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
+    EditMenu *edit = menu->editMenu();
+    if (!QTest::qWaitFor([edit] { return edit->isVisible(); }))
+        return nullptr;
+    for (EditMenuEntry *candidate : edit->entries()) {
+        if (candidate->caption() == QStringLiteral("Edit Hyperlink"))
+            MainWindowRig::click(candidate);
+    }
+    EditHyperLink *editor = controller->hyperlinkEditor();
+    if (!editor || !QTest::qWaitFor([editor] { return editor->isVisible(); }))
+        return nullptr;
+    return editor;
+}
+
+void TestMainWindowHyperlinks::editorShowsEachObjectsOwnLink_data()
+{
+    QTest::addColumn<QString>("firstLink");
+    QTest::addColumn<QString>("secondLink");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("message, then no link")
+            << "txt://Hello" << QString() << int(EditHyperLink::FileKind) << QString();
+    QTest::newRow("anchor, then no link")
+            << "pos://Start,end,1" << QString() << int(EditHyperLink::FileKind) << QString();
+    QTest::newRow("message, then a web address")
+            << "txt://Hello" << "http://example.org" << int(EditHyperLink::UrlKind)
+            << "example.org";
+}
+
+void TestMainWindowHyperlinks::editorShowsEachObjectsOwnLink()
+{
+    QFETCH(QString, firstLink);
+    QFETCH(QString, secondLink);
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    addRectangle(QRectF(200, 200, 200, 120), firstLink);
+    addRectangle(QRectF(600, 200, 200, 120), secondLink);
+
+    EditHyperLink *editor = openEditorAt(QPointF(300, 200));
+    QVERIFY(editor);
+    // The first object's own kind of link.
+    QVERIFY(editor->currentKind() != EditHyperLink::FileKind);
+    editor->hide();
+
+    editor = openEditorAt(QPointF(700, 200));
+    QVERIFY(editor);
+    QCOMPARE(int(editor->currentKind()), kind);
+    QCOMPARE(editor->linkEdit()->text(), shown);
+    QVERIFY(!editor->findChild<CustomCheckBox *>(QStringLiteral("cb_Animated"))->isChecked());
 }
 
 void TestMainWindowHyperlinks::badgeFollowsAndEditorChangesTheLink()

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 #include <memory>
@@ -85,6 +86,19 @@ void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
     QCOMPARE(window->image().size(), QSize(160, 120));
     QCOMPARE(window->image().pixel(10, 10), qRgb(20, 140, 60));
     QCOMPARE(window->parentWidget(), m_window.get());
+
+    // The window keeps its size once shown, its controls on the screen: it does not grow
+    // while the picture is fitted to it.
+    const QSize opened = window->size();
+    QTest::qWait(1000);
+    QCOMPARE(window->size(), opened);
+    // Nor does the least size it asks for leave the screen.
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(window->minimumWidth() <= screen.width()
+                     && window->minimumHeight() <= screen.height(),
+             qPrintable(QStringLiteral("%1x%2")
+                                .arg(window->minimumWidth())
+                                .arg(window->minimumHeight())));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowImageOcr)

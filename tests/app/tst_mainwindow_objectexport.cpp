@@ -24,7 +24,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <memory>
@@ -57,6 +59,7 @@ class TestMainWindowObjectExport : public QObject
 private slots:
     void init();
     void cleanup();
+    void exportFromTheEditMenuWritesThePicture_data();
     void exportFromTheEditMenuWritesThePicture();
 
 private:
@@ -73,10 +76,48 @@ void TestMainWindowObjectExport::init()
 void TestMainWindowObjectExport::cleanup()
 {
     m_window.reset();
+    // Each row starts from a folder without the pictures the rows before wrote.
+    QDir folder(Settings::instance()->savePath());
+    for (const QString &name :
+         folder.entryList({QStringLiteral("shape*"), QStringLiteral("sheet*"),
+                           QStringLiteral("lesson-shape*")},
+                          QDir::Files))
+        folder.remove(name);
+}
+
+void TestMainWindowObjectExport::exportFromTheEditMenuWritesThePicture_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    // The format the file really holds, as the picture reader names it; "pdf" for PDF.
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("transparencyNotice");
+
+    QTest::newRow("png filter, bare name") << "PNG (*.png)" << "lesson-shape" << "lesson-shape.png"
+                                           << QByteArray("png") << false;
+    QTest::newRow("bmp filter, bare name")
+            << "BMP (*.bmp)" << "shape" << "shape.bmp" << QByteArray("bmp") << true;
+    QTest::newRow("bmp filter, jpg name keeps its ending")
+            << "BMP (*.bmp)" << "shape.jpg" << "shape.jpg" << QByteArray("jpeg") << true;
+    QTest::newRow("bmp filter, png name keeps its ending")
+            << "BMP (*.bmp)" << "shape.PNG" << "shape.PNG" << QByteArray("png") << false;
+    QTest::newRow("bmp filter, unknown ending gets the filter's")
+            << "BMP (*.bmp)" << "shape.v2" << "shape.v2.bmp" << QByteArray("bmp") << true;
+    QTest::newRow("pdf filter, no notice")
+            << "PDF (*.pdf)" << "sheet" << "sheet.pdf" << QByteArray("pdf") << false;
+    QTest::newRow("bmp filter, pdf name")
+            << "BMP (*.bmp)" << "sheet.pdf" << "sheet.pdf" << QByteArray("pdf") << false;
 }
 
 void TestMainWindowObjectExport::exportFromTheEditMenuWritesThePicture()
 {
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, transparencyNotice);
+
     ModernMenu *bar = m_window->touchMenu();
     ModernMenuButton *select = nullptr;
     for (ModernMenuButton *button : bar->toolsPanel()->findChildren<ModernMenuButton *>()) {
@@ -116,16 +157,34 @@ void TestMainWindowObjectExport::exportFromTheEditMenuWritesThePicture()
         if (entry->caption() == QStringLiteral("Export"))
             exportEntry = entry;
     }
-    answerSaveDialog(QStringLiteral("PNG (*.png)"), QStringLiteral("lesson-shape"));
+    QSignalSpy messages(controller, &ViewController::userMessage);
+    answerSaveDialog(filter, typed);
     MainWindowRig::click(exportEntry);
 
-    const QString written
-            = QDir(Settings::instance()->savePath()).filePath(QStringLiteral("lesson-shape.png"));
-    QTRY_VERIFY(QFile::exists(written));
-    const QImage picture(written);
+    const QString path = QDir(Settings::instance()->savePath()).filePath(written);
+    QTRY_VERIFY(QFile::exists(path));
+    bool noticed = false;
+    for (const QList<QVariant> &message : messages)
+        noticed = noticed || message.first().toString().contains(QStringLiteral("transparency"));
+    QCOMPARE(noticed, transparencyNotice);
+    // Only the one file: no second ending was added to the typed name.
+    const QDir folder(Settings::instance()->savePath());
+    QCOMPARE(folder.entryList({typed + QLatin1Char('*')}, QDir::Files), QStringList{written});
+
+    if (format == "pdf") {
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5).startsWith("%PDF-"));
+        return;
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), format);
+    const QImage picture = reader.read();
     QVERIFY(!picture.isNull());
     QVERIFY(qAbs(picture.width() - 244) <= 2 && qAbs(picture.height() - 164) <= 2);
-    QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2).alpha(), 0);
+    if (format == "png")
+        QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2).alpha(), 0);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowObjectExport)

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
+#include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/ruler.h"
@@ -91,7 +92,10 @@ void TestMainWindowTools::boardMessagesReachTheMessagePanel()
 
 void TestMainWindowTools::notebookOpensThroughTheBoard()
 {
+    // Every connection the notebook asks for is made: none names a slot that is not there.
+    LogCapture log;
     ToolSelection::instance()->showMiniTool(ToolSelection::MT_BOARD_IN_BOARD);
+    QVERIFY2(!log.contains(QStringLiteral("No such slot")), qPrintable(log.lines.join('\n')));
     const QList<BoardInBoard *> panels = m_window->findChildren<BoardInBoard *>();
     QCOMPARE(panels.size(), 1);
     QTRY_VERIFY(panels.first()->isVisible());

@@ -2,11 +2,16 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
+#include "model/bpath.h"
+#include "records/toolselection.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/savefiledialog.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogcolorline.h"
 #include "ui/touch/moderndialogpen.h"
@@ -21,6 +26,11 @@
 #include "pages/pagenavigator.h"
 #include "pages/pagesdialog.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPainterPath>
 #include <QSignalSpy>
 #include <QUndoStack>
 
@@ -39,8 +49,15 @@ private slots:
     void pageButtonShowsThePagesAndLocateShowsTheNavigator();
     void sessionToolsHandleOpensTheSessionToolsPanel();
     void undoAndRedoFollowTheDocumentAcrossModes();
+    void toolButtonsStayWholeInTheirStrip_data();
+    void toolButtonsStayWholeInTheirStrip();
+    void bandCaptionsStandUnderTheirIcons_data();
+    void bandCaptionsStandUnderTheirIcons();
+    void disabledButtonPaintsNoGreyBlock();
+    void keyboardGoesBackToTheBoardAfterTheSaveDialog();
 
 private:
+    void openWindow();
     ModernMenuButton *button(QWidget *panel, const QString &caption) const;
     void click(QWidget *widget);
 
@@ -56,6 +73,11 @@ void TestMainWindowTouchMenu::init()
     settings->scaleChangeFactor = 1.0;
     settings->modernButtonsDescription = true;
     settings->autoHideModernToolDialogs = true;
+    openWindow();
+}
+
+void TestMainWindowTouchMenu::openWindow()
+{
     m_window = std::make_unique<MainWindow>();
     m_window->showNormal();
     // Wide enough for every button of the bar without scrolling its tool strip.
@@ -185,6 +207,155 @@ void TestMainWindowTouchMenu::undoAndRedoFollowTheDocumentAcrossModes()
     QTRY_VERIFY(redo->isEnabled());
     QVERIFY(!undo->isEnabled());
     QVERIFY(board->undoStack()->canRedo());
+}
+
+void TestMainWindowTouchMenu::toolButtonsStayWholeInTheirStrip_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("bottom at scale 1.5") << int(MP_BOTTOM) << 1.5;
+    QTest::newRow("left edge") << int(MP_LEFT) << 1.0;
+    QTest::newRow("right edge") << int(MP_RIGHT) << 1.0;
+}
+
+void TestMainWindowTouchMenu::toolButtonsStayWholeInTheirStrip()
+{
+    QFETCH(int, position);
+    QFETCH(double, scale);
+    m_window.reset();
+    Settings *settings = Settings::instance();
+    settings->modernMenuPos = position;
+    settings->uiScale = scale;
+    openWindow();
+    settings->uiScale = 1.0;
+
+    // A selected shape brings Copy and Cut into the bar, which takes room from the tools.
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(500, 300, 300, 200));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(650, 300));
+    ModernMenu *menu = m_window->touchMenu();
+    ModernMenuEdit *edit = menu->editPanel();
+    QTRY_VERIFY(button(edit, QStringLiteral("Copy"))->isVisible()
+                && button(edit, QStringLiteral("Cut"))->isVisible());
+
+    ModernMenuTools *tools = menu->toolsPanel();
+    // Every tool shows whole inside the panel's strip, and no edit button lies over one.
+    const auto whole = [&]() -> QString {
+        for (ModernMenuButton *tool : tools->findChildren<ModernMenuButton *>()) {
+            if (tool->isHidden())
+                continue;
+            const QRect inPanel(tool->mapTo(tools, QPoint(0, 0)), tool->size());
+            if (!tools->rect().contains(inPanel))
+                return tool->captionText() + QStringLiteral(" is cut off");
+            const QRect onWindow(tool->mapTo(m_window.get(), QPoint(0, 0)), tool->size());
+            for (ModernMenuButton *command : edit->findChildren<ModernMenuButton *>()) {
+                const QRect over(command->mapTo(m_window.get(), QPoint(0, 0)), command->size());
+                if (command->isVisible() && over.intersects(onWindow))
+                    return command->captionText() + QStringLiteral(" covers ")
+                           + tool->captionText();
+            }
+        }
+        return QString();
+    };
+    QTRY_COMPARE(whole(), QString());
+    QVERIFY(button(tools, QStringLiteral("Undo"))->isVisible());
+    QVERIFY(button(tools, QStringLiteral("Redo"))->isVisible());
+}
+
+void TestMainWindowTouchMenu::bandCaptionsStandUnderTheirIcons_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("pens") << QStringLiteral("Pens");
+    QTest::newRow("draw") << QStringLiteral("Draw");
+    QTest::newRow("eraser") << QStringLiteral("Eraser");
+    QTest::newRow("text") << QStringLiteral("Text");
+}
+
+void TestMainWindowTouchMenu::bandCaptionsStandUnderTheirIcons()
+{
+    QFETCH(QString, tool);
+    ModernMenu *menu = m_window->touchMenu();
+    click(button(menu->toolsPanel(), tool));
+    CustomToolDialog *band = nullptr;
+    QTRY_VERIFY((band = menu->toolsPanel()->firstVisibleToolDialog()) != nullptr);
+    QTRY_VERIFY(!band->isAnimationRunning());
+
+    int checked = 0;
+    for (CustomWidget *item : band->findChildren<CustomWidget *>()) {
+        if (!item->isVisible() || item->text().trimmed().isEmpty() || item->icon().isNull())
+            continue;
+        // What the icon paints: the item drawn with it, against the item drawn without it.
+        const QImage shown = item->grab().toImage();
+        const QPixmap icon = item->icon();
+        item->setIconPixmaps(QPixmap(), QPixmap(), Qt::IgnoreAspectRatio);
+        const QImage bare = item->grab().toImage();
+        item->setIconPixmaps(icon, QPixmap(), Qt::KeepAspectRatio);
+        QCOMPARE(shown.size(), bare.size());
+        // The caption's line: its font's height above the bottom margin.
+        const int bottom = item->height() - item->textMarginBottom();
+        const int top = bottom - QFontMetrics(item->getTextFont()).ascent();
+        for (int y = qMax(0, top); y < bottom; ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                QVERIFY2(shown.pixel(x, y) == bare.pixel(x, y),
+                         qPrintable(item->text() + QStringLiteral(": icon under its caption at ")
+                                    + QString::number(x) + QLatin1Char(',')
+                                    + QString::number(y)));
+        }
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+}
+
+void TestMainWindowTouchMenu::disabledButtonPaintsNoGreyBlock()
+{
+    // A new document has nothing to undo: Undo and Redo are disabled, their icons grey.
+    ModernMenu *menu = m_window->touchMenu();
+    for (const QString &caption : {QStringLiteral("Undo"), QStringLiteral("Redo")}) {
+        ModernMenuButton *command = button(menu->toolsPanel(), caption);
+        QVERIFY(command && !command->isEnabled());
+        const QImage shown = command->grab().toImage();
+        int grey = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                grey += shown.pixel(x, y) == qRgb(170, 170, 170) ? 1 : 0;
+        }
+        // The grey of a disabled plain widget would fill the caption's whole band.
+        QVERIFY2(grey < shown.width(), qPrintable(caption));
+    }
+}
+
+void TestMainWindowTouchMenu::keyboardGoesBackToTheBoardAfterTheSaveDialog()
+{
+    QVERIFY(QDir().mkpath(Settings::instance()->savePath()));
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(500, 300, 300, 200));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    QUndoStack *stack = m_window->documents()->document()->undoStack();
+    const int index = stack->index();
+    QVERIFY(stack->canUndo());
+
+    ModernMenu *menu = m_window->touchMenu();
+    click(button(menu->navigationPanel(), QStringLiteral("Save")));
+    SaveFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->findChild<SaveFileDialog *>()) && dialog->isVisible());
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("focus-lesson"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(!dialog->isVisible());
+
+    // Ctrl+Z straight away, without a click on the board first, undoes on the board.
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(stack->index(), index - 1);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTouchMenu)

@@ -465,7 +465,9 @@ void TestInsertFiles::textLinkAndScreenshot()
 
     controller->addScreenshot(QImage(QSize(120, 90), QImage::Format_RGB32));
     BObject *screenshot = page()->objects().last();
-    QCOMPARE(topLeftOf(screenshot), QPointF(0, 0));
+    // A picture that names no place of the screen lands centred in the view.
+    QCOMPARE(topLeftOf(screenshot),
+             view->mapToScene(view->viewport()->rect().center()) - QPointF(60, 45));
     QCOMPARE(controller->selection()->selectedObjects(), BObjectList{screenshot});
 
     controller->addTextItem(QStringLiteral("<p>Ergebnis: 42</p>"));

@@ -40,13 +40,15 @@ QString VirtualScreen::missingTools()
     return missing.join(QLatin1Char(' '));
 }
 
-bool VirtualScreen::start(int width, int height)
+bool VirtualScreen::start(int width, int height, const QStringList &extraArguments)
 {
     m_server = std::make_unique<QProcess>();
     m_server->start(QStandardPaths::findExecutable(kXvfb),
-                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                     QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                QStringLiteral("%1x%2x24").arg(width).arg(height),
+                                QStringLiteral("-nolisten"), QStringLiteral("tcp")}
+                            + extraArguments);
     if (!m_server->waitForStarted())
         return false;
     // The server names its display number on standard output once it accepts clients.

@@ -23,7 +23,9 @@ public:
 
     // Empty when Xvfb, xdotool and xwd are all there; otherwise the missing tools.
     static QString missingTools();
-    bool start(int width, int height);
+    // Extra arguments go to Xvfb ("-retro" draws the classic woven desktop, which a picture
+    // of the desktop can be told by).
+    bool start(int width, int height, const QStringList &extraArguments = {});
     QString display() const { return m_display; }
 
     // Runs xdotool with the arguments; false when it failed.

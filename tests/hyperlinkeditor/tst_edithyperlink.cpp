@@ -259,9 +259,10 @@ void TestEditHyperLink::malformedLocationLinksAreReported_data()
     QTest::newRow("no fields") << "pos://"
                                << "EditHyperLink: error, location link malformed."
                                << "";
+    // Nothing typed for the object edited before stays in the window.
     QTest::newRow("name alone") << "pos://Door"
                                 << "EditHyperLink: error, hyperlink malformed."
-                                << "Earlier";
+                                << "";
 }
 
 void TestEditHyperLink::malformedLocationLinksAreReported()

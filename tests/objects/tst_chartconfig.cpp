@@ -168,8 +168,10 @@ void TestChartConfig::editedChartIsWatched()
     QCOMPARE(config.editedChart(), &other);
     config.clearEditedChart();
     QVERIFY(!config.isEditingChart());
-    // The form keeps what it showed.
-    QCOMPARE(config.chartTitle()->text(), QStringLiteral("Chart"));
+    // A new chart starts from the form a fresh editor shows, not from the last chart's.
+    ChartConfig fresh;
+    QCOMPARE(config.chartTitle()->text(), fresh.chartTitle()->text());
+    QCOMPARE(column(config, 1), column(fresh, 1));
 }
 
 void TestChartConfig::recordFillsTheForm()

@@ -105,7 +105,9 @@ void TestScreenshot::rectangleCaptureGoesToThePage()
     QCOMPARE(overlay->closeButton(), QRect(93, 70, 64, 64));
     clickAt(overlay, overlay->acceptButton().center());
 
-    QCOMPARE(added.count(), 1);
+    // The screen is read once the overlay has left it.
+    QVERIFY(!overlay->isVisible());
+    QTRY_COMPARE(added.count(), 1);
     const QImage picture = added.first().at(0).value<QImage>();
     QCOMPARE(picture.size(), QSize(101, 51));
     QCOMPARE(picture.pixelColor(50, 25), m_desktopColor);
@@ -160,8 +162,8 @@ void TestScreenshot::freeHandOutlineLeavesTheOutsideTransparent()
     sendPointer(&overlay, QEvent::MouseMove, overlay.mapToGlobal(QPoint(150, 200)));
     sendPointer(&overlay, QEvent::MouseButtonRelease, overlay.mapToGlobal(QPoint(150, 200)));
 
-    QCOMPARE(taken.count(), 1);
     QVERIFY(!overlay.isVisible());
+    QTRY_COMPARE(taken.count(), 1);
     const QImage image = takenPicture(taken).toImage();
     QCOMPARE(image.size(), QSize(100, 100));
     QCOMPARE(image.pixelColor(50, 30), m_desktopColor); // inside the triangle
@@ -184,9 +186,9 @@ void TestScreenshot::failedCaptureStillBringsTheBarBack()
     sendPointer(overlay, QEvent::MouseMove, overlay->mapToGlobal(QPoint(200, 100)));
     sendPointer(overlay, QEvent::MouseMove, overlay->mapToGlobal(QPoint(150, 200)));
     sendPointer(overlay, QEvent::MouseButtonRelease, overlay->mapToGlobal(QPoint(150, 200)));
-    m_desktop->show();
     QVERIFY(!overlay->isVisible());
-    QVERIFY(bar.isVisible());
+    QTRY_VERIFY(bar.isVisible());
+    m_desktop->show();
     QCOMPARE(bar.mode(), ScreenWidget::ST_NONE);
     QCOMPARE(added.count(), 0);
 }

@@ -97,6 +97,7 @@ CustomToolListDialog::CustomToolListDialog(QWidget *parent)
     connect(m_buttonMoveUp, &QPushButton::clicked, this, &CustomToolListDialog::moveUp);
     connect(m_buttonMoveDown, &QPushButton::clicked, this, &CustomToolListDialog::moveDown);
     connect(m_buttonClose, &QPushButton::clicked, this, &CustomToolListDialog::closeDialog);
+    connect(m_lineName, &QLineEdit::textChanged, this, &CustomToolListDialog::updateOkButton);
 }
 
 void CustomToolListDialog::buildForm()
@@ -324,14 +325,23 @@ void CustomToolListDialog::choose(const QString &path)
     const QString name = info.completeBaseName();
     m_lineName->setText(name.isEmpty() ? info.fileName() : name);
     m_icon->setPixmap(iconPixmap(QFileIconProvider().icon(info)));
-    m_buttonOK->setEnabled(true);
+    updateOkButton();
+}
+
+void CustomToolListDialog::updateOkButton()
+{
+    // An entry needs a program and a name to be listed under.
+    m_buttonOK->setEnabled(!m_linePath->text().isEmpty()
+                           && !m_lineName->text().trimmed().isEmpty());
 }
 
 void CustomToolListDialog::addItem()
 {
+    if (m_linePath->text().isEmpty() || m_lineName->text().trimmed().isEmpty())
+        return;
     const QPixmap shown = m_icon->pixmap(Qt::ReturnByValue);
     auto *item = new QListWidgetItem(QIcon(shown.isNull() ? placeholderIcon() : shown),
-                                     m_lineName->text());
+                                     m_lineName->text().trimmed());
     item->setStatusTip(ExternalApplication::describe(m_linePath->text(), m_lineParameter->text(),
                                                      m_lineWorkPath->text(), m_lineRemark->text()));
     m_list->addItem(item);

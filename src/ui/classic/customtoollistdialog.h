@@ -48,6 +48,7 @@ private:
     void saveEntries();
     // Takes a chosen program, or refuses it with a message when it cannot be run.
     void choose(const QString &path);
+    void updateOkButton();
     void moveCurrent(int step);
 
     QLabel *m_title = nullptr;

@@ -31,6 +31,9 @@ constexpr int kBandWidth = 83;
 // A box beside its button keeps this distance from it.
 constexpr int kButtonGap = 10;
 constexpr double kColorBoxScale = 0.8;
+// How much narrower (bottom and top bar) or taller (side bar) a button with a caption is.
+constexpr double kCaptionedWidthFactor = 0.77;
+constexpr double kCaptionedHeightFactor = 1.23;
 
 bool autoHideDialogs()
 {
@@ -559,7 +562,28 @@ void ModernMenuTools::arrangeVertically()
 
 void ModernMenuTools::updateButtons()
 {
-    ModernMenuButton::fitToPanel(buttons(), isHorizontalMenuPos(m_position), m_strip->size());
+    const bool horizontal = isHorizontalMenuPos(m_position);
+    QSize panel = m_strip->size();
+    int across = horizontal ? panel.height() : panel.width();
+    // The length of one button along the bar for a size across it (captions make a button
+    // narrower on a bottom or top bar and taller on a side bar).
+    const bool captions = Settings::instance()->modernButtonsDescription;
+    const double along = !captions ? 1.0 : horizontal ? kCaptionedWidthFactor : kCaptionedHeightFactor;
+    const int n = m_resetButton->isHidden() ? m_buttonCount - 1 : m_buttonCount;
+    const int room = horizontal ? width() : height();
+    const int gaps = m_layout->spacing() * (n - 1);
+    // Buttons that would not all fit the room the other panels leave get smaller, down to
+    // a third of their size, so that none is cut off or pushed out of sight; only below that
+    // does the strip scroll.
+    if (n > 0 && room > 0 && int(across * along) * n + gaps > room) {
+        const int fitting = int((room - gaps) / double(n) / along);
+        across = qMax(across / 3, fitting);
+        if (horizontal)
+            panel.setHeight(across);
+        else
+            panel.setWidth(across);
+    }
+    ModernMenuButton::fitToPanel(buttons(), horizontal, panel);
 }
 
 void ModernMenuTools::updateScale()

@@ -1,5 +1,7 @@
 #include "customwidget.h"
 
+#include "iconroom.h"
+
 #include "cachedpixmap.h"
 
 #include <QLabel>
@@ -181,8 +183,11 @@ void CustomWidget::applyIconPixmaps(const QPixmap &icon, const QPixmap &checked,
     m_iconChecked = checked;
     // Recolour the picture as loaded, before scaling blends its edges.
     themeReplaceIconColor();
-    m_icon = scaledTo(m_icon, size(), mode);
-    m_iconChecked = scaledTo(m_iconChecked, size(), mode);
+    // Beside a caption the icon keeps its proportions in the room above it.
+    const QSize room = IconRoom::of(size(), m_textLabel, m_text, m_textMargins.bottom());
+    const Qt::AspectRatioMode fit = IconRoom::isShared(size(), room) ? Qt::KeepAspectRatio : mode;
+    m_icon = scaledTo(m_icon, room, fit);
+    m_iconChecked = scaledTo(m_iconChecked, room, fit);
 }
 
 QPixmap CustomWidget::icon() const
@@ -206,7 +211,10 @@ void CustomWidget::setIcon(const QPixmap &icon)
 
 void CustomWidget::setIconHover(const QPixmap &pixmap)
 {
-    m_iconHover = scaledTo(pixmap, size(), m_iconAspectMode);
+    const QSize room = IconRoom::of(size(), m_textLabel, m_text, m_textMargins.bottom());
+    m_iconHover = scaledTo(pixmap, room,
+                           IconRoom::isShared(size(), room) ? Qt::KeepAspectRatio
+                                                            : m_iconAspectMode);
     if (!pixmap.isNull())
         setMouseTracking(true);
 }

@@ -1,6 +1,8 @@
 // Painting, the grey icon of a disabled widget and the layout of the text line.
 #include "customwidget.h"
 
+#include "iconroom.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMovie>
@@ -87,7 +89,8 @@ void CustomWidget::paintEvent(QPaintEvent *)
         normalColor = true;
     }
     if (color.isValid()) {
-        const bool gray = !isEnabled() && m_isGrayOnDisable && m_icon.isNull();
+        // A clear background stays clear: greying it would paint a block where nothing was.
+        const bool gray = !isEnabled() && m_isGrayOnDisable && m_icon.isNull() && color.alpha() > 0;
         if (backgroundEllipse) {
             painter.setBrush(color);
             if (gray)
@@ -158,11 +161,13 @@ void CustomWidget::paintEvent(QPaintEvent *)
         iconPicture = m_icon;
     }
     if (!iconPicture.isNull()) {
+        // Centred in its room: the whole widget, or the part above a caption at the bottom.
+        const QSize room = IconRoom::of(size(), m_textLabel, m_text, m_textMargins.bottom());
         if (iconPicture.size() == size())
             painter.drawPixmap(0, 0, iconPicture);
         else
             painter.drawPixmap(int((width() - iconPicture.width()) * 0.5),
-                               int((height() - iconPicture.height()) * 0.5), iconPicture);
+                               int((room.height() - iconPicture.height()) * 0.5), iconPicture);
     }
 
     // Text icon.
@@ -248,6 +253,8 @@ void CustomWidget::layoutText()
 {
     if (!m_textLabel || m_layoutSuspended)
         return;
+    // A caption along the bottom takes room from the icon, which the next paint fits again.
+    m_iconsResizePending = true;
 
     auto textRect = [this] {
         return QRect(

@@ -2,6 +2,7 @@
 #include "customwidget.h"
 
 #include "cachedpixmap.h"
+#include "iconroom.h"
 #include "core/theme.h"
 
 #include <QDebug>
@@ -145,11 +146,14 @@ void CustomWidget::themeReplaceIconColor()
     if (m_icon.isNull() || !m_iconColorFrom.isValid() || !m_iconColorTo.isValid())
         return;
 
+    const QSize iconRoom = IconRoom::of(size(), m_textLabel, m_text, m_textMargins.bottom());
+    const Qt::AspectRatioMode iconFit
+            = IconRoom::isShared(size(), iconRoom) ? Qt::KeepAspectRatio : m_iconAspectMode;
     // Start again from the loaded picture, so that recolouring twice changes nothing.
     if (m_iconFromPath) {
         const QPixmap loaded = cachedPixmap(m_iconPath);
         if (!loaded.isNull())
-            m_icon = loaded.scaled(size(), m_iconAspectMode, Qt::SmoothTransformation);
+            m_icon = loaded.scaled(iconRoom, iconFit, Qt::SmoothTransformation);
     }
 
     const QColor threshold(m_iconColorFrom.red(), m_iconColorFrom.green(), m_iconColorFrom.blue());
@@ -172,7 +176,7 @@ void CustomWidget::themeReplaceIconColor()
         if (!m_grayKeepColors.contains(m_iconColorTo))
             m_grayKeepColors.append(m_iconColorTo);
         m_iconGray = QPixmap::fromImage(grayImage(image))
-                             .scaled(size(), m_iconAspectMode, Qt::SmoothTransformation);
+                             .scaled(iconRoom, iconFit, Qt::SmoothTransformation);
     }
 }
 
@@ -228,13 +232,15 @@ void CustomWidget::updateIconsSize()
         else
             setBackgroundImageHover(m_backgroundImageHover);
     }
-    if (differsFrom(m_icon, target) || differsFrom(m_iconChecked, target)) {
+    // An icon beside a caption fills only the room above it.
+    const QSize room = IconRoom::of(target, m_textLabel, m_text, m_textMargins.bottom());
+    if (differsFrom(m_icon, room) || differsFrom(m_iconChecked, room)) {
         if (m_iconFromPath)
             setIconPath(m_iconPath, m_iconCheckedPath, m_iconAspectMode);
         else
             setIconPixmaps(m_icon, m_iconChecked, m_iconAspectMode);
     }
-    if (differsFrom(m_iconHover, target)) {
+    if (differsFrom(m_iconHover, room)) {
         if (m_iconHoverFromPath)
             setIconHoverPath(m_iconHoverPath);
         else

@@ -34,6 +34,9 @@ CustomComboBox::CustomComboBox(QWidget *parent)
     font.setPixelSize(int(h * kCaptionPerHeight));
     m_caption->setFont(font);
     m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The caption's font follows the box's height; were its height asked of the box's
+    // layout, every resize would make the box taller again, without end.
+    m_caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 
     m_arrow->setIconPath(kArrowIcon);
     m_arrow->setFixedSize(int(h * kArrowPerHeight), h);

@@ -87,6 +87,7 @@ private slots:
     void addedEntryIsSavedAtOnceOnClose_data();
     void addedEntryIsSavedAtOnceOnClose();
     void nonExecutableFileIsRefused();
+    void entryWithoutANameIsRefused();
     void unequalStoredListsKeepEveryEntry();
     void startRunsTheProgramWithItsArguments_data();
     void startRunsTheProgramWithItsArguments();
@@ -258,6 +259,38 @@ void TestCustomToolList::nonExecutableFileIsRefused()
                       Qt::LeftButton);
     dialog.close();
     QVERIFY(Settings::instance()->customToolsName.isEmpty());
+}
+
+void TestCustomToolList::entryWithoutANameIsRefused()
+{
+    const QString program = writeRecorder(m_folder->filePath(QStringLiteral("tool")),
+                                          m_folder->filePath(QStringLiteral("out")));
+    CustomToolListDialog dialog;
+    dialog.showOnScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("buttonOK"));
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("lineName"));
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonNew")), Qt::LeftButton);
+    answerFileDialog(program);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonOpen")),
+                      Qt::LeftButton);
+    QVERIFY(ok->isEnabled());
+
+    // The teacher clears the name, or leaves only blanks: OK goes off and adds no blank row.
+    for (const QString &typed : {QString(), QStringLiteral("   ")}) {
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        QTest::keyClicks(name, typed);
+        QVERIFY2(!ok->isEnabled(), qPrintable(QStringLiteral("name \"%1\"").arg(typed)));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(dialog.findChild<QListWidget *>()->count(), 0);
+    }
+    QTest::keyClicks(name, QStringLiteral("Recorder"));
+    QVERIFY(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(dialog.findChild<QListWidget *>()->count(), 1);
+    QCOMPARE(dialog.findChild<QListWidget *>()->item(0)->text(), QStringLiteral("Recorder"));
+    dialog.close();
 }
 
 // An icon that did not decode leaves the icon list shorter; the names decide what is listed,

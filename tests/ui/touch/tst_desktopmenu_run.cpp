@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -45,6 +46,8 @@ private slots:
     void docksStandAtTheScreenSides_data();
     void docksStandAtTheScreenSides();
     void penFromTheHubDrawsOverTheDesktop();
+    // Last: it ends the compositor that the others run with.
+    void desktopShowsUnderTheViewWithoutCompositor();
 
 private:
     bool startInDesktopMode(ProgramRun &run, bool sideDocks);
@@ -57,6 +60,7 @@ private:
     // alone while the row is closed, hub and row while it is open. Null when not shown.
     QRect menuShape(int side, QPoint *menuPosition = nullptr) const;
     QString log(ProgramRun &run) const;
+    void stopCompositor();
 
     VirtualScreen m_screen;
     std::unique_ptr<QProcess> m_compositor;
@@ -71,7 +75,8 @@ void TestDesktopMenuRun::initTestCase()
         missing += QStringLiteral(" xwininfo");
     if (!missing.trimmed().isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs ") + missing.trimmed()));
-    QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
+    // The woven desktop of "-retro" tells a picture of the desktop from a black screen.
+    QVERIFY(m_screen.start(kScreenWidth, kScreenHeight, {QStringLiteral("-retro")}));
 
     // A compositor gives the desktop view its translucency; the menu works without one.
     const QString picom = QStandardPaths::findExecutable(QStringLiteral("picom"));
@@ -106,9 +111,15 @@ void TestDesktopMenuRun::initTestCase()
 
 void TestDesktopMenuRun::cleanupTestCase()
 {
+    stopCompositor();
+}
+
+void TestDesktopMenuRun::stopCompositor()
+{
     if (m_compositor) {
         m_compositor->terminate();
         m_compositor->waitForFinished(5000);
+        m_compositor.reset();
     }
 }
 
@@ -290,6 +301,77 @@ void TestDesktopMenuRun::penFromTheHubDrawsOverTheDesktop()
              qPrintable(log(run)));
     // The docks are windows of their own; the X server may list them a moment longer.
     QVERIFY(QTest::qWaitFor([&] { return shownWindows(kDock).isEmpty(); }, 10000));
+    run.terminate();
+    QVERIFY(run.waitForFinished(15000));
+}
+
+namespace {
+// The share of white pixels in a band of the screen: about a quarter on the woven desktop,
+// none on a black screen.
+double whiteShare(const QImage &shot, const QRect &band)
+{
+    int white = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x)
+            white += shot.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+    }
+    return double(white) / (band.width() * band.height());
+}
+
+// The share of the band's pixels that have its most frequent colour.
+double commonestShare(const QImage &shot, const QRect &band)
+{
+    QHash<QRgb, int> counts;
+    int most = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x)
+            most = qMax(most, ++counts[shot.pixel(x, y)]);
+    }
+    return double(most) / (band.width() * band.height());
+}
+} // namespace
+
+void TestDesktopMenuRun::desktopShowsUnderTheViewWithoutCompositor()
+{
+    // Without a compositing manager the translucent desktop view shows the desktop as it was
+    // just before it opened, and the pen draws over that picture.
+    stopCompositor();
+    QTRY_VERIFY_WITH_TIMEOUT(whiteShare(m_screen.grab(), QRect(0, 0, 400, 40)) > 0.2, 10000);
+    ProgramRun run;
+    QVERIFY(startInDesktopMode(run, false));
+    const QRect openRow(kHubWithQuit, kHubWithQuit, kQuitSlot * kStep + kButton, kButton);
+    QPoint menu;
+    QVERIFY2(QTest::qWaitFor([&] { return menuShape(kSideWithQuit, &menu) == openRow; }, 30000),
+             qPrintable(log(run)));
+    const QString logFile = run.userFolder() + QStringLiteral("ulvek-current.log");
+    QVERIFY2(ProgramRun::waitForText(logFile, QStringLiteral("Desktop backdrop taken"), 10000),
+             qPrintable(log(run)));
+
+    // The whole screen is the program's desktop view now, and it shows the woven desktop.
+    const QRect stroke(200, 118, 400, 5);
+    const QRect away(200, 300, 400, 40);
+    QImage before = m_screen.grab();
+    QVERIFY(whiteShare(before, stroke) > 0.2);
+    QVERIFY(whiteShare(before, away) > 0.2);
+    // Where the splash stood while the program started, the desktop shows too.
+    QVERIFY(whiteShare(before, QRect(760, 420, 400, 40)) > 0.2);
+
+    m_screen.click(menu + openRow.topLeft() + QPoint(kPenSlot * kStep + kButton / 2, kButton / 2));
+    QVERIFY2(ProgramRun::waitForText(logFile, QStringLiteral("Selecting tool: T_PEN_PEN"), 10000),
+             qPrintable(log(run)));
+    m_screen.drag(QPoint(100, 120), QPoint(700, 120));
+    QVERIFY2(ProgramRun::waitForText(logFile, QStringLiteral("Added item"), 10000),
+             qPrintable(log(run)));
+
+    // The stroke covers the desktop's weave along its line in one colour; beside it the
+    // desktop still shows.
+    QImage after;
+    QVERIFY(m_screen.waitForScreen(
+            [&](const QImage &shot) {
+                return commonestShare(shot, QRect(200, 120, 400, 1)) > 0.95;
+            },
+            &after, QStringLiteral("desktop-backdrop-stroke.png"), 10000));
+    QVERIFY(whiteShare(after, away) > 0.2);
     run.terminate();
     QVERIFY(run.waitForFinished(15000));
 }

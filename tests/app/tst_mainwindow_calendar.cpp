@@ -1,0 +1,95 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "presentation/calendar.h"
+#include "presentation/calendarday.h"
+#include "ui/classic/classicmenu.h"
+
+#include <QLabel>
+
+#include <memory>
+
+// The calendar as a teacher opens it, "Calendar" under the classic bar's "Others": the day
+// sheet's texts stand out from the sheet's light background.
+class TestMainWindowCalendar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void daySheetTextIsReadable();
+
+private:
+    void clickIn(QWidget *widget);
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowCalendar::init()
+{
+    MainWindowRig::prepareSettings(true);
+    QVERIFY(MainWindowRig::open(m_window));
+}
+
+void TestMainWindowCalendar::cleanup()
+{
+    m_window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+void TestMainWindowCalendar::clickIn(QWidget *widget)
+{
+    QVERIFY(widget && widget->isVisible());
+    QWidget *window = widget->window();
+    const QPoint point = widget->mapTo(window, widget->rect().center());
+    QCursor::setPos(window->mapToGlobal(point));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void TestMainWindowCalendar::daySheetTextIsReadable()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    CustomWidget *others = bar->item(QStringLiteral("Others"));
+    QVERIFY(others);
+    if (!others->isVisible()) {
+        clickIn(bar->item(QStringLiteral("More...")));
+        QTRY_VERIFY(others->isVisible());
+    }
+    clickIn(others);
+    CustomWidget *row = bar->panel(ClassicMenu::OthersPanel);
+    QTRY_VERIFY(row->isVisible());
+    clickIn(row->findChild<CustomWidget *>(QStringLiteral("Calendar")));
+
+    Calendar *calendar = nullptr;
+    QTRY_VERIFY((calendar = m_window->findChild<Calendar *>()) && calendar->isVisible());
+    CalendarDay *sheet = calendar->daySheet();
+    QTRY_VERIFY(sheet->isVisible());
+    const QList<QLabel *> labels = sheet->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 3);
+    // What the sheet shows, the day number's label among it: its darkest pixels (the text)
+    // differ clearly from its lightest (the background).
+    const QImage shown = sheet->grab().toImage();
+    for (QLabel *label : labels) {
+        QVERIFY(!label->text().isEmpty());
+        const QRect area(label->mapTo(sheet, QPoint(0, 0)), label->size());
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int gray = qGray(shown.pixel(x, y));
+                darkest = qMin(darkest, gray);
+                lightest = qMax(lightest, gray);
+            }
+        }
+        QVERIFY2(lightest - darkest > 128,
+                 qPrintable(label->text() + QStringLiteral(": ") + QString::number(darkest)
+                            + QStringLiteral(" to ") + QString::number(lightest)));
+    }
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowCalendar)
+#include "tst_mainwindow_calendar.moc"

@@ -1,0 +1,87 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "notebook/boardinboard.h"
+#include "ui/classic/classicmenu.h"
+
+#include <QElapsedTimer>
+#include <QRegion>
+
+#include <memory>
+
+// The notebook opened from the classic bar ("Board In Board" under "Others") hangs below the
+// bar: the bar stays in sight and in reach while the notebook is open.
+class TestMainWindowNotebook : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void notebookLeavesTheClassicBarInSight();
+
+private:
+    void clickIn(QWidget *widget);
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowNotebook::init()
+{
+    MainWindowRig::prepareSettings(true);
+    QVERIFY(MainWindowRig::open(m_window));
+}
+
+void TestMainWindowNotebook::cleanup()
+{
+    m_window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+void TestMainWindowNotebook::clickIn(QWidget *widget)
+{
+    QVERIFY(widget && widget->isVisible());
+    QWidget *window = widget->window();
+    const QPoint point = widget->mapTo(window, widget->rect().center());
+    QCursor::setPos(window->mapToGlobal(point));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void TestMainWindowNotebook::notebookLeavesTheClassicBarInSight()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    CustomWidget *others = bar->item(QStringLiteral("Others"));
+    QVERIFY(others);
+    if (!others->isVisible()) {
+        clickIn(bar->item(QStringLiteral("More...")));
+        QTRY_VERIFY(others->isVisible());
+    }
+    clickIn(others);
+    CustomWidget *row = bar->panel(ClassicMenu::OthersPanel);
+    QTRY_VERIFY(row->isVisible());
+    clickIn(row->findChild<CustomWidget *>(QStringLiteral("Board In Board")));
+
+    BoardInBoard *panel = nullptr;
+    QTRY_VERIFY((panel = m_window->findChild<BoardInBoard *>()) && panel->isVisible());
+    // Once it has slid to rest, and all along the way, no part of it lies over the bar.
+    const QRect barArea = bar->geometry();
+    QVERIFY(barArea.height() > 0);
+    const auto covers = [&] {
+        const QRegion shown = panel->mask().isEmpty() ? QRegion(panel->rect()) : panel->mask();
+        return shown.translated(panel->pos()).intersects(barArea);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) {
+        QVERIFY2(!covers(), qPrintable(QStringLiteral("panel at y %1").arg(panel->y())));
+        QTest::qWait(50);
+    }
+    // The handle still shows, just below the bar.
+    QVERIFY(panel->y() + panel->height() > barArea.bottom());
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowNotebook)
+#include "tst_mainwindow_notebook.moc"
