@@ -21,28 +21,44 @@ if(TAVRIN_UNITY_BUILD)
     endif()
 endif()
 
-# Puts a library's sources into unity batches, keeping apart the files that declare the same
-# file-local name (scripts/unity_groups.py). The batches are chosen when CMake runs: a name
-# added later that clashes in its batch fails to compile until CMake runs again.
-function(tavrin_unity_batches target)
-    get_target_property(sources ${target} SOURCES)
-    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+# Puts every library's sources into unity batches, keeping apart the files that declare the
+# same file-local name (scripts/unity_groups.py); called once all libraries exist. The batches
+# are chosen when CMake runs: a name added later that clashes in its batch fails to compile
+# until CMake runs again.
+function(tavrin_unity_batches)
+    get_property(targets GLOBAL PROPERTY TAVRIN_UNITY_TARGETS)
+    set(listing "")
+    foreach(target IN LISTS targets)
+        get_target_property(folder ${target} SOURCE_DIR)
+        get_target_property(sources ${target} SOURCES)
+        foreach(source IN LISTS sources)
+            if(source MATCHES "\\.cpp$")
+                get_filename_component(source ${source} ABSOLUTE BASE_DIR ${folder})
+                string(APPEND listing "${target}\t${source}\n")
+            endif()
+        endforeach()
+    endforeach()
+    set(listing_file ${PROJECT_BINARY_DIR}/unity-sources.txt)
+    file(WRITE ${listing_file} "${listing}")
     execute_process(
         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/unity_groups.py
-                ${TAVRIN_UNITY_BATCH_SIZE} ${sources}
-        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                ${TAVRIN_UNITY_BATCH_SIZE} ${listing_file}
         OUTPUT_VARIABLE batches
         RESULT_VARIABLE failed)
     if(failed)
-        message(FATAL_ERROR "scripts/unity_groups.py failed for ${target}")
+        message(FATAL_ERROR "scripts/unity_groups.py failed")
     endif()
     string(REPLACE "\n" ";" batches "${batches}")
     foreach(line IN LISTS batches)
-        if(line MATCHES "^([0-9]+)\t(.+)$")
-            set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${target}_${CMAKE_MATCH_1})
+        if(line MATCHES "^([^\t]+)\t([0-9]+)\t(.+)$")
+            get_target_property(folder ${CMAKE_MATCH_1} SOURCE_DIR)
+            set_source_files_properties(${CMAKE_MATCH_3} DIRECTORY ${folder}
+                PROPERTIES UNITY_GROUP ${CMAKE_MATCH_1}_${CMAKE_MATCH_2})
         endif()
     endforeach()
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    foreach(target IN LISTS targets)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    endforeach()
 endfunction()
 
 include(GNUInstallDirs)
@@ -96,9 +112,7 @@ function(tavrin_add_library target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
-    if(TAVRIN_UNITY_BUILD)
-        tavrin_unity_batches(${target})
-    endif()
+    set_property(GLOBAL APPEND PROPERTY TAVRIN_UNITY_TARGETS ${target})
     if(TAVRIN_SHARED_LIBS)
         # Every symbol a library uses comes from a library it declares; a sanitizer's runtime
         # comes with the program instead.

@@ -2,9 +2,12 @@
 """Sorts a library's sources into unity batches that never put two files together which
 declare the same file-local name.
 
-    unity_groups.py BATCH_SIZE SOURCE...
+    unity_groups.py BATCH_SIZE LIST
 
-Prints one line per source: the batch number, a tab and the source. A name is file-local when
+LIST holds one line per source: its library, a tab and its path. Prints one line per source:
+its library, the batch number within the library and the source, separated by tabs. All the
+libraries are sorted in one run, as starting the interpreter costs more than sorting a
+library. A name is file-local when
 it is declared at the top of an unnamed namespace, declared static at file scope or defined as
 a macro: compiled in one batch, two such names of the same spelling would clash, or worse,
 one file's helper would silently overload the other's.
@@ -98,21 +101,34 @@ def file_local_names(path):
     return names
 
 
-def main():
-    size = int(sys.argv[1])
+def batch(size, paths):
+    """Fills each batch in turn, a file going into the first one that has room and declares
+    none of its names."""
     batches = []  # [set of names, list of files]
-    for path in sys.argv[2:]:
+    for path in paths:
         names = file_local_names(path)
-        for batch in batches:
-            if len(batch[1]) < size and not (batch[0] & names):
-                batch[0].update(names)
-                batch[1].append(path)
+        for held_names, held_files in batches:
+            if len(held_files) < size and not (held_names & names):
+                held_names.update(names)
+                held_files.append(path)
                 break
         else:
             batches.append([set(names), [path]])
-    for number, (_, files) in enumerate(batches):
-        for path in files:
-            print(f"{number}\t{path}")
+    return [files for _, files in batches]
+
+
+def main():
+    size = int(sys.argv[1])
+    libraries = {}
+    with open(sys.argv[2], encoding="utf-8") as listing:
+        for line in listing:
+            if "\t" in line:
+                library, path = line.rstrip("\n").split("\t", 1)
+                libraries.setdefault(library, []).append(path)
+    for library, paths in libraries.items():
+        for number, files in enumerate(batch(size, paths)):
+            for path in files:
+                print(f"{library}\t{number}\t{path}")
 
 
 if __name__ == "__main__":

@@ -15,14 +15,23 @@ sys.path.insert(0, os.path.join(ROOT, 'scripts'))
 import unity_groups  # noqa: E402
 
 
-def batches(size, files):
-    output = subprocess.run([sys.executable, SCRIPT, str(size)] + files, check=True,
-                            stdout=subprocess.PIPE, universal_newlines=True).stdout
+def batches(size, sources):
+    """Runs the script over {library: [paths]} and gives {library: [[file names]...]}."""
+    with tempfile.NamedTemporaryFile('w', suffix='.txt') as listing:
+        for library, paths in sources.items():
+            for path in paths:
+                listing.write(f'{library}\t{path}\n')
+        listing.flush()
+        output = subprocess.run([sys.executable, SCRIPT, str(size), listing.name], check=True,
+                                stdout=subprocess.PIPE, universal_newlines=True).stdout
     result = {}
     for line in output.splitlines():
-        number, path = line.split('\t')
-        result.setdefault(int(number), []).append(os.path.basename(path))
-    return sorted(result.values())
+        library, number, path = line.split('\t')
+        groups = result.setdefault(library, [])
+        while len(groups) <= int(number):
+            groups.append([])
+        groups[int(number)].append(os.path.basename(path))
+    return result
 
 
 class UnityGroupsTest(unittest.TestCase):
@@ -81,12 +90,16 @@ class UnityGroupsTest(unittest.TestCase):
         third = self.write('c.cpp', 'static int helper() { return 3; }\n')
         macro = self.write('d.cpp', '#define CELL 4\n')
         other_macro = self.write('e.cpp', '#define CELL 5\n')
-        self.assertEqual(batches(8, [first, second, third, macro, other_macro]),
-                         [['a.cpp', 'c.cpp', 'd.cpp'], ['b.cpp', 'e.cpp']])
+        self.assertEqual(batches(8, {'lib': [first, second, third, macro, other_macro]}),
+                         {'lib': [['a.cpp', 'c.cpp', 'd.cpp'], ['b.cpp', 'e.cpp']]})
+        # Each library is batched on its own: the same name in two libraries is no clash.
+        self.assertEqual(batches(8, {'one': [first], 'two': [second]}),
+                         {'one': [['a.cpp']], 'two': [['b.cpp']]})
 
     def test_batch_size(self):
         files = [self.write(f'f{n}.cpp', f'int value{n}() {{ return {n}; }}\n') for n in range(5)]
-        self.assertEqual(batches(2, files), [['f0.cpp', 'f1.cpp'], ['f2.cpp', 'f3.cpp'], ['f4.cpp']])
+        self.assertEqual(batches(2, {'lib': files}),
+                         {'lib': [['f0.cpp', 'f1.cpp'], ['f2.cpp', 'f3.cpp'], ['f4.cpp']]})
 
 
 if __name__ == '__main__':
