@@ -1,7 +1,9 @@
 // The touch interface's session tools panel on the main window: the first show of its
 // backgrounds page (the page, its 146 items and the pictures of the items in view are made
 // then, not at start-up; the goal is under 150 ms), and one choice of a meeting template, from
-// the item's click to the 4000 x 2250 picture on the page as an undo step (goal: under 300 ms).
+// the item's click to the 4000 x 2250 picture on the page as an undo step: the picture is read
+// off the GUI thread, and the longest time the window cannot answer meanwhile (worst_gui_ms)
+// has the goal of under 300 ms.
 #include "app/mainwindow.h"
 #include "benchmain.h"
 #include "core/settings.h"
@@ -83,21 +85,34 @@ void meetingTemplateOnThePage(benchmark::State &state)
         return;
     }
     BDocument *document = window->documents()->document();
-    const int before = document->undoStack()->count();
-    double worstMs = 0;
+    QUndoStack *undo = document->undoStack();
+    const int before = undo->count();
+    double worstTotalMs = 0;
+    double worstGuiMs = 0;
     int n = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        const int steps = undo->count();
+        QElapsedTimer total;
+        total.start();
+        QElapsedTimer gui;
+        gui.start();
         QMetaObject::invokeMethod(items.at(n++ % items.size()), "clicked");
-        QCoreApplication::processEvents();
-        worstMs = qMax(worstMs, timer.nsecsElapsed() / 1e6);
+        worstGuiMs = qMax(worstGuiMs, gui.nsecsElapsed() / 1e6);
+        // The picture is read off the GUI thread; each turn of the loop is time the window
+        // could not answer.
+        while (undo->count() == steps && total.elapsed() < 10000) {
+            gui.restart();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            worstGuiMs = qMax(worstGuiMs, gui.nsecsElapsed() / 1e6);
+        }
+        worstTotalMs = qMax(worstTotalMs, total.nsecsElapsed() / 1e6);
     }
-    if (document->undoStack()->count() != before + int(state.iterations()))
+    if (undo->count() != before + int(state.iterations()))
         state.SkipWithError("a choice did not become one undo step");
     if (document->currentPage()->background().pixmap.size() != QSize(4000, 2250))
         state.SkipWithError("the template is not on the page");
-    state.counters["worst_ms"] = worstMs;
+    state.counters["worst_total_ms"] = worstTotalMs;
+    state.counters["worst_gui_ms"] = worstGuiMs;
     state.counters["goal_ms"] = kTemplateGoalMs;
 }
 

@@ -11,11 +11,13 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString kBackgrounds = QStringLiteral(":/bg/icons/SessionTools/Backgrounds/");
@@ -194,11 +196,37 @@ void SessionThemes::solidItemClicked()
 
 void SessionThemes::applyPicture(const QString &path, bool tiled)
 {
+    QByteArray bytes;
+    QImage image = PageBackground::readImageFile(path, &bytes);
     PageBackground background;
-    background.pixmapPath = path;
-    background.pixmap = QPixmap(path);
+    background.setImageFromFile(path, std::move(image), bytes);
     background.fillMode = tiled ? PageBackground::TILED : PageBackground::STRETCHED;
     ToolSelection::instance()->setPageBackground(background);
+}
+
+void SessionThemes::applyPictureInBackground(const QString &path, bool tiled)
+{
+    auto *watcher = new QFutureWatcher<QPair<QImage, QByteArray>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, &SessionThemes::applyFinishedPictures);
+    m_pending.append({path, tiled, watcher});
+    watcher->setFuture(QtConcurrent::run([path]() {
+        QByteArray bytes;
+        QImage image = PageBackground::readImageFile(path, &bytes);
+        return qMakePair(std::move(image), bytes);
+    }));
+}
+
+void SessionThemes::applyFinishedPictures()
+{
+    while (!m_pending.isEmpty() && m_pending.first().watcher->isFinished()) {
+        const PendingPicture done = m_pending.takeFirst();
+        QPair<QImage, QByteArray> read = done.watcher->result();
+        done.watcher->deleteLater();
+        PageBackground background;
+        background.setImageFromFile(done.path, std::move(read.first), read.second);
+        background.fillMode = done.tiled ? PageBackground::TILED : PageBackground::STRETCHED;
+        ToolSelection::instance()->setPageBackground(background);
+    }
 }
 
 void SessionThemes::gridItemClicked()
@@ -234,7 +262,7 @@ void SessionThemes::meetingItemClicked()
     auto *item = qobject_cast<CustomWidget *>(sender());
     if (!item)
         return;
-    applyPicture(QString(item->iconPath()).remove(kMiniature), false);
+    applyPictureInBackground(QString(item->iconPath()).remove(kMiniature), false);
 }
 
 void SessionThemes::submenuButtonClicked()

@@ -3,7 +3,14 @@
 
 #include "widgets/base/customwidget.h"
 
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPair>
 #include <QStringList>
+
+template<typename T>
+class QFutureWatcher;
 
 class CustomSessionSubmenuButton;
 class QFrame;
@@ -50,11 +57,23 @@ private:
     void fillPictures(const Section &section, const QString &folder, void (SessionThemes::*slot)());
     // Applies a picture item's full picture with the given fill mode.
     void applyPicture(const QString &path, bool tiled);
+    // The same for a page-sized template, read and decoded off the GUI thread; the results
+    // go on the page in the order of the clicks.
+    void applyPictureInBackground(const QString &path, bool tiled);
+    void applyFinishedPictures();
+
+    struct PendingPicture
+    {
+        QString path;
+        bool tiled = false;
+        QFutureWatcher<QPair<QImage, QByteArray>> *watcher = nullptr;
+    };
 
     CustomWidget *m_contents = nullptr;
     QGridLayout *m_layout = nullptr;
     QList<Section> m_sections;
     QStringList m_tiledList;
+    QList<PendingPicture> m_pending;
 };
 
 #endif // SESSIONTHEMES_H

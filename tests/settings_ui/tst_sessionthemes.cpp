@@ -33,6 +33,7 @@ private slots:
     void pictureItemsSetTheirFillMode_data();
     void pictureItemsSetTheirFillMode();
     void sameItemTwicePushesTwoChanges();
+    void templatesArriveInTheOrderChosen();
     void headersOpenAndCloseTheirSections_data();
     void headersOpenAndCloseTheirSections();
     void rescalesItemsAndHeaders();
@@ -245,7 +246,8 @@ void TestSessionThemes::pictureItemsSetTheirFillMode()
 
     QSignalSpy changed(ToolSelection::instance(), &ToolSelection::sceneBgChanged);
     click(target);
-    QCOMPARE(changed.count(), 1);
+    // A template is read off the GUI thread and arrives a moment later.
+    QTRY_COMPARE(changed.count(), 1);
     const PageBackground chosen = ToolSelection::instance()->pageBackground();
     QCOMPARE(chosen.pixmapPath, kBackgrounds + applied);
     QCOMPARE(chosen.pixmap.size(), QPixmap(kBackgrounds + applied).size());
@@ -265,6 +267,25 @@ void TestSessionThemes::sameItemTwicePushesTwoChanges()
     click(first);
     click(first);
     QCOMPARE(changed.count(), 2);
+}
+
+void TestSessionThemes::templatesArriveInTheOrderChosen()
+{
+    open(QStringLiteral("buttonMeetings"));
+    const QList<CustomWidget *> templates = items(QStringLiteral("widgetMeetings"));
+    QCOMPARE(templates.size(), 4);
+    QStringList applied;
+    connect(ToolSelection::instance(), &ToolSelection::sceneBgChanged, page,
+            [&applied]() { applied << ToolSelection::instance()->pageBackground().pixmapPath; });
+    click(templates.at(3));
+    click(templates.at(0));
+    click(templates.at(3));
+    QTRY_COMPARE(applied.size(), 3);
+    const auto full = [](CustomWidget *item) {
+        return item->iconPath().remove(QStringLiteral("/miniature"));
+    };
+    QCOMPARE(applied,
+             QStringList({full(templates.at(3)), full(templates.at(0)), full(templates.at(3))}));
 }
 
 void TestSessionThemes::headersOpenAndCloseTheirSections_data()
