@@ -2,8 +2,9 @@
 """Draws the page-background picture sets of the classic chooser.
 
 Box: grids, Spot: dots, Grain: patterns (all seamless tiles), Teaching: lined pages at
-full page size. Every picture gets a miniature under "miniature/". Only the standard
-library is used; run it from this folder to redraw the pictures.
+full page size, Meetings: meeting templates at 4000 x 2250. Every picture gets a miniature
+under "miniature/". Only the standard library is used; run it from this folder to redraw
+the pictures.
 """
 import math
 import os
@@ -14,6 +15,8 @@ PAGE_W, PAGE_H = 1920, 1080
 TILE_MINIATURE = 60
 PAGE_MINIATURE = 160
 PAGE_CROP = 640  # the top-left corner of a page that its miniature shows
+MEETING_W, MEETING_H = 4000, 2250
+MEETING_MINIATURE = 100
 
 WHITE = (255, 255, 255)
 CREAM = (253, 248, 230)
@@ -71,6 +74,18 @@ class Canvas:
             for dx in range(-r, r + 1):
                 if dx * dx + dy * dy <= radius * radius:
                     self.rows[(cy + dy) % self.height][(cx + dx) % self.width] = index
+
+    def rect(self, x0, y0, x1, y1, colour):
+        """Fills the rectangle [x0, x1) x [y0, y1), which must lie inside the picture."""
+        index = self.ink(colour)
+        for y in range(y0, y1):
+            self.rows[y][x0:x1] = bytes([index]) * (x1 - x0)
+
+    def frame(self, x0, y0, x1, y1, colour, thickness):
+        self.rect(x0, y0, x1, y0 + thickness, colour)
+        self.rect(x0, y1 - thickness, x1, y1, colour)
+        self.rect(x0, y0, x0 + thickness, y1, colour)
+        self.rect(x1 - thickness, y0, x1, y1, colour)
 
     def pixels(self, function, colour):
         """Sets every pixel for which function(x, y) holds."""
@@ -220,6 +235,27 @@ def dots():
             for x in range(0, size, step):
                 c.disc(x + (step // 2 if row % 2 else 0), y, 1.5, ink)
         yield c
+    # Coloured dots and dots with a soft shadow below and to the right.
+    coloured = [(25, 2, PURPLE, WHITE), (25, 2, (60, 140, 90), CREAM), (30, 2.5, ORANGE, WHITE),
+                (20, 1.5, PINK, WHITE), (50, 4, BLUE, WHITE)]
+    for step, radius, ink, background in coloured:
+        size = tile_size(step, 100)
+        c = Canvas(size, size, background)
+        for y in range(0, size, step):
+            for x in range(0, size, step):
+                c.disc(x, y, radius, ink)
+        yield c
+    shadowed = [(25, 3, DARK_GREY, WHITE), (50, 5, DARK_BLUE, WHITE), (50, 5, CHALK, BOARD_GREEN),
+                (25, 3, DARK_GREY, CREAM), (50, 6, RED, WHITE)]
+    for step, radius, ink, background in shadowed:
+        size = tile_size(step, 100)
+        c = Canvas(size, size, background)
+        shadow = tuple((a + 2 * b) // 3 for a, b in zip(ink, background))
+        for y in range(0, size, step):
+            for x in range(0, size, step):
+                c.disc(x + step // 2 + 2, y + step // 2 + 2, radius, shadow)
+                c.disc(x + step // 2, y + step // 2, radius, ink)
+        yield c
 
 
 # --- Patterns ----------------------------------------------------------------------
@@ -339,9 +375,143 @@ def lined_pages():
     yield c
 
 
+# --- Meeting templates -------------------------------------------------------------
+# A 5 x 7 block font for the templates' titles, one string of five columns per row.
+GLYPHS = {
+    'A': ['01110', '10001', '10001', '11111', '10001', '10001', '10001'],
+    'C': ['01111', '10000', '10000', '10000', '10000', '10000', '01111'],
+    'D': ['11110', '10001', '10001', '10001', '10001', '10001', '11110'],
+    'E': ['11111', '10000', '10000', '11110', '10000', '10000', '11111'],
+    'G': ['01111', '10000', '10000', '10011', '10001', '10001', '01111'],
+    'I': ['11111', '00100', '00100', '00100', '00100', '00100', '11111'],
+    'N': ['10001', '11001', '10101', '10011', '10001', '10001', '10001'],
+    'O': ['01110', '10001', '10001', '10001', '10001', '10001', '01110'],
+    'S': ['01111', '10000', '10000', '01110', '00001', '00001', '11110'],
+    'T': ['11111', '00100', '00100', '00100', '00100', '00100', '00100'],
+    'W': ['10001', '10001', '10001', '10101', '10101', '10101', '01010'],
+}
+
+HEADER_H = 330
+MARGIN = 200
+
+
+def write(c, text, x, y, cell, colour):
+    """Draws text in the block font with square cells of the given side; returns its width."""
+    for n, letter in enumerate(text):
+        for row, bits in enumerate(GLYPHS[letter]):
+            for col, bit in enumerate(bits):
+                if bit == '1':
+                    left = x + (6 * n + col) * cell
+                    top = y + row * cell
+                    c.rect(left, top, left + cell, top + cell, colour)
+    return (6 * len(text) - 1) * cell
+
+
+def meeting(title, accent):
+    c = Canvas(MEETING_W, MEETING_H, WHITE)
+    c.rect(0, 0, MEETING_W, HEADER_H, accent)
+    write(c, title, MARGIN, (HEADER_H - 7 * 24) // 2, 24, WHITE)
+    return c
+
+
+def writing_lines(c, x0, x1, y0, y1, step, colour=GREY):
+    for y in range(y0 + step, y1, step):
+        c.rect(x0, y, x1, y + 4, colour)
+
+
+def agenda():
+    c = meeting('AGENDA', DARK_BLUE)
+    top = HEADER_H + 150
+    for k in range(6):
+        y = top + k * 280
+        c.disc(MARGIN + 60, y + 60, 60, DARK_BLUE)
+        c.disc(MARGIN + 60, y + 60, 44, WHITE)
+        c.rect(MARGIN + 200, y + 116, MEETING_W - 900, y + 122, DARK_GREY)
+        c.frame(MEETING_W - 760, y, MEETING_W - MARGIN, y + 124, BLUE, 6)
+    return c
+
+
+def actions():
+    green = (60, 140, 90)
+    c = meeting('ACTIONS', green)
+    top, row_h = HEADER_H + 150, 200
+    columns = [MARGIN, MARGIN + 220, 2500, 3250, MEETING_W - MARGIN]
+    c.rect(MARGIN, top, MEETING_W - MARGIN, top + row_h, (225, 240, 230))
+    bottom = top + 8 * row_h
+    for k in range(9):
+        c.rect(MARGIN, top + k * row_h, MEETING_W - MARGIN, top + k * row_h + 5, green)
+    for x in columns:
+        c.rect(x, top, x + 5, bottom + 5, green)
+    for k in range(1, 8):
+        y = top + k * row_h + 50
+        c.frame(MARGIN + 60, y, MARGIN + 160, y + 100, DARK_GREY, 8)
+    return c
+
+
+def attendees():
+    c = meeting('ATTENDEES', (200, 120, 50))
+    top = HEADER_H + 140
+    card_w, card_h, gap = 820, 500, 90
+    for row in range(3):
+        for col in range(4):
+            x = MARGIN + col * (card_w + gap)
+            y = top + row * (card_h + gap)
+            c.frame(x, y, x + card_w, y + card_h, ORANGE, 8)
+            c.disc(x + 170, y + card_h // 2, 100, ORANGE)
+            c.rect(x + 330, y + 190, x + card_w - 60, y + 196, DARK_GREY)
+            c.rect(x + 330, y + 320, x + card_w - 60, y + 326, GREY)
+    return c
+
+
+def swot():
+    c = meeting('SWOT', BOARD_BLACK)
+    top = HEADER_H + 80
+    mid_x, mid_y = MEETING_W // 2, (top + MEETING_H - 80) // 2
+    quadrants = [('S', (220, 240, 225), (60, 140, 90), MARGIN, top, mid_x - 20, mid_y - 20),
+                 ('W', (250, 225, 225), RED, mid_x + 20, top, MEETING_W - MARGIN, mid_y - 20),
+                 ('O', (225, 235, 250), DARK_BLUE, MARGIN, mid_y + 20, mid_x - 20,
+                  MEETING_H - 80),
+                 ('T', (252, 236, 215), (200, 120, 50), mid_x + 20, mid_y + 20,
+                  MEETING_W - MARGIN, MEETING_H - 80)]
+    for letter, fill, ink, x0, y0, x1, y1 in quadrants:
+        c.rect(x0, y0, x1, y1, fill)
+        write(c, letter, x0 + 60, y0 + 60, 26, ink)
+        writing_lines(c, x0 + 60, x1 - 60, y0 + 260, y1 - 40, 130, tuple(
+            (a + b) // 2 for a, b in zip(fill, ink)))
+    return c
+
+
+def save_page_miniature(canvas, path, size):
+    """The whole picture shrunk into a size x size square, centred on the panel's grey."""
+    scale = canvas.width / size
+    height = int(canvas.height / scale)
+    top = (size - height) // 2
+    rows = [bytearray(bytes((236, 240, 241)) * size) for _ in range(size)]
+    for my in range(height):
+        y0, y1 = int(my * scale), int((my + 1) * scale)
+        for mx in range(size):
+            x0, x1 = int(mx * scale), int((mx + 1) * scale)
+            total, count = [0, 0, 0], 0
+            # Every fourth pixel is enough to average a region this large.
+            for y in range(y0, y1, 4):
+                row = canvas.rows[y]
+                for x in range(x0, x1, 4):
+                    c = canvas.palette[row[x]]
+                    total[0] += c[0]
+                    total[1] += c[1]
+                    total[2] += c[2]
+                    count += 1
+            rows[top + my][3 * mx:3 * mx + 3] = bytes(round(v / count) for v in total)
+    write_png(path, size, size, 2, rows)
+
+
+def meetings():
+    return [('Agenda', agenda), ('Actions', actions), ('Attendees', attendees), ('SWOT', swot)]
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    tiled = [('Box', grids(), 43), ('Spot', dots(), 20), ('Grain', patterns(), 18)]
+    tiled = [('Box', grids(), 43), ('Spot', dots(), 30), ('Grain', patterns(), 18)]
     for folder, pictures, expected in tiled:
         count = 0
         for n, canvas in enumerate(pictures):
@@ -357,6 +527,11 @@ def main():
                        PAGE_CROP, PAGE_MINIATURE)
         count += 1
     assert count == 15, count
+    for name, draw in meetings():
+        canvas = draw()
+        save(canvas, os.path.join(here, 'Meetings', name + '.png'))
+        save_page_miniature(canvas, os.path.join(here, 'Meetings', 'miniature', name + '.png'),
+                            MEETING_MINIATURE)
 
 
 if __name__ == '__main__':

@@ -451,6 +451,78 @@ void toolWindows()
             p.drawLine(QPointF(19, y), QPointF(43, y));
     });
 }
+
+// The subjects page's tiles: the instruments without a fitting icon, drawn in the icons' grey
+// with their strokes, at the top of a tall picture whose bottom the tile's caption takes;
+// and the tile's card, plain and chosen.
+void sessionTiles()
+{
+    const QString dir = QStringLiteral("SessionTools/Subjects/");
+    const QSize size(160, 192);
+    const QColor ink(31, 33, 38);
+    const auto stroke = [ink](QPainter &p) {
+        p.setPen(QPen(ink, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+    };
+    const auto ticks = [ink](QPainter &p, const QPointF &centre, qreal radius, int from, int to,
+                             int step) {
+        p.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap));
+        for (int angle = from; angle <= to; angle += step) {
+            const qreal a = qDegreesToRadians(qreal(angle));
+            const QPointF direction(qCos(a), -qSin(a));
+            p.drawLine(centre + direction * radius, centre + direction * (radius - 12));
+        }
+    };
+    save(dir + QStringLiteral("45SetSquare"), size, [stroke](QPainter &p) {
+        stroke(p);
+        p.drawPolygon(QPolygonF({{28, 124}, {28, 20}, {132, 124}}));
+        p.drawPolygon(QPolygonF({{50, 104}, {50, 70}, {84, 104}}));
+    });
+    save(dir + QStringLiteral("60SetSquare"), size, [stroke](QPainter &p) {
+        stroke(p);
+        p.drawPolygon(QPolygonF({{24, 124}, {136, 124}, {24, 59}}));
+        p.drawPolygon(QPolygonF({{42, 110}, {84, 110}, {42, 86}}));
+    });
+    save(dir + QStringLiteral("Protractor"), size, [stroke, ticks](QPainter &p) {
+        const QPointF centre(80, 116);
+        stroke(p);
+        QPainterPath outline(QPointF(20, 116));
+        outline.arcTo(QRectF(20, 56, 120, 120), 180, -180);
+        outline.closeSubpath();
+        p.drawPath(outline);
+        p.drawArc(QRectF(56, 92, 48, 48), 0, 180 * 16);
+        ticks(p, centre, 56, 30, 150, 30);
+    });
+    save(dir + QStringLiteral("protractor_180_360"), size, [stroke, ticks, ink](QPainter &p) {
+        const QPointF centre(80, 72);
+        QColor shade = ink;
+        shade.setAlpha(60);
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade);
+        p.drawPie(QRectF(24, 16, 112, 112), 0, 180 * 16);
+        stroke(p);
+        p.drawEllipse(centre, 56, 56);
+        p.drawLine(QPointF(24, 72), QPointF(136, 72));
+        ticks(p, centre, 56, 30, 330, 30);
+    });
+    save(dir + QStringLiteral("GeoProtractor"), size, [stroke, ticks](QPainter &p) {
+        const QPointF centre(80, 116);
+        stroke(p);
+        p.drawPolygon(QPolygonF({{20, 116}, {140, 116}, {80, 56}}));
+        p.drawArc(QRectF(50, 86, 60, 60), 0, 180 * 16);
+        p.drawLine(centre, QPointF(80, 86));
+        ticks(p, centre, 30, 45, 135, 45);
+    });
+    const auto card = [](const QColor &fill, const QColor &edge) {
+        return [fill, edge](QPainter &p) {
+            p.setPen(QPen(edge, 3));
+            p.setBrush(fill);
+            p.drawRoundedRect(QRectF(1.5, 1.5, 157, 189), 16, 16);
+        };
+    };
+    save(dir + QStringLiteral("BgNotActive"), size, card(Qt::white, QColor(205, 205, 205)));
+    save(dir + QStringLiteral("BgActive"), size, card(QColor(214, 240, 255), kAccent));
+}
 } // namespace
 
 // draw <folder>
@@ -463,6 +535,7 @@ int main(int argc, char *argv[])
     magicPens();
     textures();
     toolWindows();
+    sessionTiles();
     return ok ? 0 : 1;
 }
 CPP

@@ -10,7 +10,9 @@
 # colour ("-" keeps the default) and the size in pixels, "96" or "116x64" (a non-square
 # picture centres the icon at the height). A size ending in "!" ("45x15!") stretches the icon
 # over the whole picture, leaving Tabler's two-unit margin outside it, for plates and pointers
-# that must reach the picture's edges. A line "[/prefix]" starts a resource prefix.
+# that must reach the picture's edges. A size ending in "^" ("160x192^") puts the icon at the
+# top of a tall picture, leaving the bottom free for the caption that a tile draws over it.
+# A line "[/prefix]" starts a resource prefix.
 #
 # By default icons are drawn in a dark grey (31,33,38) on transparent, so that the theme's
 # "replace_icon_color" can recolour them; the touch bar's own buttons are white, since they
@@ -304,6 +306,14 @@ SessionTools/MenuPresentationTools                  presentation                
 SessionTools/MenuCustomTools                        apps                            white
 SessionTools/PresentationTools/Table/ToggleUp       chevron-up
 SessionTools/PresentationTools/Table/ToggleDown     chevron-down
+SessionTools/DropDownArrow                          chevron-down
+SessionTools/Subjects/FunctionGraph                 math-function                   -         160x192^
+SessionTools/Subjects/XYaxis                        chart-scatter                   -         160x192^
+SessionTools/Subjects/FormulaRecognition            math-symbols                    -         160x192^
+SessionTools/Subjects/Calculator                    calculator                      -         160x192^
+SessionTools/Subjects/Ruler                         ruler-2                         -         160x192^
+SessionTools/Subjects/Compass                       geometry                        -         160x192^
+SessionTools/PresentationTools/TeachingClock        clock-hour-4                    -         160x192^
 resizer                                             arrows-diagonal-2
 PageReplay/Start                                    player-play
 PageReplay/Pause                                    player-pause
@@ -709,7 +719,7 @@ cat > "$work/render.cpp" <<'CPP'
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-// render <svg> <png> <width> <height> <colour> [fill]
+// render <svg> <png> <width> <height> <colour> [fill|top]
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -727,6 +737,8 @@ int main(int argc, char *argv[])
     const int side = qMin(width, height);
     if (argc > 6 && QByteArray(argv[6]) == "fill")
         renderer.render(&painter, QRectF(-width / 10.0, -height / 10.0, width * 1.2, height * 1.2));
+    else if (argc > 6 && QByteArray(argv[6]) == "top")
+        renderer.render(&painter, QRectF(width * 0.15, width * 0.1, width * 0.7, width * 0.7));
     else
         renderer.render(&painter, QRectF((width - side) / 2.0, (height - side) / 2.0, side, side));
     painter.end();
@@ -766,6 +778,7 @@ echo "$table" | {
         fill=
         case "${side:--}" in
         *!) fill=fill side=${side%!} ;;
+        *^) fill=top side=${side%^} ;;
         esac
         case "${side:--}" in
         -) width=$size height=$size ;;

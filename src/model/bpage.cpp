@@ -5,10 +5,10 @@
 #include "bpath.h"
 #include "btext.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "objectgroup.h"
 #include "objectkindregistry.h"
 #include "pageshade.h"
+#include "records/toolselection.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -140,11 +140,9 @@ QString BPage::makeObjectId(int length) const
 
 void BPage::setBackground(const PageBackground &background)
 {
-    m_background.color = background.color;
-    m_background.gradient = background.gradient;
-    m_background.pixmap = background.pixmap;
-    m_background.pixmapPath = background.pixmapPath;
-    m_background.fillMode = background.fillMode;
+    // Copied whole, so that a picture's stored bytes come with it and its record needn't
+    // encode it again.
+    m_background = background;
     invalidateBackgroundRecord();
 }
 

@@ -7,6 +7,7 @@
 #include <QConicalGradient>
 #include <QDataStream>
 #include <QDebug>
+#include <QFile>
 #include <QIODevice>
 #include <QImageReader>
 #include <QLinearGradient>
@@ -213,6 +214,37 @@ void PageBackground::fromProperties(const BProperties &properties)
     it = properties.constFind(kFillModeKey);
     if (it != properties.constEnd())
         fillMode = static_cast<BgType>(static_cast<qint16>(it.value().toInt()));
+}
+
+QImage PageBackground::readImageFile(const QString &path, QByteArray *pngBytes)
+{
+    pngBytes->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const bool png = reader.format() == "png";
+    QImage image = LimitedImageReader::read(reader);
+    if (image.isNull())
+        return image;
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32);
+    if (png)
+        *pngBytes = bytes;
+    return image;
+}
+
+void PageBackground::setImageFromFile(const QString &path, QImage image, const QByteArray &pngBytes)
+{
+    pixmapPath = path;
+    pixmap = QPixmap::fromImage(std::move(image));
+    const bool packed = !pixmap.isNull() && !pngBytes.isEmpty();
+    m_packedImage = packed ? pngBytes : QByteArray();
+    m_packedKey = packed ? pixmap.cacheKey() : 0;
 }
 
 QByteArray PageBackground::toBase64() const

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QGradient>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -34,6 +35,14 @@ public:
     // The record of toProperties() as Base64 data-stream bytes: the form the settings keep.
     QByteArray toBase64() const;
     void fromBase64(const QByteArray &base64);
+
+    // Reads a picture file for a background; safe off the GUI thread. The picture comes in
+    // the format a pixmap keeps, so that making the pixmap copies nothing; a PNG file's bytes
+    // are handed back in pngBytes (else it is emptied).
+    static QImage readImageFile(const QString &path, QByteArray *pngBytes);
+    // The image of a file read by readImageFile: the picture, its path and, for a PNG file,
+    // its bytes, which a record then stores as they are instead of encoding the picture.
+    void setImageFromFile(const QString &path, QImage image, const QByteArray &pngBytes);
 
     // No gradient, with every field set: QGradient() leaves its spread, coordinate mode and
     // interpolation unset, and copying those is undefined.

@@ -2,6 +2,8 @@
 
 #include "base/widgetscaling.h"
 #include "core/settings.h"
+#include "sessionsubjects.h"
+#include "sessionthemes.h"
 #include "ui_sessiontoolsdialog.h"
 
 #include <QLabel>
@@ -12,7 +14,9 @@ const QString kIconFolder = QStringLiteral(":/icons/icons/SessionTools/");
 const QString kThemeObject = QStringLiteral("SessionTools");
 const QString kTitleThemeObject = QStringLiteral("SessionToolsTitle");
 const QString kMenuButtonThemeObject = QStringLiteral("SessionToolsMenuButtons");
+const char *const kBuiltProperty = "sessionPageBuilt";
 constexpr int kWidth = 510;
+enum PageIndex { ThemesPage, SubjectsPage, PresentationPage, CustomToolsPage };
 constexpr int kTitleHeight = 80;
 constexpr int kTitlePixelSize = 50;
 constexpr int kCaptionWeight = 57;
@@ -24,7 +28,6 @@ SessionToolsDialog::SessionToolsDialog(QWidget *parent)
     : CustomWidget(parent)
     , ui(std::make_unique<Ui::SessionToolsDialog>())
 {
-    // The stacked area's four pages stay empty placeholders until the pages themselves land.
     ui->setupUi(this);
     hide();
 
@@ -98,7 +101,45 @@ void SessionToolsDialog::menuButtonClicked()
     button->setChecked(true);
     m_currentMenuButton = button;
     button->setTextColor(button->getBackgroundColorChecked());
+    ensurePage(index);
     ui->stackedWidget->setCurrentIndex(index);
+}
+
+void SessionToolsDialog::showEvent(QShowEvent *event)
+{
+    ensurePage(ui->stackedWidget->currentIndex());
+    CustomWidget::showEvent(event);
+}
+
+void SessionToolsDialog::ensurePage(int index)
+{
+    QStackedWidget *pages = ui->stackedWidget;
+    QWidget *placeholder = pages->widget(index);
+    if (!placeholder || placeholder->property(kBuiltProperty).toBool())
+        return;
+
+    QWidget *page = nullptr;
+    switch (index) {
+    case ThemesPage:
+        page = new SessionThemes(pages);
+        break;
+    case SubjectsPage: {
+        auto *subjects = new SessionSubjects(pages);
+        connect(subjects, &SessionSubjects::hideWidgetRequest, this, &CustomWidget::hideWidget);
+        page = subjects;
+        break;
+    }
+    default:
+        return;
+    }
+    page->setObjectName(placeholder->objectName());
+    page->setProperty(kBuiltProperty, true);
+    const bool current = pages->currentIndex() == index;
+    pages->insertWidget(index, page);
+    pages->removeWidget(placeholder);
+    placeholder->deleteLater();
+    if (current)
+        pages->setCurrentIndex(index);
 }
 
 void SessionToolsDialog::onAutoHideRequest(bool autoHide)

@@ -11,7 +11,8 @@ class SessionToolsDialog;
 
 // The touch interface's session tools panel: what a teacher sets up for a lesson (page
 // backgrounds, a subject's instruments, presentation tools, external programs), one page
-// each, chosen with the row of large menu buttons. It hides when the focus leaves it.
+// each, chosen with the row of large menu buttons. It hides when the focus leaves it, and
+// when a page has started what the teacher chose.
 class SessionToolsDialog : public CustomWidget
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
     CustomWidget *currentMenuButton() const { return m_currentMenuButton; }
     QWidget *currentPage() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 public slots:
     void updateScale();
 
@@ -32,6 +36,9 @@ private slots:
 
 private:
     void setMenuButtonText(CustomWidget *button, const QString &text);
+    // Builds the page at index in place of its placeholder, once: the pages hold well over
+    // a hundred items, so they are made when first shown, not while the window starts.
+    void ensurePage(int index);
 
     std::unique_ptr<Ui::SessionToolsDialog> ui;
     CustomWidget *m_currentMenuButton = nullptr;

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QPainter>
 
@@ -61,6 +62,8 @@ private slots:
     void fullRoundTripThroughBase64();
     void imageAndPathTogether();
     void unchangedImageKeepsItsBytes();
+    void imageFromFile_data();
+    void imageFromFile();
     void fillModeIsNotClamped_data();
     void fillModeIsNotClamped();
     void damagedBackgroundInput();
@@ -415,6 +418,53 @@ void TestRecords::unchangedImageKeepsItsBytes()
     PageBackground read;
     read.fromProperties(BProperties{{key, written}});
     QCOMPARE(read.pixmap.toImage().pixelColor(1, 1), QColor(Qt::black));
+}
+
+void TestRecords::imageFromFile_data()
+{
+    QTest::addColumn<QByteArray>("format"); // empty: no file at all
+    QTest::addColumn<bool>("keepsFileBytes");
+    QTest::newRow("png") << QByteArray("PNG") << true;
+    QTest::newRow("bmp") << QByteArray("BMP") << false;
+    QTest::newRow("missing") << QByteArray() << false;
+}
+
+void TestRecords::imageFromFile()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(bool, keepsFileBytes);
+    const QString file = QDir(TestEnvironment::current()->tempBase())
+                                 .filePath(QStringLiteral("background.") + format.toLower());
+    QFile::remove(file);
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(QColor(20, 120, 220));
+    if (!format.isEmpty())
+        QVERIFY(picture.save(file, format.constData()));
+
+    QByteArray bytes("stale");
+    QImage read = PageBackground::readImageFile(file, &bytes);
+    PageBackground background;
+    background.setImageFromFile(file, read, bytes);
+    const QString key = QStringLiteral("backgroundPixmap");
+    const BProperties record = background.toProperties();
+    QCOMPARE(background.pixmapPath, file);
+    if (format.isEmpty()) {
+        QVERIFY(bytes.isEmpty());
+        QVERIFY(background.pixmap.isNull());
+        QVERIFY(record.value(key).isEmpty());
+        return;
+    }
+    QCOMPARE(background.pixmap.size(), picture.size());
+    QCOMPARE(background.pixmap.toImage().pixelColor(1, 1), picture.pixelColor(1, 1));
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString fileText = QString::fromLatin1(source.readAll().toBase64());
+    // A PNG goes into the record as the file's own bytes, with no encoding; any other
+    // picture is encoded as PNG, as every record's image is.
+    QCOMPARE(record.value(key) == fileText, keepsFileBytes);
+    PageBackground again;
+    again.fromProperties(BProperties{{key, record.value(key)}});
+    QCOMPARE(again.pixmap.toImage().pixelColor(1, 1), picture.pixelColor(1, 1));
 }
 
 void TestRecords::imageAndPathTogether()

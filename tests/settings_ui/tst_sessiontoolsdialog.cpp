@@ -1,6 +1,10 @@
 #include "settings_ui/sessiontoolsdialog.h"
 
+#include "common/interfacescale.h"
 #include "common/testenvironment.h"
+#include "settings_ui/sessionitemtile.h"
+#include "settings_ui/sessionsubjects.h"
+#include "settings_ui/sessionthemes.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -23,6 +27,9 @@ private slots:
     void currentButtonChangesNothing();
     void hidesWhenTheFocusLeaves();
     void staysWhileAutoHideIsCleared();
+    void pagesAreMadeWhenFirstShown();
+    void subjectTileClosesThePanel();
+    void followsTheInterfaceScale();
 
 private:
     void showPanel();
@@ -59,6 +66,7 @@ void TestSessionToolsDialog::cleanup()
 {
     delete panel;
     panel = nullptr;
+    setInterfaceScale(1.0);
 }
 
 void TestSessionToolsDialog::showPanel()
@@ -166,6 +174,73 @@ void TestSessionToolsDialog::staysWhileAutoHideIsCleared()
     QVERIFY(panel->hasFocus());
     field->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(!panel->isVisible());
+}
+
+void TestSessionToolsDialog::pagesAreMadeWhenFirstShown()
+{
+    // Nothing of the pages is made while the window starts.
+    QVERIFY(!panel->findChild<SessionThemes *>());
+    QVERIFY(!panel->findChild<SessionSubjects *>());
+
+    showPanel();
+    auto *themes = panel->findChild<SessionThemes *>();
+    QVERIFY(themes);
+    QCOMPARE(panel->currentPage(), themes);
+    QCOMPARE(themes->objectName(), QStringLiteral("backgrounds"));
+    QVERIFY(themes->isVisible());
+    QVERIFY(!panel->findChild<SessionSubjects *>());
+
+    const QList<CustomWidget *> buttons = panel->menuButtons();
+    click(buttons.at(1));
+    auto *subjects = panel->findChild<SessionSubjects *>();
+    QVERIFY(subjects);
+    QCOMPARE(panel->currentPage(), subjects);
+    QCOMPARE(subjects->objectName(), QStringLiteral("subjects"));
+
+    // Back and forth keeps the pages made the first time.
+    click(buttons.at(0));
+    click(buttons.at(1));
+    QCOMPARE(panel->findChildren<SessionThemes *>().size(), 1);
+    QCOMPARE(panel->findChildren<SessionSubjects *>().size(), 1);
+    auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QCOMPARE(pages->count(), 4);
+    QCOMPARE(pages->widget(0), themes);
+    QCOMPARE(pages->widget(1), subjects);
+}
+
+void TestSessionToolsDialog::subjectTileClosesThePanel()
+{
+    showPanel();
+    click(panel->menuButtons().at(1));
+    auto *subjects = panel->findChild<SessionSubjects *>();
+    QVERIFY(subjects);
+    SessionItemTile *tile = subjects->tiles().at(0);
+    QTRY_VERIFY(tile->isVisible());
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+    QTRY_VERIFY(!panel->isVisible());
+}
+
+void TestSessionToolsDialog::followsTheInterfaceScale()
+{
+    showPanel();
+    click(panel->menuButtons().at(1));
+    auto *subjects = panel->findChild<SessionSubjects *>();
+    QVERIFY(subjects);
+    setInterfaceScale(1.5);
+    QCOMPARE(panel->width(), 765);
+    for (SessionItemTile *tile : subjects->tiles())
+        QCOMPARE(tile->size(), QSize(120, 144));
+
+    // A panel made at this scale gets the same sizes from the start.
+    delete panel;
+    panel = new SessionToolsDialog(window.get());
+    QCOMPARE(panel->width(), 765);
+    showPanel();
+    click(panel->menuButtons().at(1));
+    subjects = panel->findChild<SessionSubjects *>();
+    QVERIFY(subjects);
+    for (SessionItemTile *tile : subjects->tiles())
+        QCOMPARE(tile->size(), QSize(120, 144));
 }
 
 TAVRIN_TEST_MAIN(TestSessionToolsDialog)

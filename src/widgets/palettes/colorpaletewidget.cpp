@@ -223,6 +223,12 @@ QVector<QColor> ColorPaleteWidget::themeColors()
                        {255, 204, 128}, {255, 173, 34},  {255, 153, 0},   {102, 61, 0}});
 }
 
+QVector<QColor> ColorPaleteWidget::sessionSolidColors()
+{
+    // The same colours as the theme palette, so a page and the pens can match.
+    return themeColors();
+}
+
 bool ColorPaleteWidget::checkDuplicates(const ColorMap &map)
 {
     bool found = false;

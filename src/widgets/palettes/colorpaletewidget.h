@@ -36,6 +36,8 @@ public:
     static bool parseColorList(const QString &text, ColorMap &rows);
     static QVector<QColor> standardColors();
     static QVector<QColor> themeColors();
+    // The 36 page colours of the touch interface's background page, nine rows of four.
+    static QVector<QColor> sessionSolidColors();
     // Debugging aids: log every pair of equal cells; true when there is one.
     static bool checkDuplicates(const ColorMap &map);
     static bool checkDuplicates(const QVector<QColor> &colors);

@@ -353,7 +353,7 @@ void TestClassicMenuBackgroungs::everyPictureOfTheSetsDecodes_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("fullPage");
     QTest::newRow("grids") << "Box" << 43 << false;
-    QTest::newRow("dots") << "Spot" << 20 << false;
+    QTest::newRow("dots") << "Spot" << 30 << false;
     QTest::newRow("patterns") << "Grain" << 18 << false;
     QTest::newRow("lined pages") << "Teaching" << 15 << true;
 }

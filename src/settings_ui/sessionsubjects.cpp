@@ -1,0 +1,220 @@
+#include "sessionsubjects.h"
+
+#include "base/widgetscaling.h"
+#include "core/settings.h"
+#include "customsessionsubmenubutton.h"
+#include "records/toolselection.h"
+#include "sessionitemtile.h"
+#include "sessionpagescroller.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace {
+const QString kIconFolder = QStringLiteral(":/icons/icons/SessionTools/Subjects/");
+const QString kTeachingClockIcon
+        = QStringLiteral(":/icons/icons/SessionTools/PresentationTools/TeachingClock.png");
+const QString kLineStyle = QStringLiteral("color: rgb(66, 71, 82);");
+const QString kThemeObject = QStringLiteral("SessionTools");
+constexpr int kTileWidth = 80;
+constexpr int kTileHeight = 96;
+constexpr int kTilesPerRow = 3;
+
+enum SectionIndex { Maths, Geometry, Geography };
+} // namespace
+
+SessionSubjects::SessionSubjects(QWidget *parent)
+    : CustomWidget(parent)
+{
+    buildForm();
+    m_contents->setThemeObject(kThemeObject);
+
+    const Section &maths = m_sections.at(Maths);
+    const Section &geometry = m_sections.at(Geometry);
+    const Section &geography = m_sections.at(Geography);
+    maths.header->setText(tr("Maths"));
+    geometry.header->setText(tr("Geometry"));
+    geography.header->setText(tr("Geography"));
+
+    addTile(maths, kIconFolder + QStringLiteral("FunctionGraph.png"), tr("Function Graph"),
+            &SessionSubjects::mathItemClicked);
+    addTile(maths, kIconFolder + QStringLiteral("XYaxis.png"), tr("x/y Axis"),
+            &SessionSubjects::mathItemClicked);
+    addTile(maths, kIconFolder + QStringLiteral("FormulaRecognition.png"),
+            tr("Formula Recognition"), &SessionSubjects::mathItemClicked);
+    addTile(maths, kIconFolder + QStringLiteral("Calculator.png"), tr("Calculator"),
+            &SessionSubjects::mathItemClicked);
+    addTile(maths, kTeachingClockIcon, tr("Teaching Clock"), &SessionSubjects::mathItemClicked);
+
+    addTile(geometry, kIconFolder + QStringLiteral("45SetSquare.png"), tr("45 Set Square"),
+            &SessionSubjects::geometryItemClicked);
+    addTile(geometry, kIconFolder + QStringLiteral("60SetSquare.png"), tr("30/60 Set Square"),
+            &SessionSubjects::geometryItemClicked);
+    addTile(geometry, kIconFolder + QStringLiteral("Ruler.png"), tr("Ruler"),
+            &SessionSubjects::geometryItemClicked);
+    addTile(geometry, kIconFolder + QStringLiteral("Protractor.png"), tr("Protractor"),
+            &SessionSubjects::geometryItemClicked);
+    addTile(geometry, kIconFolder + QStringLiteral("Compass.png"), tr("Compass"),
+            &SessionSubjects::geometryItemClicked);
+    addTile(geometry, kIconFolder + QStringLiteral("protractor_180_360.png"),
+            tr("Protractor 180/360"), &SessionSubjects::geometryItemClicked);
+
+    addTile(geography, kIconFolder + QStringLiteral("GeoProtractor.png"), tr("Geo Protractor"),
+            &SessionSubjects::geographyItemClicked);
+
+    geometry.tiles->hide();
+    geography.tiles->hide();
+    auto *lineUnderGeography
+            = m_contents->findChild<QFrame *>(QStringLiteral("lineUnderGeography"));
+    auto *lineMath = m_contents->findChild<QFrame *>(QStringLiteral("lineMath"));
+    lineUnderGeography->hide();
+
+    connect(maths.header, &CustomWidget::toggled, maths.tiles, &QWidget::setVisible);
+    connect(maths.header, &CustomWidget::toggled, lineMath, &QWidget::setVisible);
+    connect(geometry.header, &CustomWidget::toggled, geometry.tiles, &QWidget::setVisible);
+    connect(geometry.header, &CustomWidget::toggled, lineUnderGeography, &QWidget::setVisible);
+    connect(geography.header, &CustomWidget::toggled, geography.tiles, &QWidget::setVisible);
+    connect(Settings::instance(), &Settings::scaleUpdateRequest, this,
+            &SessionSubjects::updateScale);
+
+    // The page opens on Maths, the other subjects closed.
+    maths.header->setChecked(true);
+}
+
+void SessionSubjects::buildForm()
+{
+    setObjectName(QStringLiteral("SessionSubjects"));
+    setWindowTitle(QStringLiteral("Form"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scrollArea"));
+    layout->addWidget(area);
+    m_contents = SessionPageScroller::setUp(area);
+
+    auto *column = new QVBoxLayout(m_contents);
+    column->setObjectName(QStringLiteral("verticalLayout_2"));
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    const Section maths = addSection(QStringLiteral("buttonMaths"), QStringLiteral("lineMath"),
+                                     QStringLiteral("widgetMaths"), QStringLiteral("gridLayout"));
+    addLine(QStringLiteral("line_1"));
+    const Section geometry
+            = addSection(QStringLiteral("buttonGeometry"), QStringLiteral("line"),
+                         QStringLiteral("widgetGeometry"), QStringLiteral("gridLayout_2"));
+    addLine(QStringLiteral("lineUnderGeography"));
+    const Section geography
+            = addSection(QStringLiteral("buttonGeography"), QStringLiteral("lineMath_2"),
+                         QStringLiteral("widgetGeography"), QStringLiteral("gridLayout_7"));
+    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_sections = {maths, geometry, geography};
+}
+
+void SessionSubjects::addLine(const QString &name)
+{
+    auto *line = new QFrame(m_contents);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(2);
+    line->setStyleSheet(kLineStyle);
+    m_contents->layout()->addWidget(line);
+}
+
+SessionSubjects::Section SessionSubjects::addSection(const QString &headerName,
+                                                     const QString &lineName,
+                                                     const QString &tilesName,
+                                                     const QString &gridName)
+{
+    Section section;
+    section.header = new CustomSessionSubmenuButton(m_contents);
+    section.header->setObjectName(headerName);
+    m_contents->layout()->addWidget(section.header);
+    addLine(lineName);
+    section.tiles = new QWidget(m_contents);
+    section.tiles->setObjectName(tilesName);
+    section.grid = new QGridLayout(section.tiles);
+    section.grid->setObjectName(gridName);
+    m_contents->layout()->addWidget(section.tiles);
+    return section;
+}
+
+void SessionSubjects::addTile(const Section &section, const QString &icon, const QString &caption,
+                              void (SessionSubjects::*slot)())
+{
+    const double scale = Settings::instance()->uiScale;
+    auto *tile = new SessionItemTile(QSize(int(kTileWidth * scale), int(kTileHeight * scale)), icon,
+                                     section.grid->count(), caption, this);
+    SessionItemTile::addToGrid(section.grid, tile, kTilesPerRow);
+    connect(tile, &CustomWidget::clicked, this, slot);
+    m_tiles.append(tile);
+}
+
+int SessionSubjects::senderId() const
+{
+    const QObject *tile = sender();
+    return tile ? tile->property("id").toInt() : -1;
+}
+
+void SessionSubjects::mathItemClicked()
+{
+    ToolSelection *tools = ToolSelection::instance();
+    switch (senderId()) {
+    case 0:
+        tools->showMathTool(ToolSelection::MMT_FUNCTION_GRAPH);
+        break;
+    case 1:
+        tools->showMathTool(ToolSelection::MMT_COORDINATE_SYSTEM);
+        break;
+    case 2:
+        tools->showMathTool(ToolSelection::MMT_FORMULA_RECOGNITION);
+        break;
+    case 3:
+        tools->showMathTool(ToolSelection::MMT_CALCULATOR);
+        break;
+    case 4:
+        tools->showMiniTool(ToolSelection::MT_TEACHING_CLOCK);
+        break;
+    default:
+        break;
+    }
+    emit hideWidgetRequest();
+}
+
+void SessionSubjects::geometryItemClicked()
+{
+    static const ToolSelection::MathTools kTools[]
+            = {ToolSelection::MMT_SETQUARD_45, ToolSelection::MMT_SETQUARD_30,
+               ToolSelection::MMT_RULER,       ToolSelection::MMT_PROTRACTOR,
+               ToolSelection::MMT_COMPASSES,   ToolSelection::MMT_PROTRACTOR_TOGGLEABLE};
+    const int id = senderId();
+    if (id >= 0 && id < int(std::size(kTools)))
+        ToolSelection::instance()->showMathTool(kTools[id]);
+    emit hideWidgetRequest();
+}
+
+void SessionSubjects::geographyItemClicked()
+{
+    if (senderId() == 0)
+        ToolSelection::instance()->showMathTool(ToolSelection::MMT_GEOPROTRACTOR);
+    emit hideWidgetRequest();
+}
+
+void SessionSubjects::updateScale()
+{
+    const double factor = Settings::instance()->scaleChangeFactor;
+    for (const Section &section : qAsConst(m_sections)) {
+        scaleWidgetTree(section.tiles, factor);
+        scaleWidgetTree(section.header, factor);
+    }
+    for (SessionItemTile *tile : qAsConst(m_tiles))
+        tile->refitCaption();
+}
