@@ -150,6 +150,9 @@ QString AutoSaver::autoSaveFileName()
 
 void AutoSaver::onTimeout()
 {
+    // The copy on offer holds the earlier run's work; a tick would write the board over it.
+    if (m_heldForOffer)
+        return;
     // A large document may take longer to write than one interval: never two at once.
     if (m_documents && m_documents->isSavingCopy()) {
         qDebug("AutoSaver: the previous auto-save is still running; this one is skipped.");
@@ -202,6 +205,12 @@ bool AutoSaver::keepCopyForRestore()
 {
     if (!m_documents)
         return false;
+    // The copy still on offer is the work to keep; the board has not taken it up yet.
+    if (m_heldForOffer) {
+        Settings::instance()->saveSettings();
+        qInfo("The copy on offer is kept for the next start");
+        return true;
+    }
     // A copy still being written holds an older state of the board: finish it first.
     m_documents->waitForCopy();
     const QString path = copyPath();
@@ -243,8 +252,9 @@ void AutoSaver::onAppStateChanged(Qt::ApplicationState state)
 
 void AutoSaver::removeAutoSaveFile()
 {
-    // The copy kept for the next start outlives the window that wrote it.
-    if (m_keepCopy)
+    // The copy kept for the next start outlives the window that wrote it, and the copy on
+    // offer waits for the teacher's answer.
+    if (m_keepCopy || m_heldForOffer)
         return;
     // A copy still being written would otherwise appear after it was removed.
     if (m_documents)
@@ -255,6 +265,36 @@ void AutoSaver::removeAutoSaveFile()
     settings->autoSaveLastFilePath.clear();
     if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
         qDebug("Error: unable to remove auto save file.");
+}
+
+void AutoSaver::holdCopyForOffer()
+{
+    m_heldForOffer = true;
+}
+
+void AutoSaver::releaseCopy()
+{
+    m_heldForOffer = false;
+    m_pendingLastPath.clear();
+}
+
+void AutoSaver::declineRestore()
+{
+    const QString named = m_pendingLastPath;
+    releaseCopy();
+    removeAutoSaveFile();
+    if (!named.isEmpty())
+        Settings::instance()->autoSaveLastFilePath = named;
+}
+
+void AutoSaver::recordDocumentPath(const QString &path)
+{
+    if (m_heldForOffer) {
+        m_pendingLastPath = path;
+        return;
+    }
+    removeAutoSaveFile();
+    Settings::instance()->autoSaveLastFilePath = path;
 }
 
 void AutoSaver::hideWaitWindow()

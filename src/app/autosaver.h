@@ -25,8 +25,22 @@ public:
     void setDocumentManager(BDocumentManager *documents);
     bool isActive() const;
     int interval() const;
-    // Deletes the copy and forgets its path and the name it was built from.
+    // Deletes the copy and forgets its path and the name it was built from; a copy kept for
+    // the next start or still on offer stays.
     void removeAutoSaveFile();
+    // A copy left by an earlier run waits for the teacher's answer: until then nothing (no
+    // save, no close, no copy tick) replaces or deletes it.
+    void holdCopyForOffer();
+    bool isCopyOnOffer() const { return m_heldForOffer; }
+    // The offer has been dealt with without deleting the copy: it was restored (and is the
+    // board's copy from now on) or could not be read.
+    void releaseCopy();
+    // The teacher declined the copy: it goes, and a document saved or opened while the
+    // question waited names the next copy.
+    void declineRestore();
+    // The board's document is now the file at path (saved or opened): the old copy goes and
+    // the next one is named after it.
+    void recordDocumentPath(const QString &path);
     void hideWaitWindow();
     void showWaitWindow();
     bool isWaitWindowVisible() const;
@@ -64,6 +78,9 @@ private:
     int remainingTime = -1;
     QPointer<BDocumentManager> m_documents;
     bool m_keepCopy = false;
+    bool m_heldForOffer = false;
+    // The document named while a copy was on offer, recorded once the offer is declined.
+    QString m_pendingLastPath;
 };
 
 #endif // AUTOSAVER_H

@@ -183,14 +183,15 @@ void MainWindow::fileLoaded(bool clearDocument)
     setProperty(kAppendFileProperty, QVariant());
 
     Settings *settings = Settings::instance();
+    const bool restored = restoringAutoSave;
     if (restoringAutoSave) {
         settings->_lastLoadPath = settings->autoSaveLastFilePath;
         restoringAutoSave = false;
-        autoSaver->removeAutoSaveFile();
+        // The copy is the restored work's only safe place until the teacher saves it.
+        autoSaver->releaseCopy();
     } else if (!openingPath.isEmpty()) {
         // Only now that the document is on the board may the old copy go.
-        autoSaver->removeAutoSaveFile();
-        settings->autoSaveLastFilePath = openingPath;
+        autoSaver->recordDocumentPath(openingPath);
     }
     openingPath.clear();
     autoSaver->resumeTimer();
@@ -198,7 +199,11 @@ void MainWindow::fileLoaded(bool clearDocument)
         if (QUndoStack *stack = documentManager->undoGroup()->activeStack())
             stack->clear();
     }
-    if (!appended)
+    // Restored work is not in any file of the teacher's yet: closing asks about it, and an
+    // end from outside keeps its copy.
+    if (restored)
+        documentManager->setDocumentModified(true);
+    else if (!appended)
         documentManager->setDocumentModified(false);
 }
 
@@ -226,6 +231,9 @@ void MainWindow::fileLoadError(QString error, QString title)
         documentManager->setDocumentModified(true);
     } else if (!openingPath.isEmpty()) {
         Settings *settings = Settings::instance();
+        // A copy that cannot be read is offered no more; it stays until the next save.
+        if (restoringAutoSave)
+            autoSaver->releaseCopy();
         setWindowTitle(titleBeforeOpening);
         // The password the board's document was opened with stays its quick-save password.
         settings->saveParameters = parametersBeforeOpening;

@@ -49,6 +49,10 @@ void MainWindow::buildAutoSaver()
 {
     autoSaver = new AutoSaver(this);
     autoSaver->setDocumentManager(documentManager);
+    // A copy left by an earlier run is the teacher's to take or decline at the first show.
+    const QString copy = Settings::instance()->autoSaveFilePath;
+    if (!copy.isEmpty() && QFileInfo::exists(copy))
+        autoSaver->holdCopyForOffer();
     connect(autoSaver, &AutoSaver::autoSaveRequest, this, &MainWindow::saveFile);
     // The copy is written in the background; the window hears when it is done.
     connect(documentManager, &BDocumentManager::copySaved, this, [this]() {
@@ -236,8 +240,7 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
     }
     // Only a document that is safely on disk lets its auto-save copy go.
     settings->_lastSavePath = fileName;
-    autoSaver->removeAutoSaveFile();
-    settings->autoSaveLastFilePath = fileName;
+    autoSaver->recordDocumentPath(fileName);
     documentManager->setDocumentModified(false);
     if (quitting)
         quitApp();

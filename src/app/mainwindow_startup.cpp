@@ -215,14 +215,14 @@ void MainWindow::checkRestoreFile()
         return;
     }
     if (QFileInfo::exists(settings->autoSaveFilePath)) {
-        restoringAutoSave = true;
+        autoSaver->holdCopyForOffer();
         MessageHubForm::instance()->addMessage(
                 tr("A document to restore was found.\nDo you want to restore it?"), true,
                 QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this,
                 SLOT(continueCheckRestoreFile(bool)));
         return;
     }
-    autoSaver->removeAutoSaveFile();
+    autoSaver->declineRestore();
     startAutoSaveTimer();
     removeStaleTempFolders();
     qDebug("Info: auto save file don't exists");
@@ -236,13 +236,14 @@ void MainWindow::continueCheckRestoreFile(bool result)
     startAutoSaveTimer();
     removeStaleTempFolders();
     if (result) {
-        // The copy is deleted once the restored document is on the board (fileLoaded); a
-        // copy that fails to load is not thrown away with it.
+        // Set only now: a file opened while the question waited is no restore. The copy
+        // stays until the restored document is saved; one that fails to load stays too.
+        restoringAutoSave = true;
         openFile(settings->autoSaveFilePath, true, false);
         return;
     }
     restoringAutoSave = false;
-    autoSaver->removeAutoSaveFile();
+    autoSaver->declineRestore();
     checkIfFileToOpen();
 }
 

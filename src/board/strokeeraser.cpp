@@ -45,6 +45,11 @@ bool hasLine(const QPainterPath &path)
     }
     return false;
 }
+bool strictlyInside(const QRectF &rect, const QPointF &point)
+{
+    return point.x() > rect.left() && point.x() < rect.right() && point.y() > rect.top()
+           && point.y() < rect.bottom();
+}
 } // namespace
 
 StrokeEraser::StrokeEraser(double size)
@@ -128,7 +133,9 @@ QVector<QPainterPath> StrokeEraser::erasePath(const QPainterPath &path, bool *cu
                 }
             } else if (crossingCount == 1) {
                 const QPointF crossing = crossings[0];
-                if (m_rect.contains(previous)) {
+                // A sample lying on the square's edge is on neither side: the segment leaves
+                // the square only when its end is not inside it.
+                if (m_rect.contains(previous) && !strictlyInside(m_rect, point)) {
                     piece.moveTo(crossing);
                     piece.lineTo(point);
                 } else {

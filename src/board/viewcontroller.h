@@ -139,6 +139,7 @@ public:
     void setViewBackground(QGraphicsView *view, const PageBackground &background) override;
     QWidget *shadeParent() const override;
     QWidget *touchMenu() const override { return _modernMenu; }
+    QSize pageSize() const override;
 
     // ObjectEditingAccess (viewcontroller_objectediting.cpp).
     bool isSelectionVisible() const override;

@@ -1,10 +1,10 @@
 #include "viewcontroller.h"
 
 #include "graphicsview.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
+#include "records/toolselection.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
 
@@ -120,6 +120,12 @@ void ViewController::recordObjectsRemoved(BPage *page, const BObjectList &object
 double ViewController::zoom() const
 {
     return _view ? _view->zoom() : 1.0;
+}
+
+QSize ViewController::pageSize() const
+{
+    // The page is what the board's view shows of it unzoomed.
+    return _view ? _view->viewport()->size() : QSize();
 }
 
 QPoint ViewController::mapSceneToGlobal(const QPointF &scenePoint) const

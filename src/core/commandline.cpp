@@ -38,12 +38,11 @@ bool CommandLine::parse(const QStringList &arguments)
     parser.addOption(valueOption(kOptionProxyPort, tr("Proxy port")));
     parser.addOption(valueOption(kOptionProxyUserName, tr("Proxy username")));
     parser.addOption(valueOption(kOptionProxyPassword, tr("Proxy password")));
-    QCommandLineOption logOption(kOptionLog, QString(), kOptionLog, QString());
-    logOption.setFlags(QCommandLineOption::HiddenFromHelp);
-    QCommandLineOption noLogOption(kOptionNoLog, QString());
-    noLogOption.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(logOption);
-    parser.addOption(noLogOption);
+    // The logger reads these two itself; they are listed so that the help names the levels.
+    parser.addOption(QCommandLineOption(kOptionLog,
+                                        tr("Log level: NoLog, Default or Verbose (or 0, 1, 2)"),
+                                        QStringLiteral("level"), QString()));
+    parser.addOption(QCommandLineOption(kOptionNoLog, tr("Writes no log lines")));
 
     // The logger also takes a bare "--log" (default level); the parser would want a value.
     QStringList words = arguments;
@@ -62,12 +61,14 @@ bool CommandLine::parse(const QStringList &arguments)
     if (parser.isSet(version)) {
         m_exitCode = 0;
         StartupDialog::show(QMessageBox::Information, tr("Information"),
-                            QStringLiteral("Application version: ") + Settings::instance()->installedVersion());
+                            QStringLiteral("Application version: ")
+                                    + Settings::instance()->installedVersion());
         return false;
     }
 
     Settings *settings = Settings::instance();
-    const struct {
+    const struct
+    {
         const QString &option;
         QString *member;
     } proxyOptions[] = {{kOptionProxyPort, &settings->proxyPort},
@@ -91,7 +92,8 @@ void CommandLine::showHelp(const QString &errorText, const QString &helpText)
     QString text = QStringLiteral("<html><head/><body>");
     if (!errorText.isEmpty())
         text += QStringLiteral("<p>") + errorText.toHtmlEscaped() + QStringLiteral("</p>");
-    text += QStringLiteral("<pre>") + helpText.toHtmlEscaped() + QStringLiteral("</pre></body></html>");
+    text += QStringLiteral("<pre>") + helpText.toHtmlEscaped()
+            + QStringLiteral("</pre></body></html>");
     StartupDialog::show(QMessageBox::Information, tr("Information"), text);
 }
 

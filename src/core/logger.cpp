@@ -13,12 +13,14 @@ const QString kCurrentLogName = QStringLiteral("ulvek-current.log");
 const QString kPreviousLogName = QStringLiteral("ulvek-previous.log");
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 const QString kMask = QStringLiteral("********");
-const QStringList kSecretOptions = {QStringLiteral("proxy-password"), QStringLiteral("proxy-username")};
-const QStringList kShortenedKeys = {QStringLiteral("pixmap"),    QStringLiteral("backgroundPixmap"),
-                                    QStringLiteral("image"),     QStringLiteral("path"),
-                                    QStringLiteral("magicShape"), QStringLiteral("texturedLine"),
-                                    QStringLiteral("transform"), QStringLiteral("pen"),
-                                    QStringLiteral("brush"),     QStringLiteral("pattern")};
+const QStringList kSecretOptions
+        = {QStringLiteral("proxy-password"), QStringLiteral("proxy-username")};
+const QStringList kShortenedKeys
+        = {QStringLiteral("pixmap"),     QStringLiteral("backgroundPixmap"),
+           QStringLiteral("image"),      QStringLiteral("path"),
+           QStringLiteral("magicShape"), QStringLiteral("texturedLine"),
+           QStringLiteral("transform"),  QStringLiteral("pen"),
+           QStringLiteral("brush"),      QStringLiteral("pattern")};
 
 void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -85,6 +87,11 @@ int Logger::levelFromArguments(const QStringList &arguments)
             continue;
         const int equals = argument.indexOf(QLatin1Char('='));
         const QString value = equals < 0 ? argument : argument.mid(equals + 1);
+        // The level's name, as the help offers it, or its number.
+        for (int named : {NoLog, Default, Verbose}) {
+            if (value.compare(levelName(named), Qt::CaseInsensitive) == 0)
+                return named;
+        }
         bool ok = false;
         const int level = value.toInt(&ok, 16);
         return ok ? level : Default;
@@ -143,16 +150,20 @@ void Logger::setArguments(const QStringList &arguments)
     }
     locker.unlock();
 
-    const QString header = QStringLiteral("##########\n") + QStringLiteral("Tavrin") + QStringLiteral(" log ")
-            + QDateTime::currentDateTime().toString(kTimeFormat) + QStringLiteral("\nArguments:\n\t")
-            + maskedArguments(args).join(QStringLiteral("\n\t")) + QStringLiteral("\nLog level: ")
-            + QString::number(m_level) + QStringLiteral(" (") + levelName(m_level) + QStringLiteral(")")
-            + QStringLiteral("\nApplication version: ") + settings->installedVersion()
-            + QStringLiteral(" internal: ") + Settings::internalVersion() + QStringLiteral(" build date: ")
-            + Settings::buildDate() + QStringLiteral(" ") + Settings::buildTime()
-            + QStringLiteral("\nUsing paths:") + QStringLiteral("\n\tSettings path: ") + settings->settingsPath()
-            + QStringLiteral("\n\tResource path: ") + settings->resourcePath()
-            + QStringLiteral("\n\t    Save path: ") + settings->savePath() + QStringLiteral("\n");
+    const QString header
+            = QStringLiteral("##########\n") + QStringLiteral("Tavrin") + QStringLiteral(" log ")
+              + QDateTime::currentDateTime().toString(kTimeFormat)
+              + QStringLiteral("\nArguments:\n\t")
+              + maskedArguments(args).join(QStringLiteral("\n\t")) + QStringLiteral("\nLog level: ")
+              + QString::number(m_level) + QStringLiteral(" (") + levelName(m_level)
+              + QStringLiteral(")") + QStringLiteral("\nApplication version: ")
+              + settings->installedVersion() + QStringLiteral(" internal: ")
+              + Settings::internalVersion() + QStringLiteral(" build date: ")
+              + Settings::buildDate() + QStringLiteral(" ") + Settings::buildTime()
+              + QStringLiteral("\nUsing paths:") + QStringLiteral("\n\tSettings path: ")
+              + settings->settingsPath() + QStringLiteral("\n\tResource path: ")
+              + settings->resourcePath() + QStringLiteral("\n\t    Save path: ")
+              + settings->savePath() + QStringLiteral("\n");
 
     locker.relock();
     m_file->write(header.toUtf8());
@@ -170,8 +181,8 @@ void Logger::writeLocked(const QString &message)
 {
     if (!m_file || !m_file->isOpen() || !m_ready || m_level == NoLog)
         return;
-    const QString line = QDateTime::currentDateTime().toString(kTimeFormat) + QStringLiteral(": ") + message
-            + QLatin1Char('\n');
+    const QString line = QDateTime::currentDateTime().toString(kTimeFormat) + QStringLiteral(": ")
+                         + message + QLatin1Char('\n');
     m_file->write(line.toUtf8());
     // Each line reaches the file at once, so a crash right after it still leaves it there.
     m_file->flush();
@@ -221,7 +232,8 @@ QString Logger::shortenForLog(const QString &text) const
             const int close = result.indexOf(QLatin1Char('"'), open + 1);
             if (close < 0)
                 break;
-            result.replace(open, close - open + 1, QStringLiteral("<") + key + QStringLiteral(" data>"));
+            result.replace(open, close - open + 1,
+                           QStringLiteral("<") + key + QStringLiteral(" data>"));
             from = open;
         }
     }

@@ -6,7 +6,9 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QObject>
+#include <QScreen>
 
 namespace {
 BoardViewAccess *g_access = nullptr;
@@ -108,6 +110,11 @@ QWidget *BoardViewAccess::touchMenu() const
     return nullptr;
 }
 
+QSize BoardViewAccess::pageSize() const
+{
+    return QSize();
+}
+
 QObject *BoardViewAccess::controller()
 {
     return g_access ? g_access->controllerObject() : nullptr;
@@ -162,4 +169,13 @@ QWidget *BoardViewAccess::shadeParentWidget()
 QWidget *BoardViewAccess::touchMenuWidget()
 {
     return g_access ? g_access->touchMenu() : nullptr;
+}
+
+QSize BoardViewAccess::boardPageSize()
+{
+    const QSize board = g_access ? g_access->pageSize() : QSize();
+    if (!board.isEmpty())
+        return board;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize();
 }

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QSize>
 
 class BObject;
 class BPage;
@@ -48,6 +49,8 @@ public:
     // The window that page shades belong to, and the touch menu that stays above them.
     virtual QWidget *shadeParent() const;
     virtual QWidget *touchMenu() const;
+    // The size of a page as the board shows it at 100 %; empty by default.
+    virtual QSize pageSize() const;
 
     // The registered access, or null. Registering does not pass ownership.
     static BoardViewAccess *registered();
@@ -70,6 +73,8 @@ public:
     static void applyViewBackground(QGraphicsView *view, const PageBackground &background);
     static QWidget *shadeParentWidget();
     static QWidget *touchMenuWidget();
+    // Without a board a page is as large as the primary screen.
+    static QSize boardPageSize();
 };
 
 #endif // BOARDVIEWACCESS_H

@@ -68,6 +68,10 @@ public:
     }
     int sceneWidth() const;
     int sceneHeight() const;
+    // The size a document file gave the page, kept for saving it in that format again; empty
+    // when the board's view decides it.
+    QSize pageSize() const { return m_pageSize; }
+    void setPageSize(const QSize &size) { m_pageSize = size; }
     void addGraphicsItem(QGraphicsItem *item);
     void removeGraphicsItem(QGraphicsItem *item);
     void installEventFilterOn(QObject *filter);
@@ -216,6 +220,7 @@ private:
     QList<BObject *> m_objects;
     QList<BObject *> m_objectsByZ;
     PageBackground m_background;
+    QSize m_pageSize;
     QPixmap m_preview;
     PageShade *m_shade = nullptr;
     // The board's filter goes before the scene part is torn down: the scene's destructor

@@ -143,33 +143,22 @@ void BPath::addPenSegment(const QRectF &r, const QPointF &lastPosition, const QP
         return;
     }
 
+    // Every sample the pointer gives stays in the stroke: smoothing a quick zig-zag would cut
+    // off its turning points, and the live tail would no longer match the finished stroke.
     m_path.lineTo(position);
     if (m_penCache)
         m_tail.lineTo(position);
     const int count = m_path.elementCount();
-    // The last three points: the middle one moves within the area they span.
     QPainterPath changed;
-    changed.moveTo(m_path.elementAt(std::max(0, count - 3)));
-    changed.lineTo(m_path.elementAt(std::max(0, count - 2)));
+    changed.moveTo(m_path.elementAt(std::max(0, count - 2)));
     changed.lineTo(m_path.elementAt(count - 1));
     touchLiveArea(strokeArea(changed));
-    if (count < 3)
-        return;
-    // The pen lags one point behind the pointer and rounds every corner.
-    const QPointF a = m_path.elementAt(count - 3);
-    const QPointF b = m_path.elementAt(count - 2);
-    const QPointF c = m_path.elementAt(count - 1);
-    const QPointF smoothed = (a + 2 * b + c) / 4.0;
-    m_path.setElementPositionAt(count - 2, smoothed.x(), smoothed.y());
     if (!m_penCache)
         return;
 
     const QRect previous = m_tailArea;
     const int k = m_tail.elementCount();
-    if (k < kTailCommitLength) {
-        if (k >= 2)
-            m_tail.setElementPositionAt(k - 2, smoothed.x(), smoothed.y());
-    } else {
+    if (k >= kTailCommitLength) {
         QPainterPath committed;
         committed.moveTo(m_tail.elementAt(0));
         for (int i = 1; i <= k - kTailKeptElements; ++i) {

@@ -245,7 +245,16 @@ void TestMainWindowOpen::restoreOffer()
     if (accept) {
         QVERIFY(!loaded.isEmpty() || loaded.wait(5000));
         QCOMPARE(m_window->documents()->document()->pageCount(), 3);
-        QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - week3.tavrin");
+        // Restored work is in no file of the teacher's yet: it counts as changed, and its
+        // copy stays until it is saved.
+        QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - week3.tavrin*");
+        QVERIFY(m_window->documents()->isDocumentModified());
+        QVERIFY(QFile::exists(copy));
+        QCOMPARE(settings->autoSaveFilePath, copy);
+        const QString saved = folder() + QStringLiteral("/week3.tavrin");
+        m_window->saveFileDialogAccepted(saved);
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(settings->autoSaveLastFilePath, saved);
     } else {
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(m_window->documents()->document()->pageCount(), pages);

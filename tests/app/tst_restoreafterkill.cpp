@@ -124,8 +124,10 @@ void TestRestoreAfterKill::killedRunIsOfferedAndRestored()
     QVERIFY(blankAgain.start({}));
     QVERIFY(lessonAgain.start(later));
     QVERIFY2(ProgramRun::waitForFile(restored), "the restored lesson was never saved");
-    // Taking the offer uses the copy up: it is gone once the document is back.
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(blankCopy), 15000);
+    // The copy goes once the restored work is saved; the untouched board's restored copy,
+    // never saved, stays for the next start.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(lessonCopy), 15000);
+    QVERIFY(QFile::exists(blankCopy));
     blankAgain.terminate();
     lessonAgain.terminate();
     QVERIFY(blankAgain.waitForFinished());

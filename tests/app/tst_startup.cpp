@@ -17,6 +17,9 @@ private slots:
     void exitCodes();
     void pendingUpdateEndsWithFourAndClearsTheMark();
     void secondCopyIsRefusedWhileTheFirstRuns();
+    void logLevelByNameOrNumber_data();
+    void logLevelByNameOrNumber();
+    void helpNamesTheLogLevels();
 
 private:
     static void writeSettings(const ProgramRun &run, const QString &text);
@@ -51,10 +54,13 @@ void TestStartup::firstRunWritesLogSettingsAndFolders()
     ProgramRun run;
     QCOMPARE(runUntilTerminated(run), 0);
 
-    const QString log = ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"));
+    const QString log
+            = ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"));
     QVERIFY(log.startsWith(QStringLiteral("##########\nTavrin log ")));
-    QVERIFY(log.contains(QStringLiteral("\nApplication version: 2.1.0.1901 internal: 2.1.0.1901 build date: ")));
-    QVERIFY(log.contains(QStringLiteral("\tSettings path: ") + QDir::toNativeSeparators(run.userFolder())));
+    QVERIFY(log.contains(
+            QStringLiteral("\nApplication version: 2.1.0.1901 internal: 2.1.0.1901 build date: ")));
+    QVERIFY(log.contains(QStringLiteral("\tSettings path: ")
+                         + QDir::toNativeSeparators(run.userFolder())));
     QVERIFY(QFileInfo(run.userFolder() + QStringLiteral("ResourceBank/UserBank")).isDir());
 
     QSettings stored(run.userFolder() + QStringLiteral("settings.data"), QSettings::IniFormat);
@@ -88,7 +94,8 @@ void TestStartup::exitCodes_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 3 << "Unknown option 'frobnicate'";
+    QTest::newRow("unknown option")
+            << QStringList{"--frobnicate"} << 3 << "Unknown option 'frobnicate'";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--proxy-address";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "Application version: 2.1.0.1901";
 }
@@ -129,7 +136,8 @@ void TestStartup::secondCopyIsRefusedWhileTheFirstRuns()
     ProgramRun second;
     second.shareFoldersWith(first);
     QCOMPARE(second.run({}), 1);
-    QVERIFY2(second.output().contains(QStringLiteral("Application running")), qPrintable(second.output()));
+    QVERIFY2(second.output().contains(QStringLiteral("Application running")),
+             qPrintable(second.output()));
     QCOMPARE(first.process().state(), QProcess::Running);
 
     first.terminate();
@@ -140,6 +148,42 @@ void TestStartup::secondCopyIsRefusedWhileTheFirstRuns()
     ProgramRun third;
     third.shareFoldersWith(first);
     QCOMPARE(runUntilTerminated(third), 0);
+}
+
+void TestStartup::logLevelByNameOrNumber_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("level");
+    QTest::newRow("name") << "--log=Verbose"
+                          << "2 (Verbose)";
+    QTest::newRow("name in lower case") << "--log=verbose"
+                                        << "2 (Verbose)";
+    QTest::newRow("number") << "--log=2"
+                            << "2 (Verbose)";
+    QTest::newRow("default by name") << "--log=Default"
+                                     << "1 (Default)";
+}
+
+void TestStartup::logLevelByNameOrNumber()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, level);
+    ProgramRun run;
+    QCOMPARE(runUntilTerminated(run, {argument}), 0);
+    const QString log
+            = ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"));
+    QVERIFY2(log.contains(QStringLiteral("\nLog level: ") + level + QLatin1Char('\n')),
+             qPrintable(log.left(400)));
+}
+
+void TestStartup::helpNamesTheLogLevels()
+{
+    ProgramRun help;
+    help.run({QStringLiteral("--help")});
+    QVERIFY2(help.output().contains(QStringLiteral("--log <level>")), qPrintable(help.output()));
+    const QString text = help.output().simplified();
+    QVERIFY2(text.contains(QStringLiteral("NoLog, Default or Verbose (or 0, 1, 2)")),
+             qPrintable(text));
 }
 
 TAVRIN_TEST_MAIN(TestStartup)

@@ -100,8 +100,10 @@ void VirtualScreen::drag(const QPoint &from, const QPoint &to, int steps) const
 
 QStringList VirtualScreen::windows(qint64 pid, const QString &name) const
 {
-    QStringList arguments{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--pid"), QString::number(pid)};
+    // Without --all a window that matches either the process or the name would do.
+    QStringList arguments{QStringLiteral("search"), QStringLiteral("--all"),
+                          QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                          QString::number(pid)};
     if (!name.isEmpty())
         arguments << QStringLiteral("--name") << name;
     else
@@ -148,7 +150,8 @@ QImage VirtualScreen::grab() const
     return image;
 }
 
-bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings)
+bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings,
+                                 const QStringList &arguments)
 {
     QDir().mkpath(run.userFolder());
     QFile settingsFile(run.userFolder() + QStringLiteral("settings.data"));
@@ -157,7 +160,7 @@ bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings)
     settingsFile.close();
     run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     run.environment().insert(QStringLiteral("DISPLAY"), m_display);
-    if (!run.start({}) || !run.waitUntilRunning())
+    if (!run.start(arguments) || !run.waitUntilRunning())
         return false;
     const qint64 pid = run.process().processId();
     // The window may be made anew once after its first show (a change of its flags does

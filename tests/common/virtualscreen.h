@@ -40,7 +40,8 @@ public:
     // waits for its main window and gives that window the whole screen, as a desktop would
     // (without a window manager a maximize or full-screen request changes nothing). False
     // when the program or its window did not come up.
-    bool startProgram(ProgramRun &run, const QByteArray &settings);
+    bool startProgram(ProgramRun &run, const QByteArray &settings,
+                      const QStringList &arguments = QStringList());
     // Grabs the screen until it shows what the test waits for; the last picture lands in
     // *shot, and on a time-out it is also saved as failureFile, which helps to see why.
     bool waitForScreen(const std::function<bool(const QImage &)> &shown, QImage *shot,

@@ -55,7 +55,7 @@ private slots:
 
     void tapLeavesDot_data();
     void tapLeavesDot();
-    void penSmoothsCorners();
+    void penKeepsEverySample();
     void penWithoutCacheNeverTouchesBuffers();
     void cachedPenDrawsIntoItsBuffers();
     void highlighterKeepsPlainPolyline();
@@ -139,19 +139,18 @@ void TestBPath::tapLeavesDot()
     QCOMPARE(QPointF(path.path().elementAt(1)), second);
 }
 
-void TestBPath::penSmoothsCorners()
+void TestBPath::penKeepsEverySample()
 {
     BPath path(ToolSelection::T_PEN_PEN);
-    draw(&path, {QPointF(0, 0), QPointF(10, 0), QPointF(10, 10)});
-    // The dot (0,0) -> (-1,-1), then (10,0), then (10,10); each point is smoothed once its
-    // successor arrives, so the dot's end moved with the first move.
-    QCOMPARE(path.path().elementCount(), 4);
-    QCOMPARE(QPointF(path.path().elementAt(1)),
-             (QPointF(0, 0) + 2 * QPointF(-1, -1) + QPointF(10, 0)) / 4.0);
-    const QPointF a = path.path().elementAt(1);
-    const QPointF b(10, 0), c(10, 10);
-    QCOMPARE(QPointF(path.path().elementAt(2)), (a + 2 * b + c) / 4.0);
-    QCOMPARE(QPointF(path.path().elementAt(3)), c);
+    // A quick "W": every turning point is a sample of its own.
+    const QVector<QPointF> samples{QPointF(0, 0), QPointF(10, 40), QPointF(20, 0), QPointF(30, 40),
+                                 QPointF(40, 0)};
+    draw(&path, samples);
+    // The dot (0,0) -> (-1,-1), then each sample as the pointer gave it.
+    QCOMPARE(path.path().elementCount(), samples.size() + 1);
+    QCOMPARE(QPointF(path.path().elementAt(1)), QPointF(-1, -1));
+    for (int i = 1; i < samples.size(); ++i)
+        QCOMPARE(QPointF(path.path().elementAt(i + 1)), samples.at(i));
 }
 
 void TestBPath::penWithoutCacheNeverTouchesBuffers()

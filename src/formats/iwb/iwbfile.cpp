@@ -1,18 +1,19 @@
 #include "iwbfile.h"
 
 #include "base/limitedimagereader.h"
+#include "formats/svg/applytextstyles.h"
+#include "formats/svg/svgcodec.h"
 #include "iwbfile_savepage.h"
 #include "iwbiriresolver.h"
-#include "records/pagebackground.h"
 #include "model/bdocument.h"
+#include "model/boardviewaccess.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/btext.h"
+#include "records/pagebackground.h"
 #include "storage/documents/bobjectaction.h"
 #include "storage/documents/documentmediafolder.h"
 #include "storage/native/mediapacklist.h"
-#include "formats/svg/applytextstyles.h"
-#include "formats/svg/svgcodec.h"
 #include "storage/zip/zipfile.h"
 
 #include <QBuffer>
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -33,6 +35,11 @@ const QString kContentEntry = QStringLiteral("content.xml");
 const QString kBackgroundEntry = QStringLiteral("background-image.png");
 const QString kBackgroundColorId = QStringLiteral("background-color");
 const QString kBackgroundImageId = QStringLiteral("background-image");
+const QString kDefaultPageGroup = QStringLiteral("Default");
+// Far beyond any screen; a larger size in a file is a mistake, not a page.
+constexpr int kMaxPageSide = 100000;
+// A page colour that is not set shows the board's own white under the picture or gradient.
+const QColor kUnsetPageColor(Qt::white);
 const QString kIwbPrefix = QStringLiteral("iwb");
 const QString kStretched = QStringLiteral("stretched-to-fill");
 const QString kRepeated = QStringLiteral("repeated");
@@ -157,9 +164,9 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
     const QList<BPage *> pages = doc->pages();
     BPage *first = pages.value(0);
     BPage *current = doc->currentPage() ? doc->currentPage() : first;
-    const QRectF area = current ? current->sceneRect() : QRectF();
-    const int width = int(area.width());
-    const int height = int(area.height());
+    const QSize size = pageSizeToWrite(current);
+    const int width = size.width();
+    const int height = size.height();
 
     PageBackground background;
     QByteArray backgroundPicture;
@@ -193,7 +200,8 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
     if (first) {
         writer.writeEmptyElement(kSvgNamespace, QStringLiteral("rect"));
         writer.writeAttribute(QStringLiteral("id"), kBackgroundColorId);
-        writer.writeAttribute(QStringLiteral("fill"), background.color.name(QColor::HexRgb));
+        const QColor color = background.color.isValid() ? background.color : kUnsetPageColor;
+        writer.writeAttribute(QStringLiteral("fill"), color.name(QColor::HexRgb));
         writeSize(writer, width, height);
         if (!backgroundPicture.isEmpty()) {
             writer.writeEmptyElement(kSvgNamespace, QStringLiteral("image"));
@@ -283,11 +291,22 @@ QString IwbFile::checkContent(const QByteArray &content) const
 {
     QXmlStreamReader reader(content);
     int pages = 0;
+    bool pageSet = false;
+    bool svg = false;
+    bool svgContent = false;
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("page")
-            && isSvgElement(reader))
+        if (!reader.isStartElement() || !isSvgElement(reader))
+            continue;
+        const QStringRef name = reader.name();
+        if (name == QLatin1String("page"))
             ++pages;
+        else if (name == QLatin1String("pageset"))
+            pageSet = true;
+        else if (name == QLatin1String("svg"))
+            svg = true;
+        else if (svg)
+            svgContent = true;
     }
     if (reader.hasError()) {
         qWarning("IwbFile: %s", qUtf8Printable(reader.errorString()));
@@ -296,6 +315,10 @@ QString IwbFile::checkContent(const QByteArray &content) const
                 .arg(reader.lineNumber())
                 .arg(reader.errorString());
     }
+    // Single pages, hand-made or from other programs, put their elements in svg:svg itself.
+    m_singlePage = pages == 0 && !pageSet && svgContent;
+    if (m_singlePage)
+        pages = 1;
     // Nothing would be read; the document on the board must not be cleared for it.
     if (pages == 0) {
         qWarning("IwbFile: the content holds no page");
@@ -321,7 +344,9 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     BObject *current = nullptr;
     QString textBuffer;
     Background background;
+    QSize pageSize;
     int pagesRead = 0;
+    bool svgRead = false;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.hasError()) {
@@ -335,13 +360,22 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
             }
             if (isSvgElement(reader)) {
                 const QString name = reader.name().toString();
+                const QString id = reader.attributes().value(QLatin1String("id")).toString();
+                const bool backgroundElement = id == kBackgroundColorId || id == kBackgroundImageId;
                 // Nothing outside a page becomes an object: the background is the first page's.
-                if (!page && objectElements.contains(name)) {
+                if ((!page || (m_singlePage && backgroundElement))
+                    && objectElements.contains(name)) {
                     readBackgroundElement(reader, *resolver, background);
                     continue;
                 }
-                if (name == QLatin1String("svg")) {
-                    readViewBox(reader);
+                if (name == QLatin1String("svg") && !svgRead) {
+                    svgRead = true;
+                    pageSize = readPageSize(reader);
+                    if (m_singlePage) {
+                        if (!reportLoadProgress(pagesRead++, m_pagesToRead))
+                            break;
+                        page = doc->addPage(QString(), kDefaultPageGroup);
+                    }
                 } else if (name == QLatin1String("page")
                            && !reportLoadProgress(pagesRead++, m_pagesToRead)) {
                     break;
@@ -352,6 +386,11 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     }
 
     const QList<BPage *> made = doc->pages().mid(firstNewPage);
+    // Saved again in this format, the pages keep the size their file gave them.
+    if (pageSize.isValid()) {
+        for (BPage *madePage : made)
+            madePage->setPageSize(pageSize);
+    }
     if (!made.isEmpty())
         applyBackground(background, made.first());
     // Only what this file brought: texts already in the document keep their own styles.
@@ -362,7 +401,7 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
         doc->setCurrentPage(firstNewPage);
 }
 
-void IwbFile::readViewBox(QXmlStreamReader &reader)
+QSize IwbFile::readPageSize(QXmlStreamReader &reader)
 {
     // SVG spells it "viewBox"; files from other programs also write "viewbox".
     const QXmlStreamAttributes attributes = reader.attributes();
@@ -371,6 +410,39 @@ void IwbFile::readViewBox(QXmlStreamReader &reader)
         viewBox = attributes.value(QLatin1String("viewbox")).toString();
     if (!viewBox.isEmpty())
         setMetadata(QStringLiteral("viewBox"), viewBox.simplified());
+
+    const QStringList box = viewBox.simplified().split(QRegularExpression(QStringLiteral("[ ,]+")),
+                                                       Qt::SkipEmptyParts);
+    QSize size;
+    if (box.size() == 4)
+        size = QSize(int(box.at(2).toDouble()), int(box.at(3).toDouble()));
+    if (size.isEmpty()) {
+        // Plain numbers or pixels; other units say nothing about the page's pixels.
+        const auto pixels = [&attributes](const char *name) {
+            QString value = attributes.value(QLatin1String(name)).toString().trimmed();
+            if (value.endsWith(QLatin1String("px")))
+                value.chop(2);
+            bool ok = false;
+            const double number = value.toDouble(&ok);
+            return ok ? int(number) : 0;
+        };
+        size = QSize(pixels("width"), pixels("height"));
+    }
+    // A size past what a page can hold is no size at all.
+    if (size.isEmpty() || size.width() > kMaxPageSide || size.height() > kMaxPageSide)
+        return QSize();
+    return size;
+}
+
+QSize IwbFile::pageSizeToWrite(const BPage *page)
+{
+    if (page && !page->pageSize().isEmpty())
+        return page->pageSize();
+    const QSize board = BoardViewAccess::boardPageSize();
+    if (!board.isEmpty())
+        return board;
+    const QRectF area = page ? page->sceneRect() : QRectF();
+    return QSize(int(area.width()), int(area.height()));
 }
 
 void IwbFile::readBackgroundElement(QXmlStreamReader &reader, IwbIriResolver &resolver,

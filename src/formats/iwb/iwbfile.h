@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -46,7 +47,10 @@ protected:
 
 private:
     struct Background;
-    void readViewBox(QXmlStreamReader &reader);
+    // The page size the svg:svg element gives: its view box, else its width and height.
+    QSize readPageSize(QXmlStreamReader &reader);
+    // Width and height of svg:svg: the page's own size, else what the board shows of a page.
+    static QSize pageSizeToWrite(const BPage *page);
     void readBackgroundElement(QXmlStreamReader &reader, IwbIriResolver &resolver,
                                Background &background);
     void readIwbElement(QXmlStreamReader &reader, const QList<BPage *> &pages,
@@ -60,6 +64,8 @@ private:
     QHash<QString, QString> m_extracted;
     // The pages the checked content holds, for the progress of its parse.
     mutable int m_pagesToRead = 0;
+    // The checked content has no svg:pageset: its svg:svg holds the one page's elements.
+    mutable bool m_singlePage = false;
 };
 
 #endif // IWBFILE_H

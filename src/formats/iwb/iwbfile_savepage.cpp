@@ -1,19 +1,20 @@
 #include "iwbfile_savepage.h"
 
-#include "records/toolselection.h"
+#include "formats/svg/iriresolver.h"
+#include "formats/svg/svgcodec.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/objectgroup.h"
+#include "records/toolselection.h"
 #include "storage/native/mediapacklist.h"
-#include "formats/svg/iriresolver.h"
-#include "formats/svg/svgcodec.h"
 
 #include <QDebug>
 #include <QUrl>
 #include <QXmlStreamWriter>
 
 namespace {
+const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
 const QString kForbiddenTags = QStringLiteral("path");
 constexpr int kItemGeometry = 1;
 
@@ -64,8 +65,7 @@ void IwbFile_SavePage::apply(BPage *page)
 {
     if (!page || !m_writer)
         return;
-    m_writer->writeStartElement(QStringLiteral("http://www.w3.org/2000/svg"),
-                                QStringLiteral("page"));
+    m_writer->writeStartElement(kSvgNamespace, QStringLiteral("page"));
     m_writer->writeAttribute(QStringLiteral("id"), page->id());
     SaveObjectAsIwbTag saveObject(this);
     forEachTopLevelObject(page, saveObject);
@@ -99,6 +99,9 @@ void IwbFile_SavePage::SaveObjectAsIwbTag::apply(BObject *object)
         return;
     m_page->collectMedia(object);
     SvgCodec codec(new EntryNameResolver(m_page->m_media, m_page->m_internalStorage));
+    // The file declares no default namespace: bare names would lie in none, and readers of
+    // other programs would see no SVG elements.
+    const SvgCodec::ElementNamespace svgElements(kSvgNamespace);
     if (!codec.writeObject(object, m_page->m_writer, kForbiddenTags, nullptr, QStringList(),
                            kItemGeometry))
         qWarning("Object id %s cant be saved in IWB format.", qPrintable(object->objectId()));

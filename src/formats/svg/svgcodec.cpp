@@ -3,10 +3,10 @@
 #include "applytextstyles.h"
 #include "base/pathgeometry.h"
 #include "iriresolver.h"
-#include "records/toolselection.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
 #include "model/bpath.h"
+#include "records/toolselection.h"
 #include "storage/documents/bobjectaction.h"
 #include "svgnumbers.h"
 #include "svgtransform.h"
@@ -26,6 +26,8 @@ using namespace SvgNumbers;
 namespace {
 const QString kNone = QStringLiteral("none");
 const QString kXlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
+// The namespace of the elements being written; each thread writes its own document.
+thread_local QString t_elementNamespace;
 
 bool writes(const QStringList &skip, const QString &attribute)
 {
@@ -63,6 +65,25 @@ QMap<QString, Qt::PenCapStyle> SvgCodec::s_capStyles;
 QMap<QString, Qt::PenJoinStyle> SvgCodec::s_joinStyles;
 QMap<QString, int> SvgCodec::s_spreadMethods;
 QMap<int, QString> SvgCodec::s_alignmentNames;
+
+SvgCodec::ElementNamespace::ElementNamespace(const QString &uri)
+    : m_previous(t_elementNamespace)
+{
+    t_elementNamespace = uri;
+}
+
+SvgCodec::ElementNamespace::~ElementNamespace()
+{
+    t_elementNamespace = m_previous;
+}
+
+void SvgCodec::startElement(QXmlStreamWriter *writer, const QString &name)
+{
+    if (t_elementNamespace.isEmpty())
+        writer->writeStartElement(name);
+    else
+        writer->writeStartElement(t_elementNamespace, name);
+}
 
 SvgCodec::SvgCodec(IriResolver *resolver, BObjectAction *groupMemberAction)
     : m_resolver(resolver ? resolver : new IriResolver)
@@ -232,7 +253,7 @@ bool SvgCodec::writeObjectPlaced(BObject *object, const Placement &placement,
         && object->brush().color().alpha() > 0)
         element = QStringLiteral("path");
 
-    writer->writeStartElement(element);
+    startElement(writer, element);
     if (beforeWrite)
         beforeWrite->apply(object);
     writeAttributesPlaced(element, object, placement, writer, skip, geometryMode);
@@ -300,7 +321,7 @@ void SvgCodec::writeAttributesPlaced(const QString &element, BObject *object,
         writeStroke(object, writer, skip);
         QRectF bounds = item ? item->boundingRect() : QRectF();
         const bool circle = element == QLatin1String("circle");
-        if (!circle && item)
+        if (!circle && item && !transformCarriesPlacement(placement.item, skip))
             bounds = withoutRotation(placement.item, bounds).mapRect(bounds);
         writeIfAllowed(writer, skip, QStringLiteral("cx"),
                        truncated(bounds.x() + bounds.width() / 2));
@@ -315,8 +336,13 @@ void SvgCodec::writeAttributesPlaced(const QString &element, BObject *object,
     } else if (element == QLatin1String("rect")) {
         writeFill(object, writer, skip);
         writeStroke(object, writer, skip);
-        if (path)
-            writeSizePlaced(placement.item, path->shapeRect().normalized(), writer, skip, true);
+        if (path) {
+            const QRectF shape = path->shapeRect().normalized();
+            if (transformCarriesPlacement(placement.item, skip))
+                writeSizePlaced(QTransform(), shape, writer, skip, false);
+            else
+                writeSizePlaced(placement.item, shape, writer, skip, true);
+        }
     } else if (element == QLatin1String("polygon") || element == QLatin1String("polyline")) {
         if (element == QLatin1String("polygon"))
             writeFill(object, writer, skip);
@@ -337,7 +363,13 @@ void SvgCodec::writeAttributesPlaced(const QString &element, BObject *object,
         writeTextContent(object, writer, QStringList(), true);
     } else if (element == QLatin1String("image") || element == QLatin1String("video")) {
         if (auto *image = dynamic_cast<BImage *>(object)) {
-            writeSizePlaced(placement.item, image->contentRect(), writer, skip, true);
+            // The picture covers its item from the origin; where the element's transform
+            // places it, the size is that rectangle, or the placement would count twice.
+            const QRectF local(QPointF(0, 0), image->contentRect().size());
+            if (transformCarriesPlacement(placement.item, skip))
+                writeSizePlaced(QTransform(), local, writer, skip, false);
+            else
+                writeSizePlaced(placement.item, local, writer, skip, true);
             if (writes(skip, QStringLiteral("xlink:href"))) {
                 writer->writeAttribute(QStringLiteral("xmlns:xlink"), kXlinkNamespace);
                 writer->writeAttribute(
@@ -346,6 +378,15 @@ void SvgCodec::writeAttributesPlaced(const QString &element, BObject *object,
             }
         }
     }
+}
+
+bool SvgCodec::transformCarriesPlacement(const QTransform &transform, const QStringList &skip)
+{
+    if (transform.isIdentity() || !writes(skip, QStringLiteral("transform")))
+        return false;
+    // A matrix holds it all; the parts hold it when both the shift and the scale are written.
+    return writes(skip, QStringLiteral("matrix"))
+           || (writes(skip, QStringLiteral("translate")) && writes(skip, QStringLiteral("scale")));
 }
 
 void SvgCodec::writeSize(BObject *object, const QRectF &rect, QXmlStreamWriter *writer,
@@ -460,14 +501,14 @@ void SvgCodec::writeGradient(const QGradient *gradient, const QString &id, QXmlS
     fillTables();
     if (gradient->type() == QGradient::LinearGradient) {
         const auto *linear = static_cast<const QLinearGradient *>(gradient);
-        writer->writeStartElement(QStringLiteral("linearGradient"));
+        startElement(writer, QStringLiteral("linearGradient"));
         writer->writeAttribute(QStringLiteral("x1"), general(linear->start().x(), 6));
         writer->writeAttribute(QStringLiteral("y1"), general(linear->start().y(), 6));
         writer->writeAttribute(QStringLiteral("x2"), general(linear->finalStop().x(), 6));
         writer->writeAttribute(QStringLiteral("y2"), general(linear->finalStop().y(), 6));
     } else if (gradient->type() == QGradient::RadialGradient) {
         const auto *radial = static_cast<const QRadialGradient *>(gradient);
-        writer->writeStartElement(QStringLiteral("radialGradient"));
+        startElement(writer, QStringLiteral("radialGradient"));
         writer->writeAttribute(QStringLiteral("cx"), general(radial->center().x(), 6));
         writer->writeAttribute(QStringLiteral("cy"), general(radial->center().y(), 6));
         writer->writeAttribute(QStringLiteral("r"), general(radial->radius(), 6));
@@ -487,7 +528,7 @@ void SvgCodec::writeGradient(const QGradient *gradient, const QString &id, QXmlS
                                s_spreadMethods.key(gradient->spread()));
     const QGradientStops stops = gradient->stops();
     for (const QGradientStop &stop : stops) {
-        writer->writeStartElement(QStringLiteral("stop"));
+        startElement(writer, QStringLiteral("stop"));
         writer->writeAttribute(QStringLiteral("offset"), general(stop.first, 6));
         writer->writeAttribute(QStringLiteral("style"),
                                QStringLiteral("stop-color:rgb(%1,%2,%3);stop-opacity:%4")
@@ -508,7 +549,7 @@ void SvgCodec::writeEmbeddedImage(const QImage &image, QXmlStreamWriter *writer)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    writer->writeStartElement(QStringLiteral("image"));
+    startElement(writer, QStringLiteral("image"));
     writer->writeAttribute(QStringLiteral("xlink:href"),
                            QStringLiteral("data:;base64,") + QString::fromLatin1(png.toBase64()));
     writer->writeAttribute(QStringLiteral("x"), QStringLiteral("0"));

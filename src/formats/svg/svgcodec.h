@@ -89,6 +89,22 @@ public:
     // The element to write in place of a forbidden one, or "none".
     static QString replacementTag(const QString &element, const QStringList &forbidden);
 
+    // While one lives, the elements written are put in the namespace given (the caller's
+    // document binds a prefix to it, as IWB binds "svg"); without one they carry bare names.
+    class ElementNamespace
+    {
+    public:
+        explicit ElementNamespace(const QString &uri);
+        ~ElementNamespace();
+        ElementNamespace(const ElementNamespace &) = delete;
+        ElementNamespace &operator=(const ElementNamespace &) = delete;
+
+    private:
+        QString m_previous;
+    };
+    // Starts an element of the dialect in the namespace in force.
+    static void startElement(QXmlStreamWriter *writer, const QString &name);
+
     // Writing. forbiddenTags are separated by ","; geometry mode 2 puts the item transform
     // into "d" and "points", any other mode leaves them in item coordinates. beforeWrite,
     // when given, is applied once the start element is out. False, with nothing written,
@@ -202,6 +218,8 @@ private:
     static void writeTransformPlaced(const QString &element, BObject *object,
                                      const QTransform &transform, QXmlStreamWriter *writer,
                                      QStringList skip);
+    // Whether the element's own transform attribute places the item (shift and scale).
+    static bool transformCarriesPlacement(const QTransform &transform, const QStringList &skip);
     static void writeSizePlaced(const QTransform &transform, const QRectF &rect,
                                 QXmlStreamWriter *writer, const QStringList &skip,
                                 bool rotationFree);

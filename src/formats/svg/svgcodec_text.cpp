@@ -83,7 +83,7 @@ QString runText(const QTextFragment &run, int offset)
 void writeRun(QXmlStreamWriter *writer, const QString &text, const QTextCharFormat &format,
               const QFont &font, int width, bool positioned, qreal x, qreal y)
 {
-    writer->writeStartElement(QStringLiteral("tspan"));
+    SvgCodec::startElement(writer, QStringLiteral("tspan"));
     if (positioned) {
         writer->writeAttribute(QStringLiteral("x"), fixed(x));
         writer->writeAttribute(QStringLiteral("y"), fixed(y));
@@ -164,7 +164,7 @@ void SvgCodec::writeTextContent(BObject *object, QXmlStreamWriter *writer, const
     const bool inTableCell = dynamic_cast<TableCell *>(item->parentItem()) != nullptr;
     qreal y = 0.0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        writer->writeStartElement(QStringLiteral("tspan"));
+        SvgCodec::startElement(writer, QStringLiteral("tspan"));
         // Text read from HTML marks left and right as absolute; for the written lines that
         // is the same side.
         const int alignment = static_cast<int>(block.blockFormat().alignment()
@@ -242,7 +242,7 @@ SvgTextLine SvgCodec::measureTextLine(const QTextBlock &block, const SvgTextPosi
 void SvgCodec::writeTextLine(QXmlStreamWriter *writer, const SvgTextLine &line, qreal x, qreal y,
                              const SvgTextMarker &marker)
 {
-    writer->writeStartElement(QStringLiteral("tspan"));
+    SvgCodec::startElement(writer, QStringLiteral("tspan"));
     bool positioned = false;
     for (const SvgTextPiece &piece : line.pieces) {
         if (!positioned && !marker.text.isEmpty())

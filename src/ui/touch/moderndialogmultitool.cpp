@@ -29,8 +29,9 @@ ModernDialogMultiTool::ModernDialogMultiTool(QWidget *parent, bool docked)
     plain.width = settings->penWidthMinimum;
     plain.strokeColor = QColor(Qt::black);
     plain.fillColor = QColor();
-    ToolSelection::ToolParams filled = plain;
-    filled.fillColor = settings->fillColor;
+    // Shapes keep a record of their own, so that a fill the teacher picks stays with them;
+    // until then they are outlines (the default fill colour is the fill bucket's).
+    const ToolSelection::ToolParams filled = plain;
     setToolParamsMap({{ToolSelection::T_LINE, plain},
                       {ToolSelection::T_COMPLEX_SHAPE, plain},
                       {ToolSelection::T_SHAPE, filled}});

@@ -2,11 +2,12 @@
 // of such a file (ours or another program's) gives back.
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "model/bgroup.h"
-#include "model/btext.h"
-#include "storage/documents/documentfixture.h"
 #include "formats/iwb/iwbfile.h"
 #include "formats/iwb/iwbfixture.h"
+#include "model/bgroup.h"
+#include "model/boardviewaccess.h"
+#include "model/btext.h"
+#include "storage/documents/documentfixture.h"
 #include "storage/zip/externaltool.h"
 
 #include <QDir>
@@ -39,6 +40,9 @@ private slots:
     void bareContentKeepsItsShapes();
     void elementFlagsAndLinks();
     void appendedFileLeavesTextsOfTheDocument();
+    void singlePageWithoutPageSetIsOnePage();
+    void tenRoundTripsKeepPlacesAndPageSize();
+    void pageWithoutColourIsNotWrittenBlack();
 
 private:
     bool save(BDocument *document, const QString &target);
@@ -131,13 +135,17 @@ void TestIwbFile::onePictureMakesContentAndPictureEntries()
     QVERIFY(!all.isEmpty());
     QCOMPARE(all.first().name, QStringLiteral("iwb"));
     QCOMPARE(all.first().value(QStringLiteral("version")), QStringLiteral("1.0"));
-    const QRectF area = page->sceneRect();
-    const QString width = QString::number(int(area.width()));
-    const QString height = QString::number(int(area.height()));
+    // The page is as large as the board shows it (without a board, the screen), whatever
+    // its content covers.
+    const QSize area = BoardViewAccess::boardPageSize();
+    QVERIFY(!area.isEmpty());
+    const QString width = QString::number(area.width());
+    const QString height = QString::number(area.height());
     const Element svg = named(all, QStringLiteral("svg:svg")).value(0);
     QCOMPARE(svg.value(QStringLiteral("width")), width);
     QCOMPARE(svg.value(QStringLiteral("height")), height);
     QCOMPARE(svg.value(QStringLiteral("viewBox")), QStringLiteral("0 0 %1 %2").arg(width, height));
+    QVERIFY(named(all, QStringLiteral("image")).isEmpty());
     QVERIFY(!svg.has(QStringLiteral("viewbox")));
 
     const Element rect = find(all, QStringLiteral("svg:rect"), QStringLiteral("id"),
@@ -152,10 +160,13 @@ void TestIwbFile::onePictureMakesContentAndPictureEntries()
             = find(all, QStringLiteral("iwb:link"), QStringLiteral("ref"), picture->objectId());
     QCOMPARE(link.value(QStringLiteral("file")), QStringLiteral("internal"));
     QCOMPARE(named(all, QStringLiteral("iwb:link")).size(), 1);
-    QVERIFY(named(all, QStringLiteral("svg:image")).isEmpty());
+    QVERIFY(find(all, QStringLiteral("svg:image"), QStringLiteral("id"),
+                 QStringLiteral("background-image"))
+                    .name.isEmpty());
 
+    // Objects are SVG elements, as the background is.
     const Element image
-            = find(all, QStringLiteral("image"), QStringLiteral("id"), picture->objectId());
+            = find(all, QStringLiteral("svg:image"), QStringLiteral("id"), picture->objectId());
     QCOMPARE(image.value(QStringLiteral("xlink:href")), QStringLiteral("cat.png"));
 
     checkWithTools(package, {QStringLiteral("content.xml"), QStringLiteral("cat.png")});
@@ -278,13 +289,13 @@ void TestIwbFile::filesOfOneNameKeepApartAndSharedFilesAreStoredOnce()
     QCOMPARE(entryData(package, QStringLiteral("cat0.png")), readBytes(blue));
 
     const QList<Element> all = elements(entryData(package, QStringLiteral("content.xml")));
-    QCOMPARE(find(all, QStringLiteral("image"), QStringLiteral("id"), first->objectId())
+    QCOMPARE(find(all, QStringLiteral("svg:image"), QStringLiteral("id"), first->objectId())
                      .value(QStringLiteral("xlink:href")),
              QStringLiteral("cat.png"));
-    QCOMPARE(find(all, QStringLiteral("image"), QStringLiteral("id"), second->objectId())
+    QCOMPARE(find(all, QStringLiteral("svg:image"), QStringLiteral("id"), second->objectId())
                      .value(QStringLiteral("xlink:href")),
              QStringLiteral("cat0.png"));
-    QCOMPARE(find(all, QStringLiteral("image"), QStringLiteral("id"), again->objectId())
+    QCOMPARE(find(all, QStringLiteral("svg:image"), QStringLiteral("id"), again->objectId())
                      .value(QStringLiteral("xlink:href")),
              QStringLiteral("cat.png"));
     QCOMPARE(named(all, QStringLiteral("iwb:link")).size(), 3);
@@ -321,7 +332,7 @@ void TestIwbFile::picturesInsideGroupsArePacked()
              QStringList({QStringLiteral("content.xml"), QStringLiteral("cat.png")}));
     const QList<Element> all = elements(entryData(package, QStringLiteral("content.xml")));
     const Element image
-            = find(all, QStringLiteral("image"), QStringLiteral("id"), picture->objectId());
+            = find(all, QStringLiteral("svg:image"), QStringLiteral("id"), picture->objectId());
     QCOMPARE(image.value(QStringLiteral("xlink:href")), QStringLiteral("cat.png"));
     QCOMPARE(find(all, QStringLiteral("iwb:link"), QStringLiteral("ref"), picture->objectId())
                      .value(QStringLiteral("file")),
@@ -349,7 +360,7 @@ void TestIwbFile::missingPictureFileIsLeftOut()
     QCOMPARE(entryNames(package), QStringList({QStringLiteral("content.xml")}));
     // The element and its link stay; the file may come back before the next save.
     const QList<Element> all = elements(entryData(package, QStringLiteral("content.xml")));
-    QCOMPARE(find(all, QStringLiteral("image"), QStringLiteral("id"), picture->objectId())
+    QCOMPARE(find(all, QStringLiteral("svg:image"), QStringLiteral("id"), picture->objectId())
                      .value(QStringLiteral("xlink:href")),
              QStringLiteral("cat.png"));
     QCOMPARE(named(all, QStringLiteral("iwb:link")).size(), 1);
@@ -454,7 +465,7 @@ void TestIwbFile::bareContentKeepsItsShapes()
     QVERIFY(save(read.get(), package));
     const QList<Element> all = elements(entryData(package, QStringLiteral("content.xml")));
     const Element polyline
-            = find(all, QStringLiteral("polyline"), QStringLiteral("id"), QStringLiteral("s1"));
+            = find(all, QStringLiteral("svg:polyline"), QStringLiteral("id"), QStringLiteral("s1"));
     const QList<QPair<QString, QString>> expected{
             {QStringLiteral("id"), QStringLiteral("s1")},
             {QStringLiteral("transform"), QStringLiteral("matrix(1,0,0,1,10,20)")},
@@ -465,7 +476,7 @@ void TestIwbFile::bareContentKeepsItsShapes()
             {QStringLiteral("points"), QStringLiteral("0,0 10,5 20,10")}};
     QCOMPARE(polyline.attributes, expected);
     const Element rect
-            = find(all, QStringLiteral("rect"), QStringLiteral("id"), QStringLiteral("r1"));
+            = find(all, QStringLiteral("svg:rect"), QStringLiteral("id"), QStringLiteral("r1"));
     QCOMPARE(rect.value(QStringLiteral("x")), QStringLiteral("10"));
     QCOMPARE(rect.value(QStringLiteral("y")), QStringLiteral("5"));
     QCOMPARE(rect.value(QStringLiteral("width")), QStringLiteral("40"));
@@ -561,6 +572,122 @@ void TestIwbFile::appendedFileLeavesTextsOfTheDocument()
     auto *appended = dynamic_cast<BText *>(document->findObject(QStringLiteral("t2")));
     QVERIFY(appended);
     QVERIFY(appended->toPlainText().contains(QStringLiteral("Second")));
+}
+
+void TestIwbFile::singlePageWithoutPageSetIsOnePage()
+{
+    // As single pages from other programs, and hand-made files, are written.
+    const QString cat = writePicture(path(QStringLiteral("cat.png")), Qt::green, {20, 10});
+    const QString package = path(QStringLiteral("single.iwb"));
+    QVERIFY(writePackage(
+            package,
+            {{QStringLiteral("content.xml"),
+              content(QStringLiteral(
+                      "<svg:svg width=\"1024\" height=\"768\">"
+                      "<svg:rect id=\"background-color\" fill=\"#336699\" x=\"0\" y=\"0\" "
+                      "width=\"1024\" height=\"768\"/>"
+                      "<svg:image id=\"pic\" x=\"100\" y=\"50\" width=\"20\" height=\"10\" "
+                      "xlink:href=\"cat.png\"/>"
+                      "<svg:text id=\"caption\" x=\"100\" y=\"200\">Volcanoes</svg:text>"
+                      "<svg:rect id=\"box\" x=\"300\" y=\"300\" width=\"40\" height=\"30\"/>"
+                      "</svg:svg>"))},
+             {QStringLiteral("cat.png"), readBytes(cat)}}));
+    int errors = -1;
+    auto read = load(package, &errors);
+    QCOMPARE(errors, 0);
+    QCOMPARE(read->pageCount(), 1);
+    BPage *page = read->page(0);
+    QCOMPARE(page->background().color, QColor(0x33, 0x66, 0x99));
+    auto *picture = dynamic_cast<BImage *>(page->objectById(QStringLiteral("pic")));
+    QVERIFY(picture);
+    QTRY_VERIFY_WITH_TIMEOUT(picture->isDecoded(), 10000);
+    QCOMPARE(picture->sceneTransform().map(QPointF(0, 0)), QPointF(100, 50));
+    auto *text = dynamic_cast<BText *>(page->objectById(QStringLiteral("caption")));
+    QVERIFY(text);
+    QVERIFY(text->toPlainText().contains(QStringLiteral("Volcanoes")));
+    QVERIFY(page->objectById(QStringLiteral("box")));
+    QCOMPARE(page->objectList(false, false).size(), 3);
+    QCOMPARE(page->pageSize(), QSize(1024, 768));
+}
+
+void TestIwbFile::tenRoundTripsKeepPlacesAndPageSize()
+{
+    BDocument document(BDocument::BoardDocument);
+    BPage *page = document.currentPage();
+    page->setPageSize(QSize(1280, 720));
+    const QString cat = writePicture(path(QStringLiteral("pics/cat.png")), Qt::green, {20, 10});
+    BImage *picture = addPicture(page, cat, QRectF(100, 100, 20, 10));
+    BImage *scaled = addPicture(page, cat, QRectF(300, 80, 20, 10));
+    scaled->setTransform(QTransform(2, 0, 0, 3, 300, 80));
+    // Shapes the teacher moved carry the move in their transform, as pictures do.
+    BObject *box = page->addRectangle(QRectF(10, 5, 40, 20));
+    box->graphicsItem()->setTransform(QTransform::fromTranslate(50, 60));
+    BObject *oval = page->addEllipse(QPointF(200, 300), 30, 20);
+    oval->graphicsItem()->setTransform(QTransform::fromTranslate(-40, 25));
+    QTRY_VERIFY_WITH_TIMEOUT(picture->isDecoded() && scaled->isDecoded(), 10000);
+    QMap<QString, QRectF> places;
+    for (BObject *object : page->objectList(false, false))
+        places.insert(object->objectId(), object->graphicsItem()->sceneBoundingRect());
+    QCOMPARE(places.size(), 4);
+
+    std::unique_ptr<BDocument> current;
+    BDocument *saving = &document;
+    for (int round = 1; round <= 10; ++round) {
+        const QString package = path(QStringLiteral("round%1.iwb").arg(round));
+        QVERIFY(save(saving, package));
+        const Element svg = named(elements(entryData(package, QStringLiteral("content.xml"))),
+                                  QStringLiteral("svg:svg"))
+                                    .value(0);
+        QCOMPARE(svg.value(QStringLiteral("width")), QStringLiteral("1280"));
+        QCOMPARE(svg.value(QStringLiteral("height")), QStringLiteral("720"));
+        int errors = -1;
+        current = load(package, &errors);
+        QCOMPARE(errors, 0);
+        saving = current.get();
+        BPage *read = current->page(0);
+        for (auto it = places.cbegin(); it != places.cend(); ++it) {
+            BObject *object = read->objectById(it.key());
+            QVERIFY2(object, qPrintable(it.key()));
+            if (auto *image = dynamic_cast<BImage *>(object))
+                QTRY_VERIFY_WITH_TIMEOUT(image->isDecoded(), 10000);
+            const QRectF placed = object->graphicsItem()->sceneBoundingRect();
+            QVERIFY2(qAbs(placed.x() - it.value().x()) < 0.5
+                             && qAbs(placed.y() - it.value().y()) < 0.5
+                             && qAbs(placed.width() - it.value().width()) < 0.5
+                             && qAbs(placed.height() - it.value().height()) < 0.5,
+                     qPrintable(QStringLiteral("round %1, %2: (%3,%4 %5x%6)")
+                                        .arg(round)
+                                        .arg(it.key())
+                                        .arg(placed.x())
+                                        .arg(placed.y())
+                                        .arg(placed.width())
+                                        .arg(placed.height())));
+        }
+    }
+}
+
+void TestIwbFile::pageWithoutColourIsNotWrittenBlack()
+{
+    // A picture set as the background leaves the page without a colour of its own; the
+    // board shows it over white.
+    BDocument document(BDocument::BoardDocument);
+    PageBackground background;
+    QImage tile(8, 8, QImage::Format_ARGB32);
+    tile.fill(Qt::transparent);
+    tile.setPixelColor(1, 1, Qt::blue);
+    background.pixmap = QPixmap::fromImage(tile);
+    background.fillMode = PageBackground::TILED;
+    document.currentPage()->setBackground(background);
+    const QString package = path(QStringLiteral("tiled.iwb"));
+    QVERIFY(save(&document, package));
+    const QList<Element> all = elements(entryData(package, QStringLiteral("content.xml")));
+    QCOMPARE(find(all, QStringLiteral("svg:rect"), QStringLiteral("id"),
+                  QStringLiteral("background-color"))
+                     .value(QStringLiteral("fill")),
+             QStringLiteral("#ffffff"));
+    auto read = load(package);
+    QCOMPARE(read->page(0)->background().color, QColor(Qt::white));
+    QCOMPARE(int(read->page(0)->background().fillMode), int(PageBackground::TILED));
 }
 
 TAVRIN_TEST_MAIN(TestIwbFile)

@@ -2,14 +2,14 @@
 // with which attributes in which order, groups with their members, and well-formed output.
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
+#include "formats/svg/iriresolver.h"
+#include "formats/svg/svgcodec.h"
+#include "formats/svg/svgfixture.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
 #include "storage/documents/bobjectaction.h"
-#include "formats/svg/iriresolver.h"
-#include "formats/svg/svgcodec.h"
-#include "formats/svg/svgfixture.h"
 
 #include <QLinearGradient>
 #include <QPixmap>
@@ -437,10 +437,20 @@ void TestSvgCodec::imagesAndTheirReferences()
              QStringLiteral("/home/teacher/pictures/cat.png"));
     QCOMPARE(element.value(QStringLiteral("xmlns:xlink")),
              QStringLiteral("http://www.w3.org/1999/xlink"));
-    // Translation and scale are in the numbers as well.
-    QCOMPARE(element.value(QStringLiteral("x")), QStringLiteral("7"));
-    QCOMPARE(element.value(QStringLiteral("width")), QStringLiteral("80"));
-    QCOMPARE(element.value(QStringLiteral("height")), QStringLiteral("60"));
+    // The element's transform places the picture: the numbers are the picture's own, or a
+    // reader would move and scale it twice.
+    QVERIFY(element.has(QStringLiteral("transform")));
+    QCOMPARE(element.value(QStringLiteral("x")), QStringLiteral("0"));
+    QCOMPARE(element.value(QStringLiteral("width")), QStringLiteral("40"));
+    QCOMPARE(element.value(QStringLiteral("height")), QStringLiteral("30"));
+    // Without a transform attribute, translation and scale are in the numbers.
+    const Element placed = elementsOf(objectXml(codec, &image, QStringLiteral("path"),
+                                                {QStringLiteral("transform")}))
+                                   .first();
+    QVERIFY(!placed.has(QStringLiteral("transform")));
+    QCOMPARE(placed.value(QStringLiteral("x")), QStringLiteral("7"));
+    QCOMPARE(placed.value(QStringLiteral("width")), QStringLiteral("80"));
+    QCOMPARE(placed.value(QStringLiteral("height")), QStringLiteral("60"));
 
     const Element unlinked = elementsOf(objectXml(codec, &image, QStringLiteral("path"),
                                                   {QStringLiteral("xlink:href")}))

@@ -270,7 +270,8 @@ void TestModernDialogs::drawStartsOnShapes()
     ModernDialogMultiTool draw(&window.widget, true);
     // Building it already applies the rectangle.
     QCOMPARE(tools()->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
-    QCOMPARE(tools()->currentParams().fillColor, Settings::instance()->fillColor);
+    // An outline until a fill is picked.
+    QVERIFY(!tools()->currentParams().fillColor.isValid());
     QCOMPARE(tools()->currentParams().width, Settings::instance()->penWidthMinimum);
 
     window.open(&draw);
@@ -304,12 +305,12 @@ void TestModernDialogs::shapesShareOneRecord()
     QCOMPARE(tools()->currentParams().width, 7);
     QCOMPARE(draw.sizeItem()->slider()->value(), 7);
 
-    // A transparency choice on a filled shape goes to the fill, the stroke stays opaque.
+    // Without a fill, a transparency choice goes to the outline.
     click(draw.transparencyItem()->captionButton());
     QTRY_VERIFY(draw.transparencyDialog()->isVisible());
     click(draw.transparencyDialog()->row(102));
-    QCOMPARE(tools()->currentParams().fillColor.alpha(), 102);
-    QCOMPARE(tools()->currentParams().strokeColor.alpha(), 255);
+    QVERIFY(!tools()->currentParams().fillColor.isValid());
+    QCOMPARE(tools()->currentParams().strokeColor.alpha(), 102);
 }
 
 void TestModernDialogs::dottedLineStaysDotted()
