@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -24,8 +25,6 @@ private slots:
     void daySheetTextIsReadable();
 
 private:
-    void clickIn(QWidget *widget);
-
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -41,28 +40,10 @@ void TestMainWindowCalendar::cleanup()
     Settings::instance()->classicMode = false;
 }
 
-void TestMainWindowCalendar::clickIn(QWidget *widget)
-{
-    QVERIFY(widget && widget->isVisible());
-    QWidget *window = widget->window();
-    const QPoint point = widget->mapTo(window, widget->rect().center());
-    QCursor::setPos(window->mapToGlobal(point));
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
-}
-
 void TestMainWindowCalendar::daySheetTextIsReadable()
 {
     ClassicMenu *bar = m_window->classicBar();
-    CustomWidget *others = bar->item(QStringLiteral("Others"));
-    QVERIFY(others);
-    if (!others->isVisible()) {
-        clickIn(bar->item(QStringLiteral("More...")));
-        QTRY_VERIFY(others->isVisible());
-    }
-    clickIn(others);
-    CustomWidget *row = bar->panel(ClassicMenu::OthersPanel);
-    QTRY_VERIFY(row->isVisible());
-    clickIn(row->findChild<CustomWidget *>(QStringLiteral("Calendar")));
+    ClassicBarRig::clickOthersItem(bar, QStringLiteral("Calendar"));
 
     Calendar *calendar = nullptr;
     QTRY_VERIFY((calendar = m_window->findChild<Calendar *>()) && calendar->isVisible());

@@ -3,6 +3,8 @@
 
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
+#include "common/classicbarrig.h"
+#include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
@@ -26,16 +28,6 @@ FullScreenWidget *shownFullScreenWindow()
             return window;
     }
     return nullptr;
-}
-
-// Clicks a widget through the window system of the top-level window that holds it.
-void clickIn(QWidget *widget)
-{
-    QVERIFY(widget && widget->isVisible());
-    QWidget *window = widget->window();
-    const QPoint centre = widget->mapTo(window, widget->rect().center());
-    QCursor::setPos(window->mapToGlobal(centre));
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 } // namespace
 
@@ -82,21 +74,11 @@ void TestMainWindowFullScreen::cleanupTestCase()
 void TestMainWindowFullScreen::fullScreenEditShowsTheBoardAloneAndGivesItBack()
 {
     ClassicMenu *bar = m_window->classicBar();
-    clickIn(bar->item(QStringLiteral("New Page")));
+    MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("New Page")));
     QTRY_COMPARE(document()->pageCount(), 2);
     document()->setCurrentPage(0);
 
-    // Others is on the bar or in its More row, depending on the width.
-    CustomWidget *others = bar->item(QStringLiteral("Others"));
-    QVERIFY(others);
-    if (!others->isVisible()) {
-        clickIn(bar->item(QStringLiteral("More...")));
-        QTRY_VERIFY(others->isVisible());
-    }
-    clickIn(others);
-    CustomWidget *row = bar->panel(ClassicMenu::OthersPanel);
-    QTRY_VERIFY(row->isVisible());
-    clickIn(row->findChild<CustomWidget *>(QStringLiteral("Full Screen Edit")));
+    ClassicBarRig::clickOthersItem(bar, QStringLiteral("Full Screen Edit"));
 
     FullScreenWidget *window = nullptr;
     QTRY_VERIFY((window = shownFullScreenWindow()));
@@ -117,11 +99,11 @@ void TestMainWindowFullScreen::fullScreenEditShowsTheBoardAloneAndGivesItBack()
     QCOMPARE(m_window->classicDesktopMenu()->window(), window);
     QVERIFY(m_window->classicDesktopMenu()->isVisible());
 
-    clickIn(window->nextPageButton());
+    MainWindowRig::clickThroughWindow(window->nextPageButton());
     QCOMPARE(document()->currentPageIndex(), 1);
     QCOMPARE(window->pageNumberLabel()->text(), QStringLiteral("2/2"));
 
-    clickIn(window->backButton());
+    MainWindowRig::clickThroughWindow(window->backButton());
     QTRY_VERIFY(m_window->isVisible());
     QTRY_VERIFY(!window->isVisible());
     QCOMPARE(view->window(), m_window.get());
@@ -133,7 +115,7 @@ void TestMainWindowFullScreen::fullScreenEditShowsTheBoardAloneAndGivesItBack()
     QTRY_COMPARE(shownFullScreenWindow(), window);
     QCOMPARE(view->window(), window);
     QCOMPARE(window->pageNumberLabel()->text(), QStringLiteral("2/2"));
-    clickIn(window->backButton());
+    MainWindowRig::clickThroughWindow(window->backButton());
     QTRY_VERIFY(m_window->isVisible());
     QCOMPARE(view->window(), m_window.get());
 }

@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -24,8 +25,6 @@ private slots:
     void notebookLeavesTheClassicBarInSight();
 
 private:
-    void clickIn(QWidget *widget);
-
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -41,28 +40,10 @@ void TestMainWindowNotebook::cleanup()
     Settings::instance()->classicMode = false;
 }
 
-void TestMainWindowNotebook::clickIn(QWidget *widget)
-{
-    QVERIFY(widget && widget->isVisible());
-    QWidget *window = widget->window();
-    const QPoint point = widget->mapTo(window, widget->rect().center());
-    QCursor::setPos(window->mapToGlobal(point));
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
-}
-
 void TestMainWindowNotebook::notebookLeavesTheClassicBarInSight()
 {
     ClassicMenu *bar = m_window->classicBar();
-    CustomWidget *others = bar->item(QStringLiteral("Others"));
-    QVERIFY(others);
-    if (!others->isVisible()) {
-        clickIn(bar->item(QStringLiteral("More...")));
-        QTRY_VERIFY(others->isVisible());
-    }
-    clickIn(others);
-    CustomWidget *row = bar->panel(ClassicMenu::OthersPanel);
-    QTRY_VERIFY(row->isVisible());
-    clickIn(row->findChild<CustomWidget *>(QStringLiteral("Board In Board")));
+    ClassicBarRig::clickOthersItem(bar, QStringLiteral("Board In Board"));
 
     BoardInBoard *panel = nullptr;
     QTRY_VERIFY((panel = m_window->findChild<BoardInBoard *>()) && panel->isVisible());

@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -26,8 +27,6 @@ private slots:
     void typedOutputSizeStaysEven();
 
 private:
-    void clickIn(QWidget *widget);
-
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -41,15 +40,6 @@ void TestMainWindowScreenRecorder::cleanup()
 {
     m_window.reset();
     Settings::instance()->classicMode = false;
-}
-
-void TestMainWindowScreenRecorder::clickIn(QWidget *widget)
-{
-    QVERIFY(widget && widget->isVisible());
-    QWidget *window = widget->window();
-    const QPoint point = widget->mapTo(window, widget->rect().center());
-    QCursor::setPos(window->mapToGlobal(point));
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
 void TestMainWindowScreenRecorder::typedOutputSizeStaysEven_data()
@@ -66,22 +56,13 @@ void TestMainWindowScreenRecorder::typedOutputSizeStaysEven()
     QFETCH(QString, field);
     QFETCH(int, typed);
     ClassicMenu *bar = m_window->classicBar();
-    CustomWidget *others = bar->item(QStringLiteral("Others"));
-    QVERIFY(others);
-    if (!others->isVisible()) {
-        clickIn(bar->item(QStringLiteral("More...")));
-        QTRY_VERIFY(others->isVisible());
-    }
-    clickIn(others);
-    CustomWidget *row = bar->panel(ClassicMenu::OthersPanel);
-    QTRY_VERIFY(row->isVisible());
-    clickIn(row->findChild<CustomWidget *>(QStringLiteral("Screen Record")));
+    ClassicBarRig::clickOthersItem(bar, QStringLiteral("Screen Record"));
 
     ScreenCamera *recorder = nullptr;
     QTRY_VERIFY((recorder = m_window->findChild<ScreenCamera *>()) && recorder->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(recorder));
     auto *options = recorder->findChild<CustomWidget *>(QStringLiteral("bOptions"));
-    clickIn(options);
+    MainWindowRig::clickThroughWindow(options);
     auto *width = recorder->findChild<QSpinBox *>(QStringLiteral("sB_outWidth"));
     auto *height = recorder->findChild<QSpinBox *>(QStringLiteral("sB_outHeight"));
     auto *inWidth = recorder->findChild<QSpinBox *>(QStringLiteral("sB_inWidth"));

@@ -48,6 +48,17 @@ inline void click(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
+// A click on the middle of a visible widget through the window system of the top-level window
+// that holds it, as a person's click arrives.
+inline void clickThroughWindow(QWidget *widget)
+{
+    QVERIFY(widget && widget->isVisible());
+    QWidget *window = widget->window();
+    const QPoint centre = widget->mapTo(window, widget->rect().center());
+    QCursor::setPos(window->mapToGlobal(centre));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
 // A press and release at a point of the board's page, through the window as the pointer
 // gives it.
 inline void pressOnBoard(MainWindow *window, const QPointF &scenePoint,
