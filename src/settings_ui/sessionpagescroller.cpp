@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScroller>
 #include <QScrollerProperties>
+#include <QVBoxLayout>
 
 namespace {
 const QString kThemeObject = QStringLiteral("SessionTools");
@@ -43,4 +44,16 @@ CustomWidget *SessionPageScroller::setUp(QScrollArea *area)
     scroller->setScrollerProperties(properties);
     QScroller::grabGesture(viewport, QScroller::LeftMouseButtonGesture);
     return contents;
+}
+
+CustomWidget *SessionPageScroller::fillPage(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *area = new QScrollArea(page);
+    area->setObjectName(QStringLiteral("scrollArea"));
+    layout->addWidget(area);
+    return setUp(area);
 }

@@ -3,6 +3,7 @@
 
 class CustomWidget;
 class QScrollArea;
+class QWidget;
 
 // The touch scrolling of the session tools panel's pages: a frameless scroll area without
 // scroll bars that a finger drags, with a soft stop and little overshoot.
@@ -11,6 +12,8 @@ class SessionPageScroller
 public:
     // Sets up the area and gives it a themed contents widget, which it returns.
     static CustomWidget *setUp(QScrollArea *area);
+    // Fills a page with one such area, edge to edge, and returns the area's contents widget.
+    static CustomWidget *fillPage(QWidget *page);
 };
 
 #endif // SESSIONPAGESCROLLER_H

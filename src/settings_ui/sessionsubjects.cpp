@@ -9,7 +9,6 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QScrollArea>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -90,14 +89,7 @@ void SessionSubjects::buildForm()
 {
     setObjectName(QStringLiteral("SessionSubjects"));
     setWindowTitle(QStringLiteral("Form"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *area = new QScrollArea(this);
-    area->setObjectName(QStringLiteral("scrollArea"));
-    layout->addWidget(area);
-    m_contents = SessionPageScroller::setUp(area);
+    m_contents = SessionPageScroller::fillPage(this);
 
     auto *column = new QVBoxLayout(m_contents);
     column->setObjectName(QStringLiteral("verticalLayout_2"));

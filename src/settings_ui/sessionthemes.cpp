@@ -14,9 +14,7 @@
 #include <QFutureWatcher>
 #include <QGridLayout>
 #include <QPixmap>
-#include <QScrollArea>
 #include <QSpacerItem>
-#include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -70,14 +68,7 @@ void SessionThemes::buildForm()
 {
     setObjectName(QStringLiteral("SessionThemes"));
     setWindowTitle(QStringLiteral("Form"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *area = new QScrollArea(this);
-    area->setObjectName(QStringLiteral("scrollArea"));
-    layout->addWidget(area);
-    m_contents = SessionPageScroller::setUp(area);
+    m_contents = SessionPageScroller::fillPage(this);
 
     m_layout = new QGridLayout(m_contents);
     m_layout->setObjectName(QStringLiteral("gridLayout_6"));
