@@ -314,6 +314,30 @@ SessionTools/Subjects/Calculator                    calculator                  
 SessionTools/Subjects/Ruler                         ruler-2                         -         160x192^
 SessionTools/Subjects/Compass                       geometry                        -         160x192^
 SessionTools/PresentationTools/TeachingClock        clock-hour-4                    -         160x192^
+SessionTools/PresentationTools/Magnifier            zoom-in                         -         160x192^
+SessionTools/PresentationTools/ScreenWrap           layout-navbar-collapse          -         160x192^
+SessionTools/PresentationTools/Spotlight            bulb                            -         160x192^
+SessionTools/PresentationTools/ScreenCamera         video                           -         160x192^
+SessionTools/PresentationTools/Clock                clock                           -         160x192^
+SessionTools/PresentationTools/Calendar             calendar                        -         160x192^
+SessionTools/PresentationTools/Timer                hourglass                       -         160x192^
+SessionTools/PresentationTools/Visualiser           device-cctv                     -         160x192^
+SessionTools/PresentationTools/PageReplay           history                         -         160x192^
+SessionTools/PresentationTools/BoardInBoard         picture-in-picture              -         160x192^
+SessionTools/PresentationTools/Screenshot           screenshot                      -         160x192^
+SessionTools/PresentationTools/BlackScreen          device-desktop-off              -         160x192^
+SessionTools/PresentationTools/Chart                chart-bar                       -         160x192^
+SessionTools/PresentationTools/Table                table                           -         160x192^
+SessionTools/PresentationTools/QuickPen             pencil-bolt                     -         160x192^
+SessionTools/PresentationTools/Mandala              flower                          -         160x192^
+SessionTools/PresentationTools/ImageOcr             text-scan-2                     -         160x192^
+Inkform/Inkform                                     writing                         -         160x192^
+WebView/WebView                                     world-www                       -         160x192^
+splitscreen/splitscreen                             layout-columns                  -         160x192^
+Tools/slideshow/SlideShow                           slideshow                       -         160x192^
+SessionTools/CustomTools/ChooseFileButton           folder-open
+SessionTools/CustomTools/DeleteButton               trash
+SessionTools/CustomTools/SaveButton                 device-floppy
 resizer                                             arrows-diagonal-2
 PageReplay/Start                                    player-play
 PageReplay/Pause                                    player-pause

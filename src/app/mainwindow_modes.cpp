@@ -8,6 +8,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "resourcebank/resourcebankdialog.h"
+#include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
 #include "ui/classic/classicmenu.h"
@@ -257,6 +258,9 @@ void MainWindow::setClassicMode(bool isClassic)
         sessionToolsHandle->setVisible(!isClassic);
     QWidget *touchMenu = controller->_modernMenu;
     if (isClassic) {
+        // The quick pens belong to the touch interface.
+        if (modernMenu && modernMenu->sessionToolsDialog())
+            modernMenu->sessionToolsDialog()->hideQuickPenToolbar();
         if (touchMenu)
             touchMenu->hide();
         if (!classicMenu)

@@ -296,6 +296,9 @@ signals:
     void menuColorToolTypeChanged();
     void scaleUpdateRequest();
     void modernMenuButtonsDescriptionChanged();
+    // The teacher's own programs (customToolsName and its two companion lists) were changed
+    // and stored.
+    void customToolsChanged();
     void updateDefaultBackground(bool store);
     void modernMenuPosChanged();
     void sceneZoomFactoryChanged(double newZoom);

@@ -2,6 +2,7 @@
 
 #include "base/widgetscaling.h"
 #include "core/settings.h"
+#include "sessioncustomtools.h"
 #include "sessionsubjects.h"
 #include "sessionthemes.h"
 #include "ui_sessiontoolsdialog.h"
@@ -129,6 +130,22 @@ void SessionToolsDialog::ensurePage(int index)
         page = subjects;
         break;
     }
+    case PresentationPage:
+        m_presentationPage = new SessionPresentationTools(pages);
+        m_presentationPage->setQuickPenBarMaker(m_quickPenBarMaker);
+        connect(m_presentationPage, &SessionPresentationTools::hideWidgetRequest, this,
+                &CustomWidget::hideWidget);
+        page = m_presentationPage;
+        break;
+    case CustomToolsPage: {
+        auto *customTools = new SessionCustomTools(pages);
+        connect(customTools, &SessionCustomTools::hideWidgetRequest, this,
+                &CustomWidget::hideWidget);
+        connect(customTools, &SessionCustomTools::autoHideRequest, this,
+                &SessionToolsDialog::onAutoHideRequest);
+        page = customTools;
+        break;
+    }
     default:
         return;
     }
@@ -140,6 +157,20 @@ void SessionToolsDialog::ensurePage(int index)
     placeholder->deleteLater();
     if (current)
         pages->setCurrentIndex(index);
+}
+
+void SessionToolsDialog::setQuickPenBarMaker(
+        const SessionPresentationTools::QuickPenBarMaker &maker)
+{
+    m_quickPenBarMaker = maker;
+    if (m_presentationPage)
+        m_presentationPage->setQuickPenBarMaker(maker);
+}
+
+void SessionToolsDialog::hideQuickPenToolbar()
+{
+    if (m_presentationPage)
+        m_presentationPage->hideQuickPenToolbar();
 }
 
 void SessionToolsDialog::onAutoHideRequest(bool autoHide)

@@ -1,6 +1,7 @@
 #ifndef SESSIONTOOLSDIALOG_H
 #define SESSIONTOOLSDIALOG_H
 
+#include "sessionpresentationtools.h"
 #include "widgets/base/customwidget.h"
 
 #include <memory>
@@ -24,6 +25,12 @@ public:
     CustomWidget *currentMenuButton() const { return m_currentMenuButton; }
     QWidget *currentPage() const;
 
+    // Hands the presentation page the maker of the touch interface's quick-pen bar.
+    void setQuickPenBarMaker(const SessionPresentationTools::QuickPenBarMaker &maker);
+    // Hides the quick-pen bar when it was made and shows; before the first use it does
+    // nothing.
+    void hideQuickPenToolbar();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -42,6 +49,8 @@ private:
 
     std::unique_ptr<Ui::SessionToolsDialog> ui;
     CustomWidget *m_currentMenuButton = nullptr;
+    SessionPresentationTools *m_presentationPage = nullptr;
+    SessionPresentationTools::QuickPenBarMaker m_quickPenBarMaker;
 };
 
 #endif // SESSIONTOOLSDIALOG_H

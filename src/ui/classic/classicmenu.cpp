@@ -111,7 +111,6 @@ ClassicMenu::ClassicMenu(QWidget *parent)
     initCommandRows();
     initPropertyPanel();
     initSystemMenu();
-    initExternalAppsDialog();
     initTextPanel();
 
     connect(ToolSelection::instance(), &ToolSelection::currentToolChanged, this,

@@ -186,7 +186,6 @@ private:
     void initMathPanel();
     void initOthersPanel();
     void initExternalAppsPanel();
-    void initExternalAppsDialog();
     void initBackgroundChooser();
     void showBackgroundChooser();
     void initSystemMenu();

@@ -2,11 +2,9 @@
 
 #include "board/viewcontroller.h"
 #include "classicmenubackgroungs.h"
-#include "classicsystemmenu.h"
 #include "core/settings.h"
-#include "customtoollistdialog.h"
-#include "externalapplication.h"
 #include "records/pagebackground.h"
+#include "settings_ui/externalapplication.h"
 
 #include <QColorDialog>
 #include <QDebug>
@@ -18,7 +16,6 @@ const QColor kChooserColour(213, 213, 213);
 const char kNameProperty[] = "name";
 // A negative spacing leaves the gap between items to the style.
 constexpr int kStyleSpacing = -1;
-const QString kPlaceholderIcon = QStringLiteral(":/icons/icons/classicMenu/customToolsIcon.png");
 
 using Entries = QList<QPair<QString, QString>>;
 
@@ -146,6 +143,10 @@ void ClassicMenu::initExternalAppsPanel()
     m_externalAppsPanel->layout()->setSpacing(kStyleSpacing);
     updateCustomDialog();
     m_externalAppsPanel->hide();
+    // The touch interface's session tools panel keeps the same lists, so a row built earlier
+    // follows what it stores.
+    connect(Settings::instance(), &Settings::customToolsChanged, this,
+            &ClassicMenu::updateCustomDialog, Qt::UniqueConnection);
 }
 
 void ClassicMenu::initBackgroundChooser()
@@ -159,16 +160,6 @@ void ClassicMenu::initBackgroundChooser()
     m_backgroundChooser->hide();
 }
 
-// The list dialog belongs to the system menu, which the bar makes after its rows.
-void ClassicMenu::initExternalAppsDialog()
-{
-    auto *systemMenu = findChild<ClassicSystemMenu *>();
-    CustomToolListDialog *dialog = systemMenu ? systemMenu->externalAppsDialog() : nullptr;
-    if (dialog)
-        connect(dialog, &CustomToolListDialog::itemsChanged, this, &ClassicMenu::updateCustomDialog,
-                Qt::UniqueConnection);
-}
-
 // Entries are counted by their names, which identify them; a stored picture that is
 // missing or did not decode gives way to the row's placeholder.
 void ClassicMenu::updateCustomDialog()
@@ -179,7 +170,7 @@ void ClassicMenu::updateCustomDialog()
     Settings *settings = Settings::instance();
     const QStringList names = settings->customToolsName;
     for (int i = 0; i < names.size(); ++i) {
-        CustomWidget *item = createWidget(names.at(i), kPlaceholderIcon);
+        CustomWidget *item = createWidget(names.at(i), ExternalApplication::placeholderIconPath());
         const QPixmap icon = settings->customToolsPixmap.value(i);
         if (!icon.isNull()) {
             if (auto *iconWidget = item->findChild<CustomWidget *>(QStringLiteral("iconWidget")))

@@ -2,7 +2,7 @@
 
 #include "core/settings.h"
 #include "customtoollistdialog.h"
-#include "messagehublink.h"
+#include "settings_ui/messagehublink.h"
 #include "widgets/base/customwidget.h"
 #include "widgets/dialogs/aboutdialog.h"
 

@@ -1,7 +1,7 @@
 #include "customtoollistdialog.h"
 
 #include "core/settings.h"
-#include "externalapplication.h"
+#include "settings_ui/externalapplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -262,6 +262,7 @@ void CustomToolListDialog::saveEntries()
         settings->customToolsDescription.append(item->statusTip());
     }
     settings->saveSettings();
+    emit settings->customToolsChanged();
 }
 
 void CustomToolListDialog::showOnScreen()

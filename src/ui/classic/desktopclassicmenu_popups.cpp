@@ -4,11 +4,11 @@
 
 #include "board/viewcontroller.h"
 #include "core/settings.h"
-#include "externalapplication.h"
-#include "messagehublink.h"
-#include "records/pagebackground.h"
 #include "moverwidget.h"
 #include "positionwidget.h"
+#include "records/pagebackground.h"
+#include "settings_ui/externalapplication.h"
+#include "settings_ui/messagehublink.h"
 
 #include <QColorDialog>
 #include <QDebug>
@@ -27,7 +27,6 @@ namespace {
 const QColor kPopupColour(213, 213, 213);
 const QColor kCheckedColour(232, 255, 255);
 const QString kIconFolder = QStringLiteral(":/icons/icons/classicMenu/");
-const QString kPlaceholderIcon = QStringLiteral(":/icons/icons/classicMenu/customToolsIcon.png");
 const QString kIconWidget = QStringLiteral("iconWidget");
 const char kNameProperty[] = "name";
 const char kTypeProperty[] = "type";
@@ -178,6 +177,8 @@ void DesktopClassicMenu::buildExternalAppsDialog()
     m_popups.append(m_externalAppsDialog);
     buildExternalAppsItems();
     m_externalAppsDialog->hide();
+    connect(Settings::instance(), &Settings::customToolsChanged, this,
+            &DesktopClassicMenu::buildExternalAppsItems, Qt::UniqueConnection);
 }
 
 // Entries are counted by their names, which identify them when started; a picture that is
@@ -202,7 +203,8 @@ void DesktopClassicMenu::buildExternalAppsItems()
         icon->setMinMaxDimensions(scaled(44), scaled(44));
         const QPixmap picture = settings->customToolsPixmap.value(i);
         if (picture.isNull())
-            icon->setIconPath(kPlaceholderIcon, QString(), Qt::IgnoreAspectRatio);
+            icon->setIconPath(ExternalApplication::placeholderIconPath(), QString(),
+                              Qt::IgnoreAspectRatio);
         else
             icon->setIcon(picture);
         itemLayout->addWidget(icon);

@@ -1,5 +1,7 @@
 #include "modernmenu.h"
 
+#include "modernmenubussines.h"
+
 #include "core/settings.h"
 #include "customtooldialog.h"
 #include "moderndialogcolorline.h"
@@ -71,6 +73,13 @@ void ModernMenu::createPopups()
     m_sessionToolsDialog = new SessionToolsDialog(window);
     m_sessionToolsDialog->setAnimationType(CustomWidget::LEFT_TO_RIGHT_OPACITY2);
     m_sessionToolsDialog->hide();
+    m_sessionToolsDialog->setQuickPenBarMaker([](QWidget *topLevel) -> CustomWidget * {
+        auto *bar = new ModernMenuBussines(topLevel);
+        bar->updateScale();
+        connect(Settings::instance(), &Settings::scaleUpdateRequest, bar,
+                &ModernMenuBussines::updateScale);
+        return bar;
+    });
     m_resourceBankDialog = new ResourceBankDialog(window);
     m_resourceBankDialog->setAnimationType(CustomWidget::LEFT_TO_RIGHT_OPACITY2);
     m_resourceBankDialog->hide();

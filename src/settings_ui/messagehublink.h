@@ -5,9 +5,9 @@
 
 class QWidget;
 
-// The classic interface stands beside the touch interface, which owns the message hub, and
-// may not include it; it finds the one hub the main window made by its class name and
-// reaches it through its public slots.
+// The classic interface and the settings windows lie beside or below the touch interface,
+// which owns the message hub, and may not include it; they find the one hub the main window
+// made by its class name and reach it through its public slots.
 class MessageHubLink
 {
 public:

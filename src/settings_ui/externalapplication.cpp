@@ -11,19 +11,18 @@
 namespace {
 const QString kFieldSeparator = QStringLiteral("~;");
 const QChar kParameterSeparator = QLatin1Char(',');
-constexpr int kRequiredFields = 3;
+const QString kPlaceholderIcon = QStringLiteral(":/icons/icons/classicMenu/customToolsIcon.png");
 } // namespace
 
 ExternalApplication::ExternalApplication(const QString &description)
     : m_description(description)
 {
     const QStringList fields = description.split(kFieldSeparator, Qt::KeepEmptyParts);
-    if (fields.size() < kRequiredFields)
-        return;
-    m_program = fields.at(0);
-    if (!fields.at(1).isEmpty())
-        m_arguments = fields.at(1).split(kParameterSeparator, Qt::KeepEmptyParts);
-    m_workingDirectory = fields.at(2);
+    m_program = fields.value(0);
+    const QString parameters = fields.value(1);
+    if (!parameters.isEmpty())
+        m_arguments = parameters.split(kParameterSeparator, Qt::KeepEmptyParts);
+    m_workingDirectory = fields.value(2);
     m_valid = !m_program.isEmpty();
 }
 
@@ -34,11 +33,27 @@ QString ExternalApplication::describe(const QString &program, const QString &par
            + remark;
 }
 
+bool ExternalApplication::isStorableField(const QString &field)
+{
+    return !field.contains(kFieldSeparator);
+}
+
+QString ExternalApplication::placeholderIconPath()
+{
+    return kPlaceholderIcon;
+}
+
+QPixmap ExternalApplication::placeholderIcon()
+{
+    return QPixmap(kPlaceholderIcon);
+}
+
 bool ExternalApplication::start() const
 {
     if (!m_valid) {
-        qWarning().noquote() << "External application not started, its description is incomplete:"
-                             << m_description;
+        qWarning().noquote()
+                << "External application not started, its description names no program:"
+                << m_description;
         return false;
     }
     // A missing work folder makes the child fail after the start has been reported as done,
