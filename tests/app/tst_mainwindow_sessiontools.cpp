@@ -1,32 +1,47 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "common/classicbarrig.h"
+#include "common/filedialoganswer.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "instruments/ruler.h"
+#include "instruments/timer.h"
+#include "media/physicalshowclassic.h"
+#include "media/screencamera.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "settings_ui/customsessionsubmenubutton.h"
 #include "settings_ui/menupositioncheckerwidget.h"
+#include "settings_ui/sessioncustomtools.h"
 #include "settings_ui/sessionitemtile.h"
+#include "settings_ui/sessionpresentationtools.h"
 #include "settings_ui/sessionsubjects.h"
 #include "settings_ui/sessionthemes.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
 #include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenubussines.h"
 #include "ui/touch/modernmenupage.h"
 #include "ui/touch/modernmenutools.h"
+#include "widgets/controls/customlineedit.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
 
+#include <QFile>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 #include <memory>
 
 // The session tools panel on the real main window: pulled out by its handle, it puts a
-// background on the page and opens an instrument; and the bar's edge chooser beside it.
+// background on the page, opens an instrument, a presentation tool or the quick pens, and
+// keeps the teacher's own programs; and the bar's edge chooser beside it.
 class TestMainWindowSessionTools : public QObject
 {
     Q_OBJECT
@@ -37,9 +52,16 @@ private slots:
     void pulledOutPanelPutsAGridOnThePage();
     void subjectsTileOpensOneRuler();
     void edgeChooserMovesTheBarLeft();
+    void timerTileOpensOneTimerAndClosesThePanel();
+    void recorderAndCameraTilesShowTheirWindows();
+    void quickPenBarSetsItsPenAndLeavesWithTheTouchInterface();
+    void savedProgramStartsFromBothInterfaces();
 
 private:
     SessionToolsDialog *pullOutPanel();
+    // Pulls the panel out and opens the page of the menu button at index.
+    QWidget *openPage(int index, const QString &caption);
+    SessionItemTile *presentationTile(const QString &caption);
     ModernMenuButton *toolButton(const QString &caption) const;
 
     std::unique_ptr<MainWindow> m_window;
@@ -73,6 +95,38 @@ SessionToolsDialog *TestMainWindowSessionTools::pullOutPanel()
     if (!QTest::qWaitFor([panel]() { return panel->isVisible() && !panel->isAnimationRunning(); }))
         return nullptr;
     return panel;
+}
+
+QWidget *TestMainWindowSessionTools::openPage(int index, const QString &caption)
+{
+    SessionToolsDialog *panel = pullOutPanel();
+    if (!panel)
+        return nullptr;
+    CustomWidget *button = panel->menuButtons().at(index);
+    if (button->text() != caption)
+        return nullptr;
+    MainWindowRig::click(button);
+    QWidget *page = panel->currentPage();
+    return page && page->isVisible() ? page : nullptr;
+}
+
+SessionItemTile *TestMainWindowSessionTools::presentationTile(const QString &caption)
+{
+    auto *page = qobject_cast<SessionPresentationTools *>(
+            openPage(2, QStringLiteral("Presentation\nTools")));
+    if (!page)
+        return nullptr;
+    for (SessionItemTile *tile : page->tiles()) {
+        if (tile->text() == caption) {
+            // Tiles below the panel's fold are scrolled to first, as a finger's drag would.
+            if (auto *area = page->findChild<QScrollArea *>())
+                area->ensureWidgetVisible(tile);
+            if (!QTest::qWaitFor([tile] { return !tile->visibleRegion().isEmpty(); }))
+                return nullptr;
+            return tile;
+        }
+    }
+    return nullptr;
 }
 
 ModernMenuButton *TestMainWindowSessionTools::toolButton(const QString &caption) const
@@ -192,6 +246,134 @@ void TestMainWindowSessionTools::edgeChooserMovesTheBarLeft()
     m_window.reset();
     QSettings stored(file, QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("modernMenuPos")).toInt(), int(MP_LEFT));
+}
+
+void TestMainWindowSessionTools::timerTileOpensOneTimerAndClosesThePanel()
+{
+    QVERIFY(m_window->findChildren<Timer *>().isEmpty());
+    SessionItemTile *timer = presentationTile(QStringLiteral("Timer"));
+    QVERIFY(timer);
+    MainWindowRig::click(timer);
+    QTRY_COMPARE(m_window->findChildren<Timer *>().size(), 1);
+    QTRY_VERIFY(m_window->findChildren<Timer *>().at(0)->isVisible());
+    QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
+}
+
+void TestMainWindowSessionTools::recorderAndCameraTilesShowTheirWindows()
+{
+    SessionItemTile *screenCamera = presentationTile(QStringLiteral("Screen Camera"));
+    QVERIFY(screenCamera);
+    MainWindowRig::click(screenCamera);
+    ScreenCamera *recorder = nullptr;
+    QTRY_VERIFY((recorder = m_window->findChild<ScreenCamera *>()) && recorder->isVisible());
+    SessionToolsDialog *panel = m_window->touchMenu()->sessionToolsDialog();
+    QTRY_VERIFY(!panel->isVisible() && !panel->isAnimationRunning());
+    recorder->close();
+
+    SessionItemTile *visualiser = presentationTile(QStringLiteral("Visualiser"));
+    QVERIFY(visualiser);
+    MainWindowRig::click(visualiser);
+    PhysicalShowClassic *camera = nullptr;
+    QTRY_VERIFY((camera = m_window->findChild<PhysicalShowClassic *>()) && camera->isVisible());
+}
+
+void TestMainWindowSessionTools::quickPenBarSetsItsPenAndLeavesWithTheTouchInterface()
+{
+    SessionItemTile *quickPen = presentationTile(QStringLiteral("Quick Pen"));
+    QVERIFY(quickPen);
+    MainWindowRig::click(quickPen);
+    ModernMenuBussines *bar = nullptr;
+    QTRY_VERIFY((bar = m_window->findChild<ModernMenuBussines *>()) && bar->isVisible());
+    QTRY_VERIFY(!bar->isAnimationRunning());
+    QCOMPARE(bar->parentWidget(), m_window.get());
+    QCOMPARE(bar->x(), int(m_window->width() * 0.75));
+    QVERIFY(quickPen->isChecked());
+
+    CustomWidget *blue = nullptr;
+    for (CustomWidget *pen : bar->penButtons()) {
+        if (pen->objectName() == QLatin1String("BlueLine"))
+            blue = pen;
+    }
+    QVERIFY(blue);
+    MainWindowRig::click(blue);
+    ToolSelection *tools = ToolSelection::instance();
+    QTRY_COMPARE(tools->currentTool(), ToolSelection::T_LINE_LINE);
+    QCOMPARE(tools->currentParams().strokeColor, QColor(0, 51, 153));
+
+    // The quick pens belong to the touch interface.
+    m_window->setClassicMode(true);
+    QTRY_VERIFY(!bar->isVisible());
+    QVERIFY(!quickPen->isChecked());
+}
+
+void TestMainWindowSessionTools::savedProgramStartsFromBothInterfaces()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
+    QVERIFY(!touch.isEmpty());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString made = folder.filePath(QStringLiteral("made"));
+    Settings *settings = Settings::instance();
+    settings->customToolsName.clear();
+    settings->customToolsPixmap.clear();
+    settings->customToolsDescription.clear();
+    // The classic bar and its rows are built now, before the program is saved.
+    m_window->setClassicMode(true);
+    QVERIFY(m_window->classicBar());
+    m_window->setClassicMode(false);
+    m_window->showNormal();
+    m_window->resize(1280, 800);
+    QTRY_COMPARE(m_window->width(), 1280);
+
+    auto *page = qobject_cast<SessionCustomTools *>(
+            openPage(3, QStringLiteral("External\nApps")));
+    QVERIFY(page);
+    QCOMPARE(page->showButton()->text(), QStringLiteral("Show"));
+    MainWindowRig::click(page->showButton());
+    QTRY_VERIFY(page->editForm()->isVisible());
+    FileDialogAnswer::chooseNext(this, touch);
+    MainWindowRig::click(page->chooseFileButton());
+    QTRY_COMPARE(page->pathEdit()->text(), touch);
+    QCOMPARE(page->nameEdit()->text(), QStringLiteral("touch"));
+    // The panel stayed open through the file dialog.
+    SessionToolsDialog *panel = m_window->touchMenu()->sessionToolsDialog();
+    QVERIFY(panel->isVisible());
+    page->parametersEdit()->setText(made);
+    MainWindowRig::click(page->saveButton());
+    QCOMPARE(settings->customToolsName, QStringList{QStringLiteral("touch")});
+
+    MainWindowRig::click(page->showButton());
+    QTRY_VERIFY(!page->editForm()->isVisible());
+    QCOMPARE(page->shortcutButtons().size(), 1);
+    MainWindowRig::click(page->shortcutButtons().first());
+    QTRY_VERIFY(QFile::exists(made));
+    QTRY_VERIFY(!panel->isVisible());
+
+    // The classic bar's row, built before the program was saved, shows it too.
+    QVERIFY(QFile::remove(made));
+    m_window->setClassicMode(true);
+    // Back to the rig's size: the classic interface maximizes the window on the small
+    // offscreen screen.
+    m_window->showNormal();
+    m_window->resize(1280, 800);
+    ClassicMenu *bar = m_window->classicBar();
+    QVERIFY(bar && bar->isVisible());
+    QTRY_COMPARE(bar->width(), 1280);
+    CustomWidget *externalApps = bar->item(QStringLiteral("External Apps"));
+    QVERIFY(externalApps);
+    if (!externalApps->isVisible()) {
+        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("More...")));
+        QTRY_VERIFY(externalApps->isVisible());
+    }
+    MainWindowRig::clickThroughWindow(externalApps);
+    CustomWidget *row = bar->panel(ClassicMenu::ExternalAppsPanel);
+    QTRY_VERIFY(row->isVisible());
+    auto *item = row->findChild<CustomWidget *>(QStringLiteral("touch"));
+    QVERIFY(item);
+    QTRY_VERIFY(!item->visibleRegion().isEmpty());
+    MainWindowRig::clickThroughWindow(item);
+    QTRY_VERIFY(QFile::exists(made));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowSessionTools)

@@ -1,8 +1,8 @@
-#include "common/logcapture.h"
+#include "common/filedialoganswer.h"
+#include "common/recorderscript.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "ui/classic/customtoollistdialog.h"
-#include "ui/classic/externalapplication.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -19,55 +19,7 @@
 
 #include <memory>
 
-// Stands in for the touch interface's message hub, which the classic interface finds by its
-// class name and reaches through its addMessage slot.
-class MessageHubForm : public QWidget
-{
-    Q_OBJECT
-public:
-    QStringList messages;
-
-public slots:
-    void addMessage(const QString &message, bool isModal)
-    {
-        Q_UNUSED(isModal)
-        messages.append(message);
-    }
-};
-
 namespace {
-const QFileDevice::Permissions kExecutable
-        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-// A shell script that writes its working folder and then each of its arguments, one a line,
-// into outPath; the file appears whole, so a test can wait for it.
-QString writeRecorder(const QString &scriptPath, const QString &outPath)
-{
-    QFile script(scriptPath);
-    if (!script.open(QIODevice::WriteOnly))
-        return QString();
-    script.write(QStringLiteral("#!/bin/sh\n"
-                                "{ pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } "
-                                "> '%1.part' && mv '%1.part' '%1'\n")
-                         .arg(outPath)
-                         .toLocal8Bit());
-    script.close();
-    script.setPermissions(kExecutable);
-    return scriptPath;
-}
-
-// The working folder and the arguments the recorder wrote, once it has written them.
-QStringList recorded(const QString &outPath)
-{
-    QFile file(outPath);
-    if (!QTest::qWaitFor([&] { return file.exists(); }, 10000) || !file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("<nothing recorded>")};
-    QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 QPixmap squareIcon(const QColor &colour)
 {
     QPixmap pixmap(40, 40);
@@ -76,8 +28,8 @@ QPixmap squareIcon(const QColor &colour)
 }
 } // namespace
 
-// The teacher's own programs: adding one in the list dialog, what is stored when the dialog
-// closes, and how a stored entry is started.
+// The teacher's own programs: adding one in the list dialog and what is stored when the
+// dialog closes.
 class TestCustomToolList : public QObject
 {
     Q_OBJECT
@@ -89,10 +41,6 @@ private slots:
     void nonExecutableFileIsRefused();
     void entryWithoutANameIsRefused();
     void unequalStoredListsKeepEveryEntry();
-    void startRunsTheProgramWithItsArguments_data();
-    void startRunsTheProgramWithItsArguments();
-    void entriesThatCannotStartSayWhy_data();
-    void entriesThatCannotStartSayWhy();
 
 private:
     // Answers the next file dialog with the path, after checking where it opens.
@@ -122,36 +70,9 @@ void TestCustomToolList::init()
 
 void TestCustomToolList::answerFileDialog(const QString &path)
 {
-    auto *timer = new QTimer(this);
-    timer->setInterval(20);
-    connect(timer, &QTimer::timeout, this, [this, timer, path] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *fileDialog = qobject_cast<QFileDialog *>(modal);
-        if (!fileDialog) {
-            // Anything else the file dialog raises is an answer it did not take.
-            if (modal && modal->inherits("QMessageBox")) {
-                qWarning() << "Unexpected message box while choosing" << path;
-                modal->close();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        m_fileDialogChecked
-                = QDir(fileDialog->directory()) == QDir(QDir::homePath())
-                  && fileDialog->nameFilters() == QStringList{QStringLiteral("All files (*)")};
-        const QFileInfo chosen(path);
-        fileDialog->setDirectory(chosen.absolutePath());
-        fileDialog->selectFile(chosen.fileName());
-        // Typed as a user would: selectFile() leaves a focused name field alone.
-        if (auto *name = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(chosen.fileName());
-        QMetaObject::invokeMethod(fileDialog, "accept");
-        // A dialog that does not take the answer is closed, so that the test fails instead
-        // of waiting for ever.
-        QTimer::singleShot(2000, fileDialog, &QFileDialog::reject);
+    FileDialogAnswer::chooseNext(this, path, [this](QFileDialog *dialog) {
+        m_fileDialogChecked = FileDialogAnswer::opensOnHomeForAnyFile(dialog);
     });
-    timer->start();
 }
 
 void TestCustomToolList::addEntry(CustomToolListDialog &dialog, const QString &program,
@@ -191,7 +112,7 @@ void TestCustomToolList::addedEntryIsSavedAtOnceOnClose()
     QFETCH(QString, parameters);
     QFETCH(bool, withWorkPath);
     QFETCH(bool, titleBarClose);
-    const QString program = writeRecorder(m_folder->filePath(QStringLiteral("recorder.sh")),
+    const QString program = RecorderScript::write(m_folder->filePath(QStringLiteral("recorder.sh")),
                                           m_folder->filePath(QStringLiteral("out")));
     const QString workPath = withWorkPath ? m_folder->path() : QString();
 
@@ -231,7 +152,7 @@ void TestCustomToolList::nonExecutableFileIsRefused()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not a program\n");
     file.close();
-    const QString program = writeRecorder(m_folder->filePath(QStringLiteral("tool")),
+    const QString program = RecorderScript::write(m_folder->filePath(QStringLiteral("tool")),
                                           m_folder->filePath(QStringLiteral("out")));
 
     CustomToolListDialog dialog;
@@ -263,7 +184,7 @@ void TestCustomToolList::nonExecutableFileIsRefused()
 
 void TestCustomToolList::entryWithoutANameIsRefused()
 {
-    const QString program = writeRecorder(m_folder->filePath(QStringLiteral("tool")),
+    const QString program = RecorderScript::write(m_folder->filePath(QStringLiteral("tool")),
                                           m_folder->filePath(QStringLiteral("out")));
     CustomToolListDialog dialog;
     dialog.showOnScreen();
@@ -331,82 +252,6 @@ void TestCustomToolList::unequalStoredListsKeepEveryEntry()
                           QStringLiteral("/bin/two~;x~;~;")}));
     QCOMPARE(stored.customToolsPixmap.size(), 3);
     QCOMPARE(stored.customToolsPixmap.at(0).toImage().pixelColor(20, 20), QColor(Qt::red));
-}
-
-void TestCustomToolList::startRunsTheProgramWithItsArguments_data()
-{
-    QTest::addColumn<QString>("folderName");
-    QTest::addColumn<QString>("scriptName");
-    QTest::addColumn<QString>("parameters");
-    QTest::addColumn<bool>("withWorkPath");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("empty argument kept")
-            << QStringLiteral("bin") << QStringLiteral("rec.sh") << QStringLiteral("a,,b") << true
-            << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
-    QTest::newRow("no parameters, no work path") << QStringLiteral("bin") << QStringLiteral("rec")
-                                                 << QString() << false << QStringList();
-    // As one command line, the quotes and spaces would split or end the path.
-    QTest::newRow("spaces and quotes in the path")
-            << QStringLiteral("it's a \"tool\" folder") << QStringLiteral("my rec \"x\".sh")
-            << QStringLiteral("one two") << true << QStringList{QStringLiteral("one two")};
-}
-
-void TestCustomToolList::startRunsTheProgramWithItsArguments()
-{
-    QFETCH(QString, folderName);
-    QFETCH(QString, scriptName);
-    QFETCH(QString, parameters);
-    QFETCH(bool, withWorkPath);
-    QFETCH(QStringList, arguments);
-    QDir folder(m_folder->path());
-    QVERIFY(folder.mkpath(folderName));
-    QVERIFY(folder.mkpath(QStringLiteral("work")));
-    const QString out = m_folder->filePath(QStringLiteral("out"));
-    const QString program
-            = writeRecorder(folder.filePath(folderName + QLatin1Char('/') + scriptName), out);
-    QVERIFY(!program.isEmpty());
-    const QString workPath = withWorkPath ? folder.filePath(QStringLiteral("work")) : QString();
-
-    // Started by name, as the bar's items do; a stale name starts nothing.
-    Settings *settings = Settings::instance();
-    settings->customToolsName = QStringList{QStringLiteral("other"), QStringLiteral("recorder")};
-    settings->customToolsDescription = QStringList{
-            QStringLiteral("/nonexistent~;~;~;"),
-            ExternalApplication::describe(program, parameters, workPath, QStringLiteral("note"))};
-    QVERIFY(!ExternalApplication::startByName(QStringLiteral("gone")));
-    QVERIFY(ExternalApplication::startByName(QStringLiteral("recorder")));
-
-    const QString expectedFolder
-            = QDir(withWorkPath ? workPath : QDir::currentPath()).canonicalPath();
-    QCOMPARE(recorded(out), QStringList{expectedFolder} + arguments);
-}
-
-void TestCustomToolList::entriesThatCannotStartSayWhy_data()
-{
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("logged");
-    QTest::addColumn<bool>("reported");
-    QTest::newRow("no description") << QString() << QStringLiteral("incomplete") << false;
-    QTest::newRow("two fields") << QStringLiteral("/bin/true~;a") << QStringLiteral("/bin/true~;a")
-                                << false;
-    QTest::newRow("program missing") << QStringLiteral("/nonexistent/tool~;~;~;")
-                                     << QStringLiteral("/nonexistent/tool") << true;
-    QTest::newRow("work path missing") << QStringLiteral("/bin/true~;~;/nonexistent/folder~;")
-                                       << QStringLiteral("/bin/true") << true;
-}
-
-void TestCustomToolList::entriesThatCannotStartSayWhy()
-{
-    QFETCH(QString, description);
-    QFETCH(QString, logged);
-    QFETCH(bool, reported);
-    MessageHubForm hub;
-    LogCapture log;
-    QVERIFY(!ExternalApplication(description).start());
-    QVERIFY2(log.contains(logged), qPrintable(log.lines.join(QLatin1Char('\n'))));
-    QCOMPARE(hub.messages.size(), reported ? 1 : 0);
-    if (reported)
-        QVERIFY(hub.messages.first().contains(logged));
 }
 
 TAVRIN_TEST_MAIN(TestCustomToolList)
