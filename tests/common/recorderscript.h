@@ -21,8 +21,7 @@ inline QString write(const QString &scriptPath, const QString &outPath)
                          .arg(outPath)
                          .toLocal8Bit());
     script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                          | QFileDevice::ExeOwner);
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return scriptPath;
 }
 

@@ -61,9 +61,8 @@ void TestExternalApplication::startRunsTheProgramWithItsArguments_data()
     QTest::newRow("empty argument kept")
             << QStringLiteral("bin") << QStringLiteral("rec.sh") << QStringLiteral("a,,b") << true
             << true << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
-    QTest::newRow("no parameters, no work path")
-            << QStringLiteral("bin") << QStringLiteral("rec") << QString() << false << true
-            << QStringList();
+    QTest::newRow("no parameters, no work path") << QStringLiteral("bin") << QStringLiteral("rec")
+                                                 << QString() << false << true << QStringList();
     // As one command line, the quotes and spaces would split or end the path.
     QTest::newRow("spaces and quotes in the path")
             << QStringLiteral("it's a \"tool\" folder") << QStringLiteral("my rec \"x\".sh")
@@ -90,16 +89,15 @@ void TestExternalApplication::startRunsTheProgramWithItsArguments()
             folder.filePath(folderName + QLatin1Char('/') + scriptName), out);
     QVERIFY(!program.isEmpty());
     const QString workPath = withWorkPath ? folder.filePath(QStringLiteral("work")) : QString();
-    const QString description
-            = fullDescription
-                      ? ExternalApplication::describe(program, parameters, workPath,
-                                                      QStringLiteral("note"))
-                      : program + QStringLiteral("~;") + parameters;
+    const QString description = fullDescription ? ExternalApplication::describe(
+                                        program, parameters, workPath, QStringLiteral("note"))
+                                                : program + QStringLiteral("~;") + parameters;
 
     // Started by name, as the bars' items do; a stale name starts nothing.
     Settings *settings = Settings::instance();
     settings->customToolsName = QStringList{QStringLiteral("other"), QStringLiteral("recorder")};
-    settings->customToolsDescription = QStringList{QStringLiteral("/nonexistent~;~;~;"), description};
+    settings->customToolsDescription
+            = QStringList{QStringLiteral("/nonexistent~;~;~;"), description};
     QVERIFY(!ExternalApplication::startByName(QStringLiteral("gone")));
     QVERIFY(ExternalApplication::startByName(QStringLiteral("recorder")));
 
@@ -114,8 +112,7 @@ void TestExternalApplication::entriesThatCannotStartSayWhy_data()
     QTest::addColumn<QString>("logged");
     QTest::addColumn<bool>("reported");
     QTest::newRow("no description") << QString() << QStringLiteral("names no program") << false;
-    QTest::newRow("no program") << QStringLiteral("~;a~;~;") << QStringLiteral("~;a~;~;")
-                                << false;
+    QTest::newRow("no program") << QStringLiteral("~;a~;~;") << QStringLiteral("~;a~;~;") << false;
     QTest::newRow("program missing") << QStringLiteral("/nonexistent/tool~;~;~;")
                                      << QStringLiteral("/nonexistent/tool") << true;
     QTest::newRow("work path missing") << QStringLiteral("/bin/true~;~;/nonexistent/folder~;")

@@ -231,8 +231,8 @@ void TestSessionCustomTools::shortcutWithoutIconKeepsItsPartsTogetherAfterAResta
     Settings restarted;
     QCOMPARE(restarted.customToolsName,
              (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
-    QCOMPARE(restarted.customToolsDescription,
-             (QStringList{QStringLiteral("/bin/first~;~;~;"), QStringLiteral("/bin/second~;~;~;")}));
+    QCOMPARE(restarted.customToolsDescription, (QStringList{QStringLiteral("/bin/first~;~;~;"),
+                                                            QStringLiteral("/bin/second~;~;~;")}));
     QCOMPARE(restarted.customToolsPixmap.size(), 2);
     const QImage second = restarted.customToolsPixmap.at(1).toImage();
     QCOMPARE(second.pixelColor(second.width() / 2, second.height() / 2), QColor(Qt::red));

@@ -101,8 +101,8 @@ void TestSessionPresentationTools::tileRequestsItsToolAndClosesThePanel_data()
                 {993, "Split Screen", SIGNAL(startSplitScreen())},
                 {994, "Slide Show", SIGNAL(showSlideShowUi())}};
     for (const auto &row : rows)
-        QTest::newRow(row.caption) << row.id << QString::fromLatin1(row.caption)
-                                   << QByteArray(row.request);
+        QTest::newRow(row.caption)
+                << row.id << QString::fromLatin1(row.caption) << QByteArray(row.request);
 }
 
 void TestSessionPresentationTools::tileRequestsItsToolAndClosesThePanel()
