@@ -21,6 +21,7 @@ private slots:
 
     void tileRequestsItsToolAndClosesThePanel_data();
     void tileRequestsItsToolAndClosesThePanel();
+    void unknownTileOnlyClosesThePanel();
     void quickPenTileShowsHidesAndShowsTheBarWhereItWasLeft();
     void barHiddenElsewhereUnchecksTheTile();
     void hidingBeforeTheFirstUseDoesNothing();
@@ -126,6 +127,18 @@ void TestSessionPresentationTools::tileRequestsItsToolAndClosesThePanel()
         QCOMPARE(requested.first().first().toString(), QString());
     QCOMPARE(closing.size(), 1);
     QTRY_VERIFY(!m_panel->isVisible());
+}
+
+void TestSessionPresentationTools::unknownTileOnlyClosesThePanel()
+{
+    SessionItemTile *magnifier = tile(0);
+    magnifier->setProperty("id", 995);
+    QSignalSpy magnified(ToolSelection::instance(), &ToolSelection::showMagnifier);
+    QSignalSpy closing(m_page, &SessionPresentationTools::hideWidgetRequest);
+    click(magnifier);
+    QCOMPARE(magnified.size(), 0);
+    QCOMPARE(closing.size(), 1);
+    QCOMPARE(m_barsMade, 0);
 }
 
 void TestSessionPresentationTools::quickPenTileShowsHidesAndShowsTheBarWhereItWasLeft()
