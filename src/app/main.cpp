@@ -4,16 +4,17 @@
 #include "core/appupdate.h"
 #include "core/commandline.h"
 #include "core/commandlineactions.h"
+#include "core/crashhandler.h"
 #include "core/logger.h"
 #include "core/screendetection.h"
 #include "core/settings.h"
 #include "core/startupdialog.h"
 #include "firstexposewatcher.h"
-#include "mainwindow.h"
-#include "records/bproperties.h"
-#include "platform/terminationsignalwatcher.h"
-#include "storage/documents/bdocumentmanager.h"
 #include "formats/iwb/iwbfile.h"
+#include "mainwindow.h"
+#include "platform/terminationsignalwatcher.h"
+#include "records/bproperties.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "storage/zip/zipwrapper.h"
 
 #include <QApplication>
@@ -74,6 +75,9 @@ void queueGivenFiles(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // Installed before anything can fail: a start that aborts before its log opens (no
+    // display, a broken plug-in) still leaves its back-trace on stderr.
+    CrashHandler::instance();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     Logger::instance();
 

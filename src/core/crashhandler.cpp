@@ -153,6 +153,8 @@ CrashHandler *CrashHandler::instance(QObject *parent)
 {
     if (!g_instance)
         g_instance = new CrashHandler(parent);
+    else
+        install();
     return g_instance;
 }
 

@@ -21,7 +21,8 @@ public:
     // locks, no Qt; kill(2), write(2) and close(2) are fine.
     using CrashListener = void (*)(int signalNumber);
 
-    // Creates the handler on first use (with the parent given then) and installs it.
+    // Creates the handler on first use (with the parent given then) and installs it; later
+    // calls take the log's descriptor afresh, once the log has opened.
     static CrashHandler *instance(QObject *parent = nullptr);
     ~CrashHandler() override;
 

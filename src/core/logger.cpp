@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
+#include <cstdio>
+
 namespace {
 const QString kCurrentLogName = QStringLiteral("ulvek-current.log");
 const QString kPreviousLogName = QStringLiteral("ulvek-previous.log");
@@ -25,6 +27,13 @@ const QStringList kShortenedKeys
 void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     Logger *logger = Logger::instance();
+    // Before the log file is open, warnings and worse go to stderr rather than nowhere: the
+    // reason a start failed is often said then.
+    if (!logger->isOpen()) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return;
+    }
     const int minimum = type == QtInfoMsg ? Logger::Verbose : Logger::Default;
     if (logger->level() >= minimum)
         logger->write(message);
@@ -198,6 +207,12 @@ QString Logger::filePath() const
 {
     QMutexLocker locker(&m_mutex);
     return m_file ? m_file->fileName() : QString();
+}
+
+bool Logger::isOpen() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_file && m_file->isOpen() && m_ready;
 }
 
 int Logger::fileDescriptor() const

@@ -26,6 +26,9 @@ public:
 
     int level() const { return m_level; }
     bool isReady() const { return m_ready; }
+    // Whether lines reach the log file: false before the file is opened and when it could not
+    // be.
+    bool isOpen() const;
     QString filePath() const;
     // The descriptor of the open log file, -1 when none is open. The crash handler writes
     // through a duplicate of it, since it may not touch the file object.

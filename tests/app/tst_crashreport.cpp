@@ -14,6 +14,7 @@ private slots:
     void initTestCase();
     void fatalSignalWritesBacktraceAndEndsTheProgram_data();
     void fatalSignalWritesBacktraceAndEndsTheProgram();
+    void startThatAbortsBeforeItsLogSaysWhyOnStderr();
 };
 
 void TestCrashReport::initTestCase()
@@ -50,6 +51,25 @@ void TestCrashReport::fatalSignalWritesBacktraceAndEndsTheProgram()
     QVERIFY2(report.match(log).hasMatch(), qPrintable(log));
     // The frames come from the program itself, not only from the C library.
     QVERIFY(log.contains(QStringLiteral("tavrin(")));
+}
+
+// A start that cannot reach its display aborts before the log file opens; the reason and the
+// back-trace must still reach stderr instead of leaving an exit code alone.
+void TestCrashReport::startThatAbortsBeforeItsLogSaysWhyOnStderr()
+{
+    ProgramRun run;
+    run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    run.environment().insert(QStringLiteral("DISPLAY"), QStringLiteral(":4093"));
+    run.run({});
+    QCOMPARE(run.process().exitStatus(), QProcess::CrashExit);
+    QCOMPARE(run.process().exitCode(), int(SIGABRT));
+    const QString output = run.output();
+    const int crash = output.indexOf(QStringLiteral("Crash detected"));
+    QVERIFY2(crash > 0, qPrintable(output));
+    // Something was said before the abort, and the back-trace follows it.
+    QVERIFY(!output.left(crash).trimmed().isEmpty());
+    QVERIFY(output.indexOf(QStringLiteral(".Backtrace begin"), crash) > crash);
+    QVERIFY(!QFile::exists(run.userFolder() + QStringLiteral("ulvek-current.log")));
 }
 
 TAVRIN_TEST_MAIN(TestCrashReport)
