@@ -2,11 +2,11 @@
 
 #include "base/linkopener.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bgroup.h"
 #include "model/bpage.h"
 #include "objects/bsmartanimation.h"
 #include "presentation/imageslicer.h"
+#include "records/toolselection.h"
 #include "selectionmenu.h"
 #include "selectiontexteditor.h"
 #include "selectobjects.h"
@@ -41,6 +41,8 @@ Selection::Selection(QObject *parent)
     framePen.setCosmetic(true);
     framePen.setStyle(Qt::DashLine);
     frameBrush = Qt::NoBrush;
+    connect(ToolSelection::instance(), &ToolSelection::currentToolChanged, this,
+            &Selection::endTextEditingForTool);
 }
 
 Selection::~Selection()

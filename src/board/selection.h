@@ -222,6 +222,9 @@ protected:
 
 private slots:
     void deferredHyperlinkClick();
+    // Picking a drawing tool while a text is edited ends the editing, as a click beside the
+    // text does: an empty text goes, and nothing stays behind to take the next drag.
+    void endTextEditingForTool();
 
 private:
     void discardEmptyText(BObject *text);

@@ -1,9 +1,9 @@
 #include "selection.h"
 
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bpage.h"
 #include "model/btext.h"
+#include "records/toolselection.h"
 #include "selectionmenu.h"
 #include "selectiontexteditor.h"
 #include "viewcontroller.h"
@@ -67,6 +67,17 @@ void Selection::setEditTextMode(bool on)
     emit textSelectionDisabled();
     if (empty)
         discardEmptyText(text);
+}
+
+void Selection::endTextEditingForTool()
+{
+    if (!editTextMode)
+        return;
+    const ToolSelection::Tools tool = ToolSelection::instance()->currentTool();
+    if (tool == ToolSelection::T_NONE || tool == ToolSelection::T_SELECTION
+        || ToolSelection::toolGroup(tool) == ToolSelection::toolGroup(ToolSelection::T_TEXT))
+        return;
+    removeSelectedItems();
 }
 
 void Selection::discardEmptyText(BObject *text)

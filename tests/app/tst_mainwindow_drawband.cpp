@@ -1,12 +1,13 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
-// The very first start, with no settings file: a shape drawn from the touch bar's Draw band
-// is an outline until the teacher picks a fill.
+// The touch bar's Draw band on the very first start, with no settings file: a shape is an
+// outline until the teacher picks a fill, and an empty text box left behind takes no drag.
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "model/btext.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "widgets/controls/modernmenubutton.h"
 
@@ -18,6 +19,7 @@ class TestMainWindowDrawBand : public QObject
 private slots:
     void initTestCase();
     void firstShapeIsUnfilled();
+    void emptyTextBoxLeftBehindTakesNoDrag();
 
 private:
     ModernMenuButton *barButton(const QString &caption) const;
@@ -71,6 +73,44 @@ void TestMainWindowDrawBand::firstShapeIsUnfilled()
     QCoreApplication::processEvents();
     const QImage shown = viewport->grab().toImage();
     QCOMPARE(shown.pixelColor(400, 275), shown.pixelColor(100, 600));
+}
+
+void TestMainWindowDrawBand::emptyTextBoxLeftBehindTakesNoDrag()
+{
+    BPage *page = m_window->documents()->document()->currentPage();
+    const int before = page->objects().size();
+    MainWindowRig::click(barButton(QStringLiteral("Text")));
+    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_TEXT);
+    QWidget *viewport = m_window->boardView()->viewport();
+    const QPoint place(600, 420);
+    const auto textCount = [page] {
+        int count = 0;
+        for (BObject *object : page->objects())
+            count += dynamic_cast<BText *>(object) ? 1 : 0;
+        return count;
+    };
+    // A first click may only close the tool's band; the next one makes the text box.
+    for (int i = 0; i < 2 && textCount() == 0; ++i) {
+        QCursor::setPos(viewport->mapToGlobal(place));
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          viewport->mapTo(m_window.get(), place));
+        QTest::qWait(100);
+    }
+    QTRY_COMPARE(textCount(), 1);
+
+    // The teacher leaves it empty and draws a rectangle over the same place.
+    // The text's format band has the focus: the first click on the bar only closes it.
+    ModernMenuButton *drawButton = barButton(QStringLiteral("Draw"));
+    ToolSelection *tools = ToolSelection::instance();
+    for (int i = 0; i < 2 && tools->currentTool() == ToolSelection::T_TEXT; ++i) {
+        MainWindowRig::click(drawButton);
+        QTest::qWaitFor([tools] { return tools->currentTool() != ToolSelection::T_TEXT; }, 600);
+    }
+    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
+    QTRY_COMPARE(textCount(), 0);
+    drag(place + QPoint(5, 5), place + QPoint(180, 120));
+    QTRY_COMPARE(page->objects().size(), before + 1);
+    QCOMPARE(textCount(), 0);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowDrawBand)
