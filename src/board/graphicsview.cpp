@@ -144,11 +144,15 @@ void GraphicsView::moveViewportToVa(QVariant pos)
 
 void GraphicsView::menuOnTop(int height)
 {
+    if (!menuShift.isIdentity() && transform() == menuShift)
+        resetTransform();
+    menuShift = QTransform();
     if (!transform().isIdentity() || height == 0) {
         qDebug() << "Info: view already has transform, skpping move";
     } else {
         const QPointF topLeft = mapToScene(QPoint(0, 0));
-        setTransform(QTransform::fromTranslate(topLeft.x(), topLeft.y() + height));
+        menuShift = QTransform::fromTranslate(topLeft.x(), topLeft.y() + height);
+        setTransform(menuShift);
     }
     emitTransformChanged();
 }

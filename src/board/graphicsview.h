@@ -129,6 +129,9 @@ private:
     QTimer *touchReleaseTimer = nullptr;
     int lastTouchPointCount = 0;
     bool restoringTransform = false;
+    // The shift menuOnTop gave an untouched view for a bar along the top; it goes again when
+    // the bar leaves the top, also from a page view that was saved with it.
+    QTransform menuShift;
     ToolSelection *toolSelection = nullptr;
     ViewControllerBase *controller = nullptr;
 

@@ -1,4 +1,6 @@
 #include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "records/toolselection.h"
@@ -20,6 +22,7 @@ private slots:
     void cleanup();
     void barMadeAtTheSwitchFollowsTheDocument();
     void barMadeWhilePaintingIsBlockedStaysLocked();
+    void pageStaysInPlaceAfterTheBarMovesDown();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -84,6 +87,39 @@ void TestMainWindowClassicSwitch::barMadeWhilePaintingIsBlockedStaysLocked()
     m_window->onBlockPaintingUiChanged(false);
     QVERIFY(!bar->isUiBlocked());
     QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_PEN_PEN);
+}
+
+// Along the top the bar pushes the page down by its height; moved to the bottom it gives the
+// room back at once, and no page change later makes the page jump.
+void TestMainWindowClassicSwitch::pageStaysInPlaceAfterTheBarMovesDown()
+{
+    BDocument *document = m_window->documents()->document();
+    document->addPage(QString(), QStringLiteral("Default"));
+    document->setCurrentPage(0);
+    m_window->setClassicMode(true);
+    m_window->showNormal();
+    m_window->resize(1000, 800);
+    ClassicMenu *bar = m_window->classicBar();
+    QVERIFY(bar && bar->isVisible());
+    QTRY_COMPARE(bar->y(), 0);
+    GraphicsView *view = m_window->boardView();
+    const QPointF point(200, 200);
+    const int atTop = view->mapFromScene(point).y();
+
+    MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("Switch")));
+    QTRY_VERIFY(bar->y() > 0);
+    const int afterSwitch = view->mapFromScene(point).y();
+    QCOMPARE(afterSwitch, atTop - bar->height());
+
+    document->setCurrentPage(1);
+    QTRY_COMPARE(view->mapFromScene(point).y(), afterSwitch);
+    document->setCurrentPage(0);
+    QTRY_COMPARE(view->mapFromScene(point).y(), afterSwitch);
+
+    // Back at the top the room is taken again.
+    MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("Switch")));
+    QTRY_COMPARE(bar->y(), 0);
+    QCOMPARE(view->mapFromScene(point).y(), atTop);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassicSwitch)
