@@ -1,3 +1,4 @@
+#include "common/recorderscript.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "records/pagebackground.h"
@@ -15,25 +16,6 @@
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-// A shell script that writes its working folder and then each argument, one a line, into
-// outPath; the file appears whole, so the test can wait for it.
-QString writeRecorder(const QString &scriptPath, const QString &outPath)
-{
-    QFile script(scriptPath);
-    if (!script.open(QIODevice::WriteOnly))
-        return QString();
-    script.write(QStringLiteral("#!/bin/sh\n"
-                                "{ pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } "
-                                "> '%1.part' && mv '%1.part' '%1'\n")
-                         .arg(outPath)
-                         .toLocal8Bit());
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return scriptPath;
-}
-} // namespace
 
 // The classic bar's command rows: what each item asks of the program.
 class TestClassicCommandRows : public QObject
@@ -298,7 +280,7 @@ void TestClassicCommandRows::externalAppItemStartsItsProgram()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString out = folder.filePath(QStringLiteral("recorded.txt"));
-    const QString program = writeRecorder(folder.filePath(QStringLiteral("rec order.sh")), out);
+    const QString program = RecorderScript::write(folder.filePath(QStringLiteral("rec order.sh")), out);
     QVERIFY(!program.isEmpty());
     QDir(folder.path()).mkdir(QStringLiteral("work"));
     const QString work = QDir(folder.filePath(QStringLiteral("work"))).canonicalPath();
@@ -321,11 +303,7 @@ void TestClassicCommandRows::externalAppItemStartsItsProgram()
     openAndClick(QStringLiteral("External Apps"), ClassicMenu::ExternalAppsPanel,
                  QStringLiteral("recorder"));
     QVERIFY(!m_menu->panel(ClassicMenu::ExternalAppsPanel)->isVisible());
-    QFile file(out);
-    QVERIFY(QTest::qWaitFor([&] { return file.exists(); }, 10000));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
-    QCOMPARE(lines.mid(0, 4),
+    QCOMPARE(RecorderScript::recorded(out),
              (QStringList{work, QStringLiteral("a"), QString(), QStringLiteral("b")}));
 }
 
