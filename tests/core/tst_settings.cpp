@@ -961,6 +961,7 @@ void TestSettings::signalsAndSlots()
                QStringLiteral("menuColorToolTypeChanged()"),
                QStringLiteral("scaleUpdateRequest()"),
                QStringLiteral("modernMenuButtonsDescriptionChanged()"),
+               QStringLiteral("customToolsChanged()"),
                QStringLiteral("updateDefaultBackground(bool)"),
                QStringLiteral("modernMenuPosChanged()"),
                QStringLiteral("sceneZoomFactoryChanged(double)"),
