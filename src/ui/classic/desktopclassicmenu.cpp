@@ -416,6 +416,9 @@ QPoint DesktopClassicMenu::getDialogPos(CustomWidget *sender, CustomWidget *dial
     int y = int(centre.y() - dialog->height() * 0.5);
     if (m_screenRect.height() < y + dialog->height())
         y = m_screenRect.height() - dialog->height();
+    // Beside an item near the top the pop-up starts at the top edge, all of it in reach.
+    if (y < 0)
+        y = 0;
     const QWidget *reference
             = isInMoreDialog(sender->property(kNameProperty).toString()) ? m_moreDialog : this;
     const int x = m_isOnRight ? reference->x() - dialog->width() - 2

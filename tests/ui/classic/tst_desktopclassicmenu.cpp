@@ -115,6 +115,8 @@ private slots:
     void secondClickClosesThePopupAndPensReapplyTheLastPen();
     void zoomItems();
     void chosenColourKeepsTheTransparency();
+    void fillStartsWithTheStoredColourOrBlack_data();
+    void fillStartsWithTheStoredColourOrBlack();
     void pageEraserLeavesTheEraserChecked();
     void columnChecksTheCurrentToolsItem_data();
     void columnChecksTheCurrentToolsItem();
@@ -415,6 +417,35 @@ void TestDesktopClassicMenu::chosenColourKeepsTheTransparency()
     QVERIFY(tools->currentParams().strokeColor.alpha() > 0);
     click(pens->findChild<CustomWidget *>(QStringLiteral("Pencil")));
     QCOMPARE(tools->currentParams().strokeColor, QColor(0, 128, 0, 0));
+}
+
+void TestDesktopClassicMenu::fillStartsWithTheStoredColourOrBlack_data()
+{
+    QTest::addColumn<QColor>("stored");
+    QTest::addColumn<QColor>("expected");
+    // A settings file without the key stores "no fill"; the fill tool then paints black.
+    QTest::newRow("no fill stored") << QColor() << QColor(Qt::black);
+    QTest::newRow("red stored") << QColor(Qt::red) << QColor(Qt::red);
+}
+
+void TestDesktopClassicMenu::fillStartsWithTheStoredColourOrBlack()
+{
+    QFETCH(QColor, stored);
+    QFETCH(QColor, expected);
+    Settings::instance()->fillColor = stored;
+    makeMenu(QRect(0, 0, 1920, 1300));
+    Settings::instance()->fillColor = QColor(Qt::black);
+
+    click(m_menu->item(QStringLiteral("Fill")));
+    ToolSelection *tools = ToolSelection::instance();
+    QCOMPARE(tools->currentTool(), ToolSelection::T_FILL);
+    QCOMPARE(tools->currentParams().fillColor, expected);
+    click(m_menu->item(QStringLiteral("Property")));
+    CustomWidget *popup = m_menu->popup(DesktopClassicMenu::SettingsPopup);
+    QTRY_VERIFY(popup->isVisible());
+    auto *swatch = popup->findChild<CustomWidget *>(QStringLiteral("settingsColorWidget"));
+    QVERIFY(swatch);
+    QCOMPARE(swatch->backgroundColor(), expected);
 }
 
 void TestDesktopClassicMenu::pageEraserLeavesTheEraserChecked()
