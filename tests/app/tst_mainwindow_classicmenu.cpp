@@ -315,7 +315,11 @@ void TestMainWindowClassicMenu::moreRowAfterDesktopModeMatchesAFreshBar()
     MainWindowRig::clickThroughWindow(menu->item(QStringLiteral("Application Mode")));
     QTRY_VERIFY(!m_window->isDesktopModeShown());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTRY_COMPARE(bar->width(), m_window->width());
+    // The window comes back at the screen's size; the teacher makes it 1000 wide again.
+    m_window->showNormal();
+    m_window->resize(kWidth, kHeight);
+    QTRY_COMPARE(m_window->size(), QSize(kWidth, kHeight));
+    QTRY_COMPARE(bar->width(), kWidth);
 
     auto rowOf = [](ClassicMenu *owner) {
         QStringList row;
@@ -340,7 +344,9 @@ void TestMainWindowClassicMenu::moreRowAfterDesktopModeMatchesAFreshBar()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     fresh->updateMenu();
-    QTRY_VERIFY(fresh->item(QStringLiteral("More..."))->isVisible());
+    // Its items take their places once the layout has run.
+    QTRY_VERIFY(fresh->item(QStringLiteral("More..."))->isVisible()
+                && fresh->item(QStringLiteral("More..."))->x() > 0);
     MainWindowRig::clickThroughWindow(fresh->item(QStringLiteral("More...")));
     QTRY_VERIFY(fresh->moreDialog()->isVisible());
 
