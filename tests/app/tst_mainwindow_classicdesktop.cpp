@@ -1,13 +1,19 @@
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
+#include "common/classicbarrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/desktopclassicmenu.h"
 
 #include <QCursor>
+#include <QPointer>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -21,9 +27,13 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void desktopModeItemShowsTheSideMenu();
+    void columnFitsAndPenAfterADashedLineDrawsSolid();
     void sideMenuInTheFullScreenWindowZoomsTheBoard();
 
 private:
+    void clickMenuItem(DesktopClassicMenu *menu, const QString &name);
+    void pressOnOverlay(const QPoint &at);
+    void dragOnOverlay(const QPoint &from, const QPoint &to);
     void click(QWidget *widget);
     void clickBarItem(const QString &name);
     void zoomFromMenu(DesktopClassicMenu *menu);
@@ -70,6 +80,7 @@ void TestMainWindowClassicDesktop::clickBarItem(const QString &name)
     if (!item->isVisible()) {
         click(bar->item(QStringLiteral("More...")));
         QTRY_VERIFY(item->isVisible());
+        ClassicBarRig::revealInMoreRow(bar, item);
     }
     click(item);
 }
@@ -156,6 +167,111 @@ void TestMainWindowClassicDesktop::sideMenuInTheFullScreenWindowZoomsTheBoard()
     QCOMPARE(board->transform(), oneStep);
     m_window->showAppMode();
     QTRY_VERIFY(!desktopMenu->isVisible());
+}
+
+// A column item as a person reaches it: in the column or in its "More..." pop-up.
+void TestMainWindowClassicDesktop::clickMenuItem(DesktopClassicMenu *menu, const QString &name)
+{
+    CustomWidget *item = menu->item(name);
+    QVERIFY(item);
+    if (!item->isVisible()) {
+        click(menu->item(QStringLiteral("More...")));
+        QTRY_VERIFY(item->isVisible());
+    }
+    click(item);
+}
+
+void TestMainWindowClassicDesktop::pressOnOverlay(const QPoint &at)
+{
+    QWidget *overlay = m_window->desktopBoardView();
+    QCursor::setPos(overlay->mapToGlobal(at));
+    QTest::mouseClick(overlay->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void TestMainWindowClassicDesktop::dragOnOverlay(const QPoint &from, const QPoint &to)
+{
+    QWindow *surface = m_window->desktopBoardView()->windowHandle();
+    QCursor::setPos(m_window->desktopBoardView()->mapToGlobal(from));
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(surface, from + (to - from) * step / 10);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void TestMainWindowClassicDesktop::columnFitsAndPenAfterADashedLineDrawsSolid()
+{
+    clickBarItem(QStringLiteral("Desktop Mode"));
+    QTRY_VERIFY(m_window->isDesktopModeShown());
+    GraphicsView *overlay = m_window->desktopBoardView();
+    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    DesktopClassicMenu *menu = m_window->classicDesktopMenu();
+    QVERIFY(menu && menu->isVisible());
+
+    // No two widgets of the column overlap, and what it has no room for "More..." offers.
+    QList<QRect> placed;
+    for (QWidget *child : menu->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            placed << child->geometry();
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    for (int i = 0; i < placed.size(); ++i) {
+        QVERIFY(menu->rect().contains(placed.at(i)));
+        if (i > 0)
+            QVERIFY(placed.at(i).top() > placed.at(i - 1).bottom());
+    }
+    CustomWidget *more = menu->item(QStringLiteral("More..."));
+    QVERIFY(more->isVisible());
+    click(more);
+    QTRY_VERIFY(menu->moreDialog()->isVisible());
+    for (CustomWidget *item : menu->items())
+        QVERIFY2(item->isVisible(), qPrintable(item->property("name").toString()));
+    click(more);
+    QTRY_VERIFY(!menu->moreDialog()->isVisible());
+
+    auto *page = qobject_cast<BPage *>(overlay->scene());
+    QVERIFY(page);
+    clickMenuItem(menu, QStringLiteral("Line"));
+    CustomWidget *lines = menu->popup(DesktopClassicMenu::LinesPopup);
+    QTRY_VERIFY(lines->isVisible());
+    QTRY_VERIFY(lines->isVisible());
+    CustomWidget *dashed = nullptr;
+    for (CustomWidget *item : lines->findChildren<CustomWidget *>()) {
+        if (item->property("type") == 1)
+            dashed = item;
+    }
+    click(dashed);
+    QCOMPARE(ToolSelection::instance()->currentParams().penStyle, int(Qt::DashLine));
+    lines->hide();
+
+    clickMenuItem(menu, QStringLiteral("Pens"));
+    CustomWidget *pens = menu->popup(DesktopClassicMenu::PensPopup);
+    QTRY_VERIFY(pens->isVisible());
+    click(pens->findChild<CustomWidget *>(QStringLiteral("Point to Point")));
+    pens->hide();
+    QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_PEN_POINT2POINT);
+    const int before = page->objects().size();
+    // Three points, then the first point again, where the OK picture stands.
+    for (const QPoint &at : {QPoint(100, 100), QPoint(300, 120), QPoint(200, 300), QPoint(102, 102)})
+        pressOnOverlay(at);
+    QTRY_COMPARE(page->objects().size(), before + 1);
+    auto *polyline = dynamic_cast<BPath *>(page->objects().last());
+    QVERIFY(polyline);
+    QCOMPARE(polyline->pen().style(), Qt::SolidLine);
+
+    // "Line" brings the dashed line back, and it draws dashed.
+    clickMenuItem(menu, QStringLiteral("Line"));
+    QTRY_VERIFY(lines->isVisible());
+    lines->hide();
+    QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_LINE_DOT);
+    dragOnOverlay(QPoint(100, 400), QPoint(400, 450));
+    QTRY_COMPARE(page->objects().size(), before + 2);
+    auto *line = dynamic_cast<BPath *>(page->objects().last());
+    QVERIFY(line);
+    QCOMPARE(line->pen().style(), Qt::DashLine);
+
+    click(menu->item(QStringLiteral("Application Mode")));
+    QTRY_VERIFY(!m_window->isDesktopModeShown());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassicDesktop)

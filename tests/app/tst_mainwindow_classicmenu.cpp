@@ -8,9 +8,12 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
+#include "ui/classic/desktopclassicmenu.h"
+#include "common/mainwindowrig.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
@@ -44,10 +47,15 @@ private slots:
     void blockedPaintingLeavesTheRoamToolOnTheBar();
     void pagesItemFollowsAPageAddedFromTheBar();
     void sidePanelsOpenInsideTheWindow();
+    void penAfterADashedLineDrawsSolid();
+    void moreRowAfterDesktopModeMatchesAFreshBar();
 
 private:
     void click(QWidget *widget);
     void drawStroke();
+    void pressAt(const QPointF &scenePoint);
+    CustomWidget *openRowItem(const QString &barItem, ClassicMenu::Panel panel,
+                              const char *property, const QVariant &value);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -95,6 +103,31 @@ void TestMainWindowClassicMenu::drawStroke()
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(surface, from + QPoint(step * 20, step * 8));
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, from + QPoint(200, 80));
+}
+
+void TestMainWindowClassicMenu::pressAt(const QPointF &scenePoint)
+{
+    GraphicsView *view = m_window->boardView();
+    const QPoint at = view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
+    QCursor::setPos(m_window->mapToGlobal(at));
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Opens a bar item's row and hands back the row's item whose property has the value.
+CustomWidget *TestMainWindowClassicMenu::openRowItem(const QString &barItem,
+                                                     ClassicMenu::Panel panel,
+                                                     const char *property, const QVariant &value)
+{
+    ClassicMenu *bar = m_window->classicBar();
+    click(bar->item(barItem));
+    CustomWidget *row = bar->panel(panel);
+    if (!QTest::qWaitFor([row]() { return row->isVisible(); }))
+        return nullptr;
+    for (CustomWidget *item : row->findChildren<CustomWidget *>()) {
+        if (item->property(property) == value)
+            return item;
+    }
+    return nullptr;
 }
 
 void TestMainWindowClassicMenu::barStandsAtTheTopAndTheBoardMakesRoom()
@@ -229,6 +262,124 @@ void TestMainWindowClassicMenu::sidePanelsOpenInsideTheWindow()
     QCOMPARE(bank->pos(), QPoint(0, 0));
     QTRY_COMPARE(bank->width(), 440);
     QVERIFY(bar->item(QStringLiteral("Resource Bank"))->isChecked());
+}
+
+void TestMainWindowClassicMenu::penAfterADashedLineDrawsSolid()
+{
+    // The resource bank opened before would cover the board's left part.
+    m_window->touchMenu()->resourceBankDialog()->hide();
+    BPage *page = m_window->documents()->document()->currentPage();
+    CustomWidget *dashed = openRowItem(QStringLiteral("Line"), ClassicMenu::LinePanel, "type", 1);
+    QVERIFY(dashed);
+    click(dashed);
+    QCOMPARE(ToolSelection::instance()->currentParams().penStyle, int(Qt::DashLine));
+
+    CustomWidget *pointToPoint = openRowItem(QStringLiteral("Pens"), ClassicMenu::PensPanel,
+                                             "name", QStringLiteral("Point to Point"));
+    QVERIFY(pointToPoint);
+    click(pointToPoint);
+    QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_PEN_POINT2POINT);
+    const int before = page->objects().size();
+    // Three points, then the first point again, where the OK picture stands.
+    for (const QPointF &point : {QPointF(200, 200), QPointF(400, 220), QPointF(300, 380),
+                                 QPointF(202, 202)})
+        pressAt(point);
+    QTRY_COMPARE(page->objects().size(), before + 1);
+    auto *polyline = dynamic_cast<BPath *>(page->objects().last());
+    QVERIFY(polyline);
+    QCOMPARE(polyline->objectTypeGroup(), ToolSelection::T_LINE);
+    QCOMPARE(polyline->pen().style(), Qt::SolidLine);
+
+    // The Line item brings the dashed line back, and it draws dashed.
+    click(m_window->classicBar()->item(QStringLiteral("Line")));
+    QTRY_VERIFY(m_window->classicBar()->panel(ClassicMenu::LinePanel)->isVisible());
+    m_window->classicBar()->panel(ClassicMenu::LinePanel)->hide();
+    QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_LINE_DOT);
+    drawStroke();
+    QTRY_COMPARE(page->objects().size(), before + 2);
+    auto *line = dynamic_cast<BPath *>(page->objects().last());
+    QVERIFY(line);
+    QCOMPARE(line->pen().style(), Qt::DashLine);
+}
+
+void TestMainWindowClassicMenu::moreRowAfterDesktopModeMatchesAFreshBar()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    CustomWidget *more = bar->item(QStringLiteral("More..."));
+    click(more);
+    QTRY_VERIFY(bar->moreDialog()->isVisible());
+    click(bar->item(QStringLiteral("Desktop Mode")));
+    QTRY_VERIFY(m_window->isDesktopModeShown());
+    DesktopClassicMenu *menu = m_window->classicDesktopMenu();
+    QVERIFY(menu && menu->isVisible());
+    MainWindowRig::clickThroughWindow(menu->item(QStringLiteral("Application Mode")));
+    QTRY_VERIFY(!m_window->isDesktopModeShown());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    // The window comes back at the screen's size; the teacher makes it 1000 wide again.
+    m_window->showNormal();
+    m_window->resize(kWidth, kHeight);
+    QTRY_COMPARE(m_window->size(), QSize(kWidth, kHeight));
+    QTRY_COMPARE(bar->width(), kWidth);
+
+    auto rowOf = [](ClassicMenu *owner) {
+        QStringList row;
+        for (CustomWidget *item : owner->items()) {
+            if (item->parentWidget() == owner->moreContent() && item->isVisible())
+                row << QStringLiteral("%1 at %2,%3")
+                                .arg(item->property("name").toString())
+                                .arg(item->x())
+                                .arg(item->y());
+        }
+        return row;
+    };
+    click(more);
+    QTRY_VERIFY(bar->moreDialog()->isVisible());
+    const QStringList shown = rowOf(bar);
+    const QRect shownGeometry = bar->moreDialog()->geometry();
+
+    // A bar made now at the same width is what the teacher should find.
+    QWidget host;
+    host.resize(bar->width(), m_window->height());
+    auto *fresh = new ClassicMenu(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    fresh->updateMenu();
+    // Its items take their places once the layout has run.
+    QTRY_VERIFY(fresh->item(QStringLiteral("More..."))->isVisible()
+                && fresh->item(QStringLiteral("More..."))->x() > 0);
+    MainWindowRig::clickThroughWindow(fresh->item(QStringLiteral("More...")));
+    QTRY_VERIFY(fresh->moreDialog()->isVisible());
+
+    const QStringList expected = rowOf(fresh);
+    const QRect expectedGeometry = fresh->moreDialog()->geometry();
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(shown, expected);
+    QCOMPARE(shownGeometry, expectedGeometry);
+    delete fresh;
+    host.hide();
+    // The first click may only close what the other bar's focus left behind.
+    for (int attempt = 0; attempt < 2 && !bar->moreDialog()->isVisible(); ++attempt) {
+        click(more);
+        QTest::qWaitFor([bar]() { return bar->moreDialog()->isVisible(); }, 500);
+    }
+    QVERIFY(bar->moreDialog()->isVisible());
+
+    // The first item with a row of its own opens that row beside itself.
+    CustomWidget *shape = bar->item(QStringLiteral("Shape"));
+    QVERIFY(shape->parentWidget() == bar->moreContent());
+    click(shape);
+    CustomWidget *row = bar->panel(ClassicMenu::ShapePanel);
+    QTRY_VERIFY(row->isVisible());
+    const QRect item(shape->mapTo(m_window.get(), QPoint(0, 0)), shape->size());
+    const QRect opened(row->mapTo(m_window.get(), QPoint(0, 0)), row->size());
+    QVERIFY2(opened.top() > item.bottom() && opened.top() - item.bottom() < 20
+                     && opened.left() <= item.right() && opened.right() >= item.left(),
+             qPrintable(QStringLiteral("item %1, %2; row %3, %4")
+                                .arg(item.x())
+                                .arg(item.bottom())
+                                .arg(opened.x())
+                                .arg(opened.top())));
+    row->hide();
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassicMenu)

@@ -4,10 +4,19 @@
 #include "common/mainwindowrig.h"
 #include "ui/classic/classicmenu.h"
 
+#include <QScrollArea>
 #include <QString>
 #include <QTest>
 
 namespace ClassicBarRig {
+
+// The "More..." row is cut to the bar's width and scrolls when dragged; this brings an item of
+// it into view as that drag does.
+inline void revealInMoreRow(ClassicMenu *bar, QWidget *item)
+{
+    if (auto *area = bar->moreDialog()->findChild<QScrollArea *>())
+        area->ensureWidgetVisible(item, 0, 0);
+}
 
 // Clicks an item of the classic bar's "Others" row as a person reaches it: "Others" stands on
 // the bar or, when the window is narrow, in its "More..." row.

@@ -48,6 +48,9 @@ void ClassicMenu::initMoreDialog()
 
 void ClassicMenu::showMoreActions(QRect rect)
 {
+    // The bar may have changed width while it was hidden (the desktop mode): its split and the
+    // row are both made for the width it has now.
+    showMenuItems();
     const int barWidth = width();
     const int first = firstOverflowIndex();
     QLayout *layout = m_moreContent->layout();

@@ -20,6 +20,13 @@ QColor opaque(QColor color)
     return color;
 }
 
+// The fill tool always paints: a stored "no fill", which new shapes keep, gives it black, the
+// default fill colour.
+QColor floodFillColour(const QColor &stored)
+{
+    return stored.isValid() ? stored : QColor(Qt::black);
+}
+
 QColor withAlpha(QColor color, int alpha)
 {
     if (color.isValid())
@@ -62,7 +69,7 @@ void ClassicMenu::initToolParamMaps()
         m_toolFillColors.insert(key, QColor(Qt::transparent));
     }
     m_toolFillColors.insert(ToolSelection::T_SHAPE, settings->fillColor);
-    m_toolFillColors.insert(ToolSelection::T_FILL, opaque(settings->fillColor));
+    m_toolFillColors.insert(ToolSelection::T_FILL, opaque(floodFillColour(settings->fillColor)));
     m_toolColors.insert(ToolSelection::T_FILL_BORDER, penColor);
 }
 
@@ -247,7 +254,7 @@ void ClassicMenu::settingsDefaultColorChanged(bool strokeColorChanged, bool fill
     if (fillColorChanged) {
         m_toolFillColors.insert(ToolSelection::T_COMPLEX_SHAPE, settings->fillColor);
         m_toolFillColors.insert(ToolSelection::T_SHAPE, settings->fillColor);
-        m_toolFillColors.insert(ToolSelection::T_FILL, opaque(settings->fillColor));
+        m_toolFillColors.insert(ToolSelection::T_FILL, opaque(floodFillColour(settings->fillColor)));
     }
     updateSettingsDialog();
     ToolSelection::instance()->setCurrentParams(m_toolParams, false);

@@ -304,6 +304,9 @@ void ClassicMenu::clickedPenItem()
     if (!m_penToolByName.contains(name))
         return;
     const int tool = m_penToolByName.value(name);
+    // A pen draws solid: the style of a line chosen before stays with the lines.
+    m_toolParams.penStyle = Qt::SolidLine;
+    m_toolParams.dashPattern.clear();
     ToolSelection *tools = ToolSelection::instance();
     tools->setCurrentTool(static_cast<ToolSelection::Tools>(tool));
     if (tool == ToolSelection::T_PEN_HIGHTLIGHTER) {

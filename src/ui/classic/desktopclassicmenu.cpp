@@ -202,7 +202,10 @@ void DesktopClassicMenu::initToolMaps()
     m_toolColors.insert(ToolSelection::T_LINE, penColour);
     m_toolColors.insert(ToolSelection::T_FILL_BORDER, penColour);
     m_toolColors.insert(ToolSelection::T_SHAPE, penColour);
-    m_toolColors.insert(ToolSelection::T_FILL, settings->fillColor);
+    // The fill tool always paints: a stored "no fill", which new shapes keep, gives it black,
+    // the default fill colour.
+    m_toolColors.insert(ToolSelection::T_FILL,
+                        settings->fillColor.isValid() ? settings->fillColor : QColor(Qt::black));
 }
 
 void DesktopClassicMenu::buildItems()
@@ -302,17 +305,18 @@ void DesktopClassicMenu::showMenu()
     const int y = int((m_screenRect.height() - height) * 0.5);
     qDebug() << "Moving classic desktop menu to:" << QPoint(x, y) << "height:" << height;
     setGeometry(x, y, scaled(46), height);
-    const int rows = int(height / row);
+    const int fitting = itemSlots(height);
 
     emptyLayout(m_layout);
     m_layout->addWidget(m_mover, 0, Qt::AlignHCenter);
     CustomWidget *more = m_items.last();
-    if (rows - 1 < n - 1) {
-        for (int i = 0; i <= rows - 3; ++i) {
+    if (fitting < n - 1) {
+        // The last slot holds "More...", which offers the items that found no room.
+        for (int i = 0; i <= fitting - 2; ++i) {
             m_layout->addWidget(m_items.at(i), 0, Qt::AlignHCenter);
             m_items.at(i)->show();
         }
-        for (int i = qMax(0, rows - 2); i <= n - 2; ++i)
+        for (int i = qMax(0, fitting - 1); i <= n - 2; ++i)
             m_items.at(i)->hide();
         m_layout->addWidget(more, 0, Qt::AlignBottom | Qt::AlignHCenter);
         more->show();
@@ -338,6 +342,21 @@ void DesktopClassicMenu::showMenu()
     checkToolSelection();
 }
 
+int DesktopClassicMenu::itemSlots(int columnHeight) const
+{
+    // The column's other widgets stand in it too, each with the layout's spacing after it.
+    const int spacing = m_layout->spacing();
+    int room = columnHeight + spacing;
+    for (const QWidget *widget : {static_cast<const QWidget *>(m_mover),
+                                  static_cast<const QWidget *>(m_appModeItem),
+                                  static_cast<const QWidget *>(m_closeItem),
+                                  static_cast<const QWidget *>(m_positionWidget)}) {
+        if (widget)
+            room -= widget->minimumHeight() + spacing;
+    }
+    return qMax(0, room / (scaled(44) + spacing));
+}
+
 void DesktopClassicMenu::hideMenu()
 {
     disconnect(ToolSelection::instance(), &ToolSelection::showDesktopMenu, this,
@@ -360,14 +379,14 @@ void DesktopClassicMenu::moveEvent(QMoveEvent *event)
 void DesktopClassicMenu::showMoreActions(QRect rect)
 {
     const int n = m_items.size();
-    const double row = m_layout->spacing() + 44 * m_scale;
-    const int rows = int(height() / row);
+    // The items the column has no room for, as showMenu split them.
+    const int fitting = itemSlots(height());
     QLayout *layout = m_moreDialog->layout();
     emptyLayout(layout);
     m_moreDialog->update();
 
     int count = 0;
-    for (int i = qMax(0, rows - 2); i <= n - 2; ++i) {
+    for (int i = qMax(0, fitting - 1); i <= n - 2; ++i) {
         layout->addWidget(m_items.at(i));
         m_items.at(i)->setVisible(true);
         ++count;
@@ -377,6 +396,9 @@ void DesktopClassicMenu::showMoreActions(QRect rect)
     int y = int(centre.y() - h * 0.5);
     if (y + h > m_screenRect.height())
         y = m_screenRect.height() - h;
+    // On a short screen the list starts at the top edge, so that its first items stay in reach.
+    if (y < 0)
+        y = 0;
     const int x = m_isOnRight ? this->x() - scaled(44) - 2 : geometry().right() + 2;
     m_moreDialog->setGeometry(x, y, scaled(44), h);
     m_moreDialog->showWidget(false, true);
@@ -394,6 +416,9 @@ QPoint DesktopClassicMenu::getDialogPos(CustomWidget *sender, CustomWidget *dial
     int y = int(centre.y() - dialog->height() * 0.5);
     if (m_screenRect.height() < y + dialog->height())
         y = m_screenRect.height() - dialog->height();
+    // Beside an item near the top the pop-up starts at the top edge, all of it in reach.
+    if (y < 0)
+        y = 0;
     const QWidget *reference
             = isInMoreDialog(sender->property(kNameProperty).toString()) ? m_moreDialog : this;
     const int x = m_isOnRight ? reference->x() - dialog->width() - 2

@@ -115,6 +115,9 @@ private slots:
 
 private:
     int scaled(double size) const { return int(size * m_scale); }
+    // How many of the column's items fit beside the mover, the Application Mode item, the
+    // Close Application item and the left/right buttons in a column of the given height.
+    int itemSlots(int columnHeight) const;
     void initToolMaps();
     void buildItems();
     CustomWidget *newPopup();

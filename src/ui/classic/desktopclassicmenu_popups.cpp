@@ -278,6 +278,9 @@ void DesktopClassicMenu::clickedPenItem()
     if (!pens.contains(name))
         return;
     moveCheck(&m_selectedPenItem, widget);
+    // A pen draws solid: the style of a line chosen before stays with the lines.
+    m_currentParams.penStyle = Qt::SolidLine;
+    m_currentParams.dashPattern.clear();
     ToolSelection *tools = ToolSelection::instance();
     tools->setCurrentTool(pens.value(name));
     updateSettingsDialog();

@@ -93,7 +93,10 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     // Queued, so that the window shows first.
     QTimer::singleShot(0, this, &ModernMenuTools::makeToolDialogs);
 
-    m_fillColor = Settings::instance()->fillColor;
+    // The fill tool always paints: a stored "no fill", which new shapes keep, gives it black,
+    // the default fill colour.
+    const QColor storedFill = Settings::instance()->fillColor;
+    m_fillColor = storedFill.isValid() ? storedFill : QColor(Qt::black);
     m_strip->setFixedWidth(m_buttonCount * m_pensButton->width() + kSpacing * (m_buttonCount - 1));
 
     m_drawButton->setChecked(false);

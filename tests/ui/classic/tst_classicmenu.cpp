@@ -54,6 +54,8 @@ private slots:
     void blockedBarLetsOnlySomeItemsAct();
     void defaultStrokeColourReachesLinesShapesAndBorderFill();
     void lineTransparencyGoesToTheStroke();
+    void fillStartsWithTheStoredColourOrBlack_data();
+    void fillStartsWithTheStoredColourOrBlack();
     void undoAndRedoFollowOnlyTheBoundDocument();
     void pageNumberFollowsPageChanges();
     void deletingAsksAndReplacesTheOnlyPage();
@@ -464,6 +466,36 @@ void TestClassicMenu::lineTransparencyGoesToTheStroke()
     QTRY_VERIFY(m_menu->panel(ClassicMenu::LinePanel)->isVisible());
     QCOMPARE(m_menu->transparencySlider()->value(), 128);
     QCOMPARE(tools->currentParams().strokeColor.alpha(), 128);
+}
+
+void TestClassicMenu::fillStartsWithTheStoredColourOrBlack_data()
+{
+    QTest::addColumn<QColor>("stored");
+    QTest::addColumn<QColor>("expected");
+    // A settings file without the key stores "no fill": shapes keep it, the fill paints black.
+    QTest::newRow("no fill stored") << QColor() << QColor(Qt::black);
+    QTest::newRow("red stored") << QColor(Qt::red) << QColor(Qt::red);
+}
+
+void TestClassicMenu::fillStartsWithTheStoredColourOrBlack()
+{
+    QFETCH(QColor, stored);
+    QFETCH(QColor, expected);
+    cleanup();
+    Settings::instance()->fillColor = stored;
+    build();
+
+    click(m_menu->item(QStringLiteral("More...")));
+    QTRY_VERIFY(m_menu->moreDialog()->isVisible());
+    click(m_menu->item(QStringLiteral("Fill")));
+    ToolSelection *tools = ToolSelection::instance();
+    QCOMPARE(tools->currentTool(), ToolSelection::T_FILL);
+    QCOMPARE(tools->currentParams().fillColor, expected);
+    QCOMPARE(m_menu->fillButton()->backgroundColor(), expected);
+
+    choose(QStringLiteral("Shape"), ClassicMenu::ShapePanel, QStringLiteral("Rectangle"));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
+    QCOMPARE(tools->currentParams().fillColor, stored);
 }
 
 void TestClassicMenu::undoAndRedoFollowOnlyTheBoundDocument()

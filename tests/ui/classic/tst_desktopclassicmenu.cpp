@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -114,6 +115,8 @@ private slots:
     void secondClickClosesThePopupAndPensReapplyTheLastPen();
     void zoomItems();
     void chosenColourKeepsTheTransparency();
+    void fillStartsWithTheStoredColourOrBlack_data();
+    void fillStartsWithTheStoredColourOrBlack();
     void pageEraserLeavesTheEraserChecked();
     void columnChecksTheCurrentToolsItem_data();
     void columnChecksTheCurrentToolsItem();
@@ -175,28 +178,42 @@ void TestDesktopClassicMenu::click(QWidget *widget)
 void TestDesktopClassicMenu::columnFitsTheScreen_data()
 {
     QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("quitItem");
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<int>("shownCount");
 
-    // 80 % of 1040 is 832 < 22 × 46: eighteen rows, so "Select" to "Insert" and "More...".
-    QTest::newRow("1920x1040") << 1.0 << QRect(0, 0, 1920, 1040) << QRect(1874, 104, 50, 832) << 16;
-    QTest::newRow("tall screen") << 1.0 << QRect(0, 0, 1920, 1300) << QRect(1874, 144, 50, 1012)
-                                 << 21;
-    QTest::newRow("short screen") << 1.0 << QRect(0, 0, 1280, 600) << QRect(1234, 60, 50, 480) << 8;
-    // 22 × 50.4 rows truncate to 1108 pixels, which hold only 21 rows: "More..." shows even
-    // though the screen is tall enough.
+    // 80 % of 1040 is 832 < 22 × 46. Beside the mover (22), "Application Mode" (44) and the
+    // arrows (22) the column has room for sixteen rows: "Select" to "Border Fill" and "More...".
+    QTest::newRow("1920x1040") << 1.0 << false << QRect(0, 0, 1920, 1040)
+                               << QRect(1874, 104, 50, 832) << 15;
+    // The quit item takes one more row: "Border Fill" moves into "More..." too.
+    QTest::newRow("1920x1040 with quit item")
+            << 1.0 << true << QRect(0, 0, 1920, 1040) << QRect(1874, 104, 50, 832) << 14;
+    // Rows of 68: (832 - 33 - 66 - 33 - 2 × 2) / 68 leaves room for ten.
+    QTest::newRow("1920x1040 at scale 1.5")
+            << 1.5 << false << QRect(0, 0, 1920, 1040) << QRect(1851, 104, 75, 832) << 9;
+    QTest::newRow("1920x1040 at scale 1.5 with quit item")
+            << 1.5 << true << QRect(0, 0, 1920, 1040) << QRect(1851, 104, 75, 832) << 8;
+    // The column is never taller than its 22 rows, so its other widgets leave room for twenty.
+    QTest::newRow("tall screen") << 1.0 << false << QRect(0, 0, 1920, 1300)
+                                 << QRect(1874, 144, 50, 1012) << 19;
+    QTest::newRow("short screen") << 1.0 << false << QRect(0, 0, 1280, 600)
+                                  << QRect(1234, 60, 50, 480) << 7;
+    // 22 × 50.4 rows truncate to 1108 pixels; beside the other widgets twenty rows of 50 fit.
     QTest::newRow("fractional scale")
-            << 1.1 << QRect(0, 0, 1920, 2000) << QRect(1869, 446, 55, 1108) << 19;
+            << 1.1 << false << QRect(0, 0, 1920, 2000) << QRect(1869, 446, 55, 1108) << 19;
 }
 
 void TestDesktopClassicMenu::columnFitsTheScreen()
 {
     QFETCH(double, scale);
+    QFETCH(bool, quitItem);
     QFETCH(QRect, area);
     QFETCH(QRect, geometry);
     QFETCH(int, shownCount);
     Settings::instance()->uiScale = scale;
+    Settings::instance()->startInDesktopMode = quitItem;
     LogCapture log;
     makeMenu(area);
 
@@ -206,6 +223,24 @@ void TestDesktopClassicMenu::columnFitsTheScreen()
                                  .arg(geometry.y())
                                  .arg(geometry.height())));
     QCOMPARE(visibleColumnItems(m_menu), kAllItems.mid(0, shownCount));
+    QCOMPARE(m_menu->item(QStringLiteral("Close Application")) != nullptr, quitItem);
+
+    // Every visible widget of the column stands inside it, none over another.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QList<QRect> placed;
+    for (QWidget *child : m_menu->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            placed << child->geometry();
+    }
+    QCOMPARE(placed.size(), shownCount + 4 + (quitItem ? 1 : 0));
+    std::sort(placed.begin(), placed.end(),
+              [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    for (int i = 0; i < placed.size(); ++i) {
+        QVERIFY2(m_menu->rect().contains(placed.at(i)), qPrintable(QString::number(i)));
+        if (i > 0)
+            QVERIFY2(placed.at(i).top() > placed.at(i - 1).bottom(), qPrintable(QString::number(i)));
+    }
+
     CustomWidget *more = m_menu->item(QStringLiteral("More..."));
     QCOMPARE(more->isVisible(), shownCount < kAllItems.size());
     if (!more->isVisible())
@@ -384,6 +419,35 @@ void TestDesktopClassicMenu::chosenColourKeepsTheTransparency()
     QCOMPARE(tools->currentParams().strokeColor, QColor(0, 128, 0, 0));
 }
 
+void TestDesktopClassicMenu::fillStartsWithTheStoredColourOrBlack_data()
+{
+    QTest::addColumn<QColor>("stored");
+    QTest::addColumn<QColor>("expected");
+    // A settings file without the key stores "no fill"; the fill tool then paints black.
+    QTest::newRow("no fill stored") << QColor() << QColor(Qt::black);
+    QTest::newRow("red stored") << QColor(Qt::red) << QColor(Qt::red);
+}
+
+void TestDesktopClassicMenu::fillStartsWithTheStoredColourOrBlack()
+{
+    QFETCH(QColor, stored);
+    QFETCH(QColor, expected);
+    Settings::instance()->fillColor = stored;
+    makeMenu(QRect(0, 0, 1920, 1300));
+    Settings::instance()->fillColor = QColor(Qt::black);
+
+    click(m_menu->item(QStringLiteral("Fill")));
+    ToolSelection *tools = ToolSelection::instance();
+    QCOMPARE(tools->currentTool(), ToolSelection::T_FILL);
+    QCOMPARE(tools->currentParams().fillColor, expected);
+    click(m_menu->item(QStringLiteral("Property")));
+    CustomWidget *popup = m_menu->popup(DesktopClassicMenu::SettingsPopup);
+    QTRY_VERIFY(popup->isVisible());
+    auto *swatch = popup->findChild<CustomWidget *>(QStringLiteral("settingsColorWidget"));
+    QVERIFY(swatch);
+    QCOMPARE(swatch->backgroundColor(), expected);
+}
+
 void TestDesktopClassicMenu::pageEraserLeavesTheEraserChecked()
 {
     makeMenu(QRect(0, 0, 1920, 1040));
@@ -470,7 +534,9 @@ void TestDesktopClassicMenu::backgroundFromAFileThatIsNoPicture()
     tools->setPageBackground(before);
 
     makeMenu(QRect(0, 0, 1920, 1040));
-    // "Insert" is the last item the column holds on this screen.
+    // "Insert" is the first item of the More pop-up on this screen.
+    click(m_menu->item(QStringLiteral("More...")));
+    QTRY_VERIFY(m_menu->moreDialog()->isVisible());
     click(m_menu->item(QStringLiteral("Insert")));
     CustomWidget *popup = m_menu->popup(DesktopClassicMenu::InsertPopup);
     QTRY_VERIFY(popup->isVisible());

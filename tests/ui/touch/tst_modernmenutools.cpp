@@ -12,6 +12,7 @@
 #include "ui/touch/moderndialogpen.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
+#include "widgets/palettes/moderndialogcolor.h"
 
 #include <QGridLayout>
 #include <QScrollArea>
@@ -129,6 +130,8 @@ private slots:
     void blockedPanelKeepsScrolling();
     void colourBoxStaysInsideTheWindow_data();
     void colourBoxStaysInsideTheWindow();
+    void fillStartsWithTheStoredColourOrBlack_data();
+    void fillStartsWithTheStoredColourOrBlack();
     void negativeResizeChangesNothing();
     void showingChoosesTheButtonOfTheTool_data();
     void showingChoosesTheButtonOfTheTool();
@@ -466,6 +469,33 @@ void TestModernMenuTools::colourBoxStaysInsideTheWindow()
     emit box->colorChanged(QColor(Qt::red));
     QCOMPARE(tools()->currentParams().fillColor, QColor(Qt::red));
     QCOMPARE(tools()->currentParams().width, 0);
+}
+
+void TestModernMenuTools::fillStartsWithTheStoredColourOrBlack_data()
+{
+    QTest::addColumn<QColor>("stored");
+    QTest::addColumn<QColor>("expected");
+    // A settings file without the key stores "no fill"; the fill tool then paints black.
+    QTest::newRow("no fill stored") << QColor() << QColor(Qt::black);
+    QTest::newRow("red stored") << QColor(Qt::red) << QColor(Qt::red);
+}
+
+void TestModernMenuTools::fillStartsWithTheStoredColourOrBlack()
+{
+    QFETCH(QColor, stored);
+    QFETCH(QColor, expected);
+    Settings::instance()->fillColor = stored;
+    Rig rig;
+    click(rig.button("Fill"));
+    QCOMPARE(tools()->currentTool(), ToolSelection::T_FILL);
+    QCOMPARE(tools()->currentParams().fillColor, expected);
+    ModernDialogColorBox *box = nullptr;
+    for (auto *candidate : rig.window.findChildren<ModernDialogColorBox *>()) {
+        if (candidate->isVisible())
+            box = candidate;
+    }
+    QVERIFY(box);
+    QCOMPARE(box->grid()->currentColor(), expected);
 }
 
 void TestModernMenuTools::negativeResizeChangesNothing()
