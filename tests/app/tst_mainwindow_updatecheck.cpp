@@ -3,6 +3,7 @@
 #include "common/logcapture.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
+#include "core/logger.h"
 #include "core/settings.h"
 #include "ui/touch/messagehubform.h"
 
@@ -48,6 +49,7 @@ class TestMainWindowUpdateCheck : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void checksOnceFiveSecondsAfterTheStart();
@@ -61,6 +63,13 @@ private:
     std::unique_ptr<MainWindow> m_window;
     QElapsedTimer m_sinceBuilt;
 };
+
+void TestMainWindowUpdateCheck::initTestCase()
+{
+    // The program's logger takes the message handler when it is made; made now, each test's
+    // capture comes after it and sees the lines.
+    Logger::instance();
+}
 
 void TestMainWindowUpdateCheck::init()
 {
