@@ -1,6 +1,6 @@
 // Rebuilding the pages dialog's thumbnails (initPages), as on opening a document or after an
-// undo of a page change. Preview rendering is not part of it: thumbnails show the pages'
-// previews by pointer.
+// undo of a page change, and deleting the dialog with its thumbnails, as closing the window
+// does. Preview rendering is not part of it: thumbnails show the pages' previews by pointer.
 #include "benchmain.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
@@ -91,8 +91,39 @@ void addThumbnailsOnePassEach(benchmark::State &state)
     runPostedWork();
 }
 
+// Closing the window after a long document: the pages dialog goes with every thumbnail.
+void deletePagesDialog(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    std::unique_ptr<BDocument> document = lesson(pages);
+    QWidget window;
+    window.resize(1280, 900);
+    window.show();
+    bool whole = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *dialog = new PagesDialog(&window);
+        dialog->resize(dialog->width(), 900);
+        dialog->show();
+        dialog->setDocument(document.get());
+        runPostedWork();
+        whole = whole && dialog->pageWidgets().size() == pages;
+        state.ResumeTiming();
+        delete dialog;
+        runPostedWork();
+    }
+    if (!whole)
+        state.SkipWithError("the dialog does not show every page");
+    state.counters["pages"] = pages;
+    // 20 ms for 200 pages and 100 ms for 1,000: no faster growth than the pages.
+    state.counters["goal_ms"] = pages * 0.1;
+    state.counters["perPage_us"] = benchmark::Counter(
+            pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(rebuildPagesDialog)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(addThumbnailsOnePassEach)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(deletePagesDialog)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 TAVRIN_BENCHMARK_MAIN()

@@ -2,9 +2,13 @@
 // mapped (and so exposed) on an X display of 1920 x 1080, for the program and, side by side,
 // for a bare Qt widget window started the same way. The goal is a ratio of at most 2. Each
 // run starts with empty settings, documents and temporary folders; the medians are reported.
+// A second figure starts the program with automatic updates on, whose check must not slow
+// the start.
 // The benchmark runs its own Xvfb, so it needs no display of the machine.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -145,12 +149,21 @@ private:
 };
 
 // Milliseconds from starting the program until its main window is mapped; -1 on failure.
-double timeToFirstWindow(Display &display, const QString &program)
+// The settings text, when given, is the program's settings file at the start.
+double timeToFirstWindow(Display &display, const QString &program,
+                         const QByteArray &settings = QByteArray())
 {
     // A new user: empty home, settings, documents and temporary folders, and no keyring.
     QTemporaryDir home;
     QTemporaryDir documents;
     QTemporaryDir temporary;
+    if (!settings.isEmpty()) {
+        const QString folder = documents.path() + QStringLiteral("/Tavrin");
+        QFile file(folder + QStringLiteral("/settings.data"));
+        if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)
+            || file.write(settings) != settings.size())
+            return -1;
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display.name());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -190,7 +203,8 @@ double median(std::vector<double> values)
 
 std::unique_ptr<Display> g_display;
 
-void startupToFirstWindow(benchmark::State &state)
+// The program started with the settings text beside a bare window, the medians as counters.
+void measureStartup(benchmark::State &state, const QByteArray &settings)
 {
     if (!g_display) {
         g_display = std::make_unique<Display>();
@@ -204,7 +218,8 @@ void startupToFirstWindow(benchmark::State &state)
     for (auto _ : state) {
         // Side by side, so that the load of the machine weighs on both alike.
         const double bareMs = timeToFirstWindow(*g_display, QStringLiteral(BARE_WINDOW_EXECUTABLE));
-        const double programMs = timeToFirstWindow(*g_display, QStringLiteral(TAVRIN_EXECUTABLE));
+        const double programMs
+                = timeToFirstWindow(*g_display, QStringLiteral(TAVRIN_EXECUTABLE), settings);
         if (bareMs < 0 || programMs < 0) {
             state.SkipWithError("a window did not appear");
             return;
@@ -221,7 +236,23 @@ void startupToFirstWindow(benchmark::State &state)
     state.counters["goal_ratio"] = kGoalRatio;
 }
 
+void startupToFirstWindow(benchmark::State &state)
+{
+    measureStartup(state, QByteArray());
+}
+
+// A school with automatic updates on; the update server's address answers nothing.
+void startupWithAutomaticUpdates(benchmark::State &state)
+{
+    measureStartup(state,
+                   "[General]\nautoUpdate=true\nappVersionUrl=http://127.0.0.1:9/updates.xml\n");
+}
+
 BENCHMARK(startupToFirstWindow)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(startupWithAutomaticUpdates)
+        ->UseManualTime()
+        ->Iterations(kRuns)
+        ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)

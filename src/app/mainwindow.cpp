@@ -25,6 +25,7 @@
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "ui_mainwindow.h"
+#include "widgets/dialogs/aboutdialog.h"
 #include "widgets/dialogs/proxyauthdialog.h"
 
 #include <QScreen>
@@ -75,6 +76,8 @@ MainWindow::MainWindow(QWidget *parent)
         Keyboard::instance(window)->monitorWidget(widget, alsoSelf);
     });
     ProxyAuthDialog::installCredentialsPrompt(this);
+    AboutDialog::setMessageReporter(
+            [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
     // The board of the mode shown takes the keyboard back when a dialog closes.
     new DialogFocusReturn(this, [window]() -> QWidget * {
         if (!window)
@@ -102,6 +105,7 @@ MainWindow::MainWindow(QWidget *parent)
     connectOutputRequests();
     connectModes();
     DeviceNotificator::instance();
+    scheduleUpdateCheck();
 
     constructing = false;
 }

@@ -227,6 +227,7 @@ private:
     QPointer<DesktopClassicMenu> desktopClassicMenu;
     // Start-up checks (mainwindow_startup.cpp).
     void runFirstShowWork();
+    void scheduleUpdateCheck();
     void logScreens();
     void startAutoSaveTimer();
     SaveImageDialog *pictureDialog();
@@ -285,6 +286,8 @@ private:
     QList<QMetaObject::Connection> documentConnections;
     // Start-up checks (mainwindow_startup.cpp).
     std::function<qint64()> freeTempSpaceQuery;
+    // The automatic update check came due before the window had shown; it runs at the show.
+    bool updateCheckDue = false;
     std::unique_ptr<CommandLineActions::Board> commandLineBoard;
 };
 

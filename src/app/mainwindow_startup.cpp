@@ -2,6 +2,7 @@
 
 #include "autosaver.h"
 #include "board/viewcontroller.h"
+#include "core/appupdate.h"
 #include "core/commandlineactions.h"
 #include "core/settings.h"
 #include "core/staletempfolders.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int kFreeSpaceCheckDelayMs = 100;
 constexpr int kThemeCheckDelayMs = 100;
 constexpr int kRestoreCheckDelayMs = 500;
+constexpr int kUpdateCheckDelayMs = 5000;
 // Below this many free megabytes in the temporary folder the user is warned.
 // The paint device's fixed scale factor of devicePixelRatioF.
 constexpr double kDevicePixelRatioFScale = 65536.0;
@@ -119,12 +121,31 @@ void MainWindow::runFirstShowWork()
     // so that the first tick cannot overwrite it.
     QTimer::singleShot(kRestoreCheckDelayMs, this, &MainWindow::checkRestoreFile);
     firstShowPending = false;
+    if (updateCheckDue) {
+        updateCheckDue = false;
+        QTimer::singleShot(0, AppUpdate::instance(), &AppUpdate::checkUpdate);
+    }
     // The remote-control server joins with the remote viewer; nothing to start before it.
     logScreens();
 
     Settings *settings = Settings::instance();
     while (!settings->startupMessages.isEmpty())
         MessageHubForm::instance()->addMessage(settings->startupMessages.takeFirst());
+}
+
+void MainWindow::scheduleUpdateCheck()
+{
+    if (!Settings::instance()->autoUpdate)
+        return;
+    // Once per window, five seconds after it was built. The network stack is made by the
+    // request itself, so the check costs the start nothing.
+    QTimer::singleShot(kUpdateCheckDelayMs, this, [this]() {
+        if (firstShowPending) {
+            updateCheckDue = true;
+            return;
+        }
+        AppUpdate::instance()->checkUpdate();
+    });
 }
 
 void MainWindow::processCommandLine()

@@ -1,5 +1,6 @@
 #include "appupdate.h"
 
+#include "base/linkopener.h"
 #include "networkproxyhandler.h"
 #include "settings.h"
 
@@ -71,6 +72,41 @@ QString packageSuffixOf(const QUrl &url)
 AppUpdate::AppUpdate()
     : downloadFile(new QFile(this))
 {
+    // Whoever started it, and whether or not a panel shows it, each step reaches the log.
+    connect(this, qOverload<Status, QString>(&AppUpdate::statusChanged), this,
+            &AppUpdate::logStatus);
+}
+
+void AppUpdate::logStatus(Status status, const QString &text)
+{
+    switch (status) {
+    case ST_UP_TO_DATE:
+        qDebug().noquote() << "Update: no newer version offered; the installed version"
+                           << Settings::instance()->installedVersion() << "is the latest";
+        break;
+    case ST_NO_CONNECTION:
+        qWarning().noquote() << "Update: no connection to the update server";
+        break;
+    case ST_SEARCHING:
+        qDebug().noquote() << "Update: searching for an update at"
+                           << LinkOpener::withoutUserInfo(Settings::instance()->appVersionUrl);
+        break;
+    case ST_DOWNLOADING:
+        qDebug().noquote() << "Update: downloading version" << foundVersion;
+        break;
+    case ST_UPDATE_AVAILABLE:
+        qDebug().noquote() << "Update: update available, version"
+                           << text.section(QLatin1Char('\n'), 0, 0);
+        break;
+    case ST_FAILED:
+        qWarning().noquote() << "Update: failed:"
+                             << (text.isEmpty() ? QStringLiteral("no address") : text);
+        break;
+    case ST_READY_TO_INSTALL:
+        qDebug().noquote() << "Update: version" << foundVersion
+                           << "is ready to install at the next start";
+        break;
+    }
 }
 
 // The network stack is made on the first request: the check for a downloaded update at start

@@ -67,6 +67,7 @@ private slots:
 
 private:
     AppUpdate();
+    void logStatus(Status status, const QString &text);
     void startDownload();
     void startRequest(const QUrl &url);
     QNetworkAccessManager *networkManager();

@@ -1,3 +1,4 @@
+#include "common/localupdateserver.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
 #include "core/appupdate.h"
@@ -19,70 +20,6 @@
 #include <memory>
 
 namespace {
-// Answers every request with what the test put on a path; unknown paths give 404.
-class LocalUpdateServer : public QObject
-{
-public:
-    struct Response
-    {
-        int status = 200;
-        QByteArray body;
-        QByteArray location;
-    };
-
-    LocalUpdateServer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, &LocalUpdateServer::accept);
-    }
-
-    QString url(const QString &path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-    }
-    void serve(const QString &path, const QByteArray &body, int status = 200,
-               const QByteArray &location = {})
-    {
-        m_routes.insert(path, Response{status, body, location});
-    }
-    int hits(const QString &path) const { return m_hits.value(path); }
-
-private:
-    void accept()
-    {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { answer(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    }
-
-    void answer(QTcpSocket *socket)
-    {
-        QByteArray &request = m_requests[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QString path
-                = QString::fromLatin1(request.left(request.indexOf("\r\n")).split(' ').value(1));
-        m_requests.remove(socket);
-        ++m_hits[path];
-        const Response response
-                = m_routes.value(path, Response{404, QByteArrayLiteral("not found"), {}});
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status)
-                          + " Status\r\nConnection: close\r\nContent-Length: "
-                          + QByteArray::number(response.body.size()) + "\r\n";
-        if (!response.location.isEmpty())
-            head += "Location: " + response.location + "\r\n";
-        socket->write(head + "\r\n" + response.body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QString, Response> m_routes;
-    QHash<QString, int> m_hits;
-    QHash<QTcpSocket *, QByteArray> m_requests;
-};
-
 const QString kManifestPath = QStringLiteral("/updates/manifest.xml");
 
 QString sha256Of(const QByteArray &data)

@@ -312,20 +312,53 @@ void TestMainWindowTouchMenu::bandCaptionsStandUnderTheirIcons()
 
 void TestMainWindowTouchMenu::disabledButtonPaintsNoGreyBlock()
 {
-    // A new document has nothing to undo: Undo and Redo are disabled, their icons grey.
+    // Pixels of a part of the bar as the window shows it, by colour.
+    const auto colours = [](const QImage &bar, const QRect &area) {
+        QMap<QRgb, int> counts;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                ++counts[bar.pixel(x, y) | 0xff000000];
+        }
+        return counts;
+    };
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb grey = qRgb(102, 102, 102);
     ModernMenu *menu = m_window->touchMenu();
+    // The free end of the bar shows its own colour.
+    const QRgb barColour = menu->grab().toImage().pixel(menu->width() - 5, menu->height() / 2);
+
+    // A new document has nothing to undo: Undo and Redo are disabled, their icons grey.
     for (const QString &caption : {QStringLiteral("Undo"), QStringLiteral("Redo")}) {
         ModernMenuButton *command = button(menu->toolsPanel(), caption);
         QVERIFY(command && !command->isEnabled());
-        const QImage shown = command->grab().toImage();
-        int grey = 0;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x)
-                grey += shown.pixel(x, y) == qRgb(170, 170, 170) ? 1 : 0;
-        }
-        // The grey of a disabled plain widget would fill the caption's whole band.
-        QVERIFY2(grey < shown.width(), qPrintable(caption));
+        auto *icon = command->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(icon);
+        const QImage bar = menu->grab().toImage();
+        const QRect whole(command->mapTo(menu, QPoint(0, 0)), command->size());
+        const QRect iconArea(icon->mapTo(menu, QPoint(0, 0)), icon->size());
+        const QRect captionArea(QPoint(whole.left(), iconArea.bottom() + 1), whole.bottomRight());
+
+        // The caption lies on the bar's own colour: no grey block behind it.
+        const QMap<QRgb, int> underCaption = colours(bar, captionArea);
+        QCOMPARE(underCaption.value(qRgb(170, 170, 170)), 0);
+        QVERIFY2(underCaption.value(barColour) * 2 > captionArea.width() * captionArea.height(),
+                 qPrintable(caption));
+        // The icon is drawn in grey, none of it in its own white.
+        const QMap<QRgb, int> inIcon = colours(bar, iconArea);
+        QVERIFY2(inIcon.value(grey) > 50, qPrintable(caption));
+        QCOMPARE(inIcon.value(white), 0);
     }
+
+    // A stroke gives Undo something to take back: its icon shows in white again.
+    ModernMenuButton *undo = button(menu->toolsPanel(), QStringLiteral("Undo"));
+    click(menu->findChild<ModernMenuButton *>(QStringLiteral("_buttonPen")));
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 300));
+    QTRY_VERIFY(undo->isEnabled());
+    auto *icon = undo->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const QMap<QRgb, int> inIcon
+            = colours(menu->grab().toImage(), QRect(icon->mapTo(menu, QPoint(0, 0)), icon->size()));
+    QVERIFY(inIcon.value(white) > 50);
+    QCOMPARE(inIcon.value(grey), 0);
 }
 
 void TestMainWindowTouchMenu::keyboardGoesBackToTheBoardAfterTheSaveDialog()

@@ -49,6 +49,7 @@ ModernDialogHome::ModernDialogHome(QWidget *parent)
         arrow->setThemeObject(kArrowThemeObject);
         arrow->setIconPath(kPictures + QStringLiteral("Arrow.png"));
     }
+    // One picture pointing down; mirrored, the top arrow points up at a bar above the dialog.
     ui->arrowTop->setBackgroundFlipY(true);
     setArrowDown(true);
 

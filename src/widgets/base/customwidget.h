@@ -95,6 +95,7 @@ public:
     void setBackgroundColorHover(const QColor &color);
     void setBackgroundEllipse(bool ellipse);
     void setBackgroundRounded(bool rounded, int thickness = -1, bool vertical = false);
+    // Mirrors the background pictures and the icon top to bottom.
     bool backgroundFlipY() const { return m_backgroundFlipY; }
     void setBackgroundFlipY(bool flip) { m_backgroundFlipY = flip; }
     bool drawBorder() const { return m_drawBorder; }
@@ -288,7 +289,8 @@ private:
     bool hasCheckedLook() const;
     void startDrag();
     void deleteAnimationObjects();
-    void prepareAnimation(bool show);
+    void prepareAnimation(bool show, bool fromCurrent = false);
+    void interruptAnimation(QParallelAnimationGroup *group);
 
     // Interaction.
     bool m_propagateMouseEvents = false;

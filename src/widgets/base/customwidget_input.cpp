@@ -327,7 +327,15 @@ bool CustomWidget::isAnimationRunning() const
     return m_showAnimationRunning || m_hideAnimationRunning;
 }
 
-void CustomWidget::prepareAnimation(bool show)
+void CustomWidget::interruptAnimation(QParallelAnimationGroup *group)
+{
+    // Stopping leaves the property where it stands and emits no end signal.
+    group->stop();
+    while (group->animationCount() > 0)
+        group->takeAnimation(0)->setParent(this);
+}
+
+void CustomWidget::prepareAnimation(bool show, bool fromCurrent)
 {
     QParallelAnimationGroup *group = show ? m_showGroup : m_hideGroup;
 
@@ -346,7 +354,11 @@ void CustomWidget::prepareAnimation(bool show)
     case BOTTOM_TO_TOP_SLIDE:
     case LEFT_TO_RIGHT_OPACITY:
     case RIGHT_TO_LEFT_OPACITY:
-        reference = QRect(geometry().topLeft(), m_fullSize);
+        // Half-way through a slide the widget is not where it rests; the interrupted slide
+        // already stored that place.
+        reference = fromCurrent && savedGeometry.isValid()
+                            ? QRect(savedGeometry.topLeft(), m_fullSize)
+                            : QRect(geometry().topLeft(), m_fullSize);
         savedGeometry = reference;
         break;
     case LEFT_TO_RIGHT_OPACITY2:
@@ -400,6 +412,10 @@ void CustomWidget::prepareAnimation(bool show)
         // No movement: the empty group finishes at once.
         return;
     }
+    // Taking over from the opposite fade, the widget goes on from where that one left it.
+    if (fromCurrent)
+        from = animation == m_opacityAnimation ? QVariant(m_opacityEffect->opacity())
+                                               : QVariant(geometry());
     animation->setStartValue(from);
     animation->setEndValue(to);
     group->addAnimation(animation);
@@ -409,15 +425,22 @@ void CustomWidget::showWidget(bool showLower, bool setFocus)
 {
     m_pressed = false;
     if (m_isAnimated) {
-        if (isAnimationRunning())
+        if (m_showAnimationRunning)
             return;
+        // Asked back while it fades out: the fade turns round where it stands.
+        const bool turning = m_hideAnimationRunning;
+        if (turning) {
+            interruptAnimation(m_hideGroup);
+            m_hideAnimationRunning = false;
+        }
         m_showAnimationRunning = true;
-        setVisible(true);
+        if (!turning || isHidden())
+            setVisible(true);
         if (showLower)
             lower();
         else
             raise();
-        prepareAnimation(true);
+        prepareAnimation(true, turning);
         m_showGroup->start();
         return;
     }
@@ -458,10 +481,16 @@ void CustomWidget::hideWidget()
     }
     // A hidden pop-up has nothing to fade; a fade here would also fix its animated size at
     // whatever size it had before it was ever placed.
-    if (isAnimationRunning() || isHidden())
+    if (m_hideAnimationRunning || isHidden())
         return;
+    // Closed while it still fades in (a tap elsewhere): the fade turns round where it stands.
+    const bool turning = m_showAnimationRunning;
+    if (turning) {
+        interruptAnimation(m_showGroup);
+        m_showAnimationRunning = false;
+    }
     m_hideAnimationRunning = true;
-    prepareAnimation(false);
+    prepareAnimation(false, turning);
     m_hideGroup->start();
 }
 

@@ -163,11 +163,23 @@ void CustomWidget::paintEvent(QPaintEvent *)
     if (!iconPicture.isNull()) {
         // Centred in its room: the whole widget, or the part above a caption at the bottom.
         const QSize room = IconRoom::of(size(), m_textLabel, m_text, m_textMargins.bottom());
-        if (iconPicture.size() == size())
+        const QPoint at = iconPicture.size() == size()
+                                  ? QPoint(0, 0)
+                                  : QPoint(int((width() - iconPicture.width()) * 0.5),
+                                           int((room.height() - iconPicture.height()) * 0.5));
+        if (m_backgroundFlipY || backgroundFlipX) {
+            // The icon turns with the background pictures, mirrored in its own place: an
+            // arrow drawn pointing down points up. Pixel for pixel, so without smoothing.
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.translate(at.x() + (backgroundFlipX ? iconPicture.width() : 0),
+                              at.y() + (m_backgroundFlipY ? iconPicture.height() : 0));
+            painter.scale(backgroundFlipX ? -1 : 1, m_backgroundFlipY ? -1 : 1);
             painter.drawPixmap(0, 0, iconPicture);
-        else
-            painter.drawPixmap(int((width() - iconPicture.width()) * 0.5),
-                               int((room.height() - iconPicture.height()) * 0.5), iconPicture);
+            painter.restore();
+        } else {
+            painter.drawPixmap(at, iconPicture);
+        }
     }
 
     // Text icon.

@@ -1,16 +1,21 @@
 #include "aboutdialog.h"
 
+#include "base/linkopener.h"
 #include "core/settings.h"
 
-#include <QDesktopServices>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QSaveFile>
 
 namespace {
 const QString kPicture = QStringLiteral(":/splash/icons/appSplash/SplashUlvek.png");
 const QString kCloseIcon = QStringLiteral(":/icons/icons/Settings/Remove.png");
 const QString kCloseIconActive = QStringLiteral(":/icons/icons/Settings/RemoveActive.png");
 const QString kVersionStyle = QStringLiteral("QLabel { color : white; }");
-const QString kHelpPage = QStringLiteral("https://www.tavrin.example/help.html");
+const QString kHelpResource = QStringLiteral(":/help/index.html");
+const QString kHelpFileName = QStringLiteral("help.html");
 constexpr int kCloseSide = 38;
 constexpr int kCloseRightInset = 12;
 constexpr int kCloseTop = 10;
@@ -26,6 +31,18 @@ constexpr double kLinkHeight = 0.3;
 constexpr int kBelowCentre = 10;
 
 AboutDialog *g_instance = nullptr;
+
+AboutDialog::MessageReporter &messageReporter()
+{
+    static AboutDialog::MessageReporter reporter;
+    return reporter;
+}
+
+QByteArray helpPageText()
+{
+    QFile resource(kHelpResource);
+    return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
+}
 } // namespace
 
 AboutDialog *AboutDialog::instance(QWidget *parent)
@@ -37,7 +54,36 @@ AboutDialog *AboutDialog::instance(QWidget *parent)
 
 QUrl AboutDialog::helpPage()
 {
-    return QUrl(kHelpPage);
+    return QUrl::fromLocalFile(QDir(Settings::instance()->tempPath()).filePath(kHelpFileName));
+}
+
+void AboutDialog::setMessageReporter(MessageReporter reporter)
+{
+    messageReporter() = std::move(reporter);
+}
+
+void AboutDialog::report(const QString &message)
+{
+    qWarning().noquote() << "Help page:" << message;
+    if (messageReporter())
+        messageReporter()(message);
+}
+
+bool AboutDialog::writeHelpPage()
+{
+    const QByteArray text = helpPageText();
+    if (text.isEmpty())
+        return false;
+    const QString path = helpPage().toLocalFile();
+    QFile written(path);
+    // Written once per run; a page that was removed or changed since is written again.
+    if (written.open(QIODevice::ReadOnly) && written.readAll() == text)
+        return true;
+    written.close();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return false;
+    return file.commit();
 }
 
 AboutDialog::AboutDialog(QWidget *parent)
@@ -121,7 +167,13 @@ void AboutDialog::showWidget()
 
 void AboutDialog::linkClicked()
 {
-    QDesktopServices::openUrl(helpPage());
+    if (!writeHelpPage()) {
+        report(tr("The help page cannot be opened."));
+        return;
+    }
+    QString message;
+    if (!LinkOpener::open(helpPage(), &message))
+        report(message.isEmpty() ? tr("The help page cannot be opened.") : message);
 }
 
 void AboutDialog::closeWindow()

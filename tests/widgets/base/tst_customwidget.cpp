@@ -109,6 +109,7 @@ private slots:
     void disabledLook();
     void borders();
     void grayIconKeepsColours();
+    void flippedWidgetMirrorsItsIcon();
 
     // Theme and pictures.
     void themeSectionColoursWidget();
@@ -135,6 +136,8 @@ private slots:
 
     // Showing.
     void fadeIn();
+    void fadeTurnsRound_data();
+    void fadeTurnsRound();
     void slideAndHide();
     void hidingAHiddenPanelKeepsItsPlacedSize();
     void plainShowAndHide();
@@ -273,6 +276,12 @@ void TestCustomWidget::disabledLook()
     widget.setGrayOnDisable(false);
     QCOMPARE(pixelAt(&widget, 30, 30), QColor(Qt::red));
 
+    // A clear background stays clear: no grey block where nothing was painted.
+    widget.setGrayOnDisable(true);
+    widget.setBackgroundColor(Qt::transparent);
+    QCOMPARE(pixelAt(&widget, 30, 30), QColor(Qt::black));
+    widget.setBackgroundColor(Qt::red);
+
     // An ellipse keeps its fill and only its outline turns grey. The outline runs along
     // x = 2: column 1 shows it over the black window, column 2 over the fill.
     widget.setGrayOnDisable(true);
@@ -331,6 +340,30 @@ void TestCustomWidget::grayIconKeepsColours()
     QCOMPARE(pixelAt(&widget, 15, 10), QColor(63, 63, 63));
     widget.setEnabled(true);
     QCOMPARE(pixelAt(&widget, 15, 10), QColor(200, 100, 50));
+}
+
+void TestCustomWidget::flippedWidgetMirrorsItsIcon()
+{
+    // A picture with a red top band over a blue rest, at the widget's size and smaller.
+    QImage picture(24, 15, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, Qt::red);
+    }
+    for (const QSize &size : {QSize(24, 15), QSize(40, 31)}) {
+        CustomWidget plain;
+        CustomWidget flipped;
+        for (CustomWidget *widget : {&plain, &flipped}) {
+            widget->resize(size);
+            blackBackground(widget);
+            widget->setIconPixmaps(QPixmap::fromImage(picture), QPixmap(), Qt::KeepAspectRatio);
+        }
+        flipped.setBackgroundFlipY(true);
+        const QImage shown = plain.grab().toImage();
+        QCOMPARE(flipped.grab().toImage(), shown.mirrored(false, true));
+        QCOMPARE(shown.pixelColor(size.width() / 2, (size.height() - 15) / 2), QColor(Qt::red));
+    }
 }
 
 void TestCustomWidget::themeSectionColoursWidget()
@@ -827,6 +860,85 @@ void TestCustomWidget::fadeIn()
     QCOMPARE(closed.count(), 0);
 }
 
+void TestCustomWidget::fadeTurnsRound_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("startShown");
+    // The requests, one after another a quarter of a fade apart: 's' show, 'h' hide.
+    QTest::addColumn<QString>("requests");
+    QTest::addColumn<bool>("endsShown");
+
+    const int fade = CustomWidget::OPACITY;
+    const int slide = CustomWidget::BOTTOM_TO_TOP_SLIDE;
+    QTest::newRow("hide while fading in") << fade << false << "sh" << false;
+    QTest::newRow("show while fading out") << fade << true << "hs" << true;
+    QTest::newRow("hide again while fading out") << fade << true << "hh" << false;
+    QTest::newRow("show again while fading in") << fade << false << "ss" << true;
+    QTest::newRow("hide, show, hide while fading in") << fade << false << "shsh" << false;
+    QTest::newRow("hide while sliding in") << slide << false << "sh" << false;
+    QTest::newRow("show while sliding out") << slide << true << "hs" << true;
+}
+
+void TestCustomWidget::fadeTurnsRound()
+{
+    QFETCH(int, type);
+    QFETCH(bool, startShown);
+    QFETCH(QString, requests);
+    QFETCH(bool, endsShown);
+
+    QWidget window;
+    window.resize(300, 300);
+    auto *dialog = new CustomWidget(&window);
+    const QRect place(20, 40, 100, 90);
+    dialog->setGeometry(place);
+    dialog->setAnimationType(CustomWidget::AnimationType(type));
+    // Slow enough that a busy machine still asks each time half-way through.
+    dialog->setAnimationDuration(1200);
+    dialog->setVisible(startShown);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(dialog->graphicsEffect());
+    QVERIFY(effect);
+    QSignalSpy shownEnded(dialog, &CustomWidget::showAnimationEnded);
+    QSignalSpy hiddenEnded(dialog, &CustomWidget::hideAnimationEnded);
+
+    for (int i = 0; i < requests.size(); ++i) {
+        const double opacity = effect->opacity();
+        const QRect geometry = dialog->geometry();
+        if (requests.at(i) == QLatin1Char('s'))
+            dialog->showWidget();
+        else
+            dialog->hideWidget();
+        if (i > 0) {
+            // Half-way, and the next fade goes on from there: nothing jumps to an end.
+            if (type == CustomWidget::OPACITY)
+                QVERIFY2(opacity > 0.05 && opacity < 0.95, qPrintable(QString::number(opacity)));
+            else
+                QVERIFY2(geometry != place && geometry.height() > 0,
+                         qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                            .arg(geometry.x())
+                                            .arg(geometry.y())
+                                            .arg(geometry.width())
+                                            .arg(geometry.height())));
+            QCOMPARE(effect->opacity(), opacity);
+            QCOMPARE(dialog->geometry(), geometry);
+        }
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->isAnimationRunning());
+        QTest::qWait(300);
+    }
+    QTRY_VERIFY(!dialog->isAnimationRunning());
+    // Nothing further comes after the end.
+    QTest::qWait(300);
+    QCOMPARE(dialog->isVisible(), endsShown);
+    QCOMPARE(shownEnded.count(), endsShown ? 1 : 0);
+    QCOMPARE(hiddenEnded.count(), endsShown ? 0 : 1);
+    if (endsShown) {
+        QCOMPARE(effect->opacity(), 1.0);
+        QCOMPARE(dialog->geometry(), place);
+    }
+}
+
 void TestCustomWidget::hidingAHiddenPanelKeepsItsPlacedSize()
 {
     QWidget window;
@@ -868,17 +980,22 @@ void TestCustomWidget::slideAndHide()
     QTRY_COMPARE(shown.count(), 1);
     QCOMPARE(list->geometry(), QRect(20, 30, 100, 80));
 
+    // Showing again while it rolls up unrolls it from there.
     list->hideWidget();
-    // Showing again while hiding is dropped.
     list->showWidget();
+    QTRY_COMPARE(shown.count(), 2);
+    QCOMPARE(hidden.count(), 0);
+    QCOMPARE(list->geometry(), QRect(20, 30, 100, 80));
+
+    list->hideWidget();
     QTRY_COMPARE(hidden.count(), 1);
     QVERIFY(!list->isVisible());
     QCOMPARE(list->geometry(), QRect(20, 30, 100, 1));
-    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.count(), 2);
 
     // The next show unrolls to the full size again.
     list->showWidget();
-    QTRY_COMPARE(shown.count(), 2);
+    QTRY_COMPARE(shown.count(), 3);
     QCOMPARE(list->geometry(), QRect(20, 30, 100, 80));
 }
 

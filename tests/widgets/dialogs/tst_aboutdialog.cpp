@@ -3,10 +3,13 @@
 
 #include "common/interfacescale.h"
 #include "common/testenvironment.h"
+#include "base/linkopener.h"
 #include "core/settings.h"
 #include "widgets/dialogs/aboutdialog.h"
 
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 
@@ -110,16 +113,40 @@ void TestAboutDialog::showsBelowTheCentreOfItsParent()
 void TestAboutDialog::linkAreaOpensTheHelpPage()
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    QStringList reported;
+    AboutDialog::setMessageReporter([&reported](const QString &text) { reported << text; });
     AboutDialog *box = AboutDialog::instance(m_window.get());
     box->showWidget();
 
     click(box->versionLabel());
     QVERIFY(catcher.urls.isEmpty());
     click(box->linkArea());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(catcher.urls, QList<QUrl>{AboutDialog::helpPage()});
-    QVERIFY(AboutDialog::helpPage().path().endsWith(QStringLiteral("help.html")));
+    QCOMPARE(catcher.urls.size(), 1);
+    const QString opened = catcher.urls.first().toLocalFile();
+    QCOMPARE(QFileInfo(opened).canonicalFilePath(),
+             QFileInfo(AboutDialog::helpPage().toLocalFile()).canonicalFilePath());
+    QCOMPARE(QFileInfo(opened).fileName(), QStringLiteral("help.html"));
+
+    // A page changed since it was written is written again before it opens.
+    QFile page(opened);
+    QVERIFY(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    page.write("<p>changed</p>");
+    page.close();
+    click(box->linkArea());
+    QCOMPARE(catcher.urls.size(), 2);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("<title>Tavrin"));
+    QVERIFY(reported.isEmpty());
+
+    // No program to open it: the opener's reason reaches the teacher.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    LinkOpener::setHandler([](const QUrl &) { return false; });
+    click(box->linkArea());
+    LinkOpener::setHandler({});
+    AboutDialog::setMessageReporter({});
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains(QLatin1String("help.html")), qPrintable(reported.first()));
 }
 
 void TestAboutDialog::closingDestroysTheBox()
