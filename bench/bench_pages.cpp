@@ -1,7 +1,11 @@
 // Pages and documents: building 5000 strokes on one page from their records, a tap selection
-// among 5000 objects, and switching pages in a 100-page document whose pages have 1920 x 1080
-// picture backgrounds.
+// among 5000 objects, switching pages in a 100-page document whose pages have 1920 x 1080
+// picture backgrounds, and undoing a stroke on a board whose lesson pages are all built.
+#include "benchinputs.h"
 #include "benchmain.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "core/settings.h"
 #include "records/pagebackground.h"
 #include "records/toolselection.h"
@@ -17,6 +21,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -260,6 +265,57 @@ void undoPageSwitch(benchmark::State &state)
     qInstallMessageHandler(previous);
 }
 
+// Undo and redo of one stroke on the first page of the lesson, every page built and
+// previewed, on the board as the main window binds it. Goal: 30 ms each.
+constexpr double kStrokeUndoGoalMs = 30.0;
+
+void undoStroke(benchmark::State &state)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    QTemporaryDir pictures;
+    QWidget window;
+    window.resize(BenchInputs::kBoard);
+    ViewController *controller = ViewController::instance(&window);
+    GraphicsView view(&window, ToolSelection::instance());
+    view.resize(BenchInputs::kBoard);
+    controller->setView(&view);
+    BDocumentManager documents(controller);
+    controller->setDocumentManager(&documents);
+    BDocument *document = documents.document();
+    BenchInputs::fillLesson(document, QDir(pictures.path()), int(state.range(0)));
+    QObject::connect(document, &BDocument::previewUpdateRequest, controller,
+                     &ViewControllerBase::updatePagePreview);
+    document->setCurrentPage(0);
+    controller->setPage(document->currentPage());
+    controller->updatePagesList();
+
+    auto *stroke = new BPath(ToolSelection::T_PEN_PEN);
+    QPainterPath path(QPointF(200, 200));
+    for (int p = 1; p < kPoints; ++p)
+        path.lineTo(200 + p * 5, 200 + (p % 7) * 4);
+    stroke->setPath(path, false);
+    stroke->finishDrawing();
+    controller->addToCurrentPage(stroke, false);
+
+    QElapsedTimer clock;
+    double undoing = 0;
+    double redoing = 0;
+    for (auto _ : state) {
+        clock.start();
+        document->undo();
+        undoing += clock.nsecsElapsed() / 1e6;
+        clock.start();
+        document->redo();
+        redoing += clock.nsecsElapsed() / 1e6;
+    }
+    controller->setPage(nullptr);
+    controller->setDocumentManager(nullptr);
+    qInstallMessageHandler(previous);
+    state.counters["undo_ms"] = undoing / state.iterations();
+    state.counters["redo_ms"] = redoing / state.iterations();
+    state.counters["goal_ms"] = kStrokeUndoGoalMs;
+}
+
 BENCHMARK(applyStrokeRecords)->Arg(1000)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(strokesWithoutPage)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(pageOwnWork)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
@@ -267,6 +323,7 @@ BENCHMARK(tapSelection)->Unit(benchmark::kMicrosecond);
 BENCHMARK(firstPageSwitch)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(pageSwitch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(undoPageSwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(undoStroke)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 } // namespace
 
 TAVRIN_BENCHMARK_MAIN()

@@ -56,11 +56,11 @@ inline QImage lessonPicture(int seed)
 }
 
 // Fills the document with the lesson: on every page a picture (saved as JPEG into the
-// folder) and strokes of random small steps.
-inline void fillLesson(BDocument *document, const QDir &pictures)
+// folder) and strokes of random small steps. Fewer pages give the lesson's first pages.
+inline void fillLesson(BDocument *document, const QDir &pictures, int pageCount = kLessonPages)
 {
     QRandomGenerator random(11);
-    for (int i = 0; i < kLessonPages; ++i) {
+    for (int i = 0; i < pageCount; ++i) {
         const QString file = pictures.filePath(QStringLiteral("picture%1.jpg").arg(i));
         lessonPicture(i).save(file, "JPEG", 85);
         BPage *page = i == 0 ? document->currentPage()

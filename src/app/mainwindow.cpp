@@ -155,6 +155,8 @@ void MainWindow::buildBoard()
     ToolSelection *tools = ToolSelection::instance();
     view = new GraphicsView(this, tools);
     connect(tools, &ToolSelection::menuToTop, view, &GraphicsView::menuOnTop);
+    connect(tools, &ToolSelection::requestNextPage, this, &MainWindow::nextPage);
+    connect(tools, &ToolSelection::requestPreviousPage, this, &MainWindow::previousPage);
     view->setObjectName(QStringLiteral("view"));
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -178,6 +178,10 @@ public slots:
 
     void updatePullOutButtonsPos();
     void updatePullOutButtonsScale();
+    // The next and the previous page of the document shown at that moment
+    // (mainwindow_pageturn.cpp).
+    void nextPage();
+    void previousPage();
     // Lock and unlock the menus and the handles together.
     void disableConnections();
     void enableConnections();

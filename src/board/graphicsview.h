@@ -104,6 +104,8 @@ private:
     bool touchDrawing(QTouchEvent *event);
     void touchAsMouse(QEvent::Type type, const QTouchEvent::TouchPoint &point, QGraphicsItem *item);
     void finishTouchObject(BObject *object);
+    bool touchManipulateItems(QTouchEvent *event);
+    void selectionTouchAsMouse(QTouchEvent *event);
     bool touchPanAndPinch(QTouchEvent *event);
     void touchEraser(QTouchEvent *event);
     void emitTransformChanged();
@@ -128,6 +130,11 @@ private:
     QHash<int, BObject *> touchItems;
     QTimer *touchReleaseTimer = nullptr;
     int lastTouchPointCount = 0;
+    // A touch sequence that began on the selection belongs to the view, so that a second
+    // finger reaches it; its first finger drags as the pointer would until a second lands.
+    bool selectionTouch = false;
+    int selectionMouseId = -1;
+    bool selectionMouseDown = false;
     bool restoringTransform = false;
     // The shift menuOnTop gave an untouched view for a bar along the top; it goes again when
     // the bar leaves the top, also from a page view that was saved with it.

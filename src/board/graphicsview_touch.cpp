@@ -14,6 +14,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QtMath>
 
 namespace {
 constexpr int kPalmEraserDefaultWidth = 40;
@@ -82,9 +83,9 @@ void GraphicsView::finishTouchItems()
 
 QPointF GraphicsView::touchPointToScene(const QTouchEvent::TouchPoint &point) const
 {
-    const QPointF local = point.scenePos() - QPointF(viewport()->pos())
-                          - QPointF(viewport()->mapToGlobal(viewport()->pos()));
-    return viewportTransform().inverted().map(local);
+    // The viewport receives the touch events, so a point's own position is viewport-local;
+    // window and screen positions would shift with the window's place on the screen.
+    return viewportTransform().inverted().map(point.pos());
 }
 
 bool GraphicsView::touchPointsInSelection(const QTouchEvent *event) const
@@ -138,13 +139,23 @@ bool GraphicsView::viewportEvent(QEvent *event)
     if (!inSelection && !panMode && ToolSelection::isDrawingToolGroup(toolAfterGestures))
         return touchDrawing(touch);
 
+    if (touch->type() == QEvent::TouchBegin)
+        selectionTouch = inSelection && selection->isVisible();
+    if (selectionTouch) {
+        // Nothing in the scene takes touch input, so Qt would turn the sequence into mouse
+        // input for its first finger and never show the view a second one.
+        // A drag ends (and gives the objects their opacity back) before the gesture's
+        // edit is recorded.
+        selectionTouchAsMouse(touch);
+        touchManipulateItems(touch);
+        if (touch->type() == QEvent::TouchEnd)
+            selectionTouch = false;
+        selection->positionMenus();
+        event->accept();
+        return true;
+    }
     if (selection->isVisible() && !touch->touchPoints().isEmpty()) {
-        // Turning and scaling the selection with two fingers comes with the handle interaction
-        // of the selection frame; until then the frame stays as it is.
-        if (touch->type() == QEvent::TouchEnd) {
-            lastTouchPointCount = 0;
-            lastTouchLine = QLineF();
-        }
+        touchManipulateItems(touch);
     } else if (panMode) {
         touchPanAndPinch(touch);
     } else if (toolAfterGestures == ToolSelection::T_ERASER_LINE) {
@@ -242,6 +253,117 @@ void GraphicsView::touchAsMouse(QEvent::Type type, const QTouchEvent::TouchPoint
     }
     if (isVerbose())
         qDebug() << "---- view controller:" << controller;
+}
+
+bool GraphicsView::touchManipulateItems(QTouchEvent *event)
+{
+    const QList<QTouchEvent::TouchPoint> points = event->touchPoints();
+    if (event->type() == QEvent::TouchEnd) {
+        // The whole gesture is one edit: one undo step and one change set for the selection.
+        if (controller)
+            controller->requestObjectPropertiesChanged(nullptr);
+        lastTouchPointCount = 0;
+        lastTouchLine = QLineF();
+        return true;
+    }
+    if (event->type() != QEvent::TouchBegin && event->type() != QEvent::TouchUpdate)
+        return false;
+    if (isVerbose())
+        qDebug() << " --- touch event - touchManipulateItems" << points.size()
+                 << lastTouchPointCount;
+    if (points.size() != 2)
+        return true;
+    for (const QTouchEvent::TouchPoint &point : points) {
+        if (point.state() == Qt::TouchPointPressed)
+            lastTouchLine = QLineF();
+    }
+    if (points.size() != lastTouchPointCount) {
+        lastTouchLine = QLineF();
+        lastTouchPointCount = points.size();
+    }
+    if (!touchPointsInSelection(event)) {
+        qDebug() << "Manipulate item: points outside of selection";
+        return false;
+    }
+    const QTouchEvent::TouchPoint &a = points.first();
+    const QTouchEvent::TouchPoint &b = points.last();
+    // Screen positions turn as the scene does: the view never rotates.
+    const QLineF current(a.screenPos(), b.screenPos());
+    const QLineF previous(a.lastScreenPos(), b.lastScreenPos());
+    // Fingers on one spot have no direction to turn from.
+    if (current.length() > 0 && previous.length() > 0) {
+        const double angle = current.angleTo(previous);
+        if (angle != 0 && qIsFinite(angle))
+            selection->rotateObjectsBy(angle);
+    }
+    const QLineF line(a.screenPos(), b.screenPos());
+    if (lastTouchLine.isNull())
+        lastTouchLine = line;
+    // A previous line of no length gives no factor: the step waits for fingers apart.
+    if (lastTouchLine.length() > 0 && line.length() > 0) {
+        const double factor = line.length() / lastTouchLine.length();
+        if (qIsFinite(factor) && factor != 1.0)
+            selection->scaleObjectsBy(factor);
+    }
+    lastTouchLine = line;
+    return true;
+}
+
+void GraphicsView::selectionTouchAsMouse(QTouchEvent *event)
+{
+    const QList<QTouchEvent::TouchPoint> points = event->touchPoints();
+    if (event->type() == QEvent::TouchBegin) {
+        selectionMouseId = points.isEmpty() ? -1 : points.first().id();
+        selectionMouseDown = false;
+    }
+    const QTouchEvent::TouchPoint *primary = nullptr;
+    for (const QTouchEvent::TouchPoint &point : points) {
+        if (point.id() == selectionMouseId)
+            primary = &point;
+    }
+    const auto send = [this](QEvent::Type type, const QTouchEvent::TouchPoint &point,
+                             Qt::MouseButtons buttons) {
+        QMouseEvent mouse(type, point.pos(), point.pos(), point.screenPos(), Qt::LeftButton,
+                          buttons, Qt::NoModifier, Qt::MouseEventSynthesizedByApplication);
+        switch (type) {
+        case QEvent::MouseButtonPress:
+            mousePressEvent(&mouse);
+            break;
+        case QEvent::MouseMove:
+            mouseMoveEvent(&mouse);
+            break;
+        default:
+            mouseReleaseEvent(&mouse);
+            break;
+        }
+    };
+    // Once two fingers turn and scale, the first one drags no more in this sequence.
+    if (points.size() >= 2 || !primary || event->type() == QEvent::TouchEnd) {
+        if (selectionMouseDown && primary)
+            send(QEvent::MouseButtonRelease, *primary, Qt::NoButton);
+        selectionMouseDown = false;
+        if (points.size() >= 2 || event->type() == QEvent::TouchEnd)
+            selectionMouseId = -1;
+        return;
+    }
+    switch (primary->state()) {
+    case Qt::TouchPointPressed:
+        send(QEvent::MouseButtonPress, *primary, Qt::LeftButton);
+        selectionMouseDown = true;
+        break;
+    case Qt::TouchPointMoved:
+        if (selectionMouseDown)
+            send(QEvent::MouseMove, *primary, Qt::LeftButton);
+        break;
+    case Qt::TouchPointReleased:
+        if (selectionMouseDown)
+            send(QEvent::MouseButtonRelease, *primary, Qt::NoButton);
+        selectionMouseDown = false;
+        selectionMouseId = -1;
+        break;
+    default:
+        break;
+    }
 }
 
 bool GraphicsView::touchPanAndPinch(QTouchEvent *event)

@@ -5,6 +5,7 @@
 #include "records/toolselection.h"
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
+#include "objects/chart.h"
 #include "objects/dropshandlingitem.h"
 #include "selectionmenu.h"
 #include "selectiontexteditor.h"
@@ -527,9 +528,11 @@ void Selection::restoreObjectsOpacity()
         if (!item)
             continue;
         const QVariant stored = item->data(ToolSelection::ID_ITEM_OPACITY);
-        // Charts re-apply their own opacity once they exist; until then they restore like
-        // any other object.
-        item->setOpacity(stored.isValid() ? stored.toDouble() : 1.0);
+        // A chart's opacity is part of its data; it puts that back itself.
+        if (auto *chart = dynamic_cast<Chart *>(object))
+            chart->updateOpacity();
+        else
+            item->setOpacity(stored.isValid() ? stored.toDouble() : 1.0);
         item->setData(ToolSelection::ID_ITEM_OPACITY, QVariant());
     }
 }
@@ -538,6 +541,10 @@ void Selection::restoreCloneOpacity(BObject *object)
 {
     if (!object) {
         qDebug() << "Clone restore opacity error: null object provided.";
+        return;
+    }
+    if (auto *chart = dynamic_cast<Chart *>(object)) {
+        chart->updateOpacity();
         return;
     }
     if (QGraphicsItem *item = object->graphicsItem())

@@ -131,6 +131,7 @@ public:
     QPoint mapSceneToGlobal(const QPointF &scenePoint) const override;
     void removeSceneObject(BObject *object) override;
     void restoreObjectParent(BObject *object) override;
+    void discardUnpublishedObject(BObject *object) override;
     QObject *controllerObject() const override;
     BPage *currentPage() const override { return _currentPage; }
     void onLockPropertyChange(BObject *object, bool locked) override;
@@ -414,6 +415,11 @@ public slots:
     void stopHyperLinkPlayback(BObjectList removedItems);
     // The same for an object that undo or redo deleted in the page itself.
     void stopOrphanedHyperLinkPlayback();
+    // Around an undo or redo pass that may delete objects: the selection and the current item
+    // let go of them first; after a pass that left the page list alone, the lock markers come
+    // back and the objects still on the page are selected again (viewcontroller_changes.cpp).
+    void beginHistoryPass();
+    void endHistoryPass(bool pagesRebuilt);
     // Shows the object (searched on every page, group members too) at the anchor of the
     // view: 0 top-left, 1 top-right, 3 bottom-left, 4 bottom-right, otherwise the centre.
     void moveViewToItem(QString objectId, bool animated, int anchor, bool anchorsOnly);
@@ -639,6 +645,8 @@ private:
     // Links (viewcontroller_links.cpp).
     void playLinkedSound(const QString &link, BObject *object);
     QPointer<EditHyperLink> _hyperlinkEditor;
+    // Ids of the objects selected when an undo or redo pass began.
+    QStringList _historySelection;
     QPointer<BMultimedia> _hyperlinkPlayer;
     // The object whose sound link plays; its id finds out whether undo deleted it.
     BObject *_hyperlinkObject = nullptr;

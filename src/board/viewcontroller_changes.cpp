@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr int kBoardDocument = 1;
@@ -78,7 +79,9 @@ public:
         ViewController *controller = ViewController::existingInstance();
         if (!controller)
             return false;
+        m_pagesRebuilt = false;
         controller->selection()->removeLockSelections();
+        controller->beginHistoryPass();
         const bool previous = controller->isInternalPageChange();
         controller->setInternalPageChange(true);
         return previous;
@@ -86,12 +89,14 @@ public:
     void finishApply(bool previous) override
     {
         if (ViewController *controller = ViewController::existingInstance()) {
+            controller->endHistoryPass(m_pagesRebuilt);
             controller->setInternalPageChange(previous);
             controller->stopOrphanedHyperLinkPlayback();
         }
     }
     void pagesApplied() override
     {
+        m_pagesRebuilt = true;
         if (ViewController *controller = ViewController::existingInstance())
             controller->updatePagesList();
     }
@@ -100,9 +105,38 @@ public:
         if (ViewController *controller = ViewController::existingInstance())
             controller->updateMindMaps(records);
     }
+
+private:
+    bool m_pagesRebuilt = false;
 };
 ControllerUndoHooks g_undoHooks;
 } // namespace
+
+void ViewController::beginHistoryPass()
+{
+    _historySelection.clear();
+    if (_selectRect) {
+        for (BObject *object : _selectRect->selectedObjects())
+            _historySelection.append(object->objectId());
+        _selectRect->removeSelectedItems();
+    }
+    _currentItem = nullptr;
+}
+
+void ViewController::endHistoryPass(bool pagesRebuilt)
+{
+    const QStringList ids = std::exchange(_historySelection, QStringList());
+    // A rebuilt page list showed the page afresh, markers and an empty selection with it.
+    if (pagesRebuilt || !_currentPage)
+        return;
+    restoreLockMarkers(_currentPage->objects());
+    Selection *frame = selection();
+    for (const QString &id : ids) {
+        BObject *object = _currentPage->objectById(id);
+        if (object && !object->isLocked())
+            frame->addObject(object, false);
+    }
+}
 
 BDocument *ViewController::currentDocument() const
 {

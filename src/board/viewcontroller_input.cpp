@@ -432,12 +432,21 @@ bool ViewController::handleKeyPress(QKeyEvent *event)
         return false;
     }
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        // The step may delete selected objects, so the selection lets go of them first; the
+        // objects the step leaves on the page are selected again, as the teacher had them.
+        QStringList selectedIds;
+        for (BObject *object : selection()->selectedObjects())
+            selectedIds.append(object->objectId());
         deselectAll();
         if (BDocument *document = currentDocument()) {
             if (event->matches(QKeySequence::Undo))
                 document->undo();
             else
                 document->redo();
+        }
+        for (const QString &id : qAsConst(selectedIds)) {
+            if (BObject *object = _currentPage ? _currentPage->objectById(id) : nullptr)
+                selection()->addObject(object, false);
         }
         return true;
     }

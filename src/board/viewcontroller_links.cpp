@@ -50,6 +50,8 @@ void ViewController::itemEditHyperLink()
         _hyperlinkEditor = new EditHyperLink(toolWindowParent());
         connect(_hyperlinkEditor, &EditHyperLink::updatedHyperlinks, this,
                 qOverload<BObjectList>(&ViewController::requestObjectPropertiesChanged));
+        connect(this, &ViewController::objectAboutToDeletedNotify, _hyperlinkEditor,
+                &EditHyperLink::forgetObjects);
     }
     _hyperlinkEditor->setDocumentManager(_documentManager);
     _hyperlinkEditor->setObjects(currentSelection());

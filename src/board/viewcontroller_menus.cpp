@@ -4,6 +4,7 @@
 #include "classiccontextmenu.h"
 #include "core/settings.h"
 #include "graphicsview.h"
+#include "hyperlinkeditor/edithyperlink.h"
 #include "instruments/compass.h"
 #include "instruments/geoprotractor.h"
 #include "instruments/protractor.h"
@@ -325,6 +326,8 @@ void ViewController::setDesktopMode(bool on)
         if (wasShown)
             window->show();
     };
+    if (_hyperlinkEditor)
+        _hyperlinkEditor->setParentWidget(newParent);
     if (_itemAsBgWidget)
         _itemAsBgWidget->setParentWidget(newParent);
     moveWindow(_textSearchDialog);

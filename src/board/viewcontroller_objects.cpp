@@ -80,6 +80,27 @@ void ViewController::removeObjectsFromPage(BPage *page, BObjectList objects)
     }
 }
 
+void ViewController::discardUnpublishedObject(BObject *object)
+{
+    QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
+    auto *page = item ? qobject_cast<BPage *>(item->scene()) : nullptr;
+    if (!page) {
+        removeSceneObject(object);
+        return;
+    }
+    // Nobody was told of the object, so its going is neither undone nor published; only
+    // what points at it here lets go.
+    emit objectAboutToDeletedNotify(BObjectList{object});
+    if (_selectRect) {
+        if (_selectRect->selectedObjects().contains(object))
+            _selectRect->removeSelectedItems();
+        _selectRect->forgetRemovedObject(object);
+    }
+    if (object == _currentItem)
+        _currentItem = nullptr;
+    page->removeObject(object, true);
+}
+
 void ViewController::recordObjectsRemoved(BPage *page, const BObjectList &objects)
 {
     emit objectAboutToDeletedNotify(objects);

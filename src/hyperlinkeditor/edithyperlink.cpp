@@ -229,8 +229,14 @@ void EditHyperLink::setDocumentManager(BDocumentManager *manager)
 
 void EditHyperLink::setObjects(const BObjectList &items)
 {
-    if (items != objects)
-        objects = items;
+    objects = items;
+    objects.removeAll(nullptr);
+    objectIds.clear();
+    objectPages.clear();
+    for (const BObject *object : qAsConst(objects)) {
+        objectIds.append(object->objectId());
+        objectPages.append(object->pageId());
+    }
     loadHyperlink();
     show();
     raise();
@@ -239,8 +245,52 @@ void EditHyperLink::setObjects(const BObjectList &items)
 
 void EditHyperLink::setParentWidget(QWidget *parent)
 {
-    setParent(parent);
-    applyStyle();
+    if (parent == parentWidget())
+        return;
+    // Re-parenting hides the window and would drop its flags; an open editor stays open.
+    const bool wasShown = isVisible();
+    setParent(parent, windowFlags());
+    if (wasShown)
+        show();
+}
+
+void EditHyperLink::forgetObjects(const BObjectList &gone)
+{
+    for (BObject *object : gone) {
+        const int index = objects.indexOf(object);
+        if (index < 0)
+            continue;
+        objects.removeAt(index);
+        objectIds.removeAt(index);
+        objectPages.removeAt(index);
+    }
+}
+
+BObjectList EditHyperLink::objectsStillThere() const
+{
+    BDocument *document = documentManager ? documentManager->document() : nullptr;
+    if (!document)
+        return objects;
+    // The board stays usable while the window is open: an object may have gone (cut,
+    // deleted, undone, its page removed) or come back as a new object with the same id.
+    // Only the object's own page is searched: the others may not even be built.
+    BObjectList found;
+    for (int i = 0; i < objects.size(); ++i) {
+        const QString &id = objectIds.at(i);
+        BObject *object = nullptr;
+        // The shown page as well, for an object whose page id was never set.
+        for (BPage *page : {document->pageById(objectPages.at(i)), document->currentPage()}) {
+            if (!page || object)
+                continue;
+            if (!id.isEmpty())
+                object = page->objectById(id, true);
+            else if (page->objectList(false, true).contains(objects.at(i)))
+                object = objects.at(i);
+        }
+        if (object && !found.contains(object))
+            found.append(object);
+    }
+    return found;
 }
 
 EditHyperLink::Kind EditHyperLink::currentKind() const
@@ -388,10 +438,17 @@ void EditHyperLink::closeWidget()
 
 void EditHyperLink::applyHyperlink(const QString &link)
 {
-    for (BObject *object : qAsConst(objects))
-        object->setHyperlink(link);
-    emit updatedHyperlinks(objects);
+    const BObjectList targets = objectsStillThere();
     objects.clear();
+    objectIds.clear();
+    objectPages.clear();
+    if (targets.isEmpty()) {
+        qDebug() << "Hyperlink not written: the edited objects are gone";
+        return;
+    }
+    for (BObject *object : targets)
+        object->setHyperlink(link);
+    emit updatedHyperlinks(targets);
 }
 
 void EditHyperLink::loadHyperlink()

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class BDocumentManager;
 class CustomCheckBox;
@@ -54,6 +55,8 @@ public slots:
     void selecFileBrowser();
     void closeWidget();
     void updateScale();
+    // Objects about to be deleted leave the list of objects the link is written to.
+    void forgetObjects(const BObjectList &gone);
 
 signals:
     void updatedHyperlinks(BObjectList items);
@@ -68,11 +71,16 @@ private:
     void fillTargetLocations();
     void applyScale(double factor);
     int pageCount() const;
+    BObjectList objectsStillThere() const;
 
     QString lastDirectory;
     QString fileFilter;
     QPointer<BDocumentManager> documentManager;
     BObjectList objects;
+    // The id of each object, taken when it was handed over: pointers of deleted objects are
+    // never read.
+    QStringList objectIds;
+    QStringList objectPages;
     CustomCheckBox *currentKindBox = nullptr;
 
     CustomDialogHeader *m_header = nullptr;

@@ -10,7 +10,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QPair>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int kNewPageIdLength = 4;
@@ -175,7 +178,20 @@ void BDocument::movePage(int from, int to)
     BPage *current = currentPage();
     m_pages.move(from, to);
     m_currentIndex = m_pages.indexOf(current);
+    // A page moved past a group's edge keeps its label; the ends must follow it, or a
+    // later page added to a group would land among another group's pages.
+    deriveGroupEnds();
     emit pageMoved(from, to);
+}
+
+void BDocument::setPageGroup(BPage *page, const QString &group)
+{
+    if (!page || !m_pages.contains(page))
+        return;
+    if (!m_groups.contains(group) || m_groups.value(group) >= m_groupEnds.size())
+        addPageGroup(group);
+    page->setPageGroup(group);
+    deriveGroupEnds();
 }
 
 // Page groups.
@@ -184,6 +200,46 @@ void BDocument::shiftGroupEnds(int fromGroup, int delta)
 {
     for (int g = qMax(fromGroup, 0); g < m_groupEnds.size(); ++g)
         m_groupEnds[g] += delta;
+}
+
+void BDocument::deriveGroupEnds()
+{
+    QList<QPair<int, QString>> indexed;
+    for (auto it = m_groups.cbegin(); it != m_groups.cend(); ++it)
+        indexed.append({it.value(), it.key()});
+    std::sort(indexed.begin(), indexed.end());
+    QStringList previousOrder;
+    for (const auto &entry : qAsConst(indexed))
+        previousOrder.append(entry.second);
+
+    // Groups in the order their first pages stand in; a group without pages stays after the
+    // group it followed before.
+    QStringList order;
+    for (BPage *page : qAsConst(m_pages)) {
+        if (!order.contains(page->pageGroup()))
+            order.append(page->pageGroup());
+    }
+    for (int k = 0; k < previousOrder.size(); ++k) {
+        const QString &name = previousOrder.at(k);
+        if (order.contains(name))
+            continue;
+        const int after = k == 0 ? -1 : order.indexOf(previousOrder.at(k - 1));
+        order.insert(after + 1, name);
+    }
+
+    QHash<QString, int> lastPage;
+    for (int i = 0; i < m_pages.size(); ++i)
+        lastPage.insert(m_pages.at(i)->pageGroup(), i);
+    m_groups.clear();
+    m_groupEnds.clear();
+    int end = 0;
+    for (int g = 0; g < order.size(); ++g) {
+        const QString &name = order.at(g);
+        if (lastPage.contains(name))
+            end = qMax(end, lastPage.value(name) + 1);
+        m_groups.insert(name, g);
+        m_groupEnds.append(end);
+    }
 }
 
 int BDocument::groupOfPage(int pageIndex) const

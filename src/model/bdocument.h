@@ -48,6 +48,8 @@ public:
     void renamePageGroup(const QString &oldName, const QString &newName);
     void removePageGroup(const QString &name);
     QList<int> groupEnds() const { return m_groupEnds; }
+    // Puts the page into the group (made when missing); the group ends follow the labels.
+    void setPageGroup(BPage *page, const QString &group);
 
     // Current page.
     void setCurrentPage(int index);
@@ -121,6 +123,8 @@ private:
     // Puts a new page at the end of its group and gives its index.
     int insertPage(const QString &pageId, const QString &group);
     void shiftGroupEnds(int fromGroup, int delta);
+    // Works the group order and ends out again from the pages' group labels in list order.
+    void deriveGroupEnds();
     void buildSomePendingPages();
 
     QUndoStack m_undoStack;

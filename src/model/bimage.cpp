@@ -407,7 +407,12 @@ void BImage::discardUndecodablePicture(const QString &path, const QString &reaso
     if (!scene())
         return;
     if (BoardViewAccess::registered()) {
-        BoardViewAccess::removeObject(this);
+        // A dropped or inserted picture is published only once it decodes: its going is
+        // no edit. A picture of a document was there, so removing it is one.
+        if (_notifyWhenLoaded)
+            BoardViewAccess::discardUnpublished(this);
+        else
+            BoardViewAccess::removeObject(this);
         return;
     }
     if (auto *page = qobject_cast<BPage *>(scene()))

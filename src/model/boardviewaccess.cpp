@@ -67,6 +67,22 @@ void BoardViewAccess::removeObject(BObject *object)
         qobject->deleteLater();
 }
 
+void BoardViewAccess::discardUnpublished(BObject *object)
+{
+    if (!object)
+        return;
+    if (g_access) {
+        g_access->discardUnpublishedObject(object);
+        return;
+    }
+    removeObject(object);
+}
+
+void BoardViewAccess::discardUnpublishedObject(BObject *object)
+{
+    removeSceneObject(object);
+}
+
 void BoardViewAccess::restoreParent(BObject *object)
 {
     if (g_access && object)

@@ -30,6 +30,9 @@ public:
     virtual void removeSceneObject(BObject *object) = 0;
     // Re-attaches the object to the parent its record names, on the current page.
     virtual void restoreObjectParent(BObject *object) = 0;
+    // Takes off its page an object that was never published: no undo step, no change set.
+    // By default it is removed the way the board removes objects.
+    virtual void discardUnpublishedObject(BObject *object);
 
     // What pages and documents need; each has a default for boards that do not offer it.
     // The controller object that strokes and mind-map nodes are made for; null by default.
@@ -60,6 +63,7 @@ public:
     static QPoint sceneToGlobal(const QPointF &scenePoint);
     // Without a board the object leaves its scene and, being nobody's any more, is deleted later.
     static void removeObject(BObject *object);
+    static void discardUnpublished(BObject *object);
     static void restoreParent(BObject *object);
 
     static QObject *controller();

@@ -104,9 +104,11 @@ void BObjectListUndo::applyPageProperties(const BPropertiesList &records)
     document->setUndoRecording(false);
     QString placeholderId;
     QList<int> currentCandidates;
+    bool anyPage = false;
     for (const BProperties &record : records) {
         if (!record.contains(kPage))
             continue;
+        anyPage = true;
         const QString pageId = record.value(kPageId);
         const QString group = record.value(kPageGroup);
         if (record.value(kDeletePage) == kOne) {
@@ -122,7 +124,7 @@ void BObjectListUndo::applyPageProperties(const BPropertiesList &records)
         if (record.value(kPageTitle) != page->title())
             page->setTitle(record.value(kPageTitle));
         if (group != page->pageGroup())
-            page->setPageGroup(group);
+            document->setPageGroup(page, group);
         page->setBackgroundProperties(record);
         emit Settings::instance()->updateCurrentPageBackground();
         if (record.contains(kPageIndex)) {
@@ -139,7 +141,9 @@ void BObjectListUndo::applyPageProperties(const BPropertiesList &records)
     // A list that first removed the last page and then added others keeps no blank page.
     if (!placeholderId.isEmpty())
         document->removePage(placeholderId);
-    if (g_boardHooks)
+    // Only a list that changed pages rebuilds the board's page list: that closes the
+    // property editor and redraws every preview, which an object edit must not do.
+    if (anyPage && g_boardHooks)
         g_boardHooks->pagesApplied();
     // Back to what the caller had: a pass run while recording was off must not switch it on.
     document->setUndoRecording(wasRecording);

@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 constexpr int kDialogWidth = 456;
@@ -403,15 +404,50 @@ void PagesDialog::groupChanged(CustomPageWidget *widget, const QString &group)
     widget->setPageGroup(group);
     if (!m_document)
         return;
-    if (BPage *page = m_document->pageById(widget->pageId()))
-        page->setPageGroup(group);
+    BPage *page = m_document->pageById(widget->pageId());
+    if (!page)
+        return;
+    // The move that usually follows must be undone to the page's old group as well.
+    if (!m_relabelPending) {
+        m_pagesBeforeRelabel = m_document->pagesProperties();
+        m_relabelPending = true;
+        QTimer::singleShot(0, this, [this] { recordPendingRelabel(); });
+    }
+    m_document->setPageGroup(page, group);
+}
+
+void PagesDialog::recordPendingRelabel()
+{
+    if (!m_relabelPending)
+        return;
+    m_relabelPending = false;
+    const BPropertiesList before = m_pagesBeforeRelabel;
+    m_pagesBeforeRelabel.clear();
+    if (!m_document)
+        return;
+    const BPropertiesList after = m_document->pagesProperties();
+    auto *command = new BPageUndo(tr("Moving a page"));
+    if (m_document->pushUndoCommand(command)) {
+        command->setDocument(m_document);
+        command->setPropertyLists(before, after);
+    } else {
+        delete command;
+    }
+    emit documentUpdate(after, false);
 }
 
 void PagesDialog::itemsPosChanged(int from, int to)
 {
     if (!m_document)
         return;
-    const BPropertiesList before = m_document->pagesProperties();
+    BPropertiesList before;
+    if (m_relabelPending) {
+        before = m_pagesBeforeRelabel;
+        m_pagesBeforeRelabel.clear();
+        m_relabelPending = false;
+    } else {
+        before = m_document->pagesProperties();
+    }
     m_document->movePage(from, to);
     const BPropertiesList after = m_document->pagesProperties();
     auto *command = new BPageUndo(tr("Moving a page"));

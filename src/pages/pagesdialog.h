@@ -82,6 +82,8 @@ private:
     void rebuildPages();
     void buildPageWidget(int index);
     void connectDocument(bool connect);
+    // Records a relabel that no move followed (a drop on a header right where the page is).
+    void recordPendingRelabel();
 
     std::unique_ptr<Ui::PagesDialog> m_ui;
     QList<CustomPageWidget *> m_pageWidgets;
@@ -91,6 +93,9 @@ private:
     bool m_ignoreNextClick = false;
     // True while a drag of this dialog moves a page in the document.
     bool m_dragMoving = false;
+    // The pages as they were before a drop relabelled one, kept for the move that follows.
+    BPropertiesList m_pagesBeforeRelabel;
+    bool m_relabelPending = false;
     QString m_currentPageId;
     double m_scale = 1.0;
     QPointer<ViewController> m_viewController;

@@ -2,6 +2,9 @@
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
 #include "common/testenvironment.h"
+#include "board/selection.h"
+#include "core/notification.h"
+#include "core/notificationwidget.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
@@ -27,6 +30,7 @@ private slots:
     void cleanup();
     void fileManagerDropPlacesPicture();
     void droppedBoardDocumentIsAppended();
+    void undecodablePictureLeavesNoTrace();
 
 private:
     // A drag from a file manager: addresses as "text/uri-list", each line ended by CR LF, and
@@ -119,6 +123,45 @@ void TestMainWindowDrop::droppedBoardDocumentIsAppended()
     QTRY_COMPARE(loaded.count(), 1);
     QCOMPARE(document()->pageCount(), 2 * pages);
     QCOMPARE(page->objects().size(), objectsBefore);
+}
+
+void TestMainWindowDrop::undecodablePictureLeavesNoTrace()
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/undecodable");
+    QVERIFY(QDir().mkpath(folder));
+    QFile broken(folder + QStringLiteral("/broken.png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    QByteArray noise(2048, Qt::Uninitialized);
+    quint32 seed = 12345;
+    for (char &byte : noise) {
+        seed = seed * 1103515245u + 12345u;
+        byte = char(seed >> 16);
+    }
+    broken.write(noise);
+    broken.close();
+
+    BPage *page = document()->currentPage();
+    const int objectsBefore = page->objects().size();
+    QUndoStack *stack = document()->undoStack();
+    const int stepsBefore = stack->count();
+    const bool couldUndo = stack->canUndo();
+    QSignalSpy published(ViewController::getInstance(), &ViewController::documentUpdate);
+    const int toastsBefore = Notification::instance()->notifications().size();
+
+    QVERIFY(dropOnBoard(QUrl::fromLocalFile(broken.fileName()).toEncoded()
+                                + QByteArrayLiteral("\r\n"),
+                        QPoint(300, 200))
+            != QPointF(-1, -1));
+    QTRY_COMPARE(Notification::instance()->notifications().size(), toastsBefore + 1);
+    QCOMPARE(Notification::instance()->notifications().constLast()->title(),
+             QStringLiteral("Picture not loaded"));
+    QTRY_COMPARE(page->objects().size(), objectsBefore);
+    QTest::qWait(100);
+    QCOMPARE(page->objects().size(), objectsBefore);
+    QCOMPARE(stack->count(), stepsBefore);
+    QCOMPARE(stack->canUndo(), couldUndo);
+    QCOMPARE(published.count(), 0);
+    QVERIFY(ViewController::getInstance()->selection()->selectedObjects().isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowDrop)

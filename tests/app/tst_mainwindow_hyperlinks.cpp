@@ -21,6 +21,10 @@
 #include "widgets/base/modernmenupos.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customlineedit.h"
+#include "widgets/controls/modernmenubutton.h"
+#include "widgets/controls/pulloutwidget.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenuedit.h"
 #include "hyperlinkeditor/edithyperlink.h"
 
 #include <QDialogButtonBox>
@@ -46,6 +50,9 @@ private slots:
     void editorShowsEachObjectsOwnLink_data();
     void editorShowsEachObjectsOwnLink();
     void linkedDocumentAsksBeforeReplacingWork();
+    void cutWhileEditingLeavesNothingToWrite();
+    void okWritesOnlyTheObjectsStillThere();
+    void editorFollowsTheBoardIntoDesktopMode();
 
 private:
     BPath *addRectangle(const QRectF &rect, const QString &link = QString());
@@ -248,6 +255,123 @@ void TestMainWindowHyperlinks::linkedDocumentAsksBeforeReplacingWork()
     controller->itemHyperLinkClicked(QUrl::fromLocalFile(lesson).toString(), 5);
     answer(QDialogButtonBox::Discard);
     QTRY_COMPARE(Settings::instance()->_lastLoadPath, lesson);
+}
+
+void TestMainWindowHyperlinks::cutWhileEditingLeavesNothingToWrite()
+{
+    ViewController *controller = ViewController::getInstance();
+    BPath *rectangle = addRectangle(QRectF(300, 200, 240, 160));
+    QUndoStack *stack = m_window->documents()->document()->undoStack();
+    EditHyperLink *editor = openEditorAt(QPointF(420, 200));
+    QVERIFY(editor);
+    MainWindowRig::click(editor->kindBox(EditHyperLink::MessageKind));
+    editor->linkEdit()->setFocus();
+    QTest::keyClicks(editor->linkEdit(), QStringLiteral("hi"));
+
+    // The board stays usable: the rectangle is selected again and cut with the touch bar.
+    Selection *frame = controller->selection();
+    if (frame->selectedObjects() != BObjectList{rectangle}) {
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        MainWindowRig::pressOnBoard(m_window.get(), QPointF(420, 200));
+        QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
+    }
+    ModernMenuButton *cut = nullptr;
+    for (ModernMenuButton *button :
+         m_window->touchMenu()->editPanel()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QStringLiteral("Cut"))
+            cut = button;
+    }
+    QVERIFY(cut);
+    QTRY_VERIFY(cut->isVisible());
+    MainWindowRig::click(cut);
+    BPage *page = m_window->documents()->document()->currentPage();
+    QTRY_VERIFY(page->objects().isEmpty());
+    const int steps = stack->count();
+
+    QVERIFY(editor->isVisible());
+    MainWindowRig::click(editor->acceptButton());
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(stack->count(), steps);
+
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(page->objects().size(), 1);
+    QVERIFY(page->objects().first()->hyperlink().isEmpty());
+}
+
+void TestMainWindowHyperlinks::okWritesOnlyTheObjectsStillThere()
+{
+    ViewController *controller = ViewController::getInstance();
+    BPath *kept = addRectangle(QRectF(200, 200, 200, 120));
+    BPath *deleted = addRectangle(QRectF(600, 200, 200, 120));
+    Selection *frame = controller->selection();
+    frame->removeSelectedItems();
+    frame->addObject(kept, false);
+    frame->addObject(deleted, false);
+    // The selection menu offers no link for several objects; the controller's command does.
+    controller->itemEditHyperLink();
+    EditHyperLink *editor = controller->hyperlinkEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->isVisible());
+    MainWindowRig::click(editor->kindBox(EditHyperLink::MessageKind));
+    editor->linkEdit()->setFocus();
+    QTest::keyClicks(editor->linkEdit(), QStringLiteral("hi"));
+
+    controller->removeSceneObject(deleted);
+    BPage *page = m_window->documents()->document()->currentPage();
+    QCOMPARE(page->objects(), QList<BObject *>{kept});
+    QUndoStack *stack = m_window->documents()->document()->undoStack();
+    const int steps = stack->count();
+    MainWindowRig::click(editor->acceptButton());
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(kept->hyperlink(), QStringLiteral("txt://hi"));
+    QCOMPARE(stack->count(), steps + 1);
+}
+
+void TestMainWindowHyperlinks::editorFollowsTheBoardIntoDesktopMode()
+{
+    ViewController *controller = ViewController::getInstance();
+    addRectangle(QRectF(300, 200, 240, 160));
+    EditHyperLink *editor = openEditorAt(QPointF(420, 200));
+    QVERIFY(editor);
+    QCOMPARE(editor->parentWidget(), m_window.get());
+    editor->closeWidget();
+    QTRY_VERIFY(!editor->isVisible());
+
+    PullOutWidget *handle = m_window->handles().at(2);
+    QCOMPARE(handle->kind(), int(PullOutWidget::DesktopMode));
+    MainWindowRig::click(handle);
+    QTRY_VERIFY(m_window->desktopBoardView() && m_window->desktopBoardView()->isVisible());
+    GraphicsView *overlay = m_window->desktopBoardView();
+    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    QCOMPARE(editor->parentWidget(), overlay);
+
+    // A rectangle over the desktop, selected, and its link edited from the selection menu.
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    BPath *over = addRectangle(QRectF(300, 200, 240, 160));
+    Selection *frame = controller->selection();
+    frame->removeSelectedItems();
+    frame->addObject(over, false);
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{over});
+    SelectionMenu *menu = controller->selectionMenu();
+    QTRY_VERIFY(menu->isVisible());
+    MainWindowRig::clickThroughWindow(menu->button(QStringLiteral("buttonMore")));
+    EditMenu *edit = menu->editMenu();
+    QTRY_VERIFY(edit->isVisible());
+    for (EditMenuEntry *candidate : edit->entries()) {
+        if (candidate->caption() == QStringLiteral("Edit Hyperlink"))
+            MainWindowRig::clickThroughWindow(candidate);
+    }
+    QTRY_VERIFY(editor->isVisible());
+    QCOMPARE(controller->hyperlinkEditor(), editor);
+    QCOMPARE(editor->parentWidget(), overlay);
+    QVERIFY(editor->isWindow());
+    editor->closeWidget();
+
+    // Back in the window the editor opens over the window again.
+    m_window->showAppMode();
+    QCOMPARE(editor->parentWidget(), m_window.get());
+    QVERIFY(openEditorAt(QPointF(420, 200)));
+    QCOMPARE(editor->parentWidget(), m_window.get());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowHyperlinks)

@@ -108,6 +108,8 @@ private slots:
     void duplicatePage();
     void pageRecords();
     void pageGroups();
+    void groupEndsFollowTheLabels_data();
+    void groupEndsFollowTheLabels();
     void objectsAcrossPages();
 
 private:
@@ -498,6 +500,54 @@ void TestBDocument::pageGroups()
     QCOMPARE(document.groupEnds(), (QList<int>{1, 3}));
     document.addPageGroup(QStringLiteral("Empty"));
     QCOMPARE(document.groupEnds(), (QList<int>{1, 3, 3}));
+}
+
+void TestBDocument::groupEndsFollowTheLabels_data()
+{
+    QTest::addColumn<QStringList>("steps"); // "move from to", "label index group", "add group"
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QList<int>>("ends");
+    QTest::newRow("page relabelled and moved to the edge; an add to its old group")
+            << QStringList{"label 0 B", "move 0 1", "add A"}
+            << QStringList{"A", "A", "B", "B", "B"} << QList<int>{2, 5, 5};
+    QTest::newRow("moved within its group: nothing changes")
+            << QStringList{"move 0 1", "add A"} << QStringList{"A", "A", "A", "B", "B"}
+            << QList<int>{3, 5, 5};
+    // The empty group stays after the group it followed.
+    QTest::newRow("whole group moved ahead takes the lead")
+            << QStringList{"move 2 0", "move 3 1", "add A", "add B"}
+            << QStringList{"B", "B", "B", "A", "A", "A"} << QList<int>{3, 3, 6};
+    QTest::newRow("emptied group keeps its place")
+            << QStringList{"label 1 B", "label 0 B", "add A"}
+            << QStringList{"A", "B", "B", "B", "B"} << QList<int>{1, 5, 5};
+    QTest::newRow("label into a new group")
+            << QStringList{"label 3 C", "add B"} << QStringList{"A", "A", "B", "B", "C"}
+            << QList<int>{2, 4, 4, 5};
+}
+
+void TestBDocument::groupEndsFollowTheLabels()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, groups);
+    QFETCH(QList<int>, ends);
+    BDocument document(BDocument::BoardDocument);
+    document.clear();
+    for (const char *group : {"A", "A", "B", "B"})
+        document.addPage(QString(), QString::fromLatin1(group));
+    // An empty group after the others, as a pages dialog makes one.
+    document.addPageGroup(QStringLiteral("E"));
+    QCOMPARE(document.groupEnds(), (QList<int>{2, 4, 4}));
+    for (const QString &step : qAsConst(steps)) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (words.first() == QLatin1String("move"))
+            document.movePage(words.at(1).toInt(), words.at(2).toInt());
+        else if (words.first() == QLatin1String("label"))
+            document.setPageGroup(document.page(words.at(1).toInt()), words.at(2));
+        else
+            document.addPage(QString(), words.at(1));
+    }
+    QCOMPARE(groupsOf(document), groups);
+    QCOMPARE(document.groupEnds(), ends);
 }
 
 void TestBDocument::objectsAcrossPages()
