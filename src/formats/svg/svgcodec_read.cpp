@@ -230,12 +230,12 @@ void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage 
             return;
         }
         if (name == QLatin1String("tspan")) {
-            // Past the limit a run's words join the text without a style of their own.
+            // Past the limit runs are left out with their words: a text of that many runs would
+            // otherwise be laid out as one huge paragraph.
             if (m_skippedRuns > 0 || m_runsInText >= kMostRunsPerText) {
                 if (m_skippedRuns++ == 0 && m_runsInText == kMostRunsPerText) {
                     ++m_runsInText;
-                    qWarning("SVG text: styled runs past the first %d left out, their words kept",
-                             kMostRunsPerText);
+                    qWarning("SVG text: styled runs past the first %d left out", kMostRunsPerText);
                 }
                 return;
             }
@@ -256,7 +256,7 @@ void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage 
     }
 
     if (reader->isCharacters()) {
-        if (!m_insideText)
+        if (!m_insideText || m_skippedRuns > 0)
             return;
         if (reader->isCDATA()) {
             textBuffer += reader->text();

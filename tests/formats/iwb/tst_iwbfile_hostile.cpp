@@ -218,9 +218,9 @@ void TestIwbFileHostile::costlyShapesLoadWithinLimits()
     if (!logLine.isEmpty())
         QVERIFY2(log.contains(logLine), qPrintable(logLine));
     if (auto *text = dynamic_cast<BText *>(page->objects().first())) {
-        // Runs past the limit keep their words.
+        // The runs within the limit keep their words; those past it are left out.
         const QString words = text->plainText();
-        QCOMPARE(words.count(QLatin1Char('a')), body.count(QStringLiteral(">a <")));
+        QCOMPARE(words.count(QLatin1Char('a')), SvgCodec::kMostRunsPerText);
     }
 }
 
