@@ -1,9 +1,13 @@
 #include "fuzzsupport.h"
 
 #include "common/testenvironment.h"
+#include "media/bmultimedia.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "objects/bmindmap.h"
 #include "objects/bscratchcard.h"
+#include "objects/chart.h"
+#include "objects/table.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,7 +41,12 @@ void startApplication(int *argc, char ***argv)
     new QApplication(*argc, *argv);
     if (qgetenv("TAVRIN_FUZZ_VERBOSE") != "1")
         qInstallMessageHandler(dropMessage);
+    // Every kind the program registers at start-up, so that records of each are read.
     BScratchCard::registerObjectKind();
+    Table::registerObjectKind();
+    Chart::registerObjectKind();
+    BMindMap::registerObjectKind();
+    BMultimedia::registerObjectKind();
 }
 
 QByteArray bytes(const uint8_t *data, size_t size)

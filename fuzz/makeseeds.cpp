@@ -2,11 +2,12 @@
 // and without a password, their page descriptions and packages, and the stream bytes of
 // every kind of record field. Usage: tavrin_fuzz_seeds <folder>
 #include "common/testenvironment.h"
-#include "records/pagebackground.h"
-#include "records/recordcodec.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "notebook/notesstream.h"
 #include "objects/bscratchcard.h"
+#include "records/pagebackground.h"
+#include "records/recordcodec.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 
@@ -159,6 +160,24 @@ void writeRecords()
     write(QStringLiteral("records"), QStringLiteral("background-gradient"),
           char(Background) + QByteArray::fromBase64(gradientText.toLatin1()));
 }
+
+// Notes records of each kind the notebook reads, and a stream of more records than it keeps.
+void writeNotes()
+{
+    BDocument document(BDocument::BoardDocument);
+    BObject *stroke = DocumentFixture::addStroke(document.currentPage(), 2);
+    BObject *text = document.currentPage()->addText(QRectF(10, 10, 120, 40),
+                                                    QStringLiteral("<p>notes</p>"), QString());
+    BPropertiesList records{stroke->properties(),
+                            text->properties(),
+                            {{QStringLiteral("objectType"), QStringLiteral("T_IMAGE")},
+                             {QStringLiteral("objectId"), QStringLiteral("anchor")}}};
+    write(QStringLiteral("notes"), QStringLiteral("notebook"), NotesStream::encode(records));
+    BPropertiesList many;
+    for (int i = 0; i < NotesStream::MaxRecords + 10; ++i)
+        many.append({{QStringLiteral("objectType"), QStringLiteral("T_TEXT")}});
+    write(QStringLiteral("notes"), QStringLiteral("many"), NotesStream::encode(many));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -183,5 +202,6 @@ int main(int argc, char *argv[])
         DocumentFixture::addPicture(document->currentPage(), file);
     });
     writeRecords();
+    writeNotes();
     return 0;
 }

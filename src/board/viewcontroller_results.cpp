@@ -20,6 +20,7 @@
 #include "recognition/handwriting/handrecognitiontext.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/chosenlinkfiles.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -512,6 +513,7 @@ void ViewController::addFileItem(QString file, QPoint pos)
     const QPixmap icon(QStringLiteral(":/icons/icons/fileFormats/swf.png"));
     placeholder->setPixmap(QPointF(pos) - QPointF(icon.width() / 2.0, icon.height() / 2.0), icon);
     placeholder->setHyperlink(QUrl::fromUserInput(file).toString());
+    ChosenLinkFiles::noteLink(placeholder->hyperlink());
     addToCurrentPage(placeholder, false);
     if (_selectRect)
         _selectRect->removeSelectedItems();

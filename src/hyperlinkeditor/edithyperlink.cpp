@@ -5,6 +5,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/chosenlinkfiles.h"
 #include "textinput/keyboard.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
@@ -418,6 +419,9 @@ void EditHyperLink::checkHyperLink()
                + (m_animated->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         break;
     }
+    // A file the teacher links herself is hers to pack into the document.
+    if (kind == FileKind || kind == AudioKind)
+        ChosenLinkFiles::noteLink(link);
     applyHyperlink(link);
     m_linkEdit->clear();
     close();

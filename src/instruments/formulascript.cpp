@@ -55,6 +55,34 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// Where the number starting at position ends: digits with at most one point, then an
+// exponent only when digits follow it. Scanned by hand: a pattern match per number looked at
+// the whole expression each time.
+int numberEnd(const QString &text, int position)
+{
+    const int size = text.size();
+    int i = position;
+    while (i < size && isDigit(text.at(i)))
+        ++i;
+    if (i < size && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < size && isDigit(text.at(i)))
+            ++i;
+    }
+    if (i < size && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        int exponent = i + 1;
+        if (exponent < size
+            && (text.at(exponent) == QLatin1Char('+') || text.at(exponent) == QLatin1Char('-')))
+            ++exponent;
+        if (exponent < size && isDigit(text.at(exponent))) {
+            while (exponent < size && isDigit(text.at(exponent)))
+                ++exponent;
+            i = exponent;
+        }
+    }
+    return i;
+}
+
 QString identifierAt(const QString &text, int position)
 {
     int end = position;
@@ -94,8 +122,6 @@ QString FormulaScript::script(const QString &formula)
 
 bool FormulaScript::isArithmetic(const QString &expression)
 {
-    static const QRegularExpression number(
-            QStringLiteral("(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?"));
     int depth = 0;
     int i = 0;
     while (i < expression.size()) {
@@ -103,10 +129,7 @@ bool FormulaScript::isArithmetic(const QString &expression)
         if (isDigit(c)
             || (c == QLatin1Char('.') && i + 1 < expression.size()
                 && isDigit(expression.at(i + 1)))) {
-            const QRegularExpressionMatch match
-                    = number.match(expression, i, QRegularExpression::NormalMatch,
-                                   QRegularExpression::AnchoredMatchOption);
-            i += match.capturedLength();
+            i = numberEnd(expression, i);
             // "2.x" or "2..constructor" would reach the number's own members.
             if (i < expression.size()
                 && (isLetter(expression.at(i)) || expression.at(i) == QLatin1Char('.')))

@@ -173,6 +173,11 @@ public:
     // A new group of the listed top-level objects, on top of the page; null when no group
     // kind is registered (the objects then stay as they are).
     BObject *addGroup(const QList<BObject *> &objects);
+    // The same group kept off the page, for a reader that builds nested groups from the
+    // inside out: top-level objects of the page leave it, objects on no page (groups made
+    // this way) go in as they are. The caller puts the group on the page with addObject() or
+    // into another group; finished groups are never moved again.
+    BObject *makeGroup(const QList<BObject *> &objects);
     // Dissolves a group; its former children, in their group order.
     QList<BObject *> ungroup(BObject *group);
     void restoreParent(BObject *object);

@@ -1,12 +1,13 @@
 #include "bpage.h"
 
-#include "records/toolselection.h"
 #include "objectgroup.h"
 #include "objectkindregistry.h"
+#include "records/toolselection.h"
 
 #include <QDebug>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QSet>
 
 #include <limits>
 
@@ -129,6 +130,14 @@ void BPage::selectInPath(const QPainterPath &path, Qt::ItemSelectionMode mode,
 
 BObject *BPage::addGroup(const QList<BObject *> &objects)
 {
+    BObject *object = makeGroup(objects);
+    if (object)
+        addObject(object);
+    return object;
+}
+
+BObject *BPage::makeGroup(const QList<BObject *> &objects)
+{
     buildPendingContent();
     ObjectKindRequest request;
     request.type = ToolSelection::T_GROUP;
@@ -141,17 +150,34 @@ BObject *BPage::addGroup(const QList<BObject *> &objects)
         delete object;
         return nullptr;
     }
+    // One pass over the page takes every member off it, however many there are.
+    const QSet<BObject *> wanted(objects.cbegin(), objects.cend());
+    QSet<BObject *> taken;
+    QList<BObject *> staying;
+    staying.reserve(m_objects.size());
+    for (BObject *candidate : qAsConst(m_objects)) {
+        if (!wanted.contains(candidate)) {
+            staying.append(candidate);
+            continue;
+        }
+        taken.insert(candidate);
+        unindexObject(candidate);
+        if (QGraphicsItem *item = candidate->graphicsItem())
+            forgetZValue(item->zValue());
+    }
+    if (!taken.isEmpty())
+        m_objects = staying;
     for (BObject *member : objects) {
-        // Only the page's own top-level objects can move into the group.
-        if (!m_objects.contains(member)) {
+        QGraphicsItem *item = member ? member->graphicsItem() : nullptr;
+        const bool detached = item && !item->scene() && !item->parentItem();
+        // Only the page's own top-level objects, or objects on no page, can move into it.
+        if (!taken.remove(member) && !detached) {
             qDebug() << "Error: grouping an object that is not on the page:"
                      << (member ? member->objectId() : QString());
             continue;
         }
-        removeObject(member, false);
         group->addChild(member);
     }
-    addObject(object);
     return object;
 }
 

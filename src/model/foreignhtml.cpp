@@ -1,6 +1,7 @@
 #include "foreignhtml.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -62,12 +63,84 @@ void clearBackgroundPicture(QTextFrame *frame)
     for (QTextFrame *child : frame->childFrames())
         clearBackgroundPicture(child);
 }
+
+// The parts of a table besides the table element itself.
+bool isTablePart(const QString &name)
+{
+    static const QStringList parts{
+            QStringLiteral("tr"),      QStringLiteral("td"),    QStringLiteral("th"),
+            QStringLiteral("thead"),   QStringLiteral("tbody"), QStringLiteral("tfoot"),
+            QStringLiteral("caption"), QStringLiteral("col"),   QStringLiteral("colgroup")};
+    return parts.contains(name);
+}
+
+// Where the tag that starts at position ends (after its ">"), quoted attribute values
+// included; the text's end when it never closes.
+int tagEnd(const QString &html, int position)
+{
+    QChar quote;
+    for (int i = position + 1; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('>')) {
+            return i + 1;
+        }
+    }
+    return html.size();
+}
 } // namespace
+
+QString ForeignHtml::withShallowTables(const QString &html)
+{
+    QString out;
+    out.reserve(html.size());
+    int depth = 0;
+    int copied = 0;
+    int position = html.indexOf(QLatin1Char('<'));
+    while (position >= 0) {
+        if (html.midRef(position, 4) == QLatin1String("<!--")) {
+            const int close = html.indexOf(QLatin1String("-->"), position + 4);
+            if (close < 0)
+                break;
+            position = html.indexOf(QLatin1Char('<'), close + 3);
+            continue;
+        }
+        const int end = tagEnd(html, position);
+        const bool closing
+                = position + 1 < html.size() && html.at(position + 1) == QLatin1Char('/');
+        int nameStart = position + (closing ? 2 : 1);
+        int nameEnd = nameStart;
+        while (nameEnd < end && html.at(nameEnd).isLetterOrNumber())
+            ++nameEnd;
+        const QString name = html.mid(nameStart, nameEnd - nameStart).toLower();
+        const bool table = name == QLatin1String("table");
+        if (table && !closing)
+            ++depth;
+        if ((table || isTablePart(name)) && depth > kMostTableDepth) {
+            out += html.midRef(copied, position - copied);
+            // Cells and rows of a table left out still keep their words apart.
+            if (closing && (name == QLatin1String("td") || name == QLatin1String("th")))
+                out += QLatin1Char(' ');
+            else if (closing && name == QLatin1String("tr"))
+                out += QStringLiteral("<br>");
+            copied = end;
+        }
+        if (table && closing && depth > 0)
+            --depth;
+        position = html.indexOf(QLatin1Char('<'), end);
+    }
+    out += html.midRef(copied);
+    return out;
+}
 
 QString ForeignHtml::withoutOutsideResources(const QString &html)
 {
     SealedDocument document;
-    document.setHtml(html);
+    document.setHtml(withShallowTables(html));
 
     // Fragments are collected first: editing while walking the blocks would move them.
     struct Piece

@@ -14,8 +14,13 @@ public:
     static constexpr int kMaxLength = 4 * 1024 * 1024;
 
     static bool isAcceptableSize(const QString &html) { return html.size() <= kMaxLength; }
+    // Deepest nesting of tables kept: laying out tables inside tables takes time that grows
+    // steeply with every level, so the cells of deeper tables become plain text.
+    static constexpr int kMostTableDepth = 4;
+    static QString withShallowTables(const QString &html);
     // The same text with no reference that would make the text layout read a file or an
-    // address: pictures that are not embedded are removed, background pictures cleared.
+    // address: pictures that are not embedded are removed, background pictures cleared; tables
+    // are nested no deeper than kMostTableDepth.
     static QString withoutOutsideResources(const QString &html);
 };
 

@@ -1,6 +1,7 @@
 #include "notesstream.h"
 
 #include <QDataStream>
+#include <QDebug>
 #include <QString>
 
 #include <zlib.h>
@@ -105,7 +106,9 @@ bool NotesStream::decode(const QByteArray &bytes, BPropertiesList *records, QStr
     // Nothing is reserved from the count: every record takes bytes, so the content bounds
     // the loop, whatever the count claims.
     BPropertiesList read;
-    for (qint32 i = 0; i < count; ++i) {
+    if (count > MaxRecords)
+        qWarning("Notes records past the first %d left out (%d in the notes)", MaxRecords, count);
+    for (qint32 i = 0; i < qMin(count, qint32(MaxRecords)); ++i) {
         qint32 entries = 0;
         in >> entries;
         if (in.status() != QDataStream::Ok || entries < 0) {

@@ -21,6 +21,9 @@ public:
 
     // Largest uncompressed content read back (a notebook of pen strokes is far smaller).
     static constexpr qint64 MaxContentBytes = 256 * 1024 * 1024;
+    // Most object records read back; the records past it are left out with a log line, since
+    // every record becomes an object of the notebook.
+    static constexpr int MaxRecords = 5000;
 };
 
 #endif // NOTESSTREAM_H

@@ -9,6 +9,8 @@
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
+#include "model/btext.h"
+#include "model/foreignhtml.h"
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QDir>
@@ -17,6 +19,9 @@
 #include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUndoStack>
 
 #include <memory>
@@ -31,6 +36,7 @@ private slots:
     void fileManagerDropPlacesPicture();
     void droppedBoardDocumentIsAppended();
     void undecodablePictureLeavesNoTrace();
+    void droppedHtmlWithDeepTablesBecomesText();
 
 private:
     // A drag from a file manager: addresses as "text/uri-list", each line ended by CR LF, and
@@ -162,6 +168,40 @@ void TestMainWindowDrop::undecodablePictureLeavesNoTrace()
     QCOMPARE(stack->canUndo(), couldUndo);
     QCOMPARE(published.count(), 0);
     QVERIFY(ViewController::getInstance()->selection()->selectedObjects().isEmpty());
+}
+
+// A page saved from a web site with tables 30 levels deep, which the text layout would take
+// minutes over: it arrives as a text whose tables go no deeper than the limit, words kept.
+void TestMainWindowDrop::droppedHtmlWithDeepTablesBecomesText()
+{
+    QString html;
+    const int levels = 30;
+    for (int level = 0; level < levels; ++level)
+        html += QStringLiteral("<table><tr><td>cell%1</td><td>").arg(level);
+    html += QStringLiteral("</td></tr></table>").repeated(levels);
+    const QString file = QDir::tempPath() + QStringLiteral("/deep tables.html");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(html.toUtf8());
+    out.close();
+
+    BPage *page = document()->currentPage();
+    const int objectsBefore = page->objects().size();
+    dropOnBoard(QUrl::fromLocalFile(file).toEncoded() + QByteArrayLiteral("\r\n"),
+                QPoint(200, 150));
+    QTRY_COMPARE(page->objects().size(), objectsBefore + 1);
+    auto *text = dynamic_cast<BText *>(page->objects().last());
+    QVERIFY(text);
+    int depth = 0;
+    for (QTextFrame *frame = text->document()->rootFrame(); frame;) {
+        const QList<QTextFrame *> children = frame->childFrames();
+        frame = children.isEmpty() ? nullptr : children.first();
+        depth += qobject_cast<QTextTable *>(frame) ? 1 : 0;
+    }
+    QCOMPARE(depth, ForeignHtml::kMostTableDepth);
+    const QString words = text->document()->toPlainText();
+    QVERIFY(words.contains(QStringLiteral("cell0")));
+    QVERIFY(words.contains(QStringLiteral("cell29")));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowDrop)

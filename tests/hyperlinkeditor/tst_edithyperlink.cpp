@@ -4,17 +4,23 @@
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "hyperlinkeditor/edithyperlink.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/native/tavrinfile.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/dialogs/customdialogheader.h"
-#include "hyperlinkeditor/edithyperlink.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 
@@ -44,6 +50,7 @@ private slots:
     void closingChangesNothing();
     void kindPicturesChooseTheKind();
     void windowSizeAtScaleOne();
+    void fileLinkedHereIsPackedOnSave();
 
 private:
     BObject *addObject(int page = 0, const QString &link = QString());
@@ -374,6 +381,50 @@ void TestEditHyperLink::windowSizeAtScaleOne()
     QCOMPARE(m_editor->size(), QSize(450, 280));
     QCOMPARE(m_editor->header()->height(), 40);
     QCOMPARE(m_editor->header()->title(), QStringLiteral("Hyperlink"));
+}
+
+// A file that the teacher links in the editor goes into the saved document, while a file link
+// that reached an object any other way does not.
+void TestEditHyperLink::fileLinkedHereIsPackedOnSave()
+{
+    QTemporaryDir dir;
+    const QString worksheet = dir.filePath(QStringLiteral("worksheet.pdf"));
+    const QString other = dir.filePath(QStringLiteral("other.pdf"));
+    for (const QString &file : {worksheet, other}) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QFile::encodeName(QFileInfo(file).fileName()) + " contents");
+    }
+    const QString linked = acceptWithKind(EditHyperLink::FileKind, worksheet);
+    QCOMPARE(linked, QUrl::fromLocalFile(worksheet).toString());
+    BObject *stray = addObject(0, QUrl::fromLocalFile(other).toString());
+
+    BDocument *document = m_manager->document();
+    TavrinFile native;
+    native.setDocument(document);
+    const QString saved = dir.filePath(QStringLiteral("linked.tavrin"));
+    QVERIFY(native.save(saved));
+
+    BDocument reopened(BDocument::BoardDocument);
+    TavrinFile reader;
+    reader.setDocument(&reopened);
+    QVERIFY(reader.load(saved, QString(), true));
+    QStringList links;
+    for (int index = 0; index < reopened.pageCount(); ++index) {
+        for (BObject *object : reopened.page(index)->objectList()) {
+            if (object->hasHyperlink())
+                links << object->hyperlink();
+        }
+    }
+    QCOMPARE(links.size(), 1);
+    const QString unpacked = QUrl(links.first()).toLocalFile();
+    QCOMPARE(QFileInfo(unpacked).absolutePath(), reopened.mediaFolder());
+    QFile packed(unpacked);
+    QVERIFY(packed.open(QIODevice::ReadOnly));
+    QCOMPARE(packed.readAll(), QByteArray("worksheet.pdf contents"));
+    QVERIFY(!reopened.findObject(stray->objectId())->hasHyperlink());
+    QCOMPARE(QDir(reopened.mediaFolder()).entryList(QDir::Files),
+             QStringList{QStringLiteral("worksheet.pdf")});
 }
 
 TAVRIN_TEST_MAIN(TestEditHyperLink)

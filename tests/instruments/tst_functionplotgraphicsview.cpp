@@ -175,6 +175,12 @@ void TestFunctionPlotGraphicsView::arithmeticOnly_data()
     QTest::newRow("brackets") << "[x]" << false;
     QTest::newRow("braces") << "x}" << false;
     QTest::newRow("line break") << "x\n" << false;
+    QTest::newRow("exponent") << "1E+5*x-3e2" << true;
+    QTest::newRow("exponent without digits") << "2e+x" << false;
+    QTest::newRow("number then letter") << "2x" << false;
+    QTest::newRow("long sum") << QStringLiteral("1+").repeated(128 * 1024) + "1" << true;
+    QTest::newRow("long sum ending in a member")
+            << QStringLiteral("1+").repeated(128 * 1024) + "x.constructor" << false;
     QTest::newRow("deep nesting") << QString(100, QLatin1Char('(')) + "x"
                                              + QString(100, QLatin1Char(')'))
                                   << false;

@@ -1,11 +1,11 @@
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
 #include "model/bimage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
-#include "notebookrig.h"
 #include "notebook/notesstream.h"
+#include "notebookrig.h"
+#include "records/toolselection.h"
 
 #include <QDataStream>
 #include <QLocale>
@@ -46,6 +46,7 @@ private slots:
     void damagedData_data();
     void damagedData();
     void emptyDataKeepsContent();
+    void recordsPastTheLimitAreLeftOut();
     void randomDamageNeverCrashes();
 
 private:
@@ -252,6 +253,30 @@ void TestNotesFile::emptyDataKeepsContent()
     notebook->loadNotesData(QByteArray());
     QVERIFY(log.contains(QStringLiteral("Error, provided content data is empty...")));
     QCOMPARE(notebook->objects().size(), 3);
+}
+
+// A small notes stream that claims and holds far more records than a notebook shows: the
+// first ones are read, the rest left out with a log line.
+void TestNotesFile::recordsPastTheLimitAreLeftOut()
+{
+    const int count = 200000;
+    BPropertiesList records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i)
+        records.append({{kObjectType, QStringLiteral("T_PEN_PEN")},
+                        {kObjectId, QStringLiteral("p%1").arg(i)}});
+    const QByteArray data = NotesStream::encode(records);
+    records.clear();
+
+    LogCapture log;
+    notebook->loadNotesData(data);
+    QCOMPARE(notebook->objects().size(), NotesStream::MaxRecords);
+    QCOMPARE(notebook->objects().last()->objectId(),
+             QStringLiteral("p%1").arg(NotesStream::MaxRecords - 1));
+    QVERIFY(log.contains(
+            QStringLiteral("Notes records past the first %1 left out (%2 in the notes)")
+                    .arg(NotesStream::MaxRecords)
+                    .arg(count)));
 }
 
 void TestNotesFile::randomDamageNeverCrashes()

@@ -3,6 +3,7 @@
 #include "base/limitedimagereader.h"
 #include "formats/svg/applytextstyles.h"
 #include "formats/svg/svgcodec.h"
+#include "formats/svg/svgnumbers.h"
 #include "iwbfile_savepage.h"
 #include "iwbiriresolver.h"
 #include "model/bdocument.h"
@@ -10,6 +11,7 @@
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/btext.h"
+#include "model/objectgroup.h"
 #include "records/pagebackground.h"
 #include "storage/documents/bobjectaction.h"
 #include "storage/documents/documentmediafolder.h"
@@ -289,7 +291,11 @@ QByteArray IwbFile::readContent(const QString &password, QIODevice *device)
 
 QString IwbFile::checkContent(const QByteArray &content) const
 {
-    QXmlStreamReader reader(content);
+    // Read through a device: given the bytes whole, the reader copies them over and over.
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
     int pages = 0;
     bool pageSet = false;
     bool svg = false;
@@ -334,7 +340,10 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     BDocument *doc = document();
     const int firstNewPage = doc->pageCount();
 
-    QXmlStreamReader reader(content);
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
     auto *resolver = new IwbIriResolver(&content, this);
     SvgCodec codec(resolver);
     codec.clearTextStyles();
@@ -344,6 +353,7 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     BObject *current = nullptr;
     QString textBuffer;
     Background background;
+    QVector<QXmlStreamAttributes> elements;
     QSize pageSize;
     int pagesRead = 0;
     bool svgRead = false;
@@ -355,7 +365,7 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
         }
         if (reader.isStartElement()) {
             if (reader.prefix() == kIwbPrefix) {
-                readIwbElement(reader, doc->pages().mid(firstNewPage), background);
+                readIwbElement(reader, elements, background);
                 continue;
             }
             if (isSvgElement(reader)) {
@@ -384,8 +394,11 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
         }
         codec.readElement(&reader, doc, page, current, textBuffer);
     }
+    codec.finishGroups();
 
     const QList<BPage *> made = doc->pages().mid(firstNewPage);
+    applyIwbElements(elements, made);
+
     // Saved again in this format, the pages keep the size their file gave them.
     if (pageSize.isValid()) {
         for (BPage *madePage : made)
@@ -415,7 +428,8 @@ QSize IwbFile::readPageSize(QXmlStreamReader &reader)
                                                        Qt::SkipEmptyParts);
     QSize size;
     if (box.size() == 4)
-        size = QSize(int(box.at(2).toDouble()), int(box.at(3).toDouble()));
+        size = QSize(SvgNumbers::clampedInt(box.at(2).toDouble()),
+                     SvgNumbers::clampedInt(box.at(3).toDouble()));
     if (size.isEmpty()) {
         // Plain numbers or pixels; other units say nothing about the page's pixels.
         const auto pixels = [&attributes](const char *name) {
@@ -424,7 +438,7 @@ QSize IwbFile::readPageSize(QXmlStreamReader &reader)
                 value.chop(2);
             bool ok = false;
             const double number = value.toDouble(&ok);
-            return ok ? int(number) : 0;
+            return ok ? SvgNumbers::clampedInt(number) : 0;
         };
         size = QSize(pixels("width"), pixels("height"));
     }
@@ -464,7 +478,7 @@ void IwbFile::readBackgroundElement(QXmlStreamReader &reader, IwbIriResolver &re
     reader.skipCurrentElement();
 }
 
-void IwbFile::readIwbElement(QXmlStreamReader &reader, const QList<BPage *> &pages,
+void IwbFile::readIwbElement(QXmlStreamReader &reader, QVector<QXmlStreamAttributes> &elements,
                              Background &background)
 {
     const QStringRef name = reader.name();
@@ -476,34 +490,51 @@ void IwbFile::readIwbElement(QXmlStreamReader &reader, const QList<BPage *> &pag
     }
     if (name != QLatin1String("element"))
         return;
-    const QString ref = attributes.value(QLatin1String("ref")).toString();
+    const QStringRef ref = attributes.value(QLatin1String("ref"));
     if (ref == kBackgroundImageId && attributes.hasAttribute(QLatin1String("background-posture")))
         background.posture = attributes.value(QLatin1String("background-posture")).toString();
-    if (ref.isEmpty())
+    if (!ref.isEmpty())
+        elements.append(attributes);
+}
+
+void IwbFile::applyIwbElements(const QVector<QXmlStreamAttributes> &elements,
+                               const QList<BPage *> &pages)
+{
+    if (elements.isEmpty())
         return;
-    BObject *object = nullptr;
+    // The first object of an id on the first page that has it, as a search page by page finds.
+    QHash<QString, BObject *> objects;
     for (BPage *page : pages) {
-        object = page->objectById(ref, true);
-        if (object)
-            break;
+        QList<BObject *> all = page->objects();
+        for (BObject *object : page->objects()) {
+            if (ObjectGroup *group = ObjectGroup::of(object))
+                all += group->allChildren();
+        }
+        for (BObject *object : qAsConst(all)) {
+            if (!objects.contains(object->objectId()))
+                objects.insert(object->objectId(), object);
+        }
     }
-    if (!object)
-        return;
-    auto has = [&attributes](const char *key) {
-        return attributes.hasAttribute(QLatin1String(key));
-    };
-    auto flag = [&attributes](const char *key) {
-        return flagValue(attributes.value(QLatin1String(key)));
-    };
-    if (has("locked"))
-        object->setLocked(flag("locked"));
-    if (has("replicate"))
-        object->setReplicate(flag("replicate"));
-    if (has("revealer"))
-        object->setRevealer(flag("revealer"));
-    if (has("editable")) {
-        if (auto *text = dynamic_cast<BText *>(object))
-            text->setEditable(flag("editable"));
+    for (const QXmlStreamAttributes &attributes : elements) {
+        BObject *object = objects.value(attributes.value(QLatin1String("ref")).toString());
+        if (!object)
+            continue;
+        auto has = [&attributes](const char *key) {
+            return attributes.hasAttribute(QLatin1String(key));
+        };
+        auto flag = [&attributes](const char *key) {
+            return flagValue(attributes.value(QLatin1String(key)));
+        };
+        if (has("locked"))
+            object->setLocked(flag("locked"));
+        if (has("replicate"))
+            object->setReplicate(flag("replicate"));
+        if (has("revealer"))
+            object->setRevealer(flag("revealer"));
+        if (has("editable")) {
+            if (auto *text = dynamic_cast<BText *>(object))
+                text->setEditable(flag("editable"));
+        }
     }
 }
 

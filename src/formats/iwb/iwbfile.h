@@ -8,6 +8,8 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QVector>
+#include <QXmlStreamAttributes>
 
 #include <memory>
 
@@ -53,8 +55,14 @@ private:
     static QSize pageSizeToWrite(const BPage *page);
     void readBackgroundElement(QXmlStreamReader &reader, IwbIriResolver &resolver,
                                Background &background);
-    void readIwbElement(QXmlStreamReader &reader, const QList<BPage *> &pages,
+    // Metadata and the background's posture at once; an "element" record is kept in elements
+    // and applied by applyIwbElements() once every page is read.
+    void readIwbElement(QXmlStreamReader &reader, QVector<QXmlStreamAttributes> &elements,
                         Background &background);
+    // The object flags of the "element" records, each object found through one index of the
+    // pages read, whatever the number of records and pages.
+    static void applyIwbElements(const QVector<QXmlStreamAttributes> &elements,
+                                 const QList<BPage *> &pages);
     void applyBackground(const Background &background, BPage *page);
     QByteArray refuse(const QString &message);
 

@@ -2,6 +2,7 @@
 
 #include "iwbfile.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -21,7 +22,10 @@ void IwbIriResolver::indexLinks()
     m_indexed = true;
     if (!m_content)
         return;
-    QXmlStreamReader reader(*m_content);
+    QBuffer buffer;
+    buffer.setData(*m_content);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement() || reader.prefix() != QLatin1String("iwb")
@@ -79,4 +83,11 @@ QString IwbIriResolver::toIri(const QString &localPath, int objectType)
     if (m_file && !m_file->isInternalStorage())
         return localPath;
     return QFileInfo(localPath).fileName();
+}
+
+QString IwbIriResolver::resolveLink(const QString &link)
+{
+    if (m_file && m_file->externalReferencesAllowed())
+        return link;
+    return IriResolver::resolveLink(link);
 }

@@ -21,6 +21,9 @@ public:
 
     QString resolve(const QString &reference, const QString &id) override;
     QString toIri(const QString &localPath, int objectType) override;
+    // Links to local files are kept only where the user allowed references outside the
+    // document.
+    QString resolveLink(const QString &link) override;
 
     // The "file" attribute of the link that names the element, by "ref" and else by "id"; a
     // null string when no link names it.

@@ -44,39 +44,52 @@ void ApplyTextStyles::apply(BObject *object)
 QString ApplyTextStyles::resolve(const QString &source, const QMap<QString, QString> &styles,
                                  const QString &objectId)
 {
-    QString html = source;
-    int position = html.indexOf(QLatin1Char('#'));
+    // One pass that copies the source into a new text: replacing each placeholder in place
+    // went over the whole text once per run.
+    QString html;
+    html.reserve(source.size());
+    int copied = 0;
+    int missing = 0;
+    int position = source.indexOf(QLatin1Char('#'));
     while (position >= 0) {
-        const int end = html.indexOf(QLatin1Char('>'), position);
+        const int end = source.indexOf(QLatin1Char('>'), position);
         if (end < 0)
             break;
-        const QString name = html.mid(position + 1, end - position - 1);
-        const QString placeholder = QLatin1Char('#') + name + QLatin1Char('>');
-        if (!styles.contains(name)) {
-            qWarning("BText object (id=%s) contains style named #%s but given styles map does "
-                     "not have such style",
-                     qPrintable(objectId), qPrintable(name));
-            position = html.indexOf(QLatin1Char('#'), end + 1);
+        const QString name = source.mid(position + 1, end - position - 1);
+        const auto style = styles.constFind(name);
+        if (style == styles.constEnd()) {
+            if (missing++ == 0)
+                qWarning("BText object (id=%s) contains style named #%s but given styles map does "
+                         "not have such style",
+                         qPrintable(objectId), qPrintable(name));
+            position = source.indexOf(QLatin1Char('#'), end + 1);
             continue;
         }
-        QString css = styles.value(name).trimmed();
+        html += source.midRef(copied, position - copied);
+        QString css = style.value().trimmed();
+        copied = end + 1;
         if (css.startsWith(kListMark)) {
             css = css.mid(kListMark.size());
+            html += QLatin1Char('"') + css + QStringLiteral("\">");
             // Only this run's own text becomes the list, not the same words elsewhere.
-            const int start = position + placeholder.size();
-            const int stop = listTextEnd(html, start);
-            const QString listText = html.mid(start, stop - start);
+            const int stop = listTextEnd(source, copied);
+            const QString listText = source.mid(copied, stop - copied);
             if (!listText.isEmpty()) {
-                QString list = QStringLiteral("<ul>");
+                html += QStringLiteral("<ul>");
                 const QStringList items = listText.split(kItemSeparator);
                 for (const QString &item : items)
-                    list += QStringLiteral("<li>") + item + QStringLiteral("</li>");
-                list += QStringLiteral("</ul>");
-                html.replace(start, listText.size(), list);
+                    html += QStringLiteral("<li>") + item + QStringLiteral("</li>");
+                html += QStringLiteral("</ul>");
+                copied = stop;
             }
+        } else {
+            html += QLatin1Char('"') + css + QStringLiteral("\">");
         }
-        html.replace(placeholder, QLatin1Char('"') + css + QStringLiteral("\">"));
-        position = html.indexOf(QLatin1Char('#'), position + css.size() + 1);
+        position = source.indexOf(QLatin1Char('#'), copied);
     }
+    html += source.midRef(copied);
+    if (missing > 1)
+        qWarning("BText object (id=%s) names %d styles that the styles map does not have",
+                 qPrintable(objectId), missing);
     return html;
 }

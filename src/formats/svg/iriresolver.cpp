@@ -1,6 +1,7 @@
 #include "iriresolver.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 
 IriResolver::~IriResolver() = default;
 
@@ -15,4 +16,20 @@ QString IriResolver::toIri(const QString &localPath, int objectType)
 {
     Q_UNUSED(objectType)
     return localPath;
+}
+
+QString IriResolver::resolveLink(const QString &link)
+{
+    if (!namesLocalFile(link))
+        return link;
+    qDebug().noquote() << "Link to a file outside the document dropped:" << link;
+    return QString();
+}
+
+bool IriResolver::namesLocalFile(const QString &link)
+{
+    static const QRegularExpression localForm(
+            QStringLiteral("^\\s*(?:file:|[/\\\\~]|[A-Za-z]:[/\\\\])"),
+            QRegularExpression::CaseInsensitiveOption);
+    return localForm.match(link).hasMatch();
 }

@@ -99,6 +99,13 @@ SvgCodec::~SvgCodec()
     delete m_textStylesAction;
     // Carriers of "g" elements a damaged document never closed.
     qDeleteAll(m_gStack);
+    // Groups of a document whose reader never finished its groups.
+    for (const QList<BObject *> &level : qAsConst(m_groupStack)) {
+        for (BObject *member : level) {
+            if (m_detachedGroups.contains(member))
+                delete member;
+        }
+    }
     delete m_resolver;
     qDeleteAll(m_gradients);
     m_gradients.clear();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
@@ -171,6 +172,15 @@ public:
     // The object starts from the style of the innermost open "g".
     void inheritGroupStyle(BObject *object);
     void addToOpenGroup(BObject *object);
+    // Closes the groups that a damaged or cut document left open, each with what it holds so
+    // far. A reader calls it at the end of the content; a new page does it by itself.
+    void finishGroups();
+
+    // Foreign content is held to these, as the native format holds its pages: more objects on
+    // a page, deeper nesting or more styled runs in a text are left out with a log line.
+    static constexpr int kMostObjectsPerPage = 10000;
+    static constexpr int kMostGroupDepth = 64;
+    static constexpr int kMostRunsPerText = 1000;
     // The next token handled takes this name, whatever its own.
     void setNextTagName(const QString &name);
     void setThreadedImageLoading(bool threaded) { m_threadedImageLoading = threaded; }
@@ -224,6 +234,12 @@ private:
                                 QXmlStreamWriter *writer, const QStringList &skip,
                                 bool rotationFree);
     static void fillTables();
+    // Counts an object for the page; false, and counted as left out, when the page is full.
+    bool roomForObject(BPage *page);
+    void reportObjectsLeftOut();
+    void reportDepthLimit();
+    // Ends the innermost open group; the group made, or null when none could be.
+    BObject *closeGroup();
     static SvgTextMarker markerFor(const QTextBlock &block, bool inTableCell);
 
     // Reading state. Switch state 2: outside any "switch"; 0: inside, nothing chosen yet; 1: a
@@ -234,6 +250,22 @@ private:
     bool m_tagNamePending = false;
     QString m_pendingTagName;
     QVector<QList<BObject *>> m_groupStack;
+    // The page the open groups are built for; groups inside others stay off it until the
+    // outermost one is finished.
+    BPage *m_groupPage = nullptr;
+    // Groups built off the page and not yet inside another: the codec owns them meanwhile.
+    QSet<BObject *> m_detachedGroups;
+    // Open "group" and "g" elements past the depth limit, read as part of their parent.
+    int m_flattenedGroups = 0;
+    int m_flattenedStyleGroups = 0;
+    bool m_depthReported = false;
+    // Objects made for the page being read, and how many were left out.
+    BPage *m_countedPage = nullptr;
+    int m_objectsOnPage = 0;
+    int m_objectsLeftOut = 0;
+    // Styled runs of the text being read, and open runs past the limit.
+    int m_runsInText = 0;
+    int m_skippedRuns = 0;
     int m_textRunCounter = 0;
     QMap<QString, QString> m_textStyles;
     QString m_lastStyleId;

@@ -81,6 +81,7 @@ BDocument *SvgCodec::readDocument(QXmlStreamReader *reader)
             break;
         readElement(reader, document, page, current, textBuffer);
     }
+    finishGroups();
     return document;
 }
 
@@ -149,10 +150,16 @@ void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage 
                 return;
             }
             qDebug() << "adding page" << id;
+            finishGroups();
             page = document->addPage(id, kDefaultGroup);
             return;
         }
         if (name == QLatin1String("g")) {
+            if (m_gStack.size() >= kMostGroupDepth) {
+                ++m_flattenedStyleGroups;
+                reportDepthLimit();
+                return;
+            }
             auto *carrier = new BEmptyObject;
             readLinkedResource(carrier, reader);
             inheritGroupStyle(carrier);
@@ -165,6 +172,13 @@ void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage 
             return;
         }
         if (name == QLatin1String("group")) {
+            if (m_groupStack.size() >= kMostGroupDepth) {
+                ++m_flattenedGroups;
+                reportDepthLimit();
+                return;
+            }
+            if (m_groupStack.isEmpty())
+                m_groupPage = page;
             m_insideGroupElement = true;
             m_groupStack.append(QList<BObject *>());
             return;
@@ -203,6 +217,8 @@ void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage 
             if (!startObject())
                 return;
             textBuffer.clear();
+            m_runsInText = 0;
+            m_skippedRuns = 0;
             const QString runId
                     = id.isEmpty() ? QStringLiteral("txt%1").arg(m_textRunCounter++) : id;
             textBuffer
@@ -214,6 +230,16 @@ void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage 
             return;
         }
         if (name == QLatin1String("tspan")) {
+            // Past the limit runs are left out with their words: a text of that many runs would
+            // otherwise be laid out as one huge paragraph.
+            if (m_skippedRuns > 0 || m_runsInText >= kMostRunsPerText) {
+                if (m_skippedRuns++ == 0 && m_runsInText == kMostRunsPerText) {
+                    ++m_runsInText;
+                    qWarning("SVG text: styled runs past the first %d left out", kMostRunsPerText);
+                }
+                return;
+            }
+            ++m_runsInText;
             const QString runId
                     = id.isEmpty() ? QStringLiteral("txt%1").arg(m_textRunCounter++) : id;
             textBuffer += QStringLiteral("<span style=#") + runId + QLatin1Char('>');
@@ -230,7 +256,7 @@ void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage 
     }
 
     if (reader->isCharacters()) {
-        if (!m_insideText)
+        if (!m_insideText || m_skippedRuns > 0)
             return;
         if (reader->isCDATA()) {
             textBuffer += reader->text();
@@ -247,7 +273,10 @@ void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage 
     if (!reader->isEndElement())
         return;
     if (name == QLatin1String("tspan")) {
-        textBuffer += QStringLiteral("</span>");
+        if (m_skippedRuns > 0)
+            --m_skippedRuns;
+        else
+            textBuffer += QStringLiteral("</span>");
     } else if (s_textElementNames.contains(name)) {
         // A text that a "switch" skipped, or that made no object, has no buffer of its own.
         if (!m_insideText)
@@ -259,24 +288,22 @@ void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage 
         else
             qCritical("Ending text element but casting to BText failed!");
     } else if (name == QLatin1String("g")) {
-        if (!m_gStack.isEmpty())
+        if (m_flattenedStyleGroups > 0)
+            --m_flattenedStyleGroups;
+        else if (!m_gStack.isEmpty())
             delete m_gStack.takeLast();
     } else if (name == QLatin1String("switch")) {
         m_switchState = 2;
     } else if (name == QLatin1String("group")) {
+        if (m_flattenedGroups > 0) {
+            --m_flattenedGroups;
+            return;
+        }
         if (m_groupStack.isEmpty()) {
             qWarning("SVG group ends but no group is open");
             return;
         }
-        const QList<BObject *> members = m_groupStack.takeLast();
-        if (page)
-            current = page->addGroup(members);
-        else
-            qWarning("SVG group ends without a page to hold it");
-        if (m_groupStack.isEmpty())
-            m_insideGroupElement = false;
-        else if (page && current)
-            m_groupStack.last().append(current);
+        current = closeGroup();
     }
 }
 
@@ -289,6 +316,8 @@ BObject *SvgCodec::readObject(const QString &id, const QString &element, BPage *
         qWarning("SVG element %s comes before any page, skipped", qPrintable(element));
         return nullptr;
     }
+    if (!roomForObject(page))
+        return nullptr;
     const QXmlStreamAttributes attributes = reader->attributes();
     auto number = [&attributes](const char *name) {
         return geometryNumber(attributes, QLatin1String(name));
@@ -363,13 +392,100 @@ BObject *SvgCodec::readObject(const QString &id, const QString &element, BPage *
     return nullptr;
 }
 
+bool SvgCodec::roomForObject(BPage *page)
+{
+    if (page != m_countedPage) {
+        reportObjectsLeftOut();
+        m_countedPage = page;
+        m_objectsOnPage = 0;
+    }
+    if (m_objectsOnPage >= kMostObjectsPerPage) {
+        ++m_objectsLeftOut;
+        return false;
+    }
+    ++m_objectsOnPage;
+    return true;
+}
+
+void SvgCodec::reportObjectsLeftOut()
+{
+    if (m_objectsLeftOut == 0)
+        return;
+    qWarning("SVG page: %d objects past the first %d of the page left out", m_objectsLeftOut,
+             kMostObjectsPerPage);
+    m_objectsLeftOut = 0;
+}
+
+void SvgCodec::reportDepthLimit()
+{
+    if (m_depthReported)
+        return;
+    m_depthReported = true;
+    qWarning("SVG groups nested deeper than %d levels left out, their objects kept in the "
+             "enclosing group",
+             kMostGroupDepth);
+}
+
+BObject *SvgCodec::closeGroup()
+{
+    const QList<BObject *> members = m_groupStack.takeLast();
+    for (BObject *member : members)
+        m_detachedGroups.remove(member);
+    BPage *page = m_groupPage;
+    const bool outermost = m_groupStack.isEmpty();
+    if (outermost)
+        m_insideGroupElement = false;
+    if (!page) {
+        qWarning("SVG group ends without a page to hold it");
+        return nullptr;
+    }
+    BObject *group = nullptr;
+    // A group inside another is built off the page: moving a finished subtree on and off the
+    // page again at every level made deep nesting take minutes.
+    if (!members.isEmpty() && roomForObject(page))
+        group = page->makeGroup(members);
+    if (group) {
+        if (outermost) {
+            page->addObject(group);
+        } else {
+            m_groupStack.last().append(group);
+            m_detachedGroups.insert(group);
+        }
+        return group;
+    }
+    // No group: its members belong to the enclosing one, or to the page itself.
+    for (BObject *member : members) {
+        QGraphicsItem *item = member->graphicsItem();
+        const bool detached = item && !item->scene() && !item->parentItem();
+        if (!outermost) {
+            m_groupStack.last().append(member);
+            if (detached)
+                m_detachedGroups.insert(member);
+        } else if (detached) {
+            page->addObject(member);
+        }
+    }
+    return nullptr;
+}
+
+void SvgCodec::finishGroups()
+{
+    while (!m_groupStack.isEmpty())
+        closeGroup();
+    m_flattenedGroups = 0;
+    m_insideGroupElement = false;
+    reportObjectsLeftOut();
+}
+
 void SvgCodec::readLinkedResource(BObject *object, QXmlStreamReader *reader)
 {
     if (!object || !reader)
         return;
     const QXmlStreamAttributes attributes = reader->attributes();
-    if (attributes.hasAttribute(QLatin1String("linked-resource")))
-        object->setHyperlink(attributes.value(QLatin1String("linked-resource")).toString());
+    if (!attributes.hasAttribute(QLatin1String("linked-resource")))
+        return;
+    object->setHyperlink(
+            m_resolver->resolveLink(attributes.value(QLatin1String("linked-resource")).toString()));
 }
 
 void SvgCodec::inheritGroupStyle(BObject *object)

@@ -2,11 +2,11 @@
 // paragraph.
 #include "svgcodec.h"
 
-#include "records/toolselection.h"
 #include "model/bgroup.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "objects/tablecell.h"
+#include "records/toolselection.h"
 #include "svgnumbers.h"
 
 #include <QColor>
@@ -23,7 +23,7 @@ const QString kLineBreak = QStringLiteral("<br />");
 
 int truncatedNumber(const QString &text)
 {
-    return static_cast<int>(text.toDouble());
+    return SvgNumbers::clampedInt(text.toDouble());
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "svgpathdata.h"
 
+#include "svgnumbers.h"
+
 #include <QDebug>
 #include <QPainterPath>
 #include <QVector>
@@ -336,7 +338,7 @@ void arcToCubics(QPainterPath &path, double rx, double ry, double rotation, doub
     if (sFactorSquared < 0.0)
         sFactorSquared = 0.0;
     double sFactor = std::sqrt(sFactorSquared);
-    if (static_cast<int>(sweep) == static_cast<int>(largeArc))
+    if (SvgNumbers::clampedInt(sweep) == SvgNumbers::clampedInt(largeArc))
         sFactor = -sFactor;
     const double xc = 0.5 * (p0x + p1x) - sFactor * (p1y - p0y);
     const double yc = 0.5 * (p0y + p1y) + sFactor * (p1x - p0x);

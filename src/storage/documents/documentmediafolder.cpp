@@ -6,9 +6,26 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace {
 const QString kFolderTemplate = QStringLiteral("media-XXXXXX");
+
+// The next number to try for each name in each folder: a package of thousands of entries with
+// one file name would otherwise search from 0 for every one of them.
+struct NameCounters
+{
+    QMutex mutex;
+    QHash<QString, QHash<QString, int>> nextNumber;
+};
+
+NameCounters &nameCounters()
+{
+    static NameCounters counters;
+    return counters;
+}
 } // namespace
 
 DocumentMediaFolder::DocumentMediaFolder(BDocument *document)
@@ -17,7 +34,12 @@ DocumentMediaFolder::DocumentMediaFolder(BDocument *document)
 {
 }
 
-DocumentMediaFolder::~DocumentMediaFolder() = default;
+DocumentMediaFolder::~DocumentMediaFolder()
+{
+    NameCounters &counters = nameCounters();
+    QMutexLocker lock(&counters.mutex);
+    counters.nextNumber.remove(m_dir.path());
+}
 
 DocumentMediaFolder *DocumentMediaFolder::find(BDocument *document)
 {
@@ -57,12 +79,21 @@ QString DocumentMediaFolder::freePath(const QString &folder, const QString &name
 {
     const QDir dir(folder);
     QString target = dir.filePath(name);
+    if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
+        return target;
     const QFileInfo info(name);
-    for (int number = 0; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++number) {
-        QString candidate = info.completeBaseName() + QString::number(number);
+    NameCounters &counters = nameCounters();
+    QMutexLocker lock(&counters.mutex);
+    int &next = counters.nextNumber[folder][name];
+    // Files may have been added behind the counter's back: each number is still checked.
+    for (;; ++next) {
+        QString candidate = info.completeBaseName() + QString::number(next);
         if (!info.suffix().isEmpty())
             candidate += QLatin1Char('.') + info.suffix();
         target = dir.filePath(candidate);
+        if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
+            break;
     }
+    ++next;
     return target;
 }

@@ -1,11 +1,11 @@
 #include "tavrinfile.h"
 
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "pagecontentreader.h"
 #include "pagedescriptionscan.h"
+#include "records/toolselection.h"
 #include "storage/documents/notesaccess.h"
 #include "tavrinfile_savepage.h"
 
@@ -47,6 +47,8 @@ PageRecords TavrinFile::pageRecords(MediaPackList *media)
         records.metadata.append({key, metadata(key).toString()});
     records.internalStorage = isInternalStorage();
     TavrinFile_SavePage savePage(&records, media);
+    savePage.setLinkedFilePolicy(document() ? document()->mediaFolder() : QString(),
+                                 externalReferencesAllowed());
     forEachPage(savePage);
     NotesAccess *notes = NotesAccess::registered();
     if (notes && notes->saveNotes() && notes->hasNotes()) {

@@ -1,13 +1,15 @@
 #include "tavrinfile_savepage.h"
 
 #include "mediapacklist.h"
-#include "records/toolselection.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/objectgroup.h"
+#include "records/toolselection.h"
+#include "storage/documents/chosenlinkfiles.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
@@ -78,8 +80,15 @@ void TavrinFile_SavePage::apply(BPage *page)
     page->eventControl().write(&actions);
     actions.writeEndElement();
     TavrinFile_SaveObject saveObject(&content.objects, m_media);
+    saveObject.setLinkedFilePolicy(m_mediaFolder, m_anyLinkedFile);
     forEachTopLevelObject(page, saveObject);
     m_records->pages.append(content);
+}
+
+void TavrinFile_SavePage::setLinkedFilePolicy(const QString &mediaFolder, bool anyFile)
+{
+    m_mediaFolder = mediaFolder;
+    m_anyLinkedFile = anyFile;
 }
 
 TavrinFile_SavePage::TavrinFile_SaveObject::TavrinFile_SaveObject(QList<BProperties> *records,
@@ -98,6 +107,25 @@ void TavrinFile_SavePage::TavrinFile_SaveObject::apply(BObject *object)
             saveMedia(object, record, prefix);
     }
     m_records->append(record);
+}
+
+void TavrinFile_SavePage::TavrinFile_SaveObject::setLinkedFilePolicy(const QString &mediaFolder,
+                                                                     bool anyFile)
+{
+    m_mediaFolder = mediaFolder;
+    m_anyLinkedFile = anyFile;
+}
+
+bool TavrinFile_SavePage::TavrinFile_SaveObject::mayPackLinkedFile(const QString &path) const
+{
+    if (m_anyLinkedFile || ChosenLinkFiles::isChosen(path))
+        return true;
+    if (m_mediaFolder.isEmpty())
+        return false;
+    // Resolved first, so that neither ".." nor a symbolic link leads out of the folder.
+    const QString folder = QFileInfo(m_mediaFolder).canonicalFilePath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !folder.isEmpty() && !file.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
 }
 
 void TavrinFile_SavePage::TavrinFile_SaveObject::collectMedia(QString &path)
@@ -144,6 +172,15 @@ void TavrinFile_SavePage::TavrinFile_SaveObject::saveHyperlink(BProperties &reco
     QString path = QUrl(link).toLocalFile();
     if (path.isEmpty())
         path = link.mid(kFileLink.size());
+    if (!m_media)
+        return;
+    // A link that did not come from the teacher names a file of this computer: neither the
+    // file nor its path is carried into the package.
+    if (!mayPackLinkedFile(path)) {
+        qDebug().noquote() << "Link to a file outside the document not saved:" << link;
+        record.remove(key);
+        return;
+    }
     collectMedia(path);
     record.insert(key, path);
 }

@@ -1,8 +1,8 @@
 #ifndef TAVRINFILE_SAVEPAGE_H
 #define TAVRINFILE_SAVEPAGE_H
 
-#include "records/bproperties.h"
 #include "pagerecords.h"
+#include "records/bproperties.h"
 #include "storage/documents/bobjectaction.h"
 #include "storage/documents/bpageaction.h"
 
@@ -23,6 +23,9 @@ public:
     explicit TavrinFile_SavePage(PageRecords *records, MediaPackList *media = nullptr);
 
     void apply(BPage *page) override;
+    // Linked files are packed only from this folder (the document's media folder) or when the
+    // teacher chose them herself; anyFile packs every linked file, as the user allowed.
+    void setLinkedFilePolicy(const QString &mediaFolder, bool anyFile);
 
     class TavrinFile_SaveObject : public BObjectAction
     {
@@ -30,6 +33,7 @@ public:
         explicit TavrinFile_SaveObject(QList<BProperties> *records, MediaPackList *media = nullptr);
 
         void apply(BObject *object) override;
+        void setLinkedFilePolicy(const QString &mediaFolder, bool anyFile);
         // Lists the file for packing; the path becomes the name of its entry.
         void collectMedia(QString &path);
         // The picture part of a record: the object itself, or the member whose keys carry
@@ -40,14 +44,19 @@ public:
         void saveMedia(BObject *object, BProperties &record, const QString &prefix);
         void saveMultimedia(BProperties &record, const QString &prefix);
         void saveHyperlink(BProperties &record, const QString &prefix);
+        bool mayPackLinkedFile(const QString &path) const;
 
         QList<BProperties> *m_records;
         MediaPackList *m_media;
+        QString m_mediaFolder;
+        bool m_anyLinkedFile = false;
     };
 
 private:
     PageRecords *m_records;
     MediaPackList *m_media;
+    QString m_mediaFolder;
+    bool m_anyLinkedFile = false;
 };
 
 #endif // TAVRINFILE_SAVEPAGE_H

@@ -3,6 +3,9 @@
 // one text per paragraph.
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
+#include "formats/svg/applytextstyles.h"
+#include "formats/svg/svgcodec.h"
+#include "formats/svg/svgreadvalues.h"
 #include "model/bdocument.h"
 #include "model/bemptyobject.h"
 #include "model/bgroup.h"
@@ -10,9 +13,6 @@
 #include "model/btext.h"
 #include "objects/tablecell.h"
 #include "storage/documents/bobjectaction.h"
-#include "formats/svg/applytextstyles.h"
-#include "formats/svg/svgcodec.h"
-#include "formats/svg/svgreadvalues.h"
 
 #include <QImage>
 #include <QPointer>
@@ -140,6 +140,13 @@ void TestSvgReadText::runStyles_data()
                                 << "text-indent: 0; font-size:20px; ";
     QTest::newRow("fractional pixel size") << "<text font-size=\"12.9px\"/>"
                                            << "text-indent: 0; font-size:12px; ";
+    // Sizes past what an int holds are held at its ends, not converted beyond them.
+    QTest::newRow("huge size") << "<text font-size=\"1e30\"/>"
+                               << "text-indent: 0; font-size:2147483647px; ";
+    QTest::newRow("huge negative size") << "<text font-size=\"-1e30px\"/>"
+                                        << "text-indent: 0; font-size:-2147483648px; ";
+    QTest::newRow("size that is no number") << "<text font-size=\"nan\"/>"
+                                            << "text-indent: 0; font-size:0px; ";
     QTest::newRow("points") << "<text font-size=\"12pt\"/>"
                             << "text-indent: 0; font-size:12pt; ";
     QTest::newRow("percent") << "<text font-size=\"150%\"/>"
@@ -250,6 +257,15 @@ void TestSvgReadText::bulletedRunBecomesAList()
               + QStringLiteral("<span style=#plain>a b</span><span style=#list>a</br>b</span>"
                                "<span style=#empty></span></p>");
     const QString resolved = ApplyTextStyles::resolve(html, styles, QStringLiteral("id"));
+    // A run named twice is styled in both places; a list run's own text only is the list.
+    const QString twice = ApplyTextStyles::resolve(
+            QStringLiteral("<span style=#plain>a</span><span style=#plain>b</span>"
+                           "<span style=#list>c</br>d</span><span style=#list>e</span>"),
+            styles, QStringLiteral("id"));
+    QCOMPARE(twice, QStringLiteral("<span style=\"color:red;\">a</span><span "
+                                   "style=\"color:red;\">b</span><span style=\"color:blue;\">"
+                                   "<ul><li>c</li><li>d</li></ul></span><span "
+                                   "style=\"color:blue;\"><ul><li>e</li></ul></span>"));
     QCOMPARE(resolved,
              kParagraphStart
                      + QStringLiteral("<span style=\"color:red;\">a b</span><span "

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "documentfixture.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/chosenlinkfiles.h"
 #include "storage/documents/iopages.h"
 
 #include <QDir>
@@ -323,8 +324,10 @@ void TestBDocumentManager::failedSaveKeepsTheModifiedFlag()
     const QByteArray previous = readBytes(file);
 
     const QString gone = path(QStringLiteral("gone.pdf"));
+    // A file the teacher linked, gone since.
     addStroke(m_manager->document()->currentPage(), 1)
             ->setHyperlink(QUrl::fromLocalFile(gone).toString());
+    ChosenLinkFiles::noteLink(QUrl::fromLocalFile(gone).toString());
     m_manager->setDocumentModified(true);
     m_manager->save(file, BDocumentManager::TavrinFormat, QString());
     QCOMPARE(saved.count(), 1);

@@ -4,6 +4,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/mediapathpolicy.h"
+#include "storage/documents/chosenlinkfiles.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipwriter.h"
@@ -308,9 +309,16 @@ void TestTavrinFile::hyperlinks()
     BDocument document(BDocument::BoardDocument);
     BPage *page = document.currentPage();
     BObject *linked = addStroke(page, 1);
+    // Linked by the teacher herself, as the hyperlink editor notes it.
     linked->setHyperlink(QUrl::fromLocalFile(worksheet).toString());
+    ChosenLinkFiles::noteLink(linked->hyperlink());
     BObject *web = addStroke(page, 2);
     web->setHyperlink(QStringLiteral("http://example.org/fractions"));
+    // A file link she did not make is neither packed nor written.
+    const QString other = path(QStringLiteral("other.pdf"));
+    QVERIFY(writeBytes(other, QByteArrayLiteral("%PDF-1.4 other")));
+    BObject *foreign = addStroke(page, 3);
+    foreign->setHyperlink(QUrl::fromLocalFile(other).toString());
     QVERIFY(save(&document, path(QStringLiteral("links.tavrin"))));
 
     QFile file(path(QStringLiteral("links.tavrin")));
@@ -327,6 +335,14 @@ void TestTavrinFile::hyperlinks()
     QCOMPARE(readBytes(attachment.toLocalFile()), QByteArray("%PDF-1.4 worksheet"));
     QCOMPARE(loaded->currentPage()->objectById(web->objectId())->hyperlink(),
              QStringLiteral("http://example.org/fractions"));
+    QVERIFY(loaded->currentPage()->objectById(foreign->objectId())->hyperlink().isEmpty());
+    QVERIFY(!QFileInfo::exists(QDir(loaded->mediaFolder()).filePath(QStringLiteral("other.pdf"))));
+
+    // Saved again, the unpacked attachment lies in the document's own folder: still packed.
+    QVERIFY(save(loaded.get(), path(QStringLiteral("again.tavrin"))));
+    std::unique_ptr<BDocument> again = load(path(QStringLiteral("again.tavrin")));
+    const QUrl kept(again->currentPage()->objectById(linked->objectId())->hyperlink());
+    QCOMPARE(readBytes(kept.toLocalFile()), QByteArray("%PDF-1.4 worksheet"));
 }
 
 void TestTavrinFile::notesStayInsideTheRoot()
@@ -503,7 +519,9 @@ void TestTavrinFile::failedSaveKeepsThePreviousFile()
     const QByteArray previous = readBytes(target);
 
     const QString gone = path(QStringLiteral("gone.pdf"));
+    // A file the teacher linked, gone since.
     addStroke(document.currentPage(), 9)->setHyperlink(QUrl::fromLocalFile(gone).toString());
+    ChosenLinkFiles::noteLink(QUrl::fromLocalFile(gone).toString());
     QSignalSpy failed(m_file.get(), &IOPages::loadError);
     QVERIFY(!save(&document, target, QStringLiteral("pw")));
     QCOMPARE(failed.count(), 1);

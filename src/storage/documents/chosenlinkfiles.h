@@ -1,0 +1,20 @@
+#ifndef CHOSENLINKFILES_H
+#define CHOSENLINKFILES_H
+
+#include <QString>
+
+// The local files that the teacher herself linked to objects in this session (in the
+// hyperlink editor or by dropping a file). A save packs a linked file only when it is one of
+// these or lies in the document's own media folder, so a link that came with someone else's
+// lesson never carries a file of this computer into the next save.
+class ChosenLinkFiles
+{
+public:
+    // Notes the file of a "file:" link or a local path; other links are ignored.
+    static void noteLink(const QString &link);
+    static bool isChosen(const QString &path);
+    // The local file a "file:" link names, or empty for any other link.
+    static QString localFileOf(const QString &link);
+};
+
+#endif // CHOSENLINKFILES_H

@@ -1,0 +1,246 @@
+// Lessons from elsewhere that are built to leak a file of this computer into the next save, or
+// to make the reader work for minutes on a few hundred bytes: they load whole in their safe
+// part, with a log line for what was left out, and carry no outside file into a save.
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "formats/iwb/iwbfile.h"
+#include "formats/iwb/iwbfixture.h"
+#include "formats/svg/svgcodec.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "model/objectgroup.h"
+#include "storage/documents/documentfixture.h"
+#include "storage/native/tavrinfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+using namespace DocumentFixture;
+using namespace IwbFixture;
+
+namespace {
+const QString kHostilePage
+        = QStringLiteral("<svg:svg width=\"800\" height=\"600\"><svg:pageset>"
+                         "<svg:page id=\"p1\">%1</svg:page></svg:pageset></svg:svg>");
+
+// A native document's package follows its plain header.
+constexpr int kNativeHeader = 12;
+
+// The bytes of every entry of a package that starts after skip bytes of its file.
+QList<QByteArray> entryContents(const QString &path, int skip)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(skip))
+        return {};
+    BZipReader reader(&file);
+    QList<QByteArray> contents;
+    for (const BZipReader::FileInfo &info : reader.entries())
+        contents.append(reader.fileData(info.filePath));
+    return contents;
+}
+
+// The groups in and below the object; for a chain of groups, how deep it goes.
+int groupCount(BObject *object)
+{
+    ObjectGroup *group = ObjectGroup::of(object);
+    if (!group)
+        return 0;
+    int count = 1;
+    for (BObject *child : group->allChildren())
+        count += ObjectGroup::of(child) ? 1 : 0;
+    return count;
+}
+} // namespace
+
+class TestIwbFileHostile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void linksToLocalFilesAreNotCarriedIntoSaves();
+    void costlyShapesLoadWithinLimits_data();
+    void costlyShapesLoadWithinLimits();
+    void cutGroupsKeepTheirObjects();
+
+private:
+    bool loadBody(const QString &body);
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<IwbFile> m_file;
+    std::unique_ptr<BDocument> m_document;
+};
+
+void TestIwbFileHostile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_file = std::make_unique<IwbFile>();
+    m_document = std::make_unique<BDocument>(BDocument::BoardDocument);
+    m_file->setDocument(m_document.get());
+}
+
+void TestIwbFileHostile::cleanup()
+{
+    m_file.reset();
+    m_document.reset();
+    m_dir.reset();
+}
+
+bool TestIwbFileHostile::loadBody(const QString &body)
+{
+    const QString package = path(QStringLiteral("lesson.iwb"));
+    if (!writePackage(package, {{QStringLiteral("content.xml"), content(kHostilePage.arg(body))}}))
+        return false;
+    QSignalSpy loaded(m_file.get(), &IOPages::loaded);
+    m_file->load(package, QString(), true);
+    return loaded.count() == 1;
+}
+
+void TestIwbFileHostile::linksToLocalFilesAreNotCarriedIntoSaves()
+{
+    // A file of the teacher's own, marked so that its bytes are found in any package.
+    const QByteArray marker = "private marks of the class 7b";
+    const QString privateFile = path(QStringLiteral("home/marks.txt"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("home"))));
+    QVERIFY(writeBytes(privateFile, marker));
+    const QByteArray passwd = readBytes(QStringLiteral("/etc/passwd")).left(64);
+
+    const QString rect
+            = QStringLiteral("<svg:rect id=\"%1\" x=\"10\" y=\"10\" width=\"20\" height=\"20\" "
+                             "linked-resource=\"%2\"/>");
+    const QString body
+            = rect.arg(QStringLiteral("r1"), QStringLiteral("file:///etc/passwd"))
+              + rect.arg(QStringLiteral("r2"), QUrl::fromLocalFile(privateFile).toString())
+              + rect.arg(QStringLiteral("r3"), privateFile)
+              + rect.arg(QStringLiteral("r4"), QStringLiteral("FILE:///etc/passwd"))
+              + rect.arg(QStringLiteral("r5"), QStringLiteral("http://example.org/a"));
+    LogCapture log;
+    QVERIFY(loadBody(body));
+    for (const char *id : {"r1", "r2", "r3", "r4"}) {
+        BObject *object = m_document->findObject(QLatin1String(id));
+        QVERIFY2(object, id);
+        QVERIFY2(object->hyperlink().isEmpty(), id);
+    }
+    QCOMPARE(m_document->findObject(QStringLiteral("r5"))->hyperlink(),
+             QStringLiteral("http://example.org/a"));
+    QVERIFY(log.contains(QStringLiteral("Link to a file outside the document dropped")));
+
+    // Had a link slipped through, the native save would pack its file: it packs none that the
+    // teacher did not choose herself.
+    m_document->findObject(QStringLiteral("r1"))
+            ->setHyperlink(QUrl::fromLocalFile(privateFile).toString());
+
+    TavrinFile native;
+    native.setDocument(m_document.get());
+    const QString nativePath = path(QStringLiteral("saved.tvn"));
+    QVERIFY(native.save(nativePath));
+    IwbFile iwb;
+    iwb.setDocument(m_document.get());
+    const QString iwbPath = path(QStringLiteral("saved.iwb"));
+    QVERIFY(iwb.save(iwbPath));
+
+    const QList<QPair<QString, int>> packages{{nativePath, kNativeHeader}, {iwbPath, 0}};
+    for (const auto &package : packages) {
+        const QList<QByteArray> contents = entryContents(package.first, package.second);
+        // The page content at least: the package was read.
+        QVERIFY2(!contents.isEmpty(), qPrintable(package.first));
+        for (const QByteArray &data : contents) {
+            QVERIFY2(!data.contains(marker), qPrintable(package.first));
+            QVERIFY2(passwd.isEmpty() || !data.contains(passwd), qPrintable(package.first));
+            QVERIFY2(!data.contains(QFile::encodeName(privateFile)), qPrintable(package.first));
+        }
+    }
+}
+
+void TestIwbFileHostile::costlyShapesLoadWithinLimits_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("topLevelObjects");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("logLine");
+
+    const QString rect = QStringLiteral("<svg:rect width=\"2\" height=\"2\"/>");
+    for (int levels : {1000, 10000}) {
+        QTest::addRow("%d nested groups", levels)
+                << QStringLiteral("<svg:group>").repeated(levels) + rect
+                           + QStringLiteral("</svg:group>").repeated(levels)
+                << 1 << SvgCodec::kMostGroupDepth << QStringLiteral("nested deeper than");
+    }
+    for (int levels : {1000, 10000}) {
+        QTest::addRow("%d nested style groups", levels)
+                << QStringLiteral("<svg:g fill=\"red\">").repeated(levels) + rect
+                           + QStringLiteral("</svg:g>").repeated(levels)
+                << 1 << 0 << QStringLiteral("nested deeper than");
+    }
+    for (int count : {100000, 1000000}) {
+        QTest::addRow("%d rectangles", count)
+                << rect.repeated(count) << SvgCodec::kMostObjectsPerPage << 0
+                << QStringLiteral("%1 objects past the first %2 of the page left out")
+                           .arg(count - SvgCodec::kMostObjectsPerPage)
+                           .arg(SvgCodec::kMostObjectsPerPage);
+    }
+    for (int count : {50000, 500000}) {
+        QTest::addRow("%d runs in a text", count)
+                << QStringLiteral("<svg:text x=\"5\" y=\"5\">")
+                           + QStringLiteral("<svg:tspan font-weight=\"bold\">a </svg:tspan>")
+                                     .repeated(count)
+                           + QStringLiteral("</svg:text>")
+                << 1 << 0 << QStringLiteral("styled runs past the first");
+    }
+    QTest::newRow("empty groups") << QStringLiteral("<svg:group/>").repeated(100000) + rect << 1
+                                  << 0 << QString();
+}
+
+// Each shape at the size that took minutes, and at ten times it: the page keeps what the
+// limits allow and the log names what was left out. The time is measured in bench/.
+void TestIwbFileHostile::costlyShapesLoadWithinLimits()
+{
+    QFETCH(QString, body);
+    QFETCH(int, topLevelObjects);
+    QFETCH(int, depth);
+    QFETCH(QString, logLine);
+
+    LogCapture log;
+    QVERIFY(loadBody(body));
+    BPage *page = m_document->currentPage();
+    QCOMPARE(page->objects().size(), topLevelObjects);
+    QCOMPARE(groupCount(page->objects().first()), depth);
+    if (!logLine.isEmpty())
+        QVERIFY2(log.contains(logLine), qPrintable(logLine));
+    if (auto *text = dynamic_cast<BText *>(page->objects().first())) {
+        // The runs within the limit keep their words; those past it are left out.
+        const QString words = text->plainText();
+        QCOMPARE(words.count(QLatin1Char('a')), SvgCodec::kMostRunsPerText);
+    }
+}
+
+// SVG cut inside nested groups still shows every object it held, each in its group.
+void TestIwbFileHostile::cutGroupsKeepTheirObjects()
+{
+    const QString rect = QStringLiteral("<rect id=\"r%1\" width=\"2\" height=\"2\"/>");
+    const QString cut = QStringLiteral("<svg><group>") + rect.arg(1) + QStringLiteral("<group>")
+                        + rect.arg(2) + QStringLiteral("<group>") + rect.arg(3)
+                        + QStringLiteral("</group>");
+    QXmlStreamReader reader(cut);
+    SvgCodec codec;
+    std::unique_ptr<BDocument> document(codec.readDocument(&reader));
+    QVERIFY(reader.hasError());
+    BPage *page = document->page(0);
+    QCOMPARE(page->objects().size(), 1);
+    QCOMPARE(groupCount(page->objects().first()), 3);
+    for (const char *id : {"r1", "r2", "r3"})
+        QVERIFY2(page->objectById(QLatin1String(id), true), id);
+}
+
+TAVRIN_TEST_MAIN(TestIwbFileHostile)
+#include "tst_iwbfile_hostile.moc"
