@@ -174,8 +174,13 @@ void Keyboard::showKeyboard()
         return;
     }
 
-    if (!lastFocus)
+    if (!lastFocus) {
         lastFocus = QApplication::focusWidget();
+        // A bar's pop-up row that was just clicked holds the focus a moment: the keyboard is
+        // for what had the focus in the program's window.
+        if ((!lastFocus || lastFocus->window()->windowType() == Qt::Popup) && parentWidget())
+            lastFocus = parentWidget()->window()->focusWidget();
+    }
     if (lastFocus && lastFocus->parentWidget()) {
         const bool visible = isTouchKeyboardVisible();
         qDebug() << "Keyboard::showKeyboard" << lastFocus->metaObject()->className()

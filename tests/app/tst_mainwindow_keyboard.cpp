@@ -95,8 +95,12 @@ QLineEdit *TestMainWindowKeyboard::openTextSearchField()
             return search && search->isVisible();
         }))
         return nullptr;
-    // High on the screen, so that the icon has room below the field.
+    // High on the screen, so that the icon has room below the field; active, as a window
+    // manager makes the window a person clicks.
     search->move(100, 60);
+    search->activateWindow();
+    if (!QTest::qWaitForWindowActive(search))
+        return nullptr;
     return search->findChild<CustomLineEdit *>(QStringLiteral("lE_Search"));
 }
 
@@ -106,7 +110,8 @@ void TestMainWindowKeyboard::textSearchFieldOffersTheKeyboard()
     QLineEdit *field = openTextSearchField();
     QVERIFY(field);
     Keyboard *keyboard = Keyboard::instance();
-    QVERIFY(!keyboard->isKeyboardIconVisible());
+    field->clearFocus();
+    QTRY_VERIFY(!keyboard->isKeyboardIconVisible());
     MainWindowRig::clickThroughWindow(field);
     QTRY_VERIFY(field->hasFocus());
     QTRY_VERIFY(keyboard->isKeyboardIconVisible());
@@ -128,7 +133,9 @@ void TestMainWindowKeyboard::classicItemOffersTheKeyboardBesideTheBoard()
     board->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(board->hasFocus());
     Keyboard *keyboard = Keyboard::instance();
+    QSignalSpy asked(ToolSelection::instance(), &ToolSelection::showKeyboard);
     ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("On-Screen Keyboard"));
+    QTRY_COMPARE(asked.count(), 1);
     QTRY_VERIFY(keyboard->isKeyboardIconVisible());
     // Right-aligned with the board, below or above it.
     const QRect boardRect(board->parentWidget()->mapToGlobal(board->pos()), board->size());
@@ -167,6 +174,7 @@ void TestMainWindowKeyboard::missingProgramIsReportedOnceAndTheBuiltInKeyboardOp
     QVERIFY(field);
     Keyboard *keyboard = Keyboard::instance();
     for (int attempt = 0; attempt < 2; ++attempt) {
+        field->clearFocus();
         MainWindowRig::clickThroughWindow(field);
         QTRY_VERIFY(keyboard->isKeyboardIconVisible());
         MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
