@@ -86,8 +86,8 @@ void Key::updateCaption()
 {
     if (m_type != CharacterKey)
         return;
-    const QChar character = KeyMap::instance()->keyCharacter(m_language, m_keyCode, m_shift,
-                                                             m_capsLock);
+    const QChar character
+            = KeyMap::instance()->keyCharacter(m_language, m_keyCode, m_shift, m_capsLock);
     setText(QString(character), Qt::AlignCenter);
 }
 
@@ -102,8 +102,8 @@ void Key::keyClicked()
             m_longPressFired = false;
             return;
         }
-        const QChar character = KeyMap::instance()->keyCharacter(m_language, m_keyCode, m_shift,
-                                                                 m_capsLock);
+        const QChar character
+                = KeyMap::instance()->keyCharacter(m_language, m_keyCode, m_shift, m_capsLock);
         emit keyPressed(new QKeyEvent(QEvent::KeyPress, int(m_keyCode), Qt::NoModifier,
                                       QString(character), false, 1));
         break;
@@ -171,8 +171,8 @@ void Key::pressed()
 void Key::longPress()
 {
     m_longPressTimer.stop();
-    const QList<uint> alternatives = KeyMap::instance()->longPressAlternatives(
-            m_language, m_keyCode, m_shift, m_capsLock);
+    const QList<uint> alternatives
+            = KeyMap::instance()->longPressAlternatives(m_language, m_keyCode, m_shift, m_capsLock);
     if (alternatives.isEmpty())
         return;
     m_longPressFired = true;

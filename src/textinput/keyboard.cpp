@@ -73,8 +73,7 @@ Keyboard::Keyboard(QWidget *parent)
     buildUi();
     connect(m_header, &CustomDialogHeader::hideWidgetRequest, this, &Keyboard::hideKeyboard);
     connect(keyboardIcon, &CustomWidget::clicked, this, &Keyboard::keyboardIconClicked);
-    connect(systemKeyboard, &SystemKeyboard::startFailed, this,
-            &Keyboard::onSystemKeyboardFailed);
+    connect(systemKeyboard, &SystemKeyboard::startFailed, this, &Keyboard::onSystemKeyboardFailed);
     hide();
 }
 

@@ -95,8 +95,8 @@ void ListWidget::addWidget(QString text, uint value)
         m_itemLayout->addWidget(item);
         connect(item, &CustomWidget::clicked, this, qOverload<>(&ListWidget::itemClicked));
         const int count = m_itemLayout->count();
-        resize(kListWidth, count * kListItemHeight + (count - 1) * m_itemLayout->spacing()
-                                   + 2 * kListMargin);
+        resize(kListWidth,
+               count * kListItemHeight + (count - 1) * m_itemLayout->spacing() + 2 * kListMargin);
     }
 }
 

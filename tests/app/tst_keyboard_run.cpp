@@ -15,6 +15,7 @@
 
 #include <QCursor>
 #include <QFile>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -105,6 +106,10 @@ void TestKeyboardRun::measureLayout()
     Settings *settings = Settings::instance();
     settings->classicMode = false;
     settings->onScreenKeyboardProgram.clear();
+    // The program's own font, as its start-up sets it.
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
@@ -159,9 +164,9 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
                     if (before.contains(id))
                         continue;
                     QString geometry;
-                    m_screen.xdotool({QStringLiteral("getwindowgeometry"),
-                                      QStringLiteral("--shell"), id},
-                                     &geometry);
+                    m_screen.xdotool(
+                            {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id},
+                            &geometry);
                     const auto value = [&geometry](const QString &name) {
                         const QRegularExpression line(name + QStringLiteral("=(-?\\d+)"));
                         return line.match(geometry).captured(1).toInt();
@@ -180,6 +185,11 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
     QTest::qWait(800);
     // The icon: right-aligned with the field, 5 pixels below it.
     const QRect icon(field.right() - 40, field.bottom() + 5, 40, 40);
+    // The icon is a small window of its own, standing there.
+    const QString tree
+            = xwininfo(m_screen.display(), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    QVERIFY2(tree.contains(QStringLiteral("40x40+%1+%2").arg(icon.x()).arg(icon.y())),
+             qPrintable(tree));
     m_screen.click(icon.center());
 
     // The keyboard window at the foot of the screen, mapped.
@@ -188,7 +198,8 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
             [&]() {
                 const QString tree = xwininfo(m_screen.display(),
                                               {QStringLiteral("-root"), QStringLiteral("-tree")});
-                const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) .*940x380\\+490\\+680"));
+                const QRegularExpression line(
+                        QStringLiteral("(0x[0-9a-f]+) .*940x380\\+490\\+680"));
                 keyboardId = line.match(tree).captured(1);
                 return !keyboardId.isEmpty();
             }(),
@@ -216,8 +227,8 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
             keys.append(run);
     }
     QVERIFY2(keys.size() == 14, qPrintable(QString::number(keys.size())));
-    m_screen.click(QPoint(kKeyboardPlace.x() + (keys.at(1).first + keys.at(1).second) / 2,
-                          rowMiddle));
+    m_screen.click(
+            QPoint(kKeyboardPlace.x() + (keys.at(1).first + keys.at(1).second) / 2, rowMiddle));
 
     // The field shows one "q": the lightest of a few pictures leaves the blinking cursor out.
     QTest::qWait(500);

@@ -17,10 +17,7 @@ public:
     }
 
     QString record() const { return m_dir.filePath(QStringLiteral("keyboard-starts.txt")); }
-    QString command() const
-    {
-        return QStringLiteral("sh \"%1\" \"%2\"").arg(m_script, record());
-    }
+    QString command() const { return QStringLiteral("sh \"%1\" \"%2\"").arg(m_script, record()); }
     int starts() const { return lines(QStringLiteral("started ")); }
     int ends() const { return lines(QStringLiteral("ended ")); }
 

@@ -8,8 +8,8 @@
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,8 +39,8 @@ protected:
 // A pointer move with the left button held, as a drag gives it.
 void moveWithButtonDown(QWidget *widget, const QPoint &to)
 {
-    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -164,13 +164,20 @@ void TestKeyboardWindow::keysTypeIntoTheFocusedEdit_data()
     // Keys as clicked: a number is a character key's code, a letter a special key.
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("letters") << "81 87 69" << "qwe";
-    QTest::newRow("shift stays on") << "S 81 87 S 69" << "QWe";
-    QTest::newRow("caps lock") << "C 81 49" << "Q1";
-    QTest::newRow("caps lock and shift") << "C S 81 49" << "q!";
-    QTest::newRow("backspace") << "81 87 B 69" << "qe";
-    QTest::newRow("space") << "81 _ 87" << "q w";
-    QTest::newRow("right shift") << "R 50" << "@";
+    QTest::newRow("letters") << "81 87 69"
+                             << "qwe";
+    QTest::newRow("shift stays on") << "S 81 87 S 69"
+                                    << "QWe";
+    QTest::newRow("caps lock") << "C 81 49"
+                               << "Q1";
+    QTest::newRow("caps lock and shift") << "C S 81 49"
+                                         << "q!";
+    QTest::newRow("backspace") << "81 87 B 69"
+                               << "qe";
+    QTest::newRow("space") << "81 _ 87"
+                           << "q w";
+    QTest::newRow("right shift") << "R 50"
+                                 << "@";
 }
 
 void TestKeyboardWindow::keysTypeIntoTheFocusedEdit()
@@ -247,7 +254,8 @@ void TestKeyboardWindow::longPressWithoutFormsTypesTheKey()
     QTest::mousePress(q, Qt::LeftButton, Qt::NoModifier, q->rect().center());
     // Held even past the widget kit's own long press.
     QTest::qWait(600);
-    QVERIFY(!keyboard->alternativesListWidget() || !keyboard->alternativesListWidget()->isVisible());
+    QVERIFY(!keyboard->alternativesListWidget()
+            || !keyboard->alternativesListWidget()->isVisible());
     QTest::mouseRelease(q, Qt::LeftButton, Qt::NoModifier, q->rect().center());
     QTRY_COMPARE(m_edit->text(), QStringLiteral("q"));
 }

@@ -70,13 +70,13 @@ void TestKeyMap::longPressAlternatives_data()
     QTest::newRow("e both") << en << 69u << true << true << eLower;
     QTest::newRow("l") << en << 76u << false << false << QList<uint>{0x142, 0x13E, 0x13C, 0x13A};
     QTest::newRow("z shift") << en << 90u << true << false << QList<uint>{0x179, 0x17B, 0x17D};
-    QTest::newRow("s keeps sharp s") << en << 83u << true << false
-                                     << QList<uint>{0xDF, 0x15A, 0x15C, 0x15E};
+    QTest::newRow("s keeps sharp s")
+            << en << 83u << true << false << QList<uint>{0xDF, 0x15A, 0x15C, 0x15E};
     QTest::newRow("q has none") << en << 81u << false << false << QList<uint>{};
-    QTest::newRow("russian e has none") << int(KeyMap::Russian) << 69u << false << false
-                                        << QList<uint>{};
-    QTest::newRow("arabic a has none") << int(KeyMap::Arabic) << 65u << true << false
-                                       << QList<uint>{};
+    QTest::newRow("russian e has none")
+            << int(KeyMap::Russian) << 69u << false << false << QList<uint>{};
+    QTest::newRow("arabic a has none")
+            << int(KeyMap::Arabic) << 65u << true << false << QList<uint>{};
 }
 
 void TestKeyMap::longPressAlternatives()
@@ -86,8 +86,7 @@ void TestKeyMap::longPressAlternatives()
     QFETCH(bool, shift);
     QFETCH(bool, capsLock);
     QFETCH(QList<uint>, expected);
-    QCOMPARE(KeyMap::instance()->longPressAlternatives(KeyMap::KeyLang(lang), key, shift,
-                                                        capsLock),
+    QCOMPARE(KeyMap::instance()->longPressAlternatives(KeyMap::KeyLang(lang), key, shift, capsLock),
              expected);
 }
 
@@ -111,9 +110,9 @@ void TestKeyMap::everyLayoutHoldsTheSameKeys()
 
 void TestKeyMap::languageNames()
 {
-    QCOMPARE(KeyMap::keyLangNames(), (QStringList{QStringLiteral("English"),
-                                                  QStringLiteral("العربية"),
-                                                  QStringLiteral("Русский")}));
+    QCOMPARE(KeyMap::keyLangNames(),
+             (QStringList{QStringLiteral("English"), QStringLiteral("العربية"),
+                          QStringLiteral("Русский")}));
     for (const QString &name : KeyMap::keyLangNames())
         QCOMPARE(KeyMap::keyLangName(KeyMap::keyLangFromName(name)), name);
     QCOMPARE(KeyMap::keyLangFromName(QStringLiteral("english")), KeyMap::OtherLang);

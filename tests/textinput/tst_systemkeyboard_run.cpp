@@ -101,8 +101,8 @@ QString TestSystemKeyboardRun::onboardMapState() const
     const QRegularExpressionMatch match = line.match(tree);
     if (!match.hasMatch())
         return QString();
-    const QString info = run(kXwininfo, {QStringLiteral("-display"), display,
-                                         QStringLiteral("-id"), match.captured(1)});
+    const QString info = run(kXwininfo, {QStringLiteral("-display"), display, QStringLiteral("-id"),
+                                         match.captured(1)});
     const QRegularExpression state(QStringLiteral("Map State: (\\w+)"));
     return state.match(info).captured(1);
 }
