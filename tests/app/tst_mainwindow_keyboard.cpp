@@ -98,6 +98,9 @@ QLineEdit *TestMainWindowKeyboard::openTextSearchField()
     // High on the screen, so that the icon has room below the field; active, as a window
     // manager makes the window a person clicks.
     search->move(100, 60);
+    // The Text panel closes on its own, and the board takes the focus back when it does.
+    QTest::qWaitFor([tools]() { return !tools->isVisible(); }, 2000);
+    QTest::qWait(200);
     search->activateWindow();
     if (!QTest::qWaitForWindowActive(search))
         return nullptr;
