@@ -15,6 +15,7 @@ tavrin_packages=(
     libtesseract-dev tesseract-ocr-eng
     libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
     libvlc-dev vlc-plugin-base ffmpeg
+    onboard
     picom
 )
 

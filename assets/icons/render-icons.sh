@@ -238,6 +238,7 @@ Hyperlink/Remove                                    x
 Hyperlink/Search                                    search
 Keyboard                                            keyboard
 KeyboardActive                                      keyboard                        active
+backspace                                           backspace
 Hyperlink/Accept                                    check
 Hyperlink/AcceptActive                              check                           active
 PageDialog/UpButton                                 chevron-up

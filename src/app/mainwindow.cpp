@@ -70,6 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
     hub->hide();
     connect(Theme::instance(), &Theme::userMessage, hub,
             [hub](const QString &message) { hub->addMessage(message); });
+    buildKeyboard();
     // A proxy that wants a login asks over this window, the keyboard serving its fields.
     const QPointer<MainWindow> window(this);
     ProxyAuthDialog::setKeyboardMonitor([window](QWidget *widget, bool alsoSelf) {

@@ -245,6 +245,11 @@ private:
     void buildClassicMenu();
     // The menus and the command line ask for document commands through Settings' signals.
     void connectDocumentRequests();
+    // The on-screen keyboard and its hooks (mainwindow_keyboard.cpp).
+    void buildKeyboard();
+    // Lets the on-screen keyboard serve the edit fields of a file dialog that is shown.
+    static void offerKeyboardTo(QWidget *dialog);
+    static void withdrawKeyboardFrom(QWidget *dialog);
 
     BPropertiesList oldProperties;
     std::unique_ptr<Ui::MainWindow> ui;

@@ -3,6 +3,7 @@
 #include "core/notification.h"
 #include "core/settings.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "textinput/keyboard.h"
 #include "ui/touch/messagehubform.h"
 #include "ui_mainwindow.h"
 
@@ -40,6 +41,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         hub->close();
     Notification::instance()->disable();
     Notification::instance()->removeAll();
+    Keyboard::instance()->closeWidget();
     event->accept();
 }
 

@@ -344,7 +344,14 @@ QString MainWindow::askSaveFileName(QWidget *parent, QString filter)
     const QString suffix = dialog.defaultSuffix();
     if (!settings->_lastSavePath.isEmpty())
         dialog.selectFile(settings->_lastSavePath + QLatin1Char('.') + suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // Modal before it shows: a visible window takes no new modality, and exec would then
+    // leave the rest of the program open to clicks.
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    offerKeyboardTo(&dialog);
+    const int answer = dialog.exec();
+    withdrawKeyboardFrom(&dialog);
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     QString name = dialog.selectedFiles().constFirst();
     if (name.isEmpty())

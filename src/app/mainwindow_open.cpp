@@ -75,8 +75,19 @@ void MainWindow::openFileDialog()
     Settings *settings = Settings::instance();
     if (settings->_lastLoadPath.isEmpty())
         settings->_lastLoadPath = QCoreApplication::applicationDirPath();
-    const QString file = QFileDialog::getOpenFileName(
-            this, tr("Open File"), settings->_lastLoadPath, Settings::openDocumentFilters());
+    QFileDialog dialog(this, tr("Open File"), settings->_lastLoadPath,
+                       Settings::openDocumentFilters());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Modal before it shows: a visible window takes no new modality, and exec would then
+    // leave the rest of the program open to clicks.
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    offerKeyboardTo(&dialog);
+    const int answer = dialog.exec();
+    withdrawKeyboardFrom(&dialog);
+    const QString file
+            = answer == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (file.isEmpty())
         return;
     makeBackupCopy(file);

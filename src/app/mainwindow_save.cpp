@@ -138,6 +138,7 @@ QString MainWindow::showSaveDialog()
     saveDialog->setPasswordAllowed(documentManager->passwordEnabled());
     saveDialog->show();
     setStandardSidebar(saveDialog);
+    offerKeyboardTo(saveDialog);
     return QString();
 }
 

@@ -194,6 +194,8 @@ public:
     double sceneZoomFactor = 1.0;
     int defaultScreen = 0;
     KeyboardMode keyboardMode = DEFAULT;
+    // The system's on-screen keyboard program with its arguments; empty: the built-in one.
+    QString onScreenKeyboardProgram = QStringLiteral("onboard");
     QString themeXml;
     int oneTouchToolItemSize = -1;
     uint splitScreenViewMode = 0;

@@ -57,6 +57,7 @@ const QString kAppVersionUrl = QStringLiteral("appVersionUrl");
 const QString kAppBinaryUrl = QStringLiteral("appBinaryUrl");
 const QString kReadyToUpdate = QStringLiteral("readyToUpdate");
 const QString kKeyboardMode = QStringLiteral("keyboardMode");
+const QString kOnScreenKeyboardProgram = QStringLiteral("onScreenKeyboardProgram");
 const QString kUiScale = QStringLiteral("uiScale");
 const QString kScaleContentForSmart = QStringLiteral("scaleContentForSmart");
 const QString kScalePrometheanThm = QStringLiteral("scalePrometheanThm");
@@ -221,6 +222,8 @@ void Settings::loadSettings()
 
     QVariant mode = store.value(kKeyboardMode, 0);
     keyboardMode = mode.convert(qMetaTypeId<KeyboardMode>()) ? mode.value<KeyboardMode>() : DEFAULT;
+    onScreenKeyboardProgram
+            = store.value(kOnScreenKeyboardProgram, QStringLiteral("onboard")).toString();
 
     uiScale = store.value(kUiScale, 1.0).toDouble();
     updateScaledSizes();
@@ -345,6 +348,7 @@ void Settings::saveSettings()
     store.setValue(kAppBinaryUrl, appBinaryUrl);
     store.setValue(kReadyToUpdate, readyToUpdate);
     store.setValue(kKeyboardMode, int(keyboardMode));
+    store.setValue(kOnScreenKeyboardProgram, onScreenKeyboardProgram);
     store.setValue(kUiScale, uiScale);
     store.setValue(kScaleContentForSmart, scaleContentForSmart);
     store.setValue(kScalePrometheanThm, scalePrometheanThm);

@@ -503,9 +503,8 @@ void TextEditUi::updateScale()
 
 void TextEditUi::requestSoftKeyboard()
 {
-    // The keyboard manager offers its keyboard to the teacher; the bar then hands the keys
-    // back to the text.
-    Keyboard::instance();
+    // The keyboard opens for the teacher; the bar then hands the keys back to the text.
+    Keyboard::instance()->keyboardIconClicked();
     activateWindow();
     focusBoardView();
 }

@@ -1,15 +1,60 @@
+// The keyboard window: construction, its keys and lists, and delivering what they type.
 #include "keyboard.h"
 
 #include "core/settings.h"
+#include "key.h"
 #include "keyboardicon.h"
+#include "listwidget.h"
+#include "textinput/platform/systemkeyboard.h"
+#include "widgets/dialogs/customdialogheader.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QEvent>
-#include <QLineEdit>
-#include <QMetaEnum>
-#include <QTextEdit>
-#include <QThread>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kDesignScreenHeight = 1080;
+constexpr int kWidth = 940;
+constexpr int kHeight = 380;
+constexpr int kBottomDistance = 400;
+constexpr int kHeaderHeight = 40;
+constexpr int kMarginSide = 35;
+constexpr int kMarginTop = 30;
+constexpr int kMarginBottom = 20;
+constexpr int kRowSpacing = 10;
+constexpr int kCharacterKeyWidth = 50;
+constexpr int kLanguageKeyWidth = 90;
+constexpr int kSpaceKeyWidth = 400;
+constexpr int kWideKey = 999;
+constexpr int kRowCount = 5;
+const QColor kKeyAreaColor(200, 203, 208);
+const char kKeyboardClass[] = "Keyboard";
+const char kScrollAreaClass[] = "QScrollArea";
+
+const uint kRow1[] = {96, 49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 45, 61};
+const uint kRow2[] = {81, 87, 69, 82, 84, 89, 85, 73, 79, 80, 91, 93, 92};
+const uint kRow3[] = {65, 83, 68, 70, 71, 72, 74, 75, 76, 59, 39};
+const uint kRow4[] = {90, 88, 67, 86, 66, 78, 77, 44, 46, 47};
+
+double screenScale()
+{
+    const int height = Settings::instance()->currentScreenGeometry().height();
+    return height > 0 ? qMin(1.0, double(height) / kDesignScreenHeight) : 1.0;
+}
+
+// Whether the widget is the keyboard or one of its parts (its lists are windows of their own).
+bool isPartOf(const QWidget *widget, const QWidget *keyboard)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w == keyboard)
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 QPointer<Keyboard> Keyboard::s_instance;
 
@@ -22,154 +67,260 @@ Keyboard *Keyboard::instance(QWidget *parent)
 
 Keyboard::Keyboard(QWidget *parent)
     : CustomWidget(parent)
+    , systemKeyboard(new SystemKeyboard(this))
 {
     setObjectName(QStringLiteral("Keyboard"));
-    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setFocusPolicy(Qt::NoFocus);
-    // The icon lives beside the dialogs, under the keyboard's own parent.
-    keyboardIcon = new KeyboardIcon(parent);
-    keyboardIcon->hide();
+    buildUi();
+    connect(m_header, &CustomDialogHeader::hideWidgetRequest, this, &Keyboard::hideKeyboard);
+    connect(keyboardIcon, &CustomWidget::clicked, this, &Keyboard::keyboardIconClicked);
+    connect(systemKeyboard, &SystemKeyboard::startFailed, this, &Keyboard::onSystemKeyboardFailed);
     hide();
 }
 
 Keyboard::~Keyboard()
 {
+    hideKeyboard();
+    delete pendingEvent;
     // Without a parent the icon is a window nobody else deletes.
     if (keyboardIcon && !keyboardIcon->parent())
         delete keyboardIcon;
 }
 
-QList<QWidget *> Keyboard::editableInputChildren(QWidget *widget)
+void Keyboard::buildUi()
 {
-    QList<QWidget *> edits;
-    const auto lineEdits = widget->findChildren<QLineEdit *>();
-    for (QLineEdit *edit : lineEdits) {
-        if (!edit->isReadOnly())
-            edits.append(edit);
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFocusPolicy(Qt::NoFocus);
+    m_inputMode = UndeterminedInput;
+
+    m_header = new CustomDialogHeader(this);
+    m_header->setMaximumHeight(kHeaderHeight);
+    m_header->setTitle(QString());
+    // A press on the header reaches the keyboard, which is dragged by it.
+    m_header->setPropagateMouseEvents(true);
+    setMovable(true);
+
+    // Keys are made after this, each taking the input mode the hardware gives.
+    if (Key::hasTouchHardware())
+        setAsTouchScreen();
+    else
+        m_inputMode = MouseInput;
+    headerDragging = false;
+
+    scale = screenScale();
+    setFixedSize(int(kWidth * scale), int(kHeight * scale));
+    const QRect screen = Settings::instance()->currentScreenGeometry();
+    move(screen.x() + screen.width() / 2 - int(kWidth / 2 * scale),
+         screen.y() + screen.height() - int(kBottomDistance * scale));
+
+    // The icon lives beside the dialogs, under the keyboard's own parent.
+    keyboardIcon = new KeyboardIcon(parentWidget());
+    keyboardIcon->hide();
+
+    m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->setSpacing(0);
+    m_mainLayout->addWidget(m_header);
+    m_keyArea = new CustomWidget(this);
+    m_keyArea->setObjectName(QStringLiteral("keyArea"));
+    m_keyArea->setBackgroundColor(kKeyAreaColor);
+    m_mainLayout->addWidget(m_keyArea);
+    m_keyAreaLayout = new QVBoxLayout(m_keyArea);
+    m_keyAreaLayout->setSpacing(0);
+    m_keyAreaLayout->setContentsMargins(int(kMarginSide * scale), int(kMarginTop * scale),
+                                        int(kMarginSide * scale), int(kMarginBottom * scale));
+    for (int i = 0; i < kRowCount; ++i) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(int(kRowSpacing * scale));
+        m_keyAreaLayout->addLayout(row);
+        m_rows.append(row);
     }
-    const auto textEdits = widget->findChildren<QTextEdit *>();
-    for (QTextEdit *edit : textEdits) {
-        if (!edit->isReadOnly())
-            edits.append(edit);
-    }
-    return edits;
+    createKeys();
+    createSignsList();
+
+    setMouseTracking(true);
+    m_header->setMouseTracking(true);
+    m_keyArea->setMouseTracking(true);
 }
 
-bool Keyboard::isMonitored(const QObject *object) const
+Key *Keyboard::addKey(QHBoxLayout *row, int type, uint keyCode, int maxWidth,
+                      Qt::Alignment alignment)
 {
-    for (const QPointer<QWidget> &widget : monitoredWidgets) {
-        if (widget && widget == object)
-            return true;
-    }
-    return false;
+    auto *key = new Key(m_keyArea);
+    key->configure(Key::Type(type), keyCode, maxWidth);
+    key->setInputMode(m_inputMode == TouchInput ? TouchInput : key->inputMode());
+    row->addWidget(key, 0, alignment);
+    keys.append(key);
+    connect(this, &Keyboard::capslockActive, key, &Key::capsLockClicked);
+    connect(this, &Keyboard::shiftActive, key, &Key::shiftClicked);
+    connect(this, &Keyboard::signsTypeChanged, key, &Key::signTypeChanged);
+    connect(key, &Key::keyPressed, this, &Keyboard::keyPressed);
+    connect(key, &Key::showAlternativeRequest, this, &Keyboard::showAlternative);
+    connect(key, &Key::itsTouchScreen, this, &Keyboard::setAsTouchScreen);
+    return key;
 }
 
-void Keyboard::monitorWidget(QWidget *widget, bool filterWidget)
+void Keyboard::createKeys()
 {
-    if (!widget)
-        return;
-    if (widget->thread() != thread())
-        qDebug() << "Warning: added widget and monitor object not in same thread!";
-    if (widget->windowModality() != Qt::NonModal)
-        qDebug() << "Warning: added modal widget OSK won't work properly!";
-    if (isMonitored(widget)) {
-        qDebug() << "Info: KM widget already monitored";
-        return;
-    }
-    monitoredWidgets.append(widget);
+    const int characterWidth = int(kCharacterKeyWidth * scale);
+    for (uint code : kRow1)
+        addKey(m_rows.at(0), Key::CharacterKey, code, characterWidth);
+    addKey(m_rows.at(0), Key::BackspaceKey, Qt::Key_Backspace, kWideKey);
 
-    const QList<QWidget *> edits = editableInputChildren(widget);
-    if (edits.isEmpty()) {
-        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)) {
-            qDebug() << "Info: KM added to monitor:" << widget;
-            widget->installEventFilter(this);
-        } else {
-            qDebug() << "Info: KM unsupported input widget";
-        }
-    } else {
-        for (QWidget *edit : edits) {
-            qDebug() << "Info: KM added to monitor:" << edit;
-            edit->installEventFilter(this);
-        }
-    }
-    if (filterWidget)
-        widget->installEventFilter(this);
+    languageKey = addKey(m_rows.at(1), Key::LanguageKey, Qt::Key_unknown,
+                         int(kLanguageKeyWidth * scale));
+    for (uint code : kRow2)
+        addKey(m_rows.at(1), Key::CharacterKey, code, characterWidth);
+
+    Key *capsLock = addKey(m_rows.at(2), Key::CapsLockKey, Qt::Key_CapsLock, kWideKey);
+    for (uint code : kRow3)
+        addKey(m_rows.at(2), Key::CharacterKey, code, characterWidth);
+    addKey(m_rows.at(2), Key::EnterKey, Qt::Key_Enter, kWideKey);
+
+    Key *leftShift = addKey(m_rows.at(3), Key::ShiftKey, Qt::Key_Shift, kWideKey);
+    for (uint code : kRow4)
+        addKey(m_rows.at(3), Key::CharacterKey, code, characterWidth);
+    Key *rightShift = addKey(m_rows.at(3), Key::ShiftKey, Qt::Key_unknown, kWideKey);
+
+    addKey(m_rows.at(4), Key::SpaceKey, Qt::Key_Space, int(kSpaceKeyWidth * scale),
+           Qt::AlignCenter);
+
+    connect(capsLock, &Key::capslockActive, this, &Keyboard::capslockActive);
+    connect(leftShift, &Key::shiftActive, this, &Keyboard::shiftActive);
+    connect(rightShift, &Key::shiftActive, this, &Keyboard::shiftActive);
 }
 
-bool Keyboard::isKeyboardIconVisible() const
+Key *Keyboard::key(uint keyCode) const
 {
-    return keyboardIcon && keyboardIcon->isVisible();
-}
-
-void Keyboard::updateKeyboardIconPos(const QWidget *widget)
-{
-    if (!widget || !keyboardIcon)
-        return;
-    if (!widget->parentWidget()) {
-        qDebug() << "Info: KM Parent widget null!";
-        return;
+    for (Key *key : keys) {
+        if (key->type() == Key::CharacterKey && key->keyCode() == keyCode)
+            return key;
     }
-    const QRect rect(widget->parentWidget()->mapToGlobal(widget->pos()), widget->size());
-    keyboardIcon->move(keyboardIcon->positionFor(rect));
+    return nullptr;
 }
 
-void Keyboard::updateKeyboardIconPos()
+void Keyboard::createSignsList()
 {
+    languageList = new ListWidget(this);
+    languageList->setupList(false);
+    for (const QString &name : KeyMap::keyLangNames())
+        languageList->addWidget(name);
+    connect(languageKey, &CustomWidget::clicked, this, &Keyboard::keyboardSignsClicked);
+    connect(languageKey, &CustomWidget::widgetChecked, languageList,
+            qOverload<>(&ListWidget::showListWidget));
+    connect(languageList, qOverload<QString>(&ListWidget::itemClicked), this,
+            &Keyboard::keyboardSignsChanged);
+    connect(languageList, &CustomWidget::focusOut, this, &Keyboard::keyboardSignsFocusOut);
+}
+
+void Keyboard::keyboardSignsClicked()
+{
+    savedFocus = lastFocus;
+    emit languageKey->widgetChecked();
+}
+
+void Keyboard::keyboardSignsChanged(QString name)
+{
+    languageKey->setText(name, Qt::AlignCenter);
+    emit signsTypeChanged(KeyMap::keyLangFromName(name));
+}
+
+void Keyboard::keyboardSignsFocusOut()
+{
+    lastFocus = savedFocus;
     if (lastFocus)
-        updateKeyboardIconPos(lastFocus);
-    else if (currentEdit)
-        updateKeyboardIconPos(currentEdit);
+        lastFocus->activateWindow();
 }
 
-void Keyboard::showKeyboardIconFor(QWidget *widget)
+void Keyboard::showAlternative(QList<uint> codes)
 {
-    const Settings::KeyboardMode mode = Settings::instance()->keyboardMode;
-    qDebug() << "-- show keyboard icon, mode:"
-             << QMetaEnum::fromType<Settings::KeyboardMode>().valueToKey(mode)
-             << "widget:" << widget;
-    switch (mode) {
-    case Settings::DEFAULT: {
-        const QWidget *mapper = widget->parentWidget() ? widget->parentWidget() : widget;
-        const QRect rect(mapper->mapToGlobal(widget->parentWidget() ? widget->pos() : QPoint()),
-                         widget->size());
-        keyboardIcon->showKeyboardIcon(rect);
-        currentEdit = widget;
-        break;
+    if (!alternativesList) {
+        alternativesList = new ListWidget(this);
+        alternativesList->setupList(true);
+        alternativesList->setAutoHide(false);
+        connect(alternativesList, &ListWidget::keyPressed, this, &Keyboard::keyPressed);
+        // The strip takes the focus when it has slid in; the edit is given it back.
+        connect(alternativesList, &CustomWidget::showAnimationEnded, this, [this]() {
+            if (lastFocus) {
+                lastFocus->activateWindow();
+                lastFocus->setFocus(Qt::OtherFocusReason);
+            }
+        });
     }
-    case Settings::ALWYAS_SHOW:
-        // Starting the system's touch keyboard belongs to the platform layer, which this
-        // keyboard does not reach yet; the icon stays hidden meanwhile.
-        break;
-    case Settings::NEVER_SHOW:
-        break;
-    default:
-        qDebug() << "Error, unsuported keyboard mode.";
-        break;
+    alternativesList->clearWidget();
+    for (uint code : codes)
+        alternativesList->addWidget(QString(), code);
+    alternativesList->showListWidget(qobject_cast<Key *>(sender()));
+    alternativesList->update();
+    if (lastFocus) {
+        lastFocus->activateWindow();
+        lastFocus->setFocus(Qt::OtherFocusReason);
     }
 }
 
-bool Keyboard::eventFilter(QObject *watched, QEvent *event)
+void Keyboard::setPendingEvent(QKeyEvent *e)
 {
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (ignoreNextFocusIn) {
-            ignoreNextFocusIn = false;
-            break;
-        }
-        if (auto *widget = qobject_cast<QWidget *>(watched); widget && !isMonitored(widget))
-            showKeyboardIconFor(widget);
-        break;
-    case QEvent::FocusOut:
-        if (isKeyboardIconVisible() && QApplication::focusWidget() != keyboardIcon)
-            keyboardIcon->hide();
-        break;
-    case QEvent::MouseMove:
-    case QEvent::Resize:
-        if (isKeyboardIconVisible() && currentEdit)
-            updateKeyboardIconPos(currentEdit);
-        break;
-    default:
-        break;
+    delete pendingEvent;
+    pendingEvent = e;
+    hasPendingEvent = true;
+}
+
+void Keyboard::keyPressed(QKeyEvent *e)
+{
+    QWidget *focus = QApplication::focusWidget();
+    // What the keys type is meant for the edit, never for the keyboard's own strip or lists,
+    // which may hold the focus a moment after they show.
+    if (focus && isPartOf(focus, this) && lastFocus)
+        focus = lastFocus;
+    lastFocus = focus;
+    if (!lastFocus) {
+        setPendingEvent(e);
+        return;
     }
-    return CustomWidget::eventFilter(watched, event);
+    if (alternativesList)
+        alternativesList->hideWidget();
+    lastFocus->activateWindow();
+    lastFocus->setFocus(Qt::OtherFocusReason);
+    const QByteArray className = lastFocus->metaObject()->className();
+    if (className == kKeyboardClass || className == kScrollAreaClass) {
+        setPendingEvent(e);
+        return;
+    }
+    QCoreApplication::postEvent(lastFocus, e);
+}
+
+void Keyboard::setAsTouchScreen()
+{
+    if (m_inputMode != UndeterminedInput)
+        return;
+    m_inputMode = TouchInput;
+    m_header->setTitle(QStringLiteral("TOUCH"));
+    for (Key *key : keys)
+        key->setInputMode(TouchInput);
+}
+
+bool Keyboard::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && lastFocus)
+        lastFocus->activateWindow();
+    return CustomWidget::event(event);
+}
+
+void Keyboard::mousePressEvent(QMouseEvent *event)
+{
+    headerDragging = m_header->geometry().contains(event->pos());
+    CustomWidget::mousePressEvent(event);
+}
+
+void Keyboard::mouseMoveEvent(QMouseEvent *event)
+{
+    if (headerDragging)
+        CustomWidget::mouseMoveEvent(event);
+}
+
+void Keyboard::mouseReleaseEvent(QMouseEvent *event)
+{
+    headerDragging = false;
+    CustomWidget::mouseReleaseEvent(event);
+    if (m_inputMode == TouchInput && savedFocus)
+        savedFocus->activateWindow();
 }

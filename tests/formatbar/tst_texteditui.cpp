@@ -1,11 +1,13 @@
 #include "board/boardrig.h"
 #include "board/boardwindowfactory.h"
 #include "board/selection.h"
+#include "common/keyboardprogram.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "formatbar/texteditui.h"
 #include "model/btext.h"
 #include "splitscreen/splitviewcontroller.h"
+#include "textinput/keyboard.h"
 #include "widgets/controls/customcombobox.h"
 
 #include <QApplication>
@@ -49,6 +51,7 @@ private slots:
     void focusLeavingTheTextEndsEditing();
     void desktopModeMovesTheBar();
     void splitBoardHasItsOwnBar();
+    void keyboardButtonOpensTheKeyboardForTheText();
 
 private:
     // A text on the current page, bound to the bar in edit mode.
@@ -508,6 +511,22 @@ void TestTextEditUi::splitBoardHasItsOwnBar()
     QVERIFY(bar != m_bar);
     QCOMPARE(bar->parentWidget(), &splitWindow);
     QVERIFY(bar->isHidden());
+}
+
+void TestTextEditUi::keyboardButtonOpensTheKeyboardForTheText()
+{
+    KeyboardProgram::leaveTheSessionBusAlone();
+    // No system keyboard program: the built-in keyboard opens.
+    Settings::instance()->onScreenKeyboardProgram.clear();
+    editText(QStringLiteral("ab"));
+    setCursor(2);
+    clickButton("bKeyboard");
+    Keyboard *keyboard = Keyboard::instance();
+    QVERIFY(keyboard->isVisible());
+    QVERIFY(controller->selection()->isEditTextMode());
+    QCOMPARE(keyboard->keyList().size(), 54);
+    keyboard->hideKeyboard();
+    QVERIFY(!keyboard->isVisible());
 }
 
 TAVRIN_TEST_MAIN(TestTextEditUi)

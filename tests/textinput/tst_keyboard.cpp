@@ -1,3 +1,4 @@
+#include "common/keyboardprogram.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -5,6 +6,7 @@
 #include "textinput/keyboardicon.h"
 
 #include <QLineEdit>
+#include <QProcess>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -13,6 +15,7 @@ class TestKeyboard : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void registersEditableEditsOnce();
     void widgetWithoutEditsIsReported();
@@ -21,6 +24,12 @@ private slots:
     void iconGoesAboveWhenNoRoomBelow();
     void focusOnTheDialogItselfShowsNoIcon();
     void iconFollowsItsEdit();
+    void unmonitoredWidgetIsLeftAlone();
+    void closeWidgetReleasesEverything();
+    void modeOneStartsTheProgramOnce();
+    void iconClickStartsTheProgramOnce();
+    void programThatCannotStartIsReportedOnce_data();
+    void programThatCannotStartIsReportedOnce();
 
 private:
     struct Dialog
@@ -45,12 +54,21 @@ private:
         }
     };
     static void focus(QWidget *widget);
+    std::unique_ptr<KeyboardProgram> m_program;
 };
+
+void TestKeyboard::initTestCase()
+{
+    KeyboardProgram::leaveTheSessionBusAlone();
+}
 
 void TestKeyboard::init()
 {
     Settings::instance()->keyboardMode = Settings::DEFAULT;
+    Keyboard::instance()->hideKeyboard();
     Keyboard::instance()->keyboardIconWidget()->hide();
+    m_program = std::make_unique<KeyboardProgram>(QFINDTESTDATA("../data/keyboard-program.sh"));
+    Settings::instance()->onScreenKeyboardProgram = m_program->command();
 }
 
 void TestKeyboard::focus(QWidget *widget)
@@ -178,6 +196,141 @@ void TestKeyboard::iconFollowsItsEdit()
     keyboard->updateKeyboardIconPos(&loose);
     QVERIFY(log.contains(QStringLiteral("Info: KM Parent widget null!")));
     QCOMPARE(keyboard->keyboardIconWidget()->pos(), after);
+}
+
+void TestKeyboard::unmonitoredWidgetIsLeftAlone()
+{
+    Keyboard *keyboard = Keyboard::instance();
+    Dialog dialog;
+    dialog.window.setGeometry(50, 50, 300, 200);
+    LogCapture log;
+    keyboard->unmonitorWidget(&dialog.window);
+    QVERIFY(log.contains(QStringLiteral("Info: KM removing widget that is not monitored")));
+
+    keyboard->monitorWidget(&dialog.window, true);
+    keyboard->unmonitorWidget(&dialog.window);
+    focus(dialog.edit);
+    QVERIFY(!keyboard->isKeyboardIconVisible());
+    QVERIFY(keyboard->keyboardIconGeometry().isNull());
+    // Served again once registered again.
+    keyboard->monitorWidget(&dialog.window, true);
+    focus(dialog.other);
+    focus(dialog.edit);
+    QVERIFY(keyboard->isKeyboardIconVisible());
+    QCOMPARE(keyboard->keyboardIconGeometry(), keyboard->keyboardIconWidget()->geometry());
+    QCOMPARE(keyboard->keyboardIconGeometry().size(), QSize(40, 40));
+}
+
+void TestKeyboard::closeWidgetReleasesEverything()
+{
+    Keyboard *keyboard = Keyboard::instance();
+    auto gone = std::make_unique<Dialog>();
+    keyboard->monitorWidget(&gone->window, true);
+    gone.reset();
+    Dialog dialog;
+    dialog.window.setGeometry(50, 50, 300, 200);
+    keyboard->monitorWidget(&dialog.window, true);
+    focus(dialog.edit);
+    QVERIFY(keyboard->isKeyboardIconVisible());
+    Settings::instance()->onScreenKeyboardProgram.clear();
+    keyboard->keyboardIconClicked();
+    QVERIFY(keyboard->isVisible());
+
+    LogCapture log;
+    keyboard->closeWidget();
+    QVERIFY(log.contains(QStringLiteral("Info: KM widget already deleted")));
+    QCOMPARE(log.lines.filter(QStringLiteral("Info: KM removed for:")).size(), 4);
+    QVERIFY(!keyboard->isKeyboardIconVisible());
+    QVERIFY(!keyboard->isVisible());
+    // No edit of the dialog is served any more.
+    focus(dialog.text);
+    focus(dialog.edit);
+    QVERIFY(!keyboard->isKeyboardIconVisible());
+    QVERIFY(keyboard->keyboardIconGeometry().isNull());
+}
+
+void TestKeyboard::modeOneStartsTheProgramOnce()
+{
+    Keyboard *keyboard = Keyboard::instance();
+    Settings::instance()->keyboardMode = Settings::ALWYAS_SHOW;
+    Dialog dialog;
+    dialog.window.setGeometry(50, 50, 300, 200);
+    keyboard->monitorWidget(&dialog.window, true);
+    focus(dialog.edit);
+    QTRY_COMPARE(m_program->starts(), 1);
+    QVERIFY(keyboard->isTouchKeyboardVisible());
+    QVERIFY(!keyboard->isKeyboardIconVisible());
+    QVERIFY(!keyboard->isVisible());
+
+    LogCapture log;
+    focus(dialog.other);
+    focus(dialog.text);
+    QVERIFY(log.contains(QStringLiteral("OSK icon clicked, osk already executed.")));
+    QTest::qWait(200);
+    QCOMPARE(m_program->starts(), 1);
+
+    keyboard->hideKeyboard();
+    QVERIFY(!keyboard->isTouchKeyboardVisible());
+    QTRY_COMPARE(m_program->ends(), 1);
+}
+
+void TestKeyboard::iconClickStartsTheProgramOnce()
+{
+    Keyboard *keyboard = Keyboard::instance();
+    Dialog dialog;
+    dialog.window.setGeometry(50, 50, 300, 200);
+    keyboard->monitorWidget(&dialog.window, true);
+    focus(dialog.edit);
+    KeyboardIcon *icon = keyboard->keyboardIconWidget();
+    QVERIFY(icon->isVisible());
+    QTest::mouseClick(icon, Qt::LeftButton, Qt::NoModifier, icon->rect().center());
+    QTRY_COMPARE(m_program->starts(), 1);
+    QTRY_VERIFY(dialog.edit->hasFocus());
+    QTest::qWait(100);
+    QVERIFY(!keyboard->isKeyboardIconVisible());
+    QVERIFY(keyboard->isTouchKeyboardVisible());
+
+    LogCapture log;
+    keyboard->keyboardIconClicked();
+    QVERIFY(log.contains(QStringLiteral("OSK icon clicked, osk already executed.")));
+    QTest::qWait(200);
+    QCOMPARE(m_program->starts(), 1);
+    keyboard->hideKeyboard();
+    QTRY_COMPARE(m_program->ends(), 1);
+    QVERIFY(!keyboard->isTouchKeyboardVisible());
+}
+
+void TestKeyboard::programThatCannotStartIsReportedOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/tavrin-keyboard --show") << true;
+    QTest::newRow("ends with a failure at once") << QStringLiteral("sh -c \"exit 3\"") << true;
+    QTest::newRow("none named") << QString() << false;
+}
+
+void TestKeyboard::programThatCannotStartIsReportedOnce()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, reported);
+    Settings::instance()->onScreenKeyboardProgram = command;
+    Keyboard *keyboard = Keyboard::instance();
+    QSignalSpy messages(keyboard, &Keyboard::userMessage);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        keyboard->keyboardIconClicked();
+        // The built-in window stands in, at once or when the program gives up.
+        QTRY_VERIFY(keyboard->isVisible());
+        QVERIFY(keyboard->isTouchKeyboardVisible());
+        keyboard->hideKeyboard();
+        QVERIFY(!keyboard->isVisible());
+        QVERIFY(!keyboard->isTouchKeyboardVisible());
+    }
+    QCOMPARE(messages.count(), reported ? 1 : 0);
+    if (reported) {
+        const QString text = messages.first().first().toString();
+        QVERIFY(text.contains(QProcess::splitCommand(command).first()));
+        QVERIFY(text.contains(QStringLiteral("onScreenKeyboardProgram")));
+    }
 }
 
 TAVRIN_TEST_MAIN(TestKeyboard)

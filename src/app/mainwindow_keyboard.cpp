@@ -1,0 +1,41 @@
+// The on-screen keyboard: made here first, so that it and its icon live under this window.
+#include "mainwindow.h"
+
+#include "board/graphicsview.h"
+#include "records/toolselection.h"
+#include "textinput/keyboard.h"
+#include "ui/touch/messagehubform.h"
+
+#include <QApplication>
+
+void MainWindow::buildKeyboard()
+{
+    Keyboard *keyboard = Keyboard::instance(this);
+    // A save puts the teacher back at the board: the keyboard of the save dialog goes.
+    connect(this, &MainWindow::documentSaved, keyboard, &Keyboard::hideKeyboard,
+            Qt::UniqueConnection);
+    // The bars' "On-Screen Keyboard" items. A click on a bar leaves the focus with this
+    // window itself; the keyboard is offered for the board of the mode shown.
+    connect(ToolSelection::instance(), &ToolSelection::showKeyboard, this, [this]() {
+        if (QApplication::focusWidget() == this) {
+            QWidget *board = desktopBoardView() && desktopBoardView()->isVisible()
+                                     ? desktopBoardView()
+                                     : boardView();
+            if (board)
+                board->setFocus(Qt::OtherFocusReason);
+        }
+        Keyboard::instance()->showKeyboard();
+    });
+    connect(keyboard, &Keyboard::userMessage, this,
+            [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
+}
+
+void MainWindow::offerKeyboardTo(QWidget *dialog)
+{
+    Keyboard::instance()->monitorWidget(dialog, true);
+}
+
+void MainWindow::withdrawKeyboardFrom(QWidget *dialog)
+{
+    Keyboard::instance()->unmonitorWidget(dialog);
+}

@@ -1,0 +1,44 @@
+#ifndef SYSTEMKEYBOARD_H
+#define SYSTEMKEYBOARD_H
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+class QProcess;
+
+// The system's on-screen keyboard program (onboard by default), started as a child process
+// and never waited for. When the program's D-Bus service answers on the user's session bus,
+// it is shown, hidden and asked whether it is visible there; otherwise the child process
+// stands for it: running means shown, and hiding ends it.
+class SystemKeyboard : public QObject
+{
+    Q_OBJECT
+public:
+    enum StartResult { Started, NoProgram, NotStarted };
+
+    explicit SystemKeyboard(QObject *parent = nullptr);
+    ~SystemKeyboard() override;
+
+    // command: the program and its arguments, split as a shell would.
+    StartResult show(const QString &command);
+    void hide();
+    bool isVisible() const;
+    // Whether the program's D-Bus service answers; false where there is no session bus.
+    bool serviceAnswers() const;
+
+signals:
+    // The program that was started could not run after all (it ended at once, or crashed).
+    void startFailed(const QString &program);
+
+private:
+    bool processRunning() const;
+    void endProcess();
+
+    QProcess *m_process = nullptr;
+    QString m_program;
+    QElapsedTimer m_started;
+    bool m_stopping = false;
+};
+
+#endif // SYSTEMKEYBOARD_H

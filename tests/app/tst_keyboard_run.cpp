@@ -1,0 +1,269 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "common/virtualscreen.h"
+#include "core/settings.h"
+#include "textsearch/textsearchdialog.h"
+#include "ui/touch/moderndialogtext.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
+#include "widgets/controls/customlineedit.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+const QRect kKeyboardPlace(490, 680, 940, 380);
+
+// The dark pixels of a picture: where text is drawn.
+QRect inkOf(const QImage &image)
+{
+    QRect ink;
+    // The field's frame is left out.
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// Runs of key-coloured pixels along a line of the screen: [start, end) pairs.
+QList<QPair<int, int>> keyRuns(const QImage &shot, QPoint from, QPoint step, int length)
+{
+    QList<QPair<int, int>> runs;
+    int start = -1;
+    for (int i = 0; i <= length; ++i) {
+        const QPoint at = from + step * i;
+        const bool key = i < length && qGray(shot.pixel(at)) > 220;
+        if (key && start < 0)
+            start = i;
+        else if (!key && start >= 0) {
+            runs.append({start, i});
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+QString xwininfo(const QString &display, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("xwininfo")),
+                  QStringList{QStringLiteral("-display"), display} + arguments);
+    process.waitForFinished(15000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+} // namespace
+
+// The real program on a virtual screen, used as a teacher would with no keyboard program
+// installed: Text, "Text Search", a tap into the search field and on the keyboard icon
+// beside it open the built-in keyboard at the foot of the screen, and its "q" types into the
+// field.
+class TestKeyboardRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void builtInKeyboardTypesIntoTheSearchField();
+
+private:
+    void measureLayout();
+
+    VirtualScreen m_screen;
+    QPoint m_textTools;
+    QPoint m_textSearch;
+    QSize m_dialogSize;
+    QRect m_field; // within the dialog
+    QRect m_referenceInk; // of "q" within the field
+};
+
+void TestKeyboardRun::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+    QString missing = VirtualScreen::missingTools();
+    if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        missing += QStringLiteral(" xwininfo");
+    if (!missing.trimmed().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + missing.trimmed()));
+    QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
+    measureLayout();
+}
+
+void TestKeyboardRun::measureLayout()
+{
+    Settings *settings = Settings::instance();
+    settings->classicMode = false;
+    settings->onScreenKeyboardProgram.clear();
+    // The program's own font, as its start-up sets it.
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    MainWindow window;
+    window.showNormal();
+    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
+    const auto centre = [&window](QWidget *widget) {
+        return widget->mapTo(&window, widget->rect().center());
+    };
+    ModernMenuButton *textTools = nullptr;
+    for (auto *button : window.touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Text"))
+            textTools = button;
+    }
+    QVERIFY(textTools);
+    m_textTools = centre(textTools);
+    QCursor::setPos(window.mapToGlobal(m_textTools));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, m_textTools);
+    auto *tools = window.findChild<ModernDialogText *>();
+    QVERIFY(tools);
+    QTRY_VERIFY(tools->isVisible());
+    QWidget *searchButton = tools->toolButton(ToolSelection::T_TEXT_SEARCH);
+    m_textSearch = searchButton->mapTo(searchButton->window(), searchButton->rect().center())
+                   + searchButton->window()->pos();
+    QTest::mouseClick(searchButton, Qt::LeftButton, {}, searchButton->rect().center());
+    TextSearchDialog *search = nullptr;
+    QTRY_VERIFY((search = window.findChild<TextSearchDialog *>()) && search->isVisible());
+    auto *field = search->findChild<CustomLineEdit *>(QStringLiteral("lE_Search"));
+    QVERIFY(field);
+    m_dialogSize = search->size();
+    m_field = QRect(field->mapTo(search, QPoint()), field->size());
+    field->setText(QStringLiteral("q"));
+    field->clearFocus();
+    m_referenceInk = inkOf(field->grab().toImage());
+    QVERIFY(m_referenceInk.isValid());
+}
+
+void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
+{
+    ProgramRun run;
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
+                                       "keyboardMode=0\nonScreenKeyboardProgram=\n"));
+    const qint64 pid = run.process().processId();
+    m_screen.click(m_textTools);
+    QTest::qWait(800);
+    const QStringList before = m_screen.windows(pid);
+    m_screen.click(m_textSearch);
+    // The search window: the new window of the measured size.
+    QPoint dialogAt(-1, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(
+            [&]() {
+                for (const QString &id : m_screen.windows(pid)) {
+                    if (before.contains(id))
+                        continue;
+                    QString geometry;
+                    m_screen.xdotool(
+                            {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id},
+                            &geometry);
+                    const auto value = [&geometry](const QString &name) {
+                        const QRegularExpression line(name + QStringLiteral("=(-?\\d+)"));
+                        return line.match(geometry).captured(1).toInt();
+                    };
+                    if (QSize(value(QStringLiteral("WIDTH")), value(QStringLiteral("HEIGHT")))
+                        == m_dialogSize) {
+                        dialogAt = QPoint(value(QStringLiteral("X")), value(QStringLiteral("Y")));
+                        return true;
+                    }
+                }
+                return false;
+            }(),
+            10000);
+    const QRect field = m_field.translated(dialogAt);
+    m_screen.click(field.center());
+    QTest::qWait(800);
+    // The icon: right-aligned with the field, 5 pixels below it.
+    const QRect icon(field.right() - 40, field.bottom() + 5, 40, 40);
+    // The icon is a small window of its own, standing there.
+    const QString tree
+            = xwininfo(m_screen.display(), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    QVERIFY2(tree.contains(QStringLiteral("40x40+%1+%2").arg(icon.x()).arg(icon.y())),
+             qPrintable(tree));
+    m_screen.click(icon.center());
+
+    // The keyboard window at the foot of the screen, mapped.
+    QString keyboardId;
+    QTRY_VERIFY_WITH_TIMEOUT(
+            [&]() {
+                const QString tree = xwininfo(m_screen.display(),
+                                              {QStringLiteral("-root"), QStringLiteral("-tree")});
+                const QRegularExpression line(
+                        QStringLiteral("(0x[0-9a-f]+) .*940x380\\+490\\+680"));
+                keyboardId = line.match(tree).captured(1);
+                return !keyboardId.isEmpty();
+            }(),
+            10000);
+    QVERIFY(xwininfo(m_screen.display(), {QStringLiteral("-id"), keyboardId})
+                    .contains(QStringLiteral("Map State: IsViewable")));
+
+    // Its second row of keys, then the second key of that row: "q".
+    QTest::qWait(500);
+    const QImage shot = m_screen.grab();
+    QVERIFY(!shot.isNull());
+    QList<QPair<int, int>> rows;
+    for (const auto &run : keyRuns(shot, QPoint(kKeyboardPlace.x() + 38, kKeyboardPlace.y()),
+                                   QPoint(0, 1), kKeyboardPlace.height())) {
+        if (run.second - run.first >= 44 && run.second - run.first <= 52)
+            rows.append(run);
+    }
+    QVERIFY2(rows.size() >= 2, qPrintable(QString::number(rows.size())));
+    const int rowTop = kKeyboardPlace.y() + rows.at(1).first;
+    const int rowMiddle = kKeyboardPlace.y() + (rows.at(1).first + rows.at(1).second) / 2;
+    QList<QPair<int, int>> keys;
+    for (const auto &run : keyRuns(shot, QPoint(kKeyboardPlace.x(), rowTop + 4), QPoint(1, 0),
+                                   kKeyboardPlace.width())) {
+        if (run.second - run.first >= 40)
+            keys.append(run);
+    }
+    QVERIFY2(keys.size() == 14, qPrintable(QString::number(keys.size())));
+    m_screen.click(
+            QPoint(kKeyboardPlace.x() + (keys.at(1).first + keys.at(1).second) / 2, rowMiddle));
+
+    // The field shows one "q": the lightest of a few pictures leaves the blinking cursor out.
+    QTest::qWait(500);
+    QImage field0 = m_screen.grab().copy(field);
+    for (int i = 0; i < 4; ++i) {
+        QTest::qWait(300);
+        const QImage next = m_screen.grab().copy(field);
+        for (int y = 0; y < field0.height(); ++y) {
+            for (int x = 0; x < field0.width(); ++x) {
+                if (qGray(next.pixel(x, y)) > qGray(field0.pixel(x, y)))
+                    field0.setPixel(x, y, next.pixel(x, y));
+            }
+        }
+    }
+    const QRect ink = inkOf(field0);
+    if (!(ink.isValid() && qAbs(ink.width() - m_referenceInk.width()) <= 1
+          && qAbs(ink.height() - m_referenceInk.height()) <= 1
+          && (ink.topLeft() - m_referenceInk.topLeft()).manhattanLength() <= 3))
+        field0.save(QStringLiteral("keyboard-run-field.png"));
+    QVERIFY2(ink.isValid(), "nothing was typed into the field");
+    QVERIFY2(qAbs(ink.width() - m_referenceInk.width()) <= 1
+                     && qAbs(ink.height() - m_referenceInk.height()) <= 1
+                     && (ink.topLeft() - m_referenceInk.topLeft()).manhattanLength() <= 3,
+             qPrintable(QStringLiteral("typed %1,%2 %3x%4, expected %5,%6 %7x%8")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(m_referenceInk.x())
+                                .arg(m_referenceInk.y())
+                                .arg(m_referenceInk.width())
+                                .arg(m_referenceInk.height())));
+    run.terminate();
+    QVERIFY(run.waitForFinished(15000));
+}
+
+TAVRIN_TEST_MAIN(TestKeyboardRun)
+#include "tst_keyboard_run.moc"

@@ -1,0 +1,220 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "common/classicbarrig.h"
+#include "common/keyboardprogram.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "textinput/key.h"
+#include "textinput/keyboard.h"
+#include "textinput/keyboardicon.h"
+#include "textsearch/textsearchdialog.h"
+#include "ui/touch/messagehubform.h"
+#include "ui/touch/moderndialogtext.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
+#include "widgets/controls/customlineedit.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <memory>
+
+// On the real main window a teacher reaches the on-screen keyboard beside the text search's
+// field (touch bar) and from the classic bar's "On-Screen Keyboard" item; a save closes the
+// keyboard, a keyboard program that cannot start is reported once, and the open dialog's
+// fields are served too.
+class TestMainWindowKeyboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void textSearchFieldOffersTheKeyboard();
+    void classicItemOffersTheKeyboardBesideTheBoard();
+    void saveClosesTheKeyboardProgram();
+    void missingProgramIsReportedOnceAndTheBuiltInKeyboardOpens();
+    void openDialogFieldsAreServed();
+
+private:
+    void open(bool classic);
+    QLineEdit *openTextSearchField();
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<KeyboardProgram> m_program;
+};
+
+void TestMainWindowKeyboard::initTestCase()
+{
+    KeyboardProgram::leaveTheSessionBusAlone();
+}
+
+void TestMainWindowKeyboard::init()
+{
+    m_program = std::make_unique<KeyboardProgram>(QFINDTESTDATA("../data/keyboard-program.sh"));
+    Settings *settings = Settings::instance();
+    settings->keyboardMode = Settings::DEFAULT;
+    settings->onScreenKeyboardProgram = m_program->command();
+}
+
+void TestMainWindowKeyboard::cleanup()
+{
+    m_window.reset();
+}
+
+void TestMainWindowKeyboard::open(bool classic)
+{
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+    // The window made the keyboard, which lives and goes with it.
+    QCOMPARE(Keyboard::instance()->parentWidget(), m_window.get());
+}
+
+QLineEdit *TestMainWindowKeyboard::openTextSearchField()
+{
+    ModernMenuButton *textTools = nullptr;
+    for (auto *button : m_window->touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Text"))
+            textTools = button;
+    }
+    MainWindowRig::click(textTools);
+    ModernDialogText *tools = m_window->findChild<ModernDialogText *>();
+    if (!tools || !QTest::qWaitFor([tools]() { return tools->isVisible(); }))
+        return nullptr;
+    MainWindowRig::click(tools->toolButton(ToolSelection::T_TEXT_SEARCH));
+    TextSearchDialog *search = nullptr;
+    if (!QTest::qWaitFor([&]() {
+            search = m_window->findChild<TextSearchDialog *>();
+            return search && search->isVisible();
+        }))
+        return nullptr;
+    // High on the screen, so that the icon has room below the field; active, as a window
+    // manager makes the window a person clicks.
+    search->move(100, 60);
+    // The Text panel closes on its own, and the board takes the focus back when it does.
+    QTest::qWaitFor([tools]() { return !tools->isVisible(); }, 2000);
+    QTest::qWait(200);
+    search->activateWindow();
+    if (!QTest::qWaitForWindowActive(search))
+        return nullptr;
+    return search->findChild<CustomLineEdit *>(QStringLiteral("lE_Search"));
+}
+
+void TestMainWindowKeyboard::textSearchFieldOffersTheKeyboard()
+{
+    open(false);
+    QLineEdit *field = openTextSearchField();
+    QVERIFY(field);
+    Keyboard *keyboard = Keyboard::instance();
+    field->clearFocus();
+    QTRY_VERIFY(!keyboard->isKeyboardIconVisible());
+    MainWindowRig::clickThroughWindow(field);
+    QTRY_VERIFY(field->hasFocus());
+    QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+    const QRect fieldRect(field->mapToGlobal(QPoint()), field->size());
+    QCOMPARE(keyboard->keyboardIconGeometry(),
+             QRect(fieldRect.right() - 40, fieldRect.bottom() + 5, 40, 40));
+
+    MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
+    QTRY_COMPARE(m_program->starts(), 1);
+    QVERIFY(!keyboard->isKeyboardIconVisible());
+    QVERIFY(keyboard->isTouchKeyboardVisible());
+    QTRY_VERIFY(field->hasFocus());
+}
+
+void TestMainWindowKeyboard::classicItemOffersTheKeyboardBesideTheBoard()
+{
+    open(true);
+    GraphicsView *board = m_window->boardView();
+    board->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(board->hasFocus());
+    Keyboard *keyboard = Keyboard::instance();
+    QSignalSpy asked(ToolSelection::instance(), &ToolSelection::showKeyboard);
+    ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("On-Screen Keyboard"));
+    QTRY_COMPARE(asked.count(), 1);
+    QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+    // Right-aligned with the board, below or above it.
+    const QRect boardRect(board->parentWidget()->mapToGlobal(board->pos()), board->size());
+    const QRect icon = keyboard->keyboardIconGeometry();
+    QCOMPARE(icon.x(), boardRect.right() - 40);
+    QVERIFY(icon.y() == boardRect.bottom() + 5 || icon.bottom() == boardRect.top() - 6);
+
+    MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
+    QTRY_COMPARE(m_program->starts(), 1);
+    QVERIFY(!keyboard->isKeyboardIconVisible());
+}
+
+void TestMainWindowKeyboard::saveClosesTheKeyboardProgram()
+{
+    open(false);
+    Keyboard *keyboard = Keyboard::instance();
+    keyboard->keyboardIconClicked();
+    QTRY_COMPARE(m_program->starts(), 1);
+    QVERIFY(keyboard->isTouchKeyboardVisible());
+    const QString file = QDir(TestEnvironment::current()->documentsBase())
+                                 .filePath(QStringLiteral("keyboard.tavrin"));
+    QSignalSpy saved(m_window.get(), &MainWindow::documentSaved);
+    m_window->saveFile(file);
+    QTRY_VERIFY(saved.count() >= 1);
+    QTRY_COMPARE(m_program->ends(), 1);
+    QVERIFY(!keyboard->isTouchKeyboardVisible());
+}
+
+void TestMainWindowKeyboard::missingProgramIsReportedOnceAndTheBuiltInKeyboardOpens()
+{
+    open(false);
+    Settings::instance()->onScreenKeyboardProgram = QStringLiteral("/nonexistent/tavrin-osk");
+    MessageHubForm *hub = MessageHubForm::instance();
+    const int before = hub->entries().size();
+    QLineEdit *field = openTextSearchField();
+    QVERIFY(field);
+    Keyboard *keyboard = Keyboard::instance();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        field->clearFocus();
+        MainWindowRig::clickThroughWindow(field);
+        QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+        MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
+        QTRY_VERIFY(keyboard->isVisible());
+        // The built-in keyboard types into the field.
+        Key *q = keyboard->key(81);
+        QTest::mouseClick(q, Qt::LeftButton, Qt::NoModifier, q->rect().center());
+        QTRY_COMPARE(field->text(), QString(attempt + 1, QLatin1Char('q')));
+        keyboard->hideKeyboard();
+        QVERIFY(!keyboard->isVisible());
+    }
+    QCOMPARE(hub->entries().size(), before + 1);
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMainWindowKeyboard::openDialogFieldsAreServed()
+{
+    open(false);
+    Keyboard *keyboard = Keyboard::instance();
+    bool iconShown = false;
+    bool modal = false;
+    QTimer::singleShot(0, this, [&]() {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        modal = dialog->isModal();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (name) {
+            name->setFocus(Qt::MouseFocusReason);
+            iconShown = QTest::qWaitFor([keyboard]() { return keyboard->isKeyboardIconVisible(); });
+        }
+        dialog->reject();
+    });
+    m_window->openFileDialog();
+    QVERIFY(modal);
+    QVERIFY(iconShown);
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowKeyboard)
+#include "tst_mainwindow_keyboard.moc"
