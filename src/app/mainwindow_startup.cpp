@@ -138,8 +138,8 @@ void MainWindow::scheduleUpdateCheck()
     if (!Settings::instance()->autoUpdate)
         return;
     // Once per window, five seconds after it was built. The network stack is made by the
-    // request itself, so the check costs the start nothing.
-    QTimer::singleShot(kUpdateCheckDelayMs, this, [this]() {
+    // request itself, so the check costs the start nothing. A coarse timer may fire 5 % early.
+    QTimer::singleShot(kUpdateCheckDelayMs, Qt::PreciseTimer, this, [this]() {
         if (firstShowPending) {
             updateCheckDue = true;
             return;

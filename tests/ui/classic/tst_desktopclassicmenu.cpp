@@ -1,3 +1,4 @@
+#include "common/filedialoganswer.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -543,11 +544,8 @@ void TestDesktopClassicMenu::backgroundFromAFileThatIsNoPicture()
     QSignalSpy changed(tools, &ToolSelection::sceneBgChanged);
     LogCapture log;
     bool answered = false;
-    answerDialog<QFileDialog>(this, &answered, [path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        // The file dialog's own accept() checks the choice as its OK button does.
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    // Typed into the name field as a teacher does: a focused field ignores selectFile().
+    FileDialogAnswer::chooseNext(this, path, [&answered](QFileDialog *) { answered = true; });
     click(popup->findChild<CustomWidget *>(QStringLiteral("Background Image")));
     QTRY_VERIFY(answered);
     QCOMPARE(changed.count(), 0);
