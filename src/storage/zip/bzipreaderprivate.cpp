@@ -181,6 +181,8 @@ void BZipReaderPrivate::scanDirectory()
     }
     directoryDirty = false;
     records.clear();
+    nameIndex.clear();
+    nameIndexBuilt = false;
     directoryComplete = false;
     const QString damaged = tr("The archive is damaged or incomplete.");
 
@@ -359,11 +361,15 @@ QString BZipReaderPrivate::storedName(int index) const
 
 int BZipReaderPrivate::findRecord(const QString &name) const
 {
-    for (int index = 0; index < records.size(); ++index) {
-        if (storedName(index) == name)
-            return index;
+    if (!nameIndexBuilt) {
+        nameIndex.clear();
+        nameIndex.reserve(records.size());
+        // The first record of a name wins, as a search from the start finds it.
+        for (int index = records.size() - 1; index >= 0; --index)
+            nameIndex.insert(storedName(index), index);
+        nameIndexBuilt = true;
     }
-    return -1;
+    return nameIndex.value(name, -1);
 }
 
 BZipReader::FileInfo BZipReaderPrivate::fileInfoAt(int index) const

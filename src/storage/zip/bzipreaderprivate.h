@@ -4,6 +4,7 @@
 #include "bzipprivate.h"
 #include "bzipreader.h"
 
+#include <QHash>
 #include <QString>
 
 class BZipReaderPrivate : public BZipPrivate
@@ -33,6 +34,10 @@ public:
     bool directoryComplete = false;
 
 private:
+    // Built on the first lookup: a package of many entries is searched by name once per entry.
+    mutable QHash<QString, int> nameIndex;
+    mutable bool nameIndexBuilt = false;
+
     // Up to length bytes at position; empty when the position lies outside the device.
     QByteArray readAt(qint64 position, qint64 length);
     bool findEndRecord(QByteArray *endRecord, qint64 *commentRoom);
