@@ -4,7 +4,13 @@
 #include "settings.h"
 #include "startupdialog.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
 
 namespace {
 const QString kActionWord = QStringLiteral("--action");
@@ -87,13 +93,82 @@ bool CommandLine::parse(const QStringList &arguments)
     return true;
 }
 
+// The parser's help lays options out in columns of spaces; as preformatted text it is wider than
+// a message box may grow and was cut off. A table lets the descriptions wrap instead.
+QString CommandLine::helpAsHtml(const QString &helpText)
+{
+    static const QRegularExpression optionRow(QStringLiteral("^ {2}(\\S.*?) {2,}(\\S.*)$"));
+    static const QRegularExpression continuation(QStringLiteral("^ {4,}(\\S.*)$"));
+    // Room for about thirty letters keeps a description on one or two lines, as far as the
+    // widest message box the screen allows has room beside the longest option.
+    const QFont font = QApplication::font();
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (font.pixelSize() > 0)
+        fixed.setPixelSize(font.pixelSize());
+    else
+        fixed.setPointSizeF(font.pointSizeF());
+    int optionWidth = 0;
+    for (const QString &line : helpText.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch option = optionRow.match(line);
+        if (option.hasMatch())
+            optionWidth
+                    = qMax(optionWidth, QFontMetrics(fixed).horizontalAdvance(option.captured(1)));
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    // The widest a message box grows, less its icon and margins.
+    const int boxWidth = (screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000)) - 120;
+    const int descriptionWidth
+            = qBound(QFontMetrics(font).averageCharWidth() * 8, boxWidth - optionWidth,
+                     QFontMetrics(font).averageCharWidth() * 30);
+    QString html;
+    QStringList row;
+    bool inTable = false;
+    const auto closeRow = [&] {
+        if (row.isEmpty())
+            return;
+        html += QStringLiteral("<tr><td style=\"white-space:nowrap\"><code>")
+                + row.at(0).toHtmlEscaped()
+                + QStringLiteral("</code></td><td style=\"padding-left:12px\" width=\"%1\">")
+                          .arg(descriptionWidth)
+                + row.at(1).toHtmlEscaped() + QStringLiteral("</td></tr>");
+        row.clear();
+    };
+    const auto closeTable = [&] {
+        closeRow();
+        if (inTable)
+            html += QStringLiteral("</table>");
+        inTable = false;
+    };
+    for (const QString &line : helpText.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch option = optionRow.match(line);
+        if (option.hasMatch()) {
+            closeRow();
+            if (!inTable)
+                html += QStringLiteral("<table cellspacing=\"2\">");
+            inTable = true;
+            row = QStringList{option.captured(1), option.captured(2)};
+            continue;
+        }
+        const QRegularExpressionMatch more = continuation.match(line);
+        if (more.hasMatch() && !row.isEmpty()) {
+            row[1] += QLatin1Char(' ') + more.captured(1);
+            continue;
+        }
+        closeTable();
+        if (!line.trimmed().isEmpty())
+            html += QStringLiteral("<p>") + line.trimmed().toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    closeTable();
+    return html;
+}
+
 void CommandLine::showHelp(const QString &errorText, const QString &helpText)
 {
     QString text = QStringLiteral("<html><head/><body>");
     if (!errorText.isEmpty())
         text += QStringLiteral("<p>") + errorText.toHtmlEscaped() + QStringLiteral("</p>");
-    text += QStringLiteral("<pre>") + helpText.toHtmlEscaped()
-            + QStringLiteral("</pre></body></html>");
+    text += helpAsHtml(helpText) + QStringLiteral("</body></html>");
     StartupDialog::show(QMessageBox::Information, tr("Information"), text);
 }
 

@@ -22,6 +22,7 @@ public:
 private:
     CommandLine() = default;
     void showHelp(const QString &errorText, const QString &helpText);
+    static QString helpAsHtml(const QString &helpText);
 
     int m_exitCode = 0;
 };
