@@ -368,6 +368,13 @@ void Keyboard::showKeyboardIconFor(QWidget *widget)
                          widget->size());
         keyboardIcon->showKeyboardIcon(rect);
         currentEdit = widget;
+        if (currentEditWindow != widget->window()) {
+            if (currentEditWindow)
+                currentEditWindow->removeEventFilter(this);
+            currentEditWindow = widget->window();
+            if (currentEditWindow != widget)
+                currentEditWindow->installEventFilter(this);
+        }
         break;
     }
     case Settings::ALWYAS_SHOW:
@@ -383,6 +390,12 @@ void Keyboard::showKeyboardIconFor(QWidget *widget)
 
 bool Keyboard::eventFilter(QObject *watched, QEvent *event)
 {
+    // The edit's window is watched for its moves alone.
+    if (watched == currentEditWindow && watched != currentEdit) {
+        if (event->type() == QEvent::Move && isKeyboardIconVisible() && currentEdit)
+            updateKeyboardIconPos(currentEdit);
+        return CustomWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::FocusIn:
         if (ignoreNextFocusIn) {
@@ -400,8 +413,9 @@ bool Keyboard::eventFilter(QObject *watched, QEvent *event)
             keyboardIcon->hide();
         break;
     case QEvent::MouseMove:
+    case QEvent::Move:
     case QEvent::Resize:
-        if (isKeyboardIconVisible() && currentEdit)
+        if (isKeyboardIconVisible() && watched == currentEdit)
             updateKeyboardIconPos(currentEdit);
         break;
     default:

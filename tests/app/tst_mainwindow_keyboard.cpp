@@ -122,6 +122,14 @@ void TestMainWindowKeyboard::textSearchFieldOffersTheKeyboard()
     QCOMPARE(keyboard->keyboardIconGeometry(),
              QRect(fieldRect.right() - 40, fieldRect.bottom() + 5, 40, 40));
 
+    // The teacher drags the search window aside: the icon goes along with its field.
+    QWidget *search = field->window();
+    search->move(search->pos() + QPoint(150, 40));
+    const QRect movedRect(field->mapToGlobal(QPoint()), field->size());
+    QCOMPARE(movedRect.topLeft(), fieldRect.topLeft() + QPoint(150, 40));
+    QTRY_COMPARE(keyboard->keyboardIconGeometry(),
+                 QRect(movedRect.right() - 40, movedRect.bottom() + 5, 40, 40));
+
     MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
     QTRY_COMPARE(m_program->starts(), 1);
     QVERIFY(!keyboard->isKeyboardIconVisible());
