@@ -6,6 +6,7 @@
 #include "model/bpage.h"
 #include "objects/bmindmap.h"
 #include "objects/bscratchcard.h"
+#include "objects/bvote.h"
 #include "objects/chart.h"
 #include "objects/table.h"
 
@@ -43,6 +44,7 @@ void startApplication(int *argc, char ***argv)
         qInstallMessageHandler(dropMessage);
     // Every kind the program registers at start-up, so that records of each are read.
     BScratchCard::registerObjectKind();
+    BVote::registerObjectKind();
     Table::registerObjectKind();
     Chart::registerObjectKind();
     BMindMap::registerObjectKind();

@@ -6,6 +6,7 @@
 #include "model/bpage.h"
 #include "notebook/notesstream.h"
 #include "objects/bscratchcard.h"
+#include "objects/bvote.h"
 #include "records/pagebackground.h"
 #include "records/recordcodec.h"
 #include "storage/documents/documentfixture.h"
@@ -161,6 +162,32 @@ void writeRecords()
           char(Background) + QByteArray::fromBase64(gradientText.toLatin1()));
 }
 
+Vote classPoll()
+{
+    Vote vote;
+    vote.setVoteName(QStringLiteral("Quiz"));
+    vote.setTimeout(60);
+    vote.setQuestion(QStringLiteral("Colour?"), {QStringLiteral("red"), QStringLiteral("blue")});
+    vote.setQuestion(QStringLiteral("Why?"), {});
+    return vote;
+}
+
+// Vote definitions: questions only, with peers' answers, and one cut off in the middle.
+void writeVotes()
+{
+    Vote vote = classPoll();
+    write(QStringLiteral("votes"), QStringLiteral("questions.xml"), vote.toXml(false).toUtf8());
+    vote.addPeerAnswer(QStringLiteral("p1"), QStringLiteral("Ana"),
+                       {QStringLiteral("red"), QStringLiteral("it is warm")},
+                       QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC), false);
+    vote.addPeerAnswer(QStringLiteral("p2"), QString(), {QStringLiteral("blue")},
+                       QDateTime(QDate(2024, 3, 1), QTime(12, 5), Qt::UTC), false);
+    const QByteArray answered = vote.toXml(true).toUtf8();
+    write(QStringLiteral("votes"), QStringLiteral("answers.xml"), answered);
+    write(QStringLiteral("votes"), QStringLiteral("malformed.xml"),
+          answered.left(answered.size() / 2));
+}
+
 // Notes records of each kind the notebook reads, and a stream of more records than it keeps.
 void writeNotes()
 {
@@ -191,6 +218,7 @@ int main(int argc, char *argv[])
     }
     g_root = QString::fromLocal8Bit(argv[1]);
     BScratchCard::registerObjectKind();
+    BVote::registerObjectKind();
 
     writeDocument(QStringLiteral("lesson"), DocumentFixture::fillDocument);
     writeDocument(QStringLiteral("lesson-protected"), DocumentFixture::fillDocument, kPassword);
@@ -201,7 +229,14 @@ int main(int argc, char *argv[])
         DocumentFixture::writePicture(file, QColor(30, 60, 90), QSize(24, 16));
         DocumentFixture::addPicture(document->currentPage(), file);
     });
+    writeDocument(QStringLiteral("vote"), [](BDocument *document) {
+        auto *vote = new BVote(QString());
+        vote->setPosition(QPoint(120, 80));
+        vote->setVote(classPoll());
+        document->currentPage()->addObject(vote);
+    });
     writeRecords();
     writeNotes();
+    writeVotes();
     return 0;
 }

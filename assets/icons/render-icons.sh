@@ -162,6 +162,7 @@ modernMenu/MoveWidget/Left                          arrow-bar-to-left           
 modernMenu/MoveWidget/Right                         arrow-bar-to-right              white
 Nelvora/PullOutNelvora                              school
 Nelvora/PullOutNelvoraActive                        school                          active
+Nelvora/EmbedVote                                   checklist                       active    64
 modernMenu/EditMenu/Selection/Lock                  lock                            frame     64
 modernMenu/EditMenu/Selection/SelectionCirc         filled/circle                   frame     34
 modernMenu/EditMenu/Selection/Corner                filled/circle-arrow-down-right  frame     34

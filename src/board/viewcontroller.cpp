@@ -11,6 +11,7 @@
 #include "multiclick.h"
 #include "objects/bmindmap.h"
 #include "objects/bscratchcard.h"
+#include "objects/bvote.h"
 #include "objects/chart.h"
 #include "objects/table.h"
 #include "presentation/magnifier.h"
@@ -77,6 +78,7 @@ ViewController::ViewController(QObject *parent)
     ObjectEditingAccess::setRegistered(this);
     ShadeOnPage::registerFactory();
     BScratchCard::registerObjectKind();
+    BVote::registerObjectKind();
     Table::registerObjectKind();
     Chart::registerObjectKind();
     BMindMap::registerObjectKind();

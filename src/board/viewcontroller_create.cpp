@@ -10,6 +10,7 @@
 #include "model/bpath.h"
 #include "model/btext.h"
 #include "objects/bscratchcard.h"
+#include "objects/bvote.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
 
@@ -224,6 +225,10 @@ BObject *ViewController::addSceneItem(QRectF rect, ToolSelection::Tools tool, bo
         object = new BComplexShape(tool, rect, tools);
     } else if (tool == ToolSelection::T_SCRATCHCARD) {
         object = new BScratchCard(rect, QString());
+    } else if (tool == ToolSelection::T_VOTE) {
+        auto *vote = new BVote(QString());
+        vote->setPosition(rect.center().toPoint());
+        object = vote;
     }
 
     if (!object) {

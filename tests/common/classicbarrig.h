@@ -18,20 +18,27 @@ inline void revealInMoreRow(ClassicMenu *bar, QWidget *item)
         area->ensureWidgetVisible(item, 0, 0);
 }
 
-// Clicks an item of the classic bar's "Others" row as a person reaches it: "Others" stands on
-// the bar or, when the window is narrow, in its "More..." row.
-inline void clickOthersItem(ClassicMenu *bar, const QString &name)
+// Clicks an item of one of the classic bar's rows as a person reaches it: the row's item
+// stands on the bar or, when the window is narrow, in its "More..." row.
+inline void clickRowItem(ClassicMenu *bar, const QString &barItem, ClassicMenu::Panel panel,
+                         const QString &name)
 {
-    CustomWidget *others = bar->item(QStringLiteral("Others"));
-    QVERIFY(others);
-    if (!others->isVisible()) {
+    CustomWidget *opener = bar->item(barItem);
+    QVERIFY(opener);
+    if (!opener->isVisible()) {
         MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("More...")));
-        QTRY_VERIFY(others->isVisible());
+        QTRY_VERIFY(opener->isVisible());
+        revealInMoreRow(bar, opener);
     }
-    MainWindowRig::clickThroughWindow(others);
-    CustomWidget *row = bar->panel(ClassicMenu::OthersPanel);
+    MainWindowRig::clickThroughWindow(opener);
+    CustomWidget *row = bar->panel(panel);
     QTRY_VERIFY(row->isVisible());
     MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(name));
+}
+
+inline void clickOthersItem(ClassicMenu *bar, const QString &name)
+{
+    clickRowItem(bar, QStringLiteral("Others"), ClassicMenu::OthersPanel, name);
 }
 
 } // namespace ClassicBarRig
