@@ -16,6 +16,7 @@ trap 'rm -rf "$work"' EXIT
 cat > "$work/draw.cpp" <<'CPP'
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -523,6 +524,162 @@ void sessionTiles()
     save(dir + QStringLiteral("BgNotActive"), size, card(Qt::white, QColor(205, 205, 205)));
     save(dir + QStringLiteral("BgActive"), size, card(QColor(214, 240, 255), kAccent));
 }
+// The calculator's keys, normal and pressed: a rounded face with the key's sign in the
+// project's font. Drawn at twice the size the window shows them; the wide "0" and the tall
+// "=" are drawn at their own proportions.
+void calculatorKeys()
+{
+    const QString dir = QStringLiteral("SessionTools/PresentationTools/Calculator/");
+    const int fontId = QFontDatabase::addApplicationFont(
+            root + QStringLiteral("/../fonts/SourceSansPro-Regular.ttf"));
+    const QString family = QFontDatabase::applicationFontFamilies(fontId).value(0);
+    if (family.isEmpty())
+        ok = false;
+
+    enum Kind { Digit, Operator, Function, Clearing, Equals };
+    struct Key
+    {
+        const char *name;
+        const char *pressed;
+        QString sign;
+        Kind kind;
+        QSize size;
+    };
+    const QSize square(100, 100);
+    QList<Key> keys;
+    for (int d = 0; d <= 9; ++d) {
+        keys.append({nullptr, nullptr, QString::number(d), Digit, d ? square : QSize(200, 100)});
+    }
+    keys += {
+            {"Decimal", "DecimalA", QStringLiteral("."), Digit, square},
+            {"Add", "AddA", QStringLiteral("+"), Operator, square},
+            {"Neg", "NegA", QString(QChar(0x2212)), Operator, square},
+            {"Star", "StarA", QString(QChar(0x00d7)), Operator, square},
+            {"Slash", "SlashA", QString(QChar(0x00f7)), Operator, square},
+            {"Equal", "EqualA", QStringLiteral("="), Equals, QSize(100, 200)},
+            {"MC", "MCa", QStringLiteral("MC"), Function, square},
+            {"MR", "MRa", QStringLiteral("MR"), Function, square},
+            {"MS", "MSa", QStringLiteral("MS"), Function, square},
+            {"MPlus", "MPlusA", QStringLiteral("M+"), Function, square},
+            {"MNeg", "MNegA", QStringLiteral("M") + QChar(0x2212), Function, square},
+            {"AddSubtract", "AddSubtractA", QString(QChar(0x00b1)), Function, square},
+            {"Formula", "FormulaA", QString(QChar(0x221a)), Function, square},
+            {"Percentage", "PercentageA", QStringLiteral("%"), Function, square},
+            {"1X", "1Xa", QStringLiteral("1/x"), Function, square},
+            {"Backspace", "BackspaceA", QString(QChar(0x2190)), Clearing, square},
+            {"CE", "CEa", QStringLiteral("CE"), Clearing, square},
+            {"Clear", "ClearA", QStringLiteral("C"), Clearing, square},
+    };
+
+    const auto face = [family](const QString &sign, Kind kind, const QSize &size, bool down) {
+        return [=](QPainter &p) {
+            const QRectF body(3, 3, size.width() - 6, size.height() - 6);
+            QColor top(62, 66, 75);
+            QColor bottom(48, 51, 59);
+            QColor ink = Qt::white;
+            switch (kind) {
+            case Digit:
+                break;
+            case Operator:
+                top = QColor(44, 47, 54);
+                bottom = QColor(34, 36, 42);
+                ink = kAccent;
+                break;
+            case Function:
+                top = QColor(44, 47, 54);
+                bottom = QColor(34, 36, 42);
+                ink = QColor(205, 210, 218);
+                break;
+            case Clearing:
+                top = QColor(44, 47, 54);
+                bottom = QColor(34, 36, 42);
+                ink = QColor(255, 167, 38);
+                break;
+            case Equals:
+                top = kAccent;
+                bottom = QColor(0, 150, 214);
+                break;
+            }
+            if (down) {
+                // Pressed: the accent face, or a deeper blue for the key that already wears it.
+                top = kind == Equals ? QColor(0, 120, 180) : kAccent;
+                bottom = kind == Equals ? QColor(0, 100, 155) : QColor(0, 150, 214);
+                ink = Qt::white;
+            }
+            QLinearGradient shade(body.topLeft(), body.bottomLeft());
+            shade.setColorAt(0, top);
+            shade.setColorAt(1, bottom);
+            p.setPen(QPen(down ? QColor(255, 255, 255, 150) : QColor(20, 21, 25), 2));
+            p.setBrush(shade);
+            p.drawRoundedRect(body, 14, 14);
+
+            QFont font(family);
+            // The operators' signs are small in the font: they get a larger size to match the
+            // digits' weight.
+            int pixels = sign.size() > 2 ? 34 : sign.size() > 1 ? 38 : 52;
+            if (sign.size() == 1 && (kind == Operator || kind == Equals))
+                pixels = 80;
+            else if (sign == QLatin1String("."))
+                pixels = 96;
+            else if (sign.size() == 1 && kind != Digit)
+                pixels = 62;
+            font.setPixelSize(pixels);
+            QPainterPath glyphs;
+            glyphs.addText(0, 0, font, sign);
+            // Centred on the glyphs' own outline, not on the font's line box.
+            const QRectF bounds = glyphs.boundingRect();
+            glyphs.translate(body.center() - bounds.center());
+            p.setPen(QPen(ink, 1.2));
+            p.setBrush(ink);
+            p.drawPath(glyphs);
+        };
+    };
+    for (const Key &key : qAsConst(keys)) {
+        const QString name = key.name ? QString::fromLatin1(key.name) : key.sign;
+        const QString pressed
+                = key.pressed ? QString::fromLatin1(key.pressed) : key.sign + QLatin1Char('a');
+        save(dir + name, key.size, face(key.sign, key.kind, key.size, false));
+        save(dir + pressed, key.size, face(key.sign, key.kind, key.size, true));
+    }
+}
+
+// The desk clock's hands, each in a picture as tall as the 240 px face with the pivot at its
+// middle: drawn at (offset, 0) and turned about the face's centre, a hand stands from the
+// centre towards 12 o'clock.
+void deskClockHands()
+{
+    const QString dir = QStringLiteral("SessionTools/PresentationTools/ClockAnalogue/");
+    const int side = 240;
+    const qreal pivot = side / 2.0;
+    const QColor ink(38, 41, 47);
+    const auto hand = [=](int width, qreal reach, qreal tail, qreal base, qreal tip) {
+        return [=](QPainter &p) {
+            const qreal mid = width / 2.0;
+            QPainterPath shape;
+            shape.moveTo(mid - base / 2, pivot + tail);
+            shape.lineTo(mid - tip / 2, pivot - reach);
+            shape.lineTo(mid + tip / 2, pivot - reach);
+            shape.lineTo(mid + base / 2, pivot + tail);
+            shape.closeSubpath();
+            p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(ink);
+            p.drawPath(shape);
+        };
+    };
+    save(dir + QStringLiteral("clockHourHand"), QSize(16, side), hand(16, 60, 14, 12, 7));
+    save(dir + QStringLiteral("clockMinHand"), QSize(12, side), hand(12, 92, 18, 9, 4));
+    save(dir + QStringLiteral("clockSecHand"), QSize(10, side), [=](QPainter &p) {
+        const QColor red(220, 50, 47);
+        const qreal mid = 5;
+        p.setPen(QPen(red, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(mid, pivot + 24), QPointF(mid, pivot - 104));
+        p.setPen(Qt::NoPen);
+        p.setBrush(red);
+        p.drawEllipse(QPointF(mid, pivot + 20), 3.5, 3.5);
+        // The cap over the pivot: the second hand is drawn last, so it covers the others' ends.
+        p.drawEllipse(QPointF(mid, pivot), 4.5, 4.5);
+    });
+}
 } // namespace
 
 // draw <folder>
@@ -536,6 +693,8 @@ int main(int argc, char *argv[])
     textures();
     toolWindows();
     sessionTiles();
+    calculatorKeys();
+    deskClockHands();
     return ok ? 0 : 1;
 }
 CPP

@@ -1,6 +1,7 @@
 #include "calculatorengine.h"
 
 #include <QHash>
+#include <QVector>
 
 #include <cmath>
 
@@ -11,6 +12,74 @@ const QString kErrorText = QStringLiteral("nan");
 bool isNumberCharacter(QChar c)
 {
     return c.isDigit() || c == QLatin1Char('.');
+}
+
+const QString kInfinity = QStringLiteral("inf");
+
+// The length of the exponent ("e", an optional sign and at least one digit) that starts at
+// `at`, right after a digit; 0 when there is none.
+int exponentLength(const QString &text, int at)
+{
+    if (at <= 0 || at >= text.size() || text.at(at) != QLatin1Char('e')
+        || !text.at(at - 1).isDigit())
+        return 0;
+    int end = at + 1;
+    if (end < text.size() && (text.at(end) == QLatin1Char('+') || text.at(end) == QLatin1Char('-')))
+        ++end;
+    const int digits = end;
+    while (end < text.size() && text.at(end).isDigit())
+        ++end;
+    return end > digits ? end - at : 0;
+}
+
+// The display text cut into operands and operator characters. A result written in exponent
+// form ("1e+06") or as "inf" is one operand, so that the keys can go on computing with it.
+struct SplitText
+{
+    QStringList values;
+    QStringList calculations;
+    // Index of each operator character in the text.
+    QVector<int> operatorAt;
+    // Where the digits of the last operand begin (a leading sign stays before them).
+    int lastOperandStart = 0;
+};
+
+SplitText splitText(const QString &text)
+{
+    SplitText split;
+    if (text.isEmpty())
+        return split;
+    QString current;
+    int i = 0;
+    // A leading sign belongs to the first operand.
+    if (!text.at(0).isDigit() && !text.startsWith(kInfinity)) {
+        current = text.at(0);
+        i = 1;
+    }
+    split.lastOperandStart = i;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (isNumberCharacter(c)) {
+            current.append(c);
+            ++i;
+        } else if (const int exponent = exponentLength(text, i)) {
+            current.append(text.midRef(i, exponent));
+            i += exponent;
+        } else if (text.midRef(i, kInfinity.size()) == kInfinity) {
+            current.append(kInfinity);
+            i += kInfinity.size();
+        } else {
+            split.values.append(current);
+            split.calculations.append(c);
+            split.operatorAt.append(i);
+            current.clear();
+            ++i;
+            split.lastOperandStart = i;
+        }
+    }
+    if (!current.isEmpty())
+        split.values.append(current);
+    return split;
 }
 
 double toNumber(const QString &text)
@@ -153,38 +222,12 @@ void CalculatorEngine::pressKey(const QString &keyText)
 
 QStringList CalculatorEngine::values() const
 {
-    QStringList operands;
-    if (m_display.isEmpty())
-        return operands;
-    QString current;
-    int start = 0;
-    // A leading sign belongs to the first operand.
-    if (!m_display.at(0).isDigit()) {
-        current = m_display.at(0);
-        start = 1;
-    }
-    for (int i = start; i < m_display.size(); ++i) {
-        const QChar c = m_display.at(i);
-        if (isNumberCharacter(c)) {
-            current.append(c);
-        } else {
-            operands.append(current);
-            current.clear();
-        }
-    }
-    if (!current.isEmpty())
-        operands.append(current);
-    return operands;
+    return splitText(m_display).values;
 }
 
 QStringList CalculatorEngine::calculations() const
 {
-    QStringList operators;
-    for (int i = 1; i < m_display.size(); ++i) {
-        if (!isNumberCharacter(m_display.at(i)))
-            operators.append(m_display.at(i));
-    }
-    return operators;
+    return splitText(m_display).calculations;
 }
 
 bool CalculatorEngine::isOperationValid(const QStringList &values, const QStringList &calculations)
@@ -228,7 +271,8 @@ bool CalculatorEngine::hasPendingOperator(const QStringList &values,
 
 void CalculatorEngine::appendKeyText(const QString &keyText)
 {
-    if (m_display == kZero)
+    // After an error a digit starts a new number rather than writing behind "nan".
+    if (m_display == kZero || isError())
         setDisplay(keyText);
     else
         setDisplay(m_display + keyText);
@@ -236,24 +280,37 @@ void CalculatorEngine::appendKeyText(const QString &keyText)
 
 void CalculatorEngine::dot()
 {
-    if (isError())
+    const QString startOfNumber = QStringLiteral("0.");
+    if (isError()) {
+        setDisplay(startOfNumber);
         return;
+    }
     const QStringList v = values();
     const QStringList o = calculations();
     if (hasPendingOperator(v, o)) {
-        setDisplay(m_display + QStringLiteral("0."));
+        setDisplay(m_display + startOfNumber);
         return;
     }
-    if (!v.value(v.size() - 1).contains(QLatin1Char('.')))
+    // A point has no place in an exponent or in "inf" either.
+    const QString last = v.value(v.size() - 1);
+    if (!last.contains(QLatin1Char('.')) && !last.contains(QLatin1Char('e'))
+        && !last.contains(kInfinity))
         setDisplay(m_display + QLatin1Char('.'));
 }
 
 void CalculatorEngine::additive(const QString &op)
 {
+    if (isError())
+        return;
     const QStringList v = values();
-    const QStringList o = calculations();
+    QStringList o = calculations();
     if (o.isEmpty()) {
         setDisplay(m_display + op);
+    } else if (hasPendingOperator(v, o) && o.size() > 1) {
+        // "5-3*" then "+": the product waits no longer, so what stands before it is worked out
+        // first ("2+") instead of leaving two additive operators to fold right to left.
+        o.removeLast();
+        setDisplay(isOperationValid(v, o) ? format(result(v, o)) + op : kErrorText);
     } else if (hasPendingOperator(v, o)) {
         setDisplay(m_display.left(m_display.size() - 1) + op);
     } else if (isOperationValid(v, o)) {
@@ -265,6 +322,8 @@ void CalculatorEngine::additive(const QString &op)
 
 void CalculatorEngine::multiplicative(const QString &op)
 {
+    if (isError())
+        return;
     const QStringList v = values();
     const QStringList o = calculations();
     if (o.isEmpty()) {
@@ -283,6 +342,8 @@ void CalculatorEngine::multiplicative(const QString &op)
 
 void CalculatorEngine::equal()
 {
+    if (isError())
+        return;
     const QStringList v = values();
     const QStringList o = calculations();
     if (o.isEmpty() || hasPendingOperator(v, o))
@@ -301,15 +362,11 @@ void CalculatorEngine::clearEntry()
         setDisplay(kZero);
         return;
     }
-    QString text = m_display;
-    while (!text.isEmpty() && isNumberCharacter(text.at(text.size() - 1))) {
-        if (text.size() < 2) {
-            text = kZero;
-            break;
-        }
-        text.chop(1);
-    }
-    setDisplay(text);
+    // The trailing operand goes as a whole, exponent included; a trailing operator stays.
+    const SplitText split = splitText(m_display);
+    if (split.values.size() == split.calculations.size())
+        return;
+    setDisplay(m_display.left(split.lastOperandStart));
 }
 
 void CalculatorEngine::back()
@@ -328,7 +385,11 @@ void CalculatorEngine::plusMinus()
     if (m_display == kZero || isError())
         return;
     QString text = m_display;
-    for (int i = text.size() - 1; i >= 0; --i) {
+    // Only operators and a leading sign count: the sign of an exponent belongs to its number.
+    QVector<int> signs = splitText(text).operatorAt;
+    signs.prepend(0);
+    for (int k = signs.size() - 1; k >= 0; --k) {
+        const int i = signs.at(k);
         if (text.at(i) == QLatin1Char('+')) {
             text[i] = QLatin1Char('-');
             setDisplay(text);

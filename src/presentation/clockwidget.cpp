@@ -23,6 +23,7 @@ QPixmap scaledHand(const QString &name, double scale)
 
 ClockWidget::ClockWidget(QWidget *parent)
     : CustomWidget(parent)
+    , m_now(&QTime::currentTime)
 {
     for (int k = 0; k < kMinutesAnHour; ++k)
         m_minuteAngles.append(6.0 * k);
@@ -50,6 +51,12 @@ double ClockWidget::minuteAngle(const QTime &time) const
 double ClockWidget::secondAngle(const QTime &time) const
 {
     return m_minuteAngles.at(time.second());
+}
+
+void ClockWidget::setTimeSource(std::function<QTime()> now)
+{
+    m_now = now ? std::move(now) : std::function<QTime()>(&QTime::currentTime);
+    update();
 }
 
 void ClockWidget::startClock()
@@ -82,7 +89,7 @@ void ClockWidget::paintEvent(QPaintEvent *event)
     CustomWidget::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QTime now = QTime::currentTime();
+    const QTime now = m_now();
     const double radius = qMin(width(), height()) / 2.0;
     drawHand(painter, m_hourHand, m_hourOffset, hourAngle(now), radius * 0.5, radius * 0.06);
     drawHand(painter, m_minuteHand, m_minuteOffset, minuteAngle(now), radius * 0.75, radius * 0.04);

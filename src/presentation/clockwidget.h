@@ -9,6 +9,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <functional>
+
 // The face of the clock overlay: three hand pictures turned about the face's centre, repainted
 // once a second while the clock runs.
 class ClockWidget : public CustomWidget
@@ -22,6 +24,8 @@ public:
     double minuteAngle(const QTime &time) const;
     double secondAngle(const QTime &time) const;
     bool isRunning() const { return m_timer.isActive(); }
+    // Where the face reads the time it shows; the system clock unless replaced.
+    void setTimeSource(std::function<QTime()> now);
 
 public slots:
     void startClock();
@@ -45,6 +49,7 @@ private:
     QList<QList<double>> m_hourAngles;
     QList<double> m_minuteAngles;
     QTimer m_timer;
+    std::function<QTime()> m_now;
 };
 
 #endif // CLOCKWIDGET_H

@@ -50,17 +50,7 @@ const QStringList kDrawnByCode = QStringList()
                      QStringLiteral("blueNode.png"), QStringLiteral("bigBubble.png"),
                      QStringLiteral("protract_toggle_off.png"),
                      QStringLiteral("protract_toggle_on.png")})
-        // Key faces of the calculator and the formula pads: setKeyLook shows the caption on a
-        // plain face instead.
-        << inFolder(QStringLiteral(":/icons/icons/SessionTools/PresentationTools/Calculator/"),
-                    QStringLiteral("0 0a 1 1a 2 2a 3 3a 4 4a 5 5a 6 6a 7 7a 8 8a 9 9a 1X 1Xa Add "
-                                   "AddA AddSubtract AddSubtractA Backspace BackspaceA CE CEa "
-                                   "Clear ClearA Decimal DecimalA Equal EqualA Formula FormulaA "
-                                   "MC MCa MNeg MNegA MPlus MPlusA MR MRa MS MSa Neg NegA "
-                                   "Percentage PercentageA Slash SlashA Star StarA")
-                            .replace(QLatin1Char(' '), QStringLiteral(".png "))
-                            .append(QStringLiteral(".png"))
-                            .split(QLatin1Char(' ')))
+        // Key faces of the formula pads: setKeyLook shows the caption on a plain face instead.
         << inFolder(QStringLiteral(":/icons/icons/Tools/Disciplines/GraphCalc/"),
                     QStringLiteral("0 0a 1 1a 2 2a 3 3a 4 4a 5 5a 6 6a 7 7a 8 8a 9 9a add AddA "
                                    "Backspace BackspaceA c Ca Dash DashA Decimal DecimalA "
@@ -72,10 +62,6 @@ const QStringList kDrawnByCode = QStringList()
                             .split(QLatin1Char(' ')))
         // The function plotter draws an eraser outline as its cursor.
         << QStringLiteral(":/icons/icons/Tools/Disciplines/FunctionPlot/eraser-cursor.png")
-        // The desk clock draws its hands as bars.
-        << inFolder(QStringLiteral(":/icons/icons/SessionTools/PresentationTools/ClockAnalogue/"),
-                    {QStringLiteral("clockHourHand.png"), QStringLiteral("clockMinHand.png"),
-                     QStringLiteral("clockSecHand.png")})
         // The screen cover is grey without its picture.
         << QStringLiteral(":/icons/icons/SessionTools/PresentationTools/ScreenWrap/screenWrap.png")
         // The audio object falls back to the audio link's picture.

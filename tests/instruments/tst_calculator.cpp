@@ -21,6 +21,7 @@ private slots:
     void memoryMarkerFollowsTheMemoryKeys();
     void closingAndReopeningKeepsTheState();
     void followsTheInterfaceScale();
+    void keysShowTheirPictures();
 
 private:
     void click(const QString &keyName);
@@ -183,6 +184,57 @@ void TestCalculator::followsTheInterfaceScale()
     setInterfaceScale(1.0);
     QCOMPARE(key->size(), QSize(50, 50));
     QCOMPARE(screen->font().pixelSize(), 28);
+}
+
+void TestCalculator::keysShowTheirPictures()
+{
+    QList<CustomWidget *> keys;
+    for (auto *key : m_calculator->findChildren<CustomWidget *>()) {
+        if (key->objectName().startsWith(QLatin1String("button"))
+            && key->objectName() != QLatin1String("buttonAddToScene"))
+            keys.append(key);
+    }
+    QCOMPARE(keys.size(), 28);
+
+    // A key's face beside its sign, and how much of the key its light sign covers.
+    const auto faceColour = [](CustomWidget *key) {
+        const QImage shown = key->grab().toImage();
+        return shown.pixelColor(shown.width() / 8, shown.height() / 2);
+    };
+    const auto lightPixels = [](CustomWidget *key) {
+        const QImage shown = key->grab().toImage();
+        int light = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                light += qGray(shown.pixel(x, y)) > 160 ? 1 : 0;
+        }
+        return light;
+    };
+    const auto isBlue
+            = [](const QColor &c) { return c.blue() > 180 && c.red() < 60 && c.green() > 120; };
+
+    for (double scale : {1.0, 1.5}) {
+        setInterfaceScale(scale);
+        for (CustomWidget *key : qAsConst(keys)) {
+            const QString name = key->objectName();
+            // The picture, not the stand-in's caption on a plain face.
+            QVERIFY2(key->text().isEmpty(), qPrintable(name));
+            const QColor face = faceColour(key);
+            QVERIFY2(face.alpha() == 255, qPrintable(name));
+            // The "=" key wears the accent colour; every other key is dark until pressed.
+            QCOMPARE(isBlue(face), name == QLatin1String("buttonEqual"));
+            if (name != QLatin1String("buttonEqual"))
+                QVERIFY2(qGray(face.rgb()) < 90, qPrintable(name));
+            QVERIFY2(lightPixels(key) > key->width() * key->height() / 60, qPrintable(name));
+        }
+        // Held down, a key shows its pressed picture.
+        CustomWidget *seven = m_calculator->findChild<CustomWidget *>(QStringLiteral("button7"));
+        QCOMPARE(seven->size(), QSize(int(50 * scale), int(50 * scale)));
+        QTest::mousePress(seven, Qt::LeftButton, Qt::NoModifier, seven->rect().center());
+        QVERIFY(isBlue(faceColour(seven)));
+        QTest::mouseRelease(seven, Qt::LeftButton, Qt::NoModifier, seven->rect().center());
+        QVERIFY(!isBlue(faceColour(seven)));
+    }
 }
 
 TAVRIN_TEST_MAIN(TestCalculator)

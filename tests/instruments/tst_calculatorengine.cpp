@@ -27,6 +27,8 @@ private slots:
     void keys();
     void splitting_data();
     void splitting();
+    void keysOnAResult_data();
+    void keysOnAResult();
     void memory_data();
     void memory();
     void divisionByZeroThroughMemoryChangesNothing();
@@ -53,6 +55,8 @@ void TestCalculatorEngine::keys_data()
                                             << "0.666667";
     QTest::newRow("exponent form") << "1 0 0 0 * 1 0 0 0 ="
                                    << "1e+06";
+    QTest::newRow("exponent form is one operand") << "1 0 0 0 * 1 0 0 0 = + 1 ="
+                                                  << "1e+06";
     QTest::newRow("equal on a number changes nothing") << "7 = ="
                                                        << "7";
     QTest::newRow("equal on a pending operator") << "7 + ="
@@ -64,16 +68,18 @@ void TestCalculatorEngine::keys_data()
                                                    << "nan";
     QTest::newRow("division by zero through times") << "8 / 0 *"
                                                     << "nan";
-    QTest::newRow("point ignored in error") << "8 / 0 = ."
-                                            << "nan";
+    QTest::newRow("point starts afresh after an error") << "8 / 0 = ."
+                                                        << "0.";
     QTest::newRow("clear entry leaves error") << "8 / 0 = CE"
                                               << "0";
     QTest::newRow("back leaves error") << "8 / 0 = <-"
                                        << "0";
-    QTest::newRow("digit appended in error") << "8 / 0 = 5"
-                                             << "nan5";
-    QTest::newRow("plus replaces last character in error") << "8 / 0 = +"
-                                                           << "na+";
+    QTest::newRow("digit starts afresh after an error") << "8 / 0 = 5"
+                                                        << "5";
+    QTest::newRow("operators do nothing in error") << "8 / 0 = + - * / = %"
+                                                   << "nan";
+    QTest::newRow("root of a negative number, then a digit") << "4 +/- sqrt 7"
+                                                             << "7";
     QTest::newRow("clear") << "1 2 + C"
                            << "0";
 
@@ -81,8 +87,12 @@ void TestCalculatorEngine::keys_data()
                                    << "9+";
     QTest::newRow("times replaces plus") << "9 + *"
                                          << "9*";
-    QTest::newRow("two additive operators fold right to left") << "5 - 3 * + 2 ="
-                                                               << "0";
+    QTest::newRow("plus on a pending product works out the difference") << "5 - 3 * +"
+                                                                        << "2+";
+    QTest::newRow("plus on a pending product, then equal") << "5 - 3 * + 2 ="
+                                                           << "4";
+    QTest::newRow("minus on a pending quotient") << "2 + 8 / -"
+                                                 << "10-";
 
     QTest::newRow("leading zero replaced") << "0 5"
                                            << "5";
@@ -173,8 +183,12 @@ void TestCalculatorEngine::splitting_data()
             << "-12+3.5*4" << QStringList{"-12", "3.5", "4"} << QStringList{"+", "*"};
     QTest::newRow("two operands") << "-12+3" << QStringList{"-12", "3"} << QStringList{"+"};
     QTest::newRow("pending operator") << "9+" << QStringList{"9"} << QStringList{"+"};
-    QTest::newRow("exponent form")
-            << "1e+06" << QStringList{"1", "", "06"} << QStringList{"e", "+"};
+    QTest::newRow("exponent form") << "1e+06" << QStringList{"1e+06"} << QStringList{};
+    QTest::newRow("exponent forms in an expression")
+            << "-1e-05*2e+06" << QStringList{"-1e-05", "2e+06"} << QStringList{"*"};
+    QTest::newRow("infinity") << "inf+2" << QStringList{"inf", "2"} << QStringList{"+"};
+    QTest::newRow("e without digits is an operator")
+            << "1e+" << QStringList{"1", ""} << QStringList{"e", "+"};
     QTest::newRow("error text") << "nan" << QStringList{"n", ""} << QStringList{"a", "n"};
 }
 
@@ -187,6 +201,52 @@ void TestCalculatorEngine::splitting()
     engine.setDisplay(text);
     QCOMPARE(engine.values(), values);
     QCOMPARE(engine.calculations(), calculations);
+}
+
+void TestCalculatorEngine::keysOnAResult_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QString>("display");
+
+    QTest::newRow("sign of an exponent form") << "1e+06"
+                                              << "+/-"
+                                              << "-1e+06";
+    QTest::newRow("sign of a sum with an exponent form") << "5+1e-05"
+                                                         << "+/-"
+                                                         << "5-1e-05";
+    QTest::newRow("clear entry takes the whole exponent form") << "5+1e+06"
+                                                               << "CE"
+                                                               << "5+";
+    QTest::newRow("no point in an exponent") << "1e+06"
+                                             << "."
+                                             << "1e+06";
+    QTest::newRow("product of exponent forms") << "1e-05"
+                                               << "* 2 ="
+                                               << "2e-05";
+    QTest::newRow("root of an exponent form") << "1e+06"
+                                              << "sqrt"
+                                              << "1000";
+    QTest::newRow("sum with infinity") << "inf"
+                                       << "+ 1 ="
+                                       << "inf";
+    QTest::newRow("point after an error") << "nan"
+                                          << "."
+                                          << "0.";
+    QTest::newRow("plus in error") << "nan"
+                                   << "+"
+                                   << "nan";
+}
+
+void TestCalculatorEngine::keysOnAResult()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, sequence);
+    QFETCH(QString, display);
+    CalculatorEngine engine;
+    engine.setDisplay(start);
+    press(engine, sequence);
+    QCOMPARE(engine.display(), display);
 }
 
 void TestCalculatorEngine::memory_data()

@@ -3,6 +3,31 @@
 #include "presentation/clock.h"
 #include "presentation/clockwidget.h"
 
+#include <QtMath>
+
+namespace {
+
+// The pixel of the face at a distance from its centre, in the direction of a clock angle.
+QColor colourAt(const QImage &face, double angle, double distance)
+{
+    const double a = qDegreesToRadians(angle);
+    const QPointF centre(face.width() / 2, face.height() / 2);
+    const QPoint at = (centre + QPointF(qSin(a), -qCos(a)) * distance).toPoint();
+    return face.pixelColor(at);
+}
+
+// The hour and minute hands are near-black grey; the plain stand-in bars are black.
+bool isHandInk(const QColor &c)
+{
+    return c.red() >= 20 && c.red() < 80 && c.green() < 80 && c.blue() < 80;
+}
+
+bool isSecondHandRed(const QColor &c)
+{
+    return c.red() > 180 && c.green() < 120 && c.blue() < 120;
+}
+} // namespace
+
 class TestClock : public QObject
 {
     Q_OBJECT
@@ -13,6 +38,7 @@ private slots:
     void handsStandAtTheTime();
     void panelSitsLeftOfTheParentsMiddle();
     void showRunsTheClockAndCloseStopsIt();
+    void handPicturesStandAtTheTime();
 };
 
 void TestClock::handsStandAtTheTime_data()
@@ -69,6 +95,39 @@ void TestClock::showRunsTheClockAndCloseStopsIt()
     clock.hideClock();
     QVERIFY(!clock.face()->isRunning());
     QTRY_VERIFY(!clock.isVisible());
+}
+
+void TestClock::handPicturesStandAtTheTime()
+{
+    QWidget window;
+    window.resize(1000, 800);
+    Clock clock(&window);
+    ClockWidget *face = clock.face();
+    face->setTimeSource([] { return QTime(15, 30, 45); });
+    const QImage shown = face->grab().toImage();
+    QCOMPARE(shown.size(), QSize(240, 240));
+
+    // The hands' own pictures (the dark hour and minute hands, the red second hand), each
+    // along its angle, and nothing of them where no hand stands.
+    QVERIFY(isHandInk(colourAt(shown, 105, 40)));
+    QVERIFY(isHandInk(colourAt(shown, 180, 60)));
+    QVERIFY(isSecondHandRed(colourAt(shown, 270, 80)));
+    QVERIFY(isSecondHandRed(colourAt(shown, 270, 100)));
+    for (double empty : {0.0, 45.0, 135.0, 225.0, 315.0})
+        QCOMPARE(colourAt(shown, empty, 50), QColor(Qt::white));
+
+    // Larger, the hands are the pictures scaled with the face: the second hand reaches further.
+    setInterfaceScale(1.5);
+    const QImage larger = face->grab().toImage();
+    QCOMPARE(larger.size(), QSize(360, 360));
+    QVERIFY(isHandInk(colourAt(larger, 105, 60)));
+    QVERIFY(isHandInk(colourAt(larger, 180, 90)));
+    QVERIFY(isSecondHandRed(colourAt(larger, 270, 125)));
+
+    // Back at the first scale the hands are taken from the resources again, not shrunk from
+    // the larger copies: the face looks exactly as it did.
+    setInterfaceScale(1.0);
+    QCOMPARE(face->grab().toImage(), shown);
 }
 
 TAVRIN_TEST_MAIN(TestClock)

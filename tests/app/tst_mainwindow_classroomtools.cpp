@@ -1,0 +1,243 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "board/graphicsview.h"
+#include "common/classicbarrig.h"
+#include "common/logcapture.h"
+#include "common/mainwindowrig.h"
+#include "common/sessiontoolsrig.h"
+#include "common/testenvironment.h"
+#include "instruments/calculator.h"
+#include "instruments/teachingclock.h"
+#include "instruments/teachingclockanalog.h"
+#include "instruments/teachingclockdigital.h"
+#include "instruments/teachingclocktimechanger.h"
+#include "instruments/timer.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "ocr_speech/texttospeech.h"
+#include "presentation/calendar.h"
+#include "presentation/clock.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QUndoStack>
+
+#include <functional>
+#include <memory>
+
+namespace {
+// Whether the main window holds exactly one tool window of a kind, and it is shown.
+template<typename Tool>
+std::function<bool(MainWindow *)> shows()
+{
+    return [](MainWindow *window) {
+        const QList<Tool *> tools = window->findChildren<Tool *>();
+        return tools.size() == 1 && tools.first()->isVisible();
+    };
+}
+
+using ShownCheck = std::function<bool(MainWindow *)>;
+} // namespace
+Q_DECLARE_METATYPE(ShownCheck)
+
+// The calculator, the teaching clock, the timer, the desk clock and the calendar on the real
+// main window, reached as a teacher reaches them: from the classic bar's rows and from the
+// touch interface's session tools panel.
+class TestMainWindowClassroomTools : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void classicRowsShowTheirTool_data();
+    void classicRowsShowTheirTool();
+    void touchPanelTilesShowTheirToolAndHide_data();
+    void touchPanelTilesShowTheirToolAndHide();
+    void teachingClockFromItsTileReadsAndSteps();
+    void calculatorFromItsTileCopiesItsResult();
+
+private:
+    void openTouchWindow();
+    // Pulls the touch panel out, opens the page and taps the tile; the tile is returned.
+    void tapTile(int page, const QString &pageCaption, const QString &tile);
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowClassroomTools::cleanup()
+{
+    m_window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+void TestMainWindowClassroomTools::openTouchWindow()
+{
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
+}
+
+void TestMainWindowClassroomTools::tapTile(int page, const QString &pageCaption,
+                                           const QString &caption)
+{
+    QWidget *shown = SessionToolsRig::openPage(m_window.get(), page, pageCaption);
+    QVERIFY2(shown, qPrintable(pageCaption));
+    SessionItemTile *tile = SessionToolsRig::tile(shown, caption);
+    QVERIFY2(tile, qPrintable(caption));
+    MainWindowRig::click(tile);
+}
+
+void TestMainWindowClassroomTools::classicRowsShowTheirTool_data()
+{
+    QTest::addColumn<QString>("barItem");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<ShownCheck>("shown");
+
+    QTest::newRow("calculator") << "Math Tools" << int(ClassicMenu::MathPanel) << "Calculator"
+                                << shows<Calculator>();
+    QTest::newRow("timer") << "Others" << int(ClassicMenu::OthersPanel) << "Timer"
+                           << shows<Timer>();
+    QTest::newRow("clock") << "Others" << int(ClassicMenu::OthersPanel) << "Clock"
+                           << shows<Clock>();
+    QTest::newRow("calendar") << "Others" << int(ClassicMenu::OthersPanel) << "Calendar"
+                              << shows<Calendar>();
+}
+
+void TestMainWindowClassroomTools::classicRowsShowTheirTool()
+{
+    QFETCH(QString, barItem);
+    QFETCH(int, row);
+    QFETCH(QString, item);
+    QFETCH(ShownCheck, shown);
+
+    MainWindowRig::prepareSettings(true);
+    QVERIFY(MainWindowRig::open(m_window));
+    ClassicMenu *bar = m_window->classicBar();
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY(!shown(m_window.get()));
+
+    CustomWidget *entry = bar->item(barItem);
+    QVERIFY(entry);
+    if (!entry->isVisible()) {
+        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("More...")));
+        QTRY_VERIFY(entry->isVisible());
+        ClassicBarRig::revealInMoreRow(bar, entry);
+    }
+    MainWindowRig::clickThroughWindow(entry);
+    CustomWidget *panel = bar->panel(ClassicMenu::Panel(row));
+    QTRY_VERIFY(panel->isVisible());
+    auto *command = panel->findChild<CustomWidget *>(item);
+    QVERIFY(command);
+    QTRY_VERIFY(!command->visibleRegion().isEmpty());
+    MainWindowRig::clickThroughWindow(command);
+    QTRY_VERIFY(shown(m_window.get()));
+}
+
+void TestMainWindowClassroomTools::touchPanelTilesShowTheirToolAndHide_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("pageCaption");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<ShownCheck>("shown");
+
+    const QString subjects = QStringLiteral("Subjects\n ");
+    const QString presentation = QStringLiteral("Presentation\nTools");
+    QTest::newRow("calculator") << 1 << subjects << "Calculator" << shows<Calculator>();
+    QTest::newRow("teaching clock") << 1 << subjects << "Teaching Clock" << shows<TeachingClock>();
+    QTest::newRow("timer") << 2 << presentation << "Timer" << shows<Timer>();
+    QTest::newRow("clock") << 2 << presentation << "Clock" << shows<Clock>();
+    QTest::newRow("calendar") << 2 << presentation << "Calendar" << shows<Calendar>();
+}
+
+void TestMainWindowClassroomTools::touchPanelTilesShowTheirToolAndHide()
+{
+    QFETCH(int, page);
+    QFETCH(QString, pageCaption);
+    QFETCH(QString, tile);
+    QFETCH(ShownCheck, shown);
+
+    openTouchWindow();
+    QVERIFY(!shown(m_window.get()));
+    tapTile(page, pageCaption, tile);
+    QTRY_VERIFY(shown(m_window.get()));
+    SessionToolsDialog *panel = m_window->touchMenu()->sessionToolsDialog();
+    QTRY_VERIFY(!panel->isVisible());
+}
+
+void TestMainWindowClassroomTools::teachingClockFromItsTileReadsAndSteps()
+{
+    openTouchWindow();
+    tapTile(1, QStringLiteral("Subjects\n "), QStringLiteral("Teaching Clock"));
+    TeachingClock *clock = nullptr;
+    QTRY_VERIFY((clock = m_window->findChild<TeachingClock *>()) && clock->isVisible());
+    auto *analog = clock->findChild<TeachingClockAnalog *>(QStringLiteral("analogClock"));
+    auto *digital = clock->findChild<TeachingClockDigital *>(QStringLiteral("digitalClock"));
+    QVERIFY(analog && digital);
+    QCOMPARE(digital->displayText(), QStringLiteral("03 : 00"));
+
+    // Without a speech engine the board's speaker logs what it was handed.
+    TextToSpeech::setAvailable(false);
+    QSignalSpy asked(clock, &TeachingClock::readAloundRequest);
+    LogCapture log;
+    MainWindowRig::click(clock->findChild<CustomWidget *>(QStringLiteral("buttonCheck")));
+    QCOMPARE(clock->findChild<QLineEdit *>(QStringLiteral("timeLineEdit"))->text(),
+             QStringLiteral("   three o'clock"));
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.at(0).at(0).toString(), QStringLiteral("   three o'clock"));
+    QVERIFY(log.contains(QStringLiteral("Text to speech is not available")));
+
+    // To 12:30 with the digital face's buttons and the half-hour step, then one hour on.
+    auto *hourUp = digital->findChild<CustomWidget *>(QStringLiteral("hourUp"));
+    for (int i = 0; i < 9; ++i)
+        MainWindowRig::click(hourUp);
+    const auto step = [clock](const char *changer) {
+        auto *control = clock->findChild<TeachingClockTimeChanger *>(QLatin1String(changer));
+        QVERIFY(control);
+        MainWindowRig::click(control->findChild<CustomWidget *>(QStringLiteral("nextButton")));
+    };
+    step("changer30min");
+    QCOMPARE(analog->getTime(), QTime(12, 30));
+    QCOMPARE(digital->displayText(), QStringLiteral("12 : 30"));
+    step("changer1hour");
+    QCOMPARE(analog->getTime(), QTime(13, 30));
+    QCOMPARE(digital->displayText(), QStringLiteral("01 : 30"));
+}
+
+void TestMainWindowClassroomTools::calculatorFromItsTileCopiesItsResult()
+{
+    openTouchWindow();
+    tapTile(1, QStringLiteral("Subjects\n "), QStringLiteral("Calculator"));
+    Calculator *calculator = nullptr;
+    QTRY_VERIFY((calculator = m_window->findChild<Calculator *>()) && calculator->isVisible());
+
+    for (const char *key :
+         {"button2", "buttonPlus", "button3", "buttonMultiple", "button4", "buttonEqual"})
+        MainWindowRig::click(calculator->findChild<CustomWidget *>(QLatin1String(key)));
+    QCOMPARE(calculator->findChild<QLabel *>(QStringLiteral("screenLabel"))->text(),
+             QStringLiteral("14"));
+
+    BDocument *document = m_window->documents()->document();
+    BPage *page = document->currentPage();
+    const int objects = page->objectList().size();
+    const int steps = document->undoStack()->count();
+    MainWindowRig::click(calculator->findChild<CustomWidget *>(QStringLiteral("buttonAddToScene")));
+
+    QTRY_COMPARE(page->objectList().size(), objects + 1);
+    auto *text = dynamic_cast<BText *>(page->objectList().last());
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), QStringLiteral("14"));
+    GraphicsView *view = m_window->boardView();
+    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
+    QCOMPARE(text->sceneBoundingRect().topLeft(), centre);
+    QCOMPARE(document->undoStack()->count(), steps + 1);
+    // The calculator keeps its result for the next copy.
+    QVERIFY(calculator->isVisible());
+    QCOMPARE(calculator->displayText(), QStringLiteral("14"));
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowClassroomTools)
+#include "tst_mainwindow_classroomtools.moc"
