@@ -162,8 +162,12 @@ void ScreenWidget::acceptSelectedScreenshot()
 
 void ScreenWidget::cutOutline(const QPixmap &picture)
 {
-    if (picture.isNull()) {
-        emit newScreenshot(picture);
+    // A tap or a straight stroke encloses nothing; copying its empty box would copy the whole
+    // screen, and a transparent picture that size would catch the teacher's later presses.
+    const bool enclosesNothing = m_outline.size() < 3 || m_outlineRight <= m_outlineLeft
+                                 || m_outlineBottom <= m_outlineTop;
+    if (picture.isNull() || enclosesNothing) {
+        emit newScreenshot(QPixmap());
         return;
     }
     const double r = devicePixelRatioOfScreen();

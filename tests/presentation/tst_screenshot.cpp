@@ -34,6 +34,8 @@ private slots:
     void wholeScreenCaptureGoesToThePage();
     void freeHandOutlineLeavesTheOutsideTransparent();
     void failedCaptureStillBringsTheBarBack();
+    void freeHandOutlineEnclosingNothingAddsNothing_data();
+    void freeHandOutlineEnclosingNothingAddsNothing();
     void selectionIsDrawnAndAdjusted();
     void buttonsStayOnTheScreen();
     void devicePixelsFollowTheScreensRatio();
@@ -190,6 +192,36 @@ void TestScreenshot::failedCaptureStillBringsTheBarBack()
     QTRY_VERIFY(bar.isVisible());
     m_desktop->show();
     QCOMPARE(bar.mode(), ScreenWidget::ST_NONE);
+    QCOMPARE(added.count(), 0);
+}
+
+void TestScreenshot::freeHandOutlineEnclosingNothingAddsNothing_data()
+{
+    QTest::addColumn<QList<QPoint>>("outline");
+    QTest::newRow("tap") << QList<QPoint>{{300, 300}, {300, 300}};
+    QTest::newRow("two points") << QList<QPoint>{{300, 300}, {420, 380}};
+    QTest::newRow("level stroke") << QList<QPoint>{{100, 300}, {200, 300}, {300, 300}, {400, 300}};
+}
+
+// Nothing enclosed is no picture: the bar comes back as after a cancel, and the page gets
+// nothing that would lie invisibly over it.
+void TestScreenshot::freeHandOutlineEnclosingNothingAddsNothing()
+{
+    QFETCH(QList<QPoint>, outline);
+    Screenshot bar;
+    bar.showBar();
+    QSignalSpy added(ToolSelection::instance(), &ToolSelection::addScreenshot);
+    clickButton(bar.freeHandButton());
+    ScreenWidget *overlay = bar.overlay();
+    QSignalSpy taken(overlay, &ScreenWidget::newScreenshot);
+    QVERIFY(overlay->isVisible());
+    sendPointer(overlay, QEvent::MouseButtonPress, overlay->mapToGlobal(outline.first()));
+    for (const QPoint &point : outline.mid(1, outline.size() - 2))
+        sendPointer(overlay, QEvent::MouseMove, overlay->mapToGlobal(point));
+    sendPointer(overlay, QEvent::MouseButtonRelease, overlay->mapToGlobal(outline.last()));
+    QTRY_COMPARE(taken.count(), 1);
+    QVERIFY(takenPicture(taken).isNull());
+    QTRY_VERIFY(bar.isVisible());
     QCOMPARE(added.count(), 0);
 }
 
