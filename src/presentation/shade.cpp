@@ -67,11 +67,16 @@ void Shade::setShadeGeometry(const QRect &geometry)
     updateButtonsPos(geometry.size());
 }
 
+QRect Shade::screenGeometry() const
+{
+    return Settings::instance()->currentScreenGeometry();
+}
+
 void Shade::showShade()
 {
     QRect area;
     if (m_desktopMode) {
-        area = Settings::instance()->currentScreenGeometry();
+        area = screenGeometry();
     } else {
         // The board's view fills its window, so the window's size is the view's.
         QSize size = m_frame->size();
@@ -143,7 +148,11 @@ void Shade::mouseMoveEvent(QMouseEvent *event)
 
     const QPoint global = event->globalPos();
     const QPoint d = global - m_lastPosition;
-    const QRect screen = Settings::instance()->currentScreenGeometry();
+    // A page's shade lies in its window and moves in the window's coordinates; over the
+    // desktop it lies on the screen.
+    const QRect screen = m_desktopMode || !parentWidget()
+                                 ? screenGeometry()
+                                 : QRect(QPoint(0, 0), parentWidget()->size());
     const int x = pos().x();
     const int y = pos().y();
     const int spanX = geometry().right() - geometry().left();

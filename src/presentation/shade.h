@@ -44,6 +44,8 @@ public slots:
     void updateButtonsPos(QSize size);
 
 protected:
+    // The screen a shade over the desktop stays on.
+    virtual QRect screenGeometry() const;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -1,9 +1,9 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "pointer.h"
 #include "presentation/screenshot.h"
 #include "presentation/screenwidget.h"
+#include "records/toolselection.h"
 
 #include <QSignalSpy>
 

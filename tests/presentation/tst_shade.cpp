@@ -7,6 +7,18 @@
 #include <QScreen>
 #include <QSignalSpy>
 
+namespace {
+// A shade whose window stands on a second screen, right of the first.
+class SecondScreenShade : public Shade
+{
+public:
+    using Shade::Shade;
+
+protected:
+    QRect screenGeometry() const override { return QRect(1920, 0, 1920, 1080); }
+};
+} // namespace
+
 class TestShade : public QObject
 {
     Q_OBJECT
@@ -19,6 +31,8 @@ private slots:
     void handleDragReachesTheShadeThroughItsButton();
     void closeButtonHidesAndSaysSo();
     void boardShadeSitsAtItsParentsCornerWithinTheView();
+    void pageShadeOnASecondScreenKeepsToItsWindow_data();
+    void pageShadeOnASecondScreenKeepsToItsWindow();
     void pageShadeHidesWithoutClosing();
 
 private:
@@ -149,6 +163,60 @@ void TestShade::boardShadeSitsAtItsParentsCornerWithinTheView()
     shade.showShade();
     QCOMPARE(shade.geometry(), QRect(0, 0, 500, 300));
     QVERIFY(shade.isVisible());
+}
+
+void TestShade::pageShadeOnASecondScreenKeepsToItsWindow_data()
+{
+    QTest::addColumn<bool>("desktop");
+    QTest::addColumn<QRect>("start");
+    QTest::addColumn<QPoint>("press"); // relative to the shade's top-left
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QRect>("expected");
+    // The window is 640 x 480; its shade starts at (100, 100), 300 x 200.
+    QTest::newRow("left edge to the window's left")
+            << false << QRect(100, 100, 300, 200) << QPoint(30, 100) << QPoint(-500, 0)
+            << QRect(0, 100, 400, 200);
+    QTest::newRow("top edge stops at 0") << false << QRect(100, 100, 300, 200) << QPoint(150, 30)
+                                         << QPoint(0, -500) << QRect(100, 0, 300, 300);
+    QTest::newRow("bottom edge one row short of the window's last")
+            << false << QRect(100, 100, 300, 200) << QPoint(150, 170) << QPoint(0, 5000)
+            << QRect(QPoint(100, 100), QPoint(399, 478));
+    QTest::newRow("right edge one column short of the window's last")
+            << false << QRect(100, 100, 300, 200) << QPoint(270, 100) << QPoint(5000, 0)
+            << QRect(QPoint(100, 100), QPoint(638, 299));
+    // Over the desktop the shade keeps to the second screen.
+    QTest::newRow("desktop: left edge stops at the screen's left")
+            << true << QRect(2100, 100, 300, 200) << QPoint(30, 100) << QPoint(-1000, 0)
+            << QRect(1920, 100, 480, 200);
+    QTest::newRow("desktop: right edge one column short of the screen's last")
+            << true << QRect(2100, 100, 300, 200) << QPoint(270, 100) << QPoint(5000, 0)
+            << QRect(QPoint(2100, 100), QPoint(3838, 299));
+}
+
+void TestShade::pageShadeOnASecondScreenKeepsToItsWindow()
+{
+    QFETCH(bool, desktop);
+    QFETCH(QRect, start);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, delta);
+    QFETCH(QRect, expected);
+    QWidget window;
+    window.resize(640, 480);
+    window.show();
+    SecondScreenShade shade(desktop ? nullptr : &window);
+    shade.setDesktopMode(desktop);
+    shade.setShadeGeometry(start);
+    shade.show();
+    const QPoint from = shade.mapToGlobal(press);
+    dragPointer(&shade, from, from + delta, 8);
+    QCOMPARE(shade.geometry(), expected);
+    // The handles stand at their places for the new size, 50 x 50 each.
+    const int w = expected.width();
+    const int h = expected.height();
+    QCOMPARE(button(&shade, 1)->geometry(), QRect(int(w / 2.0 - 30), 10, 50, 50));
+    QCOMPARE(button(&shade, 2)->geometry(), QRect(int(w / 2.0 - 30), h - 60, 50, 50));
+    QCOMPARE(button(&shade, 3)->geometry(), QRect(10, int(h / 2.0 - 30), 50, 50));
+    QCOMPARE(button(&shade, 4)->geometry(), QRect(w - 60, int(h / 2.0 - 30), 50, 50));
 }
 
 void TestShade::pageShadeHidesWithoutClosing()
