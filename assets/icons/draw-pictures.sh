@@ -680,6 +680,30 @@ void deskClockHands()
         p.drawEllipse(QPointF(mid, pivot), 4.5, 4.5);
     });
 }
+// The screen cover's own picture: an opaque sheet of calm colour with a faint diagonal weave,
+// so that nothing of the screen beneath shows through and nothing on it draws the eye.
+void screenCover()
+{
+    const QSize size(1600, 900);
+    save(QStringLiteral("SessionTools/PresentationTools/ScreenWrap/screenWrap"), size,
+         [size](QPainter &p) {
+             QLinearGradient sheet(0, 0, 0, size.height());
+             sheet.setColorAt(0, QColor(214, 226, 236));
+             sheet.setColorAt(1, QColor(176, 196, 214));
+             p.fillRect(QRect(QPoint(0, 0), size), sheet);
+             p.setRenderHint(QPainter::Antialiasing, false);
+             p.setPen(QPen(QColor(255, 255, 255, 38), 2));
+             const int span = size.width() + size.height();
+             for (int x = -size.height(); x < span; x += 24) {
+                 p.drawLine(x, 0, x + size.height(), size.height());
+                 p.drawLine(x + size.height(), 0, x, size.height());
+             }
+             p.setRenderHint(QPainter::Antialiasing, true);
+             p.setPen(QPen(QColor(120, 146, 170), 6));
+             p.setBrush(Qt::NoBrush);
+             p.drawRect(QRectF(3, 3, size.width() - 6, size.height() - 6));
+         });
+}
 } // namespace
 
 // draw <folder>
@@ -695,6 +719,7 @@ int main(int argc, char *argv[])
     sessionTiles();
     calculatorKeys();
     deskClockHands();
+    screenCover();
     return ok ? 0 : 1;
 }
 CPP

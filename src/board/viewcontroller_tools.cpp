@@ -4,7 +4,6 @@
 #include "graphicsview.h"
 #include "instruments/blackscreen.h"
 #include "instruments/calculator.h"
-#include "ocr_speech/texttospeech.h"
 #include "instruments/compass.h"
 #include "instruments/coordinatesettingswidget.h"
 #include "instruments/functionplot.h"
@@ -17,6 +16,7 @@
 #include "instruments/triangle.h"
 #include "objects/chartconfig.h"
 #include "objects/tableconfig.h"
+#include "ocr_speech/texttospeech.h"
 #include "presentation/calendar.h"
 #include "presentation/clock.h"
 #include "presentation/magnifier.h"
@@ -108,8 +108,10 @@ void ViewController::connectToolLaunchers()
     connect(tools, &ToolSelection::hideProtractor, this, &ViewController::hideProtractor);
     connect(tools, &ToolSelection::showGeoProtractor, this, &ViewController::showGeoProtractor);
     connect(tools, &ToolSelection::hideGeoProtractor, this, &ViewController::hideGeoProtractor);
-    connect(tools, &ToolSelection::showProtractorToggleable, this, &ViewController::showProtractorToggleable);
-    connect(tools, &ToolSelection::hideProtractorToggleable, this, &ViewController::hideProtractorToggleable);
+    connect(tools, &ToolSelection::showProtractorToggleable, this,
+            &ViewController::showProtractorToggleable);
+    connect(tools, &ToolSelection::hideProtractorToggleable, this,
+            &ViewController::hideProtractorToggleable);
     connect(tools, &ToolSelection::showCompass, this, &ViewController::showCompass);
     connect(tools, &ToolSelection::hideCompass, this, &ViewController::hideCompass);
     connect(tools, &ToolSelection::showTriangleSquare, this, &ViewController::showTriangleSquare);
@@ -296,7 +298,6 @@ void ViewController::hideTriangleSquare()
     hideIfShown(_triangleSquare);
 }
 
-
 void ViewController::showThemeWidget()
 {
     QWidget *window = toolWindowParent();
@@ -304,8 +305,8 @@ void ViewController::showThemeWidget()
         _themeWidget = new ThemeWidget(window);
     if (window) {
         // A page of its own is placed in screen coordinates, a child in the window's.
-        const QPoint centre = _themeWidget->isWindow() ? window->geometry().center()
-                                                       : window->rect().center();
+        const QPoint centre
+                = _themeWidget->isWindow() ? window->geometry().center() : window->rect().center();
         _themeWidget->move(centre - _themeWidget->rect().center());
     }
     _themeWidget->showWidget(false, true);
@@ -370,8 +371,10 @@ void ViewController::showClock()
 
 void ViewController::showScreenWrap()
 {
-    if (!_screenWrap)
+    if (!_screenWrap) {
         _screenWrap = new ScreenWrap(toolWindowParent());
+        connect(_screenWrap, &ScreenWrap::userMessage, this, &ViewController::userMessage);
+    }
     _screenWrap->showScreenWrap();
 }
 
@@ -393,8 +396,8 @@ void ViewController::initBoardInBoard()
 {
     if (_boardInBoard)
         return;
-    QObject *panel = BoardWindowFactory::create(BoardWindowFactory::BoardInBoard,
-                                                toolWindowParent());
+    QObject *panel
+            = BoardWindowFactory::create(BoardWindowFactory::BoardInBoard, toolWindowParent());
     _boardInBoard = qobject_cast<QWidget *>(panel);
     if (!_boardInBoard) {
         delete panel;
@@ -421,8 +424,7 @@ void ViewController::showFunctionPlot()
 {
     if (!_functionPlot) {
         _functionPlot = new FunctionPlot(toolWindowParent());
-        connect(_functionPlot, SIGNAL(createImage(QPixmap &)), this,
-                SLOT(createImage(QPixmap &)));
+        connect(_functionPlot, SIGNAL(createImage(QPixmap &)), this, SLOT(createImage(QPixmap &)));
     }
     if (QWidget *window = toolWindowParent()) {
         _functionPlot->move(window->pos());
@@ -483,8 +485,8 @@ void ViewController::showMandalaSettings()
 void ViewController::showTextSearch()
 {
     if (!_textSearchDialog) {
-        QObject *made = BoardWindowFactory::create(BoardWindowFactory::TextSearch,
-                                                   toolWindowParent());
+        QObject *made
+                = BoardWindowFactory::create(BoardWindowFactory::TextSearch, toolWindowParent());
         _textSearchDialog = qobject_cast<QWidget *>(made);
         if (!_textSearchDialog) {
             delete made;
@@ -557,8 +559,7 @@ void ViewController::showTeachingClock()
 {
     if (!_teachingClock) {
         _teachingClock = new TeachingClock(toolWindowParent());
-        connect(_teachingClock, SIGNAL(readAloundRequest(QString)), this,
-                SLOT(readAloud(QString)));
+        connect(_teachingClock, SIGNAL(readAloundRequest(QString)), this, SLOT(readAloud(QString)));
     }
     _teachingClock->showWidget(false, true);
 }

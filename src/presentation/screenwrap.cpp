@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -120,9 +121,15 @@ void ScreenWrap::changeCurrentPixmap()
     repaint();
     if (file.isEmpty())
         return;
-    m_cover = QPixmap(file);
-    if (m_cover.isNull())
+    // A file that is no picture would turn the cover grey in front of the class: the cover
+    // keeps its picture and the teacher is told.
+    const QPixmap chosen(file);
+    if (chosen.isNull()) {
         qDebug() << "Screen cover: the chosen picture cannot be read:" << file;
+        emit userMessage(tr("The picture could not be read: %1").arg(QFileInfo(file).fileName()));
+        return;
+    }
+    m_cover = chosen;
     update();
 }
 

@@ -23,6 +23,11 @@ public:
     QRect resizeRect() const { return m_resizeRect; }
     QRect settingsRect() const { return m_settingsRect; }
     QRect closeRect() const { return m_closeRect; }
+    const QPixmap &cover() const { return m_cover; }
+
+signals:
+    // A message for the teacher, shown by the message hub.
+    void userMessage(const QString &message);
 
 public slots:
     void showScreenWrap();

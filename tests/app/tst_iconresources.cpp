@@ -62,8 +62,6 @@ const QStringList kDrawnByCode = QStringList()
                             .split(QLatin1Char(' ')))
         // The function plotter draws an eraser outline as its cursor.
         << QStringLiteral(":/icons/icons/Tools/Disciplines/FunctionPlot/eraser-cursor.png")
-        // The screen cover is grey without its picture.
-        << QStringLiteral(":/icons/icons/SessionTools/PresentationTools/ScreenWrap/screenWrap.png")
         // The audio object falls back to the audio link's picture.
         << QStringLiteral(":/mediaPlayer/icons/MediaPlayer/audio_item.svg");
 

@@ -1,14 +1,20 @@
+#include "common/filedialoganswer.h"
 #include "common/interfacescale.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "pointer.h"
 #include "presentation/screenwrap.h"
 
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
 class TestScreenWrap : public QObject
 {
     Q_OBJECT
 private slots:
     void coverFillsTheScreenWithIconsAtTheRight();
+    void coverShowsItsPictureAndKeepsItForAFileThatIsNoPicture();
     void dragPullsTheCoverAndRestoreBringsItBack();
     void clickWithoutMovementKeepsTheCover();
     void chosenRectangleBecomesTheRestorePlace();
@@ -41,6 +47,34 @@ void TestScreenWrap::coverFillsTheScreenWithIconsAtTheRight()
     QCOMPARE(wrap.resizeRect(), QRect(x, s.height() - 250, 40, 40));
     QCOMPARE(wrap.settingsRect(), QRect(x, s.height() - 200, 40, 40));
     QCOMPARE(wrap.closeRect(), QRect(x, s.height() - 150, 40, 40));
+}
+
+void TestScreenWrap::coverShowsItsPictureAndKeepsItForAFileThatIsNoPicture()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    ScreenWrap wrap;
+    wrap.showScreenWrap();
+    QVERIFY(!wrap.cover().isNull());
+    const QImage shown = wrap.grab().toImage();
+    QVERIFY(shown.pixelColor(shown.width() / 3, shown.height() / 2) != QColor(Qt::lightGray));
+    QCOMPARE(shown.pixelColor(shown.width() / 3, shown.height() / 2).alpha(), 255);
+    const qint64 picture = wrap.cover().cacheKey();
+
+    QTemporaryDir folder;
+    const QString notes = folder.filePath(QStringLiteral("notes.txt"));
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Homework: page 12\n");
+    file.close();
+    QSignalSpy told(&wrap, &ScreenWrap::userMessage);
+    bool asked = false;
+    FileDialogAnswer::chooseNext(this, notes, [&asked](QFileDialog *) { asked = true; });
+    click(&wrap, wrap.settingsRect().center());
+    QVERIFY(asked);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().toString(),
+             QStringLiteral("The picture could not be read: notes.txt"));
+    QCOMPARE(wrap.cover().cacheKey(), picture);
 }
 
 void TestScreenWrap::dragPullsTheCoverAndRestoreBringsItBack()
