@@ -105,7 +105,7 @@ void ScreenWidget::acceptDesktopScreenshot()
 {
     m_capturedArea = QRect();
     const QRect g = Settings::instance()->currentScreenGeometry();
-    QPixmap picture = ScreenGrabber::grabDesktop(Settings::instance()->currentScreen(), g);
+    QPixmap picture = grabScreen(g);
     if (!picture.isNull())
         picture.setDevicePixelRatio(1.0 / devicePixelRatioOfScreen());
     emit newScreenshot(picture);
@@ -124,6 +124,11 @@ void ScreenWidget::acceptRectScreenshot()
     });
 }
 
+QPixmap ScreenWidget::grabScreen(const QRect &area) const
+{
+    return ScreenGrabber::grabDesktop(Settings::instance()->currentScreen(), area);
+}
+
 QPixmap ScreenWidget::screenPicture() const
 {
     // The snapshot under the overlay holds the screen as the teacher saw it, without the
@@ -135,7 +140,7 @@ QPixmap ScreenWidget::screenPicture() const
     }
     // The overlay's own area, which the selection's coordinates count from.
     const QRect g = toDevicePixels(geometry());
-    QPixmap picture = ScreenGrabber::grabDesktop(Settings::instance()->currentScreen(), g);
+    QPixmap picture = grabScreen(g);
     if (!picture.isNull())
         picture.setDevicePixelRatio(1.0 / devicePixelRatioOfScreen());
     return picture;

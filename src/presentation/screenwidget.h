@@ -56,6 +56,8 @@ protected:
 
     // The screen's device pixel ratio, which the picture is read in.
     virtual double devicePixelRatioOfScreen() const;
+    // The screen's pixels in the area; null when the session refuses to give them.
+    virtual QPixmap grabScreen(const QRect &area) const;
 
 private:
     enum DragState { DrawingNew = 0, Moving = 1, Resizing = 2, Idle = 3 };

@@ -6,8 +6,8 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QRegion>
 #include <QPainter>
+#include <QRegion>
 #include <QShortcut>
 #include <QtMath>
 
@@ -94,9 +94,14 @@ Spotlight::Spotlight(QWidget *parent)
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &Spotlight::updateScale);
 }
 
+QRect Spotlight::screenGeometry() const
+{
+    return Settings::instance()->currentScreenGeometry();
+}
+
 void Spotlight::centreSpot()
 {
-    const QRect screen = Settings::instance()->currentScreenGeometry();
+    const QRect screen = screenGeometry();
     const int side = int(kSpotShare * screen.height());
     m_spot = QRect(int(screen.width() / 2.0 - side / 2.0), int(screen.height() / 2.0 - side / 2.0),
                    side, side);
@@ -104,7 +109,7 @@ void Spotlight::centreSpot()
 
 void Spotlight::showSpotlight()
 {
-    const QRect screen = Settings::instance()->currentScreenGeometry();
+    const QRect screen = screenGeometry();
     setGeometry(screen);
     m_darkness = kMaximumDarkness;
     centreSpot();
@@ -133,7 +138,7 @@ void Spotlight::updateScale()
 
 void Spotlight::updateMask()
 {
-    const QRect screen = Settings::instance()->currentScreenGeometry();
+    const QRect screen = screenGeometry();
     const double s = m_scale;
     m_curtain->setBackgroundColor(curtainColor(m_darkness));
 
@@ -235,7 +240,7 @@ void Spotlight::mouseMoveEvent(QMouseEvent *event)
     CustomWidget::mouseMoveEvent(event);
     if (!m_pressed)
         return;
-    const QRect screen = Settings::instance()->currentScreenGeometry();
+    const QRect screen = screenGeometry();
     const QPoint pointer = event->pos();
     if (m_moving) {
         QPoint d = pointer - m_lastPosition;

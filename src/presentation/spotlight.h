@@ -33,6 +33,8 @@ public slots:
     void updateScale();
 
 protected:
+    // The screen the spotlight darkens.
+    virtual QRect screenGeometry() const;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
