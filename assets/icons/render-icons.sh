@@ -163,6 +163,23 @@ modernMenu/MoveWidget/Right                         arrow-bar-to-right          
 Nelvora/PullOutNelvora                              school
 Nelvora/PullOutNelvoraActive                        school                          active
 Nelvora/EmbedVote                                   checklist                       active    64
+OneTouchTools/Triangle                              triangle
+OneTouchTools/Circle                                circle
+OneTouchTools/Line                                  line
+OneTouchTools/Square                                square
+OneTouchTools/BlackPen                              pencil                          #000000
+OneTouchTools/GreenPen                              pencil                          #99cc00
+OneTouchTools/RedPen                                pencil                          #ff0a0a
+OneTouchTools/BluePen                               pencil                          #003399
+OneTouchTools/YellowHighlighter                     highlight                       #ffcc00
+OneTouchTools/RedHighlighter                        highlight                       #ff0a0a
+OneTouchTools/Eraser                                eraser
+OneTouchTools/Handwriting                           writing
+OneTouchTools/NewPage                               file-plus
+OneTouchTools/select                                pointer
+OneTouchTools/BackPage                              chevron-left
+OneTouchTools/NextPage                              chevron-right
+OneTouchTools/Close                                 x
 modernMenu/EditMenu/Selection/Lock                  lock                            frame     64
 modernMenu/EditMenu/Selection/SelectionCirc         filled/circle                   frame     34
 modernMenu/EditMenu/Selection/Corner                filled/circle-arrow-down-right  frame     34

@@ -1,31 +1,49 @@
 #include "onetouchtool.h"
 
 #include "core/settings.h"
+#include "onetouchtoolresizer.h"
 #include "widgets/base/desktopbackdrop.h"
 
 #include <QColor>
+#include <QCursor>
+#include <QEasingCurve>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
+#include <QParallelAnimationGroup>
 #include <QPointer>
+#include <QPropertyAnimation>
+#include <QRegion>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTransform>
 #include <QtMath>
 
 namespace {
-constexpr int kToolButtons = 12;
+const QString kPictures = QStringLiteral(":/icons/icons/OneTouchTools/");
 constexpr int kSmallestStoredItemSize = 10;
 constexpr int kDefaultItemSize = 60;
+constexpr int kSmallestItem = 20;
+constexpr int kLargestItem = 1024;
+constexpr int kShowMsecs = 400;
+constexpr int kHideMsecs = 200;
+constexpr int kCentreGap = 10;
+constexpr int kCloseGap = 15;
+constexpr int kEraserWidth = 40;
 const QColor kPaletteColor(255, 255, 255, 80);
+const QColor kCheckedColor(26, 26, 26, 80);
 
 // Guarded: the palette dies with the window that owns it, and a later window makes its own.
 QPointer<OneTouchTool> g_instance;
 
-// The side of the disc that holds the ring of tool buttons of the given side.
-int paletteSide(int itemSize)
+// The width a button's tool draws with: its own entry of the pen table for pens, the pen's
+// entry for every other tool.
+int penTableWidth(ToolSelection::Tools tool)
 {
-    const int step = 360 / kToolButtons;
-    const double halfGap = (itemSize * 0.3 + itemSize) * 0.5;
-    const double radius = halfGap / qTan(qDegreesToRadians(step * 0.5));
-    return int((radius * 2 + itemSize) * 1.1);
+    const QMap<int, PenToolSettings> &pens = Settings::instance()->penTools;
+    const int key = ToolSelection::toolGroup(tool) == ToolSelection::T_PEN
+                            ? int(tool)
+                            : int(ToolSelection::T_PEN_PEN);
+    return pens.value(key).pen.width();
 }
 } // namespace
 
@@ -40,22 +58,199 @@ OneTouchTool::OneTouchTool(QWidget *parent)
     : CustomWidget(parent)
 {
     Settings *settings = Settings::instance();
-    const int itemSize = settings->oneTouchToolItemSize >= kSmallestStoredItemSize
-                                 ? settings->oneTouchToolItemSize
-                                 : int(settings->uiScale * kDefaultItemSize);
+    m_itemSize = settings->oneTouchToolItemSize >= kSmallestStoredItemSize
+                         ? settings->oneTouchToolItemSize
+                         : int(settings->uiScale * kDefaultItemSize);
 
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                   | Qt::NoDropShadowWindowHint);
+    applyWindowFlags();
     setStyleSheet(QStringLiteral("background:transparent;"));
     setAttribute(Qt::WA_TranslucentBackground);
     setBackgroundColor(kPaletteColor);
     setBackgroundEllipse(true);
     setMovable(true, true, true, false);
 
-    // The tool buttons on the ring and the page buttons in the middle come with the palette's
-    // own tools; until then it is the empty disc they will sit on.
-    const int side = paletteSide(itemSize);
-    setMinMaxDimensions(side, side);
+    // Created first, so that the ring and then the tool buttons lie above them.
+    m_closeButton = addCentreButton(QStringLiteral("Close.png"));
+    m_selectButton = addCentreButton(QStringLiteral("select.png"));
+    m_newPageButton = addCentreButton(QStringLiteral("NewPage.png"));
+    m_previousPageButton = addCentreButton(QStringLiteral("BackPage.png"));
+    m_nextPageButton = addCentreButton(QStringLiteral("NextPage.png"));
+    connect(m_closeButton, &CustomWidget::clicked, this, &OneTouchTool::hideWidget);
+    for (CustomWidget *button :
+         {m_selectButton, m_newPageButton, m_previousPageButton, m_nextPageButton})
+        connect(button, &CustomWidget::clicked, this, &OneTouchTool::onPageNavigation);
+
+    m_resizer = new OneTouchToolResizer(this);
+    m_resizer->setObjectName(QStringLiteral("resizer"));
+    m_resizer->hide();
+    connect(m_resizer, &CustomWidget::pressedAndMoved, this, &OneTouchTool::onResizeRequest);
+    connect(m_resizer, &CustomWidget::pressed, this, &OneTouchTool::onResizerPressed);
+    connect(m_resizer, &CustomWidget::released, this, &OneTouchTool::onResizerReleased);
+    connect(m_resizer, &CustomWidget::moveFinished, this, &OneTouchTool::onResizeFinished);
+
+    const int pen = penTableWidth(ToolSelection::T_PEN_PEN);
+    const int highlighter = penTableWidth(ToolSelection::T_PEN_HIGHTLIGHTER);
+    addToolItem(QStringLiteral("Triangle.png"), ToolSelection::T_SHAPE_TRIANGLE, Qt::black, pen);
+    addToolItem(QStringLiteral("Circle.png"), ToolSelection::T_SHAPE_CIRCLE, Qt::black, pen);
+    addToolItem(QStringLiteral("Line.png"), ToolSelection::T_LINE_LINE, Qt::black, pen);
+    addToolItem(QStringLiteral("Square.png"), ToolSelection::T_SHAPE_RECTANGLE, Qt::black, pen);
+    addToolItem(QStringLiteral("BlackPen.png"), ToolSelection::T_PEN_PEN, Qt::black, pen);
+    addToolItem(QStringLiteral("GreenPen.png"), ToolSelection::T_PEN_PEN, QColor(153, 204, 0), pen);
+    addToolItem(QStringLiteral("RedPen.png"), ToolSelection::T_PEN_PEN, QColor(255, 10, 10), pen);
+    addToolItem(QStringLiteral("BluePen.png"), ToolSelection::T_PEN_PEN, QColor(0, 51, 153), pen);
+    addToolItem(QStringLiteral("YellowHighlighter.png"), ToolSelection::T_PEN_HIGHTLIGHTER,
+                QColor(255, 204, 0, 150), highlighter);
+    addToolItem(QStringLiteral("RedHighlighter.png"), ToolSelection::T_PEN_HIGHTLIGHTER,
+                QColor(255, 10, 10, 150), highlighter);
+    addToolItem(QStringLiteral("Eraser.png"), ToolSelection::T_ERASER_LINE, Qt::black,
+                kEraserWidth);
+    addToolItem(QStringLiteral("Handwriting.png"), ToolSelection::T_TEXT_WORD, Qt::black, pen);
+
+    updateSize(true, true);
+    updateAnimations();
+
+    connect(this, &CustomWidget::visibleChanged, this, &OneTouchTool::widgetVisibleChanged);
+    ToolSelection *tools = ToolSelection::instance();
+    connect(tools, &ToolSelection::currentToolChanged, this, &OneTouchTool::toolChanged);
+    connect(tools, &ToolSelection::currentParamsChanged, this, &OneTouchTool::paramsChanged);
+    connect(settings, &Settings::scaleUpdateRequest, this, &OneTouchTool::updateScale);
+}
+
+OneTouchTool::~OneTouchTool()
+{
+    delete m_showAnimation;
+    delete m_hideAnimation;
+}
+
+void OneTouchTool::applyWindowFlags()
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                   | Qt::NoDropShadowWindowHint);
+}
+
+void OneTouchTool::reparent(QWidget *parent)
+{
+    // A new parent drops the window flags, so they are set on both sides of it.
+    applyWindowFlags();
+    setParent(parent);
+    applyWindowFlags();
+}
+
+CustomWidget *OneTouchTool::addCentreButton(const QString &picture)
+{
+    auto *button = new CustomWidget(this);
+    button->setObjectName(picture.section(QLatin1Char('.'), 0, 0));
+    button->setBackgroundImagePath(kPictures + picture);
+    button->setBackgroundColors(Qt::transparent, kCheckedColor);
+    button->setBackgroundEllipse(true);
+    button->hide();
+    return button;
+}
+
+void OneTouchTool::addToolItem(const QString &icon, ToolSelection::Tools tool, const QColor &colour,
+                               int width)
+{
+    auto *item = new CustomWidget(this);
+    item->setObjectName(icon.section(QLatin1Char('.'), 0, 0));
+    item->setBackgroundEllipse(true);
+    item->setBackgroundColors(Qt::transparent, kCheckedColor);
+    item->setIconPath(kPictures + icon);
+    ToolSelection::ToolParams params;
+    params.width = width;
+    params.strokeColor = colour;
+    m_itemTools.insert(item, tool);
+    m_itemParams.insert(item, params);
+    connect(item, &CustomWidget::clicked, this, &OneTouchTool::toolWidgetClicked);
+    m_items.append(item);
+    m_itemPositions.append(QPoint(0, 0));
+}
+
+void OneTouchTool::updateSize(bool storeOuterSize, bool resizeWindow)
+{
+    const int n = m_items.size();
+    if (n == 0)
+        return;
+    const int d = m_itemSize;
+    const int step = 360 / n;
+    const double halfGap = (d * 0.3 + d) * 0.5;
+    const double radius = halfGap / qTan(qDegreesToRadians(step * 0.5));
+    const int outer = int((radius * 2 + d) * 1.1);
+    if (storeOuterSize)
+        m_outerSize = outer;
+    if (resizeWindow)
+        setFixedSize(outer, outer);
+
+    const int close = int(d * 0.625);
+    const int c = int(d * 0.8);
+    m_closeSize = QSize(close, close);
+    m_centreButtonSize = QSize(c, c);
+    const int half = int(outer * 0.5);
+    const QRect newPage(int(half - c * 0.5), int(half - c * 0.5), c, c);
+    m_newPageButton->setGeometry(newPage);
+    m_selectButton->setGeometry(newPage.left(), newPage.top() - c - kCentreGap, c, c);
+    m_previousPageButton->setGeometry(newPage.left() - c - kCentreGap, newPage.top(), c, c);
+    m_nextPageButton->setGeometry(newPage.right() + kCentreGap, newPage.top(), c, c);
+    m_closeButton->setGeometry(int(half - close * 0.5), newPage.bottom() + kCloseGap, close, close);
+
+    for (int i = 0; i < n; ++i) {
+        QTransform transform;
+        transform.rotate(i * step - 90);
+        transform.translate(0, radius);
+        const QPoint topLeft(int(half - int(d * 0.5) + transform.dx()),
+                             int(half - int(d * 0.5) + transform.dy()));
+        m_itemPositions[i] = topLeft;
+        m_items.at(i)->setGeometry(QRect(topLeft, QSize(d, d)));
+    }
+}
+
+void OneTouchTool::updateAnimations()
+{
+    delete m_showAnimation;
+    delete m_hideAnimation;
+    m_showAnimation = new QParallelAnimationGroup;
+    m_hideAnimation = new QParallelAnimationGroup;
+    const int p = int(width() * 0.5);
+    const QRect centre(p, p, 0, 0);
+    for (int i = 0; i < m_items.size(); ++i) {
+        const QRect place(m_itemPositions.at(i), QSize(m_itemSize, m_itemSize));
+        auto *show = new QPropertyAnimation(m_items.at(i), "geometry");
+        show->setDuration(kShowMsecs);
+        show->setEasingCurve(QEasingCurve::OutBounce);
+        show->setStartValue(centre);
+        show->setEndValue(place);
+        m_showAnimation->addAnimation(show);
+        auto *hide = new QPropertyAnimation(m_items.at(i), "geometry");
+        hide->setDuration(kHideMsecs);
+        hide->setStartValue(place);
+        hide->setEndValue(centre);
+        m_hideAnimation->addAnimation(hide);
+    }
+    connect(m_showAnimation, &QAbstractAnimation::finished, this,
+            &OneTouchTool::showItemAnimationFinished);
+    connect(m_hideAnimation, &QAbstractAnimation::finished, this,
+            &OneTouchTool::hideItemAnimationFinished);
+}
+
+bool OneTouchTool::isOpening() const
+{
+    return m_showAnimation && m_showAnimation->state() == QAbstractAnimation::Running;
+}
+
+bool OneTouchTool::isClosing() const
+{
+    return m_hideAnimation && m_hideAnimation->state() == QAbstractAnimation::Running;
+}
+
+void OneTouchTool::setCentreButtonsVisible(bool visible)
+{
+    for (CustomWidget *button :
+         {m_closeButton, m_selectButton, m_newPageButton, m_previousPageButton, m_nextPageButton})
+        button->setVisible(visible);
+}
+
+void OneTouchTool::setLocked(bool locked)
+{
+    m_locked = locked;
 }
 
 void OneTouchTool::showWidget(bool showLower)
@@ -70,12 +265,210 @@ void OneTouchTool::showWidget(bool showLower)
         m_backdropArea = screen ? screen->geometry() : QRect();
         m_backdrop = DesktopBackdrop::take(m_backdropArea);
     }
+    setCentreButtonsVisible(false);
     CustomWidget::showWidget(showLower, true);
 }
 
 void OneTouchTool::hideWidget()
 {
+    setCentreButtonsVisible(false);
+    if (m_showAnimation)
+        m_showAnimation->stop();
+    if (m_hideAnimation)
+        m_hideAnimation->start();
+}
+
+void OneTouchTool::widgetVisibleChanged(bool visible)
+{
+    if (!visible || !m_showAnimation)
+        return;
+    if (m_hideAnimation)
+        m_hideAnimation->stop();
+    for (CustomWidget *item : qAsConst(m_items))
+        item->show();
+    m_showAnimation->start();
+}
+
+void OneTouchTool::showItemAnimationFinished()
+{
+    setCentreButtonsVisible(true);
+}
+
+void OneTouchTool::hideItemAnimationFinished()
+{
+    if (m_resizing) {
+        // The ring is held: the palette stays while the buttons are out of the way.
+        for (CustomWidget *item : qAsConst(m_items))
+            item->hide();
+        return;
+    }
+    setCentreButtonsVisible(false);
     CustomWidget::hideWidget();
+}
+
+void OneTouchTool::onPageNavigation()
+{
+    if (m_locked)
+        return;
+    QObject *button = sender();
+    ToolSelection *tools = ToolSelection::instance();
+    if (button == m_newPageButton)
+        emit addPageRequest();
+    else if (button == m_previousPageButton)
+        emit tools->requestPreviousPage();
+    else if (button == m_nextPageButton)
+        emit tools->requestNextPage();
+    else if (button == m_selectButton)
+        tools->setCurrentTool(ToolSelection::T_SELECTION);
+}
+
+void OneTouchTool::toolWidgetClicked()
+{
+    if (m_locked)
+        return;
+    auto *item = qobject_cast<CustomWidget *>(sender());
+    if (!item)
+        return;
+    if (m_checkedItem)
+        m_checkedItem->setChecked(false);
+    m_checkedItem = item;
+    item->setChecked(true);
+    // The tool state's answer to this choice is no outside change to follow.
+    m_ignoreNextToolChange = true;
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(ToolSelection::Tools(m_itemTools.value(item, 0)));
+    tools->setCurrentParams(m_itemParams.value(item), false);
+}
+
+void OneTouchTool::toolChanged()
+{
+    if (m_ignoreNextToolChange) {
+        m_ignoreNextToolChange = false;
+        return;
+    }
+    if (m_checkedItem)
+        m_checkedItem->setChecked(false);
+    m_checkedItem = nullptr;
+    ToolSelection *tools = ToolSelection::instance();
+    const int tool = tools->currentTool();
+    if (tool == ToolSelection::T_SELECTION)
+        return;
+    const ToolSelection::ToolParams params = tools->currentParams();
+    if (params.width == 0)
+        return;
+    // The buttons of the tool keep the width the teacher set last, and the colour's alpha.
+    for (CustomWidget *item : qAsConst(m_items)) {
+        if (m_itemTools.value(item) != tool)
+            continue;
+        ToolSelection::ToolParams &stored = m_itemParams[item];
+        stored.width = params.width;
+        if (params.strokeColor.isValid())
+            stored.strokeColor.setAlpha(params.strokeColor.alpha());
+    }
+    for (CustomWidget *item : qAsConst(m_items)) {
+        if (m_itemTools.value(item) != tool)
+            continue;
+        const QColor stored = m_itemParams.value(item).strokeColor;
+        if (!stored.isValid() || stored == params.strokeColor) {
+            if (m_checkedItem)
+                m_checkedItem->setChecked(false);
+            m_checkedItem = item;
+            item->setChecked(true);
+        }
+    }
+}
+
+void OneTouchTool::paramsChanged()
+{
+    toolChanged();
+}
+
+void OneTouchTool::updateScale()
+{
+    const bool wasVisible = isVisible();
+    if (wasVisible)
+        CustomWidget::hideWidget();
+    updateSize(true, true);
+    updateAnimations();
+    if (wasVisible)
+        showWidget(false);
+}
+
+void OneTouchTool::onResizerPressed()
+{
+    m_resizeCentre = mapToGlobal(rect().center());
+    m_resizing = true;
+    setCentreButtonsVisible(false);
+    if (m_showAnimation)
+        m_showAnimation->stop();
+    m_hideAnimation->start();
+}
+
+void OneTouchTool::onResizeRequest()
+{
+    if (isClosing())
+        return;
+    m_resized = true;
+    const QPoint d = QCursor::pos() - m_resizeCentre;
+    const double distance = qSqrt(double(d.x()) * d.x() + double(d.y()) * d.y());
+    const int newSize = int(int(distance * 2) + width() * 0.03);
+    const int newItem = m_outerSize > 0 ? m_itemSize * newSize / m_outerSize : m_itemSize;
+    if (newItem < kSmallestItem || newItem > kLargestItem)
+        return;
+    setFixedSize(newSize, newSize);
+    move(int(m_resizeCentre.x() - newSize * 0.5), int(m_resizeCentre.y() - newSize * 0.5));
+    if (newItem == m_itemSize) {
+        updateSize(false, false);
+        return;
+    }
+    m_itemSize = newItem;
+    Settings::instance()->oneTouchToolItemSize = newItem;
+    updateSize(true, false);
+}
+
+void OneTouchTool::onResizerReleased()
+{
+    m_resizing = false;
+    if (!m_resized)
+        onResizeFinished();
+}
+
+void OneTouchTool::onResizeFinished()
+{
+    updateSize(true, true);
+    updateAnimations();
+    for (CustomWidget *item : qAsConst(m_items))
+        item->show();
+    setCentreButtonsVisible(true);
+    m_showAnimation->start();
+    m_resized = false;
+}
+
+void OneTouchTool::focusInEvent(QFocusEvent *event)
+{
+    CustomWidget::focusInEvent(event);
+    m_resizer->show();
+}
+
+void OneTouchTool::focusOutEvent(QFocusEvent *event)
+{
+    CustomWidget::focusOutEvent(event);
+    m_resizer->hide();
+}
+
+void OneTouchTool::resizeEvent(QResizeEvent *event)
+{
+    const int w = event->size().width();
+    // Sizes no palette has come from a window system in a hurry; they are not followed.
+    if (w < 10 || w > 4096)
+        return;
+    CustomWidget::resizeEvent(event);
+    const int h = event->size().height();
+    m_resizer->setGeometry(0, 0, w, h);
+    const QRegion ring = QRegion(0, 0, w, h, QRegion::Ellipse)
+                                 .subtracted(QRegion(int(w * 0.025), int(h * 0.025), int(w * 0.95),
+                                                     int(h * 0.95), QRegion::Ellipse));
+    m_resizer->setMask(ring);
 }
 
 void OneTouchTool::paintEvent(QPaintEvent *event)

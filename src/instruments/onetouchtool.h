@@ -1,33 +1,118 @@
 #ifndef ONETOUCHTOOL_H
 #define ONETOUCHTOOL_H
 
+#include "records/toolselection.h"
 #include "widgets/base/customwidget.h"
 
+#include <QList>
+#include <QMap>
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
 
+class OneTouchToolResizer;
+class QParallelAnimationGroup;
+
 // The one-touch palette: a round, translucent window that floats above the board or the
-// desktop and offers the most used tools at one touch. There is one in the program; the main
-// window creates it and the menus toggle it, following its visibleChanged(bool).
+// desktop and offers the most used tools at one touch. Twelve tool buttons sit on a circle
+// and spring out of the centre when it opens; five page buttons sit in the middle; a ring
+// along its edge resizes it. There is one in the program; the main window creates it and the
+// menus toggle it, following its visibleChanged(bool).
 class OneTouchTool : public CustomWidget
 {
     Q_OBJECT
 public:
     // Created with the given parent on the first call; later calls ignore the argument.
     static OneTouchTool *instance(QWidget *parent = nullptr);
+    ~OneTouchTool() override;
+
+    // While locked only the close button answers.
+    void setLocked(bool locked);
+    bool isLocked() const { return m_locked; }
+    // Moves the palette under another window (or none), keeping its window flags.
+    void reparent(QWidget *parent);
+
+    int itemSize() const { return m_itemSize; }
+    const QList<CustomWidget *> &items() const { return m_items; }
+    int itemTool(CustomWidget *item) const { return m_itemTools.value(item, 0); }
+    ToolSelection::ToolParams itemParams(CustomWidget *item) const
+    {
+        return m_itemParams.value(item);
+    }
+    CustomWidget *checkedItem() const { return m_checkedItem; }
+    CustomWidget *closeButton() const { return m_closeButton; }
+    CustomWidget *selectButton() const { return m_selectButton; }
+    CustomWidget *newPageButton() const { return m_newPageButton; }
+    CustomWidget *previousPageButton() const { return m_previousPageButton; }
+    CustomWidget *nextPageButton() const { return m_nextPageButton; }
+    OneTouchToolResizer *resizer() const { return m_resizer; }
+    bool isOpening() const;
+    bool isClosing() const;
+
+signals:
+    void addPageRequest();
 
 public slots:
     // Brings the palette onto the available part of the screen when it lies outside it, then
-    // shows it with the focus.
-    void showWidget(bool showLower = false);
+    // shows it with the focus; the tool buttons spring out of the centre.
+    void showWidget(bool showLower);
+    void showWidget() { showWidget(false); }
+    // The tool buttons fall back into the centre, then the palette hides.
     void hideWidget();
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void toolChanged();
+    void paramsChanged();
+    void toolWidgetClicked();
+    void showItemAnimationFinished();
+    void hideItemAnimationFinished();
+    void widgetVisibleChanged(bool visible);
+    void updateScale();
+    void onPageNavigation();
+    void onResizeRequest();
+    void onResizerPressed();
+    void onResizerReleased();
+    void onResizeFinished();
 
 private:
     explicit OneTouchTool(QWidget *parent);
+    void applyWindowFlags();
+    CustomWidget *addCentreButton(const QString &picture);
+    void addToolItem(const QString &icon, ToolSelection::Tools tool, const QColor &colour,
+                     int width);
+    void updateSize(bool storeOuterSize, bool resizeWindow);
+    void updateAnimations();
+    void setCentreButtonsVisible(bool visible);
+
+    QMap<CustomWidget *, int> m_itemTools;
+    QMap<CustomWidget *, ToolSelection::ToolParams> m_itemParams;
+    CustomWidget *m_checkedItem = nullptr;
+    QList<CustomWidget *> m_items;
+    QList<QPoint> m_itemPositions;
+    CustomWidget *m_closeButton = nullptr;
+    CustomWidget *m_selectButton = nullptr;
+    CustomWidget *m_newPageButton = nullptr;
+    CustomWidget *m_previousPageButton = nullptr;
+    CustomWidget *m_nextPageButton = nullptr;
+    OneTouchToolResizer *m_resizer = nullptr;
+    int m_itemSize = 60;
+    QParallelAnimationGroup *m_showAnimation = nullptr;
+    QParallelAnimationGroup *m_hideAnimation = nullptr;
+    QSize m_closeSize{-1, -1};
+    QSize m_centreButtonSize{-1, -1};
+    bool m_ignoreNextToolChange = false;
+    bool m_locked = false;
+    bool m_resizing = false;
+    QPoint m_resizeCentre;
+    int m_outerSize = 0;
+    bool m_resized = false;
 
     // The screen under the palette as it opened, where no compositing manager runs.
     QPixmap m_backdrop;
