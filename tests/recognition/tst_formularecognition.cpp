@@ -73,6 +73,8 @@ private slots:
     void refusesWhatItCannotDraw();
     void showingCreatesOnePadPerFacade();
     void insertedFormulaArrivesAsAPicture();
+    void insertRendersTheMathMl_data();
+    void insertRendersTheMathMl();
     void unreadableMathMlKeepsThePadOpen();
     void textModePassesTheMathMlAsReceived();
     void handwritingFillsTheFormula();
@@ -295,6 +297,47 @@ void TestFormulaRecognition::insertedFormulaArrivesAsAPicture()
     QVERIFY(pad->formulaText().isEmpty());
 }
 
+void TestFormulaRecognition::insertRendersTheMathMl_data()
+{
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("text with a colon") << math(QStringLiteral("<mtext>Sum:</mtext>"))
+                                       << math(QStringLiteral("<mtext>Sum:</mtext>"));
+    QTest::newRow("prefixed element names")
+            << QStringLiteral("<m:math xmlns:m=\"http://www.w3.org/1998/Math/MathML\">"
+                              "<m:mi>x</m:mi><m:mo>+</m:mo><m:mn>1</m:mn></m:math>")
+            << math(QStringLiteral("<mi>x</mi><mo>+</mo><mn>1</mn>"));
+    QTest::newRow("prefixed, text with a colon")
+            << QStringLiteral("<m:math><m:mtext>Sum: m:n</m:mtext></m:math>")
+            << math(QStringLiteral("<mtext>Sum: m:n</mtext>"));
+}
+
+void TestFormulaRecognition::insertRendersTheMathMl()
+{
+    QFETCH(QString, received);
+    QFETCH(QString, plain);
+    FormulaRecognition board(nullptr);
+    QSignalSpy pictures(&board, &FormulaRecognition::detectedImges);
+    board.showFormula();
+    MathFormulaInputPad *input = board.formulaInput()->platformInput();
+    input->onInsert(received);
+    QCOMPARE(pictures.count(), 1);
+    const QList<QImage> images = pictures.first().first().value<QList<QImage>>();
+    QCOMPARE(images.size(), 1);
+
+    // The picture is the plain formula's, letter for letter.
+    MmlDocument document;
+    document.setBaseFontPointSize(32);
+    QVERIFY(document.setContent(plain));
+    QImage expected(document.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    document.paint(&painter, QPoint(0, 0));
+    painter.end();
+    QCOMPARE(images.first(), expected);
+    QVERIFY(!input->pad()->isVisible());
+}
+
 void TestFormulaRecognition::unreadableMathMlKeepsThePadOpen()
 {
     FormulaRecognition board(nullptr);
@@ -307,7 +350,7 @@ void TestFormulaRecognition::unreadableMathMlKeepsThePadOpen()
     QCOMPARE(pictures.count(), 0);
     QVERIFY(input->pad()->isVisible());
 
-    // Prefixed element names are read as plain MathML.
+    // The pad still takes a formula that does parse.
     input->onInsert(QStringLiteral("<m:math><m:mi>x</m:mi></m:math>"));
     QCOMPARE(pictures.count(), 1);
 }
