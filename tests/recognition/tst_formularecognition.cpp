@@ -9,12 +9,14 @@
 #include "recognition/formula/mathformulainputpad.h"
 #include "recognition/formula/mmldocument.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -63,6 +65,8 @@ class TestFormulaRecognition : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    // Runs before any reading: once the reader's plugin is loaded, it stays for the run.
+    void padSaysWhyTheWritingCannotBeRead();
 
     void textBecomesMathMl_data();
     void textBecomesMathMl();
@@ -91,6 +95,25 @@ void TestFormulaRecognition::initTestCase()
     m_window->resize(1000, 900);
     Settings::instance()->mainWindow = m_window.get();
     Settings::instance()->hrLanguage.clear();
+}
+
+void TestFormulaRecognition::padSaysWhyTheWritingCannotBeRead()
+{
+    QTemporaryDir withoutPlugin;
+    OcrEngineLoader::setFolder(withoutPlugin.path());
+    FormulaPad pad;
+    pad.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pad));
+    auto *status = pad.findChild<QLabel *>(QStringLiteral("status"));
+    QVERIFY(status && !status->isVisible());
+    drawStroke(pad.findChild<FormulaInkCanvas *>(), {QPointF(100, 100), QPointF(100, 300)});
+
+    QTRY_VERIFY_WITH_TIMEOUT(status->isVisible(), kReadTimeoutMs);
+    QVERIFY2(status->text().startsWith(QStringLiteral("Text recognition cannot start")),
+             qPrintable(status->text()));
+    QVERIFY(status->text().contains(OcrEngineLoader::pluginFileName()));
+    QVERIFY(pad.formulaText().isEmpty());
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
 }
 
 void TestFormulaRecognition::textBecomesMathMl_data()
