@@ -5,12 +5,15 @@
 #include "board/editmenu.h"
 #include "board/editmenuentry.h"
 #include "board/graphicsview.h"
+#include "board/multiclick.h"
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
 #include "common/handwritingglyphs.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
+#include "common/unusableplugin.h"
+#include "core/ocrengine.h"
 #include "core/ocrengineloader.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
@@ -27,6 +30,8 @@
 #include "ui/classic/classicappmenu.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/customtooldialog.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
@@ -34,8 +39,10 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -63,6 +70,9 @@ class TestMainWindowHandwriting : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    // Runs first: once the reader's plugin is loaded, it stays for the whole run.
+    void wordWithoutTheReaderTellsTheMessagePanel_data();
+    void wordWithoutTheReaderTellsTheMessagePanel();
     void touchWordToolWritesText();
     void classicWordToolWritesText();
     void touchMoreMenuReadsSelectedStrokes();
@@ -72,6 +82,8 @@ private slots:
 
 private:
     void openWindow(bool classic);
+    // Text tools on the touch bar, then "Handwriting to Text".
+    void chooseTouchWordTool();
     QPoint inWindow(const QPointF &scenePoint) const;
     // Each stroke pressed, moved along and released on the board, as a pen writes it.
     void writeOnBoard(const QList<Stroke> &strokes);
@@ -196,9 +208,8 @@ QRectF TestMainWindowHandwriting::writeAndSelect(const QString &text, const QPoi
     return bounds;
 }
 
-void TestMainWindowHandwriting::touchWordToolWritesText()
+void TestMainWindowHandwriting::chooseTouchWordTool()
 {
-    openWindow(false);
     ModernMenu *bar = m_window->touchMenu();
     MainWindowRig::click(touchToolButton(QStringLiteral("Text")));
     CustomToolDialog *band = nullptr;
@@ -209,6 +220,48 @@ void TestMainWindowHandwriting::touchWordToolWritesText()
     QCOMPARE(word->text().simplified(), QStringLiteral("Handwriting to Text"));
     MainWindowRig::click(word);
     QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_TEXT_WORD);
+}
+
+void TestMainWindowHandwriting::wordWithoutTheReaderTellsTheMessagePanel_data()
+{
+    UnusablePlugin::addRows();
+}
+
+void TestMainWindowHandwriting::wordWithoutTheReaderTellsTheMessagePanel()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, copiedFrom);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(OcrEngineLoader::pluginFileName());
+    const UnusablePlugin::Placed placed = UnusablePlugin::place(content, copiedFrom, path);
+    if (placed == UnusablePlugin::Placed::Unavailable)
+        QSKIP("Qt's minimal platform plugin is not installed");
+    QVERIFY(placed == UnusablePlugin::Placed::Done);
+    OcrEngineLoader::setFolder(folder.path());
+
+    openWindow(false);
+    chooseTouchWordTool();
+    writeOnBoard(handwriting(QStringLiteral("HAT"), QPointF(300, 200)));
+    QString reason;
+    QVERIFY(!OcrEngineLoader::createEngine(&reason));
+    const QString expected = QStringLiteral("Recognition error. ") + reason;
+    const auto told = [&expected] {
+        const QList<MessageHubEntry *> entries = MessageHubForm::instance()->entries();
+        return std::any_of(entries.begin(), entries.end(), [&expected](MessageHubEntry *entry) {
+            return entry->text() == expected;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(told(), kReadTimeoutMs);
+    // Nothing was added, and the written strokes are gone.
+    QVERIFY(page()->objects().isEmpty());
+    QVERIFY(!ViewController::getInstance()->multiClickItem()->scene());
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
+}
+
+void TestMainWindowHandwriting::touchWordToolWritesText()
+{
+    openWindow(false);
+    chooseTouchWordTool();
 
     const QList<Stroke> strokes = handwriting(QStringLiteral("HAT"), QPointF(300, 200));
     writeOnBoard(strokes);
