@@ -10,6 +10,7 @@
 #include "viewcontrollerbase.h"
 
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
@@ -633,6 +634,10 @@ private:
     QPointer<SlideShow> _slideShow;
     QPointer<QObject> _notesManager;
     QPointer<HandRecognitionText> _handwritingRecognizer;
+    // Where the text of each handwriting request still being read goes, in request order:
+    // the reader answers after the next word may already be under way.
+    QList<QPointF> _handwritingPositions;
+    void readHandwriting(const QList<QPainterPath> &strokes);
     QPointer<TableConfig> _tableConfig;
     QPointer<Ruler> _ruler;
     QPointer<Triangle> _triangleSquare;

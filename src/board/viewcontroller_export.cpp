@@ -319,5 +319,17 @@ void ViewController::itemRecognizeHandwriting()
     qDebug() << Q_FUNC_INFO;
     if (!_handwritingRecognizer)
         setHandwritingRecognizer(new HandRecognitionText(this));
-    _handwritingRecognizer->recognizeObjects(currentSelection());
+    const BObjectList selected = currentSelection();
+    // Queued first: a selection without pen strokes is answered before the call returns.
+    _handwritingPositions.append(
+            HandRecognitionText::topLeftOf(HandRecognitionText::penStrokesOf(selected)));
+    _handwritingRecognizer->recognizeObjects(selected);
+}
+
+void ViewController::readHandwriting(const QList<QPainterPath> &strokes)
+{
+    if (!_handwritingRecognizer)
+        setHandwritingRecognizer(new HandRecognitionText(this));
+    _handwritingPositions.append(HandRecognitionText::topLeftOf(strokes));
+    _handwritingRecognizer->recognize(strokes);
 }

@@ -254,6 +254,8 @@ void ViewController::borderFill(QPointF pos, QColor color)
 
 void ViewController::textRecognized(QString text)
 {
+    const bool requested = !_handwritingPositions.isEmpty();
+    const QPointF requestPosition = requested ? _handwritingPositions.takeFirst() : QPointF();
     if (text.isEmpty()) {
         QApplication::restoreOverrideCursor();
         if (_handwritingRecognizer && _handwritingRecognizer->hasError())
@@ -269,10 +271,12 @@ void ViewController::textRecognized(QString text)
         item->setFromRecognition(true);
         item->setPlainText(text, true);
         QPointF position;
-        if (_multiClickItem && _multiClickItem->isActive())
+        if (requested)
+            position = requestPosition;
+        else if (_multiClickItem && _multiClickItem->isActive())
             position = _multiClickItem->boundingRect().topLeft();
         else if (_handwritingRecognizer)
-            position = _handwritingRecognizer->strokesPosition();
+            position = _handwritingRecognizer->textPosition();
         else if (_selectRect)
             position = _selectRect->boundingRect().topLeft();
         if (_view && !_view->viewport()->rect().contains(position.toPoint()))
@@ -281,7 +285,9 @@ void ViewController::textRecognized(QString text)
         addToCurrentPage(item, false);
         item->recordTextVersion();
     }
-    if (_multiClickItem)
+    // A word's collection ends when it is handed over; the answer comes later, perhaps while
+    // the next word is written, which must go on collecting.
+    if (_multiClickItem && !requested)
         _multiClickItem->setActive(false);
 }
 

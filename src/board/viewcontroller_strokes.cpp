@@ -127,7 +127,7 @@ void ViewController::finishMultiClickAdd()
     const int type = _multiClickItem->toolType();
     if (type == ToolSelection::T_TEXT_WORD) {
         qDebug() << "HR text detection";
-        // Word handwriting becomes text once a handwriting recogniser exists.
+        readHandwriting(_multiClickItem->strokes());
     } else if (type == ToolSelection::T_PEN_POINT2POINT) {
         auto *line = new BPath(ToolSelection::T_LINE_LINE, QString(), this);
         line->setPath(_multiClickItem->path(), true);

@@ -530,6 +530,8 @@ void ViewController::setHandwritingRecognizer(HandRecognitionText *recognizer)
         return;
     if (_handwritingRecognizer)
         disconnect(_handwritingRecognizer, nullptr, this, nullptr);
+    // The old reader's answers no longer arrive.
+    _handwritingPositions.clear();
     _handwritingRecognizer = recognizer;
     if (recognizer)
         connect(recognizer, SIGNAL(recognized(QString)), this, SLOT(textRecognized(QString)));

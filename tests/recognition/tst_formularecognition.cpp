@@ -9,12 +9,14 @@
 #include "recognition/formula/mathformulainputpad.h"
 #include "recognition/formula/mmldocument.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -63,6 +65,8 @@ class TestFormulaRecognition : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    // Runs before any reading: once the reader's plugin is loaded, it stays for the run.
+    void padSaysWhyTheWritingCannotBeRead();
 
     void textBecomesMathMl_data();
     void textBecomesMathMl();
@@ -73,6 +77,8 @@ private slots:
     void refusesWhatItCannotDraw();
     void showingCreatesOnePadPerFacade();
     void insertedFormulaArrivesAsAPicture();
+    void insertRendersTheMathMl_data();
+    void insertRendersTheMathMl();
     void unreadableMathMlKeepsThePadOpen();
     void textModePassesTheMathMlAsReceived();
     void handwritingFillsTheFormula();
@@ -89,6 +95,25 @@ void TestFormulaRecognition::initTestCase()
     m_window->resize(1000, 900);
     Settings::instance()->mainWindow = m_window.get();
     Settings::instance()->hrLanguage.clear();
+}
+
+void TestFormulaRecognition::padSaysWhyTheWritingCannotBeRead()
+{
+    QTemporaryDir withoutPlugin;
+    OcrEngineLoader::setFolder(withoutPlugin.path());
+    FormulaPad pad;
+    pad.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pad));
+    auto *status = pad.findChild<QLabel *>(QStringLiteral("status"));
+    QVERIFY(status && !status->isVisible());
+    drawStroke(pad.findChild<FormulaInkCanvas *>(), {QPointF(100, 100), QPointF(100, 300)});
+
+    QTRY_VERIFY_WITH_TIMEOUT(status->isVisible(), kReadTimeoutMs);
+    QVERIFY2(status->text().startsWith(QStringLiteral("Text recognition cannot start")),
+             qPrintable(status->text()));
+    QVERIFY(status->text().contains(OcrEngineLoader::pluginFileName()));
+    QVERIFY(pad.formulaText().isEmpty());
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
 }
 
 void TestFormulaRecognition::textBecomesMathMl_data()
@@ -295,6 +320,47 @@ void TestFormulaRecognition::insertedFormulaArrivesAsAPicture()
     QVERIFY(pad->formulaText().isEmpty());
 }
 
+void TestFormulaRecognition::insertRendersTheMathMl_data()
+{
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("text with a colon") << math(QStringLiteral("<mtext>Sum:</mtext>"))
+                                       << math(QStringLiteral("<mtext>Sum:</mtext>"));
+    QTest::newRow("prefixed element names")
+            << QStringLiteral("<m:math xmlns:m=\"http://www.w3.org/1998/Math/MathML\">"
+                              "<m:mi>x</m:mi><m:mo>+</m:mo><m:mn>1</m:mn></m:math>")
+            << math(QStringLiteral("<mi>x</mi><mo>+</mo><mn>1</mn>"));
+    QTest::newRow("prefixed, text with a colon")
+            << QStringLiteral("<m:math><m:mtext>Sum: m:n</m:mtext></m:math>")
+            << math(QStringLiteral("<mtext>Sum: m:n</mtext>"));
+}
+
+void TestFormulaRecognition::insertRendersTheMathMl()
+{
+    QFETCH(QString, received);
+    QFETCH(QString, plain);
+    FormulaRecognition board(nullptr);
+    QSignalSpy pictures(&board, &FormulaRecognition::detectedImges);
+    board.showFormula();
+    MathFormulaInputPad *input = board.formulaInput()->platformInput();
+    input->onInsert(received);
+    QCOMPARE(pictures.count(), 1);
+    const QList<QImage> images = pictures.first().first().value<QList<QImage>>();
+    QCOMPARE(images.size(), 1);
+
+    // The picture is the plain formula's, letter for letter.
+    MmlDocument document;
+    document.setBaseFontPointSize(32);
+    QVERIFY(document.setContent(plain));
+    QImage expected(document.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    document.paint(&painter, QPoint(0, 0));
+    painter.end();
+    QCOMPARE(images.first(), expected);
+    QVERIFY(!input->pad()->isVisible());
+}
+
 void TestFormulaRecognition::unreadableMathMlKeepsThePadOpen()
 {
     FormulaRecognition board(nullptr);
@@ -307,7 +373,7 @@ void TestFormulaRecognition::unreadableMathMlKeepsThePadOpen()
     QCOMPARE(pictures.count(), 0);
     QVERIFY(input->pad()->isVisible());
 
-    // Prefixed element names are read as plain MathML.
+    // The pad still takes a formula that does parse.
     input->onInsert(QStringLiteral("<m:math><m:mi>x</m:mi></m:math>"));
     QCOMPARE(pictures.count(), 1);
 }

@@ -1,3 +1,4 @@
+#include "common/handwritingglyphs.h"
 #include "common/testenvironment.h"
 #include "core/ocrengineloader.h"
 #include "core/settings.h"
@@ -8,62 +9,20 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <limits>
 
 namespace {
 constexpr int kReadTimeoutMs = 30000;
-constexpr double kLetterAdvance = 15.0;
 
-using Stroke = QList<QPointF>;
+using HandwritingGlyphs::Hand;
 
-// Block capitals as a pen draws them, in a 10 x 14 box with y growing downwards.
-QList<Stroke> letter(QChar c)
-{
-    switch (c.unicode()) {
-    case 'H':
-        return {{{0, 0}, {0, 14}}, {{10, 0}, {10, 14}}, {{0, 7}, {10, 7}}};
-    case 'E':
-        return {{{10, 0}, {0, 0}, {0, 14}, {10, 14}}, {{0, 7}, {8, 7}}};
-    case 'L':
-        return {{{0, 0}, {0, 14}, {10, 14}}};
-    case 'T':
-        return {{{0, 0}, {10, 0}}, {{5, 0}, {5, 14}}};
-    case 'I':
-        return {{{5, 0}, {5, 14}}};
-    case 'N':
-        return {{{0, 14}, {0, 0}, {10, 14}, {10, 0}}};
-    case 'M':
-        return {{{0, 14}, {0, 0}, {5, 8}, {10, 0}, {10, 14}}};
-    case 'O': {
-        Stroke ring;
-        for (int i = 0; i <= 32; ++i) {
-            const double a = 2 * M_PI * i / 32;
-            ring.append(QPointF(5 + 5 * std::sin(a), 7 - 7 * std::cos(a)));
-        }
-        return {ring};
-    }
-    default:
-        return {};
-    }
-}
-
-// The word's strokes as paths, letters side by side, scaled and moved on the page.
+// The word written as a hand writes it: scale is the glyph box's 14 units to the page.
 QList<QPainterPath> writtenWord(const QString &word, double scale, const QPointF &origin)
 {
-    QList<QPainterPath> paths;
-    for (int i = 0; i < word.size(); ++i) {
-        for (const Stroke &stroke : letter(word.at(i))) {
-            const auto at = [&](const QPointF &p) {
-                return origin + (p + QPointF(i * kLetterAdvance, 0)) * scale;
-            };
-            QPainterPath path(at(stroke.first()));
-            for (int k = 1; k < stroke.size(); ++k)
-                path.lineTo(at(stroke.at(k)));
-            paths.append(path);
-        }
-    }
-    return paths;
+    Hand hand;
+    hand.height = 14.0 * scale;
+    hand.origin = origin;
+    return HandwritingGlyphs::writePaths(word, hand);
 }
 
 QString readBack(HandRecognitionText &reader, const QList<QPainterPath> &paths)
@@ -76,6 +35,8 @@ QString readBack(HandRecognitionText &reader, const QList<QPainterPath> &paths)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(HandwritingGlyphs::Hand)
+
 class TestHandRecognitionText : public QObject
 {
     Q_OBJECT
@@ -84,6 +45,9 @@ private slots:
 
     void readsAWrittenWord_data();
     void readsAWrittenWord();
+    void readsEveryDigit_data();
+    void readsEveryDigit();
+    void readsDigitsSideBySideAsANumber();
     void readsThePenStrokesOfObjectsAtTheirPlace();
     void anEmptyRequestAnswersAtOnceWithoutText();
     void missingLanguageDataIsReported_data();
@@ -104,21 +68,79 @@ void TestHandRecognitionText::init()
 void TestHandRecognitionText::readsAWrittenWord_data()
 {
     QTest::addColumn<QString>("word");
-    QTest::addColumn<double>("scale");
-    QTest::newRow("large") << QStringLiteral("HELLO") << 6.0;
-    QTest::newRow("small, zoomed out") << QStringLiteral("HELLO") << 0.8;
-    QTest::newRow("another word") << QStringLiteral("TIME") << 3.0;
+    QTest::addColumn<Hand>("hand");
+    const auto hand = [](double height, QPointF origin, double slant, quint32 seed) {
+        Hand h;
+        h.height = height;
+        h.origin = origin;
+        h.slantDegrees = slant;
+        h.wobble = 0.03;
+        h.seed = seed;
+        return h;
+    };
+    QTest::newRow("large") << QStringLiteral("HELLO") << hand(84, {200, 120}, 0, 1);
+    QTest::newRow("small, zoomed out") << QStringLiteral("HELLO") << hand(11, {200, 120}, 0, 2);
+    QTest::newRow("another word") << QStringLiteral("TIME") << hand(42, {40, 600}, 4, 3);
+    QTest::newRow("TEA") << QStringLiteral("TEA") << hand(50, {300, 200}, -4, 4);
+    QTest::newRow("TEA, small, leaning") << QStringLiteral("TEA") << hand(30, {900, 500}, 8, 5);
+    QTest::newRow("HAT") << QStringLiteral("HAT") << hand(60, {120, 400}, 3, 6);
+    QTest::newRow("HAT, large") << QStringLiteral("HAT") << hand(120, {700, 80}, -3, 7);
 }
 
 void TestHandRecognitionText::readsAWrittenWord()
 {
     QFETCH(QString, word);
-    QFETCH(double, scale);
+    QFETCH(Hand, hand);
     HandRecognitionText reader(nullptr);
-    const QString text = readBack(reader, writtenWord(word, scale, QPointF(200, 120)));
+    const QString text = readBack(reader, HandwritingGlyphs::writePaths(word, hand));
     QCOMPARE(text, word);
     QVERIFY(!reader.hasError());
     QVERIFY(reader.errorString().isEmpty());
+}
+
+void TestHandRecognitionText::readsEveryDigit_data()
+{
+    QTest::addColumn<QString>("digit");
+    QTest::addColumn<Hand>("hand");
+    quint32 seed = 10;
+    for (const QChar digit : QStringLiteral("0123456789")) {
+        for (const double height : {40.0, 120.0}) {
+            for (const QPointF &place : {QPointF(60, 50), QPointF(1400, 820)}) {
+                Hand hand;
+                hand.height = height;
+                hand.origin = place;
+                // Every row leans and wanders its own way.
+                hand.slantDegrees = (seed % 3 == 0 ? -1.0 : 1.0) * double(seed % 5);
+                hand.wobble = 0.03;
+                hand.seed = ++seed;
+                QTest::addRow("%c, %g high at %g,%g", digit.toLatin1(), height, place.x(),
+                              place.y())
+                        << QString(digit) << hand;
+            }
+        }
+    }
+}
+
+void TestHandRecognitionText::readsEveryDigit()
+{
+    QFETCH(QString, digit);
+    QFETCH(Hand, hand);
+    const QList<QPainterPath> strokes = HandwritingGlyphs::writePaths(digit, hand);
+    // Each digit is one stroke, as a person writes it.
+    QCOMPARE(strokes.size(), 1);
+    HandRecognitionText reader(nullptr);
+    QCOMPARE(readBack(reader, strokes), digit);
+}
+
+void TestHandRecognitionText::readsDigitsSideBySideAsANumber()
+{
+    Hand hand;
+    hand.height = 60;
+    hand.origin = QPointF(500, 300);
+    hand.wobble = 0.03;
+    HandRecognitionText reader(nullptr);
+    QCOMPARE(readBack(reader, HandwritingGlyphs::writePaths(QStringLiteral("25"), hand)),
+             QStringLiteral("25"));
 }
 
 void TestHandRecognitionText::readsThePenStrokesOfObjectsAtTheirPlace()
@@ -143,7 +165,13 @@ void TestHandRecognitionText::readsThePenStrokesOfObjectsAtTheirPlace()
     reader.recognizeObjects(objects);
     QVERIFY(spy.wait(kReadTimeoutMs));
     QCOMPARE(spy.first().first().toString(), QStringLiteral("HELLO"));
-    QCOMPARE(reader.strokesPosition(), QPointF(300, 150));
+    QCOMPARE(reader.textPosition(), QPointF(300, 150));
+
+    // A selection without pen strokes reads nothing and puts the position back to (0, 0).
+    reader.recognizeObjects({frame});
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(spy.last().first().toString().isNull());
+    QCOMPARE(reader.textPosition(), QPointF(0, 0));
     qDeleteAll(objects);
 }
 
@@ -163,7 +191,7 @@ void TestHandRecognitionText::anEmptyRequestAnswersAtOnceWithoutText()
     reader.recognizeObjects({shape});
     QCOMPARE(spy.count(), 2);
     QVERIFY(spy.last().first().toString().isNull());
-    QCOMPARE(reader.strokesPosition(), QPointF(0, 0));
+    QCOMPARE(reader.textPosition(), QPointF(0, 0));
     delete shape;
 
     // Paths without a single point are read as nothing, not as an error.

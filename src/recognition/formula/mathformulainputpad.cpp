@@ -10,8 +10,10 @@
 
 namespace {
 constexpr int kPadSide = 800;
-// Namespace prefixes of prefixed MathML ("m:mi"), which the renderer does not know.
-const QString kMathPrefix = QStringLiteral("m:");
+// The namespace prefix of prefixed MathML ("<m:mi>"), which the renderer does not know. Only
+// element names lose it: text such as "Sum:" keeps its letters.
+const QString kPrefixedOpen = QStringLiteral("<m:");
+const QString kPrefixedClose = QStringLiteral("</m:");
 } // namespace
 
 MathFormulaInputPad::MathFormulaInputPad(QObject *parent)
@@ -73,7 +75,8 @@ void MathFormulaInputPad::onInsert(const QString &mathMl)
         return;
     }
     QString text = mathMl;
-    text.remove(kMathPrefix);
+    text.replace(kPrefixedOpen, QStringLiteral("<"));
+    text.replace(kPrefixedClose, QStringLiteral("</"));
     if (!m_mathDocument) {
         m_mathDocument = std::make_unique<MmlDocument>();
         m_mathDocument->setBaseFontPointSize(m_baseFontPointSize);

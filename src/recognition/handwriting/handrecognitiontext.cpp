@@ -5,7 +5,6 @@
 #include "strokesrecognizer.h"
 
 #include <QDebug>
-#include <QRectF>
 
 HandRecognitionText::HandRecognitionText(QObject *parent)
     : QObject(parent)
@@ -45,11 +44,9 @@ void HandRecognitionText::recognize(const QList<QPainterPath> &paths)
     m_job->recognize(strokes);
 }
 
-void HandRecognitionText::recognizeObjects(const BObjectList &objects)
+QList<QPainterPath> HandRecognitionText::penStrokesOf(const BObjectList &objects)
 {
     QList<QPainterPath> paths;
-    QRectF bounds;
-    bool first = true;
     for (BObject *object : objects) {
         if (!object || object->objectTypeGroup() != ToolSelection::T_PEN)
             continue;
@@ -57,20 +54,32 @@ void HandRecognitionText::recognizeObjects(const BObjectList &objects)
         if (!stroke)
             continue;
         // A stroke that was moved or turned keeps its outline in its own coordinates.
-        const QPainterPath path = stroke->sceneTransform().map(stroke->path());
-        const QRectF rect = path.boundingRect();
-        if (first) {
-            bounds = rect;
-            first = false;
-        } else {
-            bounds = QRectF(
-                    QPointF(qMin(bounds.left(), rect.left()), qMin(bounds.top(), rect.top())),
-                    QPointF(qMax(bounds.right(), rect.right()),
-                            qMax(bounds.bottom(), rect.bottom())));
-        }
-        paths.append(path);
+        paths.append(stroke->sceneTransform().map(stroke->path()));
     }
-    m_textPosition = paths.isEmpty() ? QPointF(0, 0) : bounds.topLeft();
+    return paths;
+}
+
+QPointF HandRecognitionText::topLeftOf(const QList<QPainterPath> &paths)
+{
+    // QRectF::united drops rectangles without area, which a straight stroke has; a path
+    // without a point has no place at all.
+    bool found = false;
+    QPointF topLeft(0, 0);
+    for (const QPainterPath &path : paths) {
+        if (path.elementCount() == 0)
+            continue;
+        const QPointF corner = path.boundingRect().topLeft();
+        topLeft = found ? QPointF(qMin(topLeft.x(), corner.x()), qMin(topLeft.y(), corner.y()))
+                        : corner;
+        found = true;
+    }
+    return topLeft;
+}
+
+void HandRecognitionText::recognizeObjects(const BObjectList &objects)
+{
+    const QList<QPainterPath> paths = penStrokesOf(objects);
+    m_textPosition = topLeftOf(paths);
     recognize(paths);
 }
 

@@ -35,9 +35,13 @@ public:
     QString errorString() const;
     // Top-left corner of the strokes that the last recognizeObjects() was given, in page
     // coordinates; (0, 0) until then or when it had none.
-    QPointF strokesPosition() const { return m_textPosition; }
+    QPointF textPosition() const { return m_textPosition; }
 
     static QList<QPointF> pointsOf(const QPainterPath &path);
+    // The paths of the pen strokes among the objects, in page coordinates and list order.
+    static QList<QPainterPath> penStrokesOf(const BObjectList &objects);
+    // Top-left corner of the paths' united bounds; (0, 0) for none.
+    static QPointF topLeftOf(const QList<QPainterPath> &paths);
 
 signals:
     void recognized(QString text);
