@@ -217,6 +217,11 @@ private:
     void fitWindowIntoScreen(QWidget *window);
     void createDesktopView();
     void bindDocument(bool connectSignals);
+    // The one-touch palette out of the way of a dialog and back afterwards; moved under the
+    // desktop view and back with the mode (mainwindow_handles.cpp).
+    bool setOneTouchToolAside();
+    void bringOneTouchToolBack(bool wasVisible);
+    void moveOneTouchTool(QWidget *parent);
     // Classic full-screen mode and the one-touch palette (mainwindow_fullscreen.cpp).
     void takeViewBackFromFullScreen();
     void connectFloatingMenu();

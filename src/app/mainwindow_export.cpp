@@ -212,8 +212,10 @@ void MainWindow::savePdfFileDialog(QString filePath)
         const QFileInfo last(settings->_lastSavePath);
         const QString suggested
                 = last.absolutePath() + QLatin1Char('/') + last.completeBaseName() + kPdfSuffix;
+        const bool paletteShown = setOneTouchToolAside();
         name = QFileDialog::getSaveFileName(this, tr("Save File"), suggested,
                                             tr("Portable Document Format (*.pdf)"));
+        bringOneTouchToolBack(paletteShown);
         if (name.isEmpty())
             return;
         // "lesson.PDF" is already a PDF name; it must not become "lesson.PDF.pdf".
@@ -257,7 +259,10 @@ void MainWindow::printFileDialog(bool onlyCurrent)
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
-    if (dialog.exec() != QDialog::Accepted) {
+    const bool paletteShown = setOneTouchToolAside();
+    const int answer = dialog.exec();
+    bringOneTouchToolBack(paletteShown);
+    if (answer != QDialog::Accepted) {
         qDebug() << "Printing rejected";
         return;
     }
@@ -347,10 +352,12 @@ QString MainWindow::askSaveFileName(QWidget *parent, QString filter)
     // Modal before it shows: a visible window takes no new modality, and exec would then
     // leave the rest of the program open to clicks.
     dialog.setWindowModality(Qt::ApplicationModal);
+    const bool paletteShown = setOneTouchToolAside();
     dialog.show();
     offerKeyboardTo(&dialog);
     const int answer = dialog.exec();
     withdrawKeyboardFrom(&dialog);
+    bringOneTouchToolBack(paletteShown);
     if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     QString name = dialog.selectedFiles().constFirst();

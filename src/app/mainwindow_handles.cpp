@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "instruments/onetouchtool.h"
 #include "model/bdocument.h"
+#include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -18,9 +19,15 @@ void MainWindow::buildTouchMenu()
 {
     Settings *settings = Settings::instance();
     // The one-touch palette belongs to the window; the bar's button only shows and hides it.
-    OneTouchTool::instance(this);
+    OneTouchTool *palette = OneTouchTool::instance(this);
     modernMenu = new ModernMenu(this, 0, static_cast<ModernMenuPos>(settings->modernMenuPos),
                                 ToolSelection::instance());
+    // A page asked for on the palette is added as the bar's add-page button adds it, to the
+    // document bound when it is asked for.
+    connect(palette, &OneTouchTool::addPageRequest, this, [this]() {
+        if (PagesDialog *pages = modernMenu ? modernMenu->pagesDialog() : nullptr)
+            pages->addEmptyPage(false);
+    });
     modernMenu->setObjectName(QStringLiteral("modernMenu"));
     connect(modernMenu, &ModernMenu::zoomInRequest, this, &MainWindow::zoomIn);
     connect(modernMenu, &ModernMenu::zoomOutRequest, this, &MainWindow::zoomOut);
@@ -139,8 +146,33 @@ void MainWindow::updatePullOutButtonsScale()
         handle->updateScaledPos(heights.first, heights.second);
 }
 
+bool MainWindow::setOneTouchToolAside()
+{
+    OneTouchTool *palette = OneTouchTool::instance();
+    if (!palette->isVisible())
+        return false;
+    palette->hide();
+    return true;
+}
+
+void MainWindow::bringOneTouchToolBack(bool wasVisible)
+{
+    if (wasVisible)
+        OneTouchTool::instance()->showWidgetOnScreen();
+}
+
+void MainWindow::moveOneTouchTool(QWidget *parent)
+{
+    OneTouchTool *palette = OneTouchTool::instance();
+    const bool wasVisible = palette->isVisible();
+    palette->close();
+    palette->reparent(parent);
+    bringOneTouchToolBack(wasVisible);
+}
+
 void MainWindow::disableConnections()
 {
+    OneTouchTool::instance()->setLocked(true);
     if (modernMenu)
         modernMenu->disableConnections(false);
     if (classicMenu)
@@ -150,6 +182,7 @@ void MainWindow::disableConnections()
 
 void MainWindow::enableConnections()
 {
+    OneTouchTool::instance()->setLocked(false);
     if (modernMenu)
         modernMenu->enableConnections();
     if (classicMenu)

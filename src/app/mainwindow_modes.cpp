@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "instruments/onetouchtool.h"
+
 #include "board/classiccontextmenu.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
@@ -217,6 +219,8 @@ void MainWindow::showDesktopMode()
     showClassicDesktopMenu();
     controller->setDesktopMode(true);
     moveMessageHub(controller->parent());
+    if (!desktopModeShown)
+        moveOneTouchTool(desktopView);
     desktopModeShown = true;
     // Starting in the desktop mode never shows the window itself; its start-up work
     // (command-line actions, the restore offer) must still run.
@@ -239,6 +243,8 @@ void MainWindow::showAppMode()
     changeAppMode(false);
     controller->setDesktopMode(false);
     moveMessageHub(controller->parent());
+    if (desktopModeShown)
+        moveOneTouchTool(nullptr);
     desktopModeShown = false;
 }
 
@@ -319,6 +325,7 @@ void MainWindow::onBlockPaintingUiChanged(bool block)
         modernMenu->setUiBlocked(block);
     if (classicMenu)
         classicMenu->setUiBlocked(block);
+    OneTouchTool::instance()->setLocked(block);
     if (block)
         disableHandles();
     else

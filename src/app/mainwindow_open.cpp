@@ -82,10 +82,12 @@ void MainWindow::openFileDialog()
     // Modal before it shows: a visible window takes no new modality, and exec would then
     // leave the rest of the program open to clicks.
     dialog.setWindowModality(Qt::ApplicationModal);
+    const bool paletteShown = setOneTouchToolAside();
     dialog.show();
     offerKeyboardTo(&dialog);
     const int answer = dialog.exec();
     withdrawKeyboardFrom(&dialog);
+    bringOneTouchToolBack(paletteShown);
     const QString file
             = answer == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (file.isEmpty())
