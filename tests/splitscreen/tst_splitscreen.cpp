@@ -33,6 +33,7 @@ private slots:
     void penStrokeStaysInItsOwnDocument();
     void undoActsOnOneViewOnly();
     void eraserCutIsOneUndoStep();
+    void freeShapeBecomesALineInItsHalf();
     void pressInPanModeCreatesNothing();
     void menuZoomsItsOwnViewOnly();
     void closingOneHidesBoth();
@@ -228,6 +229,20 @@ void TestSplitScreen::eraserCutIsOneUndoStep()
              QStringLiteral("Eraser tool has been used"));
     QVERIFY(left->document()->undo());
     QCOMPARE(pageOf(left)->objects().size(), 1);
+}
+
+void TestSplitScreen::freeShapeBecomesALineInItsHalf()
+{
+    startFromBoard();
+    SplitView *left = split->views().at(0);
+    left->controller()->toolSelection()->setCurrentTool(ToolSelection::T_SHAPE_FREE);
+    drag(left->view(), QPoint(100, 200), QPoint(400, 205));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(pageOf(left)->objects().size(), 1);
+    QCOMPARE(pageOf(left)->objects().first()->objectType(), int(ToolSelection::T_LINE_LINE));
+    QCOMPARE(left->document()->undoStack()->count(), 1);
+    QVERIFY(page()->objects().isEmpty());
 }
 
 void TestSplitScreen::pressInPanModeCreatesNothing()
