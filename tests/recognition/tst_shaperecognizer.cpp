@@ -318,14 +318,9 @@ void TestShapeRecognizer::distanceMapEqualsRingSearch()
             for (int x = -66; x < image.width() + 66; x += 4)
                 everywhere << QPoint(x, y);
         }
-        // A map that reaches out as far as its queries, and one that covers the picture alone.
-        const InkDistanceMap wide(image, everywhere);
-        const InkDistanceMap narrow(image, {QPoint(1, 1)});
-        for (const QPoint &p : qAsConst(everywhere)) {
-            const int expected = ShapeRecognizer::distanceToInk(image, p.x(), p.y());
-            QCOMPARE(wide.distance(p), expected);
-            QCOMPARE(narrow.distance(p), expected);
-        }
+        const InkDistanceMap ink(image);
+        for (const QPoint &p : qAsConst(everywhere))
+            QCOMPARE(ink.distance(p), ShapeRecognizer::distanceToInk(image, p.x(), p.y()));
     }
 }
 

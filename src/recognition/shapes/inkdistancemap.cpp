@@ -1,13 +1,11 @@
 #include "inkdistancemap.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
-// Beyond this margin every clamped ring of a far position meets the same pixels as at the
-// margin itself: the map reaches no further.
-constexpr int kFullMargin = InkDistanceMap::MaxRing + 2;
-// Distances are kept up to one past the last ring; anything larger is no ink in reach.
-constexpr std::uint8_t kCap = InkDistanceMap::MaxRing + 1;
+// Distances are looked for up to one past the last ring; anything larger is no ink in reach.
+constexpr int kCap = InkDistanceMap::MaxRing + 1;
 
 bool strictlyInside(int x, int y, int width, int height)
 {
@@ -15,81 +13,82 @@ bool strictlyInside(int x, int y, int width, int height)
 }
 } // namespace
 
-InkDistanceMap::InkDistanceMap(const QImage &image, const QVector<QPoint> &queries)
-    : m_image(image)
-    , m_width(image.width())
+InkDistanceMap::InkDistanceMap(const QImage &image)
+    : m_width(image.width())
     , m_height(image.height())
 {
-    if (image.isNull() || m_width <= 0 || m_height <= 0)
+    if (image.isNull() || m_width <= 0 || m_height <= 0) {
+        m_width = 0;
+        m_height = 0;
         return;
-    for (const QPoint &p : queries) {
-        const int outside
-                = std::max({-p.x(), p.x() - (m_width - 1), -p.y(), p.y() - (m_height - 1)});
-        m_margin = std::max(m_margin, outside);
     }
-    m_margin = std::min(m_margin, kFullMargin);
-    m_stride = m_width + 2 * m_margin;
-    const int rows = m_height + 2 * m_margin;
-    m_distances.assign(std::size_t(m_stride) * std::size_t(rows), kCap);
-
-    // The ring search clamps its rings into the picture, which is the same as repeating the
-    // border rows and columns outwards.
-    std::vector<std::uint8_t> start(std::size_t(m_stride), kCap);
+    const uchar *bits = image.constBits();
+    const std::size_t bytesPerLine = std::size_t(image.bytesPerLine());
+    const int depth = image.depth();
+    m_rowStart.reserve(std::size_t(m_height) + 1);
     for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_stride; ++x)
-            start[x] = isInk(image, clampCoordinate(x - m_margin, m_width), y) ? 0 : kCap;
-        const int first = y == 0 ? 0 : y + m_margin;
-        const int last = y == m_height - 1 ? rows - 1 : y + m_margin;
-        for (int row = first; row <= last; ++row)
-            std::copy(start.begin(), start.end(),
-                      m_distances.begin() + std::size_t(row) * m_stride);
-    }
-
-    // Two sweeps over the 3 x 3 neighbourhood give the exact square-ring distance.
-    const auto fromRow = [this](std::uint8_t *row, const std::uint8_t *other) {
-        for (int x = 0; x < m_stride; ++x) {
-            std::uint8_t nearest = other[x];
-            if (x > 0)
-                nearest = std::min(nearest, other[x - 1]);
-            if (x + 1 < m_stride)
-                nearest = std::min(nearest, other[x + 1]);
-            row[x] = std::min<std::uint8_t>(row[x], nearest + 1);
+        m_rowStart.push_back(int(m_columns.size()));
+        const uchar *line = bits + std::size_t(y) * bytesPerLine;
+        if (depth == 8) {
+            for (int x = 0; x < m_width; ++x) {
+                if (line[x] == 0)
+                    m_columns.push_back(x);
+            }
+        } else {
+            for (int x = 0; x < m_width; ++x) {
+                if (line[std::size_t(x) * depth / 8] == 0)
+                    m_columns.push_back(x);
+            }
         }
-    };
-    for (int y = 0; y < rows; ++y) {
-        std::uint8_t *row = m_distances.data() + std::size_t(y) * m_stride;
-        if (y > 0)
-            fromRow(row, row - m_stride);
-        for (int x = 1; x < m_stride; ++x)
-            row[x] = std::min<std::uint8_t>(row[x], row[x - 1] + 1);
     }
-    for (int y = rows - 1; y >= 0; --y) {
-        std::uint8_t *row = m_distances.data() + std::size_t(y) * m_stride;
-        if (y + 1 < rows)
-            fromRow(row, row + m_stride);
-        for (int x = m_stride - 2; x >= 0; --x)
-            row[x] = std::min<std::uint8_t>(row[x], row[x + 1] + 1);
-    }
+    m_rowStart.push_back(int(m_columns.size()));
+}
+
+int InkDistanceMap::rowDistance(int row, int px, int cx) const
+{
+    const auto begin = m_columns.begin() + m_rowStart[row];
+    const auto end = m_columns.begin() + m_rowStart[row + 1];
+    const auto next = std::lower_bound(begin, end, cx);
+    if (next != end && *next == cx)
+        return 0;
+    int nearest = kCap;
+    if (next != end)
+        nearest = std::min(nearest, std::abs(*next - px));
+    if (next != begin)
+        nearest = std::min(nearest, std::abs(*(next - 1) - px));
+    return nearest;
 }
 
 int InkDistanceMap::distance(const QPoint &position) const
 {
-    if (m_distances.empty())
+    if (m_width == 0)
         return FarDistance;
     const int px = position.x();
     const int py = position.y();
-    const bool covered = px >= -m_margin && px < m_width + m_margin && py >= -m_margin
-                         && py < m_height + m_margin;
-    if (!covered && m_margin < kFullMargin)
-        return ringDistance(m_image, px, py);
-    const int x = std::clamp(px, -m_margin, m_width - 1 + m_margin) + m_margin;
-    const int y = std::clamp(py, -m_margin, m_height - 1 + m_margin) + m_margin;
-    int d = m_distances[std::size_t(y) * m_stride + x];
+    const int cx = std::clamp(px, 0, m_width - 1);
+    const int cy = std::clamp(py, 0, m_height - 1);
+    // The clamped rings reach the rows as copies of the border rows and columns reaching
+    // outwards: the nearest ink over all rows, nearest rows first.
+    int best = rowDistance(cy, px, cx);
+    const int outside = std::abs(py - cy);
+    for (int k = 1; k + outside < best; ++k) {
+        bool inRange = false;
+        for (int row : {cy - k, cy + k}) {
+            if (row < 0 || row >= m_height)
+                continue;
+            inRange = true;
+            const int dy = std::abs(py - row);
+            if (dy < best)
+                best = std::min(best, std::max(dy, rowDistance(row, px, cx)));
+        }
+        if (!inRange)
+            break;
+    }
     // Only a position well inside may sit on ink at distance 0; the first row and column and
     // everything outside start their search at the first ring.
     if (!strictlyInside(px, py, m_width, m_height))
-        d = std::max(d, 1);
-    return d > MaxRing ? FarDistance : d;
+        best = std::max(best, 1);
+    return best > MaxRing ? FarDistance : best;
 }
 
 int InkDistanceMap::ringDistance(const QImage &image, int px, int py)

@@ -3,9 +3,7 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QVector>
 
-#include <cstdint>
 #include <vector>
 
 // How far a pixel position lies from the ink of a black-on-white picture, counted in square
@@ -13,17 +11,15 @@
 // away from the first row and column, 1 to 60 for the first ring that holds ink, 120 when
 // none of the 60 rings does. Positions outside the picture search the clamped rings.
 //
-// The distances of one picture are worked out once, for every position at a time, so that
-// thousands of look-ups cost no more than the picture's size; each one equals the ring search.
+// The ink of each row is listed once, so that thousands of look-ups cost a few row searches
+// each instead of a walk over every ring; each answer equals the ring search's.
 class InkDistanceMap
 {
 public:
     static constexpr int MaxRing = 60;
     static constexpr int FarDistance = 120;
 
-    // queries are the positions that will be asked for; they decide how far around the
-    // picture the map reaches (other positions are still answered, by the ring search).
-    InkDistanceMap(const QImage &image, const QVector<QPoint> &queries);
+    explicit InkDistanceMap(const QImage &image);
 
     int distance(const QPoint &position) const;
 
@@ -34,13 +30,16 @@ public:
     static int clampCoordinate(int value, int size);
 
 private:
-    const QImage m_image;
+    // Distance along x from px (clamped to cx) to the nearest ink of the row; a column other
+    // than cx counts its full distance, since clamped rings meet it only that far out.
+    int rowDistance(int row, int px, int cx) const;
+
     int m_width = 0;
     int m_height = 0;
-    // How far beyond each side of the picture the map reaches.
-    int m_margin = 0;
-    int m_stride = 0;
-    std::vector<std::uint8_t> m_distances;
+    // The ink columns of every row, in order: row y holds m_columns[m_rowStart[y]] up to
+    // m_columns[m_rowStart[y + 1]].
+    std::vector<int> m_rowStart;
+    std::vector<int> m_columns;
 };
 
 #endif // INKDISTANCEMAP_H

@@ -68,10 +68,7 @@ int ShapeRecognizer::recognize(const QPainterPath &stroke)
     const QSize size = m_strokeImage.size();
     const QHash<int, QImage> images = imageTemplates(size);
     const QHash<int, QVector<QPoint>> points = pointTemplates(size);
-    QVector<QPoint> allTemplatePoints;
-    for (const QVector<QPoint> &templatePoints : points)
-        allTemplatePoints += templatePoints;
-    const InkDistanceMap strokeInk(m_strokeImage, allTemplatePoints);
+    const InkDistanceMap strokeInk(m_strokeImage);
 
     QList<int> indices = points.keys();
     std::sort(indices.begin(), indices.end());
@@ -84,8 +81,7 @@ int ShapeRecognizer::recognize(const QPainterPath &stroke)
             return -1;
         }
         const double pointScore = meanDistance(strokeInk, points.value(index));
-        const double imageScore
-                = meanDistance(InkDistanceMap(templateImage, strokePoints), strokePoints);
+        const double imageScore = meanDistance(InkDistanceMap(templateImage), strokePoints);
         const double score = (pointScore + imageScore) * 0.5;
         // A dense scribble lies on every template's points, so its mean alone would pass; the
         // stroke must also keep close to the template's ink.
@@ -124,20 +120,20 @@ int ShapeRecognizer::distanceToInk(const QImage &image, int px, int py)
 
 double ShapeRecognizer::pointTemplateScore(const QImage &strokeImage, const QVector<QPoint> &points)
 {
-    return meanDistance(InkDistanceMap(strokeImage, points), points);
+    return meanDistance(InkDistanceMap(strokeImage), points);
 }
 
 double ShapeRecognizer::imageTemplateScore(const QImage &templateImage,
                                            const QVector<QPoint> &strokePoints)
 {
-    return meanDistance(InkDistanceMap(templateImage, strokePoints), strokePoints);
+    return meanDistance(InkDistanceMap(templateImage), strokePoints);
 }
 
 QVector<QPoint> ShapeRecognizer::rasterizeStroke(const QPainterPath &stroke)
 {
     m_strokeRect = stroke.controlPointRect().normalized();
     const QSize size = matchingSize(m_strokeRect.size());
-    m_strokeImage = QImage(size, QImage::Format_RGB888);
+    m_strokeImage = QImage();
     const double longer = std::max(m_strokeRect.width(), m_strokeRect.height());
     const bool scaled = longer > MaxMatchingSide;
     const double scale = scaled ? MaxMatchingSide / longer : 1.0;
@@ -153,6 +149,8 @@ QVector<QPoint> ShapeRecognizer::rasterizeStroke(const QPainterPath &stroke)
                              : (element - m_strokeRect.topLeft()).toPoint());
     }
 
+    // An empty box, or a picture that cannot be had, leaves the stroke image null.
+    m_strokeImage = QImage(size, QImage::Format_RGB888);
     if (m_strokeImage.isNull())
         return points;
     m_strokeImage.fill(Qt::white);
