@@ -557,6 +557,14 @@ void SplitViewController::doShapeDetection(QPainterPath path, int creationTime, 
         MessageHubForm::instance()->addMessage(tr("Can not identify."), false);
         return;
     }
+    // The recogniser styles its shape by the main board's tools; this half has its own.
+    const ToolSelection::ToolParams params = m_tools->currentParams();
+    if (params.strokeColor.isValid() && params.width > 0) {
+        shape->setPenColor(params.strokeColor);
+        shape->setPenWidthF(params.width);
+    }
+    if (params.fillColor.isValid())
+        shape->setBrushColor(params.fillColor);
     Selection *frame = selection();
     frame->removeSelectedItems();
     shape->setAnimationCreationTime(creationTime);

@@ -235,12 +235,21 @@ void TestSplitScreen::freeShapeBecomesALineInItsHalf()
 {
     startFromBoard();
     SplitView *left = split->views().at(0);
-    left->controller()->toolSelection()->setCurrentTool(ToolSelection::T_SHAPE_FREE);
+    ToolSelection *tools = left->controller()->toolSelection();
+    tools->setCurrentTool(ToolSelection::T_SHAPE_FREE);
+    ToolSelection::ToolParams params = tools->currentParams();
+    params.width = 9;
+    params.strokeColor = QColor(20, 120, 220);
+    tools->setCurrentParams(params, false);
     drag(left->view(), QPoint(100, 200), QPoint(400, 205));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(pageOf(left)->objects().size(), 1);
-    QCOMPARE(pageOf(left)->objects().first()->objectType(), int(ToolSelection::T_LINE_LINE));
+    BObject *line = pageOf(left)->objects().first();
+    QCOMPARE(line->objectType(), int(ToolSelection::T_LINE_LINE));
+    // Drawn with the half's own pen.
+    QCOMPARE(line->pen().color(), QColor(20, 120, 220));
+    QCOMPARE(line->pen().width(), 9);
     QCOMPARE(left->document()->undoStack()->count(), 1);
     QVERIFY(page()->objects().isEmpty());
 }
