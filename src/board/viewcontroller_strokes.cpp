@@ -84,6 +84,9 @@ void ViewController::doShapeDetection(QPainterPath path, int creationTime, BPath
     dropAuxiliaryStroke(_currentPage, item);
     if (_currentItem == item)
         _currentItem = nullptr;
+    // The page went away while the stroke was drawn: there is nothing to put a shape on.
+    if (!_currentPage)
+        return;
 
     GeneralShapesRecognizer recognizer;
     const int index = recognizer.recognize(flattenPath(path));

@@ -551,6 +551,8 @@ void SplitViewController::doShapeDetection(QPainterPath path, int creationTime, 
     }
     if (_currentItem == item)
         _currentItem = nullptr;
+    if (!_currentPage)
+        return;
     GeneralShapesRecognizer recognizer;
     BPath *shape = recognizer.createShape(recognizer.recognize(flattenPath(path)));
     if (!shape) {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
@@ -30,6 +31,7 @@ private slots:
     void dashBecomesALine();
     void roughSquareBecomesARectangle();
     void scribbleIsNotIdentified();
+    void strokeFinishedWithoutAPageLeavesNothing();
 
 private:
     void sendMouse(QEvent::Type type, const QPoint &pos);
@@ -160,6 +162,22 @@ void TestShapeDetection::scribbleIsNotIdentified()
     QVERIFY(page()->items().isEmpty() || !page()->items().first()->isVisible());
     QCOMPARE(published.count(), 0);
     QCOMPARE(document()->undoStack()->count(), 0);
+}
+
+void TestShapeDetection::strokeFinishedWithoutAPageLeavesNothing()
+{
+    QSignalSpy messages(controller, &ViewController::userMessage);
+    auto *stroke = dynamic_cast<BPath *>(
+            controller->addSceneItem(QRectF(100, 100, 2, 2), ToolSelection::T_SHAPE_FREE));
+    QVERIFY(stroke);
+    QPointer<BPath> watched(stroke);
+    controller->setPage(nullptr);
+    QPainterPath square;
+    square.addRect(100, 100, 200, 150);
+    emit stroke->detectShape(square, 500, stroke);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!watched);
+    QCOMPARE(messages.count(), 0);
 }
 
 TAVRIN_TEST_MAIN(TestShapeDetection)
