@@ -1,5 +1,6 @@
 #include "viewcontroller.h"
 
+#include "base/pathgeometry.h"
 #include "core/settings.h"
 #include "graphicsview.h"
 #include "records/toolselection.h"
@@ -9,6 +10,7 @@
 #include "model/smartanimationinterface.h"
 #include "multiclick.h"
 #include "objects/bsmartanimation.h"
+#include "recognition/shapes/generalshapesrecognizer.h"
 #include "selection.h"
 
 #include <QApplication>
@@ -78,13 +80,41 @@ void ViewController::setSelection(QPainterPath path)
 
 void ViewController::doShapeDetection(QPainterPath path, int creationTime, BPath *item)
 {
-    Q_UNUSED(path)
-    Q_UNUSED(creationTime)
     qDebug() << "doShapeDetection";
     dropAuxiliaryStroke(_currentPage, item);
-    // The free-shape recogniser turns the stroke into a shape once it exists; until then no
-    // stroke is identified.
-    emit userMessage(tr("Can not identify."));
+    if (_currentItem == item)
+        _currentItem = nullptr;
+    // The page went away while the stroke was drawn: there is nothing to put a shape on.
+    if (!_currentPage)
+        return;
+
+    GeneralShapesRecognizer recognizer;
+    const int index = recognizer.recognize(flattenPath(path));
+    BPath *shape = recognizer.createShape(index);
+    if (!shape) {
+        emit userMessage(tr("Can not identify."));
+        return;
+    }
+    Selection *frame = selection();
+    frame->removeSelectedItems();
+    shape->setAnimationCreationTime(creationTime);
+    shape->finishDrawing();
+    shape->setSelected(true);
+    addToCurrentPage(shape, false);
+    // Published once more in case the page changed it while adding; an unchanged shape makes
+    // no second step.
+    const bool published = _currentItem != nullptr;
+    if (_currentItem) {
+        requestObjectPropertiesChanged(_currentItem);
+        _currentItem = nullptr;
+    }
+    if (!frame->isSelected() && _currentPage)
+        frame->selectFromPage(_currentPage, true);
+    if (QApplication::overrideCursor() && !frame->isEditTextMode()
+        && QApplication::overrideCursor()->shape() != Qt::ArrowCursor)
+        QApplication::restoreOverrideCursor();
+    if (!published)
+        requestObjectPropertiesChanged(nullptr);
 }
 
 void ViewController::doInkformDetection(QPainterPath path, int creationTime, BPath *item)

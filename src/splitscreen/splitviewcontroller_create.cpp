@@ -12,9 +12,11 @@
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
+#include "recognition/shapes/generalshapesrecognizer.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubform.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QGraphicsItem>
@@ -541,8 +543,6 @@ BObjectList SplitViewController::objectsAtViewPoint(QPoint viewPoint) const
 
 void SplitViewController::doShapeDetection(QPainterPath path, int creationTime, BPath *item)
 {
-    Q_UNUSED(path)
-    Q_UNUSED(creationTime)
     qDebug() << Q_FUNC_INFO;
     if (item) {
         if (item->scene())
@@ -551,6 +551,37 @@ void SplitViewController::doShapeDetection(QPainterPath path, int creationTime, 
     }
     if (_currentItem == item)
         _currentItem = nullptr;
-    // No shape recogniser is part of the program yet, so no stroke is identified.
-    MessageHubForm::instance()->addMessage(tr("Can not identify."), false);
+    if (!_currentPage)
+        return;
+    GeneralShapesRecognizer recognizer;
+    BPath *shape = recognizer.createShape(recognizer.recognize(flattenPath(path)));
+    if (!shape) {
+        MessageHubForm::instance()->addMessage(tr("Can not identify."), false);
+        return;
+    }
+    // The recogniser styles its shape by the main board's tools; this half has its own.
+    const ToolSelection::ToolParams params = m_tools->currentParams();
+    if (params.strokeColor.isValid() && params.width > 0) {
+        shape->setPenColor(params.strokeColor);
+        shape->setPenWidthF(params.width);
+    }
+    if (params.fillColor.isValid())
+        shape->setBrushColor(params.fillColor);
+    Selection *frame = selection();
+    frame->removeSelectedItems();
+    shape->setAnimationCreationTime(creationTime);
+    shape->finishDrawing();
+    shape->setSelected(true);
+    // Recorded once below: a second record of the same shape would be a second undo step.
+    addObject(shape, true);
+    if (_currentItem) {
+        requestObjectPropertiesChanged(_currentItem);
+        _currentItem = nullptr;
+    } else {
+        requestObjectPropertiesChanged();
+    }
+    if (!frame->isSelected() && _currentPage)
+        frame->selectFromPage(_currentPage, true);
+    if (QApplication::overrideCursor() && !frame->isEditTextMode())
+        QApplication::restoreOverrideCursor();
 }

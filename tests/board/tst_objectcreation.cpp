@@ -169,7 +169,6 @@ void TestObjectCreation::auxiliaryStrokesAreNoPageObjects_data()
     QTest::addColumn<int>("tool");
     QTest::newRow("lasso") << int(ToolSelection::T_SELECTION);
     QTest::newRow("select and delete") << int(ToolSelection::T_ERASER_SELECTDELETE);
-    QTest::newRow("free shape") << int(ToolSelection::T_SHAPE_FREE);
     QTest::newRow("pie chart sketch") << int(ToolSelection::T_INKFORM_PIE_CHART);
 }
 

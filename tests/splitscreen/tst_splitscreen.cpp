@@ -33,6 +33,7 @@ private slots:
     void penStrokeStaysInItsOwnDocument();
     void undoActsOnOneViewOnly();
     void eraserCutIsOneUndoStep();
+    void freeShapeBecomesALineInItsHalf();
     void pressInPanModeCreatesNothing();
     void menuZoomsItsOwnViewOnly();
     void closingOneHidesBoth();
@@ -228,6 +229,29 @@ void TestSplitScreen::eraserCutIsOneUndoStep()
              QStringLiteral("Eraser tool has been used"));
     QVERIFY(left->document()->undo());
     QCOMPARE(pageOf(left)->objects().size(), 1);
+}
+
+void TestSplitScreen::freeShapeBecomesALineInItsHalf()
+{
+    startFromBoard();
+    SplitView *left = split->views().at(0);
+    ToolSelection *tools = left->controller()->toolSelection();
+    tools->setCurrentTool(ToolSelection::T_SHAPE_FREE);
+    ToolSelection::ToolParams params = tools->currentParams();
+    params.width = 9;
+    params.strokeColor = QColor(20, 120, 220);
+    tools->setCurrentParams(params, false);
+    drag(left->view(), QPoint(100, 200), QPoint(400, 205));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(pageOf(left)->objects().size(), 1);
+    BObject *line = pageOf(left)->objects().first();
+    QCOMPARE(line->objectType(), int(ToolSelection::T_LINE_LINE));
+    // Drawn with the half's own pen.
+    QCOMPARE(line->pen().color(), QColor(20, 120, 220));
+    QCOMPARE(line->pen().width(), 9);
+    QCOMPARE(left->document()->undoStack()->count(), 1);
+    QVERIFY(page()->objects().isEmpty());
 }
 
 void TestSplitScreen::pressInPanModeCreatesNothing()
