@@ -35,8 +35,8 @@ void dragRing(QWidget *ring, const QPoint &pressAt, const QList<QPoint> &globalP
         QApplication::sendEvent(ring, &move);
         last = global;
     }
-    QMouseEvent release(QEvent::MouseButtonRelease, ring->mapFromGlobal(last), last,
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, ring->mapFromGlobal(last), last, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(ring, &release);
 }
 } // namespace
@@ -282,9 +282,9 @@ void TestOneTouchTool::pageButtonsAndTheLock()
     QSignalSpy next(tools, &ToolSelection::requestNextPage);
 
     m_palette->setLocked(true);
-    for (CustomWidget *button : {m_palette->newPageButton(), m_palette->previousPageButton(),
-                                 m_palette->nextPageButton(), m_palette->selectButton(),
-                                 m_palette->items().at(5)})
+    for (CustomWidget *button :
+         {m_palette->newPageButton(), m_palette->previousPageButton(), m_palette->nextPageButton(),
+          m_palette->selectButton(), m_palette->items().at(5)})
         click(button);
     QCOMPARE(addPage.count() + previous.count() + next.count(), 0);
     QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);

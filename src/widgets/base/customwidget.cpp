@@ -455,6 +455,12 @@ void CustomWidget::clearMovie()
 
 void CustomWidget::setVisible(bool visible)
 {
+    // Hidden outright while it still fades in: the fade ends here, or the next show would
+    // take it for still running and do nothing.
+    if (!visible && m_isAnimated && m_showAnimationRunning) {
+        interruptAnimation(m_showGroup);
+        m_showAnimationRunning = false;
+    }
     QWidget::setVisible(visible);
     emit visibleChanged(visible);
 }

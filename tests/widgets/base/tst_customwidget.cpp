@@ -138,6 +138,7 @@ private slots:
     void fadeIn();
     void fadeTurnsRound_data();
     void fadeTurnsRound();
+    void hiddenDuringTheFadeShowsAgain();
     void slideAndHide();
     void hidingAHiddenPanelKeepsItsPlacedSize();
     void plainShowAndHide();
@@ -858,6 +859,32 @@ void TestCustomWidget::fadeIn()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(effect->opacity(), 0.0);
     QCOMPARE(closed.count(), 0);
+}
+
+// A window that is closed outright while it fades in (the desktop mode takes the palette
+// away) comes back at the next request.
+void TestCustomWidget::hiddenDuringTheFadeShowsAgain()
+{
+    QWidget window;
+    window.resize(300, 300);
+    auto *dialog = new CustomWidget(&window);
+    dialog->setGeometry(20, 20, 100, 100);
+    dialog->setAnimationType(CustomWidget::OPACITY);
+    dialog->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    dialog->showWidget();
+    QVERIFY(dialog->isAnimationRunning());
+    dialog->close();
+    QVERIFY(dialog->isHidden());
+    QVERIFY(!dialog->isAnimationRunning());
+    QSignalSpy ended(dialog, &CustomWidget::showAnimationEnded);
+    dialog->showWidget();
+    QVERIFY(dialog->isVisible());
+    QTRY_COMPARE(ended.count(), 1);
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(dialog->graphicsEffect());
+    QVERIFY(effect);
+    QCOMPARE(effect->opacity(), 1.0);
 }
 
 void TestCustomWidget::fadeTurnsRound_data()
