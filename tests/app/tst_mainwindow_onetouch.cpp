@@ -110,6 +110,13 @@ void TestMainWindowOneTouch::touchButtonOpensThePaletteAndItsPageButtonAddsAPage
     OneTouchTool *palette = openFromTheTouchBar();
     QVERIFY(palette);
     QTRY_VERIFY(palette->newPageButton()->isVisible());
+    // The red pen chosen on the palette draws on the board.
+    MainWindowRig::clickThroughWindow(palette->items().at(6));
+    ToolSelection *tools = ToolSelection::instance();
+    QTRY_COMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
+    QTest::qWait(300);
+    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
+    QCOMPARE(tools->currentParams().strokeColor, QColor(255, 10, 10));
     BDocument *document = m_window->documents()->document();
     const int pages = document->pageCount();
     MainWindowRig::clickThroughWindow(palette->newPageButton());

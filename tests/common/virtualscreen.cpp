@@ -128,12 +128,14 @@ QImage VirtualScreen::grab() const
     const quint32 width = headerField(data, 4);
     const quint32 height = headerField(data, 5);
     const quint32 byteOrder = headerField(data, 7);
+    const quint32 bitsPerPixel = headerField(data, 11);
     const quint32 bytesPerLine = headerField(data, 12);
     const quint32 colours = headerField(data, 19);
     const qint64 start = qint64(headerSize) + qint64(colours) * 12;
-    // A 24-bit screen is written with four bytes a pixel (whatever depth the header names),
-    // red in the third byte.
-    if (width == 0 || bytesPerLine < 4 * width
+    // A 24-bit screen comes with four bytes a pixel, or packed in three when a window's visual
+    // asks for it; either way red is the highest of the three colour bytes.
+    const quint32 bytesPerPixel = bitsPerPixel == 24 ? 3 : 4;
+    if (width == 0 || bytesPerLine < bytesPerPixel * width
         || start + qint64(bytesPerLine) * height > data.size())
         return QImage();
     QImage image(int(width), int(height), QImage::Format_RGB32);
@@ -141,9 +143,16 @@ QImage VirtualScreen::grab() const
         const uchar *line = reinterpret_cast<const uchar *>(data.constData()) + start
                             + qint64(bytesPerLine) * y;
         for (quint32 x = 0; x < width; ++x) {
-            const uchar *pixel = line + 4 * x;
-            const quint32 value = byteOrder == 0 ? qFromLittleEndian<quint32>(pixel)
-                                                 : qFromBigEndian<quint32>(pixel);
+            const uchar *pixel = line + bytesPerPixel * x;
+            quint32 value = 0;
+            if (bytesPerPixel == 3) {
+                value = byteOrder == 0
+                                ? (quint32(pixel[2]) << 16) | (quint32(pixel[1]) << 8) | pixel[0]
+                                : (quint32(pixel[0]) << 16) | (quint32(pixel[1]) << 8) | pixel[2];
+            } else {
+                value = byteOrder == 0 ? qFromLittleEndian<quint32>(pixel)
+                                       : qFromBigEndian<quint32>(pixel);
+            }
             image.setPixel(int(x), int(y), 0xff000000u | (value & 0xffffffu));
         }
     }

@@ -1,0 +1,228 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "common/virtualscreen.h"
+#include "core/settings.h"
+#include "instruments/onetouchtool.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+constexpr int kScreenWidth = 1600;
+constexpr int kScreenHeight = 900;
+const QColor kRed(255, 10, 10);
+} // namespace
+
+// The real program on a virtual screen with a compositor: the touch bar's "One Touch" button
+// opens the palette, its red pen draws a red stroke on the board, its new-page button adds a
+// page, and the saved lesson holds both.
+class TestOneTouchRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void redPenDrawsAndNewPageAdds();
+
+private:
+    // Where the controls are: the same window laid out in this process at the same size.
+    void measure();
+
+    VirtualScreen m_screen;
+    std::unique_ptr<QProcess> m_compositor;
+    QPoint m_oneTouch;
+    QPoint m_redPen;
+    QPoint m_newPage;
+    QList<QPoint> m_saveClicks;
+};
+
+void TestOneTouchRun::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+    const QString missing = VirtualScreen::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + missing));
+    QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
+    // The palette is translucent; a compositor blends it as on a classroom desktop.
+    const QString picom = QStandardPaths::findExecutable(QStringLiteral("picom"));
+    if (!picom.isEmpty()) {
+        m_compositor = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_screen.display());
+        m_compositor->setProcessEnvironment(environment);
+        m_compositor->start(picom, {QStringLiteral("--backend"), QStringLiteral("xrender"),
+                                    QStringLiteral("--config"), QStringLiteral("/dev/null")});
+        QVERIFY(m_compositor->waitForStarted());
+    }
+    measure();
+}
+
+void TestOneTouchRun::cleanupTestCase()
+{
+    if (m_compositor) {
+        m_compositor->terminate();
+        m_compositor->waitForFinished(5000);
+    }
+}
+
+void TestOneTouchRun::measure()
+{
+    Settings::instance()->classicMode = false;
+    MainWindow window;
+    window.showNormal();
+    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
+    const auto centre = [&window](QWidget *widget) {
+        return widget->mapTo(&window, widget->rect().center());
+    };
+    ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
+    ModernMenuButton *oneTouch = nullptr;
+    ModernMenuButton *home = nullptr;
+    for (ModernMenuButton *button : navigation->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("One Touch"))
+            oneTouch = button;
+        if (button->captionText() == QLatin1String("Home"))
+            home = button;
+    }
+    QVERIFY(oneTouch && home);
+    m_oneTouch = centre(oneTouch);
+    QTest::mouseClick(oneTouch, Qt::LeftButton, {}, oneTouch->rect().center());
+    OneTouchTool *palette = OneTouchTool::instance();
+    QTRY_VERIFY(palette->isVisible() && palette->newPageButton()->isVisible());
+    // The palette is a window of its own: its buttons are kept relative to it.
+    m_redPen = palette->items().at(6)->geometry().center();
+    m_newPage = palette->newPageButton()->geometry().center();
+    palette->hide();
+
+    m_saveClicks.append(centre(home));
+    QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
+    ModernDialogHome *dialog = navigation->homeDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    m_saveClicks.append(centre(dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"))));
+    QWidget *saveAs = dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"));
+    QTest::mouseClick(saveAs, Qt::LeftButton, {}, saveAs->rect().center());
+    CustomWidget *native = nullptr;
+    QTRY_VERIFY([&] {
+        for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
+            if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
+                && widget->isVisible())
+                native = widget;
+        }
+        return native != nullptr;
+    }());
+    m_saveClicks.append(centre(native));
+}
+
+void TestOneTouchRun::redPenDrawsAndNewPageAdds()
+{
+    ProgramRun run;
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"));
+    const qint64 pid = run.process().processId();
+    QTest::qWait(800);
+    const QStringList beforePalette = m_screen.windows(pid);
+    m_screen.click(m_oneTouch);
+    // Where the palette window stands is what the X server says.
+    QString paletteWindow;
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QString &id : m_screen.windows(pid)) {
+                    if (!beforePalette.contains(id))
+                        paletteWindow = id;
+                }
+                return !paletteWindow.isEmpty();
+            },
+            10000));
+    QTest::qWait(1000);
+    QString geometry;
+    QVERIFY(m_screen.xdotool({QStringLiteral("getwindowgeometry"), paletteWindow}, &geometry));
+    const QRegularExpressionMatch place
+            = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(geometry);
+    QVERIFY2(place.hasMatch(), qPrintable(geometry));
+    const QPoint palette(place.captured(1).toInt(), place.captured(2).toInt());
+    m_screen.click(palette + m_redPen);
+    QTest::qWait(400);
+    // A stroke across a part of the board the palette does not cover.
+    const QPoint from(900, 350);
+    const QPoint to(1300, 500);
+    m_screen.drag(from, to, 20);
+    QTest::qWait(600);
+    QImage shot;
+    const QPoint middle = (from + to) / 2;
+    const auto redThere = [middle](const QImage &screen) {
+        for (int dy = -6; dy <= 6; ++dy) {
+            const QColor pixel(screen.pixel(middle + QPoint(0, dy)));
+            if (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(m_screen.waitForScreen(redThere, &shot, QStringLiteral("onetouch-run-stroke.png")),
+             "no red stroke on the board; screen saved as onetouch-run-stroke.png");
+    m_screen.click(palette + m_newPage);
+    QTest::qWait(800);
+
+    const QStringList before = m_screen.windows(pid);
+    for (const QPoint &at : m_saveClicks) {
+        m_screen.click(at);
+        QTest::qWait(700);
+    }
+    QString dialog;
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QString &id : m_screen.windows(pid)) {
+                    if (!before.contains(id))
+                        dialog = id;
+                }
+                return !dialog.isEmpty();
+            },
+            10000));
+    const QString target = QDir(run.documentsBase()).filePath(QStringLiteral("palette.tavrin"));
+    m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+    QTest::qWait(300);
+    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    m_screen.xdotool(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
+    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const bool saved = ProgramRun::waitForFile(target, 15000);
+    if (!saved)
+        m_screen.grab().save(QStringLiteral("onetouch-run-save.png"));
+    run.terminate();
+    QVERIFY(run.waitForFinished(15000));
+    QVERIFY2(saved, "the lesson was not saved; screen saved as onetouch-run-save.png");
+
+    BDocumentManager reader(nullptr);
+    QSignalSpy loaded(&reader, &BDocumentManager::fileLoaded);
+    reader.load(target, BDocumentManager::formatForFile(target), true);
+    QTRY_COMPARE(loaded.count(), 1);
+    BDocument *document = reader.document();
+    QCOMPARE(document->pageCount(), 2);
+    int redStrokes = 0;
+    for (BObject *object : document->page(0)->objectList()) {
+        if (object->objectType() == ToolSelection::T_PEN_PEN && object->pen().color() == kRed)
+            ++redStrokes;
+    }
+    QCOMPARE(redStrokes, 1);
+}
+
+TAVRIN_TEST_MAIN(TestOneTouchRun)
+#include "tst_onetouch_run.moc"
