@@ -121,7 +121,7 @@ void Mandala::connectToolSelection(bool disconnect)
 
 void Mandala::setMode(int mode)
 {
-    m_paths.clear();
+    // The strokes drawn so far keep their own mode, as the canvas shows them.
     m_mode = mode;
     update();
 }
@@ -166,15 +166,15 @@ const MandalaModeData *Mandala::modeData(int mode) const
     return nullptr;
 }
 
-QTransform Mandala::copyTransform(int copy, const MandalaModeData &data) const
+QTransform Mandala::copyTransform(int copy, const MandalaModeData &data, bool mirror) const
 {
     const QPointF centre = m_area.center();
     QTransform transform;
     transform.translate(centre.x(), centre.y());
     transform.rotate((copy + 1) * data.step);
     // The last copy is the stroke itself, so it is never mirrored.
-    if (m_mirror && copy < data.count - 1)
-        transform.scale(m_mode == HORIZONTAL ? -1.0 : 1.0, m_mode == VERTICAL ? -1.0 : 1.0);
+    if (mirror && copy < data.count - 1)
+        transform.scale(data.mode == HORIZONTAL ? -1.0 : 1.0, data.mode == VERTICAL ? -1.0 : 1.0);
     transform.translate(-centre.x(), -centre.y());
     return transform;
 }
@@ -182,14 +182,14 @@ QTransform Mandala::copyTransform(int copy, const MandalaModeData &data) const
 QVector<MandalaPath> Mandala::finalPaths() const
 {
     QVector<MandalaPath> result;
-    const MandalaModeData *data = modeData(m_mode);
-    if (!data) {
-        qDebug().noquote() << QStringLiteral("Error, unable retrieve mode data.");
-        return result;
-    }
     int previousGroup = -1;
     for (int i = 0; i < m_paths.size(); ++i) {
         const MandalaPath &stroke = m_paths.at(i);
+        const MandalaModeData *data = modeData(stroke.mode);
+        if (!data) {
+            qDebug().noquote() << QStringLiteral("Error, unable retrieve mode data.");
+            continue;
+        }
         qDebug().noquote() << QStringLiteral("---- path:") << i << QStringLiteral("color group id:")
                            << stroke.colorGroup;
         if (stroke.colorGroup != previousGroup) {
@@ -200,7 +200,7 @@ QVector<MandalaPath> Mandala::finalPaths() const
         }
         QPainterPath &output = result.last().path;
         for (int copy = 0; copy < data->count; ++copy)
-            output.addPath(copyTransform(copy, *data).map(stroke.path));
+            output.addPath(copyTransform(copy, *data, stroke.mirror).map(stroke.path));
     }
     return result;
 }
@@ -243,9 +243,12 @@ void Mandala::drawAxes(QPainter *painter, int mode, const QRectF &rect, const QP
     painter->restore();
 }
 
-void Mandala::drawPathSegment(QPainter *painter, MandalaPath &stroke,
-                              const MandalaModeData &data) const
+void Mandala::drawPathSegment(QPainter *painter, MandalaPath &stroke) const
 {
+    const MandalaModeData *mode = modeData(stroke.mode);
+    if (!mode)
+        return;
+    const MandalaModeData &data = *mode;
     const QPainterPath &path = stroke.path;
     const int count = path.elementCount();
     QPainterPath segment;
@@ -258,7 +261,7 @@ void Mandala::drawPathSegment(QPainter *painter, MandalaPath &stroke,
             -kSegmentClipMargin, -kSegmentClipMargin, kSegmentClipMargin, kSegmentClipMargin);
     painter->setClipRect(clip);
     for (int copy = 0; copy < data.count; ++copy) {
-        painter->setTransform(copyTransform(copy, data));
+        painter->setTransform(copyTransform(copy, data, stroke.mirror));
         // The clip follows the transform, so each copy only touches its own patch of canvas.
         painter->setClipRect(clip, Qt::ReplaceClip);
         painter->drawPath(segment);
@@ -270,8 +273,7 @@ void Mandala::updateCanvas()
     if (!m_drawing || m_paths.isEmpty() || m_paths.last().path.elementCount() < 2
         || m_canvas.isNull())
         return;
-    const MandalaModeData *data = modeData(m_mode);
-    if (!data) {
+    if (!modeData(m_mode)) {
         qDebug().noquote() << QStringLiteral("Error, unable retrieve mode data.");
         return;
     }
@@ -282,7 +284,7 @@ void Mandala::updateCanvas()
         MandalaPath &stroke = m_paths[i];
         if (!stroke.dirty)
             continue;
-        drawPathSegment(&painter, stroke, *data);
+        drawPathSegment(&painter, stroke);
         stroke.dirty = false;
     }
 }
@@ -356,6 +358,8 @@ void Mandala::startPath(const QPointF &position, int touchId)
     MandalaPath stroke;
     stroke.path.moveTo(position);
     stroke.touchId = touchId;
+    stroke.mode = m_mode;
+    stroke.mirror = m_mirror;
     if (m_colorGroups)
         stroke.colorGroup = m_groupCounter;
     m_paths.append(stroke);

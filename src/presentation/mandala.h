@@ -33,6 +33,9 @@ struct MandalaPath
     int touchId = -1;
     bool active = true;
     bool dirty = false;
+    // The symmetry it was drawn with: a later change of mode or mirror leaves it as it is.
+    int mode = 0;
+    bool mirror = false;
 };
 
 // How many copies a mode makes of every stroke, and where its guide rays lie (degrees).
@@ -111,8 +114,8 @@ private slots:
     void onScaleChanged();
 
 private:
-    QTransform copyTransform(int copy, const MandalaModeData &data) const;
-    void drawPathSegment(QPainter *painter, MandalaPath &path, const MandalaModeData &data) const;
+    QTransform copyTransform(int copy, const MandalaModeData &data, bool mirror) const;
+    void drawPathSegment(QPainter *painter, MandalaPath &path) const;
     void updateCanvas();
     void layoutButtons();
     bool handleButtonPress(const QPointF &position);

@@ -32,7 +32,7 @@ private slots:
     void colourGroupsGiveOneRecordPerRun_data();
     void colourGroupsGiveOneRecordPerRun();
     void clearForgetsStrokesAndColoursButKeepsMode();
-    void modeChangeDropsStrokesButKeepsPixels();
+    void strokesKeepTheSymmetryTheyWereDrawnWith();
     void buttonsLieInOneRowAboveTheBottom();
     void buttonsActOnPress_data();
     void buttonsActOnPress();
@@ -222,19 +222,43 @@ void TestMandala::clearForgetsStrokesAndColoursButKeepsMode()
     QCOMPARE(mandala->paths().first().first.elementCount(), 16 * 2);
 }
 
-void TestMandala::modeChangeDropsStrokesButKeepsPixels()
+// What the canvas shows is what Apply makes: a mode or mirror change applies to the strokes
+// drawn after it, and the earlier ones keep theirs.
+void TestMandala::strokesKeepTheSymmetryTheyWereDrawnWith()
 {
     auto *mandala = new Mandala;
     setUpScene(mandala);
+    mandala->setMode(STAR);
     mouse(QEvent::GraphicsSceneMousePress, {110, 40});
     mouse(QEvent::GraphicsSceneMouseMove, {130, 40});
     paintScene();
     mouse(QEvent::GraphicsSceneMouseRelease, {130, 40});
     QVERIFY(isInk(mandala->canvas(), 80, 60));
-
-    mandala->setMode(mandala->mode());
-    QVERIFY(!mandala->hasStrokes());
+    mandala->setMode(QUAD);
+    QVERIFY(mandala->hasStrokes());
+    stroke({110, 20}, {120, 25});
+    // 16 copies of the first stroke and 4 of the second, two points each.
+    QCOMPARE(mandala->paths().size(), 1);
+    QCOMPARE(mandala->paths().first().first.elementCount(), 16 * 2 + 4 * 2);
     QVERIFY(isInk(mandala->canvas(), 80, 60));
+
+    // A stroke drawn before mirroring keeps its plain copies.
+    auto *mirrored = new Mandala;
+    setUpScene(mirrored);
+    mirrored->setMode(HORIZONTAL);
+    stroke({120, 30}, {150, 45});
+    const QPainterPath plain = mirrored->paths().first().first;
+    mirrored->setMirror(true);
+    stroke({130, 70}, {160, 80});
+    const QPainterPath both = mirrored->paths().first().first;
+    QCOMPARE(both.elementCount(), plain.elementCount() * 2);
+    for (int i = 0; i < plain.elementCount(); ++i)
+        QCOMPARE(QPointF(both.elementAt(i)), QPointF(plain.elementAt(i)));
+    // The second stroke's turned copy is mirrored across the vertical through the centre
+    // (100, 50): (130, 70) lands on (130, 30), where a plain half turn would give (70, 30).
+    QCOMPARE(QPointF(both.elementAt(plain.elementCount())), QPointF(130, 30));
+    // The first stroke's turned copy stays a plain half turn: (120, 30) on (80, 70).
+    QCOMPARE(QPointF(both.elementAt(0)), QPointF(80, 70));
 }
 
 void TestMandala::buttonsLieInOneRowAboveTheBottom()
