@@ -79,6 +79,8 @@ bool PrometheanFile::import(const QString &fileName)
     }
     m_imported = std::make_unique<BDocument>(BDocument::DesktopDocument);
     m_imported->setUndoRecording(false);
+    // A new document starts with a page of its own; only the flipchart's are wanted.
+    m_imported->clear();
     {
         PrometheanImport::UlvekAdaptor adaptor(converter.outputDir(), base, &graph,
                                                m_imported.get(), taken);

@@ -17,18 +17,47 @@ namespace FlipchartFixture {
 class Bytes
 {
 public:
-    Bytes() : m_stream(&m_data, QIODevice::WriteOnly)
+    Bytes()
+        : m_stream(&m_data, QIODevice::WriteOnly)
     {
         m_stream.setByteOrder(QDataStream::LittleEndian);
         m_stream.setVersion(QDataStream::Qt_5_0);
     }
-    Bytes &i8(qint8 v) { m_stream << v; return *this; }
-    Bytes &i16(qint16 v) { m_stream << v; return *this; }
-    Bytes &i32(qint32 v) { m_stream << v; return *this; }
-    Bytes &i64(qint64 v) { m_stream << v; return *this; }
-    Bytes &f64(double v) { m_stream << v; return *this; }
-    Bytes &str(const QString &v) { m_stream << v; return *this; }
-    Bytes &raw(const QByteArray &v) { m_stream.writeRawData(v.constData(), v.size()); return *this; }
+    Bytes &i8(qint8 v)
+    {
+        m_stream << v;
+        return *this;
+    }
+    Bytes &i16(qint16 v)
+    {
+        m_stream << v;
+        return *this;
+    }
+    Bytes &i32(qint32 v)
+    {
+        m_stream << v;
+        return *this;
+    }
+    Bytes &i64(qint64 v)
+    {
+        m_stream << v;
+        return *this;
+    }
+    Bytes &f64(double v)
+    {
+        m_stream << v;
+        return *this;
+    }
+    Bytes &str(const QString &v)
+    {
+        m_stream << v;
+        return *this;
+    }
+    Bytes &raw(const QByteArray &v)
+    {
+        m_stream.writeRawData(v.constData(), v.size());
+        return *this;
+    }
     Bytes &rgba(int r, int g, int b, int a)
     {
         return i8(qint8(r)).i8(qint8(g)).i8(qint8(b)).i8(qint8(a));
@@ -144,29 +173,27 @@ inline QByteArray pageContainer(const PageSpec &page)
     entries.append({QString::number(base + 1) + QStringLiteral(".io"),
                     objectFile(2, {pP(0x160006, Bytes().f64(page.width).f64(page.height).data()),
                                    pP(0x10011, Bytes().i8(page.grid ? 1 : 0).data())})});
-    entries.append(
-            {QString::number(base + 2) + QStringLiteral(".io"),
-             objectFile(29, {pP(0x20008, Bytes().i32(page.fillStyle).data()),
-                             pP(0x2000E, Bytes().i32(page.direction).data()),
-                             pP(0x430009, Bytes().rgba(page.colour[0], page.colour[1],
-                                                       page.colour[2], page.colour[3])
-                                                  .data()),
-                             pP(0x43000D, Bytes().rgba(page.endColour[0], page.endColour[1],
-                                                       page.endColour[2], page.endColour[3])
-                                                  .data())})});
+    entries.append({QString::number(base + 2) + QStringLiteral(".io"),
+                    objectFile(29, {pP(0x20008, Bytes().i32(page.fillStyle).data()),
+                                    pP(0x2000E, Bytes().i32(page.direction).data()),
+                                    pP(0x430009, Bytes().rgba(page.colour[0], page.colour[1],
+                                                              page.colour[2], page.colour[3])
+                                                         .data()),
+                                    pP(0x43000D, Bytes().rgba(page.endColour[0], page.endColour[1],
+                                                              page.endColour[2], page.endColour[3])
+                                                         .data())})});
     if (page.grid) {
         entries.append({QString::number(base + 3) + QStringLiteral(".io"),
                         objectFile(13, {pP(0x10011, Bytes().i8(page.onTop).data()),
                                         pP(0x6000E, Bytes().f64(page.scale).data())})});
-        entries.append(
-                {QString::number(base + 4) + QStringLiteral(".io"),
-                 objectFile(14, {pP(0x20002, Bytes().i32(page.pattern).data()),
-                                 pP(0x20003, Bytes().i32(page.angleMode).data()),
-                                 pP(0x1000B, Bytes().i8(1).data()),
-                                 pP(0x1000C, Bytes().i8(1).data()),
-                                 pP(0x60007, Bytes().f64(page.spacing).data()),
-                                 pP(0x60008, Bytes().f64(page.spacing).data()),
-                                 pP(0x430004, Bytes().rgba(30, 40, 60, 255).data())})});
+        entries.append({QString::number(base + 4) + QStringLiteral(".io"),
+                        objectFile(14, {pP(0x20002, Bytes().i32(page.pattern).data()),
+                                        pP(0x20003, Bytes().i32(page.angleMode).data()),
+                                        pP(0x1000B, Bytes().i8(1).data()),
+                                        pP(0x1000C, Bytes().i8(1).data()),
+                                        pP(0x60007, Bytes().f64(page.spacing).data()),
+                                        pP(0x60008, Bytes().f64(page.spacing).data()),
+                                        pP(0x430004, Bytes().rgba(30, 40, 60, 255).data())})});
     }
     return container(entries);
 }
@@ -181,7 +208,8 @@ inline QByteArray flipchart(const QList<PageSpec> &pages)
         numbers.append(page.number);
     entries.append({QStringLiteral("101.in"), pageList(numbers)});
     for (const PageSpec &page : pages)
-        entries.append({QString::number(page.number) + QStringLiteral(".fpg"), pageContainer(page)});
+        entries.append(
+                {QString::number(page.number) + QStringLiteral(".fpg"), pageContainer(page)});
     return container(entries);
 }
 

@@ -156,21 +156,21 @@ void TestFlipchartConverter::entryKinds()
     QVERIFY(log.contains(QStringLiteral("File parsing error - no Bamboo header was found")));
     // An unknown entry of 33 bytes or more is opened as a container, one of 32 is not.
     QVERIFY(QFileInfo::exists(raw() + QStringLiteral("/blob")));
-        QVERIFY(QFileInfo::exists(raw() + QStringLiteral("/inner.png")));
+    QVERIFY(QFileInfo::exists(raw() + QStringLiteral("/inner.png")));
     QVERIFY(QFileInfo::exists(raw() + QStringLiteral("/tiny")));
 }
 
 void TestFlipchartConverter::recordWalk()
 {
     const QByteArray object = objectFile(
-            7, {pP(0x20008, Bytes().i32(5).data()),            // no gate before it: not read
+            7, {pP(0x20008, Bytes().i32(5).data()), // no gate before it: not read
                 pP(0x10012, Bytes().i8(0).data()), pP(0x20008, Bytes().i32(2).data()),
                 pP(0x60009, Bytes().f64(3.9).data()), mP(0x30002, Bytes().i32(40).data()),
                 pC(0x1234), pP(0x30026, Bytes().i32(41).data())});
     FlipchartGraph graph;
-    QVERIFY(process(container({{QStringLiteral("3.fpg"),
-                                container({{QStringLiteral("12.io"), object}})}}),
-                    graph));
+    QVERIFY(process(
+            container({{QStringLiteral("3.fpg"), container({{QStringLiteral("12.io"), object}})}}),
+            graph));
     FlipchartRecord *record = graph.record(12);
     QVERIFY(record);
     QCOMPARE(record->kind, qint16(7));
@@ -214,7 +214,8 @@ void TestFlipchartConverter::hostileNames()
              QStringList{QStringLiteral("ok.png")});
     QCOMPARE(QDir(m_base->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("base"), QStringLiteral("lesson.flipchart")}));
-    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/x.png")) || name != QStringLiteral("/tmp/x.png"));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/x.png"))
+            || name != QStringLiteral("/tmp/x.png"));
 }
 
 void TestFlipchartConverter::nesting_data()
