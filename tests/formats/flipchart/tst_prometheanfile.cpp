@@ -13,6 +13,7 @@
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QLocale>
@@ -65,6 +66,7 @@ private slots:
     void appended();
     void refused_data();
     void refused();
+    void otherProgramsFiles();
     void staleFilesGone();
     void saveRefused();
 
@@ -344,6 +346,32 @@ void TestPrometheanFile::refused()
     for (const QString &name : beside)
         QVERIFY2(name == QLatin1String("raw") || name.startsWith(QLatin1String("graph.dot")),
                  qPrintable(name));
+}
+
+void TestPrometheanFile::otherProgramsFiles()
+{
+    // No program here writes flipcharts; the archives, presentations and pictures that other
+    // programs wrote are refused as flipcharts, each with one load error and the lesson kept.
+    const QString corpus = qEnvironmentVariable("TAVRIN_CORPUS");
+    if (corpus.isEmpty() || !QDir(corpus).exists())
+        QSKIP("The shared corpus of files is not beside the repository");
+    QDirIterator it(corpus,
+                    {QStringLiteral("*.zip"), QStringLiteral("*.pptx"), QStringLiteral("*.svg"),
+                     QStringLiteral("*.png")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        QFile source(it.next());
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString path = file(QStringLiteral("other.flipchart"), source.readAll());
+        QSignalSpy failed(m_file.get(), &IOPages::loadError);
+        QVERIFY2(!load(path), qPrintable(source.fileName()));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(pageIds(*m_document),
+                 (QStringList{QStringLiteral("lesson-1"), QStringLiteral("lesson-2")}));
+        ++files;
+    }
+    QVERIFY(files > 50);
 }
 
 void TestPrometheanFile::staleFilesGone()
