@@ -166,13 +166,15 @@ void UlvekAdaptor::drawGrid(BPage *page, int index, const FlipchartPageRecord &r
         if (designer.horizontalLines)
             elements += rows + (slanted ? multiplesBelow(width, sy / t, true) : 0);
     }
-    if (!(elements <= maximumGridElements)) {
+    if (!(elements <= maximumGridElements)
+        || m_gridElements + elements > maximumImportGridElements) {
         qDebug().noquote() << QStringLiteral("Grid of page %1 not drawn: it would need %2 lines "
                                              "or dots")
                                       .arg(index)
                                       .arg(elements);
         return;
     }
+    m_gridElements += elements;
 
     if (dots) {
         if (elements == 0)

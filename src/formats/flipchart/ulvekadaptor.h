@@ -20,6 +20,8 @@ class UlvekAdaptor : public Adaptor
 public:
     // Lines or dots one grid may take; more come only from a damaged spacing or angle.
     static constexpr double maximumGridElements = 100000;
+    // And all grids of one flipchart together: many pages can name the same grid records.
+    static constexpr double maximumImportGridElements = 500000;
 
     // takenPageIds are the ids the pages must not get (those of a lesson they are added to).
     UlvekAdaptor(const QString &rawFolder, const QString &baseFolder, FlipchartGraph *graph,
@@ -39,6 +41,7 @@ private:
     BDocument *m_document;
     QSet<QString> m_taken;
     QStringList m_pageIds;
+    double m_gridElements = 0;
 };
 
 } // namespace PrometheanImport
