@@ -12,6 +12,7 @@
 #include "model/bpath.h"
 #include "storage/documents/bdocumentmanager.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -400,10 +401,19 @@ void TestPrometheanFile::saveRefused()
              QStringLiteral("Save not supported for format: PrometheanFormat"));
     QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Info"));
     QCOMPARE(saved.count(), 0);
-    QCOMPARE(readText(path).toLatin1(), QString::fromUtf8(original).toLatin1());
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), original);
+
+    // Asked to write all the same, the handler writes nothing and says why.
+    LogCapture log;
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(!m_file->saveContent(QString(), &buffer));
+    QCOMPARE(buffer.size(), qint64(0));
+    QVERIFY(log.contains(QStringLiteral("Promethean support is read-only. Can't generate file "
+                                        "contents. Bailing out.")));
+    QVERIFY(log.contains(QStringLiteral("PrometheanFile::saveContent")));
 }
 
 TAVRIN_TEST_MAIN(TestPrometheanFile)
