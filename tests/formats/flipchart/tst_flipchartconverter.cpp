@@ -27,6 +27,7 @@ private slots:
     void scanMarkers();
     void entryKinds();
     void recordWalk();
+    void mediaReferences();
     void hostileNames_data();
     void hostileNames();
     void nesting_data();
@@ -186,6 +187,32 @@ void TestFlipchartConverter::recordWalk()
     QCOMPARE(*graph.children(12), (FlipchartGraph::IdSet{40, 41}));
     // The page container points at the object files it holds.
     QCOMPARE(*graph.children(3), (FlipchartGraph::IdSet{12}));
+}
+
+void TestFlipchartConverter::mediaReferences()
+{
+    // The reference's text starts 6 bytes after its tag; only ".ir" files carry references.
+    const QByteArray reference = padded(2, Bytes().str(QStringLiteral("clip.mp3")).data());
+    FlipchartGraph graph;
+    QVERIFY(process(
+            container({{QStringLiteral("clip.mp3"), QByteArray(40, 'm')},
+                       {QStringLiteral("12.mp3"), QByteArray(40, 'm')},
+                       {QStringLiteral("12.ir"), objectFile(26, {pP(0xA0003, reference)})},
+                       {QStringLiteral("13.io"), objectFile(26, {pP(0xA0003, reference)})}}),
+            graph));
+    quint32 clip = 0;
+    const FlipchartRecord *media = graph.findOrCreate(QStringLiteral("clip.mp3"), 0, &clip);
+    QVERIFY(media && media->synthetic);
+    QCOMPARE(graph.record(12)->mediaEndings(), QStringList{QStringLiteral("mp3")});
+    QCOMPARE(*graph.children(12), FlipchartGraph::IdSet{clip});
+    QVERIFY(!graph.children(13));
+    // The synthetic record points back at the record that found media for it.
+    QCOMPARE(*graph.children(clip), FlipchartGraph::IdSet{12});
+
+    QString ending;
+    QVERIFY(FlipchartConverter::isMediaFile(QStringLiteral("Movie.MP4"), &ending));
+    QCOMPARE(ending, QStringLiteral("mp4"));
+    QVERIFY(!FlipchartConverter::isMediaFile(QStringLiteral("notes.txt")));
 }
 
 void TestFlipchartConverter::hostileNames_data()
