@@ -186,11 +186,11 @@ void writeFlipcharts()
 {
     using namespace FlipchartFixture;
     write(QStringLiteral("flipchart"), QStringLiteral("pages.flipchart"), pages(3));
-    PageSpec dots{1};
+    FixturePage dots{1};
     dots.grid = true;
     dots.pattern = 6;
     dots.spacing = 40;
-    PageSpec slanted{2};
+    FixturePage slanted{2};
     slanted.grid = true;
     slanted.onTop = 1;
     slanted.pattern = 4;
@@ -202,7 +202,7 @@ void writeFlipcharts()
     write(QStringLiteral("flipchart"), QStringLiteral("twice.flipchart"),
           container({{QStringLiteral("100.io"), objectFile(1, {})},
                      {QStringLiteral("101.in"), pageList({1, 1})},
-                     {QStringLiteral("1.fpg"), pageContainer(PageSpec{1})}}));
+                     {QStringLiteral("1.fpg"), pageContainer(FixturePage{1})}}));
 }
 } // namespace
 

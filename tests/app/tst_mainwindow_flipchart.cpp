@@ -114,10 +114,10 @@ void TestMainWindowFlipchart::initTestCase()
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     m_folder = TestEnvironment::current()->tempBase() + QStringLiteral("/flipcharts");
     QVERIFY(QDir().mkpath(m_folder));
-    PageSpec red{1};
-    PageSpec green{2};
+    FixturePage red{1};
+    FixturePage green{2};
     green.colour = {10, 200, 20, 255};
-    PageSpec blue{3};
+    FixturePage blue{3};
     blue.colour = {10, 20, 200, 255};
     QVERIFY(write(m_folder + QStringLiteral("/lesson.flipchart"), flipchart({red, green, blue})));
     QVERIFY(write(m_folder + QStringLiteral("/two.flipchart"), pages(2)));

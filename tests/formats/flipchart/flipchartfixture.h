@@ -149,7 +149,7 @@ inline bool write(const QString &path, const QByteArray &data)
 
 // A page's own records: its size, whether the grid shows, a background of a colour or a
 // gradient and, when given, a grid and its designer.
-struct PageSpec
+struct FixturePage
 {
     qint32 number;
     double width = 1024;
@@ -166,7 +166,7 @@ struct PageSpec
     double scale = 1;
 };
 
-inline QByteArray pageContainer(const PageSpec &page)
+inline QByteArray pageContainer(const FixturePage &page)
 {
     const qint32 base = page.number * 10;
     QList<Entry> entries;
@@ -199,15 +199,15 @@ inline QByteArray pageContainer(const PageSpec &page)
 }
 
 // A whole flipchart: the document record, the page list and one container per page.
-inline QByteArray flipchart(const QList<PageSpec> &pages)
+inline QByteArray flipchart(const QList<FixturePage> &pages)
 {
     QList<Entry> entries;
     entries.append({QStringLiteral("100.io"), objectFile(1, {pP(0x10001, Bytes().i32(3).data())})});
     QList<qint32> numbers;
-    for (const PageSpec &page : pages)
+    for (const FixturePage &page : pages)
         numbers.append(page.number);
     entries.append({QStringLiteral("101.in"), pageList(numbers)});
-    for (const PageSpec &page : pages)
+    for (const FixturePage &page : pages)
         entries.append(
                 {QString::number(page.number) + QStringLiteral(".fpg"), pageContainer(page)});
     return container(entries);
@@ -216,10 +216,10 @@ inline QByteArray flipchart(const QList<PageSpec> &pages)
 // Pages numbered 1, 2, 3 … with the default records.
 inline QByteArray pages(int count)
 {
-    QList<PageSpec> specs;
+    QList<FixturePage> fixturePages;
     for (int i = 1; i <= count; ++i)
-        specs.append(PageSpec{i});
-    return flipchart(specs);
+        fixturePages.append(FixturePage{i});
+    return flipchart(fixturePages);
 }
 
 } // namespace FlipchartFixture

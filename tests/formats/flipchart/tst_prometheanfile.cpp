@@ -117,11 +117,11 @@ bool TestPrometheanFile::load(const QString &path, bool clearDocument)
 
 void TestPrometheanFile::threePages()
 {
-    PageSpec solid{1};
-    PageSpec linear{2};
+    FixturePage solid{1};
+    FixturePage linear{2};
     linear.fillStyle = 25;
     linear.direction = 2;
-    PageSpec radial{3};
+    FixturePage radial{3};
     radial.fillStyle = 25;
     radial.direction = 5;
     radial.width = 800;
@@ -215,11 +215,11 @@ void TestPrometheanFile::grids()
     QFETCH(int, objects);
     QFETCH(qreal, dotSize);
     QFETCH(int, penStyle);
-    PageSpec spec{1};
-    spec.grid = true;
-    spec.pattern = pattern;
-    spec.onTop = onTop;
-    QVERIFY(load(file(QStringLiteral("grid.flipchart"), flipchart({spec}))));
+    FixturePage gridPage{1};
+    gridPage.grid = true;
+    gridPage.pattern = pattern;
+    gridPage.onTop = onTop;
+    QVERIFY(load(file(QStringLiteral("grid.flipchart"), flipchart({gridPage}))));
     BPage *page = m_document->page(0);
     // The border comes first, under the grid.
     QCOMPARE(page->objects(true).first()->objectId(), QStringLiteral("PrometheanPage_0_Border"));
@@ -243,10 +243,10 @@ void TestPrometheanFile::grids()
 
 void TestPrometheanFile::damagedGrid()
 {
-    PageSpec tight{1};
+    FixturePage tight{1};
     tight.grid = true;
     tight.spacing = 0.0001;
-    PageSpec slanted{2};
+    FixturePage slanted{2};
     slanted.grid = true;
     slanted.angleMode = 2;
     LogCapture log;
@@ -318,7 +318,7 @@ void TestPrometheanFile::refused_data()
             << container({{QStringLiteral("whole.bin"), QByteArray(), huge}}) << true;
     QTest::newRow("no document record")
             << container({{QStringLiteral("101.in"), pageList({1})},
-                          {QStringLiteral("1.fpg"), pageContainer(PageSpec{1})}})
+                          {QStringLiteral("1.fpg"), pageContainer(FixturePage{1})}})
             << true;
 }
 
