@@ -329,8 +329,11 @@ void TestPrometheanFile::refused()
     const QString path = file(QStringLiteral("bad.flipchart"), data);
     QSignalSpy failed(m_file.get(), &IOPages::loadError);
     QSignalSpy loaded(m_file.get(), &IOPages::loaded);
+    LogCapture log;
     QVERIFY(!load(path, clearDocument));
     QCOMPARE(failed.count(), 1);
+    QCOMPARE(log.contains(QStringLiteral("Flipchart extraction failed for: ") + path),
+             data.isEmpty());
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(failed.first().first().toString(),
              QStringLiteral("File %1 could not be loaded").arg(path));
