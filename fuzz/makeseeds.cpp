@@ -2,6 +2,7 @@
 // and without a password, their page descriptions and packages, and the stream bytes of
 // every kind of record field. Usage: tavrin_fuzz_seeds <folder>
 #include "common/testenvironment.h"
+#include "formats/flipchart/flipchartfixture.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "notebook/notesstream.h"
@@ -205,6 +206,31 @@ void writeNotes()
         many.append({{QStringLiteral("objectType"), QStringLiteral("T_TEXT")}});
     write(QStringLiteral("notes"), QStringLiteral("many"), NotesStream::encode(many));
 }
+
+// Flipcharts as the format lays them out: plain pages, pages with dot and slanted grids, and
+// a page list that names a page twice.
+void writeFlipcharts()
+{
+    using namespace FlipchartFixture;
+    write(QStringLiteral("flipchart"), QStringLiteral("pages.flipchart"), pages(3));
+    FixturePage dots{1};
+    dots.grid = true;
+    dots.pattern = 6;
+    dots.spacing = 40;
+    FixturePage slanted{2};
+    slanted.grid = true;
+    slanted.onTop = 1;
+    slanted.pattern = 4;
+    slanted.angleMode = 2;
+    slanted.fillStyle = 25;
+    slanted.direction = 5;
+    write(QStringLiteral("flipchart"), QStringLiteral("grids.flipchart"),
+          flipchart({dots, slanted}));
+    write(QStringLiteral("flipchart"), QStringLiteral("twice.flipchart"),
+          container({{QStringLiteral("100.io"), objectFile(1, {})},
+                     {QStringLiteral("101.in"), pageList({1, 1})},
+                     {QStringLiteral("1.fpg"), pageContainer(FixturePage{1})}}));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -219,6 +245,7 @@ int main(int argc, char *argv[])
     g_root = QString::fromLocal8Bit(argv[1]);
     BScratchCard::registerObjectKind();
     BVote::registerObjectKind();
+    writeFlipcharts();
 
     writeDocument(QStringLiteral("lesson"), DocumentFixture::fillDocument);
     writeDocument(QStringLiteral("lesson-protected"), DocumentFixture::fillDocument, kPassword);

@@ -1,0 +1,87 @@
+#ifndef FLIPCHARTCONVERTER_H
+#define FLIPCHARTCONVERTER_H
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class FlipchartGraph;
+class QIODevice;
+class QTemporaryDir;
+
+// Unpacks a flipchart: walks its container of compressed entries, writes each entry into the
+// raw folder and, on the way, finds the tagged records of the object files and the page list
+// for the graph. A tolerant scanner: what it does not recognise it passes over.
+//
+// A flipchart comes from outside: names that are not plain file names are never written,
+// nesting, unpacked sizes and the total written are capped, and every read stops at the end
+// of the bytes that are there.
+class FlipchartConverter
+{
+public:
+    static constexpr int maximumNesting = 8;
+    static constexpr qint64 maximumEntrySize = qint64(1) << 30;
+    static constexpr qint64 maximumImportSize = qint64(4) << 30;
+
+    FlipchartConverter(const QString &baseFolder, FlipchartGraph *graph);
+    ~FlipchartConverter();
+    FlipchartConverter(const FlipchartConverter &) = delete;
+    FlipchartConverter &operator=(const FlipchartConverter &) = delete;
+
+    bool processFile(const QString &fileName);
+    bool convertFlipChart(QIODevice *device);
+    QString outputDir() const { return m_outputDir; }
+    static QString baseFolder();
+    // Whether the name ends like a picture, sound, video or page; the lower-case ending goes
+    // to ending.
+    static bool isMediaFile(const QString &name, QString *ending = nullptr);
+    // A name that can be written inside the raw folder: not empty, no folder part.
+    static bool isPlainFileName(const QString &name);
+    // What qCompress made, unpacked; empty when it is damaged or declares more than the cap.
+    static QByteArray unpack(const QByteArray &payload);
+
+private:
+    // Reads little-endian values the way the flipchart's streams hold them; past the end
+    // every value is 0 and the cursor stays at the end.
+    struct Cursor
+    {
+        explicit Cursor(const QByteArray &data)
+            : data(data)
+        {
+        }
+        bool atEnd() const { return position >= data.size(); }
+        qint64 remaining() const { return data.size() - position; }
+        void skip(qint64 count);
+        void seek(qint64 to) { position = qBound<qint64>(0, to, data.size()); }
+        quint8 byte();
+        qint16 int16();
+        qint32 int32();
+        qint64 int64();
+        double float64();
+        QString string();
+        QByteArray raw(qint64 count);
+
+        const QByteArray &data;
+        qint64 position = 0;
+    };
+
+    void scanContainer(const QByteArray &data, const QString &containerName, int depth);
+    void readEntryHeader(Cursor &cursor, const QString &containerName, QString *name);
+    void handleEntry(const QString &name, const QByteArray &payload, int depth);
+    void parseObjectFile(const QString &name, const QByteArray &data);
+    void walkRecord(const QString &name, qint16 kind, Cursor &cursor);
+    void readMediaReference(const QString &name, quint32 id, qint16 kind, qint64 tagPosition,
+                            Cursor &cursor);
+    void parsePageList(const QString &name, const QByteArray &data);
+    void parseListFile(const QString &name, const QByteArray &data);
+    bool existsInOutput(const QString &name) const;
+
+    FlipchartGraph *m_graph;
+    QString m_outputDir;
+    std::unique_ptr<QTemporaryDir> m_tempDir;
+    qint64 m_written = 0;
+    bool m_extractFiles = true;
+};
+
+#endif // FLIPCHARTCONVERTER_H

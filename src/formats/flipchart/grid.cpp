@@ -1,0 +1,40 @@
+#include "grid.h"
+
+#include <QDataStream>
+#include <QFile>
+
+namespace PrometheanImport {
+
+namespace {
+template<typename T>
+void readSingle(const FlipchartRecord *record, qint32 tag, QFile &file, QDataStream &stream,
+                T &value)
+{
+    if (!Item::seekField(record, tag, file, 4))
+        return;
+    stream.resetStatus();
+    T read{};
+    stream >> read;
+    if (stream.status() == QDataStream::Ok)
+        value = read;
+}
+} // namespace
+
+Grid::Grid(const FlipchartRecord *record)
+    : Item(record)
+{
+    QFile file;
+    QDataStream stream;
+    if (!openRecordFile(record, file, stream))
+        return;
+    readSingle(record, 0x00020002, file, stream, value20002);
+    readSingle(record, 0x00010010, file, stream, flag10010);
+    readSingle(record, 0x00010011, file, stream, onTop);
+    readSingle(record, 0x0006000D, file, stream, value6000D);
+    readSingle(record, 0x0006000E, file, stream, scale);
+    readSingle(record, 0x0006000F, file, stream, value6000F);
+}
+
+Grid::~Grid() = default;
+
+} // namespace PrometheanImport

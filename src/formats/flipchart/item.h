@@ -1,0 +1,99 @@
+#ifndef PROMETHEANIMPORT_ITEM_H
+#define PROMETHEANIMPORT_ITEM_H
+
+#include <QBrush>
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class FlipchartRecord;
+class QDataStream;
+class QFile;
+
+namespace PrometheanImport {
+
+struct MediaRecord;
+struct ActionRecord;
+
+// Every flipchart colour: red, green, blue and alpha bytes; opaque white until read.
+struct Colour
+{
+    quint8 red = 0xFF;
+    quint8 green = 0xFF;
+    quint8 blue = 0xFF;
+    quint8 alpha = 0xFF;
+    QColor toColor() const { return QColor(red, green, blue, alpha); }
+};
+
+// The record an item was read from: it gives the item its number, kind and field table.
+class Element
+{
+public:
+    explicit Element(const FlipchartRecord *record)
+        : record(record)
+    {
+    }
+    qint16 kind() const;
+    quint32 number() const;
+
+    const FlipchartRecord *record;
+};
+
+// The base of the page objects of a flipchart: reads the properties every object has from its
+// record file, through the positions the record's field table gives, and makes its brush.
+class Item : public Element
+{
+public:
+    explicit Item(const FlipchartRecord *record);
+    virtual ~Item();
+
+    static bool isDrawableKind(qint16 kind);
+    static void setRawFolder(const QString &folder);
+    static QString rawFolder();
+
+    static bool openRecordFile(const FlipchartRecord *record, QFile &file, QDataStream &stream);
+    // Up to count values after each entry of the tag, all entries in table order.
+    static void readBytes(const FlipchartRecord *record, QDataStream &stream, QFile &file,
+                          qint32 tag, QList<qint8> &values, int count, int extra = 0);
+    static void readInts(const FlipchartRecord *record, QDataStream &stream, QFile &file,
+                         qint32 tag, QList<qint32> &values, int count, int extra = 0);
+    static void readDoubles(const FlipchartRecord *record, QDataStream &stream, QFile &file,
+                            qint32 tag, QList<double> &values, int count, int extra = 0);
+    // Places the file at the first entry of the tag plus offset for a single value.
+    static bool seekField(const FlipchartRecord *record, qint32 tag, QFile &file, int offset);
+
+    QBrush brush() const;
+
+    float width = 0;
+    float height = 0;
+    float scaleX = 0;
+    float scaleY = 0;
+    float y = 0;
+    float x = 0;
+    bool flag10006 = false;
+    float rotation = 0;
+    bool flag10005 = false;
+    QString name;
+    qint32 linkId = 0;
+    QString link = QStringLiteral("");
+    Colour fillColour;
+    Colour gradientEndColour;
+    Colour backgroundColour;
+    bool backgroundFilled = true;
+    qint32 gradientDirection = 0;
+    qint32 fillStyle = 0;
+    std::shared_ptr<MediaRecord> media;
+    std::shared_ptr<ActionRecord> action;
+    qint32 actionId = 0;
+    qint16 actionAux = 0;
+
+private:
+    void readDrawable(QFile &file, QDataStream &stream);
+    void readPageLevel(QFile &file, QDataStream &stream);
+};
+
+} // namespace PrometheanImport
+
+#endif // PROMETHEANIMPORT_ITEM_H
