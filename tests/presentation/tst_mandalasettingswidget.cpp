@@ -18,7 +18,7 @@ private slots:
     void flipAndRotateAreAnExclusivePair_data();
     void flipAndRotateAreAnExclusivePair();
     void colourTilesOpenAGroupEachTime();
-    void modeTileSetsTheModeAndDropsStrokes();
+    void modeTileSetsTheModeAndKeepsStrokes();
     void releaseOutsideATileChoosesNothing();
     void headerCloseOnlyHides();
 
@@ -152,7 +152,7 @@ void TestMandalaSettingsWidget::colourTilesOpenAGroupEachTime()
     QCOMPARE(mandala->pathColor(1), QColor(0, 0, 255));
 }
 
-void TestMandalaSettingsWidget::modeTileSetsTheModeAndDropsStrokes()
+void TestMandalaSettingsWidget::modeTileSetsTheModeAndKeepsStrokes()
 {
     QGraphicsScene scene(0, 0, 200, 100);
     auto *mandala = new Mandala;
@@ -175,9 +175,13 @@ void TestMandalaSettingsWidget::modeTileSetsTheModeAndDropsStrokes()
         QCoreApplication::sendEvent(&scene, &release);
         QVERIFY(mandala->hasStrokes());
 
+        const int copies
+                = mandala->paths().isEmpty() ? 0 : mandala->paths().first().first.elementCount();
         click(tile);
         QCOMPARE(mandala->mode(), tile->mode());
-        QVERIFY(!mandala->hasStrokes());
+        // The strokes drawn so far stay as the canvas shows them.
+        QVERIFY(mandala->hasStrokes());
+        QCOMPARE(mandala->paths().first().first.elementCount(), copies);
     }
 }
 
