@@ -126,7 +126,7 @@ void TestInkformHooks::auxiliaryObjectsOnlyTouchTheScene()
 void TestInkformHooks::descriptionTimeoutWaitsForPenUp()
 {
     Inkform *inkform = Inkform::instance();
-    inkform->setKind(ToolSelection::T_INKFORM_PIE_CHART);
+    inkform->setTool(ToolSelection::T_INKFORM_PIE_CHART);
     auto *pie = qobject_cast<InkformPieChart *>(inkform->currentRecognizer());
     QVERIFY(pie);
     auto *outline = new BPath(ToolSelection::T_INKFORM_PIE_CHART);
@@ -162,7 +162,7 @@ void TestInkformHooks::descriptionTimeoutWaitsForPenUp()
 void TestInkformHooks::flowChartNoteIsMadeOnce()
 {
     BPath *shape = addRectangleShape(controller, QRectF(100, 100, 200, 120), true);
-    Inkform::instance()->setKind(ToolSelection::T_INKFORM_FLOW_CHART);
+    Inkform::instance()->setTool(ToolSelection::T_INKFORM_FLOW_CHART);
     Selection *frame = controller->selection();
     frame->addObject(shape, true);
 
@@ -188,7 +188,7 @@ void TestInkformHooks::flowChartNoteNeedsOneShape()
     BPath *first = addRectangleShape(controller, QRectF(100, 100, 100, 100), true);
     BPath *second = addRectangleShape(controller, QRectF(300, 100, 100, 100), true);
     BText *text = static_cast<BText *>(page()->addText(QRectF(500, 100, 100, 40), QStringLiteral("t")));
-    Inkform::instance()->setKind(ToolSelection::T_INKFORM_FLOW_CHART);
+    Inkform::instance()->setTool(ToolSelection::T_INKFORM_FLOW_CHART);
     Selection *frame = controller->selection();
 
     frame->addObject(first, true);

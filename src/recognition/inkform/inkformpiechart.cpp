@@ -1,11 +1,11 @@
 #include "inkformpiechart.h"
 
-#include "records/toolselection.h"
+#include "inkformgeometry.h"
 #include "objects/chart.h"
 #include "objects/chartdata.h"
+#include "records/toolselection.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QGraphicsItem>
 #include <QLineF>
 
@@ -14,18 +14,11 @@
 
 namespace {
 constexpr int kDescriptionDelayMs = 1500;
-constexpr int kTextReadDelayMs = 100;
 constexpr double kCenterZoneFactor = 0.3;
 constexpr double kLengthTolerance = 0.4;
 const QString kFailed = QStringLiteral("Failed to recognize drawn object");
 const QString kBadLength = QStringLiteral("Line doesn't have proper length");
 const QString kSeparator(67, QLatin1Char('='));
-
-// Clockwise on screen from six o'clock when sorted; 0 to the right, pi/2 below.
-double directionAngle(const QPointF &from, const QPointF &to)
-{
-    return std::atan2(to.x() - from.x(), from.y() - to.y()) - M_PI_2;
-}
 } // namespace
 
 InkformPieChart::InkformPieChart()
@@ -65,7 +58,7 @@ bool InkformPieChart::handleClassifiedStroke(BObject *stroke, const QPainterPath
 {
     const QRectF r = path.controlPointRect().normalized();
     const bool outline = templateIndex == 1 || templateIndex == 12 || templateIndex == 15
-            || templateIndex == 16;
+                         || templateIndex == 16;
     if (outline && isFreeArea(r)) {
         addOutline(stroke, r);
         return true;
@@ -209,7 +202,7 @@ bool InkformPieChart::handleDescriptionStroke(BObject *stroke, const QPainterPat
             if (m_cellMark)
                 emit processAuxilaryObjects({}, {m_cellMark});
         } else {
-            processDescription();
+            finishDescription();
         }
         chart = findChart(p);
     } else {
@@ -236,17 +229,7 @@ bool InkformPieChart::handleDescriptionStroke(BObject *stroke, const QPainterPat
     return true;
 }
 
-QString InkformPieChart::readText()
-{
-    m_recognizedText.clear();
-    QEventLoop loop;
-    connect(this, &InkformRecognizer::textIsReady, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kTextReadDelayMs, this, &InkformRecognizer::runTextRecognition);
-    loop.exec();
-    return m_recognizedText;
-}
-
-void InkformPieChart::processDescription()
+void InkformPieChart::finishDescription()
 {
     if (!m_descriptionPending)
         return;
@@ -336,7 +319,7 @@ bool InkformPieChart::isComplete(ChartInfo &chart) const
 
 void InkformPieChart::buildObjects()
 {
-    processDescription();
+    finishDescription();
     for (int i = 0; i < m_charts.size();) {
         QSharedPointer<ChartInfo> info = m_charts.at(i);
         if (!isComplete(*info)) {

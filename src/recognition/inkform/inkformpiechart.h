@@ -47,7 +47,7 @@ public:
     // or a stroke of the description being written.
     bool handleDescriptionStroke(BObject *stroke, const QPainterPath &path);
     // Reads the pending description and stores it with its chart, or drops it with a message.
-    void processDescription();
+    void finishDescription();
     void clearDescriptionState();
     // The one chart whose outline rectangle meets the area; null for none or several.
     QSharedPointer<ChartInfo> findChart(const QRectF &area) const;
@@ -74,8 +74,6 @@ private:
     void startDescriptionTimer();
     // Takes the cell mark and the description strokes off the board and shows the message.
     void dropDescription(const QString &message);
-    // The synchronous read of the text path or, in the text-edit mode, the text strokes.
-    QString readText();
     bool handleRadius(ChartInfo &chart, BObject *stroke, const QRectF &r, int templateIndex);
     bool handleNumber(ChartInfo &chart, BObject *stroke, const QPainterPath &path, const QRectF &r);
 

@@ -1,15 +1,24 @@
 #include "inkformrecognizer.h"
 
 #include "core/notification.h"
-#include "records/toolselection.h"
 #include "model/bpath.h"
 #include "recognition/handwriting/handrecognitiontext.h"
+#include "records/toolselection.h"
 
+#include <QEventLoop>
 #include <QHash>
 #include <QList>
+#include <QTimer>
 
 namespace {
 const QString kErrorTitle = QStringLiteral("Inkform");
+constexpr int kTextReadDelayMs = 100;
+
+InkformRecognizer::TextReader &chosenReader()
+{
+    static InkformRecognizer::TextReader reader;
+    return reader;
+}
 
 // Handwritten digits that the reader takes for letters.
 QString numeralFor(const QString &text)
@@ -36,6 +45,27 @@ InkformRecognizer::InkformRecognizer(QObject *parent)
 
 InkformRecognizer::~InkformRecognizer() = default;
 
+int InkformRecognizer::s_readDepth = 0;
+
+void InkformRecognizer::setTextReader(TextReader reader)
+{
+    chosenReader() = std::move(reader);
+}
+
+QString InkformRecognizer::readText()
+{
+    m_recognizedText.clear();
+    QEventLoop loop;
+    connect(this, &InkformRecognizer::textIsReady, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kTextReadDelayMs, this, &InkformRecognizer::runTextRecognition);
+    ++s_readDepth;
+    loop.exec();
+    --s_readDepth;
+    const QString text = m_recognizedText;
+    emit textReadEnded();
+    return text;
+}
+
 void InkformRecognizer::showError(const QString &message)
 {
     Notification::instance()->errorNotification(kErrorTitle, message);
@@ -53,7 +83,10 @@ void InkformRecognizer::runTextRecognition()
     } else {
         paths.append(m_textPath);
     }
-    m_textRecognizer->recognize(paths);
+    if (chosenReader())
+        textRecognized(chosenReader()(paths));
+    else
+        m_textRecognizer->recognize(paths);
 }
 
 void InkformRecognizer::textRecognized(QString text)
