@@ -33,6 +33,23 @@ QString numeralFor(const QString &text)
             {QStringLiteral("g"), QStringLiteral("9")}};
     return digits.value(text, text);
 }
+
+// The pen strokes of a path, one for each of its subpaths, so that the reader sees no line
+// joining the end of one stroke to the start of the next. An empty path stays one empty path.
+QList<QPainterPath> penStrokesOf(const QPainterPath &path)
+{
+    QList<QPainterPath> strokes;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo() || strokes.isEmpty())
+            strokes.append(QPainterPath(QPointF(element)));
+        else
+            strokes.last().lineTo(QPointF(element));
+    }
+    if (strokes.isEmpty())
+        strokes.append(path);
+    return strokes;
+}
 } // namespace
 
 InkformRecognizer::InkformRecognizer(QObject *parent)
@@ -81,7 +98,7 @@ void InkformRecognizer::runTextRecognition()
                 paths.append(stroke->sceneTransform().map(stroke->path()));
         }
     } else {
-        paths.append(m_textPath);
+        paths = penStrokesOf(m_textPath);
     }
     if (chosenReader())
         textRecognized(chosenReader()(paths));
