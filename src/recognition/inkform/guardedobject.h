@@ -22,6 +22,7 @@ public:
 
     BObject *get() const { return m_guard ? m_object : nullptr; }
     bool isNull() const { return get() == nullptr; }
+    explicit operator bool() const { return !isNull(); }
     bool operator==(const GuardedObject &other) const { return get() == other.get(); }
 
     // The objects of the list that still exist, in order.

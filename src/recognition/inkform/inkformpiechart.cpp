@@ -29,7 +29,7 @@ InkformPieChart::InkformPieChart()
 void InkformPieChart::clearDescriptionState()
 {
     m_descriptionPending = false;
-    m_cellMark = nullptr;
+    m_cellMark = GuardedObject();
 }
 
 void InkformPieChart::addOutline(BObject *stroke, const QRectF &rect)
@@ -200,7 +200,7 @@ bool InkformPieChart::handleDescriptionStroke(BObject *stroke, const QPainterPat
         // A new cell mark: the description so far ends here.
         if (m_textObjects.isEmpty()) {
             if (m_cellMark)
-                emit processAuxilaryObjects({}, {m_cellMark});
+                emit processAuxilaryObjects({}, {m_cellMark.get()});
         } else {
             finishDescription();
         }
@@ -211,9 +211,9 @@ bool InkformPieChart::handleDescriptionStroke(BObject *stroke, const QPainterPat
         if (!chart) {
             BObjectList dropped{stroke};
             if (m_cellMark)
-                dropped.append(m_cellMark);
+                dropped.append(m_cellMark.get());
             emit processAuxilaryObjects({}, dropped);
-            m_cellMark = nullptr;
+            m_cellMark = GuardedObject();
             showError(tr("Select cell for description"));
             return false;
         }
@@ -249,7 +249,7 @@ void InkformPieChart::finishDescription()
         chart->objects.append(m_cellMark);
     chart->objects.append(m_textObjects);
     m_textObjects.clear();
-    m_cellMark = nullptr;
+    m_cellMark = GuardedObject();
     m_descriptionPending = false;
 }
 
@@ -257,12 +257,12 @@ void InkformPieChart::dropDescription(const QString &message)
 {
     BObjectList dropped;
     if (m_cellMark)
-        dropped.append(m_cellMark);
-    dropped.append(m_textObjects);
+        dropped.append(m_cellMark.get());
+    dropped.append(GuardedObject::living(m_textObjects));
     if (!dropped.isEmpty())
         emit processAuxilaryObjects({}, dropped);
     m_textObjects.clear();
-    m_cellMark = nullptr;
+    m_cellMark = GuardedObject();
     m_descriptionPending = false;
     showError(message);
 }
@@ -382,7 +382,7 @@ void InkformPieChart::buildObjects()
         data.values = values;
         chart->setChartData(data);
         m_charts.removeAt(i);
-        emit recognitionFinished({chart}, info->objects);
+        emit recognitionFinished({chart}, GuardedObject::living(info->objects));
     }
 }
 
@@ -391,5 +391,5 @@ void InkformPieChart::reset()
     const QList<QSharedPointer<ChartInfo>> charts = m_charts;
     m_charts.clear();
     for (const QSharedPointer<ChartInfo> &chart : charts)
-        emit recognitionFinished({}, chart->objects);
+        emit recognitionFinished({}, GuardedObject::living(chart->objects));
 }

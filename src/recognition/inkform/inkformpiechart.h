@@ -25,7 +25,8 @@ public:
         QMap<double, QRectF> valueRects;
         QMap<double, QString> valueTexts;
         QMap<double, QString> descriptions;
-        BObjectList objects;
+        // The chart's strokes; one deleted elsewhere reads as null and is not reported.
+        QList<GuardedObject> objects;
     };
     struct Sector
     {
@@ -62,8 +63,8 @@ public:
     void addOutline(BObject *stroke, const QRectF &rect);
     QList<QSharedPointer<ChartInfo>> charts() const { return m_charts; }
     bool isDescriptionPending() const { return m_descriptionPending; }
-    BObject *cellMark() const { return m_cellMark; }
-    BObjectList descriptionStrokes() const { return m_textObjects; }
+    BObject *cellMark() const { return m_cellMark.get(); }
+    BObjectList descriptionStrokes() const { return GuardedObject::living(m_textObjects); }
 
     // The sectors between neighbouring radii, the wrap-around sector last; sorts the angles.
     static QVector<Sector> sectors(ChartInfo &chart);
@@ -78,7 +79,7 @@ private:
     bool handleNumber(ChartInfo &chart, BObject *stroke, const QPainterPath &path, const QRectF &r);
 
     QList<QSharedPointer<ChartInfo>> m_charts;
-    BObject *m_cellMark = nullptr;
+    GuardedObject m_cellMark;
     double m_descriptionAngle = 0.0;
     bool m_descriptionPending = false;
     QRectF m_descriptionAnchor;

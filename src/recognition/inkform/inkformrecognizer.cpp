@@ -92,7 +92,7 @@ void InkformRecognizer::runTextRecognition()
 {
     QList<QPainterPath> paths;
     if (ToolSelection::instance()->isInkformTextEditActive()) {
-        for (BObject *object : qAsConst(m_textObjects)) {
+        for (BObject *object : GuardedObject::living(m_textObjects)) {
             // Read together, strokes must share one coordinate system, moved or not.
             if (auto *stroke = dynamic_cast<BPath *>(object))
                 paths.append(stroke->sceneTransform().map(stroke->path()));

@@ -69,7 +69,8 @@ protected:
     HandRecognitionText *m_textRecognizer = nullptr;
     QString m_recognizedText;
     QPainterPath m_textPath;
-    BObjectList m_textObjects;
+    // Strokes deleted elsewhere (with their page, say) read as null and are skipped.
+    QList<GuardedObject> m_textObjects;
 
 private:
     static int s_readDepth;
