@@ -300,12 +300,17 @@ void TestInkformHooks::finishedStrokesReachTheFlowChart()
 {
     // A shape is kept on the scene, not on the page; a connector touching nothing is deleted.
     QPointer<BPath> shape = sketch(SketchStrokes::roughRectangle(QRectF(100, 100, 200, 100)));
+    // The first stroke made the tool's recogniser; the next ones reuse it.
+    InkformRecognizer *recognizer = Inkform::instance()->currentRecognizer();
+    QVERIFY(qobject_cast<InkformFlowChart *>(recognizer));
     QPointer<BPath> loose
             = sketch(SketchStrokes::straightLine(QPointF(600, 500), QPointF(800, 500)));
     QCOMPARE(shape->scene(), page());
     QVERIFY(page()->objects().isEmpty());
     QVERIFY(!loose || !loose->scene());
     QTRY_VERIFY(loose.isNull());
+    QCOMPARE(Inkform::instance()->currentRecognizer(), recognizer);
+    QCOMPARE(Inkform::instance()->recognizer(ToolSelection::T_INKFORM_FLOW_CHART), recognizer);
 
     // In the text-edit mode a stroke stays whatever its recogniser makes of it.
     ToolSelection::instance()->setInkformTextEditActive(true);
