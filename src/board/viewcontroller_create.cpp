@@ -11,6 +11,7 @@
 #include "model/btext.h"
 #include "objects/bscratchcard.h"
 #include "objects/bvote.h"
+#include "recognition/inkform/inkform.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
 
@@ -216,7 +217,8 @@ BObject *ViewController::addSceneItem(QRectF rect, ToolSelection::Tools tool, bo
         object = new BText(QRectF(rect.x(), rect.y(), width, kTextHeight), QString(), QString());
     } else if (tool >= ToolSelection::T_INKFORM_PIE_CHART
                && tool <= ToolSelection::T_INKFORM_MIND_MAP) {
-        // The sketch recognisers take these strokes once they exist; the stroke still draws.
+        // The tool's recogniser becomes current before the stroke reaches it.
+        getInkform()->setTool(tool);
         auto *stroke = new BPath(tool, QString(), this);
         startStroke(stroke, tool, rect);
         connect(stroke, &BPath::detectInkform, this, &ViewController::doInkformDetection);

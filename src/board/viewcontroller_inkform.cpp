@@ -32,6 +32,8 @@ Inkform *ViewController::getInkform()
                 &ViewController::onInkformProcessAuxilaryObjects);
         connect(_inkform, &Inkform::descriptionTimerTimeout, this,
                 &ViewController::onInkformDescriptionTimerTimeout);
+        connect(this, &ViewController::objectAboutToDeletedNotify, _inkform,
+                &Inkform::objectsAboutToBeDeleted);
     }
     return _inkform;
 }
@@ -80,7 +82,7 @@ void ViewController::onInkformDescriptionTimerTimeout()
     if (_inkform->currentTool() != ToolSelection::T_INKFORM_PIE_CHART)
         return;
     if (auto *pie = qobject_cast<InkformPieChart *>(_inkform->currentRecognizer()))
-        pie->processDescription();
+        pie->finishDescription();
 }
 
 void ViewController::addNoteToFlowChartShape()
@@ -93,7 +95,7 @@ void ViewController::addNoteToFlowChartShape()
     auto *shape = dynamic_cast<BPath *>(selected.first());
     if (!shape)
         return;
-    BText *note = getInkform()->flowChartNote(shape);
+    BText *note = getInkform()->noteForFlowChartShape(shape);
     if (!note)
         return;
     _selectRect->removeSelectedItems();

@@ -10,6 +10,7 @@
 #include "model/smartanimationinterface.h"
 #include "multiclick.h"
 #include "objects/bsmartanimation.h"
+#include "recognition/inkform/inkform.h"
 #include "recognition/shapes/generalshapesrecognizer.h"
 #include "selection.h"
 
@@ -119,10 +120,18 @@ void ViewController::doShapeDetection(QPainterPath path, int creationTime, BPath
 
 void ViewController::doInkformDetection(QPainterPath path, int creationTime, BPath *item)
 {
-    Q_UNUSED(path)
     Q_UNUSED(creationTime)
-    // No sketch recogniser takes the stroke yet, so it does not stay on the page.
-    dropAuxiliaryStroke(_currentPage, item);
+    if (_currentItem == item)
+        _currentItem = nullptr;
+    const QPainterPath flat = flattenPath(path);
+    Inkform *inkform = getInkform();
+    // Handwriting inside a sketch stays on the scene whatever its recogniser makes of it.
+    if (ToolSelection::instance()->isInkformTextEditActive()) {
+        inkform->handleTextStroke(item, flat);
+        return;
+    }
+    if (!inkform->handleStroke(item, flat))
+        dropAuxiliaryStroke(_currentPage, item);
 }
 
 void ViewController::startMultiClickAdd(ToolSelection::Tools type, QPointF pos)

@@ -2,21 +2,24 @@
 #include "boardrig.h"
 
 #include "board/selection.h"
+#include "common/sketchstrokes.h"
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
 #include "objects/chart.h"
 #include "recognition/inkform/inkform.h"
+#include "recognition/inkform/inkformflowchart.h"
 #include "recognition/inkform/inkformpiechart.h"
+#include "records/toolselection.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QUndoStack>
 
 // Sketch recognition results, flow-chart notes and charts drawn as pictures, through the
 // board's controller.
@@ -33,11 +36,20 @@ private slots:
     void flowChartNoteIsMadeOnce();
     void flowChartNoteNeedsOneShape();
     void renderedChartShowsNothingElse();
+    void finishedStrokesReachTheFlowChart();
+    void deletingABuiltShapeTakesItsConnector();
+    void undoingABuiltChartLeavesNoDanglingLinks();
+    void strokesGoneWithTheirDocumentAreNotReportedAgain();
 
 private:
     QStringList publishedIds(const QSignalSpy &spy, const QString &key, const QString &value) const;
     void pressScene(QEvent::Type type);
     QImage renderChartImage(Chart *chart);
+    // A flow-chart stroke drawn on the scene and finished as the board finishes it.
+    QPointer<BPath> sketch(const QList<QPointF> &points);
+    // Two rectangles one above the other and a line between them, built on the page.
+    bool buildTwoLinkedShapes();
+    QList<BPath *> pageObjectsOfType(int type) const;
 };
 
 void TestInkformHooks::initTestCase()
@@ -95,13 +107,15 @@ void TestInkformHooks::pieChartReplacesItsStrokes()
     auto *chart = new Chart(QRectF(100, 100, 325, 325), QString());
 
     QSignalSpy published(controller, &ViewController::documentUpdate);
-    emit Inkform::instance()->recognitionFinished({chart}, strokes + BObjectList{sketchOnly.data()});
+    emit Inkform::instance()->recognitionFinished({chart},
+                                                  strokes + BObjectList{sketchOnly.data()});
 
     const QList<BObject *> objects = page()->objects();
     QCOMPARE(objects.size(), 1);
     QCOMPARE(objects.first(), chart);
     QVERIFY(sketchOnly.isNull());
-    QStringList removed = publishedIds(published, QStringLiteral("deleteObject"), QStringLiteral("1"));
+    QStringList removed
+            = publishedIds(published, QStringLiteral("deleteObject"), QStringLiteral("1"));
     removed.sort();
     strokeIds.sort();
     QCOMPARE(removed, strokeIds);
@@ -126,7 +140,7 @@ void TestInkformHooks::auxiliaryObjectsOnlyTouchTheScene()
 void TestInkformHooks::descriptionTimeoutWaitsForPenUp()
 {
     Inkform *inkform = Inkform::instance();
-    inkform->setKind(ToolSelection::T_INKFORM_PIE_CHART);
+    inkform->setTool(ToolSelection::T_INKFORM_PIE_CHART);
     auto *pie = qobject_cast<InkformPieChart *>(inkform->currentRecognizer());
     QVERIFY(pie);
     auto *outline = new BPath(ToolSelection::T_INKFORM_PIE_CHART);
@@ -162,7 +176,7 @@ void TestInkformHooks::descriptionTimeoutWaitsForPenUp()
 void TestInkformHooks::flowChartNoteIsMadeOnce()
 {
     BPath *shape = addRectangleShape(controller, QRectF(100, 100, 200, 120), true);
-    Inkform::instance()->setKind(ToolSelection::T_INKFORM_FLOW_CHART);
+    Inkform::instance()->setTool(ToolSelection::T_INKFORM_FLOW_CHART);
     Selection *frame = controller->selection();
     frame->addObject(shape, true);
 
@@ -187,8 +201,9 @@ void TestInkformHooks::flowChartNoteNeedsOneShape()
 {
     BPath *first = addRectangleShape(controller, QRectF(100, 100, 100, 100), true);
     BPath *second = addRectangleShape(controller, QRectF(300, 100, 100, 100), true);
-    BText *text = static_cast<BText *>(page()->addText(QRectF(500, 100, 100, 40), QStringLiteral("t")));
-    Inkform::instance()->setKind(ToolSelection::T_INKFORM_FLOW_CHART);
+    BText *text
+            = static_cast<BText *>(page()->addText(QRectF(500, 100, 100, 40), QStringLiteral("t")));
+    Inkform::instance()->setTool(ToolSelection::T_INKFORM_FLOW_CHART);
     Selection *frame = controller->selection();
 
     frame->addObject(first, true);
@@ -248,6 +263,113 @@ void TestInkformHooks::renderedChartShowsNothingElse()
     QVERIFY(drawn > 1000);
     QCOMPARE(covered, alone);
     QCOMPARE(fromOtherPage, alone);
+}
+
+QPointer<BPath> TestInkformHooks::sketch(const QList<QPointF> &points)
+{
+    Inkform::instance()->setTool(ToolSelection::T_INKFORM_FLOW_CHART);
+    auto *stroke = new BPath(ToolSelection::T_INKFORM_FLOW_CHART);
+    const QPainterPath path = SketchStrokes::pathOf(points);
+    stroke->setPath(path, false);
+    page()->addGraphicsItem(stroke);
+    controller->doInkformDetection(path, 0, stroke);
+    return stroke;
+}
+
+bool TestInkformHooks::buildTwoLinkedShapes()
+{
+    sketch(SketchStrokes::roughRectangle(QRectF(100, 100, 200, 100)));
+    sketch(SketchStrokes::roughRectangle(QRectF(100, 300, 200, 100)));
+    sketch(SketchStrokes::straightLine(QPointF(200, 205), QPointF(200, 295)));
+    Inkform::instance()->buildObjects();
+    return pageObjectsOfType(ToolSelection::T_FLOWSHAPE_PROCESS).size() == 2
+           && pageObjectsOfType(ToolSelection::T_FLOWSHAPE_LINE).size() == 1;
+}
+
+QList<BPath *> TestInkformHooks::pageObjectsOfType(int type) const
+{
+    QList<BPath *> found;
+    for (BObject *object : page()->objects()) {
+        if (object->objectType() == type)
+            found.append(dynamic_cast<BPath *>(object));
+    }
+    return found;
+}
+
+void TestInkformHooks::finishedStrokesReachTheFlowChart()
+{
+    // A shape is kept on the scene, not on the page; a connector touching nothing is deleted.
+    QPointer<BPath> shape = sketch(SketchStrokes::roughRectangle(QRectF(100, 100, 200, 100)));
+    // The first stroke made the tool's recogniser; the next ones reuse it.
+    InkformRecognizer *recognizer = Inkform::instance()->currentRecognizer();
+    QVERIFY(qobject_cast<InkformFlowChart *>(recognizer));
+    QPointer<BPath> loose
+            = sketch(SketchStrokes::straightLine(QPointF(600, 500), QPointF(800, 500)));
+    QCOMPARE(shape->scene(), page());
+    QVERIFY(page()->objects().isEmpty());
+    QVERIFY(!loose || !loose->scene());
+    QTRY_VERIFY(loose.isNull());
+    QCOMPARE(Inkform::instance()->currentRecognizer(), recognizer);
+    QCOMPARE(Inkform::instance()->recognizer(ToolSelection::T_INKFORM_FLOW_CHART), recognizer);
+
+    // In the text-edit mode a stroke stays whatever its recogniser makes of it.
+    ToolSelection::instance()->setInkformTextEditActive(true);
+    QPointer<BPath> written
+            = sketch(SketchStrokes::straightLine(QPointF(600, 600), QPointF(800, 600)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(written);
+    QCOMPARE(written->scene(), page());
+    ToolSelection::instance()->setInkformTextEditActive(false);
+    page()->removeGraphicsItem(written);
+    delete written.data();
+
+    // Choosing another tool withdraws the sketch.
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    QTRY_VERIFY(shape.isNull());
+}
+
+void TestInkformHooks::deletingABuiltShapeTakesItsConnector()
+{
+    QVERIFY(buildTwoLinkedShapes());
+    BPath *upper = pageObjectsOfType(ToolSelection::T_FLOWSHAPE_PROCESS).first();
+    controller->removeSceneObjects({upper});
+    QCOMPARE(pageObjectsOfType(ToolSelection::T_FLOWSHAPE_PROCESS).size(), 1);
+    QVERIFY(pageObjectsOfType(ToolSelection::T_FLOWSHAPE_LINE).isEmpty());
+}
+
+void TestInkformHooks::undoingABuiltChartLeavesNoDanglingLinks()
+{
+    QUndoStack *stack = document()->undoStack();
+    const int before = stack->index();
+    QVERIFY(buildTwoLinkedShapes());
+    QVERIFY(stack->index() > before);
+    // Back step by step; after each, the shapes left are moved and their links read.
+    while (stack->index() > before) {
+        stack->undo();
+        for (BPath *shape : pageObjectsOfType(ToolSelection::T_FLOWSHAPE_PROCESS)) {
+            shape->moveBy(20, 0);
+            emit shape->itemMoved(QPointF(20, 0));
+            for (BPath *line : InkformFlowChart::connectedLines(shape))
+                QVERIFY(page()->objects().contains(line));
+        }
+    }
+    QVERIFY(pageObjectsOfType(ToolSelection::T_FLOWSHAPE_LINE).isEmpty());
+}
+
+void TestInkformHooks::strokesGoneWithTheirDocumentAreNotReportedAgain()
+{
+    sketch(SketchStrokes::roughRectangle(QRectF(100, 100, 200, 100)));
+    QPointer<BPath> second = sketch(SketchStrokes::roughRectangle(QRectF(100, 300, 200, 100)));
+    QVERIFY(second);
+    closeDocument();
+    QTRY_VERIFY(second.isNull());
+    openDocument(QRectF(0, 0, 1000, 800));
+
+    QSignalSpy finished(Inkform::instance(), &Inkform::recognitionFinished);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(finished.first().at(1).value<BObjectList>().isEmpty());
+    QVERIFY(page()->objects().isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestInkformHooks)

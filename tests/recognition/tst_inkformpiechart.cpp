@@ -1,8 +1,8 @@
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
 #include "model/bpath.h"
 #include "objects/chart.h"
 #include "recognition/inkform/inkformpiechart.h"
+#include "records/toolselection.h"
 
 #include <QSignalSpy>
 
@@ -21,6 +21,7 @@ private slots:
     void strayDescriptionStrokeNeedsAChart();
     void outlinesAndRadii_data();
     void outlinesAndRadii();
+    void strokesDeletedElsewhereAreNotReported();
 
 private:
     struct Built
@@ -81,14 +82,14 @@ void TestInkformPieChart::sectorsAndValues_data()
     const double up = -M_PI_2;
     const double left = -M_PI;
     QTest::newRow("one radius, pieces read left to right")
-            << QList<double>{right} << QList<double>{down, down + 0.1}
-            << QList<double>{120, 110} << QStringList{"2", "1.5"} << QList<double>{1.52};
+            << QList<double>{right} << QList<double>{down, down + 0.1} << QList<double>{120, 110}
+            << QStringList{"2", "1.5"} << QList<double>{1.52};
     QTest::newRow("pieces that make no number give 0")
-            << QList<double>{right} << QList<double>{down, down + 0.1}
-            << QList<double>{110, 120} << QStringList{"1.5", "2.5"} << QList<double>{0};
+            << QList<double>{right} << QList<double>{down, down + 0.1} << QList<double>{110, 120}
+            << QStringList{"1.5", "2.5"} << QList<double>{0};
     QTest::newRow("two radii, wrap-around sector last")
-            << QList<double>{up, down} << QList<double>{right, left}
-            << QList<double>{160, 40} << QStringList{"30", "70"} << QList<double>{30, 70};
+            << QList<double>{up, down} << QList<double>{right, left} << QList<double>{160, 40}
+            << QStringList{"30", "70"} << QList<double>{30, 70};
 }
 
 void TestInkformPieChart::sectorsAndValues()
@@ -104,7 +105,8 @@ void TestInkformPieChart::sectorsAndValues()
     auto chart = startChart(pie, &outline);
     chart->angles = QVector<double>::fromList(angles);
     for (int i = 0; i < numberAngles.size(); ++i) {
-        chart->valueRects.insert(numberAngles.at(i), numberAt(numberAngles.at(i), numberCentres.at(i)));
+        chart->valueRects.insert(numberAngles.at(i),
+                                 numberAt(numberAngles.at(i), numberCentres.at(i)));
         chart->valueTexts.insert(numberAngles.at(i), numberTexts.at(i));
     }
     const Built built = build(pie);
@@ -219,6 +221,23 @@ void TestInkformPieChart::outlinesAndRadii()
         QCOMPARE(pie.handleClassifiedStroke(&line, path, templateIndex), diameter);
         QCOMPARE(pie.charts().first()->angles.size(), angleCount);
     }
+}
+
+void TestInkformPieChart::strokesDeletedElsewhereAreNotReported()
+{
+    InkformPieChart pie;
+    BPath kept(ToolSelection::T_INKFORM_PIE_CHART);
+    auto *gone = new BPath(ToolSelection::T_INKFORM_PIE_CHART);
+    pie.addOutline(gone, QRectF(0, 0, 200, 200));
+    pie.addOutline(&kept, QRectF(400, 0, 200, 200));
+    // The outline went with its page; withdrawing the sketch names only the other stroke.
+    delete gone;
+    QSignalSpy finished(&pie, &InkformRecognizer::recognitionFinished);
+    pie.reset();
+    BObjectList removed;
+    for (const QList<QVariant> &call : qAsConst(finished))
+        removed += call.at(1).value<BObjectList>();
+    QCOMPARE(removed, BObjectList{&kept});
 }
 
 TAVRIN_TEST_MAIN(TestInkformPieChart)

@@ -160,11 +160,11 @@ void TestModernInkformDialog::startAndClearDriveTheCurrentRecognizer()
 
     registerCountingRecognizers();
     // The board tells the controller the kind of each stroke it starts.
-    inkform->setKind(ToolSelection::T_INKFORM_BAR_CHART);
+    inkform->setTool(ToolSelection::T_INKFORM_BAR_CHART);
     auto *bar = created().value(ToolSelection::T_INKFORM_BAR_CHART);
     QVERIFY(bar);
     QCOMPARE(inkform->currentRecognizer(), bar);
-    QVERIFY(inkform->processStroke(nullptr, QPainterPath()));
+    QVERIFY(inkform->handleStroke(nullptr, QPainterPath()));
     QCOMPARE(bar->strokes, 1);
 
     QTest::mouseClick(button(&palette, "startRecognition"), Qt::LeftButton);
@@ -177,7 +177,7 @@ void TestModernInkformDialog::startAndClearDriveTheCurrentRecognizer()
     QTest::mouseClick(button(&palette, "barChart"), Qt::LeftButton);
     QCOMPARE(bar->resets, 2);
     QVERIFY(!inkform->currentRecognizer());
-    QVERIFY(!inkform->processStroke(nullptr, QPainterPath()));
+    QVERIFY(!inkform->handleStroke(nullptr, QPainterPath()));
     QTest::mouseClick(button(&palette, "startRecognition"), Qt::LeftButton);
     QCOMPARE(bar->builds, 1);
 }
@@ -195,7 +195,7 @@ void TestModernInkformDialog::theControllerKeepsOneRecognizerPerKind()
     ToolSelection::instance()->setCurrentParams(params, false);
     QSignalSpy paramChanges(ToolSelection::instance(), &ToolSelection::currentParamsChanged);
 
-    inkform->setKind(ToolSelection::T_INKFORM_PIE_CHART);
+    inkform->setTool(ToolSelection::T_INKFORM_PIE_CHART);
     auto *pie = created().value(ToolSelection::T_INKFORM_PIE_CHART);
     QVERIFY(pie);
     // A sketch needs a visible pen; the width is set without a change notification.
@@ -203,13 +203,13 @@ void TestModernInkformDialog::theControllerKeepsOneRecognizerPerKind()
              Settings::instance()->penWidthMinimum);
     QCOMPARE(paramChanges.count(), 0);
 
-    inkform->setKind(ToolSelection::T_INKFORM_PIE_CHART);
+    inkform->setTool(ToolSelection::T_INKFORM_PIE_CHART);
     QCOMPARE(pie->resets, 0);
-    inkform->setKind(ToolSelection::T_INKFORM_LINE_CHART);
+    inkform->setTool(ToolSelection::T_INKFORM_LINE_CHART);
     QCOMPARE(pie->resets, 1);
     QCOMPARE(inkform->currentTool(), int(ToolSelection::T_INKFORM_LINE_CHART));
     const int made = created().size();
-    inkform->setKind(ToolSelection::T_INKFORM_PIE_CHART);
+    inkform->setTool(ToolSelection::T_INKFORM_PIE_CHART);
     QCOMPARE(inkform->currentRecognizer(), pie);
     QCOMPARE(created().size(), made);
 

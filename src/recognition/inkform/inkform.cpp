@@ -1,10 +1,13 @@
 #include "inkform.h"
 
 #include "core/settings.h"
+#include "guardedobject.h"
 #include "inkformflowchart.h"
 #include "inkformpiechart.h"
 #include "inkformrecognizer.h"
 #include "records/toolselection.h"
+
+#include <QTimer>
 
 namespace {
 QMap<int, Inkform::RecognizerFactory> &factories()
@@ -37,28 +40,50 @@ Inkform *Inkform::instance()
     return controller;
 }
 
-void Inkform::registerRecognizer(int kind, RecognizerFactory factory)
+void Inkform::registerRecognizer(int tool, RecognizerFactory factory)
 {
-    factories().insert(kind, std::move(factory));
+    factories().insert(tool, std::move(factory));
 }
 
-void Inkform::setKind(int kind)
+void Inkform::runOrHold(std::function<void()> input)
+{
+    if (InkformRecognizer::isReadingText() || m_runningHeldInput || !m_heldInput.isEmpty()) {
+        m_heldInput.append(std::move(input));
+        return;
+    }
+    input();
+}
+
+void Inkform::runHeldInput()
+{
+    if (m_runningHeldInput)
+        return;
+    m_runningHeldInput = true;
+    // Input that arrives while one held item reads text queues behind the rest.
+    while (!m_heldInput.isEmpty() && !InkformRecognizer::isReadingText()) {
+        const std::function<void()> input = m_heldInput.takeFirst();
+        input();
+    }
+    m_runningHeldInput = false;
+}
+
+void Inkform::setTool(int tool)
 {
     if (m_recognizers.isEmpty()) {
         connect(ToolSelection::instance(), &ToolSelection::currentToolChanged, this,
                 &Inkform::toolChanged, Qt::UniqueConnection);
     }
-    if (kind == m_currentTool)
+    if (tool == m_currentTool)
         return;
     if (InkformRecognizer *previous = m_recognizers.value(m_currentTool))
-        previous->reset();
-    m_currentTool = kind;
-    if (InkformRecognizer *known = m_recognizers.value(kind)) {
+        runOrHold([previous]() { previous->reset(); });
+    m_currentTool = tool;
+    if (InkformRecognizer *known = m_recognizers.value(tool)) {
         m_currentRecognizer = known;
         return;
     }
 
-    const RecognizerFactory factory = factories().value(kind);
+    const RecognizerFactory factory = factories().value(tool);
     m_currentRecognizer = factory ? factory() : nullptr;
     if (!m_currentRecognizer)
         return;
@@ -67,8 +92,11 @@ void Inkform::setKind(int kind)
     connect(m_currentRecognizer, &InkformRecognizer::processAuxilaryObjects, this,
             &Inkform::processAuxilaryObjects);
     connect(m_currentRecognizer, &InkformRecognizer::descriptionTimerTimeout, this,
-            &Inkform::descriptionTimerTimeout);
-    m_recognizers.insert(kind, m_currentRecognizer);
+            &Inkform::onDescriptionTimerTimeout);
+    // Held input runs once the reading recogniser has finished with its stroke.
+    connect(m_currentRecognizer, &InkformRecognizer::textReadEnded, this, &Inkform::runHeldInput,
+            Qt::QueuedConnection);
+    m_recognizers.insert(tool, m_currentRecognizer);
 
     // Sketch strokes need a visible width even when the tool was left at none.
     ToolSelection *tools = ToolSelection::instance();
@@ -79,12 +107,81 @@ void Inkform::setKind(int kind)
     }
 }
 
-bool Inkform::processStroke(BObject *stroke, const QPainterPath &path)
+bool Inkform::offerStroke(InkformRecognizer *recognizer, int tool, BObject *stroke,
+                          const QPainterPath &path, bool textMode)
 {
-    return m_currentRecognizer ? m_currentRecognizer->handleStroke(stroke, path) : false;
+    if (!recognizer)
+        return false;
+    if (!textMode)
+        return recognizer->handleStroke(stroke, path);
+    switch (tool) {
+    case ToolSelection::T_INKFORM_PIE_CHART:
+        if (auto *pie = qobject_cast<InkformPieChart *>(recognizer))
+            return pie->handleDescriptionStroke(stroke, path);
+        return false;
+    case ToolSelection::T_INKFORM_FLOW_CHART:
+        return recognizer->handleStroke(stroke, path);
+    default:
+        // The bar, line and mind-map descriptions come with their recognisers.
+        return false;
+    }
 }
 
-BText *Inkform::flowChartNote(BPath *shape)
+bool Inkform::handleStroke(BObject *stroke, const QPainterPath &path)
+{
+    if (!m_currentRecognizer)
+        return false;
+    if (!InkformRecognizer::isReadingText() && m_heldInput.isEmpty() && !m_runningHeldInput)
+        return offerStroke(m_currentRecognizer, m_currentTool, stroke, path, false);
+
+    // Kept on the scene for now; if its recogniser refuses it later, it goes the way of a
+    // withdrawn sketch stroke.
+    InkformRecognizer *recognizer = m_currentRecognizer;
+    const int tool = m_currentTool;
+    const GuardedObject guarded(stroke);
+    m_heldInput.append([this, recognizer, tool, guarded, path]() {
+        BObject *alive = guarded.get();
+        if (alive && !offerStroke(recognizer, tool, alive, path, false))
+            emit recognitionFinished({}, {alive});
+    });
+    return true;
+}
+
+bool Inkform::handleTextStroke(BObject *stroke, const QPainterPath &path)
+{
+    if (!m_currentRecognizer)
+        return false;
+    if (!InkformRecognizer::isReadingText() && m_heldInput.isEmpty() && !m_runningHeldInput)
+        return offerStroke(m_currentRecognizer, m_currentTool, stroke, path, true);
+
+    InkformRecognizer *recognizer = m_currentRecognizer;
+    const int tool = m_currentTool;
+    const GuardedObject guarded(stroke);
+    m_heldInput.append([this, recognizer, tool, guarded, path]() {
+        if (BObject *alive = guarded.get())
+            offerStroke(recognizer, tool, alive, path, true);
+    });
+    return true;
+}
+
+void Inkform::buildObjects()
+{
+    if (InkformRecognizer *recognizer = m_currentRecognizer)
+        runOrHold([recognizer]() { recognizer->buildObjects(); });
+}
+
+void Inkform::clear()
+{
+    if (InkformRecognizer *recognizer = m_currentRecognizer)
+        runOrHold([recognizer]() { recognizer->reset(); });
+}
+
+void Inkform::onDescriptionTimerTimeout()
+{
+    runOrHold([this]() { emit descriptionTimerTimeout(); });
+}
+
+BText *Inkform::noteForFlowChartShape(BPath *shape)
 {
     auto *flowChart = qobject_cast<InkformFlowChart *>(
             m_recognizers.value(ToolSelection::T_INKFORM_FLOW_CHART));
@@ -93,8 +190,8 @@ BText *Inkform::flowChartNote(BPath *shape)
 
 void Inkform::toolChanged()
 {
-    if (m_currentRecognizer)
-        m_currentRecognizer->reset();
+    if (InkformRecognizer *recognizer = m_currentRecognizer)
+        runOrHold([recognizer]() { recognizer->reset(); });
     m_currentRecognizer = nullptr;
     m_currentTool = 0;
 }

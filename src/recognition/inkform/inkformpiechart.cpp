@@ -1,11 +1,11 @@
 #include "inkformpiechart.h"
 
-#include "records/toolselection.h"
+#include "inkformgeometry.h"
 #include "objects/chart.h"
 #include "objects/chartdata.h"
+#include "records/toolselection.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QGraphicsItem>
 #include <QLineF>
 
@@ -14,18 +14,11 @@
 
 namespace {
 constexpr int kDescriptionDelayMs = 1500;
-constexpr int kTextReadDelayMs = 100;
 constexpr double kCenterZoneFactor = 0.3;
 constexpr double kLengthTolerance = 0.4;
 const QString kFailed = QStringLiteral("Failed to recognize drawn object");
 const QString kBadLength = QStringLiteral("Line doesn't have proper length");
 const QString kSeparator(67, QLatin1Char('='));
-
-// Clockwise on screen from six o'clock when sorted; 0 to the right, pi/2 below.
-double directionAngle(const QPointF &from, const QPointF &to)
-{
-    return std::atan2(to.x() - from.x(), from.y() - to.y()) - M_PI_2;
-}
 } // namespace
 
 InkformPieChart::InkformPieChart()
@@ -36,7 +29,7 @@ InkformPieChart::InkformPieChart()
 void InkformPieChart::clearDescriptionState()
 {
     m_descriptionPending = false;
-    m_cellMark = nullptr;
+    m_cellMark = GuardedObject();
 }
 
 void InkformPieChart::addOutline(BObject *stroke, const QRectF &rect)
@@ -65,7 +58,7 @@ bool InkformPieChart::handleClassifiedStroke(BObject *stroke, const QPainterPath
 {
     const QRectF r = path.controlPointRect().normalized();
     const bool outline = templateIndex == 1 || templateIndex == 12 || templateIndex == 15
-            || templateIndex == 16;
+                         || templateIndex == 16;
     if (outline && isFreeArea(r)) {
         addOutline(stroke, r);
         return true;
@@ -207,9 +200,9 @@ bool InkformPieChart::handleDescriptionStroke(BObject *stroke, const QPainterPat
         // A new cell mark: the description so far ends here.
         if (m_textObjects.isEmpty()) {
             if (m_cellMark)
-                emit processAuxilaryObjects({}, {m_cellMark});
+                emit processAuxilaryObjects({}, {m_cellMark.get()});
         } else {
-            processDescription();
+            finishDescription();
         }
         chart = findChart(p);
     } else {
@@ -218,9 +211,9 @@ bool InkformPieChart::handleDescriptionStroke(BObject *stroke, const QPainterPat
         if (!chart) {
             BObjectList dropped{stroke};
             if (m_cellMark)
-                dropped.append(m_cellMark);
+                dropped.append(m_cellMark.get());
             emit processAuxilaryObjects({}, dropped);
-            m_cellMark = nullptr;
+            m_cellMark = GuardedObject();
             showError(tr("Select cell for description"));
             return false;
         }
@@ -236,17 +229,7 @@ bool InkformPieChart::handleDescriptionStroke(BObject *stroke, const QPainterPat
     return true;
 }
 
-QString InkformPieChart::readText()
-{
-    m_recognizedText.clear();
-    QEventLoop loop;
-    connect(this, &InkformRecognizer::textIsReady, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kTextReadDelayMs, this, &InkformRecognizer::runTextRecognition);
-    loop.exec();
-    return m_recognizedText;
-}
-
-void InkformPieChart::processDescription()
+void InkformPieChart::finishDescription()
 {
     if (!m_descriptionPending)
         return;
@@ -266,7 +249,7 @@ void InkformPieChart::processDescription()
         chart->objects.append(m_cellMark);
     chart->objects.append(m_textObjects);
     m_textObjects.clear();
-    m_cellMark = nullptr;
+    m_cellMark = GuardedObject();
     m_descriptionPending = false;
 }
 
@@ -274,12 +257,12 @@ void InkformPieChart::dropDescription(const QString &message)
 {
     BObjectList dropped;
     if (m_cellMark)
-        dropped.append(m_cellMark);
-    dropped.append(m_textObjects);
+        dropped.append(m_cellMark.get());
+    dropped.append(GuardedObject::living(m_textObjects));
     if (!dropped.isEmpty())
         emit processAuxilaryObjects({}, dropped);
     m_textObjects.clear();
-    m_cellMark = nullptr;
+    m_cellMark = GuardedObject();
     m_descriptionPending = false;
     showError(message);
 }
@@ -336,7 +319,7 @@ bool InkformPieChart::isComplete(ChartInfo &chart) const
 
 void InkformPieChart::buildObjects()
 {
-    processDescription();
+    finishDescription();
     for (int i = 0; i < m_charts.size();) {
         QSharedPointer<ChartInfo> info = m_charts.at(i);
         if (!isComplete(*info)) {
@@ -399,7 +382,7 @@ void InkformPieChart::buildObjects()
         data.values = values;
         chart->setChartData(data);
         m_charts.removeAt(i);
-        emit recognitionFinished({chart}, info->objects);
+        emit recognitionFinished({chart}, GuardedObject::living(info->objects));
     }
 }
 
@@ -408,5 +391,5 @@ void InkformPieChart::reset()
     const QList<QSharedPointer<ChartInfo>> charts = m_charts;
     m_charts.clear();
     for (const QSharedPointer<ChartInfo> &chart : charts)
-        emit recognitionFinished({}, chart->objects);
+        emit recognitionFinished({}, GuardedObject::living(chart->objects));
 }

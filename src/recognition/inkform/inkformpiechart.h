@@ -25,7 +25,8 @@ public:
         QMap<double, QRectF> valueRects;
         QMap<double, QString> valueTexts;
         QMap<double, QString> descriptions;
-        BObjectList objects;
+        // The chart's strokes; one deleted elsewhere reads as null and is not reported.
+        QList<GuardedObject> objects;
     };
     struct Sector
     {
@@ -47,7 +48,7 @@ public:
     // or a stroke of the description being written.
     bool handleDescriptionStroke(BObject *stroke, const QPainterPath &path);
     // Reads the pending description and stores it with its chart, or drops it with a message.
-    void processDescription();
+    void finishDescription();
     void clearDescriptionState();
     // The one chart whose outline rectangle meets the area; null for none or several.
     QSharedPointer<ChartInfo> findChart(const QRectF &area) const;
@@ -62,8 +63,8 @@ public:
     void addOutline(BObject *stroke, const QRectF &rect);
     QList<QSharedPointer<ChartInfo>> charts() const { return m_charts; }
     bool isDescriptionPending() const { return m_descriptionPending; }
-    BObject *cellMark() const { return m_cellMark; }
-    BObjectList descriptionStrokes() const { return m_textObjects; }
+    BObject *cellMark() const { return m_cellMark.get(); }
+    BObjectList descriptionStrokes() const { return GuardedObject::living(m_textObjects); }
 
     // The sectors between neighbouring radii, the wrap-around sector last; sorts the angles.
     static QVector<Sector> sectors(ChartInfo &chart);
@@ -74,13 +75,11 @@ private:
     void startDescriptionTimer();
     // Takes the cell mark and the description strokes off the board and shows the message.
     void dropDescription(const QString &message);
-    // The synchronous read of the text path or, in the text-edit mode, the text strokes.
-    QString readText();
     bool handleRadius(ChartInfo &chart, BObject *stroke, const QRectF &r, int templateIndex);
     bool handleNumber(ChartInfo &chart, BObject *stroke, const QPainterPath &path, const QRectF &r);
 
     QList<QSharedPointer<ChartInfo>> m_charts;
-    BObject *m_cellMark = nullptr;
+    GuardedObject m_cellMark;
     double m_descriptionAngle = 0.0;
     bool m_descriptionPending = false;
     QRectF m_descriptionAnchor;

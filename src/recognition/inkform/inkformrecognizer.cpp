@@ -1,15 +1,24 @@
 #include "inkformrecognizer.h"
 
 #include "core/notification.h"
-#include "records/toolselection.h"
 #include "model/bpath.h"
 #include "recognition/handwriting/handrecognitiontext.h"
+#include "records/toolselection.h"
 
+#include <QEventLoop>
 #include <QHash>
 #include <QList>
+#include <QTimer>
 
 namespace {
 const QString kErrorTitle = QStringLiteral("Inkform");
+constexpr int kTextReadDelayMs = 100;
+
+InkformRecognizer::TextReader &chosenReader()
+{
+    static InkformRecognizer::TextReader reader;
+    return reader;
+}
 
 // Handwritten digits that the reader takes for letters.
 QString numeralFor(const QString &text)
@@ -24,6 +33,23 @@ QString numeralFor(const QString &text)
             {QStringLiteral("g"), QStringLiteral("9")}};
     return digits.value(text, text);
 }
+
+// The pen strokes of a path, one for each of its subpaths, so that the reader sees no line
+// joining the end of one stroke to the start of the next. An empty path stays one empty path.
+QList<QPainterPath> penStrokesOf(const QPainterPath &path)
+{
+    QList<QPainterPath> strokes;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo() || strokes.isEmpty())
+            strokes.append(QPainterPath(QPointF(element)));
+        else
+            strokes.last().lineTo(QPointF(element));
+    }
+    if (strokes.isEmpty())
+        strokes.append(path);
+    return strokes;
+}
 } // namespace
 
 InkformRecognizer::InkformRecognizer(QObject *parent)
@@ -36,6 +62,27 @@ InkformRecognizer::InkformRecognizer(QObject *parent)
 
 InkformRecognizer::~InkformRecognizer() = default;
 
+int InkformRecognizer::s_readDepth = 0;
+
+void InkformRecognizer::setTextReader(TextReader reader)
+{
+    chosenReader() = std::move(reader);
+}
+
+QString InkformRecognizer::readText()
+{
+    m_recognizedText.clear();
+    QEventLoop loop;
+    connect(this, &InkformRecognizer::textIsReady, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kTextReadDelayMs, this, &InkformRecognizer::runTextRecognition);
+    ++s_readDepth;
+    loop.exec();
+    --s_readDepth;
+    const QString text = m_recognizedText;
+    emit textReadEnded();
+    return text;
+}
+
 void InkformRecognizer::showError(const QString &message)
 {
     Notification::instance()->errorNotification(kErrorTitle, message);
@@ -45,15 +92,18 @@ void InkformRecognizer::runTextRecognition()
 {
     QList<QPainterPath> paths;
     if (ToolSelection::instance()->isInkformTextEditActive()) {
-        for (BObject *object : qAsConst(m_textObjects)) {
+        for (BObject *object : GuardedObject::living(m_textObjects)) {
             // Read together, strokes must share one coordinate system, moved or not.
             if (auto *stroke = dynamic_cast<BPath *>(object))
                 paths.append(stroke->sceneTransform().map(stroke->path()));
         }
     } else {
-        paths.append(m_textPath);
+        paths = penStrokesOf(m_textPath);
     }
-    m_textRecognizer->recognize(paths);
+    if (chosenReader())
+        textRecognized(chosenReader()(paths));
+    else
+        m_textRecognizer->recognize(paths);
 }
 
 void InkformRecognizer::textRecognized(QString text)

@@ -1,11 +1,16 @@
 #ifndef INKFORMRECOGNIZER_H
 #define INKFORMRECOGNIZER_H
 
+#include "guardedobject.h"
 #include "model/bobject.h"
+#include "recognition/shapes/generalshapesrecognizer.h"
 
+#include <QList>
 #include <QObject>
 #include <QPainterPath>
 #include <QString>
+
+#include <functional>
 
 class HandRecognitionText;
 
@@ -16,6 +21,9 @@ class InkformRecognizer : public QObject
 {
     Q_OBJECT
 public:
+    // Reads the paths as one piece of handwriting in place of the engine.
+    using TextReader = std::function<QString(const QList<QPainterPath> &paths)>;
+
     explicit InkformRecognizer(QObject *parent = nullptr);
     ~InkformRecognizer() override;
 
@@ -31,11 +39,19 @@ public:
     // An error notification titled "Inkform".
     static void showError(const QString &message);
 
+    // Whether some recogniser waits for its text read; input reaching the controller then is
+    // held back until the read has ended.
+    static bool isReadingText() { return s_readDepth > 0; }
+    // Replaces the handwriting engine for every later read; an empty reader restores it.
+    static void setTextReader(TextReader reader);
+
 signals:
     void textIsReady();
     void recognitionFinished(BObjectList objectsToAdd, BObjectList objectsToRemove);
     void processAuxilaryObjects(BObjectList objectsToAdd, BObjectList objectsToRemove);
     void descriptionTimerTimeout();
+    // A synchronous text read has returned to its caller.
+    void textReadEnded();
 
 public slots:
     // Reads textObjects (text-edit mode on) or textPath (off).
@@ -45,10 +61,19 @@ public slots:
     void textRecognized(QString text);
 
 protected:
+    // Reads textPath (text-edit mode off) or textObjects (on) and waits for the result in a
+    // local event loop; empty when nothing was recognised.
+    QString readText();
+
+    GeneralShapesRecognizer m_shapeRecognizer;
     HandRecognitionText *m_textRecognizer = nullptr;
     QString m_recognizedText;
     QPainterPath m_textPath;
-    BObjectList m_textObjects;
+    // Strokes deleted elsewhere (with their page, say) read as null and are skipped.
+    QList<GuardedObject> m_textObjects;
+
+private:
+    static int s_readDepth;
 };
 
 #endif // INKFORMRECOGNIZER_H

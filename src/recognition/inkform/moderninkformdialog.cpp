@@ -2,7 +2,6 @@
 
 #include "core/settings.h"
 #include "inkform.h"
-#include "inkformrecognizer.h"
 #include "records/toolselection.h"
 
 #include <QGridLayout>
@@ -130,8 +129,8 @@ void ModernInkformDialog::setupForm()
 
 void ModernInkformDialog::startRecognition()
 {
-    if (InkformRecognizer *recognizer = Inkform::instance()->currentRecognizer())
-        recognizer->buildObjects();
+    // Through the controller, which holds it back while a handwriting read waits.
+    Inkform::instance()->buildObjects();
 }
 
 void ModernInkformDialog::setScale(double scale)
@@ -198,8 +197,7 @@ void ModernInkformDialog::closeRequest()
 
 void ModernInkformDialog::clearRequest()
 {
-    if (InkformRecognizer *recognizer = Inkform::instance()->currentRecognizer())
-        recognizer->reset();
+    Inkform::instance()->clear();
 }
 
 void ModernInkformDialog::updateScale()

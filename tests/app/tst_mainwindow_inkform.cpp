@@ -1,0 +1,182 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/selectionmenu.h"
+#include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
+#include "common/sessiontoolsrig.h"
+#include "common/sketchstrokes.h"
+#include "common/testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/btext.h"
+#include "recognition/inkform/inkformflowchart.h"
+#include "recognition/inkform/moderninkformdialog.h"
+#include "records/toolselection.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+
+#include <memory>
+
+namespace {
+const QRectF kUpper(300, 120, 220, 110);
+const QRectF kLower(300, 340, 220, 110);
+} // namespace
+
+// A flow chart sketched on the board of the real main window: the palette opened from the
+// lesson-tools panel, the sketch drawn with the pointer and built with the start button, a
+// shape dragged with the selection tool and given a note, and the palette closed.
+class TestMainWindowInkform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void flowChartFromASketch();
+
+private:
+    QPoint inWindow(const QPointF &scenePoint) const;
+    void drawOnBoard(const QList<QPointF> &stroke);
+    void dragOnBoard(const QPointF &from, const QPointF &to);
+    QList<BPath *> objectsOfType(int type) const;
+    CustomWidget *paletteButton(const char *name) const;
+    BPage *page() const { return m_window->documents()->document()->currentPage(); }
+
+    std::unique_ptr<MainWindow> m_window;
+    ModernInkformDialog *m_palette = nullptr;
+};
+
+void TestMainWindowInkform::cleanup()
+{
+    m_window.reset();
+}
+
+QPoint TestMainWindowInkform::inWindow(const QPointF &scenePoint) const
+{
+    GraphicsView *view = m_window->boardView();
+    return view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
+}
+
+void TestMainWindowInkform::drawOnBoard(const QList<QPointF> &stroke)
+{
+    QWindow *surface = m_window->windowHandle();
+    QCursor::setPos(m_window->mapToGlobal(inWindow(stroke.first())));
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, inWindow(stroke.first()));
+    for (int i = 1; i < stroke.size(); ++i)
+        QTest::mouseMove(surface, inWindow(stroke.at(i)));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, inWindow(stroke.last()));
+}
+
+void TestMainWindowInkform::dragOnBoard(const QPointF &from, const QPointF &to)
+{
+    drawOnBoard(SketchStrokes::straightLine(from, to, 8));
+}
+
+QList<BPath *> TestMainWindowInkform::objectsOfType(int type) const
+{
+    QList<BPath *> found;
+    for (BObject *object : page()->objects()) {
+        if (object->objectType() == type)
+            found.append(dynamic_cast<BPath *>(object));
+    }
+    return found;
+}
+
+CustomWidget *TestMainWindowInkform::paletteButton(const char *name) const
+{
+    return m_palette->findChild<CustomWidget *>(QLatin1String(name));
+}
+
+void TestMainWindowInkform::flowChartFromASketch()
+{
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+
+    // Lesson tools, Presentation Tools, "Inkform": the palette with the pie chart chosen.
+    QWidget *presentation
+            = SessionToolsRig::openPage(m_window.get(), 2, QStringLiteral("Presentation\nTools"));
+    SessionItemTile *tile = SessionToolsRig::tile(presentation, QStringLiteral("Inkform"));
+    QVERIFY(tile);
+    MainWindowRig::click(tile);
+    QTRY_VERIFY((m_palette = m_window->findChild<ModernInkformDialog *>())
+                && m_palette->isVisible());
+    QVERIFY(paletteButton("pieChart")->isChecked());
+    QCOMPARE(tools->currentTool(), ToolSelection::T_INKFORM_PIE_CHART);
+    QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
+
+    MainWindowRig::click(paletteButton("flowChart"));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_INKFORM_FLOW_CHART);
+    drawOnBoard(SketchStrokes::roughRectangle(kUpper));
+    drawOnBoard(SketchStrokes::roughRectangle(kLower));
+    drawOnBoard(SketchStrokes::straightLine(QPointF(410, kUpper.bottom() + 6),
+                                            QPointF(410, kLower.top() - 6)));
+    // The sketch stays on the scene, not on the page, until it is built.
+    QVERIFY(page()->objects().isEmpty());
+    MainWindowRig::click(paletteButton("startRecognition"));
+
+    QTRY_COMPARE(objectsOfType(ToolSelection::T_FLOWSHAPE_PROCESS).size(), 2);
+    QCOMPARE(objectsOfType(ToolSelection::T_FLOWSHAPE_LINE).size(), 1);
+    QCOMPARE(page()->objects().size(), 3);
+    QTRY_VERIFY(
+            std::none_of(page()->items().cbegin(), page()->items().cend(), [](QGraphicsItem *item) {
+                auto *path = dynamic_cast<BPath *>(item);
+                return path && path->objectTypeGroup() == ToolSelection::T_INKFORM;
+            }));
+    BPath *upper = objectsOfType(ToolSelection::T_FLOWSHAPE_PROCESS).first();
+    BPath *lower = objectsOfType(ToolSelection::T_FLOWSHAPE_PROCESS).last();
+    if (upper->sceneBoundingRect().top() > lower->sceneBoundingRect().top())
+        std::swap(upper, lower);
+    BPath *connector = objectsOfType(ToolSelection::T_FLOWSHAPE_LINE).first();
+    const auto start = [connector]() {
+        return connector->sceneTransform().map(connector->path().elementAt(0));
+    };
+    QVERIFY(qAbs(start().y() - upper->sceneBoundingRect().bottom()) < 4);
+
+    // The selection tool drags the lower shape beside the upper one: right side to left side.
+    tools->setCurrentTool(ToolSelection::T_SELECTION);
+    Selection *frame = ViewController::getInstance()->selection();
+    const QPointF lowerTop(lower->sceneBoundingRect().center().x(),
+                           lower->sceneBoundingRect().top() + 10);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    MainWindowRig::pressOnBoard(m_window.get(), lowerTop);
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{lower});
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    const QPointF inside = lower->sceneBoundingRect().center();
+    dragOnBoard(inside, inside + QPointF(360, -220));
+    QTRY_VERIFY(qAbs(start().x() - upper->sceneBoundingRect().right()) < 4);
+    QVERIFY(qAbs(start().y() - upper->sceneBoundingRect().center().y()) < 4);
+
+    // The selection menu's note button on the upper shape starts editing its note.
+    frame->removeSelectedItems();
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(upper->sceneBoundingRect().center().x(),
+                                                        upper->sceneBoundingRect().top() + 1));
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{upper});
+    SelectionMenu *menu = ViewController::getInstance()->selectionMenu();
+    QTRY_VERIFY(menu && menu->isVisible());
+    QTRY_VERIFY(menu->button(QStringLiteral("buttonAddNote"))->isVisible());
+    MainWindowRig::click(menu->button(QStringLiteral("buttonAddNote")));
+    QTRY_COMPARE(frame->selectedObjects().size(), 1);
+    auto *note = dynamic_cast<BText *>(frame->selectedObjects().first());
+    QVERIFY(note);
+    QCOMPARE(InkformFlowChart::note(upper), static_cast<QObject *>(note));
+    QTRY_VERIFY(frame->isEditTextMode());
+
+    // Close brings back the tool in use when the palette opened.
+    MainWindowRig::click(paletteButton("buttonClose"));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
+    QTRY_VERIFY(!m_palette->isVisible());
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowInkform)
+#include "tst_mainwindow_inkform.moc"
