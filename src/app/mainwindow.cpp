@@ -14,6 +14,7 @@
 #include "notebook/boardinboardview.h"
 #include "notebook/notesmanager.h"
 #include "presentation/slideshow.h"
+#include "recognition/formula/keypadformulainput.h"
 #include "splitscreen/splitscreencontroller.h"
 #include "webview/webviewloader.h"
 #include "formatbar/texteditui.h"
@@ -98,6 +99,8 @@ MainWindow::MainWindow(QWidget *parent)
     TextEditUi::registerWithBoard(
             [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
     SplitScreenController::registerWithBoard();
+    // The plotter keypad's handwriting key writes through the recognition library.
+    KeypadFormulaInput::registerWithKeypad();
     buildBoard();
     buildAutoSaver();
     connectLoading();
