@@ -2,6 +2,7 @@
 
 #include "autosaver.h"
 #include "board/graphicsview.h"
+#include "board/keypadformulainput.h"
 #include "board/viewcontroller.h"
 #include "core/crashhandler.h"
 #include "core/devicenotificator.h"
@@ -14,7 +15,6 @@
 #include "notebook/boardinboardview.h"
 #include "notebook/notesmanager.h"
 #include "presentation/slideshow.h"
-#include "recognition/formula/keypadformulainput.h"
 #include "splitscreen/splitscreencontroller.h"
 #include "webview/webviewloader.h"
 #include "formatbar/texteditui.h"
@@ -99,7 +99,7 @@ MainWindow::MainWindow(QWidget *parent)
     TextEditUi::registerWithBoard(
             [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
     SplitScreenController::registerWithBoard();
-    // The plotter keypad's handwriting key writes through the recognition library.
+    // The plotter keypad's handwriting key writes on a formula pad of its own.
     KeypadFormulaInput::registerWithKeypad();
     buildBoard();
     buildAutoSaver();

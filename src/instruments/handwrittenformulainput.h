@@ -6,9 +6,9 @@
 
 #include <functional>
 
-// The handwritten formula input that the formula keypad's handwriting key opens. The
-// recognition library lies above this one, so it registers the maker at start-up; without a
-// maker the key opens nothing.
+// The handwritten formula input that the formula keypad's handwriting key opens. The formula
+// pad belongs to the recognition library, which this one may not use, so a library that knows
+// both registers the maker at start-up; without a maker the key opens nothing.
 class HandwrittenFormulaInput : public QObject
 {
     Q_OBJECT

@@ -19,7 +19,7 @@
 #include "model/bpage.h"
 #include "recognition/formula/formulapad.h"
 #include "recognition/formula/formularecognition.h"
-#include "recognition/formula/keypadformulainput.h"
+#include "board/keypadformulainput.h"
 #include "recognition/formula/mathformulainput.h"
 #include "recognition/formula/mathformulainputpad.h"
 #include "records/toolselection.h"

@@ -1,6 +1,6 @@
 #include "keypadformulainput.h"
 
-#include "formularecognition.h"
+#include "recognition/formula/formularecognition.h"
 
 KeypadFormulaInput::KeypadFormulaInput(QObject *parent)
     : HandwrittenFormulaInput(parent)

@@ -10,7 +10,7 @@
 #include "recognition/formula/formulainkcanvas.h"
 #include "recognition/formula/formulapad.h"
 #include "recognition/formula/formularecognition.h"
-#include "recognition/formula/keypadformulainput.h"
+#include "board/keypadformulainput.h"
 #include "recognition/formula/mathformulainput.h"
 #include "recognition/formula/mathformulainputpad.h"
 
