@@ -1,6 +1,7 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "board/keypadformulainput.h"
 #include "common/logcapture.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
@@ -19,7 +20,6 @@
 #include "model/bpage.h"
 #include "recognition/formula/formulapad.h"
 #include "recognition/formula/formularecognition.h"
-#include "board/keypadformulainput.h"
 #include "recognition/formula/mathformulainput.h"
 #include "recognition/formula/mathformulainputpad.h"
 #include "records/toolselection.h"

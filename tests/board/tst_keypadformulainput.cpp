@@ -1,3 +1,4 @@
+#include "board/keypadformulainput.h"
 #include "common/testenvironment.h"
 #include "core/ocrengine.h"
 #include "core/ocrengineloader.h"
@@ -10,7 +11,6 @@
 #include "recognition/formula/formulainkcanvas.h"
 #include "recognition/formula/formulapad.h"
 #include "recognition/formula/formularecognition.h"
-#include "board/keypadformulainput.h"
 #include "recognition/formula/mathformulainput.h"
 #include "recognition/formula/mathformulainputpad.h"
 
