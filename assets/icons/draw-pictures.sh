@@ -1,6 +1,7 @@
 #!/bin/sh
 # Draws the project's own pictures that no icon set offers: the slider tracks and buttons,
-# the caption plates of the tool-size rows, and the magic-pen and texture pictures. Every
+# the caption plates of the tool-size rows, the magic-pen and texture pictures, and the
+# geometry instruments' parts and the formula keys (captions in Source Sans Pro). Every
 # picture is painted by the small Qt program below; run the script after changing it and
 # commit the PNGs. Their resource entries are in ../assets.qrc (prefix "/icons").
 #
@@ -15,6 +16,7 @@ trap 'rm -rf "$work"' EXIT
 
 cat > "$work/draw.cpp" <<'CPP'
 #include <QDir>
+#include <QFontDatabase>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -704,6 +706,344 @@ void screenCover()
              p.drawRect(QRectF(3, 3, size.width() - 6, size.height() - 6));
          });
 }
+
+// The geometry instruments' control icons, handles, bubble and compass parts. The instruments
+// measure their layout from these sizes, and the compass places its needle, hinge and pencil
+// tip at the corners named below, so the sizes and those points must not move.
+void instruments()
+{
+    const QString dir = QStringLiteral("Tools/Disciplines/");
+    const QColor ink(38, 41, 47);
+    const QColor blue(20, 126, 204);
+    const auto disc = [](QPainter &p, const QSizeF &size, const QColor &top, const QColor &bottom) {
+        const QRectF area(2, 2, size.width() - 4, size.height() - 4);
+        QLinearGradient fill(area.topLeft(), area.bottomLeft());
+        fill.setColorAt(0, top);
+        fill.setColorAt(1, bottom);
+        p.setPen(QPen(Qt::white, 2.5));
+        p.setBrush(fill);
+        p.drawEllipse(area);
+    };
+    const auto glyphPen = [](QPainter &p, qreal width) {
+        p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+    };
+    const auto arrowHead = [](QPainter &p, const QPointF &tip, qreal degrees, qreal length) {
+        const qreal a = qDegreesToRadians(degrees);
+        const QPointF back(-qCos(a) * length, -qSin(a) * length);
+        const QPointF side(-qSin(a) * length * 0.7, qCos(a) * length * 0.7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({tip, tip + back + side, tip + back - side}));
+    };
+    const QColor blueTop(64, 170, 240);
+
+    save(dir + QStringLiteral("close"), QSize(40, 40), [=](QPainter &p) {
+        disc(p, QSizeF(40, 40), QColor(240, 98, 84), QColor(192, 57, 43));
+        glyphPen(p, 3.5);
+        p.drawLine(QPointF(14, 14), QPointF(26, 26));
+        p.drawLine(QPointF(26, 14), QPointF(14, 26));
+    });
+    save(dir + QStringLiteral("resize"), QSize(50, 50), [=](QPainter &p) {
+        disc(p, QSizeF(50, 50), blueTop, blue);
+        glyphPen(p, 3.5);
+        p.drawLine(QPointF(15, 25), QPointF(35, 25));
+        arrowHead(p, QPointF(40, 25), 0, 8);
+        arrowHead(p, QPointF(10, 25), 180, 8);
+    });
+    save(dir + QStringLiteral("rotate"), QSize(48, 48), [=](QPainter &p) {
+        disc(p, QSizeF(48, 48), blueTop, blue);
+        glyphPen(p, 3.5);
+        p.drawArc(QRectF(13, 13, 22, 22), 120 * 16, 270 * 16);
+        // The arrow sits at the arc's end (30 degrees), pointing on round the circle.
+        const qreal end = qDegreesToRadians(30.0);
+        const QPointF along(-qSin(end), -qCos(end));
+        const QPointF tip = QPointF(24 + 11 * qCos(end), 24 - 11 * qSin(end)) + along * 4;
+        arrowHead(p, tip, 240, 7);
+    });
+    save(dir + QStringLiteral("changeMode1"), QSize(40, 40), [=](QPainter &p) {
+        // Arc mode: an open arc with its centre.
+        disc(p, QSizeF(40, 40), blueTop, blue);
+        glyphPen(p, 3);
+        p.drawArc(QRectF(10, 10, 20, 20), 0, 250 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(20, 20), 2, 2);
+    });
+    save(dir + QStringLiteral("changeMode2"), QSize(40, 40), [=](QPainter &p) {
+        // Pie mode: a filled sector.
+        disc(p, QSizeF(40, 40), blueTop, blue);
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(255, 255, 255, 190));
+        p.drawPie(QRectF(10, 10, 20, 20), 0, 250 * 16);
+    });
+    save(dir + QStringLiteral("ok"), QSize(44, 43), [=](QPainter &p) {
+        disc(p, QSizeF(44, 43), QColor(88, 214, 141), QColor(30, 150, 80));
+        glyphPen(p, 4);
+        p.drawPolyline(QPolygonF({QPointF(13, 22), QPointF(19.5, 28.5), QPointF(31, 15)}));
+    });
+    // The protractor's arm handles: a ball with a ring, its centre at the picture's centre.
+    const auto handle = [](const QSize &size, const QColor &light, const QColor &dark) {
+        return [=](QPainter &p) {
+            const QRectF area(2, 2, size.width() - 4, size.height() - 4);
+            QRadialGradient ball(area.center() - QPointF(6, 6), area.width() * 0.7);
+            ball.setColorAt(0, light);
+            ball.setColorAt(1, dark);
+            p.setPen(QPen(Qt::white, 3));
+            p.setBrush(ball);
+            p.drawEllipse(area);
+            p.setPen(QPen(QColor(255, 255, 255, 150), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(area.adjusted(7, 7, -7, -7));
+        };
+    };
+    save(dir + QStringLiteral("blueNode"), QSize(48, 49),
+         handle(QSize(48, 49), QColor(93, 188, 252), QColor(21, 101, 192)));
+    save(dir + QStringLiteral("blackNode"), QSize(48, 48),
+         handle(QSize(48, 48), QColor(100, 104, 112), ink));
+    save(dir + QStringLiteral("bigBubble"), QSize(82, 82), [](QPainter &p) {
+        // A spirit-level bubble: a dark lens for the white readout, lit from the upper left.
+        const QRectF area(2, 2, 78, 78);
+        QRadialGradient lens(QPointF(30, 28), 60);
+        lens.setColorAt(0, QColor(52, 140, 210, 235));
+        lens.setColorAt(1, QColor(16, 62, 110, 235));
+        p.setPen(QPen(QColor(230, 240, 250), 3));
+        p.setBrush(lens);
+        p.drawEllipse(area);
+        p.setPen(QPen(QColor(255, 255, 255, 90), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(area.adjusted(6, 6, -6, -6));
+        QPainterPath shine;
+        shine.moveTo(17, 34);
+        shine.quadTo(20, 17, 38, 13);
+        shine.quadTo(24, 21, 22, 36);
+        shine.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 110));
+        p.drawPath(shine);
+    });
+
+    const auto metal = [](const QPointF &from, const QPointF &to) {
+        QLinearGradient steel(from, to);
+        steel.setColorAt(0, QColor(226, 230, 234));
+        steel.setColorAt(0.5, QColor(178, 185, 192));
+        steel.setColorAt(1, QColor(120, 128, 136));
+        return steel;
+    };
+    const QPen edge(QColor(70, 76, 84), 1.2);
+    // Needle leg: the needle tip at the lower left corner (0, 30), the hinge at the lower right
+    // corner (340, 30).
+    save(dir + QStringLiteral("compassLeftLeg"), QSize(340, 30), [=](QPainter &p) {
+        p.setPen(edge);
+        p.setBrush(metal(QPointF(0, 14), QPointF(0, 30)));
+        p.drawPolygon(QPolygonF({QPointF(40, 22), QPointF(60, 15), QPointF(330, 8),
+                                 QPointF(339, 16), QPointF(339, 29), QPointF(60, 29),
+                                 QPointF(40, 27)}));
+        // The needle in its clamp.
+        p.setBrush(QColor(90, 96, 104));
+        p.drawRoundedRect(QRectF(34, 19, 14, 10), 2, 2);
+        p.setPen(QPen(QColor(50, 54, 60), 1));
+        p.setBrush(QColor(200, 204, 208));
+        p.drawPolygon(QPolygonF({QPointF(0, 29.6), QPointF(36, 22), QPointF(36, 28)}));
+    });
+    // Pencil leg: the hinge at the lower left corner (0, 117), the pencil tip at the lower right
+    // corner (340, 117). The compass paints the current pen colour on the pencil's band between
+    // x 175 and 237 and y 16 and 62.
+    save(dir + QStringLiteral("compassRightLeg"), QSize(340, 117), [=](QPainter &p) {
+        p.setPen(edge);
+        p.setBrush(metal(QPointF(0, 100), QPointF(0, 116)));
+        p.drawPolygon(QPolygonF({QPointF(1, 102), QPointF(240, 94), QPointF(240, 112),
+                                 QPointF(1, 116)}));
+        // The pencil, tilted up from its tip, held by a clamp on the leg.
+        p.save();
+        p.translate(340, 117);
+        p.rotate(30);
+        QLinearGradient wood(QPointF(0, -9), QPointF(0, 9));
+        wood.setColorAt(0, QColor(250, 214, 120));
+        wood.setColorAt(1, QColor(214, 160, 60));
+        p.setBrush(wood);
+        p.drawPolygon(QPolygonF({QPointF(-2, 0), QPointF(-26, -9), QPointF(-190, -9),
+                                 QPointF(-190, 9), QPointF(-26, 9)}));
+        p.setBrush(QColor(60, 60, 64));
+        p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(-10, -3.5), QPointF(-10, 3.5)}));
+        p.restore();
+        p.setBrush(metal(QPointF(0, 70), QPointF(0, 108)));
+        p.drawRoundedRect(QRectF(236, 64, 44, 44), 6, 6);
+        p.setBrush(QColor(90, 96, 104));
+        p.drawEllipse(QPointF(258, 86), 6, 6);
+    });
+    // The holder: a grip above the hinge, whose centre is at (22, 80).
+    save(dir + QStringLiteral("compassHolder"), QSize(44, 108), [=](QPainter &p) {
+        p.setPen(edge);
+        p.setBrush(metal(QPointF(14, 0), QPointF(30, 0)));
+        p.drawRoundedRect(QRectF(14, 1, 16, 66), 6, 6);
+        p.setPen(QPen(QColor(110, 116, 124), 1));
+        for (int y = 10; y <= 52; y += 6)
+            p.drawLine(QPointF(16, y), QPointF(28, y));
+        p.setPen(edge);
+        QRadialGradient knob(QPointF(17, 74), 24);
+        knob.setColorAt(0, QColor(236, 238, 240));
+        knob.setColorAt(1, QColor(130, 138, 146));
+        p.setBrush(knob);
+        p.drawEllipse(QPointF(22, 80), 19, 19);
+        p.setBrush(QColor(70, 76, 84));
+        p.drawEllipse(QPointF(22, 80), 5, 5);
+    });
+    // The toggleable protractor's switch: off shows a half circle, on the whole circle.
+    const auto toggle = [=](bool on) {
+        return [=](QPainter &p) {
+            p.setPen(QPen(Qt::white, 2));
+            p.setBrush(on ? blue : QColor(120, 126, 134));
+            p.drawRoundedRect(QRectF(1, 1, 38, 38), 9, 9);
+            p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            const QRectF circle(9, 9, 22, 22);
+            if (on) {
+                p.drawEllipse(circle);
+            } else {
+                p.drawArc(circle, 0, 180 * 16);
+                p.drawLine(QPointF(9, 20), QPointF(31, 20));
+            }
+            p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(20, 20), QPointF(27, 14));
+        };
+    };
+    save(dir + QStringLiteral("protract_toggle_off"), QSize(40, 40), toggle(false));
+    save(dir + QStringLiteral("protract_toggle_on"), QSize(40, 40), toggle(true));
+    // The plotter's eraser: the square it cuts, its top-left corner at the pointer.
+    save(dir + QStringLiteral("FunctionPlot/eraser-cursor"), QSize(50, 50), [ink](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 170, 190, 110));
+        p.drawRect(QRectF(0, 0, 50, 50));
+        p.setPen(QPen(ink, 1.5, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(0.75, 0.75, 48.5, 48.5));
+        p.setPen(QPen(ink, 2));
+        p.drawLine(QPointF(0, 0), QPointF(10, 0));
+        p.drawLine(QPointF(0, 0), QPointF(0, 10));
+    });
+}
+
+// Faces of the plotter's formula keys and its number pad: each in a plain and a pressed form.
+void formulaKeys(const QString &fontFamily)
+{
+    const QString dir = QStringLiteral("Tools/Disciplines/GraphCalc/");
+    const QColor ink(38, 41, 47);
+    const QColor pressedFace(154, 225, 255);
+    const auto face = [=](QPainter &p, const QSizeF &size, bool pressed) {
+        const QRectF area(1.5, 1.5, size.width() - 3, size.height() - 3);
+        QLinearGradient fill(area.topLeft(), area.bottomLeft());
+        fill.setColorAt(0, pressed ? pressedFace : Qt::white);
+        fill.setColorAt(1, pressed ? pressedFace.darker(112) : QColor(232, 235, 238));
+        p.setPen(QPen(pressed ? kAccent : QColor(190, 196, 202), 2));
+        p.setBrush(fill);
+        p.drawRoundedRect(area, 12, 12);
+    };
+    const auto text = [=](const QString &caption, qreal pixels, bool italic) {
+        return [=](QPainter &p, const QSizeF &size) {
+            QFont font(fontFamily);
+            font.setPixelSize(int(pixels));
+            font.setItalic(italic);
+            p.setFont(font);
+            p.setPen(ink);
+            p.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, caption);
+        };
+    };
+    using Glyph = std::function<void(QPainter &, const QSizeF &)>;
+    const auto key = [=](const QString &plain, const QString &pressed, const Glyph &glyph) {
+        for (bool down : {false, true}) {
+            save(dir + (down ? pressed : plain), QSize(70, 70), [=](QPainter &p) {
+                face(p, QSizeF(70, 70), down);
+                glyph(p, QSizeF(70, 70));
+            });
+        }
+    };
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QString name = QString::number(digit);
+        key(name, name + QLatin1Char('a'), text(name, 34, false));
+    }
+    key(QStringLiteral("add"), QStringLiteral("AddA"), text(QStringLiteral("+"), 38, false));
+    key(QStringLiteral("Dash"), QStringLiteral("DashA"), text(QString(QChar(0x2212)), 38, false));
+    key(QStringLiteral("Star"), QStringLiteral("StarA"), text(QString(QChar(0x00d7)), 38, false));
+    key(QStringLiteral("Slash"), QStringLiteral("SlashA"), text(QStringLiteral("/"), 34, false));
+    key(QStringLiteral("Decimal"), QStringLiteral("DecimalA"), text(QStringLiteral("."), 44, false));
+    key(QStringLiteral("LeftBracket"), QStringLiteral("LeftBracketA"),
+        text(QStringLiteral("("), 36, false));
+    key(QStringLiteral("RightBracket"), QStringLiteral("RightBracketA"),
+        text(QStringLiteral(")"), 36, false));
+    // The variable's key: an italic x, as it is written in maths.
+    key(QStringLiteral("Multiply"), QStringLiteral("MultiplyA"), text(QStringLiteral("x"), 38, true));
+    key(QStringLiteral("Pi"), QStringLiteral("PiA"), [=](QPainter &p, const QSizeF &) {
+        // Drawn as strokes, so it does not depend on the font having the letter.
+        p.setPen(QPen(ink, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(21, 26), QPointF(50, 26));
+        p.drawLine(QPointF(29, 26), QPointF(27, 48));
+        QPainterPath leg(QPointF(42, 26));
+        leg.quadTo(QPointF(40, 46), QPointF(48, 47));
+        p.drawPath(leg);
+    });
+    key(QStringLiteral("c"), QStringLiteral("Ca"), text(QStringLiteral("C"), 32, false));
+    key(QStringLiteral("Backspace"), QStringLiteral("BackspaceA"), [=](QPainter &p, const QSizeF &) {
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(QPolygonF({QPointF(16, 35), QPointF(27, 24), QPointF(54, 24),
+                                 QPointF(54, 46), QPointF(27, 46)}));
+        p.drawLine(QPointF(34, 30), QPointF(45, 40));
+        p.drawLine(QPointF(45, 30), QPointF(34, 40));
+    });
+    // The page switch: off shows page 2, on (checked) page 1.
+    for (bool on : {false, true}) {
+        save(dir + (on ? QStringLiteral("ToggleOn") : QStringLiteral("ToggleOff")), QSize(80, 40),
+             [=](QPainter &p) {
+                 p.setPen(QPen(on ? kAccent.darker(115) : QColor(150, 156, 162), 1.5));
+                 p.setBrush(on ? kAccent : QColor(200, 204, 208));
+                 p.drawRoundedRect(QRectF(2, 4, 76, 32), 16, 16);
+                 p.setPen(QPen(QColor(120, 126, 132), 1));
+                 p.setBrush(Qt::white);
+                 p.drawEllipse(QPointF(on ? 60 : 20, 20), 13, 13);
+                 QFont font(fontFamily);
+                 font.setPixelSize(14);
+                 font.setItalic(true);
+                 p.setFont(font);
+                 p.setPen(on ? Qt::white : ink);
+                 p.drawText(QRectF(on ? 6 : 36, 4, 38, 32), Qt::AlignCenter,
+                            on ? QStringLiteral("f(x)") : QStringLiteral("y="));
+             });
+    }
+    // The handwriting key, two keys wide: a pen writing a formula.
+    save(dir + QStringLiteral("Formula"), QSize(145, 70), [=](QPainter &p) {
+        face(p, QSizeF(145, 70), false);
+        p.setPen(QPen(ink, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        // "x² + 1" as handwriting strokes.
+        QPainterPath x1(QPointF(18, 30));
+        x1.quadTo(QPointF(26, 30), QPointF(34, 48));
+        p.drawPath(x1);
+        QPainterPath x2(QPointF(34, 30));
+        x2.quadTo(QPointF(26, 36), QPointF(18, 48));
+        p.drawPath(x2);
+        QPainterPath two(QPointF(38, 22));
+        two.quadTo(QPointF(44, 14), QPointF(48, 21));
+        two.quadTo(QPointF(46, 26), QPointF(38, 31));
+        two.lineTo(QPointF(49, 31));
+        p.drawPath(two);
+        p.drawLine(QPointF(56, 39), QPointF(70, 39));
+        p.drawLine(QPointF(63, 32), QPointF(63, 46));
+        p.drawLine(QPointF(78, 33), QPointF(83, 29));
+        p.drawLine(QPointF(83, 29), QPointF(83, 48));
+        // The pen.
+        p.save();
+        p.translate(104, 52);
+        p.rotate(-50);
+        p.setPen(QPen(ink, 1.5));
+        p.setBrush(kAccent);
+        p.drawRoundedRect(QRectF(8, -5, 34, 10), 3, 3);
+        p.setBrush(QColor(250, 214, 120));
+        p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(8, -5), QPointF(8, 5)}));
+        p.restore();
+    });
+}
 } // namespace
 
 // draw <folder>
@@ -720,9 +1060,12 @@ int main(int argc, char *argv[])
     calculatorKeys();
     deskClockHands();
     screenCover();
+    instruments();
+    const int font = QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[2]));
+    formulaKeys(QFontDatabase::applicationFontFamilies(font).value(0));
     return ok ? 0 : 1;
 }
 CPP
 # shellcheck disable=SC2046
 g++ -std=c++17 -fPIC -o "$work/draw" "$work/draw.cpp" $(pkg-config --cflags --libs Qt5Gui)
-QT_QPA_PLATFORM=offscreen "$work/draw" "$here"
+QT_QPA_PLATFORM=offscreen "$work/draw" "$here" "$here/../fonts/SourceSansPro-Regular.ttf"

@@ -2,6 +2,7 @@
 
 #include "autosaver.h"
 #include "board/graphicsview.h"
+#include "board/keypadformulainput.h"
 #include "board/viewcontroller.h"
 #include "core/crashhandler.h"
 #include "core/devicenotificator.h"
@@ -98,6 +99,8 @@ MainWindow::MainWindow(QWidget *parent)
     TextEditUi::registerWithBoard(
             [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
     SplitScreenController::registerWithBoard();
+    // The plotter keypad's handwriting key writes on a formula pad of its own.
+    KeypadFormulaInput::registerWithKeypad();
     buildBoard();
     buildAutoSaver();
     connectLoading();

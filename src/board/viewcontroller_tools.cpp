@@ -424,7 +424,9 @@ void ViewController::showFunctionPlot()
 {
     if (!_functionPlot) {
         _functionPlot = new FunctionPlot(toolWindowParent());
-        connect(_functionPlot, SIGNAL(createImage(QPixmap &)), this, SLOT(createImage(QPixmap &)));
+        connect(_functionPlot, SIGNAL(createImage(QPixmap &)), this,
+                SLOT(createImage(QPixmap &)));
+        connect(_functionPlot, &FunctionPlot::userMessage, this, &ViewController::userMessage);
     }
     if (QWidget *window = toolWindowParent()) {
         _functionPlot->move(window->pos());

@@ -2,9 +2,12 @@
 
 #include "formulanumberwidget.h"
 #include "formulawidget.h"
+#include "handwrittenformulainput.h"
+#include "keypadformulatext.h"
 
 #include "widgets/base/customwidget.h"
 
+#include <QDebug>
 #include <QGridLayout>
 
 namespace {
@@ -12,6 +15,8 @@ const QColor kPressedFace(154, 225, 255);
 constexpr int kSide = 330;
 constexpr int kKey = 70;
 constexpr int kCaptionPixelSize = 21;
+const QString kRecoPicture
+        = QStringLiteral(":/icons/icons/Tools/Disciplines/GraphCalc/Formula.png");
 } // namespace
 
 FormulaBlockMode1::FormulaBlockMode1(QWidget *parent)
@@ -65,6 +70,14 @@ FormulaBlockMode1::FormulaBlockMode1(QWidget *parent)
         ++index;
     }
 
+    m_recoButton = new CustomWidget(this);
+    m_recoButton->setObjectName(QStringLiteral("recoButton"));
+    m_recoButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_recoButton->setFixedHeight(kKey);
+    m_recoButton->setBackgroundImagePath(kRecoPicture, QString(), Qt::IgnoreAspectRatio);
+    grid->addWidget(m_recoButton, 3, 2, 1, 2);
+    connect(m_recoButton, &CustomWidget::clicked, this, &FormulaBlockMode1::addReco);
+
     m_numberPad = new FormulaNumberWidget(this);
     m_numberPad->hide();
     connect(m_numberPad, &FormulaNumberWidget::numberCreated, this,
@@ -83,6 +96,7 @@ void FormulaBlockMode1::applyScale(double s)
         key->setFixedSize(int(kKey * s), int(kKey * s));
         key->setTextPixelSize(int(kCaptionPixelSize * s));
     }
+    m_recoButton->setFixedHeight(int(kKey * s));
     m_numberPad->applyScale(s);
 }
 
@@ -180,4 +194,30 @@ void FormulaBlockMode1::numberCreated(const QString &s)
         addLogString(s);
     else if (request == Request::PowerBase)
         addAxString(s);
+}
+
+void FormulaBlockMode1::addReco()
+{
+    if (!m_handwriting) {
+        m_handwriting = HandwrittenFormulaInput::create(this);
+        if (!m_handwriting) {
+            qDebug() << "No handwritten formula input is available";
+            return;
+        }
+        connect(m_handwriting, &HandwrittenFormulaInput::formulaWritten, this,
+                &FormulaBlockMode1::formulaWritten);
+    }
+    m_handwriting->show();
+}
+
+void FormulaBlockMode1::formulaWritten(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    const QString keypadText = KeypadFormulaText::fromLine(text);
+    if (keypadText.isNull()) {
+        emit userMessage(tr("This formula cannot be plotted: %1").arg(text));
+        return;
+    }
+    add(keypadText);
 }

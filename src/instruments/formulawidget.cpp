@@ -74,6 +74,7 @@ FormulaWidget::FormulaWidget(QWidget *parent)
     m_widgetMode->setBackgroundColor(kDark);
     m_modeButton->setCheckable(true);
 
+    connect(m_block1, &FormulaBlockMode1::userMessage, this, &FormulaWidget::userMessage);
     connect(m_applyButton, &CustomWidget::clicked, this, &FormulaWidget::applyFormula);
     connect(m_cancelButton, &CustomWidget::clicked, this, &QWidget::hide);
     connect(m_backspace, &CustomWidget::clicked, this, &FormulaWidget::removeLastLexem);

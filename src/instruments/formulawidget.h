@@ -27,6 +27,8 @@ public:
 
 signals:
     void formulaCreated(QString formula);
+    // A handwritten formula that the keypad cannot take.
+    void userMessage(QString text);
 
 public slots:
     void addFormulaElement(const QString &e);

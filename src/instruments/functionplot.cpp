@@ -90,6 +90,7 @@ FunctionPlot::FunctionPlot(QWidget *parent)
 
     connect(m_scaleSlider, &QSlider::valueChanged, this, &FunctionPlot::setScale);
     connect(m_colorPicker, &ColorPicker::penChanged, this, &FunctionPlot::setPen);
+    connect(m_keypad, &FormulaWidget::userMessage, this, &FunctionPlot::userMessage);
     connect(m_keypad, &FormulaWidget::formulaCreated, m_view,
             &FunctionPlotGraphicsView::createPlot);
     connect(m_view, &FunctionPlotGraphicsView::pressed, this, &FunctionPlot::hideColorPicker);

@@ -39,6 +39,8 @@ public:
 
 signals:
     void createImage(QPixmap &image);
+    // For the message hub: a handwritten formula the keypad could not take.
+    void userMessage(QString text);
 
 public slots:
     void setScale(int scale);

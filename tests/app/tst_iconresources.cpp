@@ -40,28 +40,6 @@ QStringList inFolder(const QString &folder, const QStringList &names)
 const QStringList kDrawnByCode = QStringList()
         // The scratch card draws its own surface tile.
         << QStringLiteral(":/icons/icons/scratch-card-bg-tile.png")
-        // Instrument bodies, legs and handles: loadInstrumentPicture draws a plain stand-in.
-        << inFolder(QStringLiteral(":/icons/icons/Tools/Disciplines/"),
-                    {QStringLiteral("changeMode1.png"), QStringLiteral("changeMode2.png"),
-                     QStringLiteral("close.png"), QStringLiteral("resize.png"),
-                     QStringLiteral("rotate.png"), QStringLiteral("ok.png"),
-                     QStringLiteral("compassHolder.png"), QStringLiteral("compassLeftLeg.png"),
-                     QStringLiteral("compassRightLeg.png"), QStringLiteral("blackNode.png"),
-                     QStringLiteral("blueNode.png"), QStringLiteral("bigBubble.png"),
-                     QStringLiteral("protract_toggle_off.png"),
-                     QStringLiteral("protract_toggle_on.png")})
-        // Key faces of the formula pads: setKeyLook shows the caption on a plain face instead.
-        << inFolder(QStringLiteral(":/icons/icons/Tools/Disciplines/GraphCalc/"),
-                    QStringLiteral("0 0a 1 1a 2 2a 3 3a 4 4a 5 5a 6 6a 7 7a 8 8a 9 9a add AddA "
-                                   "Backspace BackspaceA c Ca Dash DashA Decimal DecimalA "
-                                   "LeftBracket LeftBracketA Multiply MultiplyA Pi PiA "
-                                   "RightBracket RightBracketA Slash SlashA Star StarA ToggleOff "
-                                   "ToggleOn")
-                            .replace(QLatin1Char(' '), QStringLiteral(".png "))
-                            .append(QStringLiteral(".png"))
-                            .split(QLatin1Char(' ')))
-        // The function plotter draws an eraser outline as its cursor.
-        << QStringLiteral(":/icons/icons/Tools/Disciplines/FunctionPlot/eraser-cursor.png")
         // The audio object falls back to the audio link's picture.
         << QStringLiteral(":/mediaPlayer/icons/MediaPlayer/audio_item.svg");
 

@@ -14,7 +14,12 @@ void FormulaRecognition::showFormula()
         m_formulaInput = new MathFormulaInput(this);
         connect(m_formulaInput, &MathFormulaInput::detectedImges, this,
                 &FormulaRecognition::detectedImges);
-        m_formulaInput->platformInput()->setRenderAsImage(true);
+        MathFormulaInputPad *pad = m_formulaInput->platformInput();
+        pad->setRenderAsImage(!m_textLine);
+        pad->setDeliverTextLine(m_textLine);
+        if (m_textLine)
+            connect(pad, &MathFormulaInputPad::detectedFormula, this,
+                    &FormulaRecognition::detectedFormula);
     }
     m_formulaInput->platformInput()->show();
 }

@@ -18,17 +18,21 @@ public:
 
     // Null until the first showFormula().
     MathFormulaInput *formulaInput() const { return m_formulaInput; }
+    // Set before the first showFormula(): the panel's text line arrives through
+    // detectedFormula instead of a picture.
+    void setTextLineOutput(bool textLine) { m_textLine = textLine; }
 
 public slots:
     void showFormula();
 
 signals:
     void detectedImges(QList<QImage> images);
-    // Declared for the formula editor; the panel runs in picture mode, so it is not emitted.
+    // The panel's text line, in text-line output only.
     void detectedFormula(QString formula);
 
 private:
     MathFormulaInput *m_formulaInput = nullptr;
+    bool m_textLine = false;
 };
 
 #endif // FORMULARECOGNITION_H

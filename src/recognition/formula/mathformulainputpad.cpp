@@ -70,6 +70,15 @@ bool MathFormulaInputPad::isShown() const
 
 void MathFormulaInputPad::onInsert(const QString &mathMl)
 {
+    if (m_deliverTextLine) {
+        const QString text = m_pad ? m_pad->formulaText() : QString();
+        if (m_pad) {
+            m_pad->hide();
+            m_pad->clear();
+        }
+        emit detectedFormula(text);
+        return;
+    }
     if (!m_renderAsImage) {
         emit detectedFormula(mathMl);
         return;

@@ -31,6 +31,9 @@ public:
     bool isShown() const;
 
     void setRenderAsImage(bool render) { m_renderAsImage = render; }
+    // Insert hands over the pad's text line ("x^2+1") instead of its MathML.
+    void setDeliverTextLine(bool textLine) { m_deliverTextLine = textLine; }
+    bool deliversTextLine() const { return m_deliverTextLine; }
     bool renderAsImage() const { return m_renderAsImage; }
     void setBaseFontPointSize(int size) { m_baseFontPointSize = size; }
 
@@ -47,6 +50,7 @@ private:
     QPointer<FormulaPad> m_pad;
     std::unique_ptr<MmlDocument> m_mathDocument;
     bool m_renderAsImage = false;
+    bool m_deliverTextLine = false;
     int m_baseFontPointSize = 32;
 };
 
