@@ -9,23 +9,23 @@
 #include "core/logger.h"
 #include "core/notification.h"
 #include "core/settings.h"
-#include "dialogfocusreturn.h"
 #include "core/theme.h"
-#include "records/toolselection.h"
+#include "dialogfocusreturn.h"
+#include "formatbar/texteditui.h"
+#include "model/bdocument.h"
 #include "notebook/boardinboardview.h"
 #include "notebook/notesmanager.h"
 #include "presentation/slideshow.h"
+#include "records/toolselection.h"
 #include "splitscreen/splitscreencontroller.h"
-#include "webview/webviewloader.h"
-#include "formatbar/texteditui.h"
-#include "textsearch/textsearchdialog.h"
-#include "model/bdocument.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
 #include "textinput/keyboard.h"
+#include "textsearch/textsearchdialog.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "ui_mainwindow.h"
+#include "webview/webviewloader.h"
 #include "widgets/dialogs/aboutdialog.h"
 #include "widgets/dialogs/proxyauthdialog.h"
 
@@ -152,6 +152,8 @@ void MainWindow::buildBoard()
     controller->setDocumentManager(documentManager);
     slideShow = new SlideShow(this);
     slideShow->setDocumentManager(documentManager);
+    // A running show hides the menus and the handles, and gives them back when it stops.
+    connect(slideShow, &SlideShow::toggleUi, this, &MainWindow::toggleMenuVisibility);
     controller->setSlideShow(slideShow);
     // A cache document left by an earlier run is of no use to this one.
     onClearDocumentCache();

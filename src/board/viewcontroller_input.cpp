@@ -1,9 +1,10 @@
 #include "viewcontroller.h"
 
+#include "presentation/slideshow.h"
+
 #include "base/pathgeometry.h"
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bobjectlistundo.h"
@@ -11,9 +12,10 @@
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
 #include "multiclick.h"
-#include "presentation/mandala.h"
 #include "objects/bscratchcard.h"
 #include "objects/bsmartanimation.h"
+#include "presentation/mandala.h"
+#include "records/toolselection.h"
 #include "resources/remoteresourcemanager.h"
 #include "resources/resourcecontroller.h"
 #include "selection.h"
@@ -263,6 +265,14 @@ int ViewController::sceneRelease(QGraphicsSceneMouseEvent *event)
     const int guard = sceneGuards();
     if (guard != kContinue)
         return guard;
+    // A running show goes on at a left click and ends at a right one; the release is then
+    // handled as any other.
+    if (_slideShow && _slideShow->isRunning()) {
+        if (event->button() == Qt::LeftButton)
+            _slideShow->progressSlideShow();
+        else if (event->button() == Qt::RightButton)
+            _slideShow->stopSlideShow();
+    }
     if (_multiClickItem && _multiClickItem->isActive()) {
         forwardToMultiClick(event);
         return kConsume;
@@ -801,4 +811,3 @@ void ViewController::addDroppedFiles(const QString &text, const QPointF &scenePo
         addDropItem(scenePoint, url);
     }
 }
-

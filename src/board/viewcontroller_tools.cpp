@@ -1,5 +1,7 @@
 #include "viewcontroller.h"
 
+#include "media/bmultimedia.h"
+
 #include "boardwindowfactory.h"
 #include "graphicsview.h"
 #include "instruments/blackscreen.h"
@@ -424,8 +426,7 @@ void ViewController::showFunctionPlot()
 {
     if (!_functionPlot) {
         _functionPlot = new FunctionPlot(toolWindowParent());
-        connect(_functionPlot, SIGNAL(createImage(QPixmap &)), this,
-                SLOT(createImage(QPixmap &)));
+        connect(_functionPlot, SIGNAL(createImage(QPixmap &)), this, SLOT(createImage(QPixmap &)));
         connect(_functionPlot, &FunctionPlot::userMessage, this, &ViewController::userMessage);
     }
     if (QWidget *window = toolWindowParent()) {
@@ -505,6 +506,9 @@ void ViewController::showSlideShowUi()
         qDebug() << "Error, slide show controller is not set.";
         return;
     }
+    // A linked sound would play on over the show's set-up and the show itself.
+    if (_hyperlinkPlayer && _hyperlinkPlayer->isPlaying())
+        _hyperlinkPlayer->requestPause();
     if (_selectRect)
         _selectRect->removeSelectedItems();
     auto *setup = new SlideShowWidget(toolWindowParent());
@@ -522,6 +526,9 @@ void ViewController::setSlideShow(SlideShow *show)
                    &ViewController::setCurrentPageTo);
     }
     _slideShow = show;
+    if (_slideShow)
+        connect(_slideShow, &SlideShow::userMessage, this, &ViewController::userMessage,
+                Qt::UniqueConnection);
     if (_slideShow)
         connect(_slideShow, &SlideShow::setCurrentPageTo, this, &ViewController::setCurrentPageTo);
 }

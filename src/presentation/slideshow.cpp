@@ -1,12 +1,13 @@
 #include "slideshow.h"
 
-#include "records/toolselection.h"
 #include "model/bdocument.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QDebug>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -44,6 +45,14 @@ void SlideShow::startSlideShow(SlideShowData data)
     // Nothing to play (a document without pages): the board and its menus stay as they are.
     if (data.isEmpty()) {
         qDebug().noquote() << QStringLiteral("SlideShow error, no pages to show.");
+        return;
+    }
+    // Without a single page that stays a while the show would turn a page on every pass of the
+    // event loop: it does not start, and nothing is hidden.
+    if (std::none_of(data.cbegin(), data.cend(), [](int delay) { return delay > 0; })) {
+        qDebug().noquote() << QStringLiteral("SlideShow error, nothing to show.");
+        emit userMessage(
+                tr("The slide show did not start: no page has a delay of one second or more."));
         return;
     }
 

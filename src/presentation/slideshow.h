@@ -38,6 +38,8 @@ public slots:
 signals:
     void toggleUi(bool visible);
     void setCurrentPageTo(int page);
+    // A message for the teacher, shown by the message hub.
+    void userMessage(const QString &message);
 
 private:
     void setUndoRecording(bool on);
