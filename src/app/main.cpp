@@ -11,6 +11,7 @@
 #include "core/startupdialog.h"
 #include "firstexposewatcher.h"
 #include "formats/iwb/iwbfile.h"
+#include "formats/smart/smartfile.h"
 #include "mainwindow.h"
 #include "platform/terminationsignalwatcher.h"
 #include "records/bproperties.h"
@@ -150,6 +151,7 @@ int main(int argc, char *argv[])
     auto window = std::make_unique<MainWindow>();
     // The whiteboard format sits above the document manager's layer, so it joins here.
     window->documents()->setHandler(BDocumentManager::IwbFormat, new IwbFile);
+    window->documents()->setHandler(BDocumentManager::SmartFormat, new SmartFile);
     screens->placeOnScreen(window.get(), false, !settings->classicMode && !settings->startWindowed);
     if (QScreen *chosen = screens->screen(-1)) {
         if (QWindow *handle = window->windowHandle())
