@@ -2,6 +2,10 @@
 // and without a password, their page descriptions and packages, and the stream bytes of
 // every kind of record field. Usage: tavrin_fuzz_seeds <folder>
 #include "common/testenvironment.h"
+#include "formats/smart/smartfile.h"
+#include "model/bgroup.h"
+#include "model/eventcontrol.h"
+#include "model/instrumentaction.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "notebook/notesstream.h"
@@ -10,6 +14,7 @@
 #include "records/recordcodec.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
+#include "storage/zip/bzipreader.h"
 
 #include <QApplication>
 #include <QConicalGradient>
@@ -178,6 +183,48 @@ void writeNotes()
         many.append({{QStringLiteral("objectType"), QStringLiteral("T_TEXT")}});
     write(QStringLiteral("notes"), QStringLiteral("many"), NotesStream::encode(many));
 }
+// SMART Notebook packages as the format writes them, with each page also on its own.
+void writeNotebook(const QString &name, const std::function<void(BDocument *)> &fill)
+{
+    BDocument document(BDocument::BoardDocument);
+    fill(&document);
+    const QString folder = g_root + QStringLiteral("/smart");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".notebook");
+    SmartFile file;
+    file.setDocument(&document);
+    if (!file.save(path))
+        return;
+    BZipReader package(path);
+    for (const BZipReader::FileInfo &entry : package.entries()) {
+        if (entry.filePath.endsWith(QLatin1String(".svg")))
+            write(QStringLiteral("smart"), name + QLatin1Char('-') + entry.filePath,
+                  package.fileData(entry.filePath));
+    }
+}
+
+void writeNotebooks()
+{
+    writeNotebook(QStringLiteral("lesson"), DocumentFixture::fillDocument);
+    writeNotebook(QStringLiteral("shapes"), fillShapes);
+    writeNotebook(QStringLiteral("instruments"), [](BDocument *document) {
+        BPage *page = document->currentPage();
+        page->eventControl().addAction(new ShowRulerTool(150, 51), EventControl::PageEnter);
+        page->eventControl().addAction(new HideRulerTool, EventControl::PageExit);
+        page->showShadeAt(QRect(10, 20, 100, 200));
+        BObject *group = page->addGroup({page->addRectangle(QRectF(10, 10, 40, 30)),
+                                         page->addEllipse(QPointF(90, 40), 20, 10)});
+        if (group) {
+            group->setLocked(true);
+            group->setHyperlink(QStringLiteral("pidx://0"));
+        }
+        const QString picture
+                = TestEnvironment::current()->tempBase() + QStringLiteral("/cat.png");
+        DocumentFixture::writePicture(picture, QColor(30, 60, 90), QSize(24, 16));
+        DocumentFixture::addPicture(page, picture);
+        document->addPage(QString(), QStringLiteral("Second"));
+    });
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -203,5 +250,6 @@ int main(int argc, char *argv[])
     });
     writeRecords();
     writeNotes();
+    writeNotebooks();
     return 0;
 }
