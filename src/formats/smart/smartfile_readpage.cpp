@@ -138,6 +138,8 @@ void SmartFile::readPage(BPage *page, const QByteArray &data)
     SvgCodec codec(new SmartIriResolver(this));
     codec.setPositionedTextLines(true);
     codec.clearTextStyles();
+    // A long lesson would hold every page's pixels: they are decoded when shown.
+    codec.setPicturesOnDemand(true);
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);

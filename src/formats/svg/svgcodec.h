@@ -187,6 +187,8 @@ public:
     // The next token handled takes this name, whatever its own.
     void setNextTagName(const QString &name);
     void setThreadedImageLoading(bool threaded) { m_threadedImageLoading = threaded; }
+    // Pictures read are kept as their files and decoded when their page is shown.
+    void setPicturesOnDemand(bool onDemand) { m_picturesOnDemand = onDemand; }
 
     // Gradients: kind 0 linear, 1 radial. Leaves the reader on the gradient's end element (or
     // at the end of the document) and keeps the gradient under its id.
@@ -250,6 +252,8 @@ private:
                                 QXmlStreamWriter *writer, const QStringList &skip,
                                 bool rotationFree);
     static void fillTables();
+    BObject *addPictureOnDemand(const QRectF &rect, const QString &path, const QString &id,
+                                BPage *page);
     // Counts an object for the page; false, and counted as left out, when the page is full.
     bool roomForObject(BPage *page);
     void reportObjectsLeftOut();
@@ -289,6 +293,7 @@ private:
     QVector<BObject *> m_gStack;
     ApplyTextStyles *m_textStylesAction = nullptr;
     bool m_threadedImageLoading = true;
+    bool m_picturesOnDemand = false;
     bool m_positionedTextLines = false;
     bool m_insideForeignObject = false;
 
