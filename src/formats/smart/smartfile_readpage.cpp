@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -54,6 +55,12 @@ int roundedPosition(const QString &text)
     if (!std::isfinite(value) || std::fabs(value) > kLargestCoordinate)
         return 0;
     return int(std::floor(value + 0.5));
+}
+
+// "file:///" and the path, as a file address spells an absolute path.
+QString fileLink(const QString &path)
+{
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
 bool isInstrument(const QString &name)
@@ -231,7 +238,7 @@ void SmartFile::readPage(BPage *page, const QByteArray &data)
             const QString reference = attribute(reader, "xlink:href");
             QString link = SmartIriResolver(this).resolve(reference, QString());
             if (!link.isEmpty() && !link.startsWith(kFileScheme))
-                link = QStringLiteral("file:///") + link;
+                link = fileLink(link);
             if (BObject *placeholder
                 = createFlashPlaceholder(x, y, link.isEmpty() ? reference : link, page)) {
                 if (link.isEmpty())
@@ -498,7 +505,7 @@ QString SmartFile::elementLink(const QXmlStreamReader &reader)
         return resolveFileLink(link);
     if (sound) {
         const QString path = extractEntry(link);
-        return path.isEmpty() ? QString() : QStringLiteral("file:///") + path;
+        return path.isEmpty() ? QString() : fileLink(path);
     }
     if (link.startsWith(QLatin1String("pidx://")) || link.startsWith(QLatin1String("page://")))
         return link;
@@ -513,7 +520,7 @@ QString SmartFile::resolveFileLink(const QString &link)
         qDebug().noquote() << "SmartFile: link to a file outside the package dropped:" << link;
         return QString();
     }
-    return QStringLiteral("file:///") + path;
+    return fileLink(path);
 }
 
 BObject *SmartFile::createFlashPlaceholder(qreal x, qreal y, const QString &link, BPage *page)

@@ -10,8 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class Action;
 class BGroup;
+class BImage;
 class SmartResourceLists;
 class ZipFile;
 class QXmlStreamWriter;
@@ -56,6 +59,9 @@ public:
         void apply(BObject *object) override;
         // The attributes the codec must leave out for an object type.
         static QStringList exclusionsFor(int type);
+        // What a chart or scratch card shows, as a picture object in its place; null when it
+        // cannot be drawn.
+        static std::unique_ptr<BImage> pictureOf(BObject *object);
 
     private:
         QXmlStreamWriter *m_writer;

@@ -14,7 +14,9 @@
 #include "model/bpath.h"
 #include "model/eventcontrol.h"
 #include "model/instrumentaction.h"
+#include "objects/bscratchcard.h"
 #include "objects/bsmartanimation.h"
+#include "model/btext.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/zip/externaltool.h"
 
@@ -22,6 +24,9 @@
 #include <QGraphicsItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <memory>
 
@@ -78,6 +83,9 @@ private slots:
     void savedPageReadsBackUnchanged_data();
     void savedPageReadsBackUnchanged();
     void nestedItemsGoToThisHandlersDocument();
+    void linksToFilesPointIntoTheMediaFolder();
+    void textLinesFollowTheirPositions();
+    void scratchCardIsWrittenAsItsPicture();
 
 private:
     bool save(BDocument *document, const QString &target);
@@ -528,6 +536,88 @@ void TestSmartFile::nestedItemsGoToThisHandlersDocument()
     QCOMPARE(document->pageCount(), 2);
     QCOMPARE(document->page(1)->objectList().size(), 1);
     QCOMPARE(other.pageCount(), otherPages);
+}
+
+void TestSmartFile::linksToFilesPointIntoTheMediaFolder()
+{
+    const QByteArray body = QByteArrayLiteral(
+            "<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\" "
+            "shortcut=\"file://attachments/worksheet.pdf\"/>"
+            "<rect x=\"1\" y=\"10\" width=\"5\" height=\"5\" shortcut=\"file:///etc/passwd\"/>"
+            "<rect x=\"1\" y=\"20\" width=\"5\" height=\"5\" "
+            "shortcut=\"https://example.org/receipt\"/>"
+            "<rect x=\"1\" y=\"30\" width=\"5\" height=\"5\" soundtoken=\"sounds/bell.mp3\"/>"
+            "<flash x=\"10\" y=\"20\" xlink:href=\"flash/clock.swf\"/>");
+    const QString source = path(QStringLiteral("links to files.notebook"));
+    QVERIFY(writePackage(source, {{QStringLiteral("imsmanifest.xml"),
+                                   manifest({{QStringLiteral("G"), {QStringLiteral("page0.svg")}}})},
+                                  {QStringLiteral("page0.svg"), page(body)},
+                                  {QStringLiteral("attachments/worksheet.pdf"), "%PDF-1.4 sheet"},
+                                  {QStringLiteral("sounds/bell.mp3"), "ID3 bell"},
+                                  {QStringLiteral("flash/clock.swf"), "FWS clock"}}));
+    const auto document = load(source);
+    BPage *read = pageOf(document.get(), 0);
+    QVERIFY(read);
+    const QString media = document->mediaFolder();
+    QVERIFY(!media.isEmpty());
+    const QList<BObject *> objects = read->objectList(false, false);
+    QCOMPARE(objects.size(), 5);
+    const auto fileOf = [](const QString &link) {
+        return link.startsWith(QLatin1String("file:///")) ? QUrl(link).toLocalFile() : QString();
+    };
+    const QString sheet = fileOf(objects.at(0)->hyperlink());
+    QVERIFY2(sheet.startsWith(media), qPrintable(objects.at(0)->hyperlink()));
+    QVERIFY(sheet.endsWith(QLatin1String("/attachments/worksheet.pdf")));
+    QCOMPARE(readBytes(sheet), QByteArray("%PDF-1.4 sheet"));
+    // A file of this computer is no part of the lesson.
+    QCOMPARE(objects.at(1)->hyperlink(), QString());
+    QCOMPARE(objects.at(2)->hyperlink(), QStringLiteral("https://example.org/receipt"));
+    QCOMPARE(readBytes(fileOf(objects.at(3)->hyperlink())), QByteArray("ID3 bell"));
+    // The flash file becomes its icon and name, linked to the unpacked file.
+    auto *flash = dynamic_cast<BGroup *>(objects.at(4));
+    QVERIFY(flash);
+    QCOMPARE(flash->children().size(), 2);
+    QCOMPARE(readBytes(fileOf(flash->hyperlink())), QByteArray("FWS clock"));
+}
+
+void TestSmartFile::textLinesFollowTheirPositions()
+{
+    const QByteArray body = QByteArrayLiteral(
+            "<text x=\"10\" y=\"10\" editwidth=\"240\" editheight=\"60\">"
+            "<tspan justification=\"center\">"
+            "<tspan x=\"10\" y=\"20\" font-size=\"20\">first</tspan>"
+            "<tspan x=\"10\" y=\"44\" font-size=\"20\">second</tspan></tspan>"
+            "<tspan><tspan x=\"10\" y=\"68\"></tspan></tspan></text>");
+    const QString source = path(QStringLiteral("text.notebook"));
+    QVERIFY(writePackage(source, {{QStringLiteral("imsmanifest.xml"),
+                                   manifest({{QStringLiteral("G"), {QStringLiteral("page0.svg")}}})},
+                                  {QStringLiteral("page0.svg"), page(body)}}));
+    const auto document = load(source);
+    auto *text = firstOf<BText>(pageOf(document.get(), 0));
+    QVERIFY(text);
+    const QString plain = text->toPlainText();
+    // Two runs one below the other are two lines of one paragraph.
+    QVERIFY2(plain.contains(QStringLiteral("first\u2028second"))
+                     || plain.contains(QStringLiteral("first\nsecond")),
+             qPrintable(plain));
+    QCOMPARE(text->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
+    QCOMPARE(int(text->width()), 240);
+}
+
+void TestSmartFile::scratchCardIsWrittenAsItsPicture()
+{
+    BDocument document(BDocument::BoardDocument);
+    auto *card = new BScratchCard(QRectF(0, 0, 120, 80), QStringLiteral("card1"));
+    document.currentPage()->addObject(card);
+    const QString target = path(QStringLiteral("card.notebook"));
+    QVERIFY(save(&document, target));
+    const QList<Element> written = elements(entryData(target, QStringLiteral("page0.svg")));
+    const Element image = named(written, QStringLiteral("image")).value(0);
+    QCOMPARE(image.value(QStringLiteral("xlink:href")), QStringLiteral("images/card1.png"));
+    QImage picture;
+    QVERIFY(picture.loadFromData(entryData(target, QStringLiteral("images/card1.png")), "PNG"));
+    QVERIFY(picture.width() >= 120 && picture.height() >= 80);
 }
 
 TAVRIN_TEST_MAIN(TestSmartFile)
