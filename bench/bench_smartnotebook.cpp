@@ -72,8 +72,9 @@ struct Fixture
             BPage *page = i == 0 ? document->currentPage()
                                  : document->addPage(QString(), QStringLiteral("Default"));
             for (int p = 0; p < kPicturesPerPage; ++p) {
-                const QString file = QDir(folder.path())
-                                             .filePath(QStringLiteral("photo%1-%2.jpg").arg(i).arg(p));
+                const QString file
+                        = QDir(folder.path())
+                                  .filePath(QStringLiteral("photo%1-%2.jpg").arg(i).arg(p));
                 picture(i * kPicturesPerPage + p).save(file, "JPEG", 85);
                 page->addImage(QRectF(QPointF(p * 300, p * 200), kPictureSize), file, QString(),
                                false);

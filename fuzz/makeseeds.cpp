@@ -3,11 +3,11 @@
 // every kind of record field. Usage: tavrin_fuzz_seeds <folder>
 #include "common/testenvironment.h"
 #include "formats/smart/smartfile.h"
+#include "model/bdocument.h"
 #include "model/bgroup.h"
+#include "model/bpage.h"
 #include "model/eventcontrol.h"
 #include "model/instrumentaction.h"
-#include "model/bdocument.h"
-#include "model/bpage.h"
 #include "notebook/notesstream.h"
 #include "objects/bscratchcard.h"
 #include "records/pagebackground.h"
@@ -218,8 +218,7 @@ void writeNotebooks()
             group->setLocked(true);
             group->setHyperlink(QStringLiteral("pidx://0"));
         }
-        const QString picture
-                = TestEnvironment::current()->tempBase() + QStringLiteral("/cat.png");
+        const QString picture = TestEnvironment::current()->tempBase() + QStringLiteral("/cat.png");
         DocumentFixture::writePicture(picture, QColor(30, 60, 90), QSize(24, 16));
         DocumentFixture::addPicture(page, picture);
         document->addPage(QString(), QStringLiteral("Second"));

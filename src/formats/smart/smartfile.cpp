@@ -24,23 +24,19 @@ namespace {
 const QString kManifestEntry = QStringLiteral("imsmanifest.xml");
 const QString kPreviewEntry = QStringLiteral("preview.png");
 const QString kSettingsEntry = QStringLiteral("settings.xml");
-const QByteArray kSettingsContent = QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-        "<AutoExport time=\"Off\" type=\"None\"/>");
+const QByteArray kSettingsContent
+        = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                            "<AutoExport time=\"Off\" type=\"None\"/>");
 const QString kImsNamespace = QStringLiteral("http://www.imsglobal.org/xsd/imscp_v1p1");
 const QString kAdlcpNamespace = QStringLiteral("http://www.adlnet.org/xsd/adlcp_v1p3");
-const QString kNotebookNamespace
-        = QStringLiteral("http://www.smarttech.com/2006-01/smartnotebook");
+const QString kNotebookNamespace = QStringLiteral("http://www.smarttech.com/2006-01/smartnotebook");
 const QString kGalleryNamespace = QStringLiteral("http://www.smarttech.com/2006-01/smartgallery");
 const QString kPagesResource = QStringLiteral("pages");
 // Resources of media folders: their files are unpacked when a page names them.
-const QStringList kMediaResources = {QStringLiteral("images"),
-                                     QStringLiteral("sounds"),
-                                     QStringLiteral("attachments"),
-                                     QStringLiteral("flash"),
-                                     QStringLiteral("videos"),
-                                     QStringLiteral("annotationmetadata"),
-                                     QStringLiteral("brush")};
+const QStringList kMediaResources
+        = {QStringLiteral("images"), QStringLiteral("sounds"), QStringLiteral("attachments"),
+           QStringLiteral("flash"),  QStringLiteral("videos"), QStringLiteral("annotationmetadata"),
+           QStringLiteral("brush")};
 // Beyond these a name is no media file of a lesson.
 constexpr int kMostNameParts = 16;
 constexpr int kLongestNamePart = 255;
@@ -269,9 +265,8 @@ void SmartFile::readOrganization(QXmlStreamReader &reader)
         const QString id = attribute(reader, "identifier");
         const QString reference = attribute(reader, "identifierref");
         m_organizationRefs.insert(reference, id);
-        m_groupTitles.insert(id,
-                             reader.readElementText(QXmlStreamReader::IncludeChildElements)
-                                     .trimmed());
+        m_groupTitles.insert(
+                id, reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
     }
 }
 

@@ -117,9 +117,9 @@ const QMap<QString, QPainterPath> &SmartFile::markerShapes()
 
 QString SmartFile::markerNameOf(const QString &value)
 {
-    static const QStringList names = {QStringLiteral("Square"), QStringLiteral("Circle"),
-                                      QStringLiteral("Diamond"), QStringLiteral("ArrowStart"),
-                                      QStringLiteral("ArrowEnd")};
+    static const QStringList names
+            = {QStringLiteral("Square"), QStringLiteral("Circle"), QStringLiteral("Diamond"),
+               QStringLiteral("ArrowStart"), QStringLiteral("ArrowEnd")};
     for (const QString &name : names) {
         if (value.contains(name))
             return name;
@@ -473,8 +473,7 @@ void SmartFile::readObjectAttributes(QXmlStreamReader &reader, BPage *page, BObj
                 events.addAction(new ShowRulerTool(x - 350, y - 350), EventControl::PageEnter);
                 events.addAction(new HideRulerTool, EventControl::PageExit);
             } else if (name == QLatin1String("protractor")) {
-                events.addAction(new ShowProtractorTool(x - 200, y - 200),
-                                 EventControl::PageEnter);
+                events.addAction(new ShowProtractorTool(x - 200, y - 200), EventControl::PageEnter);
                 events.addAction(new HideProtractorTool, EventControl::PageExit);
             } else if (name == QLatin1String("geodreieck")) {
                 events.addAction(new ShowTriangleTool(x - 200, y - 200), EventControl::PageEnter);

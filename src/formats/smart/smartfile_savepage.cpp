@@ -22,8 +22,8 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QPainter>
-#include <QStyleOptionGraphicsItem>
 #include <QRegularExpression>
+#include <QStyleOptionGraphicsItem>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -145,8 +145,7 @@ void SmartFile_SavePage::writeBackground(BPage *page, QXmlStreamWriter *writer)
     writer->writeAttribute(QStringLiteral("fill"), background.color.name(QColor::HexRgb));
 }
 
-void SmartFile_SavePage::writeToolActions(const QList<Action *> &actions,
-                                          QXmlStreamWriter *writer)
+void SmartFile_SavePage::writeToolActions(const QList<Action *> &actions, QXmlStreamWriter *writer)
 {
     if (!writer)
         return;
@@ -211,8 +210,8 @@ void SmartFile_SavePage::SmartFile_CustomSaving::apply(BObject *object)
                                      BSmartAnimation::speedToString(animation->speed()));
             if (animation->direction() != BSmartAnimation::NoDirection)
                 m_writer->writeAttribute(QStringLiteral("animationOptions"),
-                                         BSmartAnimation::directionToString(
-                                                 animation->direction(), animation->type()));
+                                         BSmartAnimation::directionToString(animation->direction(),
+                                                                            animation->type()));
             m_writer->writeAttribute(QStringLiteral("animationOccurs"),
                                      BSmartAnimation::triggerToString(animation->trigger()));
             if (animation->repeat() != BSmartAnimation::None)
@@ -261,8 +260,8 @@ std::unique_ptr<BImage> SmartFile_SavePage::SmartFile_SaveObject::pictureOf(BObj
         option.exposedRect = bounds;
         item->paint(&painter, &option, nullptr);
     }
-    const QString file = QDir(Settings::instance()->tempPath())
-                                 .filePath(pictureFileName(object->objectId()));
+    const QString file
+            = QDir(Settings::instance()->tempPath()).filePath(pictureFileName(object->objectId()));
     if (!image.save(file, "PNG")) {
         qWarning("SmartFile: picture %s cannot be saved to %s", qUtf8Printable(object->objectId()),
                  qUtf8Printable(file));
@@ -296,10 +295,9 @@ SmartFile_SavePage::SmartFile_SaveObject::~SmartFile_SaveObject()
 
 QStringList SmartFile_SavePage::SmartFile_SaveObject::exclusionsFor(int type)
 {
-    static const QStringList transformsAndWidth
-            = {QStringLiteral("stroke-width"), QStringLiteral("matrix"),
-               QStringLiteral("translate"),    QStringLiteral("scale"),
-               QStringLiteral("rotate"),       QStringLiteral("mirror")};
+    static const QStringList transformsAndWidth = {
+            QStringLiteral("stroke-width"), QStringLiteral("matrix"), QStringLiteral("translate"),
+            QStringLiteral("scale"),        QStringLiteral("rotate"), QStringLiteral("mirror")};
     static const QStringList transforms
             = {QStringLiteral("matrix"), QStringLiteral("translate"), QStringLiteral("scale"),
                QStringLiteral("rotate"), QStringLiteral("mirror")};

@@ -53,8 +53,7 @@ public:
     class SmartFile_SaveObject : public BObjectAction
     {
     public:
-        SmartFile_SaveObject(QXmlStreamWriter *writer, SmartResourceLists *lists,
-                             SvgCodec *codec);
+        SmartFile_SaveObject(QXmlStreamWriter *writer, SmartResourceLists *lists, SvgCodec *codec);
         ~SmartFile_SaveObject();
         void apply(BObject *object) override;
         // The attributes the codec must leave out for an object type.

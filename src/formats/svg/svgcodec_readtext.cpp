@@ -246,8 +246,8 @@ void SvgCodec::finishReadObject(BObject *object, BPage *page)
     const QString html = text->property(kStyledHtml).toString();
     if (html.isEmpty())
         return;
-    static const QRegularExpression paragraphPattern(QStringLiteral("<p[\\s>].*?</p>"),
-                                                     QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression paragraphPattern(
+            QStringLiteral("<p[\\s>].*?</p>"), QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression positionedSpan(
             QStringLiteral("<span style=\"[^\"]*?top:([^;\"]+?)px;[^\"]*\">"));
     QString result;

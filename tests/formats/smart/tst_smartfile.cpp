@@ -12,11 +12,11 @@
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "model/btext.h"
 #include "model/eventcontrol.h"
 #include "model/instrumentaction.h"
 #include "objects/bscratchcard.h"
 #include "objects/bsmartanimation.h"
-#include "model/btext.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/zip/externaltool.h"
 
@@ -34,9 +34,9 @@ using namespace DocumentFixture;
 using namespace SmartFixture;
 
 namespace {
-const QStringList kFolders = {QStringLiteral("images"), QStringLiteral("sounds"),
-                              QStringLiteral("attachments"), QStringLiteral("flash"),
-                              QStringLiteral("videos")};
+const QStringList kFolders
+        = {QStringLiteral("images"), QStringLiteral("sounds"), QStringLiteral("attachments"),
+           QStringLiteral("flash"), QStringLiteral("videos")};
 
 BPage *pageOf(BDocument *document, int index)
 {
@@ -148,7 +148,8 @@ void TestSmartFile::checkWithTools(const QString &package)
             continue;
         const QString file = path(QStringLiteral("checked.xml"));
         QVERIFY(writeBytes(file, entryData(package, entry)));
-        const ExternalTool::Result lint = ExternalTool::run(xmllint, {QStringLiteral("--noout"), file});
+        const ExternalTool::Result lint
+                = ExternalTool::run(xmllint, {QStringLiteral("--noout"), file});
         if (lint.started)
             QVERIFY2(lint.exitCode == 0, qPrintable(entry + QLatin1Char(' ') + lint.errors));
     }
@@ -182,9 +183,9 @@ void TestSmartFile::twoGroupsMakeTheWholePackage()
     checkWithTools(target);
 
     const QStringList names = entryNames(target);
-    for (const QString &name : {QStringLiteral("page0.svg"), QStringLiteral("page1.svg"),
-                                QStringLiteral("preview.png"), QStringLiteral("settings.xml"),
-                                QStringLiteral("imsmanifest.xml")})
+    for (const QString &name :
+         {QStringLiteral("page0.svg"), QStringLiteral("page1.svg"), QStringLiteral("preview.png"),
+          QStringLiteral("settings.xml"), QStringLiteral("imsmanifest.xml")})
         QVERIFY2(names.contains(name), qPrintable(name));
     for (const QString &folder : kFolders)
         QVERIFY2(names.contains(folder) || names.contains(folder + QLatin1Char('/')),
@@ -332,10 +333,10 @@ void TestSmartFile::smartAttributesAreRead()
             "<rect x=\"300\" y=\"10\" width=\"5\" height=\"5\"/></g>"
             "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\" locked=\"7\"/>");
     const QString source = path(QStringLiteral("attributes.notebook"));
-    QVERIFY(writePackage(source, {{QStringLiteral("imsmanifest.xml"),
-                                   manifest({{QStringLiteral("Lesson"),
-                                              {QStringLiteral("page0.svg")}}})},
-                                  {QStringLiteral("page0.svg"), page(body)}}));
+    QVERIFY(writePackage(source,
+                         {{QStringLiteral("imsmanifest.xml"),
+                           manifest({{QStringLiteral("Lesson"), {QStringLiteral("page0.svg")}}})},
+                          {QStringLiteral("page0.svg"), page(body)}}));
     int errors = 0;
     const auto document = load(source, &errors);
     QCOMPARE(errors, 0);
@@ -381,16 +382,17 @@ void TestSmartFile::pageLinksBecomePageIndexes()
                                                   "shortcut=\"page://page1.svg\"/>"));
     const QByteArray back = page(QStringLiteral("<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\" "
                                                 "shortcut=\"page://page0.svg\"/>"));
-    const QByteArray plain = page(QStringLiteral("<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\"/>"));
+    const QByteArray plain
+            = page(QStringLiteral("<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\"/>"));
     const QString source = path(QStringLiteral("links.notebook"));
-    QVERIFY(writePackage(
-            source,
-            {{QStringLiteral("imsmanifest.xml"),
-              manifest({{QStringLiteral("One"), {QStringLiteral("page0.svg"), QStringLiteral("page1.svg")}},
-                        {QStringLiteral("Two"), {QStringLiteral("page2.svg")}}})},
-             {QStringLiteral("page0.svg"), linked},
-             {QStringLiteral("page1.svg"), plain},
-             {QStringLiteral("page2.svg"), back}}));
+    QVERIFY(writePackage(source,
+                         {{QStringLiteral("imsmanifest.xml"),
+                           manifest({{QStringLiteral("One"),
+                                      {QStringLiteral("page0.svg"), QStringLiteral("page1.svg")}},
+                                     {QStringLiteral("Two"), {QStringLiteral("page2.svg")}}})},
+                          {QStringLiteral("page0.svg"), linked},
+                          {QStringLiteral("page1.svg"), plain},
+                          {QStringLiteral("page2.svg"), back}}));
     LogCapture log;
     const auto document = load(source);
     QCOMPARE(document->pageCount(), 3);
@@ -421,14 +423,13 @@ void TestSmartFile::pagesWithoutGroupsComeFromThePagesResource()
 void TestSmartFile::takenPageIdIsReplaced()
 {
     const QString source = path(QStringLiteral("ids.notebook"));
-    QVERIFY(writePackage(source, {{QStringLiteral("imsmanifest.xml"),
-                                   manifest({{QStringLiteral("G"),
-                                              {QStringLiteral("page0.svg"),
-                                               QStringLiteral("page1.svg")}}})},
-                                  {QStringLiteral("page0.svg"),
-                                   page(QString(), QStringLiteral("xml:id=\"same\""))},
-                                  {QStringLiteral("page1.svg"),
-                                   page(QString(), QStringLiteral("xml:id=\"same\""))}}));
+    QVERIFY(writePackage(
+            source,
+            {{QStringLiteral("imsmanifest.xml"),
+              manifest({{QStringLiteral("G"),
+                         {QStringLiteral("page0.svg"), QStringLiteral("page1.svg")}}})},
+             {QStringLiteral("page0.svg"), page(QString(), QStringLiteral("xml:id=\"same\""))},
+             {QStringLiteral("page1.svg"), page(QString(), QStringLiteral("xml:id=\"same\""))}}));
     const auto document = load(source);
     QCOMPARE(document->pageCount(), 2);
     QCOMPARE(document->page(0)->id(), QStringLiteral("same"));
@@ -480,9 +481,11 @@ void TestSmartFile::savedPageReadsBackUnchanged()
     QCOMPARE(ruler.value(QStringLiteral("visible")), QStringLiteral("1"));
     QCOMPARE(written.first().value(QStringLiteral("shaderight")), QStringLiteral("110"));
     QCOMPARE(written.first().value(QStringLiteral("shadebottom")), QStringLiteral("220"));
-    QStringList pictures = entryNames(target).filter(QRegularExpression(QStringLiteral("^images/.")));
+    QStringList pictures
+            = entryNames(target).filter(QRegularExpression(QStringLiteral("^images/.")));
     pictures.sort();
-    QCOMPARE(pictures, QStringList({QStringLiteral("images/cat.png"), QStringLiteral("images/cat0.png")}));
+    QCOMPARE(pictures,
+             QStringList({QStringLiteral("images/cat.png"), QStringLiteral("images/cat0.png")}));
 
     int errors = 0;
     const auto reread = load(target, &errors);
@@ -524,8 +527,9 @@ void TestSmartFile::nestedItemsGoToThisHandlersDocument()
     QVERIFY(writePackage(
             source,
             {{QStringLiteral("imsmanifest.xml"),
-              manifest({}, QStringLiteral("<resource identifier=\"item-a\" href=\"a.galleryitem\"/>"
-                                          "<resource identifier=\"item-b\" href=\"b.galleryitem\"/>"))},
+              manifest({},
+                       QStringLiteral("<resource identifier=\"item-a\" href=\"a.galleryitem\"/>"
+                                      "<resource identifier=\"item-b\" href=\"b.galleryitem\"/>"))},
              {QStringLiteral("a.galleryitem"), item},
              {QStringLiteral("b.galleryitem"), item}}));
     BDocument other(BDocument::BoardDocument);
@@ -549,12 +553,13 @@ void TestSmartFile::linksToFilesPointIntoTheMediaFolder()
             "<rect x=\"1\" y=\"30\" width=\"5\" height=\"5\" soundtoken=\"sounds/bell.mp3\"/>"
             "<flash x=\"10\" y=\"20\" xlink:href=\"flash/clock.swf\"/>");
     const QString source = path(QStringLiteral("links to files.notebook"));
-    QVERIFY(writePackage(source, {{QStringLiteral("imsmanifest.xml"),
-                                   manifest({{QStringLiteral("G"), {QStringLiteral("page0.svg")}}})},
-                                  {QStringLiteral("page0.svg"), page(body)},
-                                  {QStringLiteral("attachments/worksheet.pdf"), "%PDF-1.4 sheet"},
-                                  {QStringLiteral("sounds/bell.mp3"), "ID3 bell"},
-                                  {QStringLiteral("flash/clock.swf"), "FWS clock"}}));
+    QVERIFY(writePackage(source,
+                         {{QStringLiteral("imsmanifest.xml"),
+                           manifest({{QStringLiteral("G"), {QStringLiteral("page0.svg")}}})},
+                          {QStringLiteral("page0.svg"), page(body)},
+                          {QStringLiteral("attachments/worksheet.pdf"), "%PDF-1.4 sheet"},
+                          {QStringLiteral("sounds/bell.mp3"), "ID3 bell"},
+                          {QStringLiteral("flash/clock.swf"), "FWS clock"}}));
     const auto document = load(source);
     BPage *read = pageOf(document.get(), 0);
     QVERIFY(read);
@@ -582,16 +587,17 @@ void TestSmartFile::linksToFilesPointIntoTheMediaFolder()
 
 void TestSmartFile::textLinesFollowTheirPositions()
 {
-    const QByteArray body = QByteArrayLiteral(
-            "<text x=\"10\" y=\"10\" editwidth=\"240\" editheight=\"60\">"
-            "<tspan justification=\"center\">"
-            "<tspan x=\"10\" y=\"20\" font-size=\"20\">first</tspan>"
-            "<tspan x=\"10\" y=\"44\" font-size=\"20\">second</tspan></tspan>"
-            "<tspan><tspan x=\"10\" y=\"68\"></tspan></tspan></text>");
+    const QByteArray body
+            = QByteArrayLiteral("<text x=\"10\" y=\"10\" editwidth=\"240\" editheight=\"60\">"
+                                "<tspan justification=\"center\">"
+                                "<tspan x=\"10\" y=\"20\" font-size=\"20\">first</tspan>"
+                                "<tspan x=\"10\" y=\"44\" font-size=\"20\">second</tspan></tspan>"
+                                "<tspan><tspan x=\"10\" y=\"68\"></tspan></tspan></text>");
     const QString source = path(QStringLiteral("text.notebook"));
-    QVERIFY(writePackage(source, {{QStringLiteral("imsmanifest.xml"),
-                                   manifest({{QStringLiteral("G"), {QStringLiteral("page0.svg")}}})},
-                                  {QStringLiteral("page0.svg"), page(body)}}));
+    QVERIFY(writePackage(source,
+                         {{QStringLiteral("imsmanifest.xml"),
+                           manifest({{QStringLiteral("G"), {QStringLiteral("page0.svg")}}})},
+                          {QStringLiteral("page0.svg"), page(body)}}));
     const auto document = load(source);
     auto *text = firstOf<BText>(pageOf(document.get(), 0));
     QVERIFY(text);

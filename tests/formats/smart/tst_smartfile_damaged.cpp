@@ -35,13 +35,13 @@ QByteArray lesson(const QByteArray &pageBytes)
 QByteArray nestedGallery(int levels)
 {
     // Gallery pages are read without their header: this one has only its object.
-    QByteArray inner = lesson(QStringLiteral("<svg><g class=\"foreground\">%1</g></svg>")
-                                      .arg(kRect)
-                                      .toUtf8());
+    QByteArray inner = lesson(
+            QStringLiteral("<svg><g class=\"foreground\">%1</g></svg>").arg(kRect).toUtf8());
     for (int level = 0; level < levels; ++level) {
         inner = packageBytes(
                 {{QStringLiteral("imsmanifest.xml"),
-                  manifest({}, QStringLiteral("<resource identifier=\"item\" href=\"inner.gallery\"/>"))},
+                  manifest({}, QStringLiteral(
+                                       "<resource identifier=\"item\" href=\"inner.gallery\"/>"))},
                  {QStringLiteral("inner.gallery"), inner}});
     }
     return inner;
@@ -135,7 +135,8 @@ void TestSmartFileDamaged::badInput_data()
             << QStringLiteral("empty.notebook")
             << packageBytes({{QStringLiteral("imsmanifest.xml"), manifest({})}}) << -1;
     QByteArray cutPage = page(kRect + QStringLiteral("<rect x=\"5\" y=\"5\" width=\"3\""));
-    cutPage.replace("<rect x=\"5\" y=\"5\" width=\"3\"</g>", "<rect x=\"5\" y=\"5\" width=\"3\" <</g>");
+    cutPage.replace("<rect x=\"5\" y=\"5\" width=\"3\"</g>",
+                    "<rect x=\"5\" y=\"5\" width=\"3\" <</g>");
     QTest::newRow("page with an XML error")
             << QStringLiteral("page.notebook") << lesson(cutPage) << 1;
     const QByteArray picture = [] {
