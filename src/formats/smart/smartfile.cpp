@@ -37,6 +37,9 @@ const QStringList kMediaResources
         = {QStringLiteral("images"), QStringLiteral("sounds"), QStringLiteral("attachments"),
            QStringLiteral("flash"),  QStringLiteral("videos"), QStringLiteral("annotationmetadata"),
            QStringLiteral("brush")};
+// A manifest or page document past these is no lesson's: reading it would only cost memory.
+constexpr int kLargestManifest = 16 * 1024 * 1024;
+constexpr int kLargestPage = 64 * 1024 * 1024;
 // Beyond these a name is no media file of a lesson.
 constexpr int kMostNameParts = 16;
 constexpr int kLongestNamePart = 255;
@@ -162,6 +165,8 @@ QByteArray SmartFile::readContent(const QString &password, QIODevice *device)
     }
     m_packageOpen = true;
     const QByteArray manifest = m_zip.fileData(kManifestEntry);
+    if (manifest.size() > kLargestManifest)
+        return refuse(tr("%1 cannot be opened: its manifest is too large.").arg(name));
     if (manifest.isEmpty())
         return refuse(tr("%1 cannot be opened: its manifest \"%2\" is missing or damaged.")
                               .arg(name, kManifestEntry));
@@ -283,7 +288,12 @@ BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
         return nullptr;
     qDebug("loading %s", qUtf8Printable(entry));
     BPage *page = doc->appendPage(QString(), group);
-    readPage(page, m_zip.fileData(entry));
+    QByteArray data = m_zip.fileData(entry);
+    if (data.size() > kLargestPage) {
+        qWarning("SmartFile: page %s is too large, left empty", qUtf8Printable(entry));
+        data.clear();
+    }
+    readPage(page, data);
     return page;
 }
 
