@@ -86,6 +86,7 @@ private slots:
     void linksToFilesPointIntoTheMediaFolder();
     void textLinesFollowTheirPositions();
     void scratchCardIsWrittenAsItsPicture();
+    void splitLinesAndPicturesWithoutFiles();
 
 private:
     bool save(BDocument *document, const QString &target);
@@ -464,6 +465,10 @@ void TestSmartFile::savedPageReadsBackUnchanged()
                                      page->addRectangle(QRectF(60, 10, 40, 30))});
     QVERIFY(group);
     group->setLocked(true);
+    auto *spin = new BSmartAnimation;
+    group->setAnimation(spin);
+    spin->setAnimation(BSmartAnimation::Spin, BSmartAnimation::CounterClockwise,
+                       BSmartAnimation::Slow, BSmartAnimation::Twice, BSmartAnimation::PageEntry);
     BObject *linked = page->addRectangle(QRectF(200, 200, 20, 20));
     linked->setHyperlink(QStringLiteral("pidx://0"));
     QVERIFY(addPicture(page, red, QRectF(300, 40, 16, 12)));
@@ -501,6 +506,13 @@ void TestSmartFile::savedPageReadsBackUnchanged()
     auto *lockedGroup = firstOf<BGroup>(back);
     QVERIFY(lockedGroup);
     QVERIFY(lockedGroup->isLocked());
+    auto *animation = dynamic_cast<BSmartAnimation *>(lockedGroup->animation());
+    QVERIFY(animation);
+    QCOMPARE(animation->type(), BSmartAnimation::Spin);
+    QCOMPARE(animation->direction(), BSmartAnimation::CounterClockwise);
+    QCOMPARE(animation->speed(), BSmartAnimation::Slow);
+    QCOMPARE(animation->repeat(), BSmartAnimation::Twice);
+    QCOMPARE(animation->trigger(), BSmartAnimation::PageEntry);
     bool linkKept = false;
     QList<QByteArray> pictureBytes;
     for (BObject *object : allObjects(back)) {
@@ -624,6 +636,41 @@ void TestSmartFile::scratchCardIsWrittenAsItsPicture()
     QImage picture;
     QVERIFY(picture.loadFromData(entryData(target, QStringLiteral("images/card1.png")), "PNG"));
     QVERIFY(picture.width() >= 120 && picture.height() >= 80);
+}
+
+void TestSmartFile::splitLinesAndPicturesWithoutFiles()
+{
+    BDocument document(BDocument::BoardDocument);
+    BPage *page = document.currentPage();
+    // A line of two strokes goes as a group of one path per stroke.
+    auto *line = dynamic_cast<BPath *>(page->addPath({QPointF(0, 0), QPointF(50, 10)}));
+    QVERIFY(line);
+    QPainterPath twoStrokes;
+    twoStrokes.moveTo(0, 0);
+    twoStrokes.lineTo(50, 10);
+    twoStrokes.moveTo(0, 40);
+    twoStrokes.lineTo(50, 60);
+    line->setPath(twoStrokes, false);
+    // A picture whose file is gone is packed from what the board shows.
+    const QString gone = writePicture(path(QStringLiteral("gone.png")), Qt::magenta);
+    BImage *picture = addPicture(page, gone);
+    QVERIFY(picture);
+    QVERIFY(QFile::remove(gone));
+
+    const QString target = path(QStringLiteral("lines.notebook"));
+    QVERIFY(save(&document, target));
+    const QByteArray written = entryData(target, QStringLiteral("page0.svg"));
+    const QList<Element> all = elements(written);
+    const QList<Element> groups = named(all, QStringLiteral("g"));
+    QVERIFY(groups.size() >= 2);
+    QCOMPARE(groups.at(1).value(QStringLiteral("class")), QStringLiteral("group"));
+    QCOMPARE(named(all, QStringLiteral("polyline")).size(), 2);
+    const QString entry = QStringLiteral("images/") + picture->objectId() + QStringLiteral(".png");
+    QCOMPARE(named(all, QStringLiteral("image")).value(0).value(QStringLiteral("xlink:href")),
+             entry);
+    QImage packed;
+    QVERIFY(packed.loadFromData(entryData(target, entry), "PNG"));
+    QCOMPARE(packed.pixelColor(2, 2), QColor(Qt::magenta));
 }
 
 TAVRIN_TEST_MAIN(TestSmartFile)
