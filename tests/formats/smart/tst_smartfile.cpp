@@ -87,6 +87,7 @@ private slots:
     void textLinesFollowTheirPositions();
     void scratchCardIsWrittenAsItsPicture();
     void splitLinesAndPicturesWithoutFiles();
+    void fileThatCannotBePackedFailsTheSave();
 
 private:
     bool save(BDocument *document, const QString &target);
@@ -671,6 +672,23 @@ void TestSmartFile::splitLinesAndPicturesWithoutFiles()
     QImage packed;
     QVERIFY(packed.loadFromData(entryData(target, entry), "PNG"));
     QCOMPARE(packed.pixelColor(2, 2), QColor(Qt::magenta));
+}
+
+void TestSmartFile::fileThatCannotBePackedFailsTheSave()
+{
+    BDocument document(BDocument::BoardDocument);
+    BImage *picture = addPicture(document.currentPage(),
+                                 writePicture(path(QStringLiteral("cat.png")), Qt::green));
+    QVERIFY(picture);
+    // The file the picture names is no file any more.
+    const QString folder = path(QStringLiteral("cat folder.png"));
+    QVERIFY(QDir().mkpath(folder));
+    picture->setSourcePath(folder);
+    const QString target = path(QStringLiteral("unpackable.notebook"));
+    QVERIFY(!save(&document, target));
+    QVERIFY2(m_file->saveErrorText().contains(QStringLiteral("cat folder.png")),
+             qPrintable(m_file->saveErrorText()));
+    QVERIFY(!QFile::exists(target));
 }
 
 TAVRIN_TEST_MAIN(TestSmartFile)
