@@ -5,6 +5,7 @@
 #include "smartresourcelists.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 SmartIriResolver::SmartIriResolver(SmartFile *file, SmartResourceLists *lists)
     : m_file(file)
@@ -22,6 +23,10 @@ QString SmartIriResolver::resolve(const QString &reference, const QString &id)
 
 QString SmartIriResolver::toIri(const QString &localPath, int objectType)
 {
+    // Audio and video may play from an address: that is no file to pack.
+    const QString scheme = QUrl(localPath).scheme();
+    if (scheme.size() > 1 && scheme.compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
+        return localPath;
     SmartResourceLists::Folder folder;
     switch (objectType) {
     case ToolSelection::T_IMAGE:

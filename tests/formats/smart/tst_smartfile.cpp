@@ -6,6 +6,8 @@
 #include "formats/smart/smartfile.h"
 #include "formats/smart/smartfile_savepage.h"
 #include "formats/smart/smartfixture.h"
+#include "formats/smart/smartiriresolver.h"
+#include "formats/smart/smartresourcelists.h"
 #include "model/action.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
@@ -88,6 +90,8 @@ private slots:
     void scratchCardIsWrittenAsItsPicture();
     void splitLinesAndPicturesWithoutFiles();
     void fileThatCannotBePackedFailsTheSave();
+    void mediaFilesGoToTheirFolders_data();
+    void mediaFilesGoToTheirFolders();
 
 private:
     bool save(BDocument *document, const QString &target);
@@ -689,6 +693,39 @@ void TestSmartFile::fileThatCannotBePackedFailsTheSave()
     QVERIFY2(m_file->saveErrorText().contains(QStringLiteral("cat folder.png")),
              qPrintable(m_file->saveErrorText()));
     QVERIFY(!QFile::exists(target));
+}
+
+void TestSmartFile::mediaFilesGoToTheirFolders_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("picture") << QStringLiteral("cat.png") << int(ToolSelection::T_IMAGE)
+                             << QStringLiteral("images/cat.png");
+    QTest::newRow("sound") << QStringLiteral("bell.mp3") << int(ToolSelection::T_AUDIO_VLC)
+                           << QStringLiteral("sounds/bell.mp3");
+    QTest::newRow("video") << QStringLiteral("film.mp4") << int(ToolSelection::T_VIDEO_VLC)
+                           << QStringLiteral("videos/film.mp4");
+    QTest::newRow("other object") << QStringLiteral("notes.txt") << int(ToolSelection::T_TEXT)
+                                  << QStringLiteral("/notes.txt");
+    QTest::newRow("stream") << QStringLiteral("https://radio.example.org/live.mp3")
+                            << int(ToolSelection::T_AUDIO_VLC)
+                            << QStringLiteral("https://radio.example.org/live.mp3");
+}
+
+void TestSmartFile::mediaFilesGoToTheirFolders()
+{
+    QFETCH(QString, file);
+    QFETCH(int, type);
+    QFETCH(QString, reference);
+    const QString local = file.contains(QLatin1Char(':')) ? file : path(file);
+    if (!file.contains(QLatin1Char(':')))
+        QVERIFY(writeBytes(local, "media"));
+    SmartResourceLists lists;
+    SmartIriResolver resolver(nullptr, &lists);
+    QCOMPARE(resolver.toIri(local, type), reference);
+    // Nothing that is no file of this computer is to be packed.
+    QCOMPARE(lists.missingFiles(), QStringList());
 }
 
 TAVRIN_TEST_MAIN(TestSmartFile)
