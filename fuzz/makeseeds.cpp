@@ -3,8 +3,12 @@
 // every kind of record field. Usage: tavrin_fuzz_seeds <folder>
 #include "common/testenvironment.h"
 #include "formats/flipchart/flipchartfixture.h"
+#include "formats/smart/smartfile.h"
 #include "model/bdocument.h"
+#include "model/bgroup.h"
 #include "model/bpage.h"
+#include "model/eventcontrol.h"
+#include "model/instrumentaction.h"
 #include "notebook/notesstream.h"
 #include "objects/bscratchcard.h"
 #include "objects/bvote.h"
@@ -12,6 +16,7 @@
 #include "records/recordcodec.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
+#include "storage/zip/bzipreader.h"
 
 #include <QApplication>
 #include <QConicalGradient>
@@ -231,6 +236,48 @@ void writeFlipcharts()
                      {QStringLiteral("101.in"), pageList({1, 1})},
                      {QStringLiteral("1.fpg"), pageContainer(FixturePage{1})}}));
 }
+
+// SMART Notebook packages as the format writes them, with each page also on its own.
+void writeNotebook(const QString &name, const std::function<void(BDocument *)> &fill)
+{
+    BDocument document(BDocument::BoardDocument);
+    fill(&document);
+    const QString folder = g_root + QStringLiteral("/smart");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".notebook");
+    SmartFile file;
+    file.setDocument(&document);
+    if (!file.save(path))
+        return;
+    BZipReader package(path);
+    for (const BZipReader::FileInfo &entry : package.entries()) {
+        if (entry.filePath.endsWith(QLatin1String(".svg")))
+            write(QStringLiteral("smart"), name + QLatin1Char('-') + entry.filePath,
+                  package.fileData(entry.filePath));
+    }
+}
+
+void writeNotebooks()
+{
+    writeNotebook(QStringLiteral("lesson"), DocumentFixture::fillDocument);
+    writeNotebook(QStringLiteral("shapes"), fillShapes);
+    writeNotebook(QStringLiteral("instruments"), [](BDocument *document) {
+        BPage *page = document->currentPage();
+        page->eventControl().addAction(new ShowRulerTool(150, 51), EventControl::PageEnter);
+        page->eventControl().addAction(new HideRulerTool, EventControl::PageExit);
+        page->showShadeAt(QRect(10, 20, 100, 200));
+        BObject *group = page->addGroup({page->addRectangle(QRectF(10, 10, 40, 30)),
+                                         page->addEllipse(QPointF(90, 40), 20, 10)});
+        if (group) {
+            group->setLocked(true);
+            group->setHyperlink(QStringLiteral("pidx://0"));
+        }
+        const QString picture = TestEnvironment::current()->tempBase() + QStringLiteral("/cat.png");
+        DocumentFixture::writePicture(picture, QColor(30, 60, 90), QSize(24, 16));
+        DocumentFixture::addPicture(page, picture);
+        document->addPage(QString(), QStringLiteral("Second"));
+    });
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -265,5 +312,6 @@ int main(int argc, char *argv[])
     writeRecords();
     writeNotes();
     writeVotes();
+    writeNotebooks();
     return 0;
 }

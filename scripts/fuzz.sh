@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh [target|all] [seconds]
 #       fuzzes one target (zipreader, nativedocument, pagerecords, recordcodecs, svgreader,
-#       iwbreader, pastedtext, foreignhtml, notesrecords, votexml,
+#       iwbreader, smartnotebook, pastedtext, foreignhtml, notesrecords, votexml,
 #       flipchart) or all of
 #       them for the given time each (default 600) on TAVRIN_FUZZ_JOBS processes (default 4).
 #       The corpus grows in $TAVRIN_FUZZ_BUILD/corpus/<target>; crashes, hangs and leaks
@@ -18,8 +18,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 TAVRIN_BUILD="${TAVRIN_FUZZ_BUILD:-$TAVRIN_ROOT/build-fuzzing}"
 FUZZ_DIR="$TAVRIN_ROOT/fuzz"
 SHARED_CORPUS="$TAVRIN_ROOT/../shared/corpus"
-ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs svgreader iwbreader pastedtext
-    foreignhtml notesrecords votexml flipchart)
+ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs svgreader iwbreader smartnotebook
+    pastedtext foreignhtml notesrecords votexml flipchart)
 CHECK_RUNS="${TAVRIN_FUZZ_CHECK_RUNS:-3000}"
 
 tavrin_install_packages clang libclang-rt-14-dev python3
@@ -45,7 +45,7 @@ rm -rf "$seeds"
 # The platform plugin's own allocations outlive the seed writer; they are no leak of ours.
 ASAN_OPTIONS=detect_leaks=0 "$TAVRIN_BUILD/fuzz/tavrin_fuzz_seeds" "$seeds/made" 2>/dev/null
 mkdir -p "$seeds"/{zipreader,nativedocument,pagerecords,recordcodecs,svgreader,iwbreader,pastedtext}
-mkdir -p "$seeds"/{foreignhtml,notesrecords,votexml,flipchart}
+mkdir -p "$seeds"/{foreignhtml,notesrecords,votexml,flipchart,smartnotebook}
 cp "$seeds"/made/zip/* "$seeds/zipreader/"
 cp "$seeds"/made/native/* "$seeds/nativedocument/"
 cp "$seeds"/made/pages/* "$seeds/pagerecords/"
@@ -66,6 +66,8 @@ cp "$seeds"/made/notes/* "$seeds/notesrecords/"
 cp "$seeds"/made/votes/* "$seeds/votexml/"
 # Flipcharts the tests' fixture writer makes.
 cp "$seeds"/made/flipchart/* "$seeds/flipchart/"
+# SMART Notebook: packages the program wrote and their bare pages.
+cp "$seeds"/made/smart/* "$seeds/smartnotebook/"
 python3 - "$FUZZ_DIR/seeds/iwbreader/lesson.xml" "$seeds/iwbreader/lesson.iwb" <<'PY'
 import struct, sys, zipfile, zlib
 def png(width, height):

@@ -12,6 +12,7 @@
 #include "firstexposewatcher.h"
 #include "formats/flipchart/prometheanfile.h"
 #include "formats/iwb/iwbfile.h"
+#include "formats/smart/smartfile.h"
 #include "mainwindow.h"
 #include "platform/terminationsignalwatcher.h"
 #include "records/bproperties.h"
@@ -152,6 +153,7 @@ int main(int argc, char *argv[])
     // The whiteboard format sits above the document manager's layer, so it joins here.
     window->documents()->setHandler(BDocumentManager::IwbFormat, new IwbFile);
     window->documents()->setHandler(BDocumentManager::PrometheanFormat, new PrometheanFile);
+    window->documents()->setHandler(BDocumentManager::SmartFormat, new SmartFile);
     screens->placeOnScreen(window.get(), false, !settings->classicMode && !settings->startWindowed);
     if (QScreen *chosen = screens->screen(-1)) {
         if (QWindow *handle = window->windowHandle())

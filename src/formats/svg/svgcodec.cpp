@@ -565,3 +565,13 @@ void SvgCodec::writeEmbeddedImage(const QImage &image, QXmlStreamWriter *writer)
     writer->writeAttribute(QStringLiteral("height"), QString::number(image.height()));
     writer->writeEndElement();
 }
+
+void SvgCodec::writeRectAttributes(const QRectF &rect, QXmlStreamWriter *writer)
+{
+    if (!writer)
+        return;
+    writer->writeAttribute(QStringLiteral("x"), SvgNumbers::plain(rect.x()));
+    writer->writeAttribute(QStringLiteral("y"), SvgNumbers::plain(rect.y()));
+    writer->writeAttribute(QStringLiteral("width"), SvgNumbers::plain(rect.width()));
+    writer->writeAttribute(QStringLiteral("height"), SvgNumbers::plain(rect.height()));
+}

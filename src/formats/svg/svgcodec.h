@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPointF>
 #include <QRectF>
 #include <QSet>
 #include <QString>
@@ -172,6 +173,8 @@ public:
     // The object starts from the style of the innermost open "g".
     void inheritGroupStyle(BObject *object);
     void addToOpenGroup(BObject *object);
+    // An object a format made by itself joins the group being read, as a read one would.
+    void collectObject(BObject *object) { addToOpenGroup(object); }
     // Closes the groups that a damaged or cut document left open, each with what it holds so
     // far. A reader calls it at the end of the content; a new page does it by itself.
     void finishGroups();
@@ -184,6 +187,8 @@ public:
     // The next token handled takes this name, whatever its own.
     void setNextTagName(const QString &name);
     void setThreadedImageLoading(bool threaded) { m_threadedImageLoading = threaded; }
+    // Pictures read are kept as their files and decoded when their page is shown.
+    void setPicturesOnDemand(bool onDemand) { m_picturesOnDemand = onDemand; }
 
     // Gradients: kind 0 linear, 1 radial. Leaves the reader on the gradient's end element (or
     // at the end of the document) and keeps the gradient under its id.
@@ -200,6 +205,19 @@ public:
     // Puts the CSS of the runs into the texts read by this codec; owned by the codec.
     ApplyTextStyles *textStylesAction() const { return m_textStylesAction; }
     void setPositionedTextLines(bool positioned) { m_positionedTextLines = positioned; }
+    // Once the styles are in: with positioned text lines, a run placed below the one before it
+    // starts a new line of its paragraph. Objects other than texts are left alone.
+    void finishReadObject(BObject *object, BPage *page);
+    // The paragraph alignment of a justification word ("left", "center", "right", "justify")
+    // put into the last paragraph tag of html.
+    static void justificationAlignment(const QString &justification, QString &html);
+    // Points of a list such as "1,2 3,4": pairSeparator between points, coordinateSeparator
+    // inside one; bad input leaves points empty.
+    static void parsePoints(QVector<QPointF> &points, const QString &text,
+                            const QString &pairSeparator, const QString &coordinateSeparator);
+    // The action that writes the members of groups in place of the codec.
+    void setObjectWriterHook(BObjectAction *hook) { m_groupMemberAction = hook; }
+    static void writeRectAttributes(const QRectF &rect, QXmlStreamWriter *writer);
     // Replaces a text by one text per paragraph (see the source for where they go); the
     // texts made.
     QList<BObject *> splitTextParagraphs(BObject *object, BPage *page, BObject *group,
@@ -234,6 +252,8 @@ private:
                                 QXmlStreamWriter *writer, const QStringList &skip,
                                 bool rotationFree);
     static void fillTables();
+    BObject *addPictureOnDemand(const QRectF &rect, const QString &path, const QString &id,
+                                BPage *page);
     // Counts an object for the page; false, and counted as left out, when the page is full.
     bool roomForObject(BPage *page);
     void reportObjectsLeftOut();
@@ -273,6 +293,7 @@ private:
     QVector<BObject *> m_gStack;
     ApplyTextStyles *m_textStylesAction = nullptr;
     bool m_threadedImageLoading = true;
+    bool m_picturesOnDemand = false;
     bool m_positionedTextLines = false;
     bool m_insideForeignObject = false;
 

@@ -6,6 +6,7 @@
 #include "iriresolver.h"
 #include "model/bdocument.h"
 #include "model/bemptyobject.h"
+#include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "svgpathdata.h"
@@ -345,6 +346,8 @@ BObject *SvgCodec::readObject(const QString &id, const QString &element, BPage *
             return refuse();
         const QString reference = attributes.value(QLatin1String("xlink:href")).toString();
         const QString path = m_resolver->resolve(reference, id);
+        if (element == QLatin1String("image") && m_picturesOnDemand)
+            return addPictureOnDemand(rect, path, id, page);
         if (element == QLatin1String("image"))
             return page->addImage(rect, path, id, m_threadedImageLoading);
         return page->addMultimedia(rect, path, id);
@@ -390,6 +393,29 @@ BObject *SvgCodec::readObject(const QString &id, const QString &element, BPage *
     }
     qWarning("Object of type %s is not supported.", qPrintable(element));
     return nullptr;
+}
+
+BObject *SvgCodec::addPictureOnDemand(const QRectF &rect, const QString &path, const QString &id,
+                                      BPage *page)
+{
+    if (path.isEmpty() || !page)
+        return nullptr;
+    auto *picture = new BImage(id.isEmpty() ? page->makeObjectId(6) : id);
+    picture->setThreadedLoading(m_threadedImageLoading);
+    picture->setRequestedSize(rect.size());
+    picture->setContentRect(QRectF(rect.topLeft(), QSizeF(-1, -1)));
+    picture->setPosition(rect.topLeft());
+    if (!picture->loadImageOnDemand(path)) {
+        delete picture;
+        return nullptr;
+    }
+    // A picture read at once takes its size when it is loaded; one kept as its file now.
+    if (picture->isKeptAsFile() && rect.width() > 0 && rect.height() > 0) {
+        picture->scaleTo(rect.size());
+        picture->setRequestedSize(QSizeF(-1, -1));
+    }
+    page->addObject(picture);
+    return picture;
 }
 
 bool SvgCodec::roomForObject(BPage *page)

@@ -8,6 +8,8 @@
 #include "objects/tablecell.h"
 #include "records/toolselection.h"
 #include "svgnumbers.h"
+#include "svgpathdata.h"
+#include "svgreadvalues.h"
 
 #include <QColor>
 #include <QDebug>
@@ -233,4 +235,74 @@ QList<BObject *> SvgCodec::splitTextParagraphs(BObject *object, BPage *page, BOb
     else if (page)
         page->removeObject(text, true);
     return made;
+}
+
+void SvgCodec::finishReadObject(BObject *object, BPage *page)
+{
+    Q_UNUSED(page)
+    auto *text = dynamic_cast<BText *>(object);
+    if (!text || !m_positionedTextLines)
+        return;
+    const QString html = text->property(kStyledHtml).toString();
+    if (html.isEmpty())
+        return;
+    static const QRegularExpression paragraphPattern(
+            QStringLiteral("<p[\\s>].*?</p>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression positionedSpan(
+            QStringLiteral("<span style=\"[^\"]*?top:([^;\"]+?)px;[^\"]*\">"));
+    QString result;
+    result.reserve(html.size() + 64);
+    int copied = 0;
+    bool changed = false;
+    QRegularExpressionMatchIterator paragraphs = paragraphPattern.globalMatch(html);
+    while (paragraphs.hasNext()) {
+        const QRegularExpressionMatch paragraph = paragraphs.next();
+        QRegularExpressionMatchIterator spans
+                = positionedSpan.globalMatch(html, paragraph.capturedStart());
+        bool first = true;
+        int previousTop = 0;
+        while (spans.hasNext()) {
+            const QRegularExpressionMatch span = spans.next();
+            if (span.capturedStart() >= paragraph.capturedEnd())
+                break;
+            const int top = truncatedNumber(span.captured(1));
+            // A run further down the same paragraph is the start of its next line.
+            if (!first && top > previousTop) {
+                result += html.midRef(copied, span.capturedStart() - copied);
+                result += kLineBreak;
+                copied = span.capturedStart();
+                changed = true;
+            }
+            first = false;
+            previousTop = top;
+        }
+    }
+    if (!changed)
+        return;
+    result += html.midRef(copied);
+    text->setHtml(result);
+    text->setProperty(kStyledHtml, result);
+}
+
+void SvgCodec::justificationAlignment(const QString &justification, QString &html)
+{
+    const QString word = justification.trimmed().toLower();
+    QString alignment;
+    if (word == QLatin1String("left") || word == QLatin1String("center")
+        || word == QLatin1String("right") || word == QLatin1String("justify"))
+        alignment = word;
+    else if (word == QLatin1String("centre") || word == QLatin1String("middle"))
+        alignment = QStringLiteral("center");
+    else if (word == QLatin1String("end"))
+        alignment = QStringLiteral("right");
+    else if (word == QLatin1String("start"))
+        alignment = QStringLiteral("left");
+    if (!alignment.isEmpty())
+        insertParagraphAlign(alignment, html);
+}
+
+void SvgCodec::parsePoints(QVector<QPointF> &points, const QString &text,
+                           const QString &pairSeparator, const QString &coordinateSeparator)
+{
+    putPointsFromString(points, text, pairSeparator, coordinateSeparator);
 }

@@ -359,9 +359,13 @@ void SvgCodec::readStyleAttributes(BObject *object, QXmlStreamReader *reader)
     if (has("transform")) {
         const QTransform transform = transformFromSvgText(value("transform"));
         if (!transform.isIdentity()) {
-            if (object->objectType() == ToolSelection::T_IMAGE) {
-                if (auto *image = dynamic_cast<BImage *>(object))
-                    image->addPendingTransform(transform);
+            auto *image = object->objectType() == ToolSelection::T_IMAGE
+                                  ? dynamic_cast<BImage *>(object)
+                                  : nullptr;
+            // A picture being decoded takes its transform once it has its size; one kept as
+            // its file has it already.
+            if (image && !image->isKeptAsFile()) {
+                image->addPendingTransform(transform);
             } else if (QGraphicsItem *item = object->graphicsItem()) {
                 item->setTransform(item->transform() * transform);
             }

@@ -1,0 +1,109 @@
+#ifndef SMARTFILE_H
+#define SMARTFILE_H
+
+#include "storage/documents/iopages.h"
+#include "storage/zip/zipfile.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QPainterPath>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class ApplyPageShortcuts;
+class BObject;
+class BPage;
+class SvgCodec;
+class QXmlStreamReader;
+
+// SMART Notebook documents: ".notebook" lessons, ".gallery" collections and single
+// ".galleryitem" entries. Each is a zip package with a manifest ("imsmanifest.xml") that names
+// the page groups and their pages, one SVG document per page, and media folders.
+//
+// A package's media are unpacked into the document's own media folder, one subfolder per
+// package read, each entry keeping its folder. A gallery's items are packages of their own,
+// read into this handler's document up to a few levels deep.
+class SmartFile : public IOPages
+{
+    Q_OBJECT
+public:
+    explicit SmartFile(QObject *parent = nullptr);
+    ~SmartFile() override;
+
+    // Packages inside packages are followed this many levels deep.
+    static constexpr int kMostNesting = 3;
+    // Far beyond any screen; a larger size in a file is a mistake, not a page.
+    static constexpr int kMaxPageSide = 100000;
+
+    QByteArray readContent(const QString &password, QIODevice *device) override;
+    bool saveContent(const QString &password, QIODevice *device) override;
+    void parseContent(const QByteArray &content, bool clearDocument) override;
+    QString checkContent(const QByteArray &content) const override;
+
+    // The file in the document's media folder that a package entry was unpacked to; empty
+    // when the package holds no such entry or the name would reach outside the folder.
+    QString extractEntry(const QString &reference);
+    // Page entry → index in the document, for the group resource read last.
+    const QMap<QString, int> &pageIndexes() const { return m_pageIndexes; }
+
+    // Reads one page document into the page (already in the document).
+    void readPage(BPage *page, const QByteArray &data);
+
+    // The line-end shapes of SMART lines, each inside the square (-2, -2)–(2, 2).
+    static const QMap<QString, QPainterPath> &markerShapes();
+    // The shape a "marker-start" or "marker-end" value names; null when none.
+    static QString markerNameOf(const QString &value);
+    // Whether the last "<span" of the text is empty.
+    static bool endsWithEmptySpan(const QString &text);
+
+protected:
+    void releaseContent() override;
+
+private:
+    struct GroupEntry;
+    void setNestingLevel(int level) { m_nesting = level; }
+    QByteArray refuse(const QString &message);
+    // The pages the manifest gives, nested packages followed; 0 when it cannot be read.
+    static int countPages(const QByteArray &manifest, ZipFile &zip, int nesting, QString *error);
+
+    void readOrganization(QXmlStreamReader &reader);
+    void readGroupResource(QXmlStreamReader &reader, const QString &itemId);
+    void readPagesResource(QXmlStreamReader &reader);
+    void readNestedPackage(const QString &entry);
+    BPage *readPageEntry(const QString &entry, const QString &group);
+    bool readPageHeader(QXmlStreamReader &reader, BPage *page);
+    void readPageBackground(QXmlStreamReader &reader, BPage *page);
+    void readObjectAttributes(QXmlStreamReader &reader, BPage *page, BObject *object,
+                              int &openSpans, QString &text, QVector<GroupEntry> &groups);
+    // The link an element's "soundtoken" or "shortcut" gives.
+    QString elementLink(const QXmlStreamReader &reader);
+    // A "file://" link made to point at the unpacked entry; empty when it names none.
+    QString resolveFileLink(const QString &link);
+    BObject *createFlashPlaceholder(qreal x, qreal y, const QString &link, BPage *page);
+    QString packageFolder();
+
+    QMap<QString, QString> m_organizationRefs;
+    QMap<QString, QString> m_groupTitles;
+    QMap<QString, QString> m_pageGroups;
+    ZipFile m_zip;
+    QMap<QString, int> m_pageIndexes;
+    ApplyPageShortcuts *m_shortcuts = nullptr;
+    bool m_hasOrganizationItems = false;
+
+    bool m_packageOpen = false;
+    int m_nesting = 0;
+    // This package's own folder inside the document's media folder.
+    QString m_packageFolder;
+    // Entry → unpacked file, so that an entry used twice is unpacked once.
+    QHash<QString, QString> m_extracted;
+    mutable int m_pagesToRead = 0;
+    int m_pagesRead = 0;
+    // What the page being read held that is read as something plainer, for its log line.
+    QStringList m_pageNotes;
+    // Gallery pages keep the page defaults: no header or background is read.
+    bool m_galleryPages = false;
+};
+
+#endif // SMARTFILE_H

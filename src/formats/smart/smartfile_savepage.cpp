@@ -1,0 +1,396 @@
+#include "smartfile_savepage.h"
+
+#include "core/settings.h"
+#include "model/action.h"
+#include "model/bgroup.h"
+#include "model/bimage.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/eventcontrol.h"
+#include "model/positionaction.h"
+#include "objects/bsmartanimation.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
+#include "smartiriresolver.h"
+#include "smartresourcelists.h"
+#include "storage/zip/zipfile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionGraphicsItem>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
+// Points in page coordinates: SMART pages keep no transform for strokes.
+constexpr int kSceneGeometry = 2;
+constexpr double kDiagonal = 1.41421;
+// A chart or card drawn larger than this is no lesson's.
+constexpr int kLargestSnapshot = 8192;
+
+// The instruments as the reader takes them off again: element and offset of the position.
+struct InstrumentElement
+{
+    int type;
+    const char *element;
+    QPoint offset;
+};
+const InstrumentElement kInstruments[] = {{0, "ruler", QPoint(350, 350)},
+                                          {2, "protractor", QPoint(200, 200)},
+                                          {8, "compass", QPoint(320, 240)},
+                                          {10, "geodreieck", QPoint(200, 200)}};
+
+// A picture's own file name, made of anything an object id holds.
+QString pictureFileName(const QString &objectId)
+{
+    QString name;
+    for (const QChar c : objectId)
+        name += c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_');
+    if (name.isEmpty())
+        name = QStringLiteral("picture");
+    return name + QStringLiteral(".png");
+}
+} // namespace
+
+QList<BGroup *> SmartFile_SavePage::s_temporaryGroups;
+
+SmartFile_SavePage::SmartFile_SavePage(ZipFile *zip, SmartResourceLists *lists)
+    : m_zip(zip)
+    , m_lists(lists)
+    , m_codec(new SmartIriResolver(nullptr, lists))
+{
+}
+
+SmartFile_SavePage::~SmartFile_SavePage()
+{
+    deleteTemporaryGroups();
+}
+
+void SmartFile_SavePage::apply(BPage *page)
+{
+    if (!page || !m_zip || !m_lists || !m_failure.isEmpty())
+        return;
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.writeStartDocument();
+    writer.writeNamespace(kSvgNamespace, QStringLiteral("svg"));
+    writer.writeStartElement(QStringLiteral("svg"));
+    const int sceneWidth = page->sceneWidth();
+    const int width
+            = Settings::instance()->scaleContentForSmart && sceneWidth > 800 ? sceneWidth : 800;
+    writer.writeAttribute(QStringLiteral("width"), QString::number(width));
+    writer.writeAttribute(QStringLiteral("height"), QString::number(page->sceneHeight()));
+    writer.writeAttribute(QStringLiteral("xml:id"), page->id());
+    if (page->hasShade()) {
+        const QRect shade = page->shadeGeometry();
+        // Right and bottom are the edges the reader takes the size from.
+        writer.writeAttribute(QStringLiteral("shadetype"), QStringLiteral("14"));
+        writer.writeAttribute(QStringLiteral("shadeleft"), QString::number(shade.left()));
+        writer.writeAttribute(QStringLiteral("shadetop"), QString::number(shade.top()));
+        writer.writeAttribute(QStringLiteral("shaderight"),
+                              QString::number(shade.left() + shade.width()));
+        writer.writeAttribute(QStringLiteral("shadebottom"),
+                              QString::number(shade.top() + shade.height()));
+    }
+    writer.writeTextElement(QStringLiteral("title"), page->title());
+    writeBackground(page, &writer);
+
+    const QList<BObject *> objects = page->objectList(true, false);
+    if (!objects.isEmpty()) {
+        writer.writeStartElement(QStringLiteral("g"));
+        writer.writeAttribute(QStringLiteral("class"), QStringLiteral("foreground"));
+        writeToolActions(page->eventControl().actions(EventControl::PageEnter), &writer);
+        SmartFile_SaveObject saveObject(&writer, m_lists, &m_codec);
+        for (BObject *object : objects)
+            saveObject.apply(object);
+        deleteTemporaryGroups();
+        writer.writeEndElement(); // g
+    }
+    writer.writeEndElement(); // svg
+    writer.writeEndDocument();
+    fixPageText(bytes);
+
+    const QString entry = QStringLiteral("page%1.svg").arg(m_pageCounter++);
+    if (!m_zip->addFile(entry, bytes)) {
+        m_failure = QObject::tr("The file %1 could not be written into the document.").arg(entry);
+        return;
+    }
+    m_lists->pages << entry;
+}
+
+void SmartFile_SavePage::writeBackground(BPage *page, QXmlStreamWriter *writer)
+{
+    const PageBackground background = page->background();
+    if (!background.color.isValid()) {
+        if (!background.pixmap.isNull() || background.gradient.type() != QGradient::NoGradient)
+            qDebug("SmartFile: page %s: its background picture or gradient is not written",
+                   qUtf8Printable(page->id()));
+        return;
+    }
+    writer->writeEmptyElement(QStringLiteral("rect"));
+    writer->writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+    writer->writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+    writer->writeAttribute(QStringLiteral("width"), QStringLiteral("100%"));
+    writer->writeAttribute(QStringLiteral("height"), QStringLiteral("100%"));
+    writer->writeAttribute(QStringLiteral("fill"), background.color.name(QColor::HexRgb));
+}
+
+void SmartFile_SavePage::writeToolActions(const QList<Action *> &actions, QXmlStreamWriter *writer)
+{
+    if (!writer)
+        return;
+    for (const Action *action : actions) {
+        const auto *placed = dynamic_cast<const PositionAction *>(action);
+        if (!placed)
+            continue;
+        for (const InstrumentElement &instrument : kInstruments) {
+            if (instrument.type != action->type())
+                continue;
+            const QPoint point = placed->position() + instrument.offset;
+            writer->writeEmptyElement(QLatin1String(instrument.element));
+            writer->writeAttribute(QStringLiteral("pointx"), QString::number(point.x()));
+            writer->writeAttribute(QStringLiteral("pointy"), QString::number(point.y()));
+            writer->writeAttribute(QStringLiteral("visible"), QStringLiteral("1"));
+        }
+    }
+}
+
+void SmartFile_SavePage::fixPageText(QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    text.replace(QLatin1String("<group"), QLatin1String("<g class=\"group\""));
+    text.replace(QLatin1String("</group>"), QLatin1String("</g>"));
+    text.replace(QLatin1String("<tbreak/>"), QLatin1String("</tspan><tspan>"));
+    text.replace(QLatin1String("</textarea>"), QLatin1String("</tspan></text>"));
+    // Only a unit after a number: addresses and file names that end in "pt" stay whole.
+    static const QRegularExpression pointUnit(QStringLiteral("(\\d)pt\""));
+    text.replace(pointUnit, QStringLiteral("\\1\""));
+    bytes = text.toUtf8();
+}
+
+void SmartFile_SavePage::deleteTemporaryGroups()
+{
+    qDeleteAll(s_temporaryGroups);
+    s_temporaryGroups.clear();
+}
+
+// Custom attributes.
+
+SmartFile_SavePage::SmartFile_CustomSaving::SmartFile_CustomSaving(QXmlStreamWriter *writer)
+    : m_writer(writer)
+{
+}
+
+void SmartFile_SavePage::SmartFile_CustomSaving::apply(BObject *object)
+{
+    if (!object || !m_writer)
+        return;
+    if (object->isLocked())
+        m_writer->writeAttribute(QStringLiteral("locked"), QStringLiteral("30"));
+    if (object->hasHyperlink()) {
+        QString link = object->hyperlink();
+        link.replace(QLatin1String("///"), QLatin1String("//"));
+        m_writer->writeAttribute(QStringLiteral("shortcut"), link);
+    }
+    if (auto *animation = dynamic_cast<BSmartAnimation *>(object->animation())) {
+        if (animation->isValid() && animation->type() != BSmartAnimation::Random) {
+            m_writer->writeAttribute(QStringLiteral("animationType"),
+                                     BSmartAnimation::typeToString(animation->type()));
+            m_writer->writeAttribute(QStringLiteral("animationSpeed"),
+                                     BSmartAnimation::speedToString(animation->speed()));
+            if (animation->direction() != BSmartAnimation::NoDirection)
+                m_writer->writeAttribute(QStringLiteral("animationOptions"),
+                                         BSmartAnimation::directionToString(animation->direction(),
+                                                                            animation->type()));
+            m_writer->writeAttribute(QStringLiteral("animationOccurs"),
+                                     BSmartAnimation::triggerToString(animation->trigger()));
+            if (animation->repeat() != BSmartAnimation::None)
+                m_writer->writeAttribute(QStringLiteral("animationRepeats"),
+                                         BSmartAnimation::repeatToString(animation->repeat()));
+        }
+    }
+    const ToolSelection::Tools group = object->objectTypeGroup();
+    if (group == ToolSelection::T_PEN || group == ToolSelection::T_SHAPE) {
+        const qreal width = object->pen().widthF();
+        const QGraphicsItem *item = object->graphicsItem();
+        const QTransform transform = item ? item->transform() : QTransform();
+        const QRectF unit = transform.mapRect(QRectF(0, 0, 1, 1));
+        const qreal side = width / kDiagonal;
+        const qreal drawn = std::hypot(side * unit.width(), side * unit.height());
+        if (drawn > 0 && std::isfinite(drawn)) {
+            m_writer->writeAttribute(QStringLiteral("thicknessMultiplier"),
+                                     QString::number(width / drawn, 'g', 6));
+            m_writer->writeAttribute(QStringLiteral("stroke-width"),
+                                     QString::number(qint64(std::max(drawn, 1.0))));
+        }
+    }
+}
+
+// Objects.
+
+std::unique_ptr<BImage> SmartFile_SavePage::SmartFile_SaveObject::pictureOf(BObject *object)
+{
+    QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
+    if (!item)
+        return nullptr;
+    const QRectF bounds = item->boundingRect();
+    const QSize size = bounds.size().toSize();
+    if (size.isEmpty() || size.width() > kLargestSnapshot || size.height() > kLargestSnapshot) {
+        qWarning("SmartFile: object %s is too large to be saved as a picture",
+                 qUtf8Printable(object->objectId()));
+        return nullptr;
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(-bounds.topLeft());
+        QStyleOptionGraphicsItem option;
+        option.rect = bounds.toRect();
+        option.exposedRect = bounds;
+        item->paint(&painter, &option, nullptr);
+    }
+    const QString file
+            = QDir(Settings::instance()->tempPath()).filePath(pictureFileName(object->objectId()));
+    if (!image.save(file, "PNG")) {
+        qWarning("SmartFile: picture %s cannot be saved to %s", qUtf8Printable(object->objectId()),
+                 qUtf8Printable(file));
+        return nullptr;
+    }
+    auto picture = std::make_unique<BImage>(object->objectId());
+    if (!picture->loadImageDirect(file))
+        return nullptr;
+    picture->setTransform(QTransform::fromTranslate(bounds.x(), bounds.y()) * item->transform());
+    picture->setOpacity(item->opacity());
+    picture->setLocked(object->isLocked());
+    picture->setHyperlink(object->hyperlink());
+    return picture;
+}
+
+SmartFile_SavePage::SmartFile_SaveObject::SmartFile_SaveObject(QXmlStreamWriter *writer,
+                                                               SmartResourceLists *lists,
+                                                               SvgCodec *codec)
+    : m_writer(writer)
+    , m_lists(lists)
+    , m_codec(codec)
+    , m_customSaving(writer)
+{
+    m_codec->setObjectWriterHook(this);
+}
+
+SmartFile_SavePage::SmartFile_SaveObject::~SmartFile_SaveObject()
+{
+    m_codec->setObjectWriterHook(nullptr);
+}
+
+QStringList SmartFile_SavePage::SmartFile_SaveObject::exclusionsFor(int type)
+{
+    static const QStringList transformsAndWidth = {
+            QStringLiteral("stroke-width"), QStringLiteral("matrix"), QStringLiteral("translate"),
+            QStringLiteral("scale"),        QStringLiteral("rotate"), QStringLiteral("mirror")};
+    static const QStringList transforms
+            = {QStringLiteral("matrix"), QStringLiteral("translate"), QStringLiteral("scale"),
+               QStringLiteral("rotate"), QStringLiteral("mirror")};
+    switch (type) {
+    case ToolSelection::T_PEN_DOTTED:
+    case ToolSelection::T_VIDEO_VLC:
+    case ToolSelection::T_AUDIO_VLC:
+        return QStringList();
+    case ToolSelection::T_SHAPE_ELLIPSE:
+    case ToolSelection::T_SHAPE_RECTANGLE:
+        return {QStringLiteral("stroke-width"), QStringLiteral("matrix"),
+                QStringLiteral("translate"), QStringLiteral("mirror"), QStringLiteral("scale")};
+    case ToolSelection::T_TEXT:
+        return {QStringLiteral("matrix"), QStringLiteral("x"), QStringLiteral("y")};
+    case ToolSelection::T_IMAGE:
+    case ToolSelection::T_CHART:
+    case ToolSelection::T_SCRATCHCARD:
+        return {QStringLiteral("matrix"), QStringLiteral("translate"), QStringLiteral("scale")};
+    case ToolSelection::T_LINE_ANGLE:
+    case ToolSelection::T_LINE_RUBBER_BAND:
+        return transforms;
+    case ToolSelection::T_GROUP:
+        return transformsAndWidth;
+    default:
+        break;
+    }
+    switch (ToolSelection::toolGroup(type)) {
+    case ToolSelection::T_PEN:
+        return transformsAndWidth;
+    case ToolSelection::T_LINE:
+        return transforms;
+    case ToolSelection::T_SHAPE:
+    case ToolSelection::T_COMPLEX_SHAPE:
+        return transformsAndWidth;
+    default:
+        return QStringList();
+    }
+}
+
+void SmartFile_SavePage::SmartFile_SaveObject::apply(BObject *object)
+{
+    if (!object || !m_writer)
+        return;
+    BObject *written = object;
+    // A line of several strokes goes as a group of one path per stroke, where the line is.
+    auto *line = dynamic_cast<BPath *>(object);
+    if (line && object->objectTypeGroup() == ToolSelection::T_LINE) {
+        const QPainterPath &path = line->path();
+        bool severalStrokes = false;
+        for (int i = 1; i < path.elementCount(); ++i) {
+            if (path.elementAt(i).isMoveTo()) {
+                severalStrokes = true;
+                break;
+            }
+        }
+        if (severalStrokes) {
+            auto *group = new BGroup;
+            if (QGraphicsItem *item = object->graphicsItem())
+                group->setTransform(item->sceneTransform());
+            const QVector<BPath *> parts = line->splitSubpaths(false);
+            for (BPath *part : parts)
+                group->addChild(part);
+            s_temporaryGroups.append(group);
+            written = group;
+        }
+    }
+
+    // Charts and scratch cards have no element: SMART gets the picture they show.
+    std::unique_ptr<BImage> snapshot;
+    const int type = written->objectType();
+    if (type == ToolSelection::T_CHART || type == ToolSelection::T_SCRATCHCARD) {
+        snapshot = pictureOf(written);
+        if (!snapshot)
+            return;
+        written = snapshot.get();
+    }
+
+    if (written->objectTypeGroup() == ToolSelection::T_IMAGE) {
+        if (auto *picture = dynamic_cast<BImage *>(written)) {
+            QString source = picture->sourcePath();
+            if (source.isEmpty() || !QFileInfo::exists(source)) {
+                // A picture without its file is packed from what the board shows.
+                source = QDir(Settings::instance()->tempPath())
+                                 .filePath(pictureFileName(written->objectId()));
+                if (!picture->pixmap().save(source, "PNG"))
+                    qWarning("SmartFile: picture %s cannot be saved to %s",
+                             qUtf8Printable(written->objectId()), qUtf8Printable(source));
+                picture->setSourcePath(source);
+            }
+        }
+    }
+    if (!m_codec->writeObject(written, m_writer, QString(), &m_customSaving,
+                              exclusionsFor(written->objectType()), kSceneGeometry))
+        qWarning("Object id %s cannot be saved in SMART Notebook format.",
+                 qUtf8Printable(written->objectId()));
+}

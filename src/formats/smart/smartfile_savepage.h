@@ -1,0 +1,87 @@
+#ifndef SMARTFILE_SAVEPAGE_H
+#define SMARTFILE_SAVEPAGE_H
+
+#include "formats/svg/svgcodec.h"
+#include "storage/documents/bobjectaction.h"
+#include "storage/documents/bpageaction.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Action;
+class BGroup;
+class BImage;
+class SmartResourceLists;
+class ZipFile;
+class QXmlStreamWriter;
+
+// Writes each page of a document as a SMART Notebook page document ("page0.svg" onward) into
+// the package, and lists the media files the pages refer to.
+class SmartFile_SavePage : public BPageAction
+{
+public:
+    // Neither is owned.
+    SmartFile_SavePage(ZipFile *zip, SmartResourceLists *lists);
+    ~SmartFile_SavePage();
+
+    void apply(BPage *page) override;
+    // Why a page could not be written; empty while all went well.
+    QString failure() const { return m_failure; }
+
+    // The instruments the page shows on entry, where the reader finds them again.
+    static void writeToolActions(const QList<Action *> &actions, QXmlStreamWriter *writer);
+    // Turns the codec's elements into SMART's and drops "pt" after a number at the end of an
+    // attribute value ("12pt" becomes "12").
+    static void fixPageText(QByteArray &bytes);
+
+    // The SMART attributes of one element, added while its start tag is open.
+    class SmartFile_CustomSaving : public BObjectAction
+    {
+    public:
+        explicit SmartFile_CustomSaving(QXmlStreamWriter *writer);
+        void apply(BObject *object) override;
+
+    private:
+        QXmlStreamWriter *m_writer;
+    };
+
+    // Writes one object (and, as the codec's hook, each member of a group).
+    class SmartFile_SaveObject : public BObjectAction
+    {
+    public:
+        SmartFile_SaveObject(QXmlStreamWriter *writer, SmartResourceLists *lists, SvgCodec *codec);
+        ~SmartFile_SaveObject();
+        void apply(BObject *object) override;
+        // The attributes the codec must leave out for an object type.
+        static QStringList exclusionsFor(int type);
+        // What a chart or scratch card shows, as a picture object in its place; null when it
+        // cannot be drawn.
+        static std::unique_ptr<BImage> pictureOf(BObject *object);
+
+    private:
+        QXmlStreamWriter *m_writer;
+        SmartResourceLists *m_lists;
+        SvgCodec *m_codec;
+        SmartFile_CustomSaving m_customSaving;
+    };
+
+    // Deletes the groups made for lines of several strokes on the current page.
+    static void deleteTemporaryGroups();
+
+private:
+    void writeBackground(BPage *page, QXmlStreamWriter *writer);
+
+    ZipFile *m_zip;
+    SmartResourceLists *m_lists;
+    SvgCodec m_codec;
+    int m_pageCounter = 0;
+    QString m_failure;
+
+    static QList<BGroup *> s_temporaryGroups;
+};
+
+#endif // SMARTFILE_SAVEPAGE_H
