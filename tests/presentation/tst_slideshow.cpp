@@ -1,9 +1,9 @@
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "presentation/slideshow.h"
 #include "presentation/slideshowwidget.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "widgets/dialogs/customdialogheader.h"
 
@@ -20,6 +20,8 @@ private slots:
     void init();
 
     void pagesFollowEachOtherAndWrap();
+    void showWithoutAPageThatStaysDoesNotStart_data();
+    void showWithoutAPageThatStaysDoesNotStart();
     void eachPageGetsItsOwnDelay();
     void leftClickMovesOnWithAFullDelay();
     void stopReturnsToTheFirstPage();
@@ -61,8 +63,9 @@ void TestSlideShow::pagesFollowEachOtherAndWrap()
     SlideShow show;
     QSignalSpy pages(&show, &SlideShow::setCurrentPageTo);
     QSignalSpy ui(&show, &SlideShow::toggleUi);
-    // Delays of 0 pass each page over in the next turn of the event loop.
-    show.startSlideShow(SlideShowData{0, 0, 0});
+    // Delays of 0 pass each page over in the next turn of the event loop; the last page
+    // stays a second.
+    show.startSlideShow(SlideShowData{0, 0, 1});
     QCOMPARE(ui.count(), 1);
     QCOMPARE(ui.first().first().toBool(), false);
     QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SLIDESHOW);
@@ -75,6 +78,39 @@ void TestSlideShow::pagesFollowEachOtherAndWrap()
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(pageOf(pages, i), expected.at(i));
     show.stopSlideShow();
+}
+
+void TestSlideShow::showWithoutAPageThatStaysDoesNotStart_data()
+{
+    QTest::addColumn<SlideShowData>("delays");
+    QTest::newRow("zeros") << SlideShowData{0, 0, 0};
+    QTest::newRow("negative") << SlideShowData{-5, -5, -5};
+    QTest::newRow("mixed") << SlideShowData{0, -1, 0};
+}
+
+// Such a show would turn a page on every pass of the event loop: nothing starts, nothing is
+// hidden, and the teacher is told.
+void TestSlideShow::showWithoutAPageThatStaysDoesNotStart()
+{
+    QFETCH(SlideShowData, delays);
+    addPages(3);
+    SlideShow show;
+    show.setDocumentManager(m_manager.get());
+    QSignalSpy ui(&show, &SlideShow::toggleUi);
+    QSignalSpy told(&show, &SlideShow::userMessage);
+    QSignalSpy pages(&show, &SlideShow::setCurrentPageTo);
+    LogCapture log;
+    show.startSlideShow(delays);
+    QCOMPARE(ui.count(), 0);
+    QCOMPARE(pages.count(), 0);
+    QVERIFY(!show.isRunning());
+    QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_PEN_PEN);
+    QVERIFY(m_manager->document()->isUndoRecording());
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().toString(),
+             QStringLiteral(
+                     "The slide show did not start: no page has a delay of one second or more."));
+    QVERIFY(log.contains(QStringLiteral("SlideShow error, nothing to show.")));
 }
 
 void TestSlideShow::eachPageGetsItsOwnDelay()
