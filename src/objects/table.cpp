@@ -2,17 +2,20 @@
 
 #include "base/datastreamcodec.h"
 #include "base/keyvaluetext.h"
-#include "records/toolselection.h"
+#include "damagenotice.h"
 #include "model/objectkindregistry.h"
 #include "objecteditingaccess.h"
+#include "records/toolselection.h"
 #include "tableborder.h"
 #include "tablecell.h"
 #include "tablecellselector.h"
+#include "tablecornerindex.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QHash>
 #include <QPainter>
 #include <QSet>
 
@@ -348,6 +351,7 @@ void Table::updateBorders()
     if (m_cells.isEmpty())
         return;
 
+    const TableCornerIndex index(m_cells);
     for (TableCell *cell : qAsConst(m_cells)) {
         for (int side = TableCell::Left; side <= TableCell::Bottom; ++side) {
             const auto s = static_cast<TableCell::Side>(side);
@@ -371,7 +375,7 @@ void Table::updateBorders()
             }
             cell->setCellBorder(s, border);
             border->cells.append(cell);
-            extendBorder(border);
+            extendBorder(border, index);
             m_borders.append(border);
         }
     }
@@ -380,91 +384,113 @@ void Table::updateBorders()
 
 void Table::extendBorder(TableBorder *border)
 {
-    auto match = [](const QPointF &a, const QPointF &b) {
-        return TableBorder::matches(a.x(), b.x()) && TableBorder::matches(a.y(), b.y());
-    };
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (TableCell *cell : qAsConst(m_cells)) {
-            const QRectF r = cell->rect();
-            const QPointF topLeft = r.topLeft();
-            const QPointF topRight(r.x() + r.width(), r.y());
-            const QPointF bottomLeft(r.x(), r.y() + r.height());
-            const QPointF bottomRight(r.x() + r.width(), r.y() + r.height());
-            TableCell::Side joined;
-            bool extended = true;
-            if (!border->vertical) {
-                if (match(topLeft, border->p2)) {
-                    border->p2 = topRight;
-                    joined = TableCell::Top;
-                } else if (match(topRight, border->p1)) {
-                    border->p1 = topLeft;
-                    joined = TableCell::Top;
-                } else if (match(bottomLeft, border->p2)) {
-                    border->p2 = bottomRight;
-                    joined = TableCell::Bottom;
-                } else if (match(bottomRight, border->p1)) {
-                    border->p1 = bottomLeft;
-                    joined = TableCell::Bottom;
-                } else {
-                    extended = false;
-                }
-            } else {
-                if (match(topLeft, border->p2)) {
-                    border->p2 = bottomLeft;
-                    joined = TableCell::Left;
-                } else if (match(bottomLeft, border->p1)) {
-                    border->p1 = topLeft;
-                    joined = TableCell::Left;
-                } else if (match(topRight, border->p2)) {
-                    border->p2 = bottomRight;
-                    joined = TableCell::Right;
-                } else if (match(bottomRight, border->p1)) {
-                    border->p1 = topRight;
-                    joined = TableCell::Right;
-                } else {
-                    extended = false;
-                }
-            }
-            if (extended) {
-                border->cells.append(cell);
-                cell->setCellBorder(joined, border);
-                changed = true;
-                break;
-            }
+    extendBorder(border, TableCornerIndex(m_cells));
+}
 
-            // A cell edge that lies within the border joins it without extending it.
-            if (!border->vertical) {
-                const bool inside = border->p1.x() <= r.x() && r.x() + r.width() <= border->p2.x();
-                if (!cell->cellBorder(TableCell::Top) && TableBorder::matches(r.y(), border->p1.y())
-                    && inside) {
-                    border->cells.append(cell);
-                    cell->setCellBorder(TableCell::Top, border);
-                    changed = true;
-                }
-                if (!cell->cellBorder(TableCell::Bottom)
-                    && TableBorder::matches(r.y() + r.height(), border->p1.y()) && inside) {
-                    border->cells.append(cell);
-                    cell->setCellBorder(TableCell::Bottom, border);
-                    changed = true;
-                }
-            } else {
-                const bool inside = border->p1.y() <= r.y() && r.y() + r.height() <= border->p2.y();
-                if (!cell->cellBorder(TableCell::Left)
-                    && TableBorder::matches(r.x(), border->p1.x()) && inside) {
-                    border->cells.append(cell);
-                    cell->setCellBorder(TableCell::Left, border);
-                    changed = true;
-                }
-                if (!cell->cellBorder(TableCell::Right)
-                    && TableBorder::matches(r.x() + r.width(), border->p1.x()) && inside) {
-                    border->cells.append(cell);
-                    cell->setCellBorder(TableCell::Right, border);
-                    changed = true;
-                }
+void Table::extendBorder(TableBorder *border, const TableCornerIndex &index)
+{
+    // Each pass over the cells in order stops at the first cell whose corner continues the
+    // border; the cells before it whose edge lies within the border join it on the way. The
+    // index finds that cell and those edges without walking the cells, giving the same
+    // borders with the same cell lists as the walk.
+    using Corner = TableCornerIndex::Corner;
+    struct Extension
+    {
+        Corner corner;
+        bool atSecondEnd; // the corner matches p2, which moves; otherwise p1 moves
+        Corner newEnd;
+        TableCell::Side joined;
+    };
+    static const Extension horizontal[4] = {
+            {TableCornerIndex::TopLeft, true, TableCornerIndex::TopRight, TableCell::Top},
+            {TableCornerIndex::TopRight, false, TableCornerIndex::TopLeft, TableCell::Top},
+            {TableCornerIndex::BottomLeft, true, TableCornerIndex::BottomRight, TableCell::Bottom},
+            {TableCornerIndex::BottomRight, false, TableCornerIndex::BottomLeft, TableCell::Bottom},
+    };
+    static const Extension vertical[4] = {
+            {TableCornerIndex::TopLeft, true, TableCornerIndex::BottomLeft, TableCell::Left},
+            {TableCornerIndex::BottomLeft, false, TableCornerIndex::TopLeft, TableCell::Left},
+            {TableCornerIndex::TopRight, true, TableCornerIndex::BottomRight, TableCell::Right},
+            {TableCornerIndex::BottomRight, false, TableCornerIndex::TopRight, TableCell::Right},
+    };
+    const Extension *extensions = border->vertical ? vertical : horizontal;
+    const TableCell::Side nearSide = border->vertical ? TableCell::Left : TableCell::Top;
+    const TableCell::Side farSide = border->vertical ? TableCell::Right : TableCell::Bottom;
+
+    for (;;) {
+        int first = -1;
+        const Extension *used = nullptr;
+        for (int c = 0; c < 4; ++c) {
+            const Extension &extension = extensions[c];
+            const QPointF end = extension.atSecondEnd ? border->p2 : border->p1;
+            // A cell already joined on that side cannot continue the border again: for a cell
+            // a pixel wide or less the end would stay where it is and the walk never end.
+            const int found = index.firstAtCorner(extension.corner, end, [&](int position) {
+                return m_cells.at(position)->cellBorder(extension.joined) != border;
+            });
+            if (found >= 0 && (first < 0 || found < first)) {
+                first = found;
+                used = &extension;
             }
         }
+
+        // The cells before it whose near or far edge lies on the border and within its ends.
+        const qreal line = border->vertical ? border->p1.x() : border->p1.y();
+        QVector<int> candidates = index.atEdge(
+                border->vertical ? TableCornerIndex::LeftEdge : TableCornerIndex::TopEdge, line);
+        candidates += index.atEdge(border->vertical ? TableCornerIndex::RightEdge
+                                                    : TableCornerIndex::BottomEdge,
+                                   line);
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (int position : qAsConst(candidates)) {
+            if (first >= 0 && position >= first)
+                break;
+            TableCell *cell = m_cells.at(position);
+            const QRectF r = cell->rect();
+            bool inside;
+            qreal nearEdge, farEdge;
+            if (border->vertical) {
+                inside = border->p1.y() <= r.y() && r.y() + r.height() <= border->p2.y();
+                nearEdge = r.x();
+                farEdge = r.x() + r.width();
+            } else {
+                inside = border->p1.x() <= r.x() && r.x() + r.width() <= border->p2.x();
+                nearEdge = r.y();
+                farEdge = r.y() + r.height();
+            }
+            if (!cell->cellBorder(nearSide) && TableBorder::matches(nearEdge, line) && inside) {
+                border->cells.append(cell);
+                cell->setCellBorder(nearSide, border);
+            }
+            if (!cell->cellBorder(farSide) && TableBorder::matches(farEdge, line) && inside) {
+                border->cells.append(cell);
+                cell->setCellBorder(farSide, border);
+            }
+        }
+        if (first < 0)
+            return;
+
+        TableCell *cell = m_cells.at(first);
+        const QRectF r = cell->rect();
+        QPointF newEnd;
+        switch (used->newEnd) {
+        case TableCornerIndex::TopLeft:
+            newEnd = r.topLeft();
+            break;
+        case TableCornerIndex::TopRight:
+            newEnd = QPointF(r.x() + r.width(), r.y());
+            break;
+        case TableCornerIndex::BottomLeft:
+            newEnd = QPointF(r.x(), r.y() + r.height());
+            break;
+        case TableCornerIndex::BottomRight:
+            newEnd = QPointF(r.x() + r.width(), r.y() + r.height());
+            break;
+        }
+        (used->atSecondEnd ? border->p2 : border->p1) = newEnd;
+        border->cells.append(cell);
+        cell->setCellBorder(used->joined, border);
     }
 }
 
@@ -579,35 +605,43 @@ void Table::setProperties(const BProperties &properties)
     stream >> count;
     // Every cell takes bytes of its own, so a count above the bytes left is damage.
     if (stream.status() != QDataStream::Ok || count < 0 || count > bytes.size()) {
-        qDebug() << "Error: table cell count does not fit its data, cells kept:" << count;
+        qWarning().noquote() << "Error: table cell count does not fit its data, cells kept:"
+                             << objectId() << count;
+        reportDamage();
         return;
     }
     QSet<QString> ids;
     QVector<TableCell *> added;
+    // The first cell of each id, as a walk through the cells in order finds it.
+    QHash<QString, TableCell *> byId;
+    byId.reserve(m_cells.size());
+    for (TableCell *cell : qAsConst(m_cells)) {
+        if (!byId.contains(cell->objectId()))
+            byId.insert(cell->objectId(), cell);
+    }
     for (qint32 i = 0; i < count; ++i) {
         QString text;
         stream >> text;
         if (stream.status() != QDataStream::Ok) {
-            qDebug() << "Error: table cell data ends early, cells read:" << i;
+            qWarning().noquote() << "Error: table cell data ends early, cells kept:" << objectId()
+                                 << "cells read:" << i;
             // The cells not read are not known to be gone: none is deleted.
+            updateBorders();
+            reportDamage();
             return;
         }
         const BProperties record = parseKeyValueText(text);
         const QString id = record.value(kObjectId);
         ids.insert(id);
-        TableCell *cell = nullptr;
-        for (TableCell *candidate : qAsConst(m_cells)) {
-            if (candidate->objectId() == id) {
-                cell = candidate;
-                break;
-            }
-        }
+        TableCell *cell = byId.value(id);
         if (!cell) {
             cell = new TableCell(this, QRectF(), nullptr, QString());
             m_cells.append(cell);
             added.append(cell);
         }
         cell->setProperties(record);
+        if (!byId.contains(cell->objectId()))
+            byId.insert(cell->objectId(), cell);
     }
     for (int i = 0; i < m_cells.size();) {
         TableCell *cell = m_cells.at(i);
@@ -624,6 +658,11 @@ void Table::setProperties(const BProperties &properties)
         cell->deleteLater();
     }
     updateBorders();
+}
+
+void Table::reportDamage()
+{
+    DamageNotice::report(tr("A table in this document is damaged; its cells were kept."));
 }
 
 // Pointer input.

@@ -12,6 +12,7 @@
 class TableBorder;
 class TableCell;
 class TableCellSelector;
+class TableCornerIndex;
 
 // A table page object: a set of free rectangular cells that the user splits, merges and
 // removes one by one, rather than a strict grid. The borders between cells are derived
@@ -93,6 +94,9 @@ private:
     // Hands the event to the item as if the scene had delivered it there.
     static void forward(QGraphicsItem *item, QGraphicsSceneMouseEvent *event);
     QVector<TableCell *> cellsAt(const QPointF &position) const;
+    void extendBorder(TableBorder *border, const TableCornerIndex &index);
+    // A damaged "content" keeps the cells: the teacher is told once.
+    void reportDamage();
 
     QVector<TableCell *> m_cells;
     QVector<TableBorder *> m_borders;
