@@ -417,6 +417,10 @@ void Table::extendBorder(TableBorder *border, const TableCornerIndex &index)
     const TableCell::Side nearSide = border->vertical ? TableCell::Left : TableCell::Top;
     const TableCell::Side farSide = border->vertical ? TableCell::Right : TableCell::Bottom;
 
+    // The cells along the border's line, kept while the line stays where it is.
+    QVector<int> candidates;
+    qreal candidatesLine = 0;
+    bool haveCandidates = false;
     for (;;) {
         int first = -1;
         const Extension *used = nullptr;
@@ -436,16 +440,25 @@ void Table::extendBorder(TableBorder *border, const TableCornerIndex &index)
 
         // The cells before it whose near or far edge lies on the border and within its ends.
         const qreal line = border->vertical ? border->p1.x() : border->p1.y();
-        QVector<int> candidates = index.atEdge(
-                border->vertical ? TableCornerIndex::LeftEdge : TableCornerIndex::TopEdge, line);
-        candidates += index.atEdge(border->vertical ? TableCornerIndex::RightEdge
-                                                    : TableCornerIndex::BottomEdge,
-                                   line);
-        std::sort(candidates.begin(), candidates.end());
-        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        for (int position : qAsConst(candidates)) {
-            if (first >= 0 && position >= first)
-                break;
+        if (!haveCandidates || line != candidatesLine) {
+            const bool vertical = border->vertical;
+            candidates = index.atEdge(
+                    vertical ? TableCornerIndex::LeftEdge : TableCornerIndex::TopEdge, line);
+            candidates += index.atEdge(
+                    vertical ? TableCornerIndex::RightEdge : TableCornerIndex::BottomEdge, line);
+            std::sort(candidates.begin(), candidates.end());
+            candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+            candidatesLine = line;
+            haveCandidates = true;
+        }
+        // A cell whose matching sides are all taken can join no more: it leaves the list.
+        int kept = 0;
+        for (int i = 0; i < candidates.size(); ++i) {
+            const int position = candidates.at(i);
+            if (first >= 0 && position >= first) {
+                candidates[kept++] = position;
+                continue;
+            }
             TableCell *cell = m_cells.at(position);
             const QRectF r = cell->rect();
             bool inside;
@@ -459,15 +472,21 @@ void Table::extendBorder(TableBorder *border, const TableCornerIndex &index)
                 nearEdge = r.y();
                 farEdge = r.y() + r.height();
             }
-            if (!cell->cellBorder(nearSide) && TableBorder::matches(nearEdge, line) && inside) {
+            const bool nearMatches = TableBorder::matches(nearEdge, line);
+            const bool farMatches = TableBorder::matches(farEdge, line);
+            if (!cell->cellBorder(nearSide) && nearMatches && inside) {
                 border->cells.append(cell);
                 cell->setCellBorder(nearSide, border);
             }
-            if (!cell->cellBorder(farSide) && TableBorder::matches(farEdge, line) && inside) {
+            if (!cell->cellBorder(farSide) && farMatches && inside) {
                 border->cells.append(cell);
                 cell->setCellBorder(farSide, border);
             }
+            if ((nearMatches && !cell->cellBorder(nearSide))
+                || (farMatches && !cell->cellBorder(farSide)))
+                candidates[kept++] = position;
         }
+        candidates.resize(kept);
         if (first < 0)
             return;
 
