@@ -2,6 +2,7 @@
 
 #include "base/datastreamcodec.h"
 #include "base/keyvaluetext.h"
+#include "controlicon.h"
 #include "damagenotice.h"
 #include "model/objectkindregistry.h"
 #include "objecteditingaccess.h"
@@ -722,14 +723,37 @@ QVector<TableCell *> Table::cellsAt(const QPointF &position) const
     return result;
 }
 
+QGraphicsItem *Table::mergeTarget(QGraphicsSceneMouseEvent *event)
+{
+    if (event->type() == QEvent::GraphicsSceneMousePress) {
+        // An icon of the frame under the pointer takes the press and what follows it, as
+        // the scene would give them to it: the selection frame over a selected table
+        // hands the table its events, not the icon.
+        m_pressedIcon = nullptr;
+        if (m_selector) {
+            for (ControlIcon *icon : m_selector->icons()) {
+                if (icon->isVisible()
+                    && icon->boundingRect().contains(icon->mapFromScene(event->scenePos())))
+                    m_pressedIcon = icon;
+            }
+        }
+    }
+    if (m_pressedIcon)
+        return m_pressedIcon;
+    return m_selector;
+}
+
 void Table::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     m_bordersMoved = false;
     if (m_merging) {
-        forward(m_selector, event);
+        forward(mergeTarget(event), event);
+        event->accept();
         return;
     }
-    const QPointF position = event->pos();
+    // The position from the scene: the selection frame forwards events in its own
+    // coordinates.
+    const QPointF position = mapFromScene(event->scenePos());
     for (TableCell *cell : cellsAt(position)) {
         if (m_cells.contains(cell))
             forward(cell, event);
@@ -746,7 +770,7 @@ void Table::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void Table::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     if (m_merging) {
-        forward(m_selector, event);
+        forward(mergeTarget(event), event);
         return;
     }
     if (!isBorderDragged() || !m_activeBorder)
@@ -758,10 +782,13 @@ void Table::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 void Table::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     if (m_merging) {
-        forward(m_selector, event);
+        QGraphicsItem *target = mergeTarget(event);
+        m_pressedIcon = nullptr;
+        forward(target, event);
+        event->accept();
         return;
     }
-    for (TableCell *cell : cellsAt(event->pos()))
+    for (TableCell *cell : cellsAt(mapFromScene(event->scenePos())))
         forward(cell, event);
     if (m_activeBorder)
         forward(m_activeBorder, event);
@@ -772,7 +799,7 @@ void Table::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void Table::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
-    for (TableCell *cell : cellsAt(event->pos()))
+    for (TableCell *cell : cellsAt(mapFromScene(event->scenePos())))
         forward(cell, event);
     event->accept();
 }

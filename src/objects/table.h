@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QVector>
 
+class ControlIcon;
 class TableBorder;
 class TableCell;
 class TableCellSelector;
@@ -95,6 +96,8 @@ private:
     static void forward(QGraphicsItem *item, QGraphicsSceneMouseEvent *event);
     QVector<TableCell *> cellsAt(const QPointF &position) const;
     void extendBorder(TableBorder *border, const TableCornerIndex &index);
+    // Where an event goes while merging: the frame's icon that took the press, or the frame.
+    QGraphicsItem *mergeTarget(QGraphicsSceneMouseEvent *event);
     // A damaged "content" keeps the cells: the teacher is told once.
     void reportDamage();
 
@@ -103,6 +106,7 @@ private:
     QRect m_tableRect;
     QPointer<TableBorder> m_activeBorder;
     QPointer<TableCellSelector> m_selector;
+    QPointer<ControlIcon> m_pressedIcon;
     bool m_merging = false;
     bool m_bordersMoved = false;
 };
