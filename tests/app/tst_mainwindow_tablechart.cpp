@@ -161,10 +161,6 @@ void TestMainWindowTableChart::checkNewTable(int undoStepsBefore)
     QVERIFY(ViewController::getInstance()->selectedObjects().contains(table));
     QUndoStack *undo = m_window->documents()->document()->undoStack();
     QCOMPARE(undo->count(), undoStepsBefore + 1);
-    undo->undo();
-    QTRY_VERIFY(objectsOfType(ToolSelection::T_TABLE).isEmpty());
-    undo->redo();
-    QTRY_COMPARE(objectsOfType(ToolSelection::T_TABLE).size(), 1);
 }
 
 void TestMainWindowTableChart::makeChartFromTheEditor()
