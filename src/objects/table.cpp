@@ -630,6 +630,7 @@ void Table::setProperties(const BProperties &properties)
         reportDamage();
         return;
     }
+    const QVector<QPair<TableCell *, QRectF>> before = cellLayout();
     QSet<QString> ids;
     QVector<TableCell *> added;
     // The first cell of each id, as a walk through the cells in order finds it.
@@ -677,7 +678,31 @@ void Table::setProperties(const BProperties &properties)
             cell->scene()->removeItem(cell);
         cell->deleteLater();
     }
-    updateBorders();
+    // Borders follow from the cells and their order alone: when the record changed neither,
+    // the ones there are those a rebuild would make. Opening a page applies a table's
+    // record right after building it from the same cells.
+    if (!sameCells(before))
+        updateBorders();
+}
+
+QVector<QPair<TableCell *, QRectF>> Table::cellLayout() const
+{
+    QVector<QPair<TableCell *, QRectF>> layout;
+    layout.reserve(m_cells.size());
+    for (TableCell *cell : m_cells)
+        layout.append(qMakePair(cell, cell->rect()));
+    return layout;
+}
+
+bool Table::sameCells(const QVector<QPair<TableCell *, QRectF>> &layout) const
+{
+    if (layout.size() != m_cells.size() || m_borders.isEmpty())
+        return false;
+    for (int i = 0; i < layout.size(); ++i) {
+        if (layout.at(i).first != m_cells.at(i) || layout.at(i).second != m_cells.at(i)->rect())
+            return false;
+    }
+    return true;
 }
 
 void Table::reportDamage()

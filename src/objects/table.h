@@ -5,6 +5,7 @@
 
 #include <QGraphicsItem>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QRect>
 #include <QVector>
@@ -96,6 +97,9 @@ private:
     static void forward(QGraphicsItem *item, QGraphicsSceneMouseEvent *event);
     QVector<TableCell *> cellsAt(const QPointF &position) const;
     void extendBorder(TableBorder *border, const TableCornerIndex &index);
+    // Each cell with its rectangle, in order; whether the cells are still exactly those.
+    QVector<QPair<TableCell *, QRectF>> cellLayout() const;
+    bool sameCells(const QVector<QPair<TableCell *, QRectF>> &layout) const;
     // Where an event goes while merging: the frame's icon that took the press, or the frame.
     QGraphicsItem *mergeTarget(QGraphicsSceneMouseEvent *event);
     // A damaged "content" keeps the cells: the teacher is told once.
