@@ -492,22 +492,7 @@ void Table::extendBorder(TableBorder *border, const TableCornerIndex &index)
             return;
 
         TableCell *cell = m_cells.at(first);
-        const QRectF r = cell->rect();
-        QPointF newEnd;
-        switch (used->newEnd) {
-        case TableCornerIndex::TopLeft:
-            newEnd = r.topLeft();
-            break;
-        case TableCornerIndex::TopRight:
-            newEnd = QPointF(r.x() + r.width(), r.y());
-            break;
-        case TableCornerIndex::BottomLeft:
-            newEnd = QPointF(r.x(), r.y() + r.height());
-            break;
-        case TableCornerIndex::BottomRight:
-            newEnd = QPointF(r.x() + r.width(), r.y() + r.height());
-            break;
-        }
+        const QPointF newEnd = TableCornerIndex::cornerOf(cell->rect(), used->newEnd);
         (used->atSecondEnd ? border->p2 : border->p1) = newEnd;
         border->cells.append(cell);
         cell->setCellBorder(used->joined, border);
