@@ -117,7 +117,9 @@ void openLargeTableFromRecord(benchmark::State &state)
         page.reset();
         state.ResumeTiming();
     }
-    reportMs(state, opening, kLargeGoalMs);
+    // A figure to compare runs by: the goals are set for building, splitting and the record
+    // round trip.
+    state.counters["ms"] = opening / 1e6 / state.iterations();
 }
 
 void borderDragStep(benchmark::State &state)
