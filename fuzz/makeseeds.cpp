@@ -7,23 +7,32 @@
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bpage.h"
+#include "model/btext.h"
 #include "model/eventcontrol.h"
 #include "model/instrumentaction.h"
 #include "notebook/notesstream.h"
+#include "objects/bmindmap.h"
 #include "objects/bscratchcard.h"
 #include "objects/bvote.h"
+#include "objects/chart.h"
+#include "objects/mindmapnodedata.h"
+#include "objects/table.h"
+#include "objects/tablecell.h"
 #include "records/pagebackground.h"
 #include "records/recordcodec.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipreader.h"
+#include "storage/zip/bzipwriter.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QConicalGradient>
 #include <QDataStream>
 #include <QDir>
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -80,6 +89,88 @@ void fillShapes(BDocument *document)
     gradient.setColorAt(1, QColor(100, 150, 250));
     background.gradient = gradient;
     page->setBackground(background);
+}
+
+// A 2 x 2 table with a text in one cell, one chart of each type and a mind-map node.
+void fillRichObjects(BDocument *document)
+{
+    BPage *page = document->currentPage();
+    ToolSelection::instance()->setTableSize(2, 2);
+    auto *table = new Table(QPointF(40, 40), QSizeF(), QString());
+    page->addObject(table);
+    table->cells().at(0)->setTextObject(
+            new BText(QRectF(0, 0, 80, 20), QStringLiteral("in a cell"), QString()), true);
+    for (int type = ChartData::Pie; type <= ChartData::Area; ++type) {
+        auto *chart = new Chart(QString());
+        chart->moveCenterTo(200 + 340 * (type % 3), 300 + 340 * (type / 3));
+        page->addObject(chart);
+        ChartData data;
+        data.type = type;
+        data.title = QStringLiteral("Chart %1").arg(type);
+        data.labels = QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        data.values = QList<double>{3, -1.5, 7};
+        data.axisTitles = QStringList{QStringLiteral("kg"), QStringLiteral("month")};
+        data.pieBorder = type == ChartData::Pie;
+        chart->setChartData(data);
+    }
+    auto *node = new BMindMap(QString());
+    auto nodeData = QSharedPointer<MindMapNodeData>::create();
+    nodeData->id = node->objectId();
+    nodeData->title = QStringLiteral("Topic");
+    nodeData->penSize = 2;
+    nodeData->penColor = Qt::black;
+    nodeData->fillColor = QColor(153, 204, 51);
+    nodeData->fontColor = Qt::black;
+    node->setNodeData(nodeData);
+    node->setMindMapId(QStringLiteral("map1"));
+    node->setTransform(QTransform::fromTranslate(700, 80));
+    page->addObject(node);
+}
+
+// A chart whose record declares 2147483647 labels with nothing after the count, beside a
+// stroke: as a page description, a package and a native document.
+void writeDamagedChart()
+{
+    BDocument document(BDocument::BoardDocument);
+    DocumentFixture::addStroke(document.currentPage(), 4);
+    auto *chart = new Chart(QStringLiteral("damagedChart"));
+    document.currentPage()->addObject(chart);
+    ChartData data;
+    data.labels = QStringList{QStringLiteral("A")};
+    data.values = QList<double>{1};
+    chart->setChartData(data);
+    TavrinFile file;
+    file.setDocument(&document);
+    QString pages = QString::fromUtf8(file.pageDescription(nullptr));
+
+    QByteArray content;
+    {
+        QDataStream stream(&content, QIODevice::WriteOnly);
+        stream << QColor(Qt::gray) << 0.7 << QStringLiteral("Damaged") << qint32(2147483647);
+    }
+    const QRegularExpression element(
+            QStringLiteral("<BObject [^>]*objectId=\"damagedChart\"[^>]*>"));
+    const QRegularExpressionMatch match = element.match(pages);
+    if (!match.hasMatch())
+        qFatal("no chart element in the page description");
+    QString changed = match.captured();
+    changed.replace(QRegularExpression(QStringLiteral(" content=\"[^\"]*\"")),
+                    QStringLiteral(" content=\"%1\"").arg(QString::fromLatin1(content.toBase64())));
+    pages.replace(match.capturedStart(), match.capturedLength(), changed);
+    const QByteArray description = pages.toUtf8();
+    write(QStringLiteral("pages"), QStringLiteral("damaged-chart.xml"), description);
+
+    QByteArray native = QByteArrayLiteral("MTAVRIN0001");
+    native.append(char(0));
+    QBuffer buffer(&native);
+    buffer.open(QIODevice::ReadWrite);
+    buffer.seek(native.size());
+    BZipWriter writer(&buffer);
+    writer.addFile(QStringLiteral("pages.xml"), description);
+    writer.close();
+    buffer.close();
+    write(QStringLiteral("native"), QStringLiteral("damaged-chart.tavrin"), native);
+    write(QStringLiteral("zip"), QStringLiteral("damaged-chart.zip"), native.mid(12));
 }
 
 void writeDocument(const QString &name, const std::function<void(BDocument *)> &fill,
@@ -293,6 +384,9 @@ int main(int argc, char *argv[])
     BScratchCard::registerObjectKind();
     BVote::registerObjectKind();
     writeFlipcharts();
+    Table::registerObjectKind();
+    Chart::registerObjectKind();
+    BMindMap::registerObjectKind();
 
     writeDocument(QStringLiteral("lesson"), DocumentFixture::fillDocument);
     writeDocument(QStringLiteral("lesson-protected"), DocumentFixture::fillDocument, kPassword);
@@ -309,6 +403,8 @@ int main(int argc, char *argv[])
         vote->setVote(classPoll());
         document->currentPage()->addObject(vote);
     });
+    writeDocument(QStringLiteral("rich-objects"), fillRichObjects);
+    writeDamagedChart();
     writeRecords();
     writeNotes();
     writeVotes();

@@ -2,10 +2,12 @@
 
 #include "base/datastreamcodec.h"
 #include "chartitem.h"
+#include "damagenotice.h"
 #include "model/objectkindregistry.h"
 #include "objecteditingaccess.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QGraphicsGridLayout>
 #include <QGraphicsLinearLayout>
 #include <QGraphicsProxyWidget>
@@ -95,8 +97,17 @@ void Chart::setProperties(const BProperties &properties)
     BObject::setProperties(properties);
     // The size follows the layout, so a stored geometry is not read back.
     const auto content = properties.constFind(kContent);
-    if (content != properties.constEnd())
-        setChartData(ChartData::fromBase64(content.value()));
+    if (content == properties.constEnd())
+        return;
+    bool damaged = false;
+    const ChartData data = ChartData::fromBase64(content.value(), &damaged);
+    if (damaged) {
+        qWarning().noquote() << "Error: damaged chart record read as far as it goes:" << objectId();
+        DamageNotice::report(QCoreApplication::translate(
+                "Chart",
+                "A chart in this document is damaged and is shown as far as it could be read."));
+    }
+    setChartData(data);
 }
 
 void Chart::addedToPage()

@@ -30,11 +30,13 @@ struct ChartData
     // The record text of the "content" key: the Base64 text of the stream form.
     QString toBase64() const;
     // Reads as far as the text holds; fields that could not be read stay as the stream
-    // leaves them (zero, empty, invalid colour).
-    static ChartData fromBase64(const QString &text);
+    // leaves them (zero, empty, invalid colour). damaged tells whether anything was missing
+    // or could not be taken.
+    static ChartData fromBase64(const QString &text, bool *damaged = nullptr);
 };
 
-// The stream form leaves the axis titles out.
+// The stream form leaves the axis titles out. Reading never trusts a count beyond the bytes
+// left, and takes numbers that are not finite as 0; either sets the stream's status.
 QDataStream &operator<<(QDataStream &stream, const ChartData &data);
 QDataStream &operator>>(QDataStream &stream, ChartData &data);
 

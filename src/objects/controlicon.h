@@ -1,6 +1,7 @@
 #ifndef CONTROLICON_H
 #define CONTROLICON_H
 
+#include <QColor>
 #include <QGraphicsItem>
 #include <QObject>
 #include <QPixmap>
@@ -23,6 +24,10 @@ public:
     QRect rect() const { return m_rect; }
     void moveTo(const QPoint &point);
     void moveBy(int dx, int dy);
+    // Draws the picture in white on a disc of the colour with a light rim, so that the icon
+    // stands out on light and on dark pages alike. An invalid colour draws the plain picture.
+    void setBadgeColor(const QColor &color);
+    QColor badgeColor() const { return m_badgeColor; }
 
 signals:
     void pressed(int id);
@@ -37,6 +42,8 @@ protected:
 private:
     int m_id = 0;
     QPixmap m_pixmap;
+    QPixmap m_badgeGlyph;
+    QColor m_badgeColor;
     QRect m_rect;
 };
 

@@ -2,17 +2,21 @@
 
 #include "base/datastreamcodec.h"
 #include "base/keyvaluetext.h"
-#include "records/toolselection.h"
+#include "controlicon.h"
+#include "damagenotice.h"
 #include "model/objectkindregistry.h"
 #include "objecteditingaccess.h"
+#include "records/toolselection.h"
 #include "tableborder.h"
 #include "tablecell.h"
 #include "tablecellselector.h"
+#include "tablecornerindex.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QHash>
 #include <QPainter>
 #include <QSet>
 
@@ -348,6 +352,7 @@ void Table::updateBorders()
     if (m_cells.isEmpty())
         return;
 
+    const TableCornerIndex index(m_cells);
     for (TableCell *cell : qAsConst(m_cells)) {
         for (int side = TableCell::Left; side <= TableCell::Bottom; ++side) {
             const auto s = static_cast<TableCell::Side>(side);
@@ -371,7 +376,7 @@ void Table::updateBorders()
             }
             cell->setCellBorder(s, border);
             border->cells.append(cell);
-            extendBorder(border);
+            extendBorder(border, index);
             m_borders.append(border);
         }
     }
@@ -380,91 +385,117 @@ void Table::updateBorders()
 
 void Table::extendBorder(TableBorder *border)
 {
-    auto match = [](const QPointF &a, const QPointF &b) {
-        return TableBorder::matches(a.x(), b.x()) && TableBorder::matches(a.y(), b.y());
-    };
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (TableCell *cell : qAsConst(m_cells)) {
-            const QRectF r = cell->rect();
-            const QPointF topLeft = r.topLeft();
-            const QPointF topRight(r.x() + r.width(), r.y());
-            const QPointF bottomLeft(r.x(), r.y() + r.height());
-            const QPointF bottomRight(r.x() + r.width(), r.y() + r.height());
-            TableCell::Side joined;
-            bool extended = true;
-            if (!border->vertical) {
-                if (match(topLeft, border->p2)) {
-                    border->p2 = topRight;
-                    joined = TableCell::Top;
-                } else if (match(topRight, border->p1)) {
-                    border->p1 = topLeft;
-                    joined = TableCell::Top;
-                } else if (match(bottomLeft, border->p2)) {
-                    border->p2 = bottomRight;
-                    joined = TableCell::Bottom;
-                } else if (match(bottomRight, border->p1)) {
-                    border->p1 = bottomLeft;
-                    joined = TableCell::Bottom;
-                } else {
-                    extended = false;
-                }
-            } else {
-                if (match(topLeft, border->p2)) {
-                    border->p2 = bottomLeft;
-                    joined = TableCell::Left;
-                } else if (match(bottomLeft, border->p1)) {
-                    border->p1 = topLeft;
-                    joined = TableCell::Left;
-                } else if (match(topRight, border->p2)) {
-                    border->p2 = bottomRight;
-                    joined = TableCell::Right;
-                } else if (match(bottomRight, border->p1)) {
-                    border->p1 = topRight;
-                    joined = TableCell::Right;
-                } else {
-                    extended = false;
-                }
-            }
-            if (extended) {
-                border->cells.append(cell);
-                cell->setCellBorder(joined, border);
-                changed = true;
-                break;
-            }
+    extendBorder(border, TableCornerIndex(m_cells));
+}
 
-            // A cell edge that lies within the border joins it without extending it.
-            if (!border->vertical) {
-                const bool inside = border->p1.x() <= r.x() && r.x() + r.width() <= border->p2.x();
-                if (!cell->cellBorder(TableCell::Top) && TableBorder::matches(r.y(), border->p1.y())
-                    && inside) {
-                    border->cells.append(cell);
-                    cell->setCellBorder(TableCell::Top, border);
-                    changed = true;
-                }
-                if (!cell->cellBorder(TableCell::Bottom)
-                    && TableBorder::matches(r.y() + r.height(), border->p1.y()) && inside) {
-                    border->cells.append(cell);
-                    cell->setCellBorder(TableCell::Bottom, border);
-                    changed = true;
-                }
-            } else {
-                const bool inside = border->p1.y() <= r.y() && r.y() + r.height() <= border->p2.y();
-                if (!cell->cellBorder(TableCell::Left)
-                    && TableBorder::matches(r.x(), border->p1.x()) && inside) {
-                    border->cells.append(cell);
-                    cell->setCellBorder(TableCell::Left, border);
-                    changed = true;
-                }
-                if (!cell->cellBorder(TableCell::Right)
-                    && TableBorder::matches(r.x() + r.width(), border->p1.x()) && inside) {
-                    border->cells.append(cell);
-                    cell->setCellBorder(TableCell::Right, border);
-                    changed = true;
-                }
+void Table::extendBorder(TableBorder *border, const TableCornerIndex &index)
+{
+    // Each pass over the cells in order stops at the first cell whose corner continues the
+    // border; the cells before it whose edge lies within the border join it on the way. The
+    // index finds that cell and those edges without walking the cells, giving the same
+    // borders with the same cell lists as the walk.
+    using Corner = TableCornerIndex::Corner;
+    struct Extension
+    {
+        Corner corner;
+        bool atSecondEnd; // the corner matches p2, which moves; otherwise p1 moves
+        Corner newEnd;
+        TableCell::Side joined;
+    };
+    static const Extension horizontal[4] = {
+            {TableCornerIndex::TopLeft, true, TableCornerIndex::TopRight, TableCell::Top},
+            {TableCornerIndex::TopRight, false, TableCornerIndex::TopLeft, TableCell::Top},
+            {TableCornerIndex::BottomLeft, true, TableCornerIndex::BottomRight, TableCell::Bottom},
+            {TableCornerIndex::BottomRight, false, TableCornerIndex::BottomLeft, TableCell::Bottom},
+    };
+    static const Extension vertical[4] = {
+            {TableCornerIndex::TopLeft, true, TableCornerIndex::BottomLeft, TableCell::Left},
+            {TableCornerIndex::BottomLeft, false, TableCornerIndex::TopLeft, TableCell::Left},
+            {TableCornerIndex::TopRight, true, TableCornerIndex::BottomRight, TableCell::Right},
+            {TableCornerIndex::BottomRight, false, TableCornerIndex::TopRight, TableCell::Right},
+    };
+    const Extension *extensions = border->vertical ? vertical : horizontal;
+    const TableCell::Side nearSide = border->vertical ? TableCell::Left : TableCell::Top;
+    const TableCell::Side farSide = border->vertical ? TableCell::Right : TableCell::Bottom;
+
+    // The cells along the border's line, kept while the line stays where it is.
+    QVector<int> candidates;
+    qreal candidatesLine = 0;
+    bool haveCandidates = false;
+    for (;;) {
+        int first = -1;
+        const Extension *used = nullptr;
+        for (int c = 0; c < 4; ++c) {
+            const Extension &extension = extensions[c];
+            const QPointF end = extension.atSecondEnd ? border->p2 : border->p1;
+            // A cell already joined on that side cannot continue the border again: for a cell
+            // a pixel wide or less the end would stay where it is and the walk never end.
+            const int found = index.firstAtCorner(extension.corner, end, [&](int position) {
+                return m_cells.at(position)->cellBorder(extension.joined) != border;
+            });
+            if (found >= 0 && (first < 0 || found < first)) {
+                first = found;
+                used = &extension;
             }
         }
+
+        // The cells before it whose near or far edge lies on the border and within its ends.
+        const qreal line = border->vertical ? border->p1.x() : border->p1.y();
+        if (!haveCandidates || line != candidatesLine) {
+            const bool vertical = border->vertical;
+            candidates = index.atEdge(
+                    vertical ? TableCornerIndex::LeftEdge : TableCornerIndex::TopEdge, line);
+            candidates += index.atEdge(
+                    vertical ? TableCornerIndex::RightEdge : TableCornerIndex::BottomEdge, line);
+            std::sort(candidates.begin(), candidates.end());
+            candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+            candidatesLine = line;
+            haveCandidates = true;
+        }
+        // A cell whose matching sides are all taken can join no more: it leaves the list.
+        int kept = 0;
+        for (int i = 0; i < candidates.size(); ++i) {
+            const int position = candidates.at(i);
+            if (first >= 0 && position >= first) {
+                candidates[kept++] = position;
+                continue;
+            }
+            TableCell *cell = m_cells.at(position);
+            const QRectF r = cell->rect();
+            bool inside;
+            qreal nearEdge, farEdge;
+            if (border->vertical) {
+                inside = border->p1.y() <= r.y() && r.y() + r.height() <= border->p2.y();
+                nearEdge = r.x();
+                farEdge = r.x() + r.width();
+            } else {
+                inside = border->p1.x() <= r.x() && r.x() + r.width() <= border->p2.x();
+                nearEdge = r.y();
+                farEdge = r.y() + r.height();
+            }
+            const bool nearMatches = TableBorder::matches(nearEdge, line);
+            const bool farMatches = TableBorder::matches(farEdge, line);
+            if (!cell->cellBorder(nearSide) && nearMatches && inside) {
+                border->cells.append(cell);
+                cell->setCellBorder(nearSide, border);
+            }
+            if (!cell->cellBorder(farSide) && farMatches && inside) {
+                border->cells.append(cell);
+                cell->setCellBorder(farSide, border);
+            }
+            if ((nearMatches && !cell->cellBorder(nearSide))
+                || (farMatches && !cell->cellBorder(farSide)))
+                candidates[kept++] = position;
+        }
+        candidates.resize(kept);
+        if (first < 0)
+            return;
+
+        TableCell *cell = m_cells.at(first);
+        const QPointF newEnd = TableCornerIndex::cornerOf(cell->rect(), used->newEnd);
+        (used->atSecondEnd ? border->p2 : border->p1) = newEnd;
+        border->cells.append(cell);
+        cell->setCellBorder(used->joined, border);
     }
 }
 
@@ -579,35 +610,44 @@ void Table::setProperties(const BProperties &properties)
     stream >> count;
     // Every cell takes bytes of its own, so a count above the bytes left is damage.
     if (stream.status() != QDataStream::Ok || count < 0 || count > bytes.size()) {
-        qDebug() << "Error: table cell count does not fit its data, cells kept:" << count;
+        qWarning().noquote() << "Error: table cell count does not fit its data, cells kept:"
+                             << objectId() << count;
+        reportDamage();
         return;
     }
+    const QVector<QPair<TableCell *, QRectF>> before = cellLayout();
     QSet<QString> ids;
     QVector<TableCell *> added;
+    // The first cell of each id, as a walk through the cells in order finds it.
+    QHash<QString, TableCell *> byId;
+    byId.reserve(m_cells.size());
+    for (TableCell *cell : qAsConst(m_cells)) {
+        if (!byId.contains(cell->objectId()))
+            byId.insert(cell->objectId(), cell);
+    }
     for (qint32 i = 0; i < count; ++i) {
         QString text;
         stream >> text;
         if (stream.status() != QDataStream::Ok) {
-            qDebug() << "Error: table cell data ends early, cells read:" << i;
+            qWarning().noquote() << "Error: table cell data ends early, cells kept:" << objectId()
+                                 << "cells read:" << i;
             // The cells not read are not known to be gone: none is deleted.
+            updateBorders();
+            reportDamage();
             return;
         }
         const BProperties record = parseKeyValueText(text);
         const QString id = record.value(kObjectId);
         ids.insert(id);
-        TableCell *cell = nullptr;
-        for (TableCell *candidate : qAsConst(m_cells)) {
-            if (candidate->objectId() == id) {
-                cell = candidate;
-                break;
-            }
-        }
+        TableCell *cell = byId.value(id);
         if (!cell) {
             cell = new TableCell(this, QRectF(), nullptr, QString());
             m_cells.append(cell);
             added.append(cell);
         }
         cell->setProperties(record);
+        if (!byId.contains(cell->objectId()))
+            byId.insert(cell->objectId(), cell);
     }
     for (int i = 0; i < m_cells.size();) {
         TableCell *cell = m_cells.at(i);
@@ -623,7 +663,36 @@ void Table::setProperties(const BProperties &properties)
             cell->scene()->removeItem(cell);
         cell->deleteLater();
     }
-    updateBorders();
+    // Borders follow from the cells and their order alone: when the record changed neither,
+    // the ones there are those a rebuild would make. Opening a page applies a table's
+    // record right after building it from the same cells.
+    if (!sameCells(before))
+        updateBorders();
+}
+
+QVector<QPair<TableCell *, QRectF>> Table::cellLayout() const
+{
+    QVector<QPair<TableCell *, QRectF>> layout;
+    layout.reserve(m_cells.size());
+    for (TableCell *cell : m_cells)
+        layout.append(qMakePair(cell, cell->rect()));
+    return layout;
+}
+
+bool Table::sameCells(const QVector<QPair<TableCell *, QRectF>> &layout) const
+{
+    if (layout.size() != m_cells.size() || m_borders.isEmpty())
+        return false;
+    for (int i = 0; i < layout.size(); ++i) {
+        if (layout.at(i).first != m_cells.at(i) || layout.at(i).second != m_cells.at(i)->rect())
+            return false;
+    }
+    return true;
+}
+
+void Table::reportDamage()
+{
+    DamageNotice::report(tr("A table in this document is damaged; its cells were kept."));
 }
 
 // Pointer input.
@@ -664,14 +733,37 @@ QVector<TableCell *> Table::cellsAt(const QPointF &position) const
     return result;
 }
 
+QGraphicsItem *Table::mergeTarget(QGraphicsSceneMouseEvent *event)
+{
+    if (event->type() == QEvent::GraphicsSceneMousePress) {
+        // An icon of the frame under the pointer takes the press and what follows it, as
+        // the scene would give them to it: the selection frame over a selected table
+        // hands the table its events, not the icon.
+        m_pressedIcon = nullptr;
+        if (m_selector) {
+            for (ControlIcon *icon : m_selector->icons()) {
+                if (icon->isVisible()
+                    && icon->boundingRect().contains(icon->mapFromScene(event->scenePos())))
+                    m_pressedIcon = icon;
+            }
+        }
+    }
+    if (m_pressedIcon)
+        return m_pressedIcon;
+    return m_selector;
+}
+
 void Table::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     m_bordersMoved = false;
     if (m_merging) {
-        forward(m_selector, event);
+        forward(mergeTarget(event), event);
+        event->accept();
         return;
     }
-    const QPointF position = event->pos();
+    // The position from the scene: the selection frame forwards events in its own
+    // coordinates.
+    const QPointF position = mapFromScene(event->scenePos());
     for (TableCell *cell : cellsAt(position)) {
         if (m_cells.contains(cell))
             forward(cell, event);
@@ -688,7 +780,7 @@ void Table::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void Table::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     if (m_merging) {
-        forward(m_selector, event);
+        forward(mergeTarget(event), event);
         return;
     }
     if (!isBorderDragged() || !m_activeBorder)
@@ -700,10 +792,13 @@ void Table::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 void Table::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     if (m_merging) {
-        forward(m_selector, event);
+        QGraphicsItem *target = mergeTarget(event);
+        m_pressedIcon = nullptr;
+        forward(target, event);
+        event->accept();
         return;
     }
-    for (TableCell *cell : cellsAt(event->pos()))
+    for (TableCell *cell : cellsAt(mapFromScene(event->scenePos())))
         forward(cell, event);
     if (m_activeBorder)
         forward(m_activeBorder, event);
@@ -714,7 +809,7 @@ void Table::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void Table::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
-    for (TableCell *cell : cellsAt(event->pos()))
+    for (TableCell *cell : cellsAt(mapFromScene(event->scenePos())))
         forward(cell, event);
     event->accept();
 }

@@ -5,13 +5,16 @@
 
 #include <QGraphicsItem>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QRect>
 #include <QVector>
 
+class ControlIcon;
 class TableBorder;
 class TableCell;
 class TableCellSelector;
+class TableCornerIndex;
 
 // A table page object: a set of free rectangular cells that the user splits, merges and
 // removes one by one, rather than a strict grid. The borders between cells are derived
@@ -93,12 +96,21 @@ private:
     // Hands the event to the item as if the scene had delivered it there.
     static void forward(QGraphicsItem *item, QGraphicsSceneMouseEvent *event);
     QVector<TableCell *> cellsAt(const QPointF &position) const;
+    void extendBorder(TableBorder *border, const TableCornerIndex &index);
+    // Each cell with its rectangle, in order; whether the cells are still exactly those.
+    QVector<QPair<TableCell *, QRectF>> cellLayout() const;
+    bool sameCells(const QVector<QPair<TableCell *, QRectF>> &layout) const;
+    // Where an event goes while merging: the frame's icon that took the press, or the frame.
+    QGraphicsItem *mergeTarget(QGraphicsSceneMouseEvent *event);
+    // A damaged "content" keeps the cells: the teacher is told once.
+    void reportDamage();
 
     QVector<TableCell *> m_cells;
     QVector<TableBorder *> m_borders;
     QRect m_tableRect;
     QPointer<TableBorder> m_activeBorder;
     QPointer<TableCellSelector> m_selector;
+    QPointer<ControlIcon> m_pressedIcon;
     bool m_merging = false;
     bool m_bordersMoved = false;
 };

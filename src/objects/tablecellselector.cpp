@@ -15,6 +15,8 @@ constexpr int kRight = 3;
 constexpr int kDown = 4;
 constexpr int kAccept = 5;
 constexpr int kCancel = 6;
+const QColor kAcceptBadge(20, 110, 40);
+const QColor kCancelBadge(160, 25, 25);
 } // namespace
 
 TableCellSelector::TableCellSelector(Table *table)
@@ -35,6 +37,9 @@ TableCellSelector::TableCellSelector(Table *table)
             = new ControlIcon(kAccept, this, QStringLiteral(":/icons/icons/Settings/Accept.png"));
     m_cancelIcon
             = new ControlIcon(kCancel, this, QStringLiteral(":/icons/icons/Settings/Remove.png"));
+    // Dark discs with a light rim: the white cancel picture alone vanishes on a white page.
+    m_acceptIcon->setBadgeColor(kAcceptBadge);
+    m_cancelIcon->setBadgeColor(kCancelBadge);
     for (ControlIcon *arrow : qAsConst(m_arrowIcons)) {
         connect(arrow, &ControlIcon::moved, this, &TableCellSelector::iconMoved);
         arrow->setOpacity(0.75);

@@ -35,6 +35,11 @@ public:
     void setMergeable(bool mergeable) { m_mergeable = mergeable; }
     // Left, up, right and down, in that order.
     QList<ControlIcon *> arrowIcons() const { return m_arrowIcons; }
+    // The arrows, then the accept and the cancel icon.
+    QList<ControlIcon *> icons() const
+    {
+        return m_arrowIcons + QList<ControlIcon *>{m_acceptIcon, m_cancelIcon};
+    }
     ControlIcon *acceptIcon() const { return m_acceptIcon; }
     ControlIcon *cancelIcon() const { return m_cancelIcon; }
 

@@ -61,7 +61,18 @@ QString penToBase64(const QPen &pen)
 
 QPen penFromBase64(const QString &text)
 {
-    return checkedValueFromBase64<QPen>(text, &CheckedStreamReader::skipPen);
+    // The cells of a table, the strokes of a page and the entries of an undo list mostly
+    // share one pen: the last text read is remembered with its value.
+    thread_local QString lastText;
+    thread_local QPen lastPen;
+    if (!text.isEmpty() && text == lastText)
+        return lastPen;
+    const QPen pen = checkedValueFromBase64<QPen>(text, &CheckedStreamReader::skipPen);
+    // A picture is not kept: it would outlive the application at exit.
+    const bool keep = pen.brush().style() != Qt::TexturePattern;
+    lastText = keep ? text : QString();
+    lastPen = keep ? pen : QPen();
+    return pen;
 }
 
 QString brushToBase64(const QBrush &brush)
@@ -71,7 +82,16 @@ QString brushToBase64(const QBrush &brush)
 
 QBrush brushFromBase64(const QString &text)
 {
-    return checkedValueFromBase64<QBrush>(text, &CheckedStreamReader::skipBrush);
+    // As with pens: many objects in a row share one brush.
+    thread_local QString lastText;
+    thread_local QBrush lastBrush;
+    if (!text.isEmpty() && text == lastText)
+        return lastBrush;
+    const QBrush brush = checkedValueFromBase64<QBrush>(text, &CheckedStreamReader::skipBrush);
+    const bool keep = brush.style() != Qt::TexturePattern;
+    lastText = keep ? text : QString();
+    lastBrush = keep ? brush : QBrush();
+    return brush;
 }
 
 QString transformToBase64(const QTransform &transform)

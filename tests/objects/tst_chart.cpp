@@ -2,11 +2,18 @@
 // way through a saved document, and the diagram's scale and drawing for every kind.
 #include "objects/chart.h"
 
+#include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "objects/chartitem.h"
+#include "objects/objecteditingaccess.h"
+#include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
+#include "storage/zip/bzipwriter.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -30,6 +37,56 @@ ChartData sampleData(int type)
     data.pieBorder = true;
     data.flatPie = false;
     return data;
+}
+
+// The message panel as the board would show it.
+class MessagePanel : public ObjectEditingAccess
+{
+public:
+    MessagePanel() { ObjectEditingAccess::setRegistered(this); }
+    ~MessagePanel() override { ObjectEditingAccess::setRegistered(nullptr); }
+    void showMessage(const QString &message) override { messages.append(message); }
+    QStringList messages;
+};
+
+const QString kDamagedMessage = QStringLiteral(
+        "A chart in this document is damaged and is shown as far as it could be read.");
+
+// The stream form of a chart record that is sound up to its title, then damaged by kind.
+QByteArray damagedContent(const QString &kind)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << QColor(10, 20, 30) << 0.5 << QStringLiteral("Kept title");
+    const qint32 huge = 2147483647;
+    const QStringList labels{QStringLiteral("A"), QStringLiteral("B")};
+    if (kind == QLatin1String("labels")) {
+        stream << huge;
+    } else if (kind == QLatin1String("values")) {
+        stream << labels << qint32(ChartData::Bar) << huge;
+    } else if (kind == QLatin1String("colors")) {
+        stream << labels << qint32(ChartData::Bar) << QList<double>{1, 2} << huge;
+    } else if (kind == QLatin1String("not finite")) {
+        stream << labels << qint32(ChartData::Bar)
+               << QList<double>{std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity()}
+               << QVector<QColor>{Qt::red, Qt::blue} << true << false;
+    }
+    return bytes;
+}
+
+// A native document of the page description, as the writer packs it.
+QByteArray nativeFile(const QByteArray &pages)
+{
+    QByteArray bytes = QByteArrayLiteral("MTAVRIN0001");
+    bytes.append(char(0));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadWrite);
+    buffer.seek(bytes.size());
+    BZipWriter writer(&buffer);
+    writer.addFile(QStringLiteral("pages.xml"), pages);
+    writer.close();
+    return bytes;
 }
 
 int differingPixels(const QImage &image, const QColor &background)
@@ -63,6 +120,11 @@ private slots:
     void painterKeepsItselfSquare();
     void everyKindDraws_data();
     void everyKindDraws();
+    void damagedContentReadsAsFarAsItGoes_data();
+    void damagedContentReadsAsFarAsItGoes();
+    void valuesThatAreNoNumbersPaintAsZero_data();
+    void valuesThatAreNoNumbersPaintAsZero();
+    void documentWithADamagedChartOpens();
 };
 
 void TestChart::initTestCase()
@@ -349,6 +411,146 @@ void TestChart::everyKindDraws()
     unknown.paint(&blankPainter, nullptr);
     blankPainter.end();
     QCOMPARE(differingPixels(blank, Qt::white), 0);
+}
+
+void TestChart::damagedContentReadsAsFarAsItGoes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<int>("values");
+    QTest::newRow("2147483647 labels, nothing after") << "labels" << 0 << 0;
+    QTest::newRow("2147483647 values, nothing after") << "values" << 2 << 0;
+    QTest::newRow("2147483647 colours, nothing after") << "colors" << 2 << 2;
+    QTest::newRow("values that are no numbers") << "not finite" << 2 << 2;
+}
+
+// A count beyond the bytes left asks for no memory: the record is applied as far as it was
+// read, the log names the chart and the teacher is told once.
+void TestChart::damagedContentReadsAsFarAsItGoes()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, labels);
+    QFETCH(int, values);
+    MessagePanel panel;
+    QCoreApplication::processEvents();
+    const QString content = QString::fromLatin1(damagedContent(kind).toBase64());
+
+    bool damaged = false;
+    const ChartData read = ChartData::fromBase64(content, &damaged);
+    QVERIFY(damaged);
+    QCOMPARE(read.title, QStringLiteral("Kept title"));
+    QCOMPARE(read.backgroundColor, QColor(10, 20, 30));
+    QCOMPARE(read.opacity, 0.5);
+    QCOMPARE(read.labels.size(), labels);
+    QCOMPARE(read.values.size(), values);
+    for (double value : read.values)
+        QVERIFY(value == 0.0 || value == 1.0 || value == 2.0);
+
+    BPage page;
+    auto *chart = new Chart(QStringLiteral("broken-chart"));
+    page.addObject(chart);
+    LogCapture log;
+    const BProperties record{{QStringLiteral("objectId"), chart->objectId()},
+                             {QStringLiteral("content"), content}};
+    chart->setProperties(record);
+    chart->setProperties(record);
+    QCOMPARE(chart->chartData().title, QStringLiteral("Kept title"));
+    QCOMPARE(chart->chartData().values, read.values);
+    QVERIFY(chart->chartItem());
+    QCOMPARE(panel.messages, QStringList{kDamagedMessage});
+    QVERIFY(log.contains(QStringLiteral("broken-chart")));
+
+    // A sound record says nothing.
+    bool soundDamaged = true;
+    ChartData::fromBase64(sampleData(ChartData::Pie).toBase64(), &soundDamaged);
+    QVERIFY(!soundDamaged);
+}
+
+void TestChart::valuesThatAreNoNumbersPaintAsZero_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("pie") << int(ChartData::Pie);
+    QTest::newRow("bars") << int(ChartData::Bar);
+    QTest::newRow("lines") << int(ChartData::Lines);
+    QTest::newRow("bubbles") << int(ChartData::Bubbles);
+    QTest::newRow("area") << int(ChartData::Area);
+}
+
+// Not a number and infinity read as 0 in every field that holds numbers, and every chart
+// type paints the result.
+void TestChart::valuesThatAreNoNumbersPaintAsZero()
+{
+    QFETCH(int, type);
+    ChartData written = sampleData(type);
+    written.values = QList<double>{std::numeric_limits<double>::quiet_NaN(), 4,
+                                   -std::numeric_limits<double>::infinity()};
+    written.opacity = std::numeric_limits<double>::infinity();
+    bool damaged = false;
+    ChartData data = ChartData::fromBase64(written.toBase64(), &damaged);
+    QVERIFY(damaged);
+    QCOMPARE(data.values, (QList<double>{0, 4, 0}));
+    QCOMPARE(data.opacity, 0.0);
+
+    Chart chart{QString()};
+    chart.setChartData(data);
+    data = chart.chartData();
+    ChartItem item(nullptr, &data);
+    item.setGeometry(QRectF(0, 0, 200, 200));
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    item.paint(&painter, nullptr);
+    painter.end();
+    QVERIFY(differingPixels(image, Qt::white) > 100);
+}
+
+// A saved document whose chart record is damaged opens: the stroke beside it is there, the
+// chart shows what could be read, and the message panel says so once.
+void TestChart::documentWithADamagedChartOpens()
+{
+    MessagePanel panel;
+    QCoreApplication::processEvents();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("damaged.tavrin"));
+    QString strokeId;
+    QByteArray pages;
+    {
+        BDocument document(BDocument::BoardDocument);
+        strokeId = DocumentFixture::addStroke(document.currentPage(), 3)->objectId();
+        auto *chart = new Chart(QStringLiteral("chart-d"));
+        document.currentPage()->addObject(chart);
+        chart->setChartData(sampleData(ChartData::Bar));
+        TavrinFile writer;
+        writer.setDocument(&document);
+        pages = writer.pageDescription(nullptr);
+    }
+    const QString good = QString::fromUtf8(pages);
+    const QRegularExpression element(QStringLiteral("<BObject [^>]*objectId=\"chart-d\"[^>]*>"));
+    const QRegularExpressionMatch match = element.match(good);
+    QVERIFY(match.hasMatch());
+    QString changed = match.captured();
+    const QString broken = QString::fromLatin1(damagedContent(QStringLiteral("labels")).toBase64());
+    changed.replace(QRegularExpression(QStringLiteral(" content=\"[^\"]*\"")),
+                    QStringLiteral(" content=\"%1\"").arg(broken));
+    QVERIFY(changed != match.captured());
+    QString damaged = good;
+    damaged.replace(match.capturedStart(), match.capturedLength(), changed);
+    QVERIFY(DocumentFixture::writeBytes(file, nativeFile(damaged.toUtf8())));
+
+    BDocument loaded(BDocument::BoardDocument);
+    TavrinFile reader;
+    reader.setDocument(&loaded);
+    QSignalSpy failures(&reader, &IOPages::loadError);
+    reader.load(file, QString(), true);
+    QCOMPARE(failures.count(), 0);
+    BPage *page = loaded.currentPage();
+    page->buildPendingContent();
+    QVERIFY(page->objectById(strokeId));
+    auto *chart = dynamic_cast<Chart *>(page->objectById(QStringLiteral("chart-d")));
+    QVERIFY(chart);
+    QCOMPARE(chart->chartData().title, QStringLiteral("Kept title"));
+    QVERIFY(chart->chartData().labels.isEmpty());
+    QCOMPARE(panel.messages, QStringList{kDamagedMessage});
 }
 
 TAVRIN_TEST_MAIN(TestChart)

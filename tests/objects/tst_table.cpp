@@ -17,12 +17,17 @@
 #include "objects/tablecellshade.h"
 #include "storage/native/tavrinfile.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -98,6 +103,114 @@ void sendMouse(QGraphicsScene &scene, QEvent::Type type, const QPointF &at, cons
     event.setLastScenePos(last);
     QCoreApplication::sendEvent(&scene, &event);
 }
+
+// The borders as the walk over the cells derives them: for each cell and each of its sides
+// without a border, a border of that side, extended by passes over all cells in order that
+// start again at the first cell whenever a cell's corner continued the border.
+struct WalkedBorder
+{
+    bool vertical;
+    QPointF p1;
+    QPointF p2;
+    QList<int> cells;
+};
+
+QList<WalkedBorder> walkBorders(const QList<QRectF> &rects, QList<QVector<int>> *sides)
+{
+    auto near = [](qreal a, qreal b) { return std::abs(a - b) <= 1.0; };
+    auto same = [&](const QPointF &a, const QPointF &b) {
+        return near(a.x(), b.x()) && near(a.y(), b.y());
+    };
+    QList<WalkedBorder> borders;
+    sides->clear();
+    for (int i = 0; i < rects.size(); ++i)
+        sides->append(QVector<int>(4, -1));
+    for (int i = 0; i < rects.size(); ++i) {
+        for (int side = 0; side < 4; ++side) {
+            if ((*sides)[i][side] >= 0)
+                continue;
+            const QRectF r = rects.at(i);
+            const QPointF tl = r.topLeft(), tr(r.x() + r.width(), r.y());
+            const QPointF bl(r.x(), r.y() + r.height()), br(r.x() + r.width(), r.y() + r.height());
+            WalkedBorder b;
+            b.vertical = side == 0 || side == 2;
+            b.p1 = side == 0 || side == 1 ? tl : side == 2 ? tr : bl;
+            b.p2 = side == 0 ? bl : side == 1 ? tr : br;
+            b.cells.append(i);
+            const int index = borders.size();
+            (*sides)[i][side] = index;
+            bool changed = true;
+            while (changed) {
+                changed = false;
+                for (int c = 0; c < rects.size(); ++c) {
+                    const QRectF q = rects.at(c);
+                    const QPointF qtl = q.topLeft(), qtr(q.x() + q.width(), q.y());
+                    const QPointF qbl(q.x(), q.y() + q.height()),
+                            qbr(q.x() + q.width(), q.y() + q.height());
+                    int joined = -1;
+                    if (!b.vertical) {
+                        if (same(qtl, b.p2)) {
+                            b.p2 = qtr;
+                            joined = 1;
+                        } else if (same(qtr, b.p1)) {
+                            b.p1 = qtl;
+                            joined = 1;
+                        } else if (same(qbl, b.p2)) {
+                            b.p2 = qbr;
+                            joined = 3;
+                        } else if (same(qbr, b.p1)) {
+                            b.p1 = qbl;
+                            joined = 3;
+                        }
+                    } else {
+                        if (same(qtl, b.p2)) {
+                            b.p2 = qbl;
+                            joined = 0;
+                        } else if (same(qbl, b.p1)) {
+                            b.p1 = qtl;
+                            joined = 0;
+                        } else if (same(qtr, b.p2)) {
+                            b.p2 = qbr;
+                            joined = 2;
+                        } else if (same(qbr, b.p1)) {
+                            b.p1 = qtr;
+                            joined = 2;
+                        }
+                    }
+                    if (joined >= 0) {
+                        b.cells.append(c);
+                        (*sides)[c][joined] = index;
+                        changed = true;
+                        break;
+                    }
+                    const int nearSide = b.vertical ? 0 : 1;
+                    const int farSide = b.vertical ? 2 : 3;
+                    const qreal line = b.vertical ? b.p1.x() : b.p1.y();
+                    const bool inside
+                            = b.vertical ? b.p1.y() <= q.y() && q.y() + q.height() <= b.p2.y()
+                                         : b.p1.x() <= q.x() && q.x() + q.width() <= b.p2.x();
+                    const qreal nearEdge = b.vertical ? q.x() : q.y();
+                    const qreal farEdge = b.vertical ? q.x() + q.width() : q.y() + q.height();
+                    if ((*sides)[c][nearSide] < 0 && near(nearEdge, line) && inside) {
+                        b.cells.append(c);
+                        (*sides)[c][nearSide] = index;
+                        changed = true;
+                    }
+                    if ((*sides)[c][farSide] < 0 && near(farEdge, line) && inside) {
+                        b.cells.append(c);
+                        (*sides)[c][farSide] = index;
+                        changed = true;
+                    }
+                }
+            }
+            borders.append(b);
+        }
+    }
+    return borders;
+}
+
+// A cell that a split leaves at least this wide and high, so the walk above ends.
+constexpr int kSplittable = 8;
 } // namespace
 
 class TestTable : public QObject
@@ -122,6 +235,13 @@ private slots:
     void recordKeepsOrDropsCells();
     void savedDocumentBringsTableBack_data();
     void savedDocumentBringsTableBack();
+    void bordersMatchTheCellWalk_data();
+    void bordersMatchTheCellWalk();
+    void cellsAPixelHighStillGetBorders();
+    void damagedContentKeepsTheCells_data();
+    void damagedContentKeepsTheCells();
+    void mergeIconsStandOutOnAnyPage_data();
+    void mergeIconsStandOutOnAnyPage();
 };
 
 void TestTable::initTestCase()
@@ -614,6 +734,187 @@ void TestTable::savedDocumentBringsTableBack()
     QCOMPARE(table->cells().at(1)->rect(), QRectF(0, 30, 50, 15));
     QCOMPARE(table->transform(), QTransform::fromTranslate(12.5, 40));
     QLocale::setDefault(QLocale::c());
+}
+
+void TestTable::bordersMatchTheCellWalk_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("3 x 3, splits and removals") << 3 << 1u;
+    QTest::newRow("6 x 6, another order") << 6 << 2u;
+    QTest::newRow("12 x 12, many edits") << 12 << 3u;
+}
+
+// After every edit the table's borders, their cell lists and every cell's four borders are
+// those of the plain walk over the cells: the index it uses changes the speed, not the result.
+void TestTable::bordersMatchTheCellWalk()
+{
+    QFETCH(int, side);
+    QFETCH(quint32, seed);
+    FakeBoard board;
+    ToolSelection::instance()->setTableSize(side, side);
+    Table table{QPointF(), QSizeF(), QString()};
+    QRandomGenerator random(seed);
+    for (int step = 0; step < 40; ++step) {
+        const QVector<TableCell *> cells = table.cells();
+        TableCell *cell = cells.at(int(random.bounded(cells.size())));
+        const QRectF r = cell->rect();
+        switch (random.bounded(5)) {
+        case 0:
+            if (r.width() >= 2 * kSplittable)
+                table.addColumn(cell);
+            break;
+        case 1:
+            if (r.height() >= 2 * kSplittable)
+                table.addRow(cell);
+            break;
+        case 2:
+            if (r.width() >= 2 * kSplittable && r.height() >= 2 * kSplittable)
+                table.split2x2(cell);
+            break;
+        case 3:
+            if (cells.size() > 2)
+                table.removeCell(cell);
+            break;
+        default: {
+            // A border dragged a little, which leaves edges off the grid of the others.
+            TableBorder *border = table.borders().at(int(random.bounded(table.borders().size())));
+            border->moveBy(QPointF(3, 3), false);
+            table.updateBorders();
+            break;
+        }
+        }
+
+        QList<QRectF> rects;
+        for (TableCell *each : table.cells())
+            rects.append(each->rect());
+        QList<QVector<int>> sides;
+        const QList<WalkedBorder> walked = walkBorders(rects, &sides);
+        const QVector<TableBorder *> borders = table.borders();
+        QCOMPARE(borders.size(), walked.size());
+        for (int b = 0; b < borders.size(); ++b) {
+            QCOMPARE(borders.at(b)->vertical, walked.at(b).vertical);
+            QCOMPARE(borders.at(b)->p1, walked.at(b).p1);
+            QCOMPARE(borders.at(b)->p2, walked.at(b).p2);
+            QList<int> listed;
+            for (TableCell *each : borders.at(b)->cells)
+                listed.append(table.cells().indexOf(each));
+            QCOMPARE(listed, walked.at(b).cells);
+        }
+        for (int c = 0; c < table.cells().size(); ++c) {
+            for (int s = 0; s < 4; ++s) {
+                TableBorder *border = table.cells().at(c)->cellBorder(TableCell::Side(s));
+                QCOMPARE(borders.indexOf(border), sides.at(c).at(s));
+            }
+        }
+    }
+}
+
+// Adding rows to one cell until it is a pixel high, or none, ends with every cell bordered:
+// a cell that small must not continue its own border again and again.
+void TestTable::cellsAPixelHighStillGetBorders()
+{
+    FakeBoard board;
+    ToolSelection::instance()->setTableSize(2, 2);
+    Table table{QPointF(), QSizeF(), QString()};
+    for (int i = 0; i < 7; ++i)
+        table.addRow(table.cells().first());
+    QCOMPARE(table.cells().first()->rect().height(), 1.0);
+    QCOMPARE(table.cells().last()->rect().height(), 0.0);
+    for (TableCell *cell : table.cells()) {
+        for (int s = 0; s < 4; ++s)
+            QVERIFY(cell->cellBorder(TableCell::Side(s)));
+    }
+    for (TableBorder *border : table.borders())
+        QVERIFY(border->cells.size() <= table.cells().size() * 2);
+}
+
+void TestTable::damagedContentKeepsTheCells_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray huge;
+    QDataStream(&huge, QIODevice::WriteOnly) << qint32(2147483647);
+    QTest::newRow("a count of cells with nothing after it") << huge;
+    QByteArray cut;
+    {
+        QDataStream stream(&cut, QIODevice::WriteOnly);
+        stream << qint32(3) << QStringLiteral("objectId: nothing\n");
+    }
+    cut.append("\x00\x00\x01", 3);
+    QTest::newRow("the second cell cut short") << cut;
+}
+
+// A damaged "content" keeps the cells the table has and tells the teacher once, naming the
+// table in the log; the next document's damage is told again.
+void TestTable::damagedContentKeepsTheCells()
+{
+    QFETCH(QByteArray, content);
+    FakeBoard board;
+    // A message already given waits for the event loop before it is given again.
+    QCoreApplication::processEvents();
+    ToolSelection::instance()->setTableSize(1, 3);
+    Table table{QPointF(), QSizeF(), QStringLiteral("damaged-table")};
+    const QList<QRectF> before = rectsOf(table);
+    BProperties record{{QStringLiteral("objectId"), table.objectId()},
+                       {QStringLiteral("content"), QString::fromLatin1(content.toBase64())}};
+    LogCapture log;
+    table.setProperties(record);
+    table.setProperties(record);
+    QCOMPARE(rectsOf(table).mid(0, 3), before);
+    QCOMPARE(table.borders().isEmpty(), false);
+    const QString message
+            = QStringLiteral("A table in this document is damaged; its cells were kept.");
+    QCOMPARE(board.messages, QStringList{message});
+    QVERIFY(log.contains(QStringLiteral("damaged-table")));
+
+    QCoreApplication::processEvents();
+    table.setProperties(record);
+    QCOMPARE(board.messages, QStringList({message, message}));
+}
+
+void TestTable::mergeIconsStandOutOnAnyPage_data()
+{
+    QTest::addColumn<QColor>("page");
+    QTest::newRow("white page") << QColor(Qt::white);
+    QTest::newRow("black page") << QColor(Qt::black);
+}
+
+// Grabbed over a white or a black page, the accept and the cancel icon each hold pixels far
+// from the page's lightness: a teacher always sees how to take or leave a merge.
+void TestTable::mergeIconsStandOutOnAnyPage()
+{
+    QFETCH(QColor, page);
+    FakeBoard board;
+    QGraphicsScene scene(0, 0, 400, 200);
+    scene.setBackgroundBrush(page);
+    ToolSelection::instance()->setTableSize(2, 2);
+    auto *table = new Table(QPointF(100, 60), QSizeF(), QString());
+    scene.addItem(table);
+    table->initMergeCell(table->cells().first());
+    TableCellSelector *selector = table->selector();
+    selector->iconMoved(3, QPoint(100, 0));
+    QVERIFY(selector->isMergeable());
+    QVERIFY(selector->acceptIcon()->isVisible());
+
+    QImage picture(400, 200, QImage::Format_ARGB32);
+    picture.fill(page);
+    {
+        QPainter painter(&picture);
+        scene.render(&painter, QRectF(picture.rect()), scene.sceneRect());
+    }
+    for (ControlIcon *icon : {selector->acceptIcon(), selector->cancelIcon()}) {
+        const QRect area = icon->mapRectToScene(icon->boundingRect()).toRect();
+        QCOMPARE(area.size(), QSize(24, 24));
+        int standingOut = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (std::abs(picture.pixelColor(x, y).lightness() - page.lightness()) > 127)
+                    ++standingOut;
+            }
+        }
+        QVERIFY2(standingOut > 24, qPrintable(QString::number(standingOut)));
+    }
+    delete table;
 }
 
 TAVRIN_TEST_MAIN(TestTable)
