@@ -1,0 +1,191 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
+#include "common/sessiontoolsrig.h"
+#include "common/testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "presentation/mandala.h"
+#include "presentation/mandalasettingswidget.h"
+#include "presentation/slideshowwidget.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
+#include "ui/touch/modernmenu.h"
+#include "widgets/controls/pulloutwidget.h"
+#include "widgets/dialogs/customdialogheader.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUndoStack>
+
+#include <memory>
+
+// The mandala and the slide show on the real main window, opened from the touch panel's
+// Presentation Tools page; the show is stepped and stopped with the pointer on the board.
+class TestMainWindowSlideShow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void mandalaTileTakesOverThePageAndCloseGivesItBack();
+    void slideShowRunsStepsAndStops();
+    void showWithoutAPageThatStaysStartsNothing_data();
+    void showWithoutAPageThatStaysStartsNothing();
+
+private:
+    QWidget *openTile(const QString &tile);
+    BDocument *document() const { return m_window->documents()->document(); }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowSlideShow::init()
+{
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
+}
+
+void TestMainWindowSlideShow::cleanup()
+{
+    m_window.reset();
+}
+
+QWidget *TestMainWindowSlideShow::openTile(const QString &caption)
+{
+    QWidget *page
+            = SessionToolsRig::openPage(m_window.get(), 2, QStringLiteral("Presentation\nTools"));
+    if (!page)
+        return nullptr;
+    SessionItemTile *tile = SessionToolsRig::tile(page, caption);
+    if (tile)
+        MainWindowRig::click(tile);
+    return tile;
+}
+
+void TestMainWindowSlideShow::mandalaTileTakesOverThePageAndCloseGivesItBack()
+{
+    BPage *page = document()->currentPage();
+    auto *stroke = new BPath(ToolSelection::T_PEN_PEN);
+    QPainterPath path(QPointF(100, 100));
+    path.lineTo(300, 200);
+    stroke->finishDrawing();
+    stroke->setPath(path, false);
+    ViewController::getInstance()->addToCurrentPage(stroke, false);
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+
+    QVERIFY(openTile(QStringLiteral("Mandala")));
+    Mandala *mandala = ViewController::getInstance()->mandala();
+    QTRY_VERIFY(mandala && mandala->isVisible());
+    QCOMPARE(tools->currentTool(), ToolSelection::T_MANDALA);
+    QVERIFY(!stroke->graphicsItem()->isVisible());
+
+    // The settings button opens the pen window.
+    GraphicsView *view = m_window->boardView();
+    MainWindowRig::pressOnBoard(m_window.get(),
+                                mandala->mapToScene(mandala->settingsButtonRect().center()));
+    MandalaSettingsWidget *settings = nullptr;
+    QTRY_VERIFY((settings = m_window->findChild<MandalaSettingsWidget *>())
+                && settings->isVisible());
+    auto *header = settings->findChild<CustomDialogHeader *>();
+    QVERIFY(header);
+    QCOMPARE(header->title(), QStringLiteral("Mandala Pen"));
+    settings->hide();
+
+    MainWindowRig::pressOnBoard(m_window.get(),
+                                mandala->mapToScene(mandala->closeButtonRect().center()));
+    QTRY_VERIFY(!mandala->isVisible());
+    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
+    QVERIFY(stroke->graphicsItem()->isVisible());
+    QVERIFY(view->isVisible());
+}
+
+void TestMainWindowSlideShow::slideShowRunsStepsAndStops()
+{
+    while (document()->pageCount() < 3)
+        document()->addPage(QString(), QStringLiteral("Default"));
+    document()->setCurrentPage(0);
+    const int undoSteps = document()->undoStack()->count();
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+
+    QVERIFY(openTile(QStringLiteral("Slide Show")));
+    SlideShowWidget *setup = nullptr;
+    QTRY_VERIFY((setup = m_window->findChild<SlideShowWidget *>()) && setup->isVisible());
+    auto *setupHeader = setup->findChild<CustomDialogHeader *>();
+    QVERIFY(setupHeader);
+    QCOMPARE(setupHeader->title(), QStringLiteral("Slide Show"));
+    auto *table = setup->findChild<QTableWidget *>(QStringLiteral("pageDelay"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(table->item(row, 0)->text(), QStringLiteral("Page %1").arg(row + 1));
+        table->item(row, 1)->setText(QStringLiteral("1"));
+    }
+    QWidget *bar = m_window->touchMenu();
+    QVERIFY(bar->isVisible());
+    MainWindowRig::click(setup->findChild<QPushButton *>(QStringLiteral("pB_Start")));
+
+    QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SLIDESHOW);
+    QVERIFY(!document()->isUndoRecording());
+    QVERIFY(!bar->isVisible());
+    for (PullOutWidget *handle : m_window->handles())
+        QVERIFY(!handle->isVisible());
+    // A page a second: 1, 2, 3 and back to 1.
+    QCOMPARE(document()->currentPageIndex(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 0, 3000);
+    // A left click goes on at once.
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 1, 500);
+    // A right click stops the show, on the first page, with the menus back.
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 200), Qt::RightButton);
+    QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SELECTION);
+    QCOMPARE(document()->currentPageIndex(), 0);
+    QVERIFY(bar->isVisible());
+    QVERIFY(document()->isUndoRecording());
+    QCOMPARE(document()->undoStack()->count(), undoSteps);
+}
+
+void TestMainWindowSlideShow::showWithoutAPageThatStaysStartsNothing_data()
+{
+    QTest::addColumn<QString>("delay");
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("no number") << "abc";
+}
+
+void TestMainWindowSlideShow::showWithoutAPageThatStaysStartsNothing()
+{
+    QFETCH(QString, delay);
+    while (document()->pageCount() < 2)
+        document()->addPage(QString(), QStringLiteral("Default"));
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+    QVERIFY(openTile(QStringLiteral("Slide Show")));
+    SlideShowWidget *setup = nullptr;
+    QTRY_VERIFY((setup = m_window->findChild<SlideShowWidget *>()) && setup->isVisible());
+    auto *table = setup->findChild<QTableWidget *>(QStringLiteral("pageDelay"));
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->item(row, 1)->setText(delay);
+    const int messages = MessageHubForm::instance()->entries().size();
+    MainWindowRig::click(setup->findChild<QPushButton *>(QStringLiteral("pB_Start")));
+    QTRY_COMPARE(MessageHubForm::instance()->entries().size(), messages + 1);
+    QCOMPARE(MessageHubForm::instance()->entries().last()->text(),
+             QStringLiteral(
+                     "The slide show did not start: no page has a delay of one second or more."));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
+    QVERIFY(m_window->touchMenu()->isVisible());
+    QVERIFY(document()->isUndoRecording());
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowSlideShow)
+#include "tst_mainwindow_slideshow.moc"
