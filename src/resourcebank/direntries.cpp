@@ -4,6 +4,8 @@
 
 #include <QDirIterator>
 
+#include <algorithm>
+
 DirEntries::DirEntries(QObject *parent)
     : QObject(parent)
 {
@@ -29,6 +31,10 @@ void DirEntries::run()
         it.next();
         files.append(it.fileName());
     }
+    // The file system gives its own order; a teacher looks for names alphabetically.
+    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     emit filesFound();
     running = false;
     emit finished(true);

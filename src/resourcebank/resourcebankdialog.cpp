@@ -158,6 +158,8 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
     onRbUpdate();
 
     makeConnections();
+    // The tile area settles its height after the panel's own resize: the page follows it.
+    ui->widgetItems->installEventFilter(this);
     ui->stackedWidget->show();
     Keyboard::instance()->monitorWidget(this, false);
 }
@@ -884,6 +886,13 @@ void ResourceBankDialog::changeEvent(QEvent *event)
     CustomWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+}
+
+bool ResourceBankDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->widgetItems && event->type() == QEvent::Resize)
+        splitterPosChanged();
+    return CustomWidget::eventFilter(watched, event);
 }
 
 void ResourceBankDialog::resizeEvent(QResizeEvent *event)
