@@ -6,7 +6,9 @@
 #include "resourcebank/customresourcefilewidget.h"
 #include "resourcebank/favoriteswidget.h"
 #include "resourcebank/resourcebankdialog.h"
+#include "board/graphicsview.h"
 #include "ui/classic/classicmenu.h"
+#include "ui/classic/desktopclassicmenu.h"
 #include "ui/touch/modernmenu.h"
 #include "widgets/controls/pulloutwidget.h"
 
@@ -35,6 +37,7 @@ private slots:
     void cleanup();
     void handleOpensThePanelWithItsListing();
     void classicBarOpensTheSamePanel();
+    void sideMenuShowsThePanelOverTheDesktop();
 
 private:
     // A press held until the touch scrolling hands it on, on a widget brought on the screen.
@@ -179,6 +182,39 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
     QCOMPARE(bank->width(), 706);
     QCOMPARE(bank->pos(), QPoint(0, 0));
     QCOMPARE(bank->form().labelHeader->text(), QStringLiteral("Resource Items"));
+}
+
+void TestMainWindowResourceBank::sideMenuShowsThePanelOverTheDesktop()
+{
+    prepareSettings(true);
+    Settings::instance()->startInDesktopMode = false;
+    QVERIFY(open(window));
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    Settings::instance()->desktopMode();
+    QTRY_VERIFY(window->isDesktopModeShown());
+    GraphicsView *desktop = window->desktopBoardView();
+    QVERIFY(QTest::qWaitForWindowExposed(desktop));
+    DesktopClassicMenu *menu = window->classicDesktopMenu();
+    QVERIFY(menu && menu->isVisible());
+
+    CustomWidget *item = menu->item(QStringLiteral("Resource Bank"));
+    QVERIFY(item);
+    if (!item->isVisible()) {
+        clickThroughWindow(menu->item(QStringLiteral("More...")));
+        QTRY_VERIFY(item->isVisible());
+    }
+    clickThroughWindow(item);
+    // The panel lies in the desktop view, over the desktop, not in the hidden window.
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    QCOMPARE(bank->window(), static_cast<QWidget *>(desktop));
+    QCOMPARE(bank->pos(), QPoint(0, 0));
+    QCOMPARE(bank->width(), 706);
+
+    clickThroughWindow(menu->item(QStringLiteral("Application Mode")));
+    QTRY_VERIFY(!window->isDesktopModeShown());
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(bank->window(), static_cast<QWidget *>(window.get()));
+    QVERIFY(bank->isHidden());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowResourceBank)
