@@ -30,8 +30,9 @@ bool makeFolder(const QString &folder)
     if (!picture.save(first))
         return false;
     for (int i = 1; i < kFiles; ++i) {
-        if (!QFile::copy(first, QDir(folder).filePath(QStringLiteral("photo%1.png").arg(i, 5, 10,
-                                                                                         QLatin1Char('0')))))
+        if (!QFile::copy(first,
+                         QDir(folder).filePath(
+                                 QStringLiteral("photo%1.png").arg(i, 5, 10, QLatin1Char('0')))))
             return false;
     }
     return true;

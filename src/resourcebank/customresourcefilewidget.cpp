@@ -92,8 +92,7 @@ void CustomResourceFileWidget::setFile(const QString &name, const QString &path,
         const int side = int(kIconSide * s);
         imageReader = new ImageReader(path, QSize(side, side));
         connect(imageReader, &ImageReader::image, this, &CustomResourceFileWidget::setIcon);
-        connect(imageReader, &ImageReader::error, this,
-                &CustomResourceFileWidget::thumbnailFailed);
+        connect(imageReader, &ImageReader::error, this, &CustomResourceFileWidget::thumbnailFailed);
         QThreadPool::globalInstance()->start(imageReader);
     } else {
         setIconPath(path);

@@ -56,9 +56,8 @@ FavoritesWidget::FavoritesWidget(QWidget *parent)
     const QString desktop = firstLocation(QStandardPaths::DesktopLocation);
     const QString pictures = firstLocation(QStandardPaths::PicturesLocation);
     const QString documents = firstLocation(QStandardPaths::DocumentsLocation);
-    const QList<QPair<QString, QString>> places = {{desktop, tr("Desktop")},
-                                                   {pictures, tr("Pictures")},
-                                                   {documents, tr("Documents")}};
+    const QList<QPair<QString, QString>> places
+            = {{desktop, tr("Desktop")}, {pictures, tr("Pictures")}, {documents, tr("Documents")}};
     for (const auto &place : places) {
         if (!place.first.isEmpty())
             dirsToInit.insert(place.first, place.second);
@@ -305,8 +304,9 @@ void FavoritesWidget::checkIfDirsToEdit()
     while (!dirsToEdit.isEmpty() && !loader->busy) {
         editItem = nullptr;
         const QString path = dirsToEdit.takeFirst();
-        const QString name =
-                rowOfTopText(path) >= 0 ? QString() : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString name = rowOfTopText(path) >= 0
+                                     ? QString()
+                                     : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
         QStandardItem *item = findItem(path);
         if (!item)
             continue;

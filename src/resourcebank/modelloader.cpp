@@ -54,9 +54,8 @@ bool ModelLoader::readFolder(QStandardItem *parent, const QString &folder, QStri
         return false;
     branch.append(canonical);
 
-    const QFileInfoList children =
-            QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                       QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList children = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                              QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &child : children) {
         auto *item = new QStandardItem(child.fileName());
         const QString childPath = child.absoluteFilePath();

@@ -208,14 +208,14 @@ void ResourceBankDialog::buildForm()
     auto *menuGrid = new QGridLayout(ui->widgetMenu);
     menuGrid->setSpacing(5);
     menuGrid->setContentsMargins(8, 8, 8, 8);
-    CustomWidget **categories[] = {&ui->buttonMyComputer, &ui->buttonMyResource,
-                                   &ui->buttonCollections, &ui->buttonFavorite,
-                                   &ui->buttonRemoteResources};
+    CustomWidget **categories[]
+            = {&ui->buttonMyComputer, &ui->buttonMyResource, &ui->buttonCollections,
+               &ui->buttonFavorite, &ui->buttonRemoteResources};
     const char *categoryNames[] = {"buttonMyComputer", "buttonMyResource", "buttonCollections",
                                    "buttonFavorite", "buttonRemoteResources"};
     for (int column = 0; column < 5; ++column) {
-        *categories[column] =
-                makeButton(ui->widgetMenu, categoryNames[column], kCategorySide, kCategorySide);
+        *categories[column]
+                = makeButton(ui->widgetMenu, categoryNames[column], kCategorySide, kCategorySide);
         (*categories[column])->setThemeObject(QStringLiteral("ResourceBankMenuButtons"));
         menuGrid->addWidget(*categories[column], 0, column);
     }
@@ -276,8 +276,8 @@ void ResourceBankDialog::buildForm()
     ui->buttonAddDir = makeButton(ui->widgetLinePath, "buttonAddDir", 35, 35);
     ui->buttonAddToFavorite = makeButton(ui->widgetLinePath, "buttonAddToFavorite", 35, 35);
     ui->buttonPin = makeButton(ui->widgetLinePath, "buttonPin", 35, 35);
-    for (CustomWidget *button : {ui->buttonRefreshFavourite, ui->buttonAddDir,
-                                 ui->buttonAddToFavorite, ui->buttonPin})
+    for (CustomWidget *button :
+         {ui->buttonRefreshFavourite, ui->buttonAddDir, ui->buttonAddToFavorite, ui->buttonPin})
         pathRow->addWidget(button);
     ui->widgetPathOld = new QWidget(ui->widgetLinePath);
     ui->widgetPathOld->setObjectName(QStringLiteral("widgetPathOld"));
@@ -361,8 +361,8 @@ void ResourceBankDialog::buildForm()
     auto *totalRow = new QHBoxLayout(ui->widgetTotalItems);
     totalRow->setContentsMargins(10, 0, 10, 0);
     ui->buttonSelectItems = makeButton(ui->widgetTotalItems, "buttonSelectItems", 40, 40);
-    ui->buttonAddItemsToResource =
-            makeButton(ui->widgetTotalItems, "buttonAddItemsToResource", 40, 40);
+    ui->buttonAddItemsToResource
+            = makeButton(ui->widgetTotalItems, "buttonAddItemsToResource", 40, 40);
     ui->lineSearch = new CustomLineEdit(ui->widgetTotalItems);
     ui->lineSearch->setObjectName(QStringLiteral("lineSearch"));
     ui->lineSearch->setFixedHeight(40);
@@ -482,9 +482,8 @@ void ResourceBankDialog::setupButtons()
     setButtonCaption(ui->sourceGoogleDrive, tr("Google Drive "), sourceAlignment, 0.3);
     setButtonCaption(ui->signOut, tr("Sign out"), Qt::AlignCenter, 0.4);
 
-    for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource,
-                                 ui->buttonCollections, ui->buttonFavorite,
-                                 ui->buttonRemoteResources, ui->signOut})
+    for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
+                                 ui->buttonFavorite, ui->buttonRemoteResources, ui->signOut})
         button->setCheckable(true);
     ui->buttonMyComputer->setChecked(true);
     setCaptionColours();
@@ -498,8 +497,8 @@ void ResourceBankDialog::setupButtons()
         button->hide();
 }
 
-void ResourceBankDialog::setButtonCaption(CustomWidget *button, const QString &text,
-                                          int alignment, double ratio)
+void ResourceBankDialog::setButtonCaption(CustomWidget *button, const QString &text, int alignment,
+                                          double ratio)
 {
     if (text.isEmpty())
         return;
@@ -540,9 +539,8 @@ void ResourceBankDialog::setSourceCaptions(bool wide)
 // their own background, so that the captions read as part of the buttons.
 void ResourceBankDialog::setCaptionColours()
 {
-    for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource,
-                                 ui->buttonCollections, ui->buttonFavorite,
-                                 ui->buttonRemoteResources}) {
+    for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
+                                 ui->buttonFavorite, ui->buttonRemoteResources}) {
         const QColor colour = button->isChecked() ? button->getBackgroundColorChecked()
                                                   : button->backgroundColor();
         if (colour.isValid())
@@ -552,9 +550,8 @@ void ResourceBankDialog::setCaptionColours()
 
 void ResourceBankDialog::makeConnections()
 {
-    for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource,
-                                 ui->buttonCollections, ui->buttonFavorite,
-                                 ui->buttonRemoteResources})
+    for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
+                                 ui->buttonFavorite, ui->buttonRemoteResources})
         connect(button, &CustomWidget::clicked, this, &ResourceBankDialog::categoryChanged);
     connect(ui->buttonBackPage, &CustomWidget::clicked, this, &ResourceBankDialog::backPage);
     connect(ui->buttonNextPage, &CustomWidget::clicked, this, &ResourceBankDialog::nextPage);
@@ -574,8 +571,7 @@ void ResourceBankDialog::makeConnections()
     connect(ui->lineSearch, &CustomLineEdit::searchButtonClicked, this,
             &ResourceBankDialog::searchItems);
     connect(ui->lineSearch, &QLineEdit::returnPressed, this, &ResourceBankDialog::searchItems);
-    connect(ui->splitter, &QSplitter::splitterMoved, this,
-            &ResourceBankDialog::splitterPosChanged);
+    connect(ui->splitter, &QSplitter::splitterMoved, this, &ResourceBankDialog::splitterPosChanged);
     connect(ui->dirTree, &QTreeView::clicked, this, &ResourceBankDialog::dirClicked);
     connect(DeviceNotificator::instance(), &DeviceNotificator::onMediaChanged, this,
             &ResourceBankDialog::updateDisks);
@@ -613,9 +609,8 @@ void ResourceBankDialog::showTreeModel(QFileSystemModel *treeModel)
 
 void ResourceBankDialog::selectCategory(CustomWidget *button)
 {
-    for (CustomWidget *other : {ui->buttonMyComputer, ui->buttonMyResource,
-                                ui->buttonCollections, ui->buttonFavorite,
-                                ui->buttonRemoteResources})
+    for (CustomWidget *other : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
+                                ui->buttonFavorite, ui->buttonRemoteResources})
         other->setChecked(other == button);
     setCaptionColours();
     if (!ui->buttonPin->isChecked())
@@ -745,9 +740,7 @@ void ResourceBankDialog::showFavorite()
     showFavorite(QString());
 }
 
-void ResourceBankDialog::clickedFavorite()
-{
-}
+void ResourceBankDialog::clickedFavorite() { }
 
 void ResourceBankDialog::onRbUpdate()
 {
@@ -841,22 +834,20 @@ void ResourceBankDialog::updateScale()
     // The trees are scaled from their present sizes, so only the change is applied.
     const double change = scale / previous;
     if (!qFuzzyCompare(change, 1.0)) {
-        for (QWidget *widget : {static_cast<QWidget *>(ui->widgetHeader),
-                                static_cast<QWidget *>(ui->widgetMenu),
-                                static_cast<QWidget *>(ui->widgetLinePath), ui->pageDir,
-                                ui->pageResource, ui->pageRemoteResources,
-                                static_cast<QWidget *>(ui->widgetDialog),
-                                static_cast<QWidget *>(ui->widgetTotalItems),
-                                static_cast<QWidget *>(ui->widgetItemsCount)})
+        for (QWidget *widget :
+             {static_cast<QWidget *>(ui->widgetHeader), static_cast<QWidget *>(ui->widgetMenu),
+              static_cast<QWidget *>(ui->widgetLinePath), ui->pageDir, ui->pageResource,
+              ui->pageRemoteResources, static_cast<QWidget *>(ui->widgetDialog),
+              static_cast<QWidget *>(ui->widgetTotalItems),
+              static_cast<QWidget *>(ui->widgetItemsCount)})
             scaleWidgetTree(widget, change);
     }
 
     setPixelFont(ui->labelHeader, 50 * scale);
     setPixelFont(ui->dirTree, 22 * scale);
-    for (QWidget *widget : {static_cast<QWidget *>(ui->labelDialogText),
-                            static_cast<QWidget *>(ui->labelDialogError),
-                            static_cast<QWidget *>(ui->lineDialog),
-                            static_cast<QWidget *>(ui->remoteResourceTitle)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->labelDialogText), static_cast<QWidget *>(ui->labelDialogError),
+          static_cast<QWidget *>(ui->lineDialog), static_cast<QWidget *>(ui->remoteResourceTitle)})
         setPixelFont(widget, 18 * scale);
     setPixelFont(ui->labelTotalItems, 24 * scale);
     setPixelFont(ui->lineSearch, 24 * scale);

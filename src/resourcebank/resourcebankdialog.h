@@ -164,8 +164,7 @@ private:
     void createResourceFolders();
     void loadFileIcons();
     QFileSystemModel *makeFolderModel(const QString &root);
-    void setButtonCaption(CustomWidget *button, const QString &text, int alignment,
-                          double ratio);
+    void setButtonCaption(CustomWidget *button, const QString &text, int alignment, double ratio);
     void setCategoryCaptions();
     void setSourceCaptions(bool wide);
     void setCaptionColours();

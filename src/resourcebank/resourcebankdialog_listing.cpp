@@ -39,18 +39,18 @@ public:
 void ResourceBankDialog::loadFileIcons()
 {
     const QStringList sameKeys = {
-            QStringLiteral("avi"),  QStringLiteral("mp4"),  QStringLiteral("mpeg"),
-            QStringLiteral("mpg"),  QStringLiteral("fla"),  QStringLiteral("flv"),
-            QStringLiteral("mkv"),  QStringLiteral("ogm"),  QStringLiteral("ogg"),
-            QStringLiteral("ogv"),  QStringLiteral("webm"), QStringLiteral("mov"),
-            QStringLiteral("wmv"),  QStringLiteral("f4v"),  QStringLiteral("swf"),
-            QStringLiteral("wav"),  QStringLiteral("mp3"),  QStringLiteral("wma"),
-            QStringLiteral("doc"),  QStringLiteral("xls"),  QStringLiteral("ppt"),
-            QStringLiteral("pptx"), QStringLiteral("txt"),  QStringLiteral("html"),
-            QStringLiteral("htm"),  QStringLiteral("pdf"),  QStringLiteral("odt"),
-            QStringLiteral("ods"),  QStringLiteral("odp"),  QStringLiteral("iwb"),
-            QStringLiteral("notebook"), QStringLiteral("tavrin"), QStringLiteral("galleryitem"),
-            QStringLiteral("gallery"), QStringLiteral("flipchart"), kDefaultKey};
+            QStringLiteral("avi"),      QStringLiteral("mp4"),       QStringLiteral("mpeg"),
+            QStringLiteral("mpg"),      QStringLiteral("fla"),       QStringLiteral("flv"),
+            QStringLiteral("mkv"),      QStringLiteral("ogm"),       QStringLiteral("ogg"),
+            QStringLiteral("ogv"),      QStringLiteral("webm"),      QStringLiteral("mov"),
+            QStringLiteral("wmv"),      QStringLiteral("f4v"),       QStringLiteral("swf"),
+            QStringLiteral("wav"),      QStringLiteral("mp3"),       QStringLiteral("wma"),
+            QStringLiteral("doc"),      QStringLiteral("xls"),       QStringLiteral("ppt"),
+            QStringLiteral("pptx"),     QStringLiteral("txt"),       QStringLiteral("html"),
+            QStringLiteral("htm"),      QStringLiteral("pdf"),       QStringLiteral("odt"),
+            QStringLiteral("ods"),      QStringLiteral("odp"),       QStringLiteral("iwb"),
+            QStringLiteral("notebook"), QStringLiteral("tavrin"),    QStringLiteral("galleryitem"),
+            QStringLiteral("gallery"),  QStringLiteral("flipchart"), kDefaultKey};
     QMap<QString, QString> pictures;
     for (const QString &key : sameKeys)
         pictures.insert(key, Settings::instance()->fileFormatIcon(key));
@@ -62,9 +62,9 @@ void ResourceBankDialog::loadFileIcons()
 
     fileIcons.clear();
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
-        fileIcons.insert(it.key(), QPixmap(it.value()).scaled(kIconSide, kIconSide,
-                                                              Qt::KeepAspectRatio,
-                                                              Qt::SmoothTransformation));
+        fileIcons.insert(it.key(), QPixmap(it.value())
+                                           .scaled(kIconSide, kIconSide, Qt::KeepAspectRatio,
+                                                   Qt::SmoothTransformation));
     }
 }
 
@@ -72,8 +72,8 @@ QList<CustomResourceFileWidget *> ResourceBankDialog::tiles() const
 {
     QList<CustomResourceFileWidget *> found;
     for (int i = 0; i < ui->layoutItems->count(); ++i) {
-        if (auto *tile = qobject_cast<CustomResourceFileWidget *>(
-                    ui->layoutItems->itemAt(i)->widget()))
+        if (auto *tile
+            = qobject_cast<CustomResourceFileWidget *>(ui->layoutItems->itemAt(i)->widget()))
             found.append(tile);
     }
     return found;
@@ -212,8 +212,7 @@ QPair<int, int> ResourceBankDialog::pageLabelNumbers() const
     return {parts.at(0).toInt(), parts.at(1).toInt()};
 }
 
-CustomResourceFileWidget *ResourceBankDialog::addFile(QString name, QString path,
-                                                      bool ignoreIcon)
+CustomResourceFileWidget *ResourceBankDialog::addFile(QString name, QString path, bool ignoreIcon)
 {
     const int n = ui->layoutItems->count();
     auto *tile = new CustomResourceFileWidget(this);
@@ -246,8 +245,7 @@ void ResourceBankDialog::addRemoteResource(QString name, QString path, QString i
     tile->setIconFromLocalImage(icon.isEmpty() ? Settings::instance()->fileFormatIcon(kDefaultKey)
                                                : icon);
     // The board takes an online item only from the program's own drags.
-    tile->iconWidget()->setDragFormat(RemoteResourceManager::dropMimeType(),
-                                      tile->path().toUtf8());
+    tile->iconWidget()->setDragFormat(RemoteResourceManager::dropMimeType(), tile->path().toUtf8());
 }
 
 void ResourceBankDialog::nextPage()
@@ -270,8 +268,7 @@ void ResourceBankDialog::nextPage()
             QMetaObject::invokeMethod(remoteManager, "requestPagedResults", Q_ARG(int, current),
                                       Q_ARG(int, itemsPerPage));
     } else {
-        addPageOfFiles(current * itemsPerPage,
-                       qMin(itemsCount, (current + 1) * itemsPerPage) - 1);
+        addPageOfFiles(current * itemsPerPage, qMin(itemsCount, (current + 1) * itemsPerPage) - 1);
     }
     ui->labelPage->setText(QStringLiteral("%1/%2").arg(current + 1).arg(total));
 }
@@ -293,8 +290,8 @@ void ResourceBankDialog::backPage()
         ui->buttonBackPage->setEnabled(false);
         ui->buttonAddToDocument->setEnabled(false);
         if (remoteManager)
-            QMetaObject::invokeMethod(remoteManager, "requestPagedResults",
-                                      Q_ARG(int, current - 2), Q_ARG(int, itemsPerPage));
+            QMetaObject::invokeMethod(remoteManager, "requestPagedResults", Q_ARG(int, current - 2),
+                                      Q_ARG(int, itemsPerPage));
     } else {
         addPageOfFiles((current - 2) * itemsPerPage, (current - 1) * itemsPerPage - 1);
     }
@@ -326,16 +323,15 @@ void ResourceBankDialog::splitterPosChanged()
             clearLayout(ui->layoutItems, count - d);
     } else if (remoteMode) {
         if (remoteManager)
-            QMetaObject::invokeMethod(remoteManager, "requestPagedResults",
-                                      Q_ARG(int, current - 1), Q_ARG(int, d));
+            QMetaObject::invokeMethod(remoteManager, "requestPagedResults", Q_ARG(int, current - 1),
+                                      Q_ARG(int, d));
     } else {
         // The page grows by the items that follow the ones shown.
         const int shownEnd = firstItemIndex + ui->layoutItems->count();
         addPageOfFiles(shownEnd, qMin(itemsCount, firstItemIndex + d) - 1);
     }
     currentPage = firstItemIndex / itemsPerPage + 1;
-    ui->labelPage->setText(
-            QStringLiteral("%1/%2").arg(currentPage).arg(pageCount(itemsCount)));
+    ui->labelPage->setText(QStringLiteral("%1/%2").arg(currentPage).arg(pageCount(itemsCount)));
 }
 
 void ResourceBankDialog::updateDisks()

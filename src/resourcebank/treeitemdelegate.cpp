@@ -20,8 +20,7 @@ void TreeItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QStyledItemDelegate::paint(painter, scaled(option), index);
 }
 
-QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem copy = scaled(option);
     copy.rect.setSize(copy.rect.size() * sizeFactor);

@@ -1,12 +1,12 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "board/graphicsview.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "resourcebank/customresourcefilewidget.h"
 #include "resourcebank/favoriteswidget.h"
 #include "resourcebank/resourcebankdialog.h"
-#include "board/graphicsview.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/desktopclassicmenu.h"
 #include "ui/touch/modernmenu.h"

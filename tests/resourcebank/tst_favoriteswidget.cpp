@@ -76,11 +76,11 @@ void TestFavoritesWidget::rowsShowPlacesThenNewestFavourites()
                 if (!parent.isValid())
                     inserted << widget.treeModel()->item(first)->text();
             });
-    QVERIFY(log.contains(QStringLiteral("Info: FavoritesWidget FileSystemWatcher is disabled: true")));
+    QVERIFY(log.contains(
+            QStringLiteral("Info: FavoritesWidget FileSystemWatcher is disabled: true")));
     // The places are read from half a second on.
-    QCOMPARE(topTexts(widget),
-             (QStringList{QStringLiteral("-------PLACES-------"),
-                          QStringLiteral("---Last 15 favorites---")}));
+    QCOMPARE(topTexts(widget), (QStringList{QStringLiteral("-------PLACES-------"),
+                                            QStringLiteral("---Last 15 favorites---")}));
     QTRY_VERIFY(inserted.contains(QStringLiteral("Loading...")));
     QVERIFY(waitForReads(widget));
     widget.setFavorites({older, newer});

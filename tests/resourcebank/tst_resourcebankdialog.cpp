@@ -85,8 +85,8 @@ void TestResourceBankDialog::firstConstructionMakesTheFolders()
 {
     const QString resources = Settings::instance()->resourcePath();
     buildBoard();
-    for (const char *folder : {"Collections/TeachingPrimary", "Collections/TeachingSecondary",
-                               "ResourceBank/UserBank"})
+    for (const char *folder :
+         {"Collections/TeachingPrimary", "Collections/TeachingSecondary", "ResourceBank/UserBank"})
         QVERIFY2(QDir(resources + QLatin1String(folder)).exists(), folder);
     const ResourceBankDialog::Form &form = bank->form();
     QCOMPARE(form.labelHeader->text(), QStringLiteral("Resource Items"));

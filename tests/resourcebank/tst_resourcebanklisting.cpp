@@ -15,10 +15,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <memory>
@@ -32,8 +32,8 @@ public:
         : RemoteResourceManager(QStringLiteral("test"), folder)
     {
     }
-    void downloadFile(const QString &, const QString &, int) override {}
-    void cancelDownload(const QString &) override {}
+    void downloadFile(const QString &, const QString &, int) override { }
+    void cancelDownload(const QString &) override { }
 };
 } // namespace
 
@@ -328,18 +328,16 @@ void TestResourceBankListing::damagedPictureShowsTheTypeIcon()
     waitForListing(2);
     const QList<CustomResourceFileWidget *> shown = bank->tiles();
     QCOMPARE(shown.size(), 2);
-    CustomResourceFileWidget *good = shown.at(0)->name() == QLatin1String("good.png")
-                                             ? shown.at(0)
-                                             : shown.at(1);
+    CustomResourceFileWidget *good
+            = shown.at(0)->name() == QLatin1String("good.png") ? shown.at(0) : shown.at(1);
     CustomResourceFileWidget *damaged = good == shown.at(0) ? shown.at(1) : shown.at(0);
     QTRY_VERIFY(!good->isLoading());
     QTRY_VERIFY(!damaged->isLoading());
     // The thumbnail keeps the picture's own shape; the damaged one shows the type's icon.
     QCOMPARE(good->picture().size(), QSize(75, 56));
-    const QImage typeIcon =
-            QPixmap(Settings::instance()->fileFormatIcon(QStringLiteral("png")))
-                    .scaled(75, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                    .toImage();
+    const QImage typeIcon = QPixmap(Settings::instance()->fileFormatIcon(QStringLiteral("png")))
+                                    .scaled(75, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                    .toImage();
     QCOMPARE(damaged->picture().toImage().convertToFormat(typeIcon.format()), typeIcon);
 }
 
@@ -365,8 +363,8 @@ void TestResourceBankListing::onlinePageShowsTheSourcesItems()
     QCOMPARE(shown.at(0)->path(), QStringLiteral("test>https://example.org/items/1"));
     QCOMPARE(shown.at(1)->path(), QStringLiteral("test>https://example.org/items/2"));
     QVERIFY(!shown.at(1)->isLoading());
-    const QImage defaultIcon =
-            QPixmap(Settings::instance()->fileFormatIcon(QStringLiteral("default"))).toImage();
+    const QImage defaultIcon
+            = QPixmap(Settings::instance()->fileFormatIcon(QStringLiteral("default"))).toImage();
     QCOMPARE(shown.at(1)->picture().toImage(), defaultIcon);
 
     // The board takes an online item only with the program's own type beside the text.
