@@ -81,21 +81,17 @@ void TestResourceBankRun::panelHidesOnAClickOutsideUnlessPinned()
     // The board's own pixel where the panel will stand: a change there shows the panel.
     QTest::qWait(1000);
     const QRgb board = m_screen.grab().pixel(m_inPanel);
-    const auto panelShown = [this, board](const QImage &screen) {
-        return screen.pixel(m_inPanel) != board;
-    };
-    const auto panelGone = [this, board](const QImage &screen) {
-        return screen.pixel(m_inPanel) == board;
-    };
+    const auto panelShown
+            = [this, board](const QImage &screen) { return screen.pixel(m_inPanel) != board; };
+    const auto panelGone
+            = [this, board](const QImage &screen) { return screen.pixel(m_inPanel) == board; };
 
     m_screen.click(m_handle);
-    QVERIFY2(m_screen.waitForScreen(panelShown, &shot,
-                                    QStringLiteral("resourcebank-run-open.png")),
+    QVERIFY2(m_screen.waitForScreen(panelShown, &shot, QStringLiteral("resourcebank-run-open.png")),
              "the handle did not slide the panel in; screen saved as resourcebank-run-open.png");
 
     m_screen.click(m_outside);
-    QVERIFY2(m_screen.waitForScreen(panelGone, &shot,
-                                    QStringLiteral("resourcebank-run-hide.png")),
+    QVERIFY2(m_screen.waitForScreen(panelGone, &shot, QStringLiteral("resourcebank-run-hide.png")),
              "a click outside left the panel; screen saved as resourcebank-run-hide.png");
 
     m_screen.click(m_handle);

@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/testenvironment.h"
+#include "core/devicenotificator.h"
 #include "core/settings.h"
 #include "resourcebank/customresourcefilewidget.h"
 #include "resourcebank/resourcebankdialog.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -54,6 +56,7 @@ private slots:
     void captionsDropTheExtension();
     void damagedPictureShowsTheTypeIcon();
     void onlinePageShowsTheSourcesItems();
+    void mediaChangeRebuildsTheTreeAndKeepsTheFolder();
 
 private:
     // A folder of the test's own holding the given files, pictures unless stated otherwise.
@@ -371,6 +374,27 @@ void TestResourceBankListing::onlinePageShowsTheSourcesItems()
     std::unique_ptr<QMimeData> drag(shown.at(0)->iconWidget()->dragMimeData());
     QVERIFY(drag->hasFormat(RemoteResourceManager::dropMimeType()));
     QCOMPARE(drag->text(), QStringLiteral("test>https://example.org/items/1"));
+}
+
+void TestResourceBankListing::mediaChangeRebuildsTheTreeAndKeepsTheFolder()
+{
+    const QString folder = makeFolder(QStringLiteral("kept"),
+                                      {QStringLiteral("one.png"), QStringLiteral("two.png")});
+    openPanel();
+    openFolder(folder);
+    waitForListing(2);
+    QTreeView *tree = bank->form().dirTree;
+    QAbstractItemModel *before = tree->model();
+    // A stick comes or goes: the computer's tree is made again, still at the listed folder.
+    QPointer<QAbstractItemModel> old(before);
+    emit DeviceNotificator::instance()->onMediaChanged();
+    QVERIFY(old.isNull());
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    QVERIFY(model);
+    QCOMPARE(model->filePath(tree->currentIndex()), folder);
+    // The folder is listed again.
+    QTRY_COMPARE(tileNames(), (QStringList{QStringLiteral("one.png"), QStringLiteral("two.png")}));
+    QCOMPARE(bank->form().labelTotalItems->text(), QStringLiteral("Items found: 2"));
 }
 
 TAVRIN_TEST_MAIN(TestResourceBankListing)
