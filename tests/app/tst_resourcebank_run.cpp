@@ -4,11 +4,14 @@
 #include "common/virtualscreen.h"
 #include "core/settings.h"
 #include "resourcebank/resourcebankdialog.h"
+#include "ui/classic/desktopclassicmenu.h"
 #include "ui/touch/modernmenu.h"
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 namespace {
 constexpr int kScreenWidth = 1200;
@@ -23,6 +26,7 @@ class TestResourceBankRun : public QObject
 private slots:
     void initTestCase();
     void panelHidesOnAClickOutsideUnlessPinned();
+    void sideMenuShowsThePanelOverTheDesktop();
 
 private:
     // Where the handle, the panel and its pin are: the same window laid out in this process.
@@ -106,6 +110,65 @@ void TestResourceBankRun::panelHidesOnAClickOutsideUnlessPinned()
     if (!panelShown(shot))
         shot.save(QStringLiteral("resourcebank-run-pinned.png"));
     QVERIFY2(panelShown(shot), "the pinned panel hid; screen saved as resourcebank-run-pinned.png");
+
+    run.terminate();
+    QVERIFY(run.waitForFinished(15000));
+}
+
+void TestResourceBankRun::sideMenuShowsThePanelOverTheDesktop()
+{
+    // The side menu is laid out in this process on its own screen: the program's screen has
+    // that size, so that the items stand at the same places.
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    QPoint more;
+    QPoint item;
+    QPoint inPanel;
+    {
+        Settings *settings = Settings::instance();
+        settings->classicMode = true;
+        settings->startInDesktopMode = false;
+        MainWindow window;
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settings->desktopMode();
+        QTRY_VERIFY(window.isDesktopModeShown());
+        DesktopClassicMenu *menu = window.classicDesktopMenu();
+        QVERIFY(menu && menu->isVisible());
+        CustomWidget *bankItem = menu->item(QStringLiteral("Resource Bank"));
+        QVERIFY(bankItem);
+        if (!bankItem->isVisible()) {
+            CustomWidget *moreItem = menu->item(QStringLiteral("More..."));
+            more = moreItem->mapToGlobal(moreItem->rect().center());
+            QTest::mouseClick(moreItem, Qt::LeftButton, {}, moreItem->rect().center());
+            QTRY_VERIFY(bankItem->isVisible());
+        }
+        item = bankItem->mapToGlobal(bankItem->rect().center());
+        ResourceBankDialog *bank = window.touchMenu()->resourceBankDialog();
+        QTest::mouseClick(bankItem, Qt::LeftButton, {}, bankItem->rect().center());
+        QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+        QLabel *title = bank->form().labelHeader;
+        inPanel = title->mapToGlobal(QPoint(8, title->height() / 2));
+        settings->classicMode = false;
+    }
+
+    VirtualScreen screen;
+    QVERIFY(screen.start(size.width(), size.height()));
+    ProgramRun run;
+    QVERIFY(screen.startProgram(run, "[General]\nclassicMode=true\nstartInDesktopMode=true\n"));
+    QImage shot;
+    // The desktop's own pixel where the panel will stand, once the menu has settled.
+    QTest::qWait(1500);
+    const QRgb desktop = screen.grab().pixel(inPanel);
+    if (!more.isNull()) {
+        screen.click(more);
+        QTest::qWait(500);
+    }
+    screen.click(item);
+    const auto panelShown
+            = [&](const QImage &picture) { return picture.pixel(inPanel) != desktop; };
+    QVERIFY2(
+            screen.waitForScreen(panelShown, &shot, QStringLiteral("resourcebank-run-desktop.png")),
+            "no panel over the desktop; screen saved as resourcebank-run-desktop.png");
 
     run.terminate();
     QVERIFY(run.waitForFinished(15000));
