@@ -38,6 +38,8 @@ const QString kFontFamily = QStringLiteral("Source Sans Pro");
 constexpr int kFormWidth = 706;
 constexpr int kFormHeight = 996;
 constexpr int kCategorySide = 120;
+// The panel's outer margins: the tile grid spans the rest of its width.
+constexpr int kOuterMargins = 4;
 const QColor kCaptionColour(55, 63, 73);
 const QColor kSignOutColour(236, 240, 241);
 
@@ -867,7 +869,7 @@ void ResourceBankDialog::updateScale()
     for (CustomResourceFileWidget *tile : shown) {
         tile->setScale(scale);
         if (columns > 0)
-            tile->setItemWidth((ui->widgetItems->width() - (columns - 1) * spacing) / columns);
+            tile->setItemWidth((width() - kOuterMargins - (columns - 1) * spacing) / columns);
     }
     hideWidget();
 }

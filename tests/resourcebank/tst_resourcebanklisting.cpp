@@ -54,6 +54,7 @@ private slots:
     void searchListsMatchingNamesOnly();
     void firstRowSharesTheWidth();
     void captionsDropTheExtension();
+    void scaleChangeLaysTheTilesOutAgain();
     void damagedPictureShowsTheTypeIcon();
     void onlinePageShowsTheSourcesItems();
     void mediaChangeRebuildsTheTreeAndKeepsTheFolder();
@@ -320,6 +321,26 @@ void TestResourceBankListing::captionsDropTheExtension()
     QCOMPARE(shown.at(0)->caption(), QStringLiteral("a.b"));
     QCOMPARE(shown.at(0)->toolTip(), QStringLiteral("a.b"));
     QCOMPARE(shown.at(1)->caption(), QStringLiteral("c"));
+}
+
+void TestResourceBankListing::scaleChangeLaysTheTilesOutAgain()
+{
+    const QString folder = makeFolder(QStringLiteral("scaled"),
+                                      {QStringLiteral("a.png"), QStringLiteral("b.png")});
+    openPanel();
+    openFolder(folder);
+    waitForListing(2);
+    Settings::instance()->uiScale = 1.5;
+    emit Settings::instance()->scaleUpdateRequest();
+    QCOMPARE(bank->width(), 1059);
+    // The two tiles share the new width, as a first row does, at the new height.
+    const int spacing = bank->form().layoutItems->spacing();
+    for (CustomResourceFileWidget *tile : bank->tiles()) {
+        QCOMPARE(tile->minimumWidth(), (1059 - 4 - spacing) / 2);
+        QCOMPARE(tile->minimumHeight(), 150);
+    }
+    Settings::instance()->uiScale = 1.0;
+    emit Settings::instance()->scaleUpdateRequest();
 }
 
 void TestResourceBankListing::damagedPictureShowsTheTypeIcon()
