@@ -9,6 +9,7 @@
 #include "resources/remoteresourcemanager.h"
 #include "widgets/controls/customlineedit.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -347,22 +348,33 @@ void TestResourceBankListing::damagedPictureShowsTheTypeIcon()
 {
     const QString folder = makeFolder(QStringLiteral("damaged"), {QStringLiteral("good.png")},
                                       {QStringLiteral("x.png")});
+    // A bitmap whose header claims 100,000 x 100,000 pixels: far above what may be decoded.
+    QByteArray header("BM");
+    QDataStream out(&header, QIODevice::Append);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint32(54) << quint32(0) << quint32(54) << quint32(40) << qint32(100000)
+        << qint32(100000) << quint16(1) << quint16(24) << quint32(0) << quint32(0) << qint32(0)
+        << qint32(0) << quint32(0) << quint32(0);
+    QFile huge(QDir(folder).filePath(QStringLiteral("y.bmp")));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    huge.write(header);
+    huge.close();
+
     openPanel();
     openFolder(folder);
-    waitForListing(2);
+    waitForListing(3);
     const QList<CustomResourceFileWidget *> shown = bank->tiles();
-    QCOMPARE(shown.size(), 2);
-    CustomResourceFileWidget *good
-            = shown.at(0)->name() == QLatin1String("good.png") ? shown.at(0) : shown.at(1);
-    CustomResourceFileWidget *damaged = good == shown.at(0) ? shown.at(1) : shown.at(0);
-    QTRY_VERIFY(!good->isLoading());
-    QTRY_VERIFY(!damaged->isLoading());
-    // The thumbnail keeps the picture's own shape; the damaged one shows the type's icon.
-    QCOMPARE(good->picture().size(), QSize(75, 56));
+    QCOMPARE(tileNames(), (QStringList{QStringLiteral("good.png"), QStringLiteral("x.png"),
+                                       QStringLiteral("y.bmp")}));
+    for (CustomResourceFileWidget *tile : shown)
+        QTRY_VERIFY(!tile->isLoading());
+    // The thumbnail keeps the picture's own shape; the others show their type's icon.
+    QCOMPARE(shown.at(0)->picture().size(), QSize(75, 56));
     const QImage typeIcon = QPixmap(Settings::instance()->fileFormatIcon(QStringLiteral("png")))
                                     .scaled(75, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                                     .toImage();
-    QCOMPARE(damaged->picture().toImage().convertToFormat(typeIcon.format()), typeIcon);
+    for (int i : {1, 2})
+        QCOMPARE(shown.at(i)->picture().toImage().convertToFormat(typeIcon.format()), typeIcon);
 }
 
 void TestResourceBankListing::onlinePageShowsTheSourcesItems()
