@@ -319,6 +319,27 @@ modernMenu/CheckBox                                 square
 modernMenu/CheckBoxActive                           square-check                    active
 Tools/Disciplines/Clear                             x
 ResourceBank/Magnifier                              search
+ResourceBank/MenuMyComputer                         device-laptop
+ResourceBank/MenuMyItems                            folder-star
+ResourceBank/MenuCollections                        books
+ResourceBank/MenuFavourites                         star
+ResourceBank/MenuRemote                             cloud
+ResourceBank/Smart                                  world-search
+ResourceBank/ClassFlow                              school
+ResourceBank/DropBox                                brand-dropbox
+ResourceBank/GoogleDrive                            brand-google-drive
+ResourceBank/Cancel                                 x
+ResourceBank/Apply                                  check
+ResourceBank/Favourite                              filled/star
+ResourceBank/Pin                                    pin
+ResourceBank/PinIn                                  filled/pinned
+ResourceBank/Refresh                                refresh
+ResourceBank/AddDir                                 folder-plus
+ResourceBank/PageBack                               chevron-left
+ResourceBank/PageForward                            chevron-right
+ResourceBank/Loading                                hourglass
+dir                                                 folder
+drive                                               device-sd-card
 SessionTools/MenuThemes                             wallpaper                       white
 SessionTools/MenuSubjects                           books                           white
 SessionTools/MenuPresentationTools                  presentation                    white

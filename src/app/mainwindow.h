@@ -232,6 +232,9 @@ private:
     // The classic interface's side menu over the desktop (mainwindow_classicdesktop.cpp).
     void showClassicDesktopMenu();
     void hideClassicDesktopMenu();
+    // Over the desktop the resource bank lies in the desktop view, as the tool windows do;
+    // back on the board it returns to this window.
+    void placeResourceBank(bool overDesktop);
     DesktopClassicMenu *classicDesktopMenuUnder(QWidget *parent);
     QPointer<DesktopClassicMenu> desktopClassicMenu;
     // Start-up checks (mainwindow_startup.cpp).

@@ -44,6 +44,22 @@ void MainWindow::showClassicDesktopMenu()
     menu->showMenu();
 }
 
+void MainWindow::placeResourceBank(bool overDesktop)
+{
+    ResourceBankDialog *bank = modernMenu ? modernMenu->resourceBankDialog() : nullptr;
+    QWidget *parent = overDesktop ? static_cast<QWidget *>(desktopView) : this;
+    if (!bank || !parent || bank->parentWidget() == parent)
+        return;
+    const bool shown = !bank->isHidden();
+    bank->setParent(parent, bank->windowFlags());
+    if (shown && overDesktop) {
+        bank->show();
+        bank->raise();
+    } else {
+        bank->hide();
+    }
+}
+
 void MainWindow::hideClassicDesktopMenu()
 {
     if (desktopClassicMenu)

@@ -114,6 +114,7 @@ void MainWindow::changeAppMode(bool isDesktopMode)
     if (!isDesktopMode) {
         if (desktopView)
             desktopView->hide();
+        placeResourceBank(false);
         controller->setParent(this);
         controller->setView(view);
         changeMode(BDocument::BoardDocument);
@@ -137,6 +138,7 @@ void MainWindow::changeAppMode(bool isDesktopMode)
     // Tool windows follow the controller's parent, so they stay over the desktop view.
     controller->setParent(desktopView);
     controller->setView(desktopView);
+    placeResourceBank(true);
     changeMode(BDocument::DesktopDocument);
     const QRect screen = Settings::instance()->currentScreenGeometry();
     desktopView->setGeometry(screen);

@@ -1,20 +1,589 @@
+// The resource bank's frame: its form, categories, staying open and scaling.
 #include "resourcebankdialog.h"
 
-#include <QRect>
+#include "base/widgetscaling.h"
+#include "core/devicenotificator.h"
+#include "core/settings.h"
+#include "customresourcefilewidget.h"
+#include "direntries.h"
+#include "favoriteswidget.h"
+#include "resources/remoteresourcemanager.h"
+#include "textinput/keyboard.h"
+#include "treeitemdelegate.h"
+#include "widgets/controls/customlineedit.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScroller>
+#include <QScrollerProperties>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QThreadPool>
+#include <QTreeView>
+#include <QVBoxLayout>
 
 namespace {
 const QString kObjectName = QStringLiteral("ResourceBankDialog");
-const QString kThemeObject = QStringLiteral("ResourceBank");
+const QString kIconFolder = QStringLiteral(":/icons/icons/ResourceBank/");
+const QString kFontFamily = QStringLiteral("Source Sans Pro");
+constexpr int kFormWidth = 706;
+constexpr int kFormHeight = 996;
+constexpr int kCategorySide = 120;
+// The panel's outer margins: the tile grid spans the rest of its width.
+constexpr int kOuterMargins = 4;
+const QColor kCaptionColour(55, 63, 73);
+const QColor kSignOutColour(236, 240, 241);
+
+QString iconFile(const char *name)
+{
+    return kIconFolder + QLatin1String(name) + QStringLiteral(".png");
+}
+
+CustomWidget *makeButton(QWidget *parent, const char *name, int width, int height)
+{
+    auto *button = new CustomWidget(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMinMaxDimensions(width, height);
+    return button;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, int points)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font = label->font();
+    font.setPointSize(points);
+    label->setFont(font);
+    return label;
+}
+
+void setPixelFont(QWidget *widget, double pixels, int weight = -1)
+{
+    QFont font = widget->font();
+    font.setPixelSize(qMax(1, int(pixels)));
+    if (weight >= 0)
+        font.setWeight(weight);
+    widget->setFont(font);
+}
+
+void setUpScroller(QWidget *viewport, double maximumVelocity)
+{
+    QScroller::grabGesture(viewport, QScroller::LeftMouseButtonGesture);
+    QScrollerProperties properties = QScroller::scroller(viewport)->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::OvershootDragDistanceFactor, 0);
+    properties.setScrollMetric(QScrollerProperties::DragStartDistance, 0.001);
+    properties.setScrollMetric(QScrollerProperties::ScrollingCurve, 0);
+    properties.setScrollMetric(QScrollerProperties::AxisLockThreshold, 0.33);
+    properties.setScrollMetric(QScrollerProperties::DecelerationFactor, 0.05);
+    properties.setScrollMetric(QScrollerProperties::OvershootDragResistanceFactor, 0.33);
+    properties.setScrollMetric(QScrollerProperties::OvershootScrollDistanceFactor, 0.33);
+    properties.setScrollMetric(QScrollerProperties::SnapPositionRatio, 0.33);
+    properties.setScrollMetric(QScrollerProperties::MaximumVelocity, maximumVelocity);
+    QScroller::scroller(viewport)->setScrollerProperties(properties);
+}
 } // namespace
 
 ResourceBankDialog::ResourceBankDialog(QWidget *parent)
     : CustomWidget(parent)
+    , ui(new Form)
 {
     setObjectName(kObjectName);
-    setThemeObject(kThemeObject);
-    setFocusPolicy(Qt::StrongFocus);
-    connect(this, &CustomWidget::focusOut, this, &ResourceBankDialog::onFocusOut);
+    buildForm();
+
     hide();
+    updateScale();
+    ui->lineSearch->setSearchButtonVisible(true);
+    setThemeObject(QStringLiteral("ResourceBank"));
+    ui->widgetHeader->setThemeObject(QStringLiteral("ResourceBankTitle"));
+    ui->widgetLinePath->setThemeObject(QStringLiteral("ResourceBankPathHeader"));
+    ui->widgetItemsCount->setThemeObject(QStringLiteral("ResourceBankItemsHeader"));
+    ui->widgetTotalItems->setThemeObject(QStringLiteral("ResourceBankSearchWidget"));
+    ui->widgetDialog->setThemeObject(QStringLiteral("ResourceBankSearchWidget"));
+    ui->widgetItems->setThemeObject(QStringLiteral("ResourceBankItemsWidget"));
+    ui->scrollAreaWidget->setThemeObject(QStringLiteral("ResourceBankItemsWidget"));
+    scale = 1;
+    setFocusPolicy(Qt::StrongFocus);
+    keepOpen = false;
+
+    computerModel = makeFolderModel(QString());
+    treeDelegate = new TreeItemDelegate(this);
+    ui->dirTree->setItemDelegate(treeDelegate);
+    showTreeModel(computerModel);
+    const QString resources = Settings::instance()->resourcePath();
+    bankRootPath = resources + QStringLiteral("ResourceBank");
+    collectionsPath = resources + QStringLiteral("Collections");
+    createResourceFolders();
+    bankModel = makeFolderModel(bankRootPath);
+    bankIndex = bankModel->index(bankRootPath);
+    ui->widgetPathOld->hide();
+    setUpScroller(ui->scrollArea->viewport(), 0.935);
+    setUpScroller(ui->dirTree->viewport(), 0.1);
+
+    setupButtons();
+
+    threadPool = QThreadPool::globalInstance();
+    dirEntries = new DirEntries;
+
+    for (const QVariant &path : qAsConst(Settings::instance()->favoritePaths))
+        favoritePaths.append(path.toString());
+    ui->favoriteWidget->setFavorites(favoritePaths);
+
+    const int half = ui->splitter->height() / 2;
+    ui->splitter->setSizes({half, half});
+    ui->widgetDialog->hide();
+
+    itemsPerPage = 12;
+    loadFileIcons();
+    ui->dirTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->stackedWidget->setCurrentIndex(0);
+    for (CustomWidget *source :
+         {ui->sourceSMART, ui->sourceClassFlow, ui->sourceDropbox, ui->sourceGoogleDrive})
+        source->hide();
+    ui->signOut->hide();
+    currentPage = 0;
+
+    clearLayout(ui->layoutItems);
+    ui->lineSearch->clear();
+    setFoundItemCount(0);
+    ui->widgetTotalItems->hide();
+    ui->widgetItemsCount->hide();
+    ui->remoteDirs->clear();
+    onRbUpdate();
+
+    makeConnections();
+    // The tile area settles its height after the panel's own resize: the page follows it.
+    ui->widgetItems->installEventFilter(this);
+    ui->stackedWidget->show();
+    Keyboard::instance()->monitorWidget(this, false);
+}
+
+ResourceBankDialog::~ResourceBankDialog()
+{
+    fileIcons.clear();
+    // A scan still queued is taken back; a running one is let finish before its scanner goes.
+    if (dirEntries->running && !threadPool->tryTake(dirEntries)) {
+        while (dirEntries->running)
+            QThread::msleep(1);
+    }
+    delete dirEntries;
+    delete ui;
+}
+
+void ResourceBankDialog::buildForm()
+{
+    resize(kFormWidth, kFormHeight);
+    setWindowTitle(QStringLiteral("Form"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(2, 2, 2, 2);
+
+    ui->widgetHeader = makeButton(this, "widgetHeader", 0, 0);
+    ui->widgetHeader->setMinimumWidth(0);
+    ui->widgetHeader->setMaximumWidth(QWIDGETSIZE_MAX);
+    ui->widgetHeader->setMinMaxHeight(80);
+    auto *headerLayout = new QHBoxLayout(ui->widgetHeader);
+    ui->labelHeader = new QLabel(ui->widgetHeader);
+    ui->labelHeader->setObjectName(QStringLiteral("labelHeader"));
+    ui->labelHeader->setFont(QFont(kFontFamily, 30));
+    ui->labelHeader->setAlignment(Qt::AlignCenter);
+    headerLayout->addWidget(ui->labelHeader);
+    outer->addWidget(ui->widgetHeader);
+
+    ui->line = new QFrame(this);
+    ui->line->setObjectName(QStringLiteral("line"));
+    ui->line->setFrameShape(QFrame::HLine);
+    ui->line->setLineWidth(2);
+    ui->line->setStyleSheet(QStringLiteral("color: rgb(66, 71, 82);"));
+    outer->addWidget(ui->line);
+
+    ui->widgetMenu = new CustomWidget(this);
+    ui->widgetMenu->setObjectName(QStringLiteral("widgetMenu"));
+    auto *menuGrid = new QGridLayout(ui->widgetMenu);
+    menuGrid->setSpacing(5);
+    menuGrid->setContentsMargins(8, 8, 8, 8);
+    CustomWidget **categories[]
+            = {&ui->buttonMyComputer, &ui->buttonMyResource, &ui->buttonCollections,
+               &ui->buttonFavorite, &ui->buttonRemoteResources};
+    const char *categoryNames[] = {"buttonMyComputer", "buttonMyResource", "buttonCollections",
+                                   "buttonFavorite", "buttonRemoteResources"};
+    for (int column = 0; column < 5; ++column) {
+        *categories[column]
+                = makeButton(ui->widgetMenu, categoryNames[column], kCategorySide, kCategorySide);
+        (*categories[column])->setThemeObject(QStringLiteral("ResourceBankMenuButtons"));
+        menuGrid->addWidget(*categories[column], 0, column);
+    }
+    outer->addWidget(ui->widgetMenu);
+
+    ui->scrollArea = new QScrollArea(this);
+    ui->scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    ui->scrollArea->setFrameShape(QFrame::NoFrame);
+    ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->scrollArea->setFocusPolicy(Qt::NoFocus);
+    ui->scrollArea->setWidgetResizable(true);
+    ui->scrollAreaWidget = new CustomWidget;
+    ui->scrollAreaWidget->setObjectName(QStringLiteral("scrollAreaWidget"));
+    auto *scrollLayout = new QVBoxLayout(ui->scrollAreaWidget);
+    scrollLayout->setSpacing(0);
+    scrollLayout->setContentsMargins(0, 0, 0, 0);
+    ui->splitter = new QSplitter(Qt::Vertical, ui->scrollAreaWidget);
+    ui->splitter->setObjectName(QStringLiteral("splitter"));
+    ui->splitter->setHandleWidth(10);
+    ui->splitter->setOpaqueResize(true);
+    ui->splitter->setChildrenCollapsible(false);
+    scrollLayout->addWidget(ui->splitter);
+    ui->scrollArea->setWidget(ui->scrollAreaWidget);
+    outer->addWidget(ui->scrollArea, 1);
+
+    // Upper pane: the source row, the folder trees and the question box.
+    ui->widget = new QWidget(ui->splitter);
+    ui->widget->setObjectName(QStringLiteral("widget"));
+    auto *upper = new QGridLayout(ui->widget);
+    upper->setSpacing(0);
+    upper->setContentsMargins(0, 0, 0, 0);
+
+    ui->widgetLinePath = new CustomWidget(ui->widget);
+    ui->widgetLinePath->setObjectName(QStringLiteral("widgetLinePath"));
+    ui->widgetLinePath->setMinMaxHeight(50);
+    auto *pathRow = new QHBoxLayout(ui->widgetLinePath);
+    pathRow->setSpacing(10);
+    pathRow->setContentsMargins(10, 0, 10, 0);
+    ui->sourceSpacer = new QSpacerItem(0, 0, QSizePolicy::Ignored, QSizePolicy::Minimum);
+    pathRow->addSpacerItem(ui->sourceSpacer);
+    ui->sourceSMART = makeButton(ui->widgetLinePath, "sourceSMART", 72, 30);
+    ui->sourceClassFlow = makeButton(ui->widgetLinePath, "sourceClassFlow", 72, 30);
+    ui->sourceDropbox = makeButton(ui->widgetLinePath, "sourceDropbox", 72, 30);
+    ui->sourceGoogleDrive = makeButton(ui->widgetLinePath, "sourceGoogleDrive", 72, 30);
+    for (CustomWidget *source :
+         {ui->sourceSMART, ui->sourceClassFlow, ui->sourceDropbox, ui->sourceGoogleDrive}) {
+        source->setCursor(Qt::PointingHandCursor);
+        pathRow->addWidget(source);
+    }
+    ui->remoteResourceTitle = new QLabel(ui->widgetLinePath);
+    ui->remoteResourceTitle->setObjectName(QStringLiteral("remoteResourceTitle"));
+    pathRow->addWidget(ui->remoteResourceTitle);
+    ui->signOut = makeButton(ui->widgetLinePath, "signOut", 70, 30);
+    pathRow->addWidget(ui->signOut);
+    pathRow->addStretch(1);
+    ui->buttonRefreshFavourite = makeButton(ui->widgetLinePath, "buttonRefreshFavourite", 35, 35);
+    ui->buttonAddDir = makeButton(ui->widgetLinePath, "buttonAddDir", 35, 35);
+    ui->buttonAddToFavorite = makeButton(ui->widgetLinePath, "buttonAddToFavorite", 35, 35);
+    ui->buttonPin = makeButton(ui->widgetLinePath, "buttonPin", 35, 35);
+    for (CustomWidget *button :
+         {ui->buttonRefreshFavourite, ui->buttonAddDir, ui->buttonAddToFavorite, ui->buttonPin})
+        pathRow->addWidget(button);
+    ui->widgetPathOld = new QWidget(ui->widgetLinePath);
+    ui->widgetPathOld->setObjectName(QStringLiteral("widgetPathOld"));
+    upper->addWidget(ui->widgetLinePath, 0, 0);
+
+    ui->stackedWidget = new QStackedWidget(ui->widget);
+    ui->stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    ui->pageDir = new CustomWidget;
+    ui->pageDir->setObjectName(QStringLiteral("pageDir"));
+    static_cast<CustomWidget *>(ui->pageDir)
+            ->setThemeObject(QStringLiteral("ResourceBankPathesWidget"));
+    auto *dirLayout = new QVBoxLayout(ui->pageDir);
+    dirLayout->setContentsMargins(0, 0, 0, 0);
+    ui->dirTree = new QTreeView(ui->pageDir);
+    ui->dirTree->setObjectName(QStringLiteral("dirTree"));
+    ui->dirTree->setFont(QFont(kFontFamily, 12));
+    ui->dirTree->setFrameShape(QFrame::NoFrame);
+    ui->dirTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->dirTree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->dirTree->setFocusPolicy(Qt::NoFocus);
+    ui->dirTree->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ui->dirTree->setAnimated(true);
+    ui->dirTree->setHeaderHidden(true);
+    ui->dirTree->setEditTriggers(QAbstractItemView::DoubleClicked
+                                 | QAbstractItemView::EditKeyPressed);
+    dirLayout->addWidget(ui->dirTree);
+    ui->stackedWidget->addWidget(ui->pageDir);
+
+    ui->pageResource = new CustomWidget;
+    ui->pageResource->setObjectName(QStringLiteral("pageResource"));
+    static_cast<CustomWidget *>(ui->pageResource)
+            ->setThemeObject(QStringLiteral("ResourceBankPathesWidget"));
+    auto *favouriteLayout = new QVBoxLayout(ui->pageResource);
+    favouriteLayout->setContentsMargins(0, 0, 0, 0);
+    ui->favoriteWidget = new FavoritesWidget(ui->pageResource);
+    ui->favoriteWidget->setObjectName(QStringLiteral("favoriteWidget"));
+    favouriteLayout->addWidget(ui->favoriteWidget);
+    ui->stackedWidget->addWidget(ui->pageResource);
+
+    ui->pageRemoteResources = new QWidget;
+    ui->pageRemoteResources->setObjectName(QStringLiteral("pageRemoteResources"));
+    auto *remoteLayout = new QVBoxLayout(ui->pageRemoteResources);
+    remoteLayout->setContentsMargins(0, 0, 0, 0);
+    ui->remoteDirs = new QListWidget(ui->pageRemoteResources);
+    ui->remoteDirs->setObjectName(QStringLiteral("remoteDirs"));
+    remoteLayout->addWidget(ui->remoteDirs);
+    ui->stackedWidget->addWidget(ui->pageRemoteResources);
+    upper->addWidget(ui->stackedWidget, 1, 0);
+
+    ui->widgetDialog = new CustomWidget(ui->widget);
+    ui->widgetDialog->setObjectName(QStringLiteral("widgetDialog"));
+    auto *dialogGrid = new QGridLayout(ui->widgetDialog);
+    dialogGrid->setHorizontalSpacing(10);
+    dialogGrid->setVerticalSpacing(5);
+    dialogGrid->setContentsMargins(9, 9, 9, 10);
+    ui->labelDialogText = makeLabel(ui->widgetDialog, "labelDialogText", 12);
+    ui->labelDialogText->setWordWrap(true);
+    dialogGrid->addWidget(ui->labelDialogText, 1, 0, 1, 3);
+    ui->lineDialog = new CustomLineEdit(ui->widgetDialog);
+    ui->lineDialog->setObjectName(QStringLiteral("lineDialog"));
+    ui->lineDialog->setMinimumSize(180, 30);
+    dialogGrid->addWidget(ui->lineDialog, 2, 0);
+    ui->buttonDialogCancel = makeButton(ui->widgetDialog, "buttonDialogCancel", 40, 40);
+    ui->buttonDialogOk = makeButton(ui->widgetDialog, "buttonDialogOk", 40, 40);
+    dialogGrid->addWidget(ui->buttonDialogCancel, 2, 1);
+    dialogGrid->addWidget(ui->buttonDialogOk, 2, 2);
+    ui->labelDialogError = makeLabel(ui->widgetDialog, "labelDialogError", 12);
+    dialogGrid->addWidget(ui->labelDialogError, 3, 0, 1, 3);
+    upper->addWidget(ui->widgetDialog, 2, 0);
+
+    // Lower pane: the search row, the paging row and the tiles.
+    ui->widget_2 = new QWidget(ui->splitter);
+    ui->widget_2->setObjectName(QStringLiteral("widget_2"));
+    auto *lower = new QGridLayout(ui->widget_2);
+    lower->setSpacing(0);
+    lower->setContentsMargins(0, 0, 0, 0);
+
+    ui->widgetTotalItems = new CustomWidget(ui->widget_2);
+    ui->widgetTotalItems->setObjectName(QStringLiteral("widgetTotalItems"));
+    ui->widgetTotalItems->setMinMaxHeight(60);
+    auto *totalRow = new QHBoxLayout(ui->widgetTotalItems);
+    totalRow->setContentsMargins(10, 0, 10, 0);
+    ui->buttonSelectItems = makeButton(ui->widgetTotalItems, "buttonSelectItems", 40, 40);
+    ui->buttonAddItemsToResource
+            = makeButton(ui->widgetTotalItems, "buttonAddItemsToResource", 40, 40);
+    ui->lineSearch = new CustomLineEdit(ui->widgetTotalItems);
+    ui->lineSearch->setObjectName(QStringLiteral("lineSearch"));
+    ui->lineSearch->setFixedHeight(40);
+    QFont searchFont = ui->lineSearch->font();
+    searchFont.setPointSize(14);
+    ui->lineSearch->setFont(searchFont);
+    ui->labelTotalItems = makeLabel(ui->widgetTotalItems, "labelTotalItems", 14);
+    totalRow->addWidget(ui->buttonSelectItems);
+    totalRow->addWidget(ui->buttonAddItemsToResource);
+    totalRow->addWidget(ui->lineSearch, 1);
+    totalRow->addWidget(ui->labelTotalItems);
+    lower->addWidget(ui->widgetTotalItems, 0, 0);
+
+    ui->widgetItemsCount = new CustomWidget(ui->widget_2);
+    ui->widgetItemsCount->setObjectName(QStringLiteral("widgetItemsCount"));
+    ui->widgetItemsCount->setMinMaxHeight(45);
+    auto *pageRow = new QHBoxLayout(ui->widgetItemsCount);
+    pageRow->setSpacing(10);
+    pageRow->addStretch(1);
+    ui->buttonBackPage = makeButton(ui->widgetItemsCount, "buttonBackPage", 32, 32);
+    ui->labelPage = makeLabel(ui->widgetItemsCount, "labelPage", 14);
+    ui->buttonNextPage = makeButton(ui->widgetItemsCount, "buttonNextPage", 32, 32);
+    ui->buttonAddToDocument = makeButton(ui->widgetItemsCount, "buttonAddToDocument", 32, 32);
+    pageRow->addWidget(ui->buttonBackPage);
+    pageRow->addWidget(ui->labelPage);
+    pageRow->addWidget(ui->buttonNextPage);
+    pageRow->addWidget(ui->buttonAddToDocument);
+    pageRow->addStretch(1);
+    lower->addWidget(ui->widgetItemsCount, 1, 0);
+
+    ui->widgetItems = new CustomWidget(ui->widget_2);
+    ui->widgetItems->setObjectName(QStringLiteral("widgetItems"));
+    ui->widgetItems->setMinimumHeight(100);
+    ui->layoutItems = new QGridLayout(ui->widgetItems);
+    ui->layoutItems->setObjectName(QStringLiteral("layoutItems"));
+    ui->layoutItems->setSpacing(5);
+    ui->layoutItems->setContentsMargins(0, 0, 0, 0);
+    ui->layoutItems->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    lower->addWidget(ui->widgetItems, 2, 0);
+    lower->setRowStretch(2, 1);
+
+    ui->frameItemsCount = new QFrame(this);
+    ui->frameItemsCount->setObjectName(QStringLiteral("frameItemsCount"));
+    auto *countLayout = new QHBoxLayout(ui->frameItemsCount);
+    countLayout->setObjectName(QStringLiteral("layoutItemsCount"));
+    countLayout->setSpacing(5);
+    countLayout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(ui->frameItemsCount);
+
+    retranslate();
+}
+
+void ResourceBankDialog::retranslate()
+{
+    ui->labelHeader->setText(tr("Resource Items"));
+    ui->buttonAddToFavorite->setToolTip(
+            tr("<html><head/><body><p>Add directory to favourite.</p><p>Only directory with "
+               "files supported by application can be added.</p></body></html>"));
+    ui->buttonSelectItems->setToolTip(
+            tr("<html><head/><body><p>Select file and click confirmation button afterwards to "
+               "copy files to user library.</p></body></html>"));
+    ui->buttonAddToDocument->setToolTip(
+            tr("Insert selected files to document (same as drag anddrop)"));
+    ui->labelDialogText->setText(tr("TextLabel"));
+}
+
+QFileSystemModel *ResourceBankDialog::makeFolderModel(const QString &root)
+{
+    auto *folderModel = new QFileSystemModel(this);
+    folderModel->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
+    folderModel->setRootPath(root.isEmpty() ? folderModel->myComputer().toString() : root);
+    return folderModel;
+}
+
+void ResourceBankDialog::createResourceFolders()
+{
+    const QString userBank = bankRootPath + QDir::separator() + QStringLiteral("UserBank");
+    if (!QDir(userBank).exists() && !QDir().mkpath(userBank))
+        qDebug() << "Could not create the resource folder" << userBank;
+    if (!QDir(collectionsPath).exists()) {
+        for (const QString &sub :
+             {QStringLiteral("/TeachingPrimary"), QStringLiteral("/TeachingSecondary")}) {
+            if (!QDir().mkpath(collectionsPath + sub))
+                qDebug() << "Could not create the collection folder" << collectionsPath + sub;
+        }
+    }
+}
+
+void ResourceBankDialog::setupButtons()
+{
+    ui->buttonMyComputer->setIconPath(iconFile("MenuMyComputer"));
+    ui->buttonMyResource->setIconPath(iconFile("MenuMyItems"));
+    ui->buttonCollections->setIconPath(iconFile("MenuCollections"));
+    ui->buttonFavorite->setIconPath(iconFile("MenuFavourites"));
+    ui->buttonRemoteResources->setIconPath(iconFile("MenuRemote"));
+    ui->sourceSMART->setIconPath(iconFile("Smart"));
+    ui->sourceDropbox->setIconPath(iconFile("DropBox"));
+    ui->sourceClassFlow->setIconPath(iconFile("ClassFlow"));
+    ui->sourceGoogleDrive->setIconPath(iconFile("GoogleDrive"));
+    ui->buttonDialogCancel->setIconPath(iconFile("Cancel"));
+    ui->buttonDialogOk->setIconPath(iconFile("Apply"));
+    ui->buttonAddItemsToResource->setIconPath(iconFile("Favourite"));
+    ui->buttonAddToFavorite->setIconPath(iconFile("Favourite"));
+    ui->buttonSelectItems->setIconPath(iconFile("PinIn"));
+    ui->buttonRefreshFavourite->setIconPath(iconFile("Refresh"));
+    ui->buttonAddDir->setIconPath(iconFile("AddDir"));
+    ui->buttonAddToDocument->setIconPath(iconFile("AddDir"));
+    ui->buttonBackPage->setIconPath(iconFile("PageBack"));
+    ui->buttonNextPage->setIconPath(iconFile("PageForward"));
+    ui->buttonPin->setIconPath(iconFile("Pin"), iconFile("PinIn"));
+
+    setCategoryCaptions();
+    const int sourceAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    setButtonCaption(ui->sourceSMART, tr("SMART        "), sourceAlignment, 0.3);
+    setButtonCaption(ui->sourceClassFlow, tr("ClassFlow    "), sourceAlignment, 0.3);
+    setButtonCaption(ui->sourceDropbox, tr("Dropbox      "), sourceAlignment, 0.3);
+    setButtonCaption(ui->sourceGoogleDrive, tr("Google Drive "), sourceAlignment, 0.3);
+    setButtonCaption(ui->signOut, tr("Sign out"), Qt::AlignCenter, 0.4);
+
+    for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
+                                 ui->buttonFavorite, ui->buttonRemoteResources, ui->signOut})
+        button->setCheckable(true);
+    ui->buttonMyComputer->setChecked(true);
+    setCaptionColours();
+    ui->signOut->setBackgroundColors(kSignOutColour, kSignOutColour);
+    ui->buttonSelectItems->setCheckable(true);
+    ui->buttonSelectItems->setChecked(false);
+    ui->buttonPin->setCheckable(true);
+    ui->buttonPin->setChecked(false);
+    for (CustomWidget *button : {ui->buttonAddItemsToResource, ui->buttonSelectItems,
+                                 ui->buttonRefreshFavourite, ui->buttonAddDir})
+        button->hide();
+}
+
+void ResourceBankDialog::setButtonCaption(CustomWidget *button, const QString &text, int alignment,
+                                          double ratio)
+{
+    if (text.isEmpty())
+        return;
+    const int height = button->height();
+    button->setText(text, alignment);
+    button->setTextColor(kCaptionColour);
+    button->setTextMarginBottom(int(0.07 * height));
+    QFont font = button->getTextFont();
+    font.setWeight(57);
+    font.setPixelSize(qMax(1, int(ratio * height)));
+    button->setTextFont(font);
+}
+
+void ResourceBankDialog::setCategoryCaptions()
+{
+    const int alignment = Qt::AlignBottom | Qt::AlignHCenter;
+    setButtonCaption(ui->buttonMyComputer, tr("My Computer"), alignment, 0.14);
+    setButtonCaption(ui->buttonMyResource, tr("My Items"), alignment, 0.14);
+    setButtonCaption(ui->buttonFavorite, tr("Favourites"), alignment, 0.14);
+    if (!ui->buttonCollections->isHidden())
+        setButtonCaption(ui->buttonCollections, tr("Collections"), alignment, 0.14);
+    if (!ui->buttonRemoteResources->isHidden())
+        setButtonCaption(ui->buttonRemoteResources, tr("Remote"), alignment, 0.14);
+}
+
+void ResourceBankDialog::setSourceCaptions(bool wide)
+{
+    if (!wide)
+        return;
+    const int alignment = Qt::AlignRight | Qt::AlignVCenter;
+    setButtonCaption(ui->sourceSMART, tr("SMART         "), alignment, 0.3);
+    setButtonCaption(ui->sourceDropbox, tr("Dropbox       "), alignment, 0.3);
+    setButtonCaption(ui->sourceClassFlow, tr("ClassFlow     "), alignment, 0.3);
+    setButtonCaption(ui->sourceGoogleDrive, tr("Google Drive  "), alignment, 0.3);
+}
+
+// A checked category's caption takes the colour of its checked background, the others that of
+// their own background, so that the captions read as part of the buttons.
+void ResourceBankDialog::setCaptionColours()
+{
+    for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
+                                 ui->buttonFavorite, ui->buttonRemoteResources}) {
+        const QColor colour = button->isChecked() ? button->getBackgroundColorChecked()
+                                                  : button->backgroundColor();
+        if (colour.isValid())
+            button->setTextColor(colour);
+    }
+}
+
+void ResourceBankDialog::makeConnections()
+{
+    for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
+                                 ui->buttonFavorite, ui->buttonRemoteResources})
+        connect(button, &CustomWidget::clicked, this, &ResourceBankDialog::categoryChanged);
+    connect(ui->buttonBackPage, &CustomWidget::clicked, this, &ResourceBankDialog::backPage);
+    connect(ui->buttonNextPage, &CustomWidget::clicked, this, &ResourceBankDialog::nextPage);
+    connect(ui->favoriteWidget, &FavoritesWidget::selectedItem, this,
+            qOverload<QString>(&ResourceBankDialog::showFavorite));
+    connect(ui->buttonPin, &CustomWidget::clicked, this, &ResourceBankDialog::pinClicked);
+    connect(dirEntries, &DirEntries::filesFound, this, &ResourceBankDialog::filesFound,
+            Qt::QueuedConnection);
+    connect(dirEntries, &DirEntries::finished, ui->lineSearch,
+            &CustomLineEdit::setSearchButtonEnabled, Qt::QueuedConnection);
+    connect(ui->lineDialog, &CustomLineEdit::focusChanged, this,
+            &ResourceBankDialog::lineEditFocusChanged);
+    connect(ui->lineSearch, &CustomLineEdit::focusChanged, this,
+            &ResourceBankDialog::lineEditFocusChanged);
+    // The collection search joins the file-name search when the bank's actions choose
+    // between them; until then both controls run the file-name search.
+    connect(ui->lineSearch, &CustomLineEdit::searchButtonClicked, this,
+            &ResourceBankDialog::searchItems);
+    connect(ui->lineSearch, &QLineEdit::returnPressed, this, &ResourceBankDialog::searchItems);
+    connect(ui->splitter, &QSplitter::splitterMoved, this, &ResourceBankDialog::splitterPosChanged);
+    connect(ui->dirTree, &QTreeView::clicked, this, &ResourceBankDialog::dirClicked);
+    connect(DeviceNotificator::instance(), &DeviceNotificator::onMediaChanged, this,
+            &ResourceBankDialog::updateDisks);
+    connect(Settings::instance(), &Settings::scaleUpdateRequest, this,
+            &ResourceBankDialog::updateScale);
+    connect(this, &CustomWidget::focusOut, this, &ResourceBankDialog::onFocusOut);
+    connect(Settings::instance(), &Settings::updateCollectionRemoteRBVisibility, this,
+            &ResourceBankDialog::onRbUpdate);
+    connect(ui->buttonRefreshFavourite, &CustomWidget::clicked, ui->favoriteWidget,
+            &FavoritesWidget::manualListUpdate);
 }
 
 void ResourceBankDialog::setPullOutWidget(QWidget *handle)
@@ -27,9 +596,203 @@ void ResourceBankDialog::setKeepOpen(bool keep)
     keepOpen = keep;
 }
 
+void ResourceBankDialog::setCurrentRemoteManager(RemoteResourceManager *manager)
+{
+    remoteManager = manager;
+}
+
+void ResourceBankDialog::showTreeModel(QFileSystemModel *treeModel)
+{
+    ui->dirTree->setModel(nullptr);
+    ui->dirTree->setModel(treeModel);
+    for (int column = 1; column <= 3; ++column)
+        ui->dirTree->hideColumn(column);
+}
+
+void ResourceBankDialog::selectCategory(CustomWidget *button)
+{
+    for (CustomWidget *other : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
+                                ui->buttonFavorite, ui->buttonRemoteResources})
+        other->setChecked(other == button);
+    setCaptionColours();
+    if (!ui->buttonPin->isChecked())
+        ui->stackedWidget->show();
+}
+
+void ResourceBankDialog::categoryChanged()
+{
+    auto *sender = qobject_cast<CustomWidget *>(QObject::sender());
+    if (!sender)
+        return;
+    setFoundItemCount(0);
+    currentPage = 1;
+    firstItemIndex = 0;
+    clearLayout(ui->layoutItems);
+    ui->lineSearch->clear();
+    setFoundItemCount(0);
+    ui->widgetItemsCount->hide();
+    ui->buttonRefreshFavourite->hide();
+    ui->buttonSelectItems->hide();
+    ui->remoteDirs->clear();
+    ui->widgetTotalItems->show();
+    ui->signOut->hide();
+    setCaptionColours();
+    ui->stackedWidget->show();
+    splitterPosChanged();
+    ui->lineSearch->setSearchButtonEnabled(true);
+    ui->lineSearch->clear();
+
+    // The source of the Remote category stays chosen; only its results stop reaching here.
+    if (sender != ui->buttonRemoteResources && remoteManager)
+        remoteManager->disconnect(this);
+
+    const auto hideSources = [this]() {
+        for (CustomWidget *source :
+             {ui->sourceSMART, ui->sourceClassFlow, ui->sourceDropbox, ui->sourceGoogleDrive})
+            source->hide();
+    };
+    const auto closeQuestion = [this]() {
+        if (ui->widgetDialog->isVisible()) {
+            ui->widgetDialog->hide();
+            keepOpen = ui->buttonPin->isChecked();
+        }
+    };
+
+    if (sender == ui->buttonMyComputer || sender == ui->buttonMyResource
+        || sender == ui->buttonCollections) {
+        remoteMode = false;
+        selectCategory(sender);
+        ui->stackedWidget->setCurrentIndex(0);
+        hideSources();
+        if (sender == ui->buttonMyComputer) {
+            ui->sourceSpacer->changeSize(0, 0, QSizePolicy::Ignored, QSizePolicy::Minimum);
+            ui->buttonAddDir->hide();
+            showTreeModel(computerModel);
+            if (computerIndex.isValid()) {
+                ui->dirTree->setCurrentIndex(computerIndex);
+                loadFiles(computerModel->filePath(computerIndex));
+            }
+            return;
+        }
+        const bool items = sender == ui->buttonMyResource;
+        if (items) {
+            ui->sourceSpacer->changeSize(0, 0, QSizePolicy::Ignored, QSizePolicy::Minimum);
+            ui->buttonAddDir->show();
+        } else {
+            ui->sourceSpacer->changeSize(30, 20, QSizePolicy::MinimumExpanding,
+                                         QSizePolicy::Minimum);
+            closeQuestion();
+            ui->buttonAddDir->hide();
+            ui->buttonAddToFavorite->hide();
+        }
+        showTreeModel(bankModel);
+        const QString root = items ? bankRootPath : collectionsPath;
+        bankIndex = bankModel->setRootPath(root);
+        ui->dirTree->setRootIndex(bankModel->index(root));
+        if (bankIndex.isValid()) {
+            ui->dirTree->setCurrentIndex(bankIndex);
+            loadFiles(bankModel->filePath(bankIndex));
+        }
+        return;
+    }
+
+    if (sender == ui->buttonFavorite) {
+        remoteMode = false;
+        ui->buttonRefreshFavourite->show();
+        selectCategory(sender);
+        ui->sourceSpacer->changeSize(30, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+        closeQuestion();
+        ui->stackedWidget->setCurrentIndex(1);
+        ui->buttonAddDir->hide();
+        ui->buttonAddToFavorite->hide();
+        hideSources();
+        showFavorite();
+        return;
+    }
+
+    remoteMode = true;
+    selectCategory(sender);
+    ui->sourceSpacer->changeSize(0, 0, QSizePolicy::Ignored, QSizePolicy::Minimum);
+    closeQuestion();
+    ui->stackedWidget->setCurrentIndex(2);
+    ui->buttonAddDir->hide();
+    ui->buttonAddToFavorite->hide();
+    if (remoteManager)
+        return;
+    qDebug() << "No remote resource manager chosen";
+    ui->widgetTotalItems->hide();
+}
+
+void ResourceBankDialog::showFavorite(QString path)
+{
+    if (path.isEmpty())
+        path = ui->favoriteWidget->currentPath();
+    // A header or no selection names no folder: listing "" would list the working folder.
+    if (path.isEmpty()) {
+        clearLayout(ui->layoutItems);
+        fileList.clear();
+        setFoundItemCount(0);
+        return;
+    }
+    loadFiles(path);
+}
+
+void ResourceBankDialog::showFavorite()
+{
+    showFavorite(QString());
+}
+
+void ResourceBankDialog::clickedFavorite() { }
+
+void ResourceBankDialog::onRbUpdate()
+{
+    const bool visible = Settings::instance()->isVisibleCollectionRemoteRBEntry;
+    for (CustomWidget *button : {ui->buttonRemoteResources, ui->buttonCollections}) {
+        button->setVisible(visible);
+        if (!visible && button->isChecked())
+            emit ui->buttonMyComputer->clicked();
+    }
+}
+
+void ResourceBankDialog::pinClicked()
+{
+    if (ui->buttonPin->isChecked()) {
+        keepOpen = true;
+    } else {
+        keepOpen = false;
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool ResourceBankDialog::isPointerOverKeyboard() const
+{
+    Keyboard *keyboard = Keyboard::instance();
+    const QPoint pointer = QCursor::pos();
+    if (keyboard->isVisible() && keyboard->frameGeometry().contains(pointer))
+        return true;
+    return keyboard->isKeyboardIconVisible() && keyboard->keyboardIconGeometry().contains(pointer);
+}
+
+void ResourceBankDialog::lineEditFocusChanged(bool focus)
+{
+    auto *edit = qobject_cast<QWidget *>(sender());
+    if (focus) {
+        keepOpen = true;
+        activateWindow();
+        if (edit && !edit->hasFocus())
+            edit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (isPointerOverKeyboard())
+        return;
+    keepOpen = ui->buttonPin->isChecked() || ui->widgetDialog->isVisible();
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
 void ResourceBankDialog::onFocusOut(QPoint globalPoint)
 {
-    if (keepOpen)
+    if (keepOpen || ui->widgetDialog->isVisible())
         return;
     // A press on the handle is the handle's to judge: it slides the bank in or out itself.
     if (m_pullOutWidget && m_pullOutWidget->isVisible()) {
@@ -43,4 +806,96 @@ void ResourceBankDialog::onFocusOut(QPoint globalPoint)
         return;
     }
     hideWidget();
+}
+
+void ResourceBankDialog::setFontColor(QColor c)
+{
+    QObject *source = sender();
+    if (!source)
+        return;
+    QList<QLabel *> labels;
+    if (source->objectName() == QLatin1String("widgetItems")) {
+        for (QObject *child : source->children())
+            labels += child->findChildren<QLabel *>();
+    } else {
+        labels = source->findChildren<QLabel *>();
+    }
+    for (QLabel *label : qAsConst(labels)) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::All, QPalette::WindowText, c);
+        label->setPalette(palette);
+    }
+}
+
+void ResourceBankDialog::updateScale()
+{
+    const double previous = scale > 0 ? scale : 1.0;
+    scale = Settings::instance()->uiScale;
+    setFixedWidth(int(kFormWidth * scale));
+
+    // The trees are scaled from their present sizes, so only the change is applied.
+    const double change = scale / previous;
+    if (!qFuzzyCompare(change, 1.0)) {
+        for (QWidget *widget :
+             {static_cast<QWidget *>(ui->widgetHeader), static_cast<QWidget *>(ui->widgetMenu),
+              static_cast<QWidget *>(ui->widgetLinePath), ui->pageDir, ui->pageResource,
+              ui->pageRemoteResources, static_cast<QWidget *>(ui->widgetDialog),
+              static_cast<QWidget *>(ui->widgetTotalItems),
+              static_cast<QWidget *>(ui->widgetItemsCount)})
+            scaleWidgetTree(widget, change);
+    }
+
+    setPixelFont(ui->labelHeader, 50 * scale);
+    setPixelFont(ui->dirTree, 22 * scale);
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->labelDialogText), static_cast<QWidget *>(ui->labelDialogError),
+          static_cast<QWidget *>(ui->lineDialog), static_cast<QWidget *>(ui->remoteResourceTitle)})
+        setPixelFont(widget, 18 * scale);
+    setPixelFont(ui->labelTotalItems, 24 * scale);
+    setPixelFont(ui->lineSearch, 24 * scale);
+    setPixelFont(ui->labelPage, 24 * scale, QFont::Bold);
+
+    setCategoryCaptions();
+    setSourceCaptions(true);
+    setButtonCaption(ui->signOut, tr("Sign out"), Qt::AlignCenter, 0.4);
+
+    keepOpen = false;
+    ui->buttonPin->setChecked(false);
+
+    // Tiles follow the panel's new width by the same rule as a freshly filled first row.
+    const QList<CustomResourceFileWidget *> shown = tiles();
+    const int columns = qMin(4, shown.size());
+    const int spacing = ui->layoutItems->spacing();
+    for (CustomResourceFileWidget *tile : shown) {
+        tile->setScale(scale);
+        if (columns > 0)
+            tile->setItemWidth((width() - kOuterMargins - (columns - 1) * spacing) / columns);
+    }
+    hideWidget();
+}
+
+void ResourceBankDialog::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+bool ResourceBankDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->widgetItems && event->type() == QEvent::Resize)
+        splitterPosChanged();
+    return CustomWidget::eventFilter(watched, event);
+}
+
+void ResourceBankDialog::resizeEvent(QResizeEvent *event)
+{
+    CustomWidget::resizeEvent(event);
+    const int left = height() - ui->widgetHeader->height() - ui->widgetMenu->height();
+    const QByteArray state = Settings::instance()->resourceDialogSplitter;
+    if (!state.isEmpty())
+        ui->splitter->restoreState(state);
+    ui->splitter->setMinimumSize(width(), qMax(0, left));
+    ui->splitter->setMaximumSize(width(), qMax(0, left));
+    splitterPosChanged();
 }

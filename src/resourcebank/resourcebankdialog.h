@@ -1,20 +1,106 @@
 #ifndef RESOURCEBANKDIALOG_H
 #define RESOURCEBANKDIALOG_H
 
+#include "resources/remoteresource.h"
+#include "resources/remoteresourcemanager.h"
 #include "widgets/base/customwidget.h"
 #include "widgets/controls/pulloutpanel.h"
 
+#include <QMap>
+#include <QModelIndex>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 
-// The resource bank: the tall side panel of the touch interface in which the teacher browses
-// resource folders and puts files on the board. It slides in on its side handle and hides
-// itself when it loses the focus, unless it is kept open.
+class CustomLineEdit;
+class CustomResourceFileWidget;
+class DirEntries;
+class FavoritesWidget;
+class QFileSystemModel;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QListWidget;
+class QListWidgetItem;
+class QScrollArea;
+class QSpacerItem;
+class QSplitter;
+class QStackedWidget;
+class QThreadPool;
+class QTreeView;
+class TreeItemDelegate;
+
+// The resource bank: the tall side panel in which the teacher browses the computer's folders,
+// the program's own resource folders, favourite folders, collections and online sources, and
+// sees the chosen folder as pages of tiles to put on the board. It slides in on its side
+// handle and hides itself when it loses the focus, unless it is kept open.
 class ResourceBankDialog : public CustomWidget, public PullOutPanel
 {
     Q_OBJECT
 public:
+    // The panel's widgets, by the names the theme and the tests know them by.
+    struct Form
+    {
+        CustomWidget *widgetHeader = nullptr;
+        QLabel *labelHeader = nullptr;
+        QFrame *line = nullptr;
+        CustomWidget *widgetMenu = nullptr;
+        CustomWidget *buttonMyComputer = nullptr;
+        CustomWidget *buttonMyResource = nullptr;
+        CustomWidget *buttonCollections = nullptr;
+        CustomWidget *buttonFavorite = nullptr;
+        CustomWidget *buttonRemoteResources = nullptr;
+        QScrollArea *scrollArea = nullptr;
+        CustomWidget *scrollAreaWidget = nullptr;
+        QSplitter *splitter = nullptr;
+        QWidget *widget = nullptr;
+        CustomWidget *widgetLinePath = nullptr;
+        QSpacerItem *sourceSpacer = nullptr;
+        CustomWidget *sourceSMART = nullptr;
+        CustomWidget *sourceClassFlow = nullptr;
+        CustomWidget *sourceDropbox = nullptr;
+        CustomWidget *sourceGoogleDrive = nullptr;
+        QLabel *remoteResourceTitle = nullptr;
+        CustomWidget *signOut = nullptr;
+        CustomWidget *buttonRefreshFavourite = nullptr;
+        CustomWidget *buttonAddDir = nullptr;
+        CustomWidget *buttonAddToFavorite = nullptr;
+        CustomWidget *buttonPin = nullptr;
+        QWidget *widgetPathOld = nullptr;
+        QStackedWidget *stackedWidget = nullptr;
+        QWidget *pageDir = nullptr;
+        QTreeView *dirTree = nullptr;
+        QWidget *pageResource = nullptr;
+        FavoritesWidget *favoriteWidget = nullptr;
+        QWidget *pageRemoteResources = nullptr;
+        QListWidget *remoteDirs = nullptr;
+        CustomWidget *widgetDialog = nullptr;
+        QLabel *labelDialogText = nullptr;
+        CustomLineEdit *lineDialog = nullptr;
+        CustomWidget *buttonDialogCancel = nullptr;
+        CustomWidget *buttonDialogOk = nullptr;
+        QLabel *labelDialogError = nullptr;
+        QWidget *widget_2 = nullptr;
+        CustomWidget *widgetTotalItems = nullptr;
+        CustomWidget *buttonSelectItems = nullptr;
+        CustomWidget *buttonAddItemsToResource = nullptr;
+        CustomLineEdit *lineSearch = nullptr;
+        QLabel *labelTotalItems = nullptr;
+        CustomWidget *widgetItemsCount = nullptr;
+        CustomWidget *buttonBackPage = nullptr;
+        QLabel *labelPage = nullptr;
+        CustomWidget *buttonNextPage = nullptr;
+        CustomWidget *buttonAddToDocument = nullptr;
+        CustomWidget *widgetItems = nullptr;
+        QGridLayout *layoutItems = nullptr;
+        QFrame *frameItemsCount = nullptr;
+    };
+
     explicit ResourceBankDialog(QWidget *parent = nullptr);
+    ~ResourceBankDialog() override;
 
     void setPullOutWidget(QWidget *handle) override;
     QWidget *pullOutWidget() const { return m_pullOutWidget; }
@@ -23,12 +109,97 @@ public:
     bool isKeptOpen() const override { return keepOpen; }
     void setKeepOpen(bool keep);
 
+    const Form &form() const { return *ui; }
+    // The tiles of the page shown, in grid order.
+    QList<CustomResourceFileWidget *> tiles() const;
+    int pageSize() const { return itemsPerPage; }
+
+    // The online source whose pages the panel shows; choosing a source makes it current.
+    void setCurrentRemoteManager(RemoteResourceManager *manager);
+    RemoteResourceManager *currentRemoteManager() const { return remoteManager; }
+
+public slots:
+    void updateScale();
+
 private slots:
+    void categoryChanged();
+    void clearLayout(QLayout *layout);
+    void dirClicked();
+    void loadFiles(QString path);
+    CustomResourceFileWidget *addFile(QString name, QString path, bool ignoreIcon);
+    void addFile(QString name, QString path);
+    void addRemoteResource(QString name, QString path, QString icon);
+    void backPage();
+    void nextPage();
+    void showFavorite(QString path);
+    void showFavorite();
+    void clickedFavorite();
+    void pinClicked();
+    void setFontColor(QColor c);
+    void filesFound();
+    void lineEditFocusChanged(bool focus);
+    void searchItems();
+    void splitterPosChanged();
+    void clearLayout(QLayout *layout, int howManyLastItems);
+    void updateDisks();
     void onFocusOut(QPoint globalPoint);
+    void setFoundItemCount(int count);
+    void remoteFilesLoaded(RemoteResourcesVector files);
+    void showItemsLoadingWidget();
+    void clearContent(bool files, bool dirs);
+    void clearContent(bool files);
+    void clearContent();
+    void onRbUpdate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildForm();
+    void retranslate();
+    void setupButtons();
+    void makeConnections();
+    void createResourceFolders();
+    void loadFileIcons();
+    QFileSystemModel *makeFolderModel(const QString &root);
+    void setButtonCaption(CustomWidget *button, const QString &text, int alignment, double ratio);
+    void setCategoryCaptions();
+    void setSourceCaptions(bool wide);
+    void setCaptionColours();
+    void selectCategory(CustomWidget *button);
+    void showTreeModel(QFileSystemModel *treeModel);
+    void addPageOfFiles(int first, int last);
+    int pageCount(int count) const;
+    QPair<int, int> pageLabelNumbers() const;
+    bool isPointerOverKeyboard() const;
+
+    Form *ui = nullptr;
+    DirEntries *dirEntries = nullptr;
+    QThreadPool *threadPool = nullptr;
+    QFileSystemModel *computerModel = nullptr;
+    QFileSystemModel *bankModel = nullptr;
+    TreeItemDelegate *treeDelegate = nullptr;
+    QPersistentModelIndex computerIndex;
+    QPersistentModelIndex bankIndex;
+    QString bankRootPath;
+    QString collectionsPath;
+    QStringList fileList;
+    QString currentPath;
+    QStringList favoritePaths;
+    QString editedFolderName;
+    int itemsPerPage = 12;
+    int itemsCount = 0;
+    int firstItemIndex = 0;
+    int currentPage = 0;
+    QMap<QString, QPixmap> fileIcons;
+    double scale = 1.0;
     bool keepOpen = false;
     QPointer<QWidget> m_pullOutWidget;
+    bool remoteMode = false;
+    int remoteType = 0;
+    QPointer<RemoteResourceManager> remoteManager;
 };
 
 #endif // RESOURCEBANKDIALOG_H

@@ -260,7 +260,7 @@ void TestMainWindowClassicMenu::sidePanelsOpenInsideTheWindow()
     ResourceBankDialog *bank = m_window->touchMenu()->resourceBankDialog();
     QTRY_VERIFY(bank->isVisible());
     QCOMPARE(bank->pos(), QPoint(0, 0));
-    QTRY_COMPARE(bank->width(), 440);
+    QTRY_COMPARE(bank->width(), 706);
     QVERIFY(bar->item(QStringLiteral("Resource Bank"))->isChecked());
 }
 

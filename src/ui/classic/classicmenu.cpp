@@ -508,10 +508,11 @@ void ClassicMenu::showResourceBank(CustomWidget *item)
 {
     if (!m_resourceBankDialog)
         return;
-    const int width = qMax(0, int(440 * m_scale));
     const int height = Settings::instance()->currentScreenAvailableGeometry().height();
     selectMainItem(item);
-    m_resourceBankDialog->setGeometry(0, 0, width, height);
+    // The bank keeps the width its form needs; the bar chooses only its place and height.
+    m_resourceBankDialog->setGeometry(0, 0, qMax(0, int(440 * m_scale)), height);
+    const int width = m_resourceBankDialog->width();
     // The handle slides the bank between ends it measured at its own size; from the bar it
     // slides in at the size just given.
     m_resourceBankDialog->setAnimationGeometries(QRect(-width, 0, width, height),

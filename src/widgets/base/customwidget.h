@@ -19,6 +19,7 @@
 
 class QGraphicsOpacityEffect;
 class QLabel;
+class QMimeData;
 class QMovie;
 class QParallelAnimationGroup;
 class QPropertyAnimation;
@@ -193,6 +194,10 @@ public:
     void setMovableMaxY(int maxY);
     void setMoveRequestMode(bool on, QWidget *target = nullptr);
     bool isDragAndDrop() const { return m_isDragAndDrop; }
+    // A further format that the widget's drags carry beside their text.
+    void setDragFormat(const QString &format, const QByteArray &data);
+    // What a drag of the widget carries; the caller owns it.
+    QMimeData *dragMimeData() const;
     void setDragAndDrop(bool dragAndDrop);
     void setPropagateMouseEvents(bool propagate);
     void setCloseOnCtrlW(bool close);
@@ -302,6 +307,7 @@ private:
     bool m_moveCentreOnPointer = false;
     bool m_moveRequestMode = false;
     bool m_isDragAndDrop = false;
+    QMap<QString, QByteArray> m_dragFormats;
     bool m_isCheckable = false;
     bool m_isChecked = false;
     bool m_isAutoHide = false;

@@ -144,16 +144,29 @@ void CustomWidget::mouseMoveEvent(QMouseEvent *event)
     emit widgetMoved();
 }
 
-void CustomWidget::startDrag()
+void CustomWidget::setDragFormat(const QString &format, const QByteArray &data)
 {
-    qDebug() << "Debug: Init drag object";
-    auto *drag = new QDrag(this);
-    auto *mimeData = new QMimeData;
+    m_dragFormats.insert(format, data);
+}
 
+QMimeData *CustomWidget::dragMimeData() const
+{
+    auto *mimeData = new QMimeData;
     QString text = dragText;
     if (!(text.size() > kMarkupMarkerIndex && text.at(kMarkupMarkerIndex) == kMarkupMarker))
         text = QUrl::fromUserInput(text).toString();
     mimeData->setText(text);
+    for (auto it = m_dragFormats.cbegin(); it != m_dragFormats.cend(); ++it)
+        mimeData->setData(it.key(), it.value());
+    return mimeData;
+}
+
+void CustomWidget::startDrag()
+{
+    qDebug() << "Debug: Init drag object";
+    auto *drag = new QDrag(this);
+    QMimeData *mimeData = dragMimeData();
+    const QString text = mimeData->text();
     drag->setMimeData(mimeData);
     loadPendingIcon();
     if (!m_icon.isNull())

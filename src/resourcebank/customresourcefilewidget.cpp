@@ -1,0 +1,174 @@
+#include "customresourcefilewidget.h"
+
+#include "core/settings.h"
+#include "model/imagereader.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+namespace {
+const QString kLoadingPicture = QStringLiteral(":/icons/icons/ResourceBank/Loading.png");
+const QString kDefaultKey = QStringLiteral("default");
+const QColor kSelectedColour(23, 136, 148);
+constexpr int kTileSide = 100;
+constexpr int kIconSide = 75;
+constexpr int kCaptionHeight = 25;
+constexpr int kCaptionPixels = 17;
+constexpr int kCaptionPadding = 4;
+} // namespace
+
+CustomResourceFileWidget::CustomResourceFileWidget(QWidget *parent)
+    : CustomWidget(parent)
+{
+    loadingPixmap.load(kLoadingPicture);
+    setMinMaxDimensions(kTileSide, kTileSide);
+    setBackgroundColors(QColor(), kSelectedColour);
+    layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_iconWidget = new CustomWidget(this);
+    m_iconWidget->setMinMaxDimensions(kIconSide, kIconSide);
+    m_iconWidget->setDragAndDrop(true);
+    m_iconWidget->setIconPixmaps(loadingPixmap, QPixmap(), Qt::KeepAspectRatio);
+    shownPicture = loadingPixmap;
+    layout->addWidget(m_iconWidget, 0, Qt::AlignCenter);
+
+    nameLabel = new QLabel(this);
+    QFont font = nameLabel->font();
+    font.setWeight(QFont::Bold);
+    nameLabel->setFont(font);
+    nameLabel->setAlignment(Qt::AlignCenter);
+    nameLabel->setWordWrap(true);
+    nameLabel->setMaximumHeight(kCaptionHeight);
+    nameLabel->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
+    nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(nameLabel);
+
+    connect(m_iconWidget, &CustomWidget::clicked, this, &CustomWidget::clicked,
+            Qt::UniqueConnection);
+}
+
+CustomResourceFileWidget::~CustomResourceFileWidget()
+{
+    if (!imageReader)
+        return;
+    // A job still waiting in the pool is taken back and never runs; a running one ends on
+    // its own and its picture goes nowhere.
+    if (QThreadPool::globalInstance()->tryTake(imageReader))
+        delete imageReader;
+    else
+        imageReader->release();
+}
+
+void CustomResourceFileWidget::setFile(const QString &name, const QString &path,
+                                       const QMap<QString, QPixmap> *iconMap, int width,
+                                       bool ignoreIcon)
+{
+    const double s = Settings::instance()->uiScale;
+    fileName = name;
+    m_iconWidget->dragText = path;
+    setMinMaxDimensions(width, int(kTileSide * s));
+    m_iconWidget->setMinMaxDimensions(int(kIconSide * s), int(kIconSide * s));
+    nameLabel->setMaximumHeight(int(kCaptionHeight * s));
+
+    QString shown = name;
+    const QString suffix = QFileInfo(path).suffix();
+    if (!suffix.isEmpty())
+        shown.remove(QLatin1Char('.') + suffix);
+    setToolTip(shown);
+    QFont font = nameLabel->font();
+    font.setPixelSize(qMax(1, int(kCaptionPixels * s)));
+    nameLabel->setFont(font);
+    setCaption(shown);
+
+    icons = iconMap;
+    filePath = path;
+    if (ignoreIcon)
+        return;
+    if (Settings::instance()->isImageFile(path)) {
+        const int side = int(kIconSide * s);
+        imageReader = new ImageReader(path, QSize(side, side));
+        connect(imageReader, &ImageReader::image, this, &CustomResourceFileWidget::setIcon);
+        connect(imageReader, &ImageReader::error, this, &CustomResourceFileWidget::thumbnailFailed);
+        QThreadPool::globalInstance()->start(imageReader);
+    } else {
+        setIconPath(path);
+    }
+}
+
+void CustomResourceFileWidget::setItemWidth(int width)
+{
+    setMinMaxWidth(width);
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    setCaption(dot < 0 ? fileName : fileName.left(dot));
+}
+
+void CustomResourceFileWidget::setScale(double factor)
+{
+    setMinMaxDimensions(int(width() * factor), int(kTileSide * factor));
+    m_iconWidget->setMinMaxDimensions(int(kIconSide * factor), int(kIconSide * factor));
+    nameLabel->setMaximumHeight(int(kCaptionHeight * factor));
+    QFont font = nameLabel->font();
+    font.setPixelSize(qMax(1, int(kCaptionPixels * factor)));
+    nameLabel->setFont(font);
+}
+
+QString CustomResourceFileWidget::caption() const
+{
+    return nameLabel->text();
+}
+
+QPixmap CustomResourceFileWidget::picture() const
+{
+    return shownPicture;
+}
+
+void CustomResourceFileWidget::setIconPath(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QPixmap picture;
+    if (icons)
+        picture = icons->value(suffix, icons->value(kDefaultKey));
+    showPicture(picture, Qt::KeepAspectRatio);
+}
+
+void CustomResourceFileWidget::setIcon(const QImage &pix)
+{
+    // A picture that did not decode has already been given its type's icon.
+    if (pix.isNull())
+        return;
+    showPicture(QPixmap::fromImage(pix), Qt::IgnoreAspectRatio);
+}
+
+void CustomResourceFileWidget::setIconFromLocalImage(const QString &imagePath)
+{
+    showPicture(QPixmap(imagePath), Qt::IgnoreAspectRatio);
+}
+
+void CustomResourceFileWidget::setForSelect(bool t)
+{
+    m_iconWidget->setDragAndDrop(!t);
+    if (!t)
+        setChecked(false);
+}
+
+void CustomResourceFileWidget::thumbnailFailed()
+{
+    setIconPath(filePath);
+}
+
+void CustomResourceFileWidget::showPicture(const QPixmap &picture, Qt::AspectRatioMode mode)
+{
+    loading = false;
+    shownPicture = picture;
+    m_iconWidget->setIconPixmaps(picture, QPixmap(), mode);
+}
+
+void CustomResourceFileWidget::setCaption(const QString &text)
+{
+    const int room = qMax(0, minimumWidth() - kCaptionPadding);
+    nameLabel->setText(nameLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+}

@@ -1,0 +1,221 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "board/graphicsview.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "resourcebank/customresourcefilewidget.h"
+#include "resourcebank/favoriteswidget.h"
+#include "resourcebank/resourcebankdialog.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/classic/desktopclassicmenu.h"
+#include "ui/touch/modernmenu.h"
+#include "widgets/controls/pulloutwidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <memory>
+
+using namespace MainWindowRig;
+
+// The resource bank on the real window: the touch interface's left handle slides it in, its
+// folders list as pages of tiles, and the classic bar opens the same panel.
+class TestMainWindowResourceBank : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void handleOpensThePanelWithItsListing();
+    void classicBarOpensTheSamePanel();
+    void sideMenuShowsThePanelOverTheDesktop();
+
+private:
+    // A press held until the touch scrolling hands it on, on a widget brought on the screen.
+    void tap(CustomWidget *target, const QPoint &at);
+    void openFolder(ResourceBankDialog *bank, const QString &path);
+
+    QTemporaryDir home;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestMainWindowResourceBank::initTestCase()
+{
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    for (const char *place : {"Desktop", "Pictures", "Documents"})
+        QVERIFY(QDir(home.path()).mkpath(QLatin1String(place)));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("pictures13")));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    for (int i = 0; i < 13; ++i)
+        QVERIFY(picture.save(home.filePath(QStringLiteral("pictures13/p%1.png").arg(i))));
+}
+
+void TestMainWindowResourceBank::cleanup()
+{
+    window.reset();
+}
+
+void TestMainWindowResourceBank::tap(CustomWidget *target, const QPoint &at)
+{
+    // The held press goes to the widget found at the pointer, which must lie on the screen.
+    QWidget *top = target->window();
+    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
+    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
+    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
+                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
+    QSignalSpy pressed(target, &CustomWidget::pressed);
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!pressed.isEmpty());
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+}
+
+void TestMainWindowResourceBank::openFolder(ResourceBankDialog *bank, const QString &path)
+{
+    QTreeView *tree = bank->form().dirTree;
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    QVERIFY(model);
+    QPersistentModelIndex index;
+    QTRY_VERIFY((index = model->index(path)).isValid());
+    QRect last;
+    const auto settled = [&]() {
+        for (QModelIndex level = index.parent(); level.isValid(); level = level.parent())
+            tree->expand(level);
+        const QModelIndex parent = index.parent();
+        if (model->rowCount(parent)
+            != QDir(model->filePath(parent)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size())
+            return false;
+        tree->scrollTo(index);
+        const QRect now = tree->visualRect(index);
+        const bool still = now.isValid() && now == last;
+        last = now;
+        return still;
+    };
+    QTRY_VERIFY(settled());
+    for (int attempt = 0; attempt < 5 && tree->currentIndex() != index; ++attempt) {
+        tree->scrollTo(index);
+        const QPoint at = tree->visualRect(index).center();
+        QWidget *top = tree->window();
+        const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
+        top->move(top->x(), top->y() + middle - tree->viewport()->mapToGlobal(at).y());
+        QTRY_COMPARE(QApplication::widgetAt(tree->viewport()->mapToGlobal(at)), tree->viewport());
+        QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+        if (!QTest::qWaitFor([&]() { return tree->currentIndex() == index; }, 2000))
+            qDebug() << "The row moved before the press arrived";
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(tree->currentIndex(), QModelIndex(index));
+}
+
+void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
+{
+    prepareSettings(false);
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    // Tall enough for three rows of tiles under the folder tree.
+    window->resize(1280, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(window->height(), 1300);
+
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    PullOutWidget *handle = window->handles().at(0);
+    QVERIFY(bank->isHidden());
+    clickThroughWindow(handle);
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    QCOMPARE(bank->width(), 706);
+    QCOMPARE(bank->x(), 0);
+
+    const ResourceBankDialog::Form &form = bank->form();
+    clickThroughWindow(form.buttonMyComputer);
+    QTRY_VERIFY(form.buttonMyComputer->isChecked());
+    openFolder(bank, home.filePath(QStringLiteral("pictures13")));
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 13"));
+    QVERIFY2(bank->pageSize() >= 7 && bank->pageSize() <= 12,
+             qPrintable(QString::number(bank->pageSize())));
+    QCOMPARE(form.labelPage->text(), QStringLiteral("1/2"));
+    QCOMPARE(bank->tiles().size(), bank->pageSize());
+
+    tap(form.buttonNextPage, form.buttonNextPage->rect().center());
+    QTRY_COMPARE(form.labelPage->text(), QStringLiteral("2/2"));
+    QCOMPARE(bank->tiles().size(), 13 - bank->pageSize());
+
+    clickThroughWindow(form.buttonFavorite);
+    QTRY_VERIFY(form.buttonFavorite->isChecked());
+    QTRY_VERIFY(form.favoriteWidget->isVisible());
+    QStandardItemModel *places = form.favoriteWidget->treeModel();
+    QTRY_COMPARE(places->rowCount(), 5);
+    QTRY_COMPARE(places->item(1)->text(), QStringLiteral("Desktop"));
+    QTRY_COMPARE(places->item(2)->text(), QStringLiteral("Documents"));
+    QTRY_COMPARE(places->item(3)->text(), QStringLiteral("Pictures"));
+    // No favourite chosen yet: nothing is listed.
+    QCOMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 0"));
+}
+
+void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
+{
+    prepareSettings(true);
+    // A narrow window keeps the bank's item in the bar's "More..." row.
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(900, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(window->width(), 900);
+    ClassicMenu *bar = window->classicBar();
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+
+    CustomWidget *more = bar->item(QStringLiteral("More..."));
+    QVERIFY(more && more->isVisible());
+    clickThroughWindow(more);
+    QTRY_VERIFY(bar->moreDialog()->isVisible());
+    clickThroughWindow(bar->item(QStringLiteral("Resource Bank")));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    QCOMPARE(bank->width(), 706);
+    QCOMPARE(bank->pos(), QPoint(0, 0));
+    QCOMPARE(bank->form().labelHeader->text(), QStringLiteral("Resource Items"));
+}
+
+void TestMainWindowResourceBank::sideMenuShowsThePanelOverTheDesktop()
+{
+    prepareSettings(true);
+    Settings::instance()->startInDesktopMode = false;
+    QVERIFY(open(window));
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    Settings::instance()->desktopMode();
+    QTRY_VERIFY(window->isDesktopModeShown());
+    GraphicsView *desktop = window->desktopBoardView();
+    QVERIFY(QTest::qWaitForWindowExposed(desktop));
+    DesktopClassicMenu *menu = window->classicDesktopMenu();
+    QVERIFY(menu && menu->isVisible());
+
+    CustomWidget *item = menu->item(QStringLiteral("Resource Bank"));
+    QVERIFY(item);
+    if (!item->isVisible()) {
+        clickThroughWindow(menu->item(QStringLiteral("More...")));
+        QTRY_VERIFY(item->isVisible());
+    }
+    clickThroughWindow(item);
+    // The panel lies in the desktop view, over the desktop, not in the hidden window.
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    QCOMPARE(bank->window(), static_cast<QWidget *>(desktop));
+    QCOMPARE(bank->pos(), QPoint(0, 0));
+    QCOMPARE(bank->width(), 706);
+
+    clickThroughWindow(menu->item(QStringLiteral("Application Mode")));
+    QTRY_VERIFY(!window->isDesktopModeShown());
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(bank->window(), static_cast<QWidget *>(window.get()));
+    QVERIFY(bank->isHidden());
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowResourceBank)
+#include "tst_mainwindow_resourcebank.moc"
