@@ -206,6 +206,8 @@ private slots:
 private:
     void buildBoard();
     void buildAutoSaver();
+    // Closes an open page replay as its Close button does, so the page holds the document.
+    void closeOpenReplay();
     void connectLoading();
     void resetToNewDocument();
     void cancelQuit();

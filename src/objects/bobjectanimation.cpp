@@ -1,13 +1,13 @@
 #include "bobjectanimation.h"
 
 #include "bpropertyanimation.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
+#include "records/toolselection.h"
 
 #include <QColor>
 #include <QDebug>
@@ -16,6 +16,8 @@
 #include <QSequentialAnimationGroup>
 #include <QTransform>
 #include <QUndoStack>
+
+#include <cmath>
 
 namespace {
 const QString kObjectId = QStringLiteral("objectId");
@@ -76,7 +78,7 @@ void BObjectAnimation::extractChanges(QUndoStack *stack, QStringList objectIds)
         for (BObject *object : m_page->objects())
             objectIds.append(object->objectId());
     }
-    qDebug() << "Extracting changes for SmartAnimationInterface. Objects:" << objectIds;
+    qDebug() << "Extracting changes for BObjectAnimation. Objects:" << objectIds;
     m_stack = stack;
     m_removedObjectIds.clear();
     m_objectIds = objectIds;
@@ -401,8 +403,11 @@ void BObjectAnimation::restoreFinalSettings()
 
 void BObjectAnimation::setSpeedMultiplier(double multiplier)
 {
-    if (multiplier <= 0)
+    // NaN fails every comparison, so the check asks for a finite value above zero.
+    if (!std::isfinite(multiplier) || !(multiplier > 0)) {
+        qDebug() << "Replay speed multiplier ignored:" << multiplier;
         return;
+    }
     m_speedMultiplier = multiplier;
     const int groupTime = m_group->currentTime();
     const int oldTotal = m_group->totalDuration();
