@@ -4,6 +4,7 @@
 #include "bsmartanimation.h"
 #include "core/settings.h"
 #include "widgets/controls/customcombobox.h"
+#include "widgets/controls/customcomboboxlist.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -120,7 +122,21 @@ SmartAnimationSettingsForm::SmartAnimationSettingsForm(QWidget *parent)
             &SmartAnimationSettingsForm::onTypeChanged);
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this,
             &SmartAnimationSettingsForm::updateScale);
+    for (CustomComboBox *box : {m_type, m_direction, m_speed, m_repeat, m_trigger})
+        box->list()->installEventFilter(this);
     updateScale();
+}
+
+bool SmartAnimationSettingsForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // A closed list hands the focus back, so that a click outside still applies the form.
+    if (event->type() == QEvent::Hide && isVisible()) {
+        QTimer::singleShot(0, this, [this]() {
+            if (isVisible() && isActiveWindow())
+                setFocus(Qt::OtherFocusReason);
+        });
+    }
+    return CustomWidget::eventFilter(watched, event);
 }
 
 void SmartAnimationSettingsForm::setObjects(const BObjectList &objects)
