@@ -330,7 +330,9 @@ QVariant BPropertyAnimation::interpolateLine(ToolSelection::Tools tool, double p
             share = 1.0;
         result.moveTo(start);
         bool negative = true;
-        for (double t = 0; t < 1.0; t += share) {
+        // Counted in whole pieces, so that rounding never adds one past the end.
+        for (int k = 0; k * share < 1.0; ++k) {
+            const double t = k * share;
             const QLineF piece(line.pointAt(t), line.pointAt(t + share));
             const QPointF middle = piece.pointAt(0.5);
             QLineF normal = QLineF(middle, piece.p2()).normalVector();
