@@ -15,6 +15,7 @@
 #include <QGraphicsItem>
 #include <QPainterPath>
 #include <QSequentialAnimationGroup>
+#include <QSignalBlocker>
 #include <QTransform>
 #include <QUndoStack>
 
@@ -485,8 +486,11 @@ void BObjectAnimation::setSpeedMultiplier(double multiplier)
     const int groupTime = m_group->currentTime();
     const int oldTotal = m_group->totalDuration();
     const double groupFraction = oldTotal > 0 ? double(groupTime) / oldTotal : 0.0;
+    const QAbstractAnimation *playing = m_group->currentAnimation();
     for (int i = 0; i < m_group->animationCount(); ++i) {
         auto *step = static_cast<BPropertyAnimation *>(m_group->animationAt(i));
+        // Only the step on stage shows its change; the others keep their objects as they are.
+        const QSignalBlocker quiet(step == playing ? nullptr : step);
         const int oldDuration = step->duration();
         const double fraction = oldDuration > 0 ? double(step->currentTime()) / oldDuration : 0.0;
         const int newDuration = static_cast<int>(step->baseDuration() / multiplier);

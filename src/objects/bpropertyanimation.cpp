@@ -67,12 +67,15 @@ void appendElement(QPainterPath &path, const QPainterPath::Element &element)
 // Reveals the elements of the target path in equal shares of the progress.
 QPainterPath revealPath(const QPainterPath &from, const QPainterPath &to, qreal progress)
 {
-    QPainterPath result = from;
-    if (result.elementCount() == 0 && to.elementCount() > 0)
-        result.moveTo(to.pointAtPercent(0));
     const int count = to.elementCount();
     if (count < 2)
         return to;
+    // Fully revealed, a path drawn from nothing is its target.
+    if (progress >= 1.0 && from.elementCount() == 0 && to.elementAt(0).isMoveTo())
+        return to;
+    QPainterPath result = from;
+    if (result.elementCount() == 0)
+        result.moveTo(to.elementAt(0));
     const qreal share = 1.0 / (count - 1);
     int k = 1;
     for (; k < count && progress >= k * share; ++k)
