@@ -182,7 +182,11 @@ void ViewController::startReplay(const QStringList &objectIds)
             [this](const QString &action, const QString &value) {
                 emit animationAction(action, value, BPropertiesList());
             });
-    connect(bar, &ReplayWidget::aboutToClose, this, [this]() { emit setBlockUi(false); });
+    connect(bar, &ReplayWidget::aboutToClose, this, [this]() {
+        // A closed bar waits for its deletion; it no longer holds the page.
+        _replayBar = nullptr;
+        emit setBlockUi(false);
+    });
     if (parentWidget) {
         bool placed = false;
         double y = 0.0;
