@@ -429,6 +429,8 @@ void BObjectAnimation::restoreInitialSettings(bool hide)
         if (object && object->graphicsItem())
             object->graphicsItem()->resetTransform();
         object = m_page->applyProperties(record);
+        // A soft brush paints its pieces again from nothing on every run.
+        clearBrushProgress(object);
         if (hide && object && object->graphicsItem()) {
             if (object->objectType() == ToolSelection::T_IMAGE)
                 object->graphicsItem()->setOpacity(0);

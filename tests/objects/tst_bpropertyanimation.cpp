@@ -208,6 +208,10 @@ void TestReplaySteps::softBrushReplaysInPieces()
     replay.group()->setCurrentTime(100);
     QCOMPARE(brush->drawProgress(), 0.1);
     QCOMPARE(QPointF(brush->path().elementAt(0)), QPointF(0, 0));
+    // A repeated run paints from nothing again.
+    replay.group()->setCurrentTime(900);
+    replay.restoreInitialSettings(true);
+    QCOMPARE(brush->drawProgress(), 0.0);
     replay.stop();
     replay.restoreFinalSettings();
     QCOMPARE(brush->path(), shape);
