@@ -30,6 +30,7 @@ private slots:
     void roundOutlines();
     void erasuresMergeIntoOneFadingStep();
     void logNamesTheReplayedObjects();
+    void speedChangeLeavesLaterStrokesWaiting();
 
 private:
     BPath *addPath(ToolSelection::Tools tool, const QPainterPath &shape, int penWidth = 4);
@@ -337,6 +338,35 @@ void TestReplaySteps::logNamesTheReplayedObjects()
     }
     QVERIFY(named);
     QVERIFY(log.contains(QStringLiteral("animation count: 2")));
+}
+
+void TestReplaySteps::speedChangeLeavesLaterStrokesWaiting()
+{
+    QPainterPath a;
+    a.moveTo(0, 0);
+    a.lineTo(50, 50);
+    a.lineTo(100, 0);
+    QPainterPath b;
+    b.moveTo(200, 0);
+    b.lineTo(250, 50);
+    b.lineTo(300, 0);
+    BPath *first = addPath(ToolSelection::T_PEN_PEN, a);
+    BPath *second = addPath(ToolSelection::T_PEN_PEN, b);
+    first->setAnimationCreationTime(400);
+    second->setAnimationCreationTime(400);
+    recordCreation({first});
+    recordCreation({second});
+    BObjectAnimation replay(document->currentPage(), nullptr);
+    replay.extractChanges(document->undoStack(), {});
+    replay.start();
+    replay.pause();
+    replay.group()->setCurrentTime(200);
+    QVERIFY(first->graphicsItem()->isVisible());
+    QVERIFY(!second->graphicsItem()->isVisible());
+    replay.setSpeedMultiplier(2.0);
+    // The second stroke's turn has not come: it stays hidden at any speed.
+    QVERIFY(!second->graphicsItem()->isVisible());
+    QCOMPARE(replay.group()->currentTime(), 100);
 }
 
 TAVRIN_TEST_MAIN(TestReplaySteps)
