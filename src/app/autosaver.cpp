@@ -153,6 +153,10 @@ void AutoSaver::onTimeout()
     // The copy on offer holds the earlier run's work; a tick would write the board over it.
     if (m_heldForOffer)
         return;
+    if (m_replayOpen && m_replayOpen()) {
+        qDebug("AutoSaver: a page replay is open; this auto-save is skipped.");
+        return;
+    }
     // A large document may take longer to write than one interval: never two at once.
     if (m_documents && m_documents->isSavingCopy()) {
         qDebug("AutoSaver: the previous auto-save is still running; this one is skipped.");

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class BDocumentManager;
 class CustomWidget;
 class QTimer;
@@ -23,6 +25,12 @@ public:
     // The documents whose copy is written in the background: a tick while it is still being
     // written is skipped, and removing the copy waits for it first.
     void setDocumentManager(BDocumentManager *documents);
+    // Asked at each tick: while it answers true the board holds no document state (a page
+    // replay is open) and the tick is skipped.
+    void setReplayCheck(std::function<bool()> isReplayOpen)
+    {
+        m_replayOpen = std::move(isReplayOpen);
+    }
     bool isActive() const;
     int interval() const;
     // Deletes the copy and forgets its path and the name it was built from; a copy kept for
@@ -79,6 +87,7 @@ private:
     QPointer<BDocumentManager> m_documents;
     bool m_keepCopy = false;
     bool m_heldForOffer = false;
+    std::function<bool()> m_replayOpen;
     // The document named while a copy was on offer, recorded once the offer is declined.
     QString m_pendingLastPath;
 };

@@ -54,6 +54,8 @@ void endOnTermination(MainWindow *window, int signalNumber)
     ++requests;
     qInfo("Termination signal %d received", signalNumber);
     BDocumentManager *documents = window->documents();
+    // The copy kept for the next start is the document, never a replay's in-between page.
+    window->closeOpenReplay();
     if (documents->isDocumentModified()
         && (window->autoSaves()->keepCopyForRestore() || requests > 1))
         documents->setDocumentModified(false);

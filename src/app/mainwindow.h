@@ -55,6 +55,8 @@ public:
     GraphicsView *boardView() const { return view; }
     BDocumentManager *documents() const { return documentManager; }
     AutoSaver *autoSaves() const { return autoSaver; }
+    // Closes an open page replay as its Close button does, so the page holds the document.
+    void closeOpenReplay();
     // The program's own save dialog once it has been shown; null before.
     SaveFileDialog *ownSaveDialog() const { return saveDialog; }
     bool isQuitting() const { return quitting; }

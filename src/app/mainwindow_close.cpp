@@ -24,6 +24,8 @@ void MainWindow::connectQuit()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     qDebug("MainWindow::closeEvent");
+    // The page shows the replay's in-between states; the document is decided on as it was.
+    closeOpenReplay();
     // A close between the pages of a load stops it and comes again once it has ended (timers
     // wait until then), so it decides on the document as the load left it.
     if (stopLoading()) {

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "autosaver.h"
+#include "board/viewcontroller.h"
 #include "core/notification.h"
 #include "core/settings.h"
 #include "platform/platformdisk.h"
@@ -49,6 +50,7 @@ void MainWindow::buildAutoSaver()
 {
     autoSaver = new AutoSaver(this);
     autoSaver->setDocumentManager(documentManager);
+    autoSaver->setReplayCheck([this]() { return controller && controller->isReplayOpen(); });
     // A copy left by an earlier run is the teacher's to take or decline at the first show.
     const QString copy = Settings::instance()->autoSaveFilePath;
     if (!copy.isEmpty() && QFileInfo::exists(copy))
@@ -91,6 +93,7 @@ void MainWindow::onDocumentModifiedChanged(bool modified)
 
 void MainWindow::saveFileDialog()
 {
+    closeOpenReplay();
     showSaveDialog();
 }
 
@@ -182,8 +185,18 @@ void MainWindow::cancelQuit()
     quitting = false;
 }
 
+void MainWindow::closeOpenReplay()
+{
+    if (controller && controller->isReplayOpen())
+        controller->closeReplay();
+}
+
 void MainWindow::saveFile(QString fileName, QString password, bool autosave)
 {
+    // A replay's in-between states are never written as the document; the auto-saver skips
+    // its ticks instead.
+    if (!autosave)
+        closeOpenReplay();
     Settings *settings = Settings::instance();
     const QString folder = folderOf(fileName);
     const QFileInfo target(fileName);
@@ -249,6 +262,7 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
 
 void MainWindow::quickSave()
 {
+    closeOpenReplay();
     const QMap<QString, QString> parameters = Settings::instance()->saveParameters;
     const QString kind = parameters.value(kFileExtension);
     const QString path = parameters.value(kFilePath);

@@ -25,6 +25,7 @@
 class BDocument;
 class BMultimedia;
 class BObjectAnimation;
+class ReplayWidget;
 class EditHyperLink;
 class ChartConfig;
 class ClassicContextMenu;
@@ -487,6 +488,11 @@ public slots:
     void cleanupAnimation();
     void clearPageReplay();
     BObjectAnimation *replayAnimation() const { return _replayAnimation; }
+    // While a replay bar is open the page shows in-between states, never the document.
+    bool isReplayOpen() const { return !_replayBar.isNull(); }
+    ReplayWidget *replayBar() const;
+    // Closes an open replay as its Close button does, leaving the page in its final state.
+    void closeReplay();
 
     // Mind maps.
     MindMapManager *getMindMapManager();
@@ -571,6 +577,7 @@ private:
     // The replay a peer asked for; a replay started here belongs to its bar.
     BObjectAnimation *_replayAnimation = nullptr;
     void startReplay(const QStringList &objectIds);
+    QPointer<ReplayWidget> _replayBar;
     // One undo step for new animation settings of these objects, undone to their old ones.
     void recordAnimationSettings(const QStringList &objectIds, const QString &values);
     MindMapManager *_mindMapManager = nullptr;

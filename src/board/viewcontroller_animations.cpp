@@ -1,6 +1,5 @@
 #include "viewcontroller.h"
 
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
@@ -8,6 +7,7 @@
 #include "objects/bsmartanimation.h"
 #include "objects/replaywidget.h"
 #include "objects/smartanimationsettingsform.h"
+#include "records/toolselection.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
 
@@ -168,6 +168,8 @@ void ViewController::startReplay(const QStringList &objectIds)
     BDocument *document = currentDocument();
     if (!_currentPage || !document)
         return;
+    // One replay at a time: an open one is closed first, so the new one reads the final page.
+    closeReplay();
     auto *replay = new BObjectAnimation(_currentPage, this);
     replay->extractChanges(document->undoStack(), objectIds);
     emit setBlockUi(true);
@@ -175,15 +177,20 @@ void ViewController::startReplay(const QStringList &objectIds)
 
     QWidget *parentWidget = qobject_cast<QWidget *>(parent());
     auto *bar = new ReplayWidget(replay, parentWidget);
+    _replayBar = bar;
     connect(bar, qOverload<QString, QString>(&ReplayWidget::animationAction), this,
             [this](const QString &action, const QString &value) {
                 emit animationAction(action, value, BPropertiesList());
             });
-    connect(bar, &ReplayWidget::aboutToClose, this, [this]() { emit setBlockUi(false); });
+    connect(bar, &ReplayWidget::aboutToClose, this, [this]() {
+        // A closed bar waits for its deletion; it no longer holds the page.
+        _replayBar = nullptr;
+        emit setBlockUi(false);
+    });
     if (parentWidget) {
         bool placed = false;
         double y = 0.0;
-        for (QWidget *menu : { _classicMenu, _modernMenu }) {
+        for (QWidget *menu : {_classicMenu, _modernMenu}) {
             if (!menu || !menu->isVisible())
                 continue;
             y = parentWidget->height() - kReplayBarHeights * bar->height();
@@ -197,6 +204,18 @@ void ViewController::startReplay(const QStringList &objectIds)
                       static_cast<int>(y));
     }
     bar->showWidget();
+}
+
+ReplayWidget *ViewController::replayBar() const
+{
+    return _replayBar.data();
+}
+
+void ViewController::closeReplay()
+{
+    if (_replayBar)
+        _replayBar->closeClicked();
+    _replayBar = nullptr;
 }
 
 void ViewController::cleanupAnimation()

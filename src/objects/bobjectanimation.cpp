@@ -1,21 +1,25 @@
 #include "bobjectanimation.h"
 
+#include "base/datastreamcodec.h"
 #include "bpropertyanimation.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
+#include "records/toolselection.h"
 
 #include <QColor>
 #include <QDebug>
 #include <QGraphicsItem>
 #include <QPainterPath>
 #include <QSequentialAnimationGroup>
+#include <QSignalBlocker>
 #include <QTransform>
 #include <QUndoStack>
+
+#include <cmath>
 
 namespace {
 const QString kObjectId = QStringLiteral("objectId");
@@ -35,6 +39,7 @@ const QString kOne = QStringLiteral("1");
 const QStringList kNoStepKeys{kCreationTime, kObjectId, kObjectType, kPageId,
                               QStringLiteral("isCurrentUndo")};
 constexpr int kDeletionMs = 100;
+constexpr int kEraserMs = 500;
 constexpr int kImageMs = 500;
 constexpr int kFileSourceMs = 200;
 constexpr int kLineSegmentMs = 250;
@@ -76,7 +81,7 @@ void BObjectAnimation::extractChanges(QUndoStack *stack, QStringList objectIds)
         for (BObject *object : m_page->objects())
             objectIds.append(object->objectId());
     }
-    qDebug() << "Extracting changes for SmartAnimationInterface. Objects:" << objectIds;
+    qDebug() << "Extracting changes for BObjectAnimation. Objects:" << objectIds;
     m_stack = stack;
     m_removedObjectIds.clear();
     m_objectIds = objectIds;
@@ -91,6 +96,7 @@ void BObjectAnimation::extractChanges(QUndoStack *stack, QStringList objectIds)
     }
 
     QStringList withInitial;
+    m_lastPaths.clear();
     for (int i = 0; i < stack->index(); ++i) {
         const auto *command = dynamic_cast<const BObjectListUndo *>(stack->command(i));
         if (!command)
@@ -118,7 +124,13 @@ void BObjectAnimation::extractChanges(QUndoStack *stack, QStringList objectIds)
             }
             addChangeSteps(undo, redo);
         }
+        // The outlines an eraser later cuts are the last ones recorded for their objects.
+        for (const BProperties &redo : redoRecords) {
+            if (redo.value(kPageId) == m_page->id() && !redo.value(kPath).isEmpty())
+                m_lastPaths.insert(redo.value(kObjectId), redo.value(kPath));
+        }
     }
+    m_lastPaths.clear();
     qDebug() << "Creating animation. Undo count:" << stack->count()
              << "animation count:" << m_group->animationCount();
     restoreFinalSettings();
@@ -126,9 +138,10 @@ void BObjectAnimation::extractChanges(QUndoStack *stack, QStringList objectIds)
 
 void BObjectAnimation::addChangeSteps(const BProperties &oldRecord, const BProperties &newRecord)
 {
-    // Erased pieces are not replayed; the stroke's other changes still are.
-    if (!newRecord.value(kEraserParent).isEmpty())
+    if (!newRecord.value(kEraserParent).isEmpty()) {
+        addEraserStep(newRecord);
         return;
+    }
     const QString id = newRecord.value(kObjectId);
     const QString type = newRecord.value(kObjectType);
     const bool created = oldRecord.value(kDeleteObject) == kOne && type != QLatin1String("T_TABLE");
@@ -212,6 +225,45 @@ void BObjectAnimation::addChangeSteps(const BProperties &oldRecord, const BPrope
         }
         lastOfChange = step;
     }
+}
+
+void BObjectAnimation::addEraserStep(const BProperties &eraserRecord)
+{
+    const QString parentId = eraserRecord.value(kEraserParent);
+    const QString eraserId = eraserRecord.value(kObjectId);
+    const QPainterPath parent = pathFromBase64(m_lastPaths.value(parentId));
+    const QPainterPath eraser = pathFromBase64(eraserRecord.value(kPath));
+    const QString from = pathToBase64(parent);
+    const QString to = pathToBase64(parent.subtracted(eraser));
+    qDebug() << "Creating animation" << parentId << kEraserParent << kEraserMs;
+    auto *step = new BPropertyAnimation(parentId, kEraserParent, from, to, kEraserMs);
+    step->setPage(m_page);
+    if (parent.isEmpty() || !step->parseValues(true)) {
+        qDebug() << "Could not successfully parse eraser animation" << parentId << eraserId;
+        delete step;
+        return;
+    }
+    step->addEraserObjectIds({eraserId});
+    // The erasures of one object make one step; its deletion shows through the fading.
+    for (int i = m_group->animationCount() - 1; i >= 0; --i) {
+        auto *earlier = static_cast<BPropertyAnimation *>(m_group->animationAt(i));
+        if (earlier->objectId() != parentId)
+            continue;
+        if (earlier->propertyName() == kDeleteObject) {
+            m_group->removeAnimation(earlier);
+            delete earlier;
+        } else if (earlier->propertyName() == kEraserParent) {
+            QStringList merged = earlier->eraserObjectIds();
+            for (const QString &id : step->eraserObjectIds()) {
+                if (!merged.contains(id))
+                    merged.append(id);
+            }
+            step->setEraserObjectIds(merged);
+            m_group->removeAnimation(earlier);
+            delete earlier;
+        }
+    }
+    appendStep(step);
 }
 
 BPropertyAnimation *BObjectAnimation::makeStep(const QString &objectId, const QString &key,
@@ -298,6 +350,7 @@ void BObjectAnimation::itemAnimationFinished()
     for (BObject *object : m_page->objects()) {
         if (QGraphicsItem *item = object->graphicsItem())
             item->show();
+        clearBrushProgress(object);
         if (m_removedObjectIds.contains(object->objectId()) && object->graphicsItem())
             object->graphicsItem()->setOpacity(0);
     }
@@ -320,7 +373,10 @@ void BObjectAnimation::itemAnimationUpdate(QVariant newValue, QString propertyNa
             QPainterPath value = newValue.value<QPainterPath>();
             if (object->objectType() == ToolSelection::T_PEN_TEXTURE)
                 value = QPainterPathStroker().createStroke(value);
-            path->setPath(value, false);
+            if (object->objectType() == ToolSelection::T_PEN_PAINT_BRUSH)
+                path->animateBrushStep(value);
+            else
+                path->setPath(value, false);
         }
     } else if (propertyName == QLatin1String("brush")) {
         object->setBrushColor(newValue.value<QColor>());
@@ -339,8 +395,27 @@ void BObjectAnimation::itemAnimationUpdate(QVariant newValue, QString propertyNa
         item->setOpacity(newValue.toDouble());
     } else if (propertyName == kEraserParent) {
         item->setOpacity(1.0 - newValue.toDouble());
+        // The strokes that cut the object show while it fades.
+        if (const auto *step = qobject_cast<const BPropertyAnimation *>(sender())) {
+            for (const QString &id : step->eraserObjectIds()) {
+                BObject *eraser = m_page->objectById(id);
+                if (QGraphicsItem *eraserItem = eraser ? eraser->graphicsItem() : nullptr) {
+                    eraserItem->setOpacity(1.0);
+                    eraserItem->show();
+                }
+            }
+        }
     }
     item->update();
+}
+
+void BObjectAnimation::clearBrushProgress(BObject *object)
+{
+    auto *brush = dynamic_cast<BPath *>(object);
+    if (!brush || brush->objectType() != ToolSelection::T_PEN_PAINT_BRUSH)
+        return;
+    brush->clearAnimatedPath();
+    brush->setDrawProgress(0.0);
 }
 
 void BObjectAnimation::restoreInitialSettings(bool hide)
@@ -354,6 +429,8 @@ void BObjectAnimation::restoreInitialSettings(bool hide)
         if (object && object->graphicsItem())
             object->graphicsItem()->resetTransform();
         object = m_page->applyProperties(record);
+        // A soft brush paints its pieces again from nothing on every run.
+        clearBrushProgress(object);
         if (hide && object && object->graphicsItem()) {
             if (object->objectType() == ToolSelection::T_IMAGE)
                 object->graphicsItem()->setOpacity(0);
@@ -365,6 +442,7 @@ void BObjectAnimation::restoreInitialSettings(bool hide)
         BObject *object = m_page->objectById(id);
         if (object && object->graphicsItem())
             object->graphicsItem()->hide();
+        clearBrushProgress(object);
     }
     qDebug().noquote() << QStringLiteral("Restoring initial settings for: ") + ids;
 }
@@ -401,14 +479,20 @@ void BObjectAnimation::restoreFinalSettings()
 
 void BObjectAnimation::setSpeedMultiplier(double multiplier)
 {
-    if (multiplier <= 0)
+    // NaN fails every comparison, so the check asks for a finite value above zero.
+    if (!std::isfinite(multiplier) || !(multiplier > 0)) {
+        qDebug() << "Replay speed multiplier ignored:" << multiplier;
         return;
+    }
     m_speedMultiplier = multiplier;
     const int groupTime = m_group->currentTime();
     const int oldTotal = m_group->totalDuration();
     const double groupFraction = oldTotal > 0 ? double(groupTime) / oldTotal : 0.0;
+    const QAbstractAnimation *playing = m_group->currentAnimation();
     for (int i = 0; i < m_group->animationCount(); ++i) {
         auto *step = static_cast<BPropertyAnimation *>(m_group->animationAt(i));
+        // Only the step on stage shows its change; the others keep their objects as they are.
+        const QSignalBlocker quiet(step == playing ? nullptr : step);
         const int oldDuration = step->duration();
         const double fraction = oldDuration > 0 ? double(step->currentTime()) / oldDuration : 0.0;
         const int newDuration = static_cast<int>(step->baseDuration() / multiplier);
@@ -434,7 +518,8 @@ BPropertiesList BObjectAnimation::animationProperties() const
                         {QStringLiteral("to"), step->toText()},
                         {QStringLiteral("animationDuration"), QString::number(step->duration())},
                         {kHtmlStates, step->extraText()},
-                        {QStringLiteral("animationEraserObjects"), QString()}});
+                        {QStringLiteral("animationEraserObjects"),
+                         step->eraserObjectIds().join(QLatin1Char(';'))}});
     }
     return records;
 }

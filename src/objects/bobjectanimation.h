@@ -3,12 +3,14 @@
 
 #include "records/bproperties.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
 
 #include "model/bpage.h"
+class BObject;
 class BPropertyAnimation;
 class QSequentialAnimationGroup;
 class QUndoStack;
@@ -58,6 +60,9 @@ private:
     BPropertyAnimation *makeStep(const QString &objectId, const QString &key, const QString &from,
                                  const QString &to, int duration, const QString &extra, bool fresh);
     void appendStep(BPropertyAnimation *step);
+    // One eraser record: the erased object fades from its outline to what the eraser left.
+    void addEraserStep(const BProperties &eraserRecord);
+    static void clearBrushProgress(BObject *object);
 
     QPointer<BPage> m_page;
     QSequentialAnimationGroup *m_group = nullptr;
@@ -68,6 +73,8 @@ private:
     int m_loop = 1;
     QStringList m_removedObjectIds;
     QPointer<QUndoStack> m_stack;
+    // While the steps are built: the last recorded outline of each object.
+    QHash<QString, QString> m_lastPaths;
 };
 
 #endif // BOBJECTANIMATION_H

@@ -1,20 +1,28 @@
 #include "bpropertyanimation.h"
 
 #include "base/datastreamcodec.h"
-#include "records/recordcodec.h"
-#include "records/toolselection.h"
 #include "model/boardviewaccess.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
+#include "records/recordcodec.h"
+#include "records/toolselection.h"
 
 #include <QBrush>
 #include <QDebug>
 #include <QPainterPath>
 #include <QPen>
 #include <QTransform>
+#include <QtMath>
+
+#include <cmath>
 
 namespace {
 constexpr int kTimePerHtmlState = 80;
+constexpr double kOutlineStep = 0.005;
+constexpr int kArrowHeadExtra = 15;
+constexpr int kSegmentEndExtra = 2;
+constexpr int kWaveUnitPerPenWidth = 6;
 constexpr quint32 kLargestHtmlState = 8 * 1024 * 1024;
 const QString kPath = QStringLiteral("path");
 const QString kBrush = QStringLiteral("brush");
@@ -59,12 +67,15 @@ void appendElement(QPainterPath &path, const QPainterPath::Element &element)
 // Reveals the elements of the target path in equal shares of the progress.
 QPainterPath revealPath(const QPainterPath &from, const QPainterPath &to, qreal progress)
 {
-    QPainterPath result = from;
-    if (result.elementCount() == 0 && to.elementCount() > 0)
-        result.moveTo(to.pointAtPercent(0));
     const int count = to.elementCount();
     if (count < 2)
         return to;
+    // Fully revealed, a path drawn from nothing is its target.
+    if (progress >= 1.0 && from.elementCount() == 0 && to.elementAt(0).isMoveTo())
+        return to;
+    QPainterPath result = from;
+    if (result.elementCount() == 0)
+        result.moveTo(to.elementAt(0));
     const qreal share = 1.0 / (count - 1);
     int k = 1;
     for (; k < count && progress >= k * share; ++k)
@@ -74,6 +85,38 @@ QPainterPath revealPath(const QPainterPath &from, const QPainterPath &to, qreal 
         const QPointF b = to.elementAt(k);
         const qreal t = (progress - (k - 1) * share) / share;
         result.lineTo(a + (b - a) * t);
+    }
+    return result;
+}
+
+bool isStraightLineTool(int type)
+{
+    return ToolSelection::toolGroup(type) == ToolSelection::T_LINE
+           && type != ToolSelection::T_LINE_LINE && type != ToolSelection::T_LINE_ARC;
+}
+
+bool isRoundOutline(int type)
+{
+    return type == ToolSelection::T_SHAPE_ELLIPSE || type == ToolSelection::T_SHAPE_CIRCLE
+           || type == ToolSelection::T_LINE_ARC;
+}
+
+// Shapes with round outlines are traced along their length rather than element by element.
+QPainterPath traceOutline(const QPainterPath &from, const QPainterPath &to, qreal progress,
+                          bool close)
+{
+    QPainterPath result = from;
+    if (result.elementCount() == 0 && to.elementCount() > 0)
+        result.moveTo(to.pointAtPercent(0));
+    const qreal total = to.length();
+    if (total <= 0)
+        return result;
+    const qreal reach = (total - from.length()) * progress / total;
+    for (int k = 0; k * kOutlineStep < reach && k * kOutlineStep <= 1.0; ++k)
+        result.lineTo(to.pointAtPercent(k * kOutlineStep));
+    if (close && progress >= 1.0 && result.elementCount() > 0) {
+        result.moveTo(result.elementAt(result.elementCount() - 1));
+        result.lineTo(result.elementAt(0));
     }
     return result;
 }
@@ -107,6 +150,13 @@ bool BPropertyAnimation::parseValues(bool fresh)
         BObject *target = object();
         if (target && target->objectType() == ToolSelection::T_PEN_LASER)
             return false;
+        if (fresh && target && target->objectType() == ToolSelection::T_LINE_LINE) {
+            // Each segment of a straight line gets the step's time.
+            if (auto *line = dynamic_cast<BPath *>(target)) {
+                m_baseDuration = qMax(0, line->path().elementCount() - 1) * m_baseDuration;
+                setDuration(m_baseDuration);
+            }
+        }
         if (!fresh && target
             && (target->objectType() == ToolSelection::T_LINE_PARALLEL
                 || target->objectType() == ToolSelection::T_LINE_WAVE))
@@ -199,14 +249,138 @@ QVariant BPropertyAnimation::interpolated(const QVariant &from, const QVariant &
                           mix(f.m31(), t.m31()), mix(f.m32(), t.m32()), mix(f.m33(), t.m33()));
     }
     if (to.userType() == qMetaTypeId<QPainterPath>()) {
-        if (!object()) {
+        BObject *target = object();
+        if (!target) {
             qDebug() << "Animation error: unable to find object" << m_objectId;
             return QVariant::fromValue(QPainterPath());
         }
-        return QVariant::fromValue(
-                revealPath(from.value<QPainterPath>(), to.value<QPainterPath>(), progress));
+        const int type = target->objectType();
+        if (isStraightLineTool(type))
+            return interpolateLine(ToolSelection::Tools(type), progress, from, to,
+                                   target->pen().width());
+        const QPainterPath toPath = to.value<QPainterPath>();
+        if (type == ToolSelection::T_PEN_PAINT_BRUSH) {
+            if (auto *brush = dynamic_cast<BPath *>(target))
+                return QVariant::fromValue(brushPiece(brush, toPath, progress));
+        }
+        if (isRoundOutline(type))
+            return QVariant::fromValue(traceOutline(from.value<QPainterPath>(), toPath, progress,
+                                                    type != ToolSelection::T_LINE_ARC));
+        return QVariant::fromValue(revealPath(from.value<QPainterPath>(), toPath, progress));
     }
     return QVariantAnimation::interpolated(from, to, progress);
+}
+
+QPainterPath BPropertyAnimation::brushPiece(BPath *brush, const QPainterPath &to,
+                                            qreal progress) const
+{
+    // Only the piece since the last value is handed on; a restart begins from nothing.
+    double last = brush->drawProgress();
+    if (last > progress) {
+        last = 0.0;
+        brush->setDrawProgress(0.0);
+    }
+    const int count = to.elementCount();
+    QPainterPath piece;
+    if (count == 0)
+        return piece;
+    int first = static_cast<int>(count * last);
+    first -= first % 2;
+    int lastIndex = static_cast<int>(count * progress);
+    if (lastIndex % 2 == 0)
+        ++lastIndex;
+    lastIndex = qMin(lastIndex, count - 1);
+    const QRectF bounds = to.boundingRect();
+    piece.moveTo(std::floor(bounds.left()), std::floor(bounds.top()));
+    piece.lineTo(std::floor(bounds.right()), std::floor(bounds.bottom()));
+    for (int i = first; i <= lastIndex; ++i)
+        appendElement(piece, to.elementAt(i));
+    brush->setDrawProgress(progress);
+    return piece;
+}
+
+QVariant BPropertyAnimation::interpolateLine(ToolSelection::Tools tool, double progress,
+                                             QVariant from, QVariant to, int penWidth) const
+{
+    Q_UNUSED(from)
+    const QPainterPath target = to.value<QPainterPath>();
+    const int count = target.elementCount();
+    QPainterPath result;
+    if (count < 2)
+        return QVariant::fromValue(result);
+    QPointF start;
+    QPointF end;
+    if (tool == ToolSelection::T_LINE_SEGMENT) {
+        start = target.elementAt(0);
+        end = target.elementAt(1);
+    } else if (tool == ToolSelection::T_LINE_WAVE) {
+        start = target.elementAt(0);
+        end = target.elementAt(count - 1);
+    } else {
+        start = target.elementAt(count - 2);
+        end = target.elementAt(count - 1);
+    }
+    const QPointF reached = start + (end - start) * progress;
+
+    if (tool == ToolSelection::T_LINE_WAVE) {
+        const double unit = kWaveUnitPerPenWidth * penWidth;
+        QLineF line(start, reached);
+        if (line.length() < unit)
+            line.setLength(unit);
+        const int whole = static_cast<int>(line.length());
+        double share = whole > 0 ? unit / whole : 1.0;
+        if (share <= 0)
+            share = 1.0;
+        result.moveTo(start);
+        bool negative = true;
+        // Counted in whole pieces, so that rounding never adds one past the end.
+        for (int k = 0; k * share < 1.0; ++k) {
+            const double t = k * share;
+            const QLineF piece(line.pointAt(t), line.pointAt(t + share));
+            const QPointF middle = piece.pointAt(0.5);
+            QLineF normal = QLineF(middle, piece.p2()).normalVector();
+            normal.setLength(piece.length());
+            const QPointF offset = normal.p2() - normal.p1();
+            result.quadTo(negative ? middle - offset : middle + offset, piece.p2());
+            negative = !negative;
+        }
+        return QVariant::fromValue(result);
+    }
+
+    result.moveTo(start);
+    result.lineTo(reached);
+    if (tool == ToolSelection::T_LINE_ARROW) {
+        const QLineF shaft(start, reached);
+        if (shaft.length() > 0) {
+            double theta = std::acos((reached.x() - start.x()) / shaft.length());
+            if (reached.y() >= start.y())
+                theta = 2 * M_PI - theta;
+            const double length = penWidth + kArrowHeadExtra;
+            for (double a : {theta + M_PI / 3, theta + 2 * M_PI / 3}) {
+                result.moveTo(reached);
+                result.lineTo(reached.x() - length * std::sin(a),
+                              reached.y() - length * std::cos(a));
+            }
+        }
+    } else if (tool == ToolSelection::T_LINE_PARALLEL) {
+        const QPointF a = target.elementAt(0);
+        const QPointF b = target.elementAt(1);
+        result.moveTo(a);
+        result.lineTo(a + (b - a) * progress);
+    } else if (tool == ToolSelection::T_LINE_SEGMENT) {
+        const double radius = penWidth + kSegmentEndExtra;
+        result.addEllipse(start, radius, radius);
+        result.addEllipse(reached, radius, radius);
+    }
+    return QVariant::fromValue(result);
+}
+
+void BPropertyAnimation::addEraserObjectIds(const QStringList &ids)
+{
+    for (const QString &id : ids) {
+        if (!m_eraserObjectIds.contains(id))
+            m_eraserObjectIds.append(id);
+    }
 }
 
 void BPropertyAnimation::onBaseValueChanged(const QVariant &value)

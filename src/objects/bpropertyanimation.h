@@ -6,7 +6,11 @@
 #include <QStringList>
 #include <QVariantAnimation>
 
+#include "records/toolselection.h"
+
 class BObject;
+class BPath;
+class QPainterPath;
 #include "model/bpage.h"
 
 // One step of a page replay: how one property of one page object changed between two
@@ -32,6 +36,15 @@ public:
     QString extraText() const { return m_extraText; }
     int baseDuration() const { return m_baseDuration; }
     QStringList htmlStates() const { return m_htmlStates; }
+    // For an eraser step: the eraser strokes that cut the object.
+    QStringList eraserObjectIds() const { return m_eraserObjectIds; }
+    void addEraserObjectIds(const QStringList &ids);
+    void setEraserObjectIds(const QStringList &ids) { m_eraserObjectIds = ids; }
+
+public slots:
+    // A straight-line tool's path drawn to the fraction progress, with its decorations.
+    QVariant interpolateLine(ToolSelection::Tools tool, double progress, QVariant from, QVariant to,
+                             int penWidth) const;
 
 signals:
     void valueChanged(QVariant newValue, QString propertyName, QString objectId);
@@ -42,6 +55,7 @@ protected:
 private:
     void onBaseValueChanged(const QVariant &value);
     BObject *object() const;
+    QPainterPath brushPiece(BPath *brush, const QPainterPath &to, qreal progress) const;
 
     QString m_objectId;
     QString m_propertyName;
@@ -51,6 +65,7 @@ private:
     QString m_extraText;
     QStringList m_htmlStates;
     QPointer<BPage> m_page;
+    QStringList m_eraserObjectIds;
 };
 
 #endif // BPROPERTYANIMATION_H

@@ -1,7 +1,7 @@
 #include "bsmartanimation.h"
 
-#include "records/toolselection.h"
 #include "model/bobject.h"
+#include "records/toolselection.h"
 
 #include <QDebug>
 #include <QEasingCurve>
@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QVariantAnimation>
+#include <QWidget>
 
 #include <cmath>
 
@@ -503,49 +504,45 @@ void BSmartAnimation::applyFlight(double value)
     QGraphicsView *view = boardView();
     m_item->setTransform(m_initialTransform);
     m_item->update();
-    const QRect v = view ? view->rect() : QRect();
-    const QRectF bounds = m_item->boundingRect();
-    const QPointF sceneTopLeft = m_item->mapToScene(bounds.topLeft());
-    const QPoint s = view ? view->mapFromScene(sceneTopLeft) : sceneTopLeft.toPoint();
-    const double dx = m_initialTransform.dx();
-    const double dy = m_initialTransform.dy();
-    const double w = bounds.width();
-    const double h = bounds.height();
-    const double left = v.x() - dx;
-    const double right = v.x() + v.width() - w - dx;
-    const double top = v.y() - dy;
-    const double bottom = v.y() + v.height() - h - dy;
+    // Both the item and the visible board are taken in scene units, so the far end is where
+    // the item touches the edge whatever its translation, the zoom or the scroll.
+    const QRectF item = m_item->sceneBoundingRect();
+    const QRectF visible
+            = view ? view->mapToScene(view->viewport()->rect()).boundingRect() : QRectF();
+    const double toLeft = visible.left() - item.left();
+    const double toRight = visible.right() - item.right();
+    const double toTop = visible.top() - item.top();
+    const double toBottom = visible.bottom() - item.bottom();
     QPointF edge;
     switch (m_direction) {
     case Top:
-        edge = QPointF(s.x(), top);
+        edge = QPointF(0, toTop);
         break;
     case Bottom:
-        edge = QPointF(s.x(), bottom);
+        edge = QPointF(0, toBottom);
         break;
     case Left:
-        edge = QPointF(left, s.y());
+        edge = QPointF(toLeft, 0);
         break;
     case Right:
-        edge = QPointF(right, s.y());
+        edge = QPointF(toRight, 0);
         break;
     case BottomLeft:
-        edge = QPointF(left, bottom);
+        edge = QPointF(toLeft, toBottom);
         break;
     case TopLeft:
-        edge = QPointF(left, top);
+        edge = QPointF(toLeft, toTop);
         break;
     case TopRight:
-        edge = QPointF(right, top);
+        edge = QPointF(toRight, toTop);
         break;
     default:
-        edge = QPointF(right, bottom);
+        edge = QPointF(toRight, toBottom);
         break;
     }
-    const QLineF line = m_type == FlyIn ? QLineF(edge, s) : QLineF(s, edge);
-    const QPoint p = line.pointAt(value).toPoint();
-    m_item->setTransform(m_initialTransform
-                         * QTransform::fromTranslate(p.x() - s.x(), p.y() - s.y()));
+    const QLineF line = m_type == FlyIn ? QLineF(edge, QPointF()) : QLineF(QPointF(), edge);
+    const QPointF p = line.pointAt(value);
+    m_item->setTransform(m_initialTransform * QTransform::fromTranslate(p.x(), p.y()));
     emit updatedAnimation();
     m_item->update();
 }

@@ -22,6 +22,7 @@ public:
     CustomWidget *speedButton() const { return m_speed; }
     CustomWidget *loopButton() const { return m_loop; }
     CustomWidget *closeButton() const { return m_close; }
+    CustomWidget *cameraButton() const { return m_camera; }
     int speedIndex() const { return m_speedIndex; }
 
 signals:

@@ -1,21 +1,27 @@
 #include "smartanimationsettingsform.h"
 
+#include "base/widgetscaling.h"
 #include "bsmartanimation.h"
 #include "core/settings.h"
+#include "widgets/controls/customcombobox.h"
+#include "widgets/controls/customcomboboxlist.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kFormWidth = 340;
 constexpr int kFormHeight = 250;
 constexpr int kHeaderHeight = 40;
+constexpr int kListWidth = 240;
+constexpr int kListHeight = 22;
+constexpr int kFontPixels = 17;
 constexpr int kFlipOffset = BSmartAnimation::MiddleHorizontal;
 constexpr int kFlyOffset = BSmartAnimation::Top;
 constexpr int kRotationOffset = BSmartAnimation::Clockwise;
@@ -53,18 +59,30 @@ SmartAnimationSettingsForm::SmartAnimationSettingsForm(QWidget *parent)
     grid->setContentsMargins(0, 8, 8, 8);
     bodyLayout->addLayout(grid);
 
-    auto addRow = [&](int row, const QString &label, QComboBox *&box) {
+    auto addRow = [&](int row, const QString &name, const QString &label, const QString &boxName,
+                      CustomComboBox *&box) {
         auto *text = new QLabel(label, body);
-        box = new QComboBox(body);
+        text->setObjectName(name);
+        text->setFont(QFont(QStringLiteral("Source Sans Pro"), 11));
+        box = new CustomComboBox(body);
+        box->setObjectName(boxName);
+        box->setFixedSize(kListWidth, kListHeight);
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // A click on a list stays with the list; it never drags the form.
+        box->setAttribute(Qt::WA_NoMousePropagation);
         grid->addWidget(text, row, 0);
         grid->addWidget(box, row, 1);
+        m_labels.append(text);
         return text;
     };
-    addRow(0, tr("Type"), m_type);
-    m_directionLabel = addRow(1, tr("Direction"), m_direction);
-    addRow(2, tr("Speed"), m_speed);
-    m_repeatLabel = addRow(3, tr("Repeat"), m_repeat);
-    addRow(4, tr("Trigger"), m_trigger);
+    addRow(0, QStringLiteral("typeLabel"), tr("Type"), QStringLiteral("cbType"), m_type);
+    m_directionLabel = addRow(1, QStringLiteral("directionLabel"), tr("Direction"),
+                              QStringLiteral("cbDirection"), m_direction);
+    addRow(2, QStringLiteral("speedLabel"), tr("Speed"), QStringLiteral("cbSpeed"), m_speed);
+    m_repeatLabel = addRow(3, QStringLiteral("repeatLabel"), tr("Repeat"),
+                           QStringLiteral("cbRepeat"), m_repeat);
+    addRow(4, QStringLiteral("triggerLabel"), tr("Trigger"), QStringLiteral("cbTrigger"),
+           m_trigger);
 
     auto *buttons = new QHBoxLayout;
     m_apply = new CustomWidget(body);
@@ -100,11 +118,25 @@ SmartAnimationSettingsForm::SmartAnimationSettingsForm(QWidget *parent)
             &SmartAnimationSettingsForm::finish);
     connect(this, &CustomWidget::focusOut, this, &SmartAnimationSettingsForm::finish);
     connect(m_apply, &CustomWidget::clicked, this, &SmartAnimationSettingsForm::finish);
-    connect(m_type, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    connect(m_type, &CustomComboBox::currentIndexChanged, this,
             &SmartAnimationSettingsForm::onTypeChanged);
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this,
             &SmartAnimationSettingsForm::updateScale);
+    for (CustomComboBox *box : {m_type, m_direction, m_speed, m_repeat, m_trigger})
+        box->list()->installEventFilter(this);
     updateScale();
+}
+
+bool SmartAnimationSettingsForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // A closed list hands the focus back, so that a click outside still applies the form.
+    if (event->type() == QEvent::Hide && isVisible()) {
+        QTimer::singleShot(0, this, [this]() {
+            if (isVisible() && isActiveWindow())
+                setFocus(Qt::OtherFocusReason);
+        });
+    }
+    return CustomWidget::eventFilter(watched, event);
 }
 
 void SmartAnimationSettingsForm::setObjects(const BObjectList &objects)
@@ -187,7 +219,7 @@ void SmartAnimationSettingsForm::finish()
         close();
         return;
     }
-    auto read = [](QComboBox *box) { return qMax(0, box->currentIndex()); };
+    auto read = [](CustomComboBox *box) { return qMax(0, box->currentIndex()); };
     const auto type = static_cast<BSmartAnimation::Type>(read(m_type));
     const int speed = read(m_speed);
     const int trigger = read(m_trigger);
@@ -240,4 +272,15 @@ void SmartAnimationSettingsForm::updateScale()
     const double scale = Settings::instance()->uiScale;
     resize(static_cast<int>(kFormWidth * scale), static_cast<int>(kFormHeight * scale));
     m_header->setFixedHeight(static_cast<int>(kHeaderHeight * scale));
+    QFont font(QStringLiteral("Source Sans Pro"));
+    font.setPixelSize(static_cast<int>(kFontPixels * scale));
+    for (QLabel *label : qAsConst(m_labels))
+        label->setFont(font);
+    const double factor = m_scaled ? Settings::instance()->scaleChangeFactor : scale;
+    m_scaled = true;
+    for (CustomComboBox *box : {m_type, m_direction, m_speed, m_repeat, m_trigger}) {
+        scaleWidgetTree(box, factor);
+        box->setTextFont(font);
+    }
+    scaleWidgetTree(m_apply, factor);
 }

@@ -10,7 +10,7 @@
 
 class BSmartAnimation;
 class CustomDialogHeader;
-class QComboBox;
+class CustomComboBox;
 class QLabel;
 
 // The popup in which the teacher picks the smart animation of the selected objects. The
@@ -24,11 +24,11 @@ public:
     void setObjects(const BObjectList &objects);
     void setObject(BObject *object) { setObjects(BObjectList{object}); }
 
-    QComboBox *typeBox() const { return m_type; }
-    QComboBox *directionBox() const { return m_direction; }
-    QComboBox *speedBox() const { return m_speed; }
-    QComboBox *repeatBox() const { return m_repeat; }
-    QComboBox *triggerBox() const { return m_trigger; }
+    CustomComboBox *typeBox() const { return m_type; }
+    CustomComboBox *directionBox() const { return m_direction; }
+    CustomComboBox *speedBox() const { return m_speed; }
+    CustomComboBox *repeatBox() const { return m_repeat; }
+    CustomComboBox *triggerBox() const { return m_trigger; }
 
 signals:
     // The objects' ids joined by ";" and the chosen options "type;speed;trigger;repeat;direction".
@@ -41,6 +41,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void loadAnimation(BSmartAnimation *animation);
@@ -54,12 +55,15 @@ private:
     CustomDialogHeader *m_header = nullptr;
     QLabel *m_directionLabel = nullptr;
     QLabel *m_repeatLabel = nullptr;
-    QComboBox *m_type = nullptr;
-    QComboBox *m_direction = nullptr;
-    QComboBox *m_speed = nullptr;
-    QComboBox *m_repeat = nullptr;
-    QComboBox *m_trigger = nullptr;
+    CustomComboBox *m_type = nullptr;
+    CustomComboBox *m_direction = nullptr;
+    CustomComboBox *m_speed = nullptr;
+    CustomComboBox *m_repeat = nullptr;
+    CustomComboBox *m_trigger = nullptr;
     CustomWidget *m_apply = nullptr;
+    QList<QLabel *> m_labels;
+    // The first scaling takes the form from its designed size; later ones only step it.
+    bool m_scaled = false;
 };
 
 #endif // SMARTANIMATIONSETTINGSFORM_H

@@ -16,8 +16,8 @@
 #include "objects/replaywidget.h"
 #include "objects/smartanimationsettingsform.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "widgets/controls/customcombobox.h"
 
-#include <QComboBox>
 #include <QSignalSpy>
 #include <QUndoStack>
 

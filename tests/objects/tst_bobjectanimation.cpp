@@ -2,18 +2,21 @@
 
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "records/recordcodec.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "objects/bpropertyanimation.h"
 #include "objects/replaywidget.h"
+#include "records/recordcodec.h"
+#include "records/toolselection.h"
 
+#include <QImage>
 #include <QSequentialAnimationGroup>
 #include <QSignalSpy>
 #include <QUndoStack>
+
+#include <limits>
 
 // A page replay and its bar, built from a small history: a stroke drawn, then moved.
 class TestPageReplay : public QObject
@@ -31,6 +34,9 @@ private slots:
     void barSpeedCycle();
     void barCloseStopsThenCloses();
     void barWithoutStepsIsDisabled();
+    void oddSpeedMultipliersAreIgnored_data();
+    void oddSpeedMultipliersAreIgnored();
+    void barIconsStandOut();
 
 private:
     std::unique_ptr<BDocument> document;
@@ -249,6 +255,63 @@ void TestPageReplay::barWithoutStepsIsDisabled()
     QVERIFY(!bar.loopButton()->isEnabled());
     QVERIFY(bar.closeButton()->isEnabled());
     QVERIFY(bar.stopButton()->isChecked());
+}
+
+void TestPageReplay::oddSpeedMultipliersAreIgnored_data()
+{
+    QTest::addColumn<double>("multiplier");
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative") << -1.0;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+}
+
+void TestPageReplay::oddSpeedMultipliersAreIgnored()
+{
+    QFETCH(double, multiplier);
+    BObjectAnimation replay(document->currentPage(), nullptr);
+    replay.extractChanges(document->undoStack(), {});
+    replay.setSpeedMultiplier(2);
+    auto *draw = static_cast<BPropertyAnimation *>(replay.group()->animationAt(0));
+    QCOMPARE(draw->duration(), 600);
+    LogCapture log;
+    replay.setSpeedMultiplier(multiplier);
+    QCOMPARE(replay.speedMultiplier(), 2.0);
+    QCOMPARE(draw->duration(), 600);
+    QVERIFY(log.contains(QStringLiteral("Replay speed multiplier ignored")));
+}
+
+void TestPageReplay::barIconsStandOut()
+{
+    auto *replay = new BObjectAnimation(document->currentPage(), nullptr);
+    replay->extractChanges(document->undoStack(), {});
+    ReplayWidget bar(replay, nullptr);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QImage shot = bar.grab().toImage();
+    const QList<CustomWidget *> buttons{bar.closeButton(), bar.cameraButton(), bar.playButton(),
+                                        bar.stopButton(),  bar.speedButton(),  bar.loopButton()};
+    for (CustomWidget *button : buttons) {
+        const QRect place = button->geometry();
+        // The button's own colour, inside its circle but clear of the icon.
+        const QColor background
+                = shot.pixelColor(place.center() + QPoint(int(place.width() * 0.42), 0));
+        const QRect centre(place.center() - QPoint(place.width() * 3 / 10, place.height() * 3 / 10),
+                           QSize(place.width() * 3 / 5, place.height() * 3 / 5));
+        int widest = 0;
+        for (int y = centre.top(); y <= centre.bottom(); ++y) {
+            for (int x = centre.left(); x <= centre.right(); ++x)
+                widest = qMax(widest,
+                              qAbs(shot.pixelColor(x, y).lightness() - background.lightness()));
+        }
+        // The accent blue of a switched-on button sits half-way up the lightness range, so
+        // no colour can stand out from it by more than half; a light icon comes close.
+        const int wanted = button->isChecked() ? 120 : 128;
+        QVERIFY2(widest >= wanted, qPrintable(QStringLiteral("button at %1: %2 against %3")
+                                                      .arg(place.x())
+                                                      .arg(widest)
+                                                      .arg(background.name())));
+    }
 }
 
 TAVRIN_TEST_MAIN(TestPageReplay)

@@ -2,10 +2,12 @@
 
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
 #include "model/bpath.h"
+#include "records/toolselection.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QtMath>
 
 #include <memory>
@@ -24,6 +26,8 @@ private slots:
     void propertiesAndClone();
     void setAnimationKeepsPreviousOptions();
     void foreignFormatTexts();
+    void flightsReachTheVisibleEdge_data();
+    void flightsReachTheVisibleEdge();
 
 private:
     BPath *makePath(int type = ToolSelection::T_PEN_PEN);
@@ -232,3 +236,86 @@ void TestSmartAnimation::foreignFormatTexts()
 
 TAVRIN_TEST_MAIN(TestSmartAnimation)
 #include "tst_bsmartanimation.moc"
+
+void TestSmartAnimation::flightsReachTheVisibleEdge_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("scroll");
+    QTest::newRow("unzoomed") << 1.0 << 0;
+    QTest::newRow("zoom 2, scrolled") << 2.0 << 150;
+}
+
+void TestSmartAnimation::flightsReachTheVisibleEdge()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, scroll);
+    QGraphicsScene board(-3000, -3000, 8000, 8000);
+    QGraphicsView view(&board);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(1000, 600);
+    view.scale(zoom, zoom);
+    view.show();
+    view.centerOn(500, 300);
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + scroll);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + scroll);
+    const QRectF visible = view.mapToScene(view.viewport()->rect()).boundingRect();
+
+    auto *path = new BPath(ToolSelection::T_PEN_PEN);
+    QPainterPath shape;
+    shape.addRect(0, 0, 40, 20);
+    path->setPath(shape, false);
+    board.addItem(path);
+    std::unique_ptr<BPath> owner(path);
+    const QTransform placed = QTransform::fromTranslate(300, 200);
+    path->setTransform(placed);
+    const QRectF home = path->sceneBoundingRect();
+
+    struct Case
+    {
+        BSmartAnimation::Type type;
+        BSmartAnimation::Direction direction;
+        double value;
+    };
+    // A fly-in starts at the edge; a fly-out reaches it at the very end of its pass.
+    const Case cases[] = {{BSmartAnimation::FlyOut, BSmartAnimation::Left, 1.0 - 1e-9},
+                          {BSmartAnimation::FlyOut, BSmartAnimation::Right, 1.0 - 1e-9},
+                          {BSmartAnimation::FlyIn, BSmartAnimation::Right, 0.0},
+                          {BSmartAnimation::FlyIn, BSmartAnimation::TopLeft, 0.0},
+                          {BSmartAnimation::FlyOut, BSmartAnimation::BottomRight, 1.0 - 1e-9}};
+    for (const Case &c : cases) {
+        BSmartAnimation animation(path, nullptr);
+        animation.setAnimation(c.type, c.direction, BSmartAnimation::Fast, BSmartAnimation::Once,
+                               BSmartAnimation::Click);
+        QVERIFY(animation.start(BSmartAnimation::Click));
+        animation.valueChanged(c.value);
+        const QRectF at = path->sceneBoundingRect();
+        const double tolerance = 1e-3;
+        switch (c.direction) {
+        case BSmartAnimation::Left:
+            QVERIFY2(qAbs(at.left() - visible.left()) < tolerance,
+                     qPrintable(QString::number(at.left())));
+            QCOMPARE(at.top(), home.top());
+            break;
+        case BSmartAnimation::Right:
+            QVERIFY2(qAbs(at.right() - visible.right()) < tolerance,
+                     qPrintable(QString::number(at.right())));
+            QCOMPARE(at.top(), home.top());
+            break;
+        case BSmartAnimation::TopLeft:
+            QVERIFY(qAbs(at.left() - visible.left()) < tolerance);
+            QVERIFY(qAbs(at.top() - visible.top()) < tolerance);
+            break;
+        default:
+            QVERIFY(qAbs(at.right() - visible.right()) < tolerance);
+            QVERIFY(qAbs(at.bottom() - visible.bottom()) < tolerance);
+            break;
+        }
+        // Half-way lies between the place and the edge.
+        animation.valueChanged(0.5);
+        QVERIFY(path->transform() != placed);
+        animation.animationFinished();
+        QCOMPARE(path->transform(), placed);
+    }
+}

@@ -1,12 +1,14 @@
 #include "objects/smartanimationsettingsform.h"
 
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
+#include "core/settings.h"
 #include "model/bpath.h"
 #include "objects/bsmartanimation.h"
+#include "records/toolselection.h"
+#include "widgets/controls/customcombobox.h"
 
-#include <QComboBox>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QSignalSpy>
 
 class TestSmartAnimationSettingsForm : public QObject
@@ -17,6 +19,8 @@ private slots:
     void randomOffersRotationOnly();
     void choiceAppliedOnceToEveryObject();
     void formWithoutObjectsChangesNothing();
+    void listsAreScaledWithTheForm();
+    void randomWithItsPresetValues();
 
 private:
     BPath *makePath();
@@ -106,6 +110,46 @@ void TestSmartAnimationSettingsForm::formWithoutObjectsChangesNothing()
     form->setObjects({});
     form->finish();
     QCOMPARE(changed.count(), 0);
+}
+
+void TestSmartAnimationSettingsForm::listsAreScaledWithTheForm()
+{
+    const QStringList names{"cbType", "cbDirection", "cbSpeed", "cbRepeat", "cbTrigger"};
+    Settings *settings = Settings::instance();
+    settings->uiScale = 1.0;
+    {
+        SmartAnimationSettingsForm form;
+        for (const QString &name : names) {
+            auto *box = form.findChild<CustomComboBox *>(name);
+            QVERIFY2(box, qPrintable(name));
+            QCOMPARE(box->size(), QSize(240, 22));
+            QCOMPARE(box->caption()->font().pixelSize(), 17);
+        }
+    }
+    settings->uiScale = 1.5;
+    SmartAnimationSettingsForm form;
+    settings->uiScale = 1.0;
+    QCOMPARE(form.size(), QSize(510, 375));
+    for (const QString &name : names) {
+        auto *box = form.findChild<CustomComboBox *>(name);
+        QCOMPARE(box->caption()->font().pixelSize(), 25);
+        QCOMPARE(box->size(), QSize(360, 33));
+    }
+    for (const char *label :
+         {"typeLabel", "directionLabel", "speedLabel", "repeatLabel", "triggerLabel"})
+        QCOMPARE(form.findChild<QLabel *>(QLatin1String(label))->font().pixelSize(), 25);
+}
+
+void TestSmartAnimationSettingsForm::randomWithItsPresetValues()
+{
+    auto *form = new SmartAnimationSettingsForm;
+    form->setObjects({makePath()});
+    QSignalSpy changed(form, &SmartAnimationSettingsForm::animationChanged);
+    form->typeBox()->setCurrentIndex(BSmartAnimation::Random);
+    QVERIFY(!form->repeatBox()->isEnabled());
+    form->finish();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(1).toString(), QStringLiteral("9;1;0;-1;15"));
 }
 
 TAVRIN_TEST_MAIN(TestSmartAnimationSettingsForm)

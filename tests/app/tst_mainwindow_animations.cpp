@@ -1,0 +1,415 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/autosaver.h"
+#include "app/mainwindow.h"
+#include "board/editmenu.h"
+#include "board/editmenuentry.h"
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/selectionmenu.h"
+#include "board/viewcontroller.h"
+#include "common/classicbarrig.h"
+#include "common/logcapture.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "objects/bobjectanimation.h"
+#include "objects/bpropertyanimation.h"
+#include "objects/bsmartanimation.h"
+#include "objects/replaywidget.h"
+#include "objects/smartanimationsettingsform.h"
+#include "records/toolselection.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/native/tavrinfile.h"
+#include "ui/classic/classicappmenu.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
+#include "widgets/controls/customcombobox.h"
+#include "widgets/controls/customcomboboxlist.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSequentialAnimationGroup>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <functional>
+#include <memory>
+
+// Object animations and the page replay on the real main window, reached through the touch
+// selection menu, the classic right-click menu and the classic Others row.
+class TestMainWindowAnimations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void touchAnimationFromTheSelectionMenu();
+    void classicAnimationFromTheContextMenu();
+    void classicPageReplay();
+    void touchReplayOfOneStroke();
+    void autoSaveSkipsAnOpenReplay();
+    void closeWithSaveDuringReplayWritesTheDocument();
+
+private:
+    void open(bool classic);
+    // A stroke drawn with the pen through the window, a sample every few milliseconds, so
+    // that it has a drawing time to replay.
+    BPath *drawStroke(const QVector<QPointF> &scenePoints);
+    BPath *addRectangle(const QRectF &rect);
+    void selectAt(const QPointF &scenePoint);
+    EditMenuEntry *moreEntry(const QString &caption);
+    void rightClickBoard(const QPointF &scenePoint,
+                         const std::function<void(ClassicAppMenu *)> &choose);
+    SmartAnimationSettingsForm *openForm() const;
+    BPage *page() const { return m_window->documents()->document()->currentPage(); }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowAnimations::cleanup()
+{
+    if (m_window)
+        m_window->documents()->setDocumentModified(false);
+    m_window.reset();
+    Settings::instance()->classicMode = false;
+    Settings::instance()->saveParameters.clear();
+}
+
+void TestMainWindowAnimations::open(bool classic)
+{
+    Settings::instance()->systemSaveDialog = false;
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+}
+
+BPath *TestMainWindowAnimations::drawStroke(const QVector<QPointF> &scenePoints)
+{
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_PEN_PEN);
+    GraphicsView *view = m_window->boardView();
+    const auto at = [&](const QPointF &point) {
+        return view->viewport()->mapTo(m_window.get(), view->mapFromScene(point));
+    };
+    const int before = page()->objects().size();
+    QWindow *surface = m_window->windowHandle();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(scenePoints.first()));
+    for (int i = 1; i < scenePoints.size(); ++i)
+        QTest::mouseMove(surface, at(scenePoints.at(i)), 40);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(scenePoints.last()), 40);
+    if (!QTest::qWaitFor([&]() { return page()->objects().size() == before + 1; }))
+        return nullptr;
+    return dynamic_cast<BPath *>(page()->objects().last());
+}
+
+BPath *TestMainWindowAnimations::addRectangle(const QRectF &rect)
+{
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(rect);
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    return rectangle;
+}
+
+void TestMainWindowAnimations::selectAt(const QPointF &scenePoint)
+{
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    MainWindowRig::pressOnBoard(m_window.get(), scenePoint);
+}
+
+EditMenuEntry *TestMainWindowAnimations::moreEntry(const QString &caption)
+{
+    SelectionMenu *menu = ViewController::getInstance()->selectionMenu();
+    if (!menu || !QTest::qWaitFor([menu]() { return menu->isVisible(); }))
+        return nullptr;
+    MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
+    EditMenu *edit = menu->editMenu();
+    if (!QTest::qWaitFor([edit]() { return edit->isVisible(); }))
+        return nullptr;
+    for (EditMenuEntry *entry : edit->entries()) {
+        if (entry->caption() == caption && entry->isVisible())
+            return entry;
+    }
+    return nullptr;
+}
+
+void TestMainWindowAnimations::rightClickBoard(const QPointF &scenePoint,
+                                               const std::function<void(ClassicAppMenu *)> &choose)
+{
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<ClassicAppMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || ran)
+            return;
+        ran = true;
+        poll.stop();
+        choose(menu);
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    poll.start();
+    MainWindowRig::pressOnBoard(m_window.get(), scenePoint, Qt::RightButton);
+    QTRY_VERIFY(ran);
+}
+
+SmartAnimationSettingsForm *TestMainWindowAnimations::openForm() const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<SmartAnimationSettingsForm *>(widget)) {
+            if (form->isVisible())
+                return form;
+        }
+    }
+    return m_window->findChild<SmartAnimationSettingsForm *>();
+}
+
+void TestMainWindowAnimations::touchAnimationFromTheSelectionMenu()
+{
+    open(false);
+    BPath *rectangle = addRectangle(QRectF(300, 200, 240, 160));
+    selectAt(QPointF(420, 200));
+    ViewController *controller = ViewController::getInstance();
+    QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{rectangle});
+    EditMenuEntry *animation = moreEntry(QStringLiteral("Animation"));
+    QVERIFY(animation);
+    MainWindowRig::click(animation);
+
+    SmartAnimationSettingsForm *form = nullptr;
+    QTRY_VERIFY((form = openForm()) && form->isVisible());
+    QPointer<SmartAnimationSettingsForm> guard(form);
+    // A window system activates the new popup once it is mapped.
+    form->activateWindow();
+    QTRY_VERIFY(form->isActiveWindow());
+    // The type list opens and "Fade in" is picked from it, as a teacher picks it.
+    auto *types = form->findChild<CustomComboBox *>(QStringLiteral("cbType"));
+    QVERIFY(types);
+    MainWindowRig::clickThroughWindow(types);
+    CustomComboBoxList *list = types->list();
+    QTRY_VERIFY(list->isVisible());
+    QListWidget *rows = list->listWidget();
+    QListWidgetItem *fade = rows->findItems(QStringLiteral("Fade in"), Qt::MatchExactly).value(0);
+    QVERIFY(fade);
+    const QPoint itemPos = rows->visualItemRect(fade).center();
+    QTest::mouseClick(list->windowHandle(), Qt::LeftButton, {},
+                      list->mapFromGlobal(rows->viewport()->mapToGlobal(itemPos)));
+    QTRY_COMPARE(types->currentText(), QStringLiteral("Fade in"));
+    QVERIFY(guard);
+
+    // A click outside the form applies the choice and closes it.
+    QUndoStack *stack = m_window->documents()->document()->undoStack();
+    const int steps = stack->count();
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(900, 600));
+    // A window system hands the focus to the window that was clicked.
+    m_window->activateWindow();
+    QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+    rectangle->clearTrackedProperties();
+    const BProperties record = rectangle->properties(1);
+    QCOMPARE(record.value(QStringLiteral("smartType")), QStringLiteral("1"));
+    QCOMPARE(record.value(QStringLiteral("smartRepeat")), QStringLiteral("2"));
+    QVERIFY(stack->count() >= steps);
+}
+
+void TestMainWindowAnimations::classicAnimationFromTheContextMenu()
+{
+    open(true);
+    BPath *rectangle = addRectangle(QRectF(300, 200, 240, 160));
+    selectAt(QPointF(420, 200));
+    QTRY_COMPARE(ViewController::getInstance()->selection()->selectedObjects(),
+                 BObjectList{rectangle});
+    bool found = false;
+    rightClickBoard(QPointF(420, 200), [&found](ClassicAppMenu *menu) {
+        if (QAction *animation = menu->action(QStringLiteral("Animation"))) {
+            found = true;
+            animation->trigger();
+        }
+    });
+    QVERIFY(found);
+    SmartAnimationSettingsForm *form = nullptr;
+    QTRY_VERIFY((form = openForm()) && form->isVisible());
+    form->findChild<CustomComboBox *>(QStringLiteral("cbType"))
+            ->setCurrentIndex(BSmartAnimation::Spin);
+    QPointer<SmartAnimationSettingsForm> guard(form);
+    MainWindowRig::clickThroughWindow(form->findChild<CustomWidget *>(QStringLiteral("bApply")));
+    QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+    rectangle->clearTrackedProperties();
+    const BProperties record = rectangle->properties(1);
+    QCOMPARE(record.value(QStringLiteral("smartType")), QStringLiteral("8"));
+    QCOMPARE(record.value(QStringLiteral("smartDirection")), QStringLiteral("15"));
+}
+
+void TestMainWindowAnimations::classicPageReplay()
+{
+    open(true);
+    BPath *first = drawStroke({{200, 200}, {260, 300}, {320, 200}, {380, 300}});
+    BPath *second = drawStroke({{500, 200}, {560, 300}, {620, 200}, {680, 300}});
+    QVERIFY(first && second);
+    const QPainterPath firstPath = first->path();
+    const QPainterPath secondPath = second->path();
+
+    ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Page Replay"));
+    ViewController *controller = ViewController::getInstance();
+    QTRY_VERIFY(controller->isReplayOpen());
+    ReplayWidget *bar = controller->replayBar();
+    QTRY_VERIFY(bar->isVisible());
+    BObjectAnimation *replay = bar->replay();
+    QVERIFY(replay);
+    QCOMPARE(replay->objectIds().size(), 2);
+    QVERIFY(replay->stepCount() >= 2);
+
+    MainWindowRig::clickThroughWindow(bar->playButton());
+    QVERIFY(replay->isRunning());
+    // The second stroke waits, hidden, for its turn.
+    QVERIFY(!second->graphicsItem()->isVisible());
+    MainWindowRig::clickThroughWindow(bar->speedButton());
+    QCOMPARE(replay->speedMultiplier(), 2.0);
+    QVERIFY(replay->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!replay->isRunning(), 10000);
+    QVERIFY(bar->stopButton()->isChecked());
+
+    QPointer<ReplayWidget> guard(bar);
+    MainWindowRig::clickThroughWindow(bar->closeButton());
+    QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+    QVERIFY(!controller->isReplayOpen());
+    QVERIFY(first->graphicsItem()->isVisible() && second->graphicsItem()->isVisible());
+    QCOMPARE(first->path(), firstPath);
+    QCOMPARE(second->path(), secondPath);
+}
+
+void TestMainWindowAnimations::touchReplayOfOneStroke()
+{
+    open(false);
+    BPath *first = drawStroke({{200, 200}, {260, 300}, {320, 200}, {380, 300}});
+    BPath *second = drawStroke({{500, 200}, {560, 300}, {620, 200}, {680, 300}});
+    QVERIFY(first && second);
+    selectAt(QPointF(260, 300));
+    ViewController *controller = ViewController::getInstance();
+    QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{first});
+    EditMenuEntry *replayEntry = moreEntry(QStringLiteral("Replay"));
+    QVERIFY(replayEntry);
+    MainWindowRig::click(replayEntry);
+
+    QTRY_VERIFY(controller->isReplayOpen());
+    ReplayWidget *bar = controller->replayBar();
+    QTRY_VERIFY(bar->isVisible());
+    BObjectAnimation *replay = bar->replay();
+    QCOMPARE(replay->objectIds(), QStringList{first->objectId()});
+    QVERIFY(replay->stepCount() >= 1);
+    for (int i = 0; i < replay->stepCount(); ++i) {
+        const auto *step = static_cast<BPropertyAnimation *>(replay->group()->animationAt(i));
+        QCOMPARE(step->objectId(), first->objectId());
+    }
+    MainWindowRig::clickThroughWindow(bar->playButton());
+    QVERIFY(replay->isRunning());
+    // Only the chosen stroke is replayed: the other stays as it is.
+    QVERIFY(second->graphicsItem()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!replay->isRunning(), 10000);
+    MainWindowRig::clickThroughWindow(bar->closeButton());
+    QTRY_VERIFY(!controller->isReplayOpen());
+}
+
+void TestMainWindowAnimations::autoSaveSkipsAnOpenReplay()
+{
+    open(false);
+    QVERIFY(drawStroke({{200, 200}, {260, 300}, {320, 200}}));
+    QVERIFY(drawStroke({{500, 200}, {560, 300}, {620, 200}}));
+    ViewController *controller = ViewController::getInstance();
+    controller->showPageReplay();
+    QTRY_VERIFY(controller->isReplayOpen());
+    MainWindowRig::clickThroughWindow(controller->replayBar()->playButton());
+
+    const QString copy = AutoSaver::autoSaveFileName();
+    QFile::remove(copy);
+    LogCapture log;
+    m_window->autoSaves()->onTimeout();
+    QVERIFY(log.contains(QStringLiteral("a page replay is open; this auto-save is skipped")));
+    QVERIFY(!m_window->documents()->isSavingCopy());
+    QTest::qWait(100);
+    QVERIFY(!QFile::exists(copy));
+    QVERIFY(controller->isReplayOpen());
+
+    // Once the bar is closed the ticks write again.
+    controller->closeReplay();
+    LogCapture after;
+    m_window->autoSaves()->onTimeout();
+    QVERIFY(!after.contains(QStringLiteral("a page replay is open")));
+}
+
+void TestMainWindowAnimations::closeWithSaveDuringReplayWritesTheDocument()
+{
+    open(false);
+    BPath *first = drawStroke({{200, 200}, {260, 300}, {320, 200}, {380, 300}});
+    BPath *second = drawStroke({{500, 200}, {560, 300}, {620, 200}, {680, 300}});
+    QVERIFY(first && second);
+    const QString base = TestEnvironment::current()->tempBase();
+    const QString before = base + QStringLiteral("/before.tavrin");
+    const QString during = base + QStringLiteral("/during.tavrin");
+    QMap<QString, QString> &parameters = Settings::instance()->saveParameters;
+    parameters.insert(QStringLiteral("filePath"), before);
+    m_window->quickSave();
+    QTRY_VERIFY(QFile::exists(before));
+    const auto record = [](BObject *object) {
+        object->clearTrackedProperties();
+        BProperties full = object->properties(1);
+        full.remove(QStringLiteral("timestamp"));
+        return full;
+    };
+    const BProperties firstRecord = record(first);
+    const BProperties secondRecord = record(second);
+
+    ViewController *controller = ViewController::getInstance();
+    controller->showPageReplay();
+    QTRY_VERIFY(controller->isReplayOpen());
+    ReplayWidget *bar = controller->replayBar();
+    QPointer<ReplayWidget> guard(bar);
+    MainWindowRig::clickThroughWindow(bar->playButton());
+    // Stopped part-way: the page holds the replay's in-between states.
+    QTRY_VERIFY(first->graphicsItem()->isVisible());
+    MainWindowRig::clickThroughWindow(bar->playButton());
+    QVERIFY(!second->graphicsItem()->isVisible());
+
+    Settings::instance()->saveParameters.insert(QStringLiteral("filePath"), during);
+    m_window->documents()->setDocumentModified(true);
+    QVERIFY(!m_window->close());
+    // The bar is closed before the question, so it cannot be written.
+    QVERIFY(guard.isNull() || !guard->isVisible());
+    QVERIFY(!controller->isReplayOpen());
+    MessageHubEntry *question = nullptr;
+    for (MessageHubEntry *entry : MessageHubForm::instance()->entries()) {
+        if (entry->text().startsWith(QLatin1String("The document has been modified.")))
+            question = entry;
+    }
+    QVERIFY(question);
+    question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+    QTRY_VERIFY(!m_window->isVisible());
+    QVERIFY(QFile::exists(during));
+    QCOMPARE(record(first), firstRecord);
+    QCOMPARE(record(second), secondRecord);
+    QVERIFY(second->graphicsItem()->isVisible());
+
+    // The pages written equal those saved before the replay.
+    QFile a(before);
+    QFile b(during);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    TavrinFile reader;
+    const QByteArray saved = reader.readContent(QString(), &a);
+    QVERIFY(!saved.isEmpty());
+    // Only the time of writing differs.
+    const auto untimed = [](const QByteArray &content) {
+        return QString::fromUtf8(content).remove(
+                QRegularExpression(QStringLiteral(" timestamp=\"\\d+\"")));
+    };
+    QCOMPARE(untimed(reader.readContent(QString(), &b)), untimed(saved));
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowAnimations)
+#include "tst_mainwindow_animations.moc"
