@@ -1,0 +1,146 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "board/viewcontroller.h"
+#include "common/programrun.h"
+#include "common/sessiontoolsrig.h"
+#include "common/testenvironment.h"
+#include "common/virtualscreen.h"
+#include "core/settings.h"
+#include "presentation/slideshowwidget.h"
+#include "ui/touch/modernmenu.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+constexpr int kScreenWidth = 1600;
+constexpr int kScreenHeight = 1200;
+const QString kPageSet = QStringLiteral("Setting BPage to ");
+} // namespace
+
+// The real program on a virtual screen: a slide show started from the touch panel's
+// "Slide Show" tile hides the touch bar, goes on at a left click on the board and stops at a
+// right click, which gives the bar back.
+class TestSlideShowRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void showStepsAndStopsWithThePointer();
+
+private:
+    // Where the controls are: the same window laid out in this process at the same size.
+    void measure();
+
+    VirtualScreen m_screen;
+    QPoint m_addPage;
+    QPoint m_home;
+    QPoint m_handle;
+    QPoint m_pageButton;
+    QPoint m_tile;
+    QPoint m_start;
+};
+
+void TestSlideShowRun::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+    const QString missing = VirtualScreen::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + missing));
+    QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
+    measure();
+}
+
+void TestSlideShowRun::measure()
+{
+    Settings::instance()->classicMode = false;
+    MainWindow window;
+    window.showNormal();
+    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
+    const auto centre = [&window](QWidget *widget) {
+        return widget->mapTo(&window, widget->rect().center());
+    };
+    for (ModernMenuButton *button : window.findChildren<ModernMenuButton *>()) {
+        if (!button->isVisible())
+            continue;
+        if (button->captionText() == QLatin1String("Add Page"))
+            m_addPage = centre(button);
+        if (button->captionText() == QLatin1String("Home"))
+            m_home = centre(button);
+    }
+    QVERIFY(!m_addPage.isNull() && !m_home.isNull());
+    m_handle = centre(window.handles().at(1));
+    SessionToolsDialog *panel = SessionToolsRig::pullOutPanel(&window);
+    QVERIFY(panel);
+    CustomWidget *pageButton = panel->menuButtons().value(2);
+    QVERIFY(pageButton && pageButton->text() == QStringLiteral("Presentation\nTools"));
+    m_pageButton = centre(pageButton);
+    MainWindowRig::click(pageButton);
+    SessionItemTile *tile = nullptr;
+    for (SessionItemTile *candidate : panel->currentPage()->findChildren<SessionItemTile *>()) {
+        if (candidate->text() == QLatin1String("Slide Show"))
+            tile = candidate;
+    }
+    QVERIFY(tile);
+    // On a screen this tall the tile shows without scrolling the page.
+    const QRect shown = tile->visibleRegion().boundingRect();
+    QVERIFY(!shown.isEmpty());
+    m_tile = tile->mapTo(&window, shown.center());
+    MainWindowRig::click(tile);
+    SlideShowWidget *setup = nullptr;
+    QTRY_VERIFY((setup = window.findChild<SlideShowWidget *>()) && setup->isVisible());
+    m_start = centre(setup->findChild<QPushButton *>(QStringLiteral("pB_Start")));
+    setup->close();
+}
+
+void TestSlideShowRun::showStepsAndStopsWithThePointer()
+{
+    ProgramRun run;
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"));
+    const QString log = run.userFolder() + QStringLiteral("ulvek-current.log");
+    QTest::qWait(800);
+    m_screen.click(m_addPage);
+    QTest::qWait(600);
+    const QRgb barPixel = m_screen.grab().pixel(m_home);
+
+    m_screen.drag(m_handle, m_handle + QPoint(240, 0), 8);
+    QTest::qWait(1200);
+    m_screen.click(m_pageButton);
+    QTest::qWait(600);
+    m_screen.click(m_tile);
+    QTest::qWait(1000);
+    m_screen.click(m_start);
+
+    // The bar goes while the show runs.
+    QImage shot;
+    QVERIFY2(m_screen.waitForScreen(
+                     [&](const QImage &screen) { return screen.pixel(m_home) != barPixel; }, &shot,
+                     QStringLiteral("slideshow-run-started.png")),
+             "the touch bar stayed; screen saved as slideshow-run-started.png");
+    QTest::qWait(500);
+    const int pagesShown = ProgramRun::readText(log).count(kPageSet);
+    // A left click on the board goes on to the next page at once (pages stay ten seconds).
+    const QPoint board(kScreenWidth / 2, kScreenHeight / 3);
+    m_screen.click(board);
+    QVERIFY2(QTest::qWaitFor([&] { return ProgramRun::readText(log).count(kPageSet) > pagesShown; },
+                             3000),
+             "no page turned at the left click");
+    // A right click ends the show and brings the bar back.
+    m_screen.xdotool(
+            {QStringLiteral("mousemove"), QString::number(board.x()), QString::number(board.y())});
+    m_screen.xdotool({QStringLiteral("click"), QStringLiteral("3")});
+    QVERIFY2(m_screen.waitForScreen(
+                     [&](const QImage &screen) { return screen.pixel(m_home) == barPixel; }, &shot,
+                     QStringLiteral("slideshow-run-stopped.png")),
+             "the touch bar did not come back; screen saved as slideshow-run-stopped.png");
+    run.terminate();
+    QVERIFY(run.waitForFinished(15000));
+}
+
+TAVRIN_TEST_MAIN(TestSlideShowRun)
+#include "tst_slideshow_run.moc"
