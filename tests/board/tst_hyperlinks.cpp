@@ -4,10 +4,13 @@
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "media/bmultimedia.h"
-#include "widgets/controls/customlineedit.h"
 #include "hyperlinkeditor/edithyperlink.h"
+#include "media/bmultimedia.h"
+#include "presentation/slideshow.h"
+#include "presentation/slideshowwidget.h"
+#include "widgets/controls/customlineedit.h"
 
+#include <QApplication>
 #include <QDataStream>
 #include <QDesktopServices>
 #include <QDir>
@@ -73,6 +76,7 @@ private slots:
     void documentLinks();
     void soundLinksPlayPauseAndStop();
     void undoneSoundObjectStopsItsSound();
+    void slideShowSetUpStopsALinkedSound();
     void lockedObjectFollowsItsLink();
     void editorRecordsLinksInOneStep();
 
@@ -420,6 +424,30 @@ void TestHyperlinks::undoneSoundObjectStopsItsSound()
     QVERIFY(document()->undo());
     QVERIFY(!page()->objects().contains(shape));
     QTRY_VERIFY_WITH_TIMEOUT(!isSounding(player), 10000);
+}
+
+// A linked sound would play on over the set-up of a slide show and the show itself.
+void TestHyperlinks::slideShowSetUpStopsALinkedSound()
+{
+    const QString sound = folder + QStringLiteral("/show.wav");
+    QVERIFY(writeWav(sound, 20000));
+    follow(linkedShape(QRectF(10, 10, 40, 40), QUrl::fromLocalFile(sound).toString()));
+    BMultimedia *player = controller->hyperlinkPlayer();
+    QVERIFY(player);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    SlideShow show;
+    controller->setSlideShow(&show);
+    QSignalSpy pauses(player, &BMultimedia::pauseSignal);
+    emit ToolSelection::instance()->showSlideShowUi();
+    QCOMPARE(pauses.count(), 1);
+    SlideShowWidget *setup = nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *candidate = qobject_cast<SlideShowWidget *>(widget))
+            setup = candidate;
+    }
+    QVERIFY(setup && setup->isVisible());
+    setup->close();
+    controller->setSlideShow(nullptr);
 }
 
 void TestHyperlinks::lockedObjectFollowsItsLink()
