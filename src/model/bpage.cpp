@@ -69,7 +69,8 @@ BPage::BPage(const BPage &other)
 
     if (other.m_hasShade) {
         m_hasShade = true;
-        if (m_shade) {
+        m_shadeRect = other.shadeGeometry();
+        if (ensureShade()) {
             m_shade->setDesktopMode(false);
             m_shade->setShadeGeometry(other.shadeGeometry());
             m_shade->showShade();
@@ -96,7 +97,6 @@ void BPage::initPage()
     m_preview = blankPreview();
     // Pages hold few items that move all the time; queries walk the items instead.
     setItemIndexMethod(QGraphicsScene::NoIndex);
-    createShade();
     const double zoom = Settings::instance()->sceneZoomFactor;
     m_viewTransform = QTransform::fromScale(zoom, zoom);
 }

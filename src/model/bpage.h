@@ -191,7 +191,7 @@ public slots:
 
 private:
     void initPage();
-    void createShade();
+    PageShade *ensureShade();
     BProperties backgroundRecord() const;
     void invalidateBackgroundRecord() { m_backgroundRecordValid = false; }
     // Drops a background picture path that records may not name.

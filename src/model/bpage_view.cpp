@@ -48,25 +48,28 @@ void BPage::updatePreview(QGraphicsView *view)
 
 // Shade.
 
-void BPage::createShade()
+// Made when the page first shows its shade: a window for each of thousands of pages, each a
+// child of the board view, made opening a long document cost the square of its pages.
+PageShade *BPage::ensureShade()
 {
+    if (m_shade)
+        return m_shade;
     m_shade = PageShade::create(BoardViewAccess::shadeParentWidget());
-    if (m_shade)
-        m_shade->setDesktopMode(false);
-    m_hasShade = false;
-    if (m_shade)
-        m_shade->hideShade();
-    shadeChanged();
     if (!m_shade)
-        return;
+        return nullptr;
+    m_shade->setDesktopMode(false);
+    m_shade->hideShade();
+    if (!m_shadeRect.isEmpty())
+        m_shade->setShadeGeometry(m_shadeRect);
     connect(m_shade, &PageShade::shadeClosed, this, &BPage::removeShade);
     connect(m_shade, &PageShade::shadeResized, this, &BPage::shadeChanged);
+    return m_shade;
 }
 
 void BPage::showShade()
 {
     m_hasShade = true;
-    if (m_shade) {
+    if (ensureShade()) {
         if (QWidget *menu = BoardViewAccess::touchMenuWidget())
             m_shade->stackUnder(menu);
         m_shade->showShade();
@@ -77,10 +80,9 @@ void BPage::showShade()
 void BPage::showShadeAt(const QRect &rect)
 {
     m_hasShade = true;
-    if (!m_shade) {
-        m_shadeRect = rect;
+    m_shadeRect = rect;
+    if (!ensureShade())
         return;
-    }
     m_shade->setDesktopMode(false);
     m_shade->setShadeGeometry(rect);
     m_shade->showShade();

@@ -447,6 +447,7 @@ void TestBPage::deletingPageDeletesObjects()
     hanging->setParentItemId(parent->objectId());
     page->restoreParent(hanging);
     QCOMPARE(hanging->parentItem(), parent);
+    page->showShade();
     QPointer<Shade> shade = m_shades.last();
     LogCapture log;
     const QString id = page->id();
@@ -485,13 +486,17 @@ void TestBPage::previewFollowsSize()
 void TestBPage::shadeStates()
 {
     BoardViewAccess::setRegistered(&m_board);
+    // The shade's window is made when the page first shows a shade.
+    const int shadesBefore = m_shades.size();
     BPage page;
-    Shade *shade = m_shades.last();
-    QVERIFY(!shade->desktopMode);
-    QVERIFY(!shade->shown);
+    QCOMPARE(m_shades.size(), shadesBefore);
+    QVERIFY(!page.hasShade());
     m_board.published.clear();
 
     page.showShade();
+    QCOMPARE(m_shades.size(), shadesBefore + 1);
+    Shade *shade = m_shades.last();
+    QVERIFY(!shade->desktopMode);
     QVERIFY(page.hasShade());
     QVERIFY(shade->shown);
     QCOMPARE(m_board.published.last().value(QStringLiteral("hasShade")), QStringLiteral("1"));

@@ -1,11 +1,11 @@
 #include "base/datastreamcodec.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "records/recordcodec.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
 #include "pagefixture.h"
+#include "records/recordcodec.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -175,15 +175,17 @@ void TestBPageRecords::pageRecord()
 void TestBPageRecords::shadeFromRecord()
 {
     BoardViewAccess::setRegistered(&m_board);
+    // A page makes its shade window only when it first shows a shade: a long document would
+    // otherwise make thousands of windows as it opens.
+    const int shadesBefore = m_shades.size();
     BPage hidden;
-    Shade *hiddenShade = m_shades.last();
     hidden.setProperties({{QStringLiteral("hasShade"), QStringLiteral("1")},
                           {QStringLiteral("shadeLeft"), QStringLiteral("10")},
                           {QStringLiteral("shadeTop"), QStringLiteral("20")},
                           {QStringLiteral("shadeWidth"), QStringLiteral("300")},
                           {QStringLiteral("shadeHeight"), QStringLiteral("200")}});
     QVERIFY(hidden.hasShade());
-    QVERIFY(!hiddenShade->shown);
+    QCOMPARE(m_shades.size(), shadesBefore);
     QCOMPARE(hidden.shadeGeometry(), QRect(10, 20, 300, 200));
 
     // Without geometry keys the shade gets an empty rectangle at the origin.
@@ -192,9 +194,15 @@ void TestBPageRecords::shadeFromRecord()
 
     BPage shown;
     m_board.shown = &shown;
+    QCOMPARE(m_shades.size(), shadesBefore);
+    shown.setProperties({{QStringLiteral("hasShade"), QStringLiteral("1")},
+                         {QStringLiteral("shadeLeft"), QStringLiteral("5")},
+                         {QStringLiteral("shadeWidth"), QStringLiteral("90")},
+                         {QStringLiteral("shadeHeight"), QStringLiteral("40")}});
+    QCOMPARE(m_shades.size(), shadesBefore + 1);
     Shade *shownShade = m_shades.last();
-    shown.setProperties({{QStringLiteral("hasShade"), QStringLiteral("1")}});
     QVERIFY(shownShade->shown);
+    QCOMPARE(shown.shadeGeometry(), QRect(5, 0, 90, 40));
     shown.setProperties({{QStringLiteral("hasShade"), QStringLiteral("0")}});
     QVERIFY(!shownShade->shown);
     QVERIFY(!shown.hasShade());
