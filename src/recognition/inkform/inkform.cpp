@@ -2,7 +2,9 @@
 
 #include "core/settings.h"
 #include "guardedobject.h"
+#include "inkformbarchart.h"
 #include "inkformflowchart.h"
+#include "inkformlinechart.h"
 #include "inkformpiechart.h"
 #include "inkformrecognizer.h"
 #include "records/toolselection.h"
@@ -26,6 +28,14 @@ Inkform::Inkform()
             pie->clearDescriptionState();
             return pie;
         });
+    }
+    if (!factories().contains(ToolSelection::T_INKFORM_BAR_CHART)) {
+        registerRecognizer(ToolSelection::T_INKFORM_BAR_CHART,
+                           []() -> InkformRecognizer * { return new InkformBarChart(); });
+    }
+    if (!factories().contains(ToolSelection::T_INKFORM_LINE_CHART)) {
+        registerRecognizer(ToolSelection::T_INKFORM_LINE_CHART,
+                           []() -> InkformRecognizer * { return new InkformLineChart(); });
     }
     if (!factories().contains(ToolSelection::T_INKFORM_FLOW_CHART)) {
         registerRecognizer(ToolSelection::T_INKFORM_FLOW_CHART,
@@ -119,10 +129,18 @@ bool Inkform::offerStroke(InkformRecognizer *recognizer, int tool, BObject *stro
         if (auto *pie = qobject_cast<InkformPieChart *>(recognizer))
             return pie->handleDescriptionStroke(stroke, path);
         return false;
+    case ToolSelection::T_INKFORM_BAR_CHART:
+        if (auto *bar = qobject_cast<InkformBarChart *>(recognizer))
+            return bar->handleDescriptionStroke(stroke, path);
+        return false;
+    case ToolSelection::T_INKFORM_LINE_CHART:
+        if (auto *line = qobject_cast<InkformLineChart *>(recognizer))
+            return line->handleDescriptionStroke(stroke, path);
+        return false;
     case ToolSelection::T_INKFORM_FLOW_CHART:
         return recognizer->handleStroke(stroke, path);
     default:
-        // The bar, line and mind-map descriptions come with their recognisers.
+        // The mind-map descriptions come with their recogniser.
         return false;
     }
 }
