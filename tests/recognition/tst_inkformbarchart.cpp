@@ -87,8 +87,8 @@ void TestInkformBarChart::lines_data()
     // Falling to the right: from the lower right end to the upper left one.
     QTest::newRow("9.9 degrees down") << leaning({100, 300}, 100, -9.9) << 2 << "";
     QTest::newRow("10.1 degrees down") << leaning({100, 300}, 100, -10.1) << 2 << kOblique;
-    QTest::newRow("vertical, no base") << leaning({100, 300}, 100, 88) << 3
-                                       << "Can't find chart base";
+    QTest::newRow("vertical, no base")
+            << leaning({100, 300}, 100, 88) << 3 << "Can't find chart base";
 }
 
 void TestInkformBarChart::lines()

@@ -99,7 +99,8 @@ const QPointF kCentre(250, 250);
 QList<QPointF> radius(double degrees)
 {
     const double a = degrees * M_PI / 180;
-    return SketchStrokes::straightLine(kCentre, kCentre + QPointF(140 * std::cos(a), 140 * std::sin(a)));
+    return SketchStrokes::straightLine(kCentre,
+                                       kCentre + QPointF(140 * std::cos(a), 140 * std::sin(a)));
 }
 } // namespace
 
@@ -186,7 +187,8 @@ void TestInkformPieChart::outlinesAreClassifiedByShape()
     rig.readAllAs(QStringLiteral("A"));
     BPath *letter = rig.stroke(roughEllipse(QRectF(150, 300, 20, 30), 36));
     QVERIFY(!pie.handleStroke(letter, letter->path()));
-    QCOMPARE(ChartSketchRig::lastMessage(), QStringLiteral("Can't recognize digit, please try again"));
+    QCOMPARE(ChartSketchRig::lastMessage(),
+             QStringLiteral("Can't recognize digit, please try again"));
 }
 
 void TestInkformPieChart::sectorsAndValues_data()
@@ -311,8 +313,7 @@ void TestInkformPieChart::outlinesAndRadii_data()
     QTest::addColumn<QString>("message");
     const QString badLength = QStringLiteral("Line doesn't have proper length");
     QTest::newRow("radius from the centre") << 2 << QRectF(30, 30, 70, 70) << true << 1 << "";
-    QTest::newRow("radius far too short")
-            << 2 << QRectF(80, 80, 20, 20) << false << 0 << badLength;
+    QTest::newRow("radius far too short") << 2 << QRectF(80, 80, 20, 20) << false << 0 << badLength;
     // R is 100: 39 % too long is a radius still, 41 % is not.
     QTest::newRow("radius 39 % long") << 2 << QRectF(100, 100, 139, 1) << true << 1 << "";
     QTest::newRow("radius 41 % long") << 2 << QRectF(100, 100, 141, 1) << false << 0 << badLength;
