@@ -168,8 +168,7 @@ QVector<ValueColumn> InkformBarChart::valueColumns(const QVector<double> &positi
     for (int i = 0; i < n; ++i) {
         ValueColumn column;
         column.from = i == 0 ? lo : positions.at(i) - (positions.at(i) - positions.at(i - 1)) / 2;
-        column.to = i == n - 1 ? hi
-                               : positions.at(i) + (positions.at(i + 1) - positions.at(i)) / 2;
+        column.to = i == n - 1 ? hi : positions.at(i) + (positions.at(i + 1) - positions.at(i)) / 2;
         columns.append(column);
     }
     return columns;
@@ -226,7 +225,8 @@ void InkformBarChart::buildObjects()
             values.append(column.value);
 
         auto *chart = new Chart(QString());
-        chart->moveCenterTo(towardZero(sketch->area.center().x()), towardZero(sketch->area.center().y()));
+        chart->moveCenterTo(towardZero(sketch->area.center().x()),
+                            towardZero(sketch->area.center().y()));
         chart->setSelected(true);
         ChartData data;
         data.type = 1;

@@ -92,7 +92,8 @@ public:
     // the labels and reading them.
     static Line lineOf(int templateIndex, const QRectF &box);
     // Columns around the sorted positions, the outer ones reaching lo and hi.
-    static QVector<ValueColumn> valueColumns(const QVector<double> &positions, double lo, double hi);
+    static QVector<ValueColumn> valueColumns(const QVector<double> &positions, double lo,
+                                             double hi);
     // Each value position into its column, the parts of each column joined left to right.
     static void assignValues(QVector<ValueColumn> &columns, const QVector<double> &valueXs,
                              const QMap<double, QString> &valueTexts);

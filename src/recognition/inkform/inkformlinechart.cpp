@@ -94,8 +94,8 @@ bool InkformLineChart::handleClassifiedStroke(BObject *stroke, const QPainterPat
         }
         if ((line.horizontal && !sketch->hasHorizontalAxis)
             || (line.vertical && !sketch->hasVerticalAxis)) {
-            sketch->area = sketch->area.united(box).adjusted(0, -kLineAreaGrowth, kLineAreaGrowth,
-                                                             0);
+            sketch->area
+                    = sketch->area.united(box).adjusted(0, -kLineAreaGrowth, kLineAreaGrowth, 0);
             sketch->hasHorizontalAxis = sketch->hasVerticalAxis = true;
             sketch->strokes.append(stroke);
             if (line.horizontal)
@@ -264,8 +264,7 @@ QString InkformLineChart::readGroup(const BObjectList &group)
     return text;
 }
 
-void InkformLineChart::readCaptions(const QSharedPointer<LineChartSketch> &sketch,
-                                    ChartData &data)
+void InkformLineChart::readCaptions(const QSharedPointer<LineChartSketch> &sketch, ChartData &data)
 {
     ToolSelection *tools = ToolSelection::instance();
     tools->setInkformTextEditActive(true);
@@ -297,9 +296,9 @@ void InkformLineChart::readCaptions(const QSharedPointer<LineChartSketch> &sketc
         sketch->axisTexts.append(readGroup(first));
         sketch->axisTexts.append(readGroup(second));
         // Nothing failed: the captions as read, for the teacher to check.
-        Notification::instance()->infoNotification(
-                QStringLiteral("Inkform"),
-                sketch->axisTexts.first() + QStringLiteral(" : ") + sketch->axisTexts.last());
+        Notification::instance()->infoNotification(QStringLiteral("Inkform"),
+                                                   sketch->axisTexts.first() + QStringLiteral(" : ")
+                                                           + sketch->axisTexts.last());
     }
     sketch->labels.clear();
     if (!lower.isEmpty()) {
@@ -307,11 +306,9 @@ void InkformLineChart::readCaptions(const QSharedPointer<LineChartSketch> &sketc
             m_labelGroups = {lower};
         else
             groupLabelStrokes(lower, data);
-        sketch->labels
-                = InkformBarChart::readLabels(m_labelGroups, data.values.size(),
-                                              [this](const BObjectList &group) {
-                                                  return readGroup(group);
-                                              });
+        sketch->labels = InkformBarChart::readLabels(
+                m_labelGroups, data.values.size(),
+                [this](const BObjectList &group) { return readGroup(group); });
     }
     while (sketch->labels.size() < data.values.size())
         sketch->labels.append(QString());

@@ -5,6 +5,7 @@
 #include "recognition/handwriting/handrecognitiontext.h"
 #include "records/toolselection.h"
 
+#include <QDebug>
 #include <QEventLoop>
 #include <QHash>
 #include <QList>
@@ -86,6 +87,7 @@ QString InkformRecognizer::readText()
 
 void InkformRecognizer::showError(const QString &message)
 {
+    qDebug().noquote() << "Inkform message:" << message;
     Notification::instance()->errorNotification(kErrorTitle, message);
 }
 
