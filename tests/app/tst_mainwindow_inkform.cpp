@@ -6,14 +6,18 @@
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/handwritingglyphs.h"
 #include "common/mainwindowrig.h"
 #include "common/sessiontoolsrig.h"
 #include "common/sketchstrokes.h"
 #include "common/testenvironment.h"
+#include "core/ocrengineloader.h"
+#include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
+#include "objects/chart.h"
 #include "recognition/inkform/inkformflowchart.h"
 #include "recognition/inkform/moderninkformdialog.h"
 #include "records/toolselection.h"
@@ -39,8 +43,10 @@ class TestMainWindowInkform : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
     void flowChartFromASketch();
+    void barChartFromASketch();
 
 private:
     QPoint inWindow(const QPointF &scenePoint) const;
@@ -53,6 +59,12 @@ private:
     std::unique_ptr<MainWindow> m_window;
     ModernInkformDialog *m_palette = nullptr;
 };
+
+void TestMainWindowInkform::initTestCase()
+{
+    // Handwriting is read by the engine plugin beside the program.
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
+}
 
 void TestMainWindowInkform::cleanup()
 {
@@ -176,6 +188,60 @@ void TestMainWindowInkform::flowChartFromASketch()
     MainWindowRig::click(paletteButton("buttonClose"));
     QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
     QTRY_VERIFY(!m_palette->isVisible());
+}
+
+void TestMainWindowInkform::barChartFromASketch()
+{
+    MainWindowRig::prepareSettings(false);
+    Settings::instance()->hrLanguage.clear();
+    QVERIFY(MainWindowRig::open(m_window));
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+
+    QWidget *presentation
+            = SessionToolsRig::openPage(m_window.get(), 2, QStringLiteral("Presentation\nTools"));
+    SessionItemTile *tile = SessionToolsRig::tile(presentation, QStringLiteral("Inkform"));
+    QVERIFY(tile);
+    MainWindowRig::click(tile);
+    QTRY_VERIFY((m_palette = m_window->findChild<ModernInkformDialog *>())
+                && m_palette->isVisible());
+    QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
+    MainWindowRig::click(paletteButton("barChart"));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_INKFORM_BAR_CHART);
+
+    // A base line, three bars and a number over each, as a hand draws them.
+    drawOnBoard(SketchStrokes::straightLine(QPointF(200, 500), QPointF(600, 504), 40));
+    const QList<double> bars{280, 400, 520};
+    for (const double x : bars)
+        drawOnBoard(SketchStrokes::straightLine(QPointF(x, 502), QPointF(x + 2, 360), 24));
+    const QStringList digits{QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("5")};
+    for (int i = 0; i < bars.size(); ++i) {
+        HandwritingGlyphs::Hand hand;
+        hand.height = 36;
+        hand.origin = QPointF(bars.at(i) - 10, 315);
+        for (const HandwritingGlyphs::Stroke &stroke : HandwritingGlyphs::write(digits.at(i), hand))
+            drawOnBoard(stroke);
+    }
+    QVERIFY(page()->objects().isEmpty());
+    MainWindowRig::click(paletteButton("startRecognition"));
+
+    const auto charts = [this]() {
+        QList<Chart *> found;
+        for (BObject *object : page()->objects()) {
+            if (object->objectType() == ToolSelection::T_CHART)
+                found.append(dynamic_cast<Chart *>(object));
+        }
+        return found;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(charts().size(), 1, 30000);
+    QCOMPARE(page()->objects().size(), 1);
+    QCOMPARE(charts().first()->chartData().type, 1);
+    QCOMPARE(charts().first()->chartData().values, (QList<double>{4, 2, 5}));
+    QTRY_VERIFY(
+            std::none_of(page()->items().cbegin(), page()->items().cend(), [](QGraphicsItem *item) {
+                auto *path = dynamic_cast<BPath *>(item);
+                return path && path->objectTypeGroup() == ToolSelection::T_INKFORM;
+            }));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowInkform)

@@ -1,10 +1,14 @@
+#include "chartsketchrig.h"
 #include "common/testenvironment.h"
+#include "core/ocrengineloader.h"
+#include "core/settings.h"
 #include "model/bpath.h"
 #include "objects/chart.h"
 #include "recognition/inkform/inkformpiechart.h"
 #include "records/toolselection.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -14,6 +18,11 @@ class TestInkformPieChart : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    // Runs before any reading: once the reader's plugin is loaded, it stays for the run.
+    void readerThatCannotStartSaysWhy();
+    void wholeSketchWithTheEngine();
+    void outlinesAreClassifiedByShape();
     void sectorsAndValues_data();
     void sectorsAndValues();
     void chartSitsOnTheOutlinesSquare();
@@ -67,6 +76,120 @@ QRectF numberAt(double angle, double xCentre)
     return QRectF(xCentre - 5, p.y() - 5, 10, 10);
 }
 } // namespace
+
+namespace {
+// An outline as a hand goes round an ellipse, once, with a little shake.
+QList<QPointF> roughEllipse(const QRectF &rect, int samples = 72)
+{
+    QList<QPointF> points;
+    for (int i = 0; i <= samples; ++i) {
+        const double a = 2 * M_PI * i / samples;
+        const double shake = ((i * 7) % 5 - 2) * 0.6;
+        points.append(rect.center()
+                      + QPointF((rect.width() / 2 + shake) * std::cos(a),
+                                (rect.height() / 2 + shake) * std::sin(a)));
+    }
+    return points;
+}
+
+const QRectF kOutline(100, 100, 300, 300);
+const QPointF kCentre(250, 250);
+
+// From the centre to the rim in the direction given in screen degrees (0 right, 90 down).
+QList<QPointF> radius(double degrees)
+{
+    const double a = degrees * M_PI / 180;
+    return SketchStrokes::straightLine(kCentre,
+                                       kCentre + QPointF(140 * std::cos(a), 140 * std::sin(a)));
+}
+} // namespace
+
+void TestInkformPieChart::initTestCase()
+{
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
+    Settings::instance()->hrLanguage.clear();
+}
+
+void TestInkformPieChart::readerThatCannotStartSaysWhy()
+{
+    QTemporaryDir withoutPlugin;
+    OcrEngineLoader::setFolder(withoutPlugin.path());
+    ChartSketchRig rig(ToolSelection::T_INKFORM_PIE_CHART);
+    InkformPieChart pie;
+    BPath *outline = rig.stroke(roughEllipse(kOutline));
+    pie.addOutline(outline, kOutline);
+    BPath *two = rig.written(QStringLiteral("2"), QPointF(300, 150), 40).first();
+    ChartSketchRig::lastMessage();
+    QVERIFY(!pie.handleClassifiedStroke(two, two->path(), -1));
+    const QString message = ChartSketchRig::lastMessage();
+    QVERIFY2(message.startsWith(QStringLiteral("Failed to recognize drawn object\n")),
+             qPrintable(message));
+    QVERIFY2(message.contains(OcrEngineLoader::pluginFileName()), qPrintable(message));
+    QCOMPARE(pie.charts().size(), 1);
+    QVERIFY(pie.charts().first()->valueRects.isEmpty());
+    QCOMPARE(GuardedObject::living(pie.charts().first()->objects), BObjectList{outline});
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
+
+    // With the reader back, a stroke that reads as nothing is refused without a reason.
+    rig.readAllAs(QString());
+    QVERIFY(!pie.handleClassifiedStroke(two, two->path(), -1));
+    QCOMPARE(ChartSketchRig::lastMessage(), QStringLiteral("Failed to recognize drawn object"));
+}
+
+void TestInkformPieChart::wholeSketchWithTheEngine()
+{
+    ChartSketchRig rig(ToolSelection::T_INKFORM_PIE_CHART);
+    InkformPieChart pie;
+    BObjectList sketch;
+    const auto draw = [&](BPath *stroke) {
+        sketch.append(stroke);
+        const bool kept = pie.handleStroke(stroke, stroke->path());
+        return kept;
+    };
+    QVERIFY(draw(rig.stroke(roughEllipse(kOutline))));
+    QCOMPARE(pie.charts().size(), 1);
+    for (const double degrees : {-85.0, 30.0, 150.0})
+        QVERIFY2(draw(rig.stroke(radius(degrees))), qPrintable(ChartSketchRig::lastMessage()));
+    // Sectors from six o'clock clockwise: upper left, upper right, bottom.
+    const QList<QPair<QString, QPointF>> numbers{{QStringLiteral("2"), QPointF(170, 170)},
+                                                 {QStringLiteral("3"), QPointF(300, 170)},
+                                                 {QStringLiteral("5"), QPointF(240, 320)}};
+    for (const auto &number : numbers) {
+        for (BPath *stroke : rig.written(number.first, number.second, 40))
+            QVERIFY2(draw(stroke), qPrintable(number.first + ChartSketchRig::lastMessage()));
+    }
+    const Built built = build(pie);
+    QCOMPARE(built.data.type, 0);
+    QCOMPARE(built.data.values, (QList<double>{2, 3, 5}));
+    QCOMPARE(built.removed.size(), sketch.size());
+    for (BObject *stroke : sketch)
+        QVERIFY(built.removed.contains(stroke));
+    QVERIFY(pie.charts().isEmpty());
+}
+
+void TestInkformPieChart::outlinesAreClassifiedByShape()
+{
+    ChartSketchRig rig(ToolSelection::T_INKFORM_PIE_CHART);
+    InkformPieChart pie;
+    BPath *outline = rig.stroke(roughEllipse(kOutline));
+    QVERIFY(pie.handleStroke(outline, outline->path()));
+    QCOMPARE(pie.charts().size(), 1);
+    QVERIFY(std::abs(pie.charts().first()->rect.width() - 300) < 5);
+
+    // A small ellipse inside the chart is handwriting: read as a zero, it is a number.
+    rig.readAllAs(QStringLiteral("O"));
+    BPath *zero = rig.stroke(roughEllipse(QRectF(300, 150, 20, 30), 36));
+    QVERIFY(pie.handleStroke(zero, zero->path()));
+    QCOMPARE(pie.charts().size(), 1);
+    QCOMPARE(pie.charts().first()->valueTexts.values(), QStringList{QStringLiteral("0")});
+
+    // A text that is no number is refused with its own message.
+    rig.readAllAs(QStringLiteral("A"));
+    BPath *letter = rig.stroke(roughEllipse(QRectF(150, 300, 20, 30), 36));
+    QVERIFY(!pie.handleStroke(letter, letter->path()));
+    QCOMPARE(ChartSketchRig::lastMessage(),
+             QStringLiteral("Can't recognize digit, please try again"));
+}
 
 void TestInkformPieChart::sectorsAndValues_data()
 {
@@ -187,11 +310,20 @@ void TestInkformPieChart::outlinesAndRadii_data()
     QTest::addColumn<QRectF>("lineRect");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<int>("angleCount");
-    QTest::newRow("radius from the centre") << 2 << QRectF(30, 30, 70, 70) << true << 1;
-    QTest::newRow("radius far too short") << 2 << QRectF(80, 80, 20, 20) << false << 0;
-    QTest::newRow("line away from the centre") << 3 << QRectF(0, 0, 40, 40) << false << 0;
-    QTest::newRow("diameter through the centre") << 3 << QRectF(30, 30, 140, 140) << true << 2;
-    QTest::newRow("diameter far too long") << 3 << QRectF(-200, -200, 500, 500) << false << 0;
+    QTest::addColumn<QString>("message");
+    const QString badLength = QStringLiteral("Line doesn't have proper length");
+    QTest::newRow("radius from the centre") << 2 << QRectF(30, 30, 70, 70) << true << 1 << "";
+    QTest::newRow("radius far too short") << 2 << QRectF(80, 80, 20, 20) << false << 0 << badLength;
+    // R is 100: 39 % too long is a radius still, 41 % is not.
+    QTest::newRow("radius 39 % long") << 2 << QRectF(100, 100, 139, 1) << true << 1 << "";
+    QTest::newRow("radius 41 % long") << 2 << QRectF(100, 100, 141, 1) << false << 0 << badLength;
+    QTest::newRow("line away from the centre")
+            << 3 << QRectF(0, 0, 40, 40) << false << 0
+            << QStringLiteral("Line endpoints should intersects center");
+    QTest::newRow("diameter through the centre")
+            << 3 << QRectF(30, 30, 140, 140) << true << 2 << "";
+    QTest::newRow("diameter far too long")
+            << 3 << QRectF(-200, -200, 500, 500) << false << 0 << badLength;
 }
 
 void TestInkformPieChart::outlinesAndRadii()
@@ -200,6 +332,7 @@ void TestInkformPieChart::outlinesAndRadii()
     QFETCH(QRectF, lineRect);
     QFETCH(bool, kept);
     QFETCH(int, angleCount);
+    QFETCH(QString, message);
 
     InkformPieChart pie;
     BPath outline(ToolSelection::T_INKFORM_PIE_CHART);
@@ -212,7 +345,9 @@ void TestInkformPieChart::outlinesAndRadii()
     BPath line(ToolSelection::T_INKFORM_PIE_CHART);
     QPainterPath path(lineRect.topLeft());
     path.lineTo(lineRect.bottomRight());
+    ChartSketchRig::lastMessage();
     QCOMPARE(pie.handleClassifiedStroke(&line, path, templateIndex), kept);
+    QCOMPARE(ChartSketchRig::lastMessage(), message);
     QCOMPARE(pie.charts().first()->angles.size(), angleCount);
     QCOMPARE(pie.charts().first()->objects.contains(&line), kept);
     if (kept) {

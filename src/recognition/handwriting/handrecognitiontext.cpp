@@ -88,6 +88,11 @@ bool HandRecognitionText::hasError() const
     return m_job && !m_job->errorString().isEmpty();
 }
 
+bool HandRecognitionText::cannotStart() const
+{
+    return m_job && m_job->cannotStart();
+}
+
 QString HandRecognitionText::errorString() const
 {
     return m_job ? m_job->errorString() : QString();

@@ -33,6 +33,8 @@ public:
     // Of the last finished job.
     bool hasError() const;
     QString errorString() const;
+    // The last job failed because the reader could not start.
+    bool cannotStart() const;
     // Top-left corner of the strokes that the last recognizeObjects() was given, in page
     // coordinates; (0, 0) until then or when it had none.
     QPointF textPosition() const { return m_textPosition; }

@@ -48,6 +48,7 @@ void StrokesRecognizer::onJobFinished()
     m_running = false;
     m_text = outcome.text;
     m_errorString = outcome.errorString;
+    m_cannotStart = outcome.cannotStart;
     m_symbols = outcome.symbols;
     // The next job starts first, so that a slot that asks for more only queues behind it.
     startNext();
@@ -73,6 +74,7 @@ StrokesRecognizer::Outcome StrokesRecognizer::run(const QList<QList<QPointF>> &s
     }
     if (!engineError.isEmpty()) {
         outcome.errorString = engineError;
+        outcome.cannotStart = true;
         return outcome;
     }
     if (!cached) {
@@ -81,6 +83,7 @@ StrokesRecognizer::Outcome StrokesRecognizer::run(const QList<QList<QPointF>> &s
         qDebug() << "Error while initializing recognizer!";
         outcome.errorString = tr("Error: unable to find recognizer. Recognition for current "
                                  "language not installed.");
+        outcome.cannotStart = true;
         return outcome;
     }
     TesseractReader &reader = *cached;

@@ -23,6 +23,8 @@ public:
     {
         QString text;
         QString errorString;
+        // The reader could not start (no plugin, no language data): nothing was read at all.
+        bool cannotStart = false;
         // The characters read, with their boxes in the strokes' own units.
         QList<TesseractReader::Symbol> symbols;
     };
@@ -37,6 +39,7 @@ public:
     // Of the last finished job.
     QString text() const { return m_text; }
     QString errorString() const { return m_errorString; }
+    bool cannotStart() const { return m_cannotStart; }
     QList<TesseractReader::Symbol> symbols() const { return m_symbols; }
 
     // The whole job, as the worker runs it; language as the "hrLanguage" setting holds it.
@@ -55,6 +58,7 @@ private:
     bool m_running = false;
     QString m_text;
     QString m_errorString;
+    bool m_cannotStart = false;
     QList<TesseractReader::Symbol> m_symbols;
 };
 

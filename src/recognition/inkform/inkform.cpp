@@ -2,7 +2,9 @@
 
 #include "core/settings.h"
 #include "guardedobject.h"
+#include "inkformbarchart.h"
 #include "inkformflowchart.h"
+#include "inkformlinechart.h"
 #include "inkformpiechart.h"
 #include "inkformrecognizer.h"
 #include "records/toolselection.h"
@@ -10,6 +12,27 @@
 #include <QTimer>
 
 namespace {
+// The board starts every pen stroke with a dot one unit up and left of the pointer, so that a
+// tap shows; it is no part of what was drawn, and a sketch's geometry is measured without it.
+QPainterPath withoutStartDot(const QPainterPath &path)
+{
+    if (path.elementCount() < 3)
+        return path;
+    const QPointF start = path.elementAt(0);
+    const QPainterPath::Element dot = path.elementAt(1);
+    if (!dot.isLineTo() || QPointF(dot) != start - QPointF(1, 1))
+        return path;
+    QPainterPath drawn(start);
+    for (int i = 2; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo())
+            drawn.moveTo(element);
+        else
+            drawn.lineTo(element);
+    }
+    return drawn;
+}
+
 QMap<int, Inkform::RecognizerFactory> &factories()
 {
     static QMap<int, Inkform::RecognizerFactory> registered;
@@ -26,6 +49,14 @@ Inkform::Inkform()
             pie->clearDescriptionState();
             return pie;
         });
+    }
+    if (!factories().contains(ToolSelection::T_INKFORM_BAR_CHART)) {
+        registerRecognizer(ToolSelection::T_INKFORM_BAR_CHART,
+                           []() -> InkformRecognizer * { return new InkformBarChart(); });
+    }
+    if (!factories().contains(ToolSelection::T_INKFORM_LINE_CHART)) {
+        registerRecognizer(ToolSelection::T_INKFORM_LINE_CHART,
+                           []() -> InkformRecognizer * { return new InkformLineChart(); });
     }
     if (!factories().contains(ToolSelection::T_INKFORM_FLOW_CHART)) {
         registerRecognizer(ToolSelection::T_INKFORM_FLOW_CHART,
@@ -112,17 +143,26 @@ bool Inkform::offerStroke(InkformRecognizer *recognizer, int tool, BObject *stro
 {
     if (!recognizer)
         return false;
+    const QPainterPath drawn = withoutStartDot(path);
     if (!textMode)
-        return recognizer->handleStroke(stroke, path);
+        return recognizer->handleStroke(stroke, drawn);
     switch (tool) {
     case ToolSelection::T_INKFORM_PIE_CHART:
         if (auto *pie = qobject_cast<InkformPieChart *>(recognizer))
-            return pie->handleDescriptionStroke(stroke, path);
+            return pie->handleDescriptionStroke(stroke, drawn);
+        return false;
+    case ToolSelection::T_INKFORM_BAR_CHART:
+        if (auto *bar = qobject_cast<InkformBarChart *>(recognizer))
+            return bar->handleDescriptionStroke(stroke, drawn);
+        return false;
+    case ToolSelection::T_INKFORM_LINE_CHART:
+        if (auto *line = qobject_cast<InkformLineChart *>(recognizer))
+            return line->handleDescriptionStroke(stroke, drawn);
         return false;
     case ToolSelection::T_INKFORM_FLOW_CHART:
-        return recognizer->handleStroke(stroke, path);
+        return recognizer->handleStroke(stroke, drawn);
     default:
-        // The bar, line and mind-map descriptions come with their recognisers.
+        // The mind-map descriptions come with their recogniser.
         return false;
     }
 }

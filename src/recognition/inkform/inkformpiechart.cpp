@@ -1,5 +1,6 @@
 #include "inkformpiechart.h"
 
+#include "base/pathgeometry.h"
 #include "inkformgeometry.h"
 #include "objects/chart.h"
 #include "objects/chartdata.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kDescriptionDelayMs = 1500;
 constexpr double kCenterZoneFactor = 0.3;
 constexpr double kLengthTolerance = 0.4;
-const QString kFailed = QStringLiteral("Failed to recognize drawn object");
 const QString kBadLength = QStringLiteral("Line doesn't have proper length");
 const QString kSeparator(67, QLatin1Char('='));
 } // namespace
@@ -48,14 +48,13 @@ bool InkformPieChart::handleStroke(BObject *stroke, const QPainterPath &path)
 {
     if (ToolSelection::instance()->isInkformTextEditActive())
         return handleDescriptionStroke(stroke, path);
-    // Outlines, radii and numbers need the shape recogniser to tell them apart.
-    qDebug() << "Pie chart sketch strokes cannot be classified yet";
-    return false;
+    return handleClassifiedStroke(stroke, path, m_shapeRecognizer.recognize(flattenPath(path)));
 }
 
 bool InkformPieChart::handleClassifiedStroke(BObject *stroke, const QPainterPath &path,
                                              int templateIndex)
 {
+    m_readFailure.clear();
     const QRectF r = path.controlPointRect().normalized();
     const bool outline = templateIndex == 1 || templateIndex == 12 || templateIndex == 15
                          || templateIndex == 16;
@@ -75,7 +74,7 @@ bool InkformPieChart::handleClassifiedStroke(BObject *stroke, const QPainterPath
         if (m_refused)
             return false;
     }
-    showError(kFailed);
+    showError(failedMessage());
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "recognition/handwriting/handrecognitiontext.h"
 #include "records/toolselection.h"
 
+#include <QDebug>
 #include <QEventLoop>
 #include <QHash>
 #include <QList>
@@ -72,6 +73,7 @@ void InkformRecognizer::setTextReader(TextReader reader)
 QString InkformRecognizer::readText()
 {
     m_recognizedText.clear();
+    m_readFailure.clear();
     QEventLoop loop;
     connect(this, &InkformRecognizer::textIsReady, &loop, &QEventLoop::quit);
     QTimer::singleShot(kTextReadDelayMs, this, &InkformRecognizer::runTextRecognition);
@@ -85,7 +87,14 @@ QString InkformRecognizer::readText()
 
 void InkformRecognizer::showError(const QString &message)
 {
+    qDebug().noquote() << "Inkform message:" << message;
     Notification::instance()->errorNotification(kErrorTitle, message);
+}
+
+QString InkformRecognizer::failedMessage() const
+{
+    const QString failed = QStringLiteral("Failed to recognize drawn object");
+    return m_readFailure.isEmpty() ? failed : failed + QLatin1Char('\n') + m_readFailure;
 }
 
 void InkformRecognizer::runTextRecognition()
@@ -100,14 +109,22 @@ void InkformRecognizer::runTextRecognition()
     } else {
         paths = penStrokesOf(m_textPath);
     }
-    if (chosenReader())
+    if (chosenReader()) {
         textRecognized(chosenReader()(paths));
-    else
-        m_textRecognizer->recognize(paths);
+        return;
+    }
+    // The reason is taken once the engine has answered; see textRecognized().
+    m_readingWithEngine = true;
+    m_textRecognizer->recognize(paths);
 }
 
 void InkformRecognizer::textRecognized(QString text)
 {
+    if (m_readingWithEngine) {
+        m_readingWithEngine = false;
+        if (text.isEmpty() && m_textRecognizer->cannotStart())
+            m_readFailure = m_textRecognizer->errorString();
+    }
     m_recognizedText
             = ToolSelection::instance()->isInkformTextEditActive() ? text : numeralFor(text);
     emit textIsReady();

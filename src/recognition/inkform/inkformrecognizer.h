@@ -36,6 +36,11 @@ public:
     virtual void reset() = 0;
 
     QString recognizedText() const { return m_recognizedText; }
+    // Why the last text read gave nothing when the reader could not start; empty otherwise.
+    QString readFailure() const { return m_readFailure; }
+    // "Failed to recognize drawn object", followed by the reader's reason when the last read
+    // failed because the reader could not start.
+    QString failedMessage() const;
     // An error notification titled "Inkform".
     static void showError(const QString &message);
 
@@ -68,6 +73,8 @@ protected:
     GeneralShapesRecognizer m_shapeRecognizer;
     HandRecognitionText *m_textRecognizer = nullptr;
     QString m_recognizedText;
+    QString m_readFailure;
+    bool m_readingWithEngine = false;
     QPainterPath m_textPath;
     // Strokes deleted elsewhere (with their page, say) read as null and are skipped.
     QList<GuardedObject> m_textObjects;
