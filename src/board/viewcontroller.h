@@ -492,8 +492,13 @@ public slots:
     MindMapManager *getMindMapManager();
     MindMap *createMindMap(QString id, QString pageId);
     void updateMindMaps(BPropertiesList records);
-    void addMindMapToPage(MindMap *map);
+    void addMindMapToScene(MindMap *map) override;
+    BPage *pageById(const QString &id) const override;
+    // Nodes that undo, redo or a change set brought back or changed: their lines follow.
+    void mindMapNodesApplied(const BObjectList &nodes);
     void onMindMapNodeRemoved(BObject *node);
+    // The objects with every mind-map node's subtree on the page, parents before children.
+    BObjectList withMindMapSubtrees(BPage *page, const BObjectList &objects);
 
     // Sketch recognition results, flow-chart notes, mind-map commands and charts as pictures
     // (viewcontroller_inkform.cpp).
@@ -574,6 +579,8 @@ private:
     // One undo step for new animation settings of these objects, undone to their old ones.
     void recordAnimationSettings(const QStringList &objectIds, const QString &values);
     MindMapManager *_mindMapManager = nullptr;
+    // Objects of the removal in progress, which their nodes' signals must not remove again.
+    BObjectList _removingObjects;
     Inkform *_inkform = nullptr;
     QPointer<MindMapConfig> _mindMapConfig;
     // Edit commands.

@@ -11,6 +11,7 @@
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
 #include "multiclick.h"
+#include "objects/bmindmap.h"
 #include "presentation/mandala.h"
 #include "objects/bscratchcard.h"
 #include "objects/bsmartanimation.h"
@@ -290,8 +291,9 @@ void ViewController::finishPointerRelease(QGraphicsSceneMouseEvent *event)
         frame->restoreObjectsOpacity();
         if (_currentItem && _currentItem->objectType() == ToolSelection::T_MINDMAP_NODE
             && !_pointerMoved && frame->selectedObjects().size() == 1) {
-            // Mind-map nodes react to a click once their node objects exist.
-            qDebug() << "Mind-map node clicked";
+            // A tap on the one selected node folds or unfolds its subtree.
+            if (auto *node = dynamic_cast<BMindMap *>(_currentItem))
+                emit node->doubleClicked();
         }
     }
     if (_creatingScratchCard) {
