@@ -497,6 +497,8 @@ public slots:
     // Nodes that undo, redo or a change set brought back or changed: their lines follow.
     void mindMapNodesApplied(const BObjectList &nodes);
     void onMindMapNodeRemoved(BObject *node);
+    // Restores every map of the page that no registered map holds yet.
+    void restoreMindMaps(BPage *page);
     // The objects with every mind-map node's subtree on the page, parents before children.
     BObjectList withMindMapSubtrees(BPage *page, const BObjectList &objects);
 
@@ -581,6 +583,8 @@ private:
     MindMapManager *_mindMapManager = nullptr;
     // Objects of the removal in progress, which their nodes' signals must not remove again.
     BObjectList _removingObjects;
+    // The press fell on the selection already shown: its release may be a tap on it.
+    bool _pressOnSelection = false;
     Inkform *_inkform = nullptr;
     QPointer<MindMapConfig> _mindMapConfig;
     // Edit commands.

@@ -270,7 +270,8 @@ void ViewController::requestFullDocumentPropertyChanged()
     BPropertiesList newRecords;
     for (BPage *page : pages) {
         for (BObject *object : page->objects(false)) {
-            if (object->objectType() == ToolSelection::T_SELECTION)
+            if (object->objectType() == ToolSelection::T_SELECTION
+                || object->objectType() == ToolSelection::T_MINDMAP_LINE)
                 continue;
             oldRecords.append(object->takeUndoProperties());
             newRecords.append(object->properties(0));
@@ -709,6 +710,20 @@ MindMap *ViewController::createMindMap(QString id, QString pageId)
     }
     getMindMapManager()->addMindMap(map);
     return map;
+}
+
+void ViewController::restoreMindMaps(BPage *page)
+{
+    QStringList seen;
+    for (BObject *object : page->objects()) {
+        auto *node = dynamic_cast<BMindMap *>(object);
+        if (!node || node->mindMapId().isEmpty() || seen.contains(node->mindMapId()))
+            continue;
+        seen.append(node->mindMapId());
+        // A map that already holds this very node is alive and routed.
+        if (!getMindMapManager()->findMindMap(node))
+            createMindMap(node->mindMapId(), page->id());
+    }
 }
 
 void ViewController::updateMindMaps(BPropertiesList records)

@@ -171,6 +171,7 @@ int ViewController::scenePress(QGraphicsSceneMouseEvent *event)
     _cloneStarted = false;
     _pointerMoved = false;
     _mousePressed = true;
+    _pressOnSelection = false;
     _currentItem = nullptr;
     if (_creatingScratchCard)
         return kUseDefault;
@@ -191,6 +192,7 @@ int ViewController::scenePress(QGraphicsSceneMouseEvent *event)
     }
     if (frame->isVisible() && frame->contains(frame->mapFromScene(event->scenePos()))) {
         qDebug() << "- Selection clicked fall back - return false";
+        _pressOnSelection = true;
         if (!frame->selectedObjects().isEmpty())
             _currentItem = frame->selectedObjects().first();
         return kPassOn;
@@ -290,7 +292,7 @@ void ViewController::finishPointerRelease(QGraphicsSceneMouseEvent *event)
     if (frame->isVisible()) {
         frame->restoreObjectsOpacity();
         if (_currentItem && _currentItem->objectType() == ToolSelection::T_MINDMAP_NODE
-            && !_pointerMoved && frame->selectedObjects().size() == 1) {
+            && _pressOnSelection && !_pointerMoved && frame->selectedObjects().size() == 1) {
             // A tap on the one selected node folds or unfolds its subtree.
             if (auto *node = dynamic_cast<BMindMap *>(_currentItem))
                 emit node->doubleClicked();
