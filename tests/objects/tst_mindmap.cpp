@@ -2,6 +2,7 @@
 
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
+#include "model/bpage.h"
 #include "model/bpath.h"
 #include "objects/bmindmap.h"
 
@@ -23,6 +24,7 @@ private slots:
     void unknownChildLeavesHiddenLine();
     void foldingHidesAndShowsSubtree();
     void cycleFoldsWithoutEnd();
+    void mapOutlivesItsPage();
 
 private:
     using Record = QSharedPointer<MindMapNodeData>;
@@ -207,6 +209,32 @@ void TestMindMap::cycleFoldsWithoutEnd()
     map.setNodeVisible(&r, true);
     QVERIFY(a.isVisible());
     QVERIFY(b.isVisible());
+}
+
+void TestMindMap::mapOutlivesItsPage()
+{
+    auto page = std::make_unique<BPage>();
+    auto *r = new BMindMap(QStringLiteral("r"));
+    auto *a = new BMindMap(QStringLiteral("a"));
+    r->setNodeData(record("r", {}, 0, {"a"}));
+    a->setNodeData(record("a", "r", 0));
+    page->addObject(r);
+    page->addObject(a);
+    MindMap map;
+    map.restoreFromNodes({r, a});
+    QCOMPARE(map.nodes().size(), 2);
+
+    // The page goes with its document and takes its nodes along, without telling the map.
+    page.reset();
+    QVERIFY(map.nodes().isEmpty());
+    QVERIFY(!map.nodesById().value(QStringLiteral("r")));
+    map.applyProperties({});
+    map.deleteAllNodes();
+    map.removeArrows();
+    QVERIFY(map.arrows().contains(QStringLiteral("r:a")));
+    QVERIFY(!map.arrows().value(QStringLiteral("r:a")));
+    QCOMPARE(map.toPropertiesList().first().value(QStringLiteral("MinMapChilds")),
+             QStringLiteral("a;r"));
 }
 
 TAVRIN_TEST_MAIN(TestMindMap)
