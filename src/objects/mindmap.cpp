@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QGraphicsItem>
 #include <QLineF>
+#include <QPen>
 #include <QTransform>
 
 #include <cmath>
@@ -23,6 +24,7 @@ const QString kMindMapType = QStringLiteral("T_MINDMAP");
 const QString kChildren = QStringLiteral("MinMapChilds");
 const QChar kKeySeparator = QLatin1Char(':');
 constexpr double kFirstSpread = 1.2;
+constexpr int kLineWidth = 2;
 constexpr double kSpreadStep = 0.1;
 // A layout that has not cleared its neighbours after this many steps gives up pushing.
 constexpr int kMaxSpreadSteps = 100000;
@@ -193,6 +195,13 @@ BPath *MindMap::createLine(const QString &key)
     line->setAnimationCreationTime(1);
     line->finishDrawing();
     line->setSelected(false);
+    line->setData(ToolSelection::ID_TODELETE, false);
+    // The line is drawn in its parent's outline colour, not in whatever tool is current.
+    QColor colour(Qt::black);
+    const BMindMap *parent = m_nodesById.value(key.section(kKeySeparator, 0, 0));
+    if (parent && parent->nodeData() && parent->nodeData()->penColor.isValid())
+        colour = parent->nodeData()->penColor;
+    line->setPen(QPen(colour, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     line->setBrush(Qt::NoBrush);
     m_lines.insert(key, line);
     return line;
