@@ -17,6 +17,7 @@
 #include "widgets/controls/customlineedit.h"
 
 #include <QLineF>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -42,6 +43,7 @@ private slots:
     void translucentFillIsOneStepAndSaved();
     void pastedNodeIsALoneNode();
     void cycleInSavedDocument();
+    void mapGoesWithItsDocument();
 
 private:
     BMindMap *addNode(const QString &mapId, const QString &title, const QPointF &at);
@@ -422,6 +424,16 @@ void TestMindMapHooks::cycleInSavedDocument()
     controller->selection()->addObject(root, true);
     controller->itemDelete();
     QVERIFY(!page()->objectById(QStringLiteral("r")));
+}
+
+void TestMindMapHooks::mapGoesWithItsDocument()
+{
+    QPointer<MindMap> map = buildMap({{"r", "", "a", "0"}, {"a", "r", "", "0"}});
+    QVERIFY(map);
+    closeDocument();
+    QTRY_VERIFY(map.isNull());
+    QVERIFY(!controller->getMindMapManager()->mindMap(QStringLiteral("built")));
+    openDocument(QRectF(0, 0, 1000, 800));
 }
 
 TAVRIN_TEST_MAIN(TestMindMapHooks)
