@@ -298,6 +298,11 @@ void TestMindMapHooks::deletingNodeTakesSubtree()
     QCOMPARE(linesOn(page()).first(), map->arrows().value(QStringLiteral("r:b")));
     QCOMPARE(document()->undoStack()->count(), steps + 1);
 
+    // Undo and redo go back and forth; a redone deletion leaves no line behind.
+    document()->undoStack()->undo();
+    document()->undoStack()->redo();
+    QVERIFY(!page()->objectById(QStringLiteral("a1")));
+    QCOMPARE(linesOn(page()), BObjectList{map->arrows().value(QStringLiteral("r:b"))});
     document()->undoStack()->undo();
     QVERIFY(page()->objectById(QStringLiteral("a")));
     QVERIFY(page()->objectById(QStringLiteral("a1")));
@@ -313,6 +318,14 @@ void TestMindMapHooks::deletingNodeTakesSubtree()
     frame->removeSelectedItems();
     frame->addObject(page()->objectById(QStringLiteral("a1")), true);
     frame->moveObjectsBy(QPointF(0, -50));
+    QCOMPARE(toA1->sceneTransform().map(toA1->path()).pointAtPercent(1), before + QPointF(0, -50));
+
+    // Undoing the move takes the line back with the node; redoing it moves them again.
+    controller->requestObjectPropertiesChanged(static_cast<BObject *>(nullptr));
+    frame->removeSelectedItems();
+    document()->undoStack()->undo();
+    QCOMPARE(toA1->sceneTransform().map(toA1->path()).pointAtPercent(1), before);
+    document()->undoStack()->redo();
     QCOMPARE(toA1->sceneTransform().map(toA1->path()).pointAtPercent(1), before + QPointF(0, -50));
 }
 
