@@ -234,6 +234,9 @@ void ViewController::requestFullDocumentPropertyChanged()
         return;
     if (_mindMapManager)
         _mindMapManager->clear();
+    // Every map is restored afresh from its nodes, with new lines.
+    for (BPage *page : document->pages())
+        restoreMindMaps(page);
     document->undoStack()->clear();
     BPropertiesList pageUndo;
     BPropertiesList pageRedo;
