@@ -5,6 +5,7 @@
 #include "records/toolselection.h"
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
+#include "objects/bmindmap.h"
 #include "objects/chart.h"
 #include "objects/dropshandlingitem.h"
 #include "selectionmenu.h"
@@ -264,6 +265,8 @@ void Selection::moveObjectsBy(const QPointF &delta)
         item->setTransform(item->transform() * QTransform::fromTranslate(delta.x(), delta.y()));
         if (auto *path = dynamic_cast<BPath *>(object))
             emit path->itemMoved(delta);
+        else if (auto *node = dynamic_cast<BMindMap *>(object))
+            emit node->itemMoved();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "records/toolselection.h"
 #include "model/bpath.h"
+#include "objects/bmindmap.h"
 #include "selectiontexteditor.h"
 
 #include <QDebug>
@@ -14,13 +15,14 @@ namespace {
 const QColor kNoFillColor(0, 0, 0, 0);
 } // namespace
 
-// Mind-map nodes take stroke and fill through their own setters once mind maps exist; until
-// then they are refused like any other object without a pen.
+// Mind-map nodes keep stroke and fill in their record: they take them through their own setters.
 
 void Selection::setPenColor(const QColor &color)
 {
     for (BObject *object : qAsConst(_selectedObjects)) {
-        if (ToolSelection::isDrawingToolGroup(object->objectType()))
+        if (auto *node = dynamic_cast<BMindMap *>(object))
+            node->setStrokeColor(color);
+        else if (ToolSelection::isDrawingToolGroup(object->objectType()))
             object->setPenColor(color);
         else
             qDebug() << "Unsupported object type to apply pen color";
@@ -31,7 +33,9 @@ void Selection::setPenColor(const QColor &color)
 void Selection::setPenWidth(int width)
 {
     for (BObject *object : qAsConst(_selectedObjects)) {
-        if (ToolSelection::isDrawingToolGroup(object->objectType()))
+        if (auto *node = dynamic_cast<BMindMap *>(object))
+            node->setStrokeWidth(width);
+        else if (ToolSelection::isDrawingToolGroup(object->objectType()))
             object->setPenWidth(width);
         else
             qDebug() << "Unsupported object type to apply width";
@@ -42,6 +46,11 @@ void Selection::setPenWidth(int width)
 void Selection::setFillColor(const QColor &color)
 {
     for (BObject *object : qAsConst(_selectedObjects)) {
+        // A node's fill keeps the alpha of the pick: the transparency slider sends it so.
+        if (auto *node = dynamic_cast<BMindMap *>(object)) {
+            node->setFillColor(color);
+            continue;
+        }
         if (object->objectTypeGroup() != ToolSelection::T_SHAPE) {
             qDebug() << "Unsupported object type to apply fill color";
             continue;

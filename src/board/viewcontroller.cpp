@@ -238,6 +238,8 @@ void ViewController::setPage(BPage *page)
         page->showShade();
     if (_view)
         _view->setPage(page);
+    // Maps are rebuilt from their nodes, lines included, the first time their page is shown.
+    restoreMindMaps(page);
     // Objects copied on the desktop layer for the document arrive on the next page shown.
     itemPasteFromDesktop();
     for (BObject *object : page->objects()) {

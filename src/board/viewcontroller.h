@@ -498,8 +498,15 @@ public slots:
     MindMapManager *getMindMapManager();
     MindMap *createMindMap(QString id, QString pageId);
     void updateMindMaps(BPropertiesList records);
-    void addMindMapToPage(MindMap *map);
+    void addMindMapToScene(MindMap *map) override;
+    BPage *pageById(const QString &id) const override;
+    // Nodes that undo, redo or a change set brought back or changed: their lines follow.
+    void mindMapNodesApplied(const BObjectList &nodes);
     void onMindMapNodeRemoved(BObject *node);
+    // Restores every map of the page that no registered map holds yet.
+    void restoreMindMaps(BPage *page);
+    // The objects with every mind-map node's subtree on the page, parents before children.
+    BObjectList withMindMapSubtrees(BPage *page, const BObjectList &objects);
 
     // Sketch recognition results, flow-chart notes, mind-map commands and charts as pictures
     // (viewcontroller_inkform.cpp).
@@ -581,6 +588,10 @@ private:
     // One undo step for new animation settings of these objects, undone to their old ones.
     void recordAnimationSettings(const QStringList &objectIds, const QString &values);
     MindMapManager *_mindMapManager = nullptr;
+    // Objects of the removal in progress, which their nodes' signals must not remove again.
+    BObjectList _removingObjects;
+    // The press fell on the selection already shown: its release may be a tap on it.
+    bool _pressOnSelection = false;
     Inkform *_inkform = nullptr;
     QPointer<MindMapConfig> _mindMapConfig;
     // Edit commands.

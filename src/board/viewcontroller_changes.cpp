@@ -8,6 +8,7 @@
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/bpageundo.h"
+#include "model/bpath.h"
 #include "model/smartanimationinterface.h"
 #include "objects/bmindmap.h"
 #include "objects/mindmap.h"
@@ -104,6 +105,11 @@ public:
     {
         if (ViewController *controller = ViewController::existingInstance())
             controller->updateMindMaps(records);
+    }
+    void mindMapNodesApplied(const BObjectList &nodes) override
+    {
+        if (ViewController *controller = ViewController::existingInstance())
+            controller->mindMapNodesApplied(nodes);
     }
 
 private:
@@ -228,6 +234,9 @@ void ViewController::requestFullDocumentPropertyChanged()
         return;
     if (_mindMapManager)
         _mindMapManager->clear();
+    // Every map is restored afresh from its nodes, with new lines.
+    for (BPage *page : document->pages())
+        restoreMindMaps(page);
     document->undoStack()->clear();
     BPropertiesList pageUndo;
     BPropertiesList pageRedo;
@@ -264,7 +273,8 @@ void ViewController::requestFullDocumentPropertyChanged()
     BPropertiesList newRecords;
     for (BPage *page : pages) {
         for (BObject *object : page->objects(false)) {
-            if (object->objectType() == ToolSelection::T_SELECTION)
+            if (object->objectType() == ToolSelection::T_SELECTION
+                || object->objectType() == ToolSelection::T_MINDMAP_LINE)
                 continue;
             oldRecords.append(object->takeUndoProperties());
             newRecords.append(object->properties(0));
@@ -669,7 +679,7 @@ MindMapManager *ViewController::getMindMapManager()
 
 MindMap *ViewController::createMindMap(QString id, QString pageId)
 {
-    // The manager forgets maps without deleting them; they go with it.
+    // The manager owns its maps: a map of the same id registered later replaces this one.
     auto *map = new MindMap(getMindMapManager());
     map->setMindMapId(id);
     if (pageId.isEmpty() && _currentPage)
@@ -686,23 +696,37 @@ MindMap *ViewController::createMindMap(QString id, QString pageId)
                 && node->mindMapId() == id)
                 nodes.append(object);
         }
-        map->setNodes(nodes);
-        for (BObject *node : map->nodesById()) {
-            if (!node)
+        map->restoreFromNodes(nodes);
+        for (BPath *line : map->arrows()) {
+            if (!line)
                 continue;
-            node->setPageId(pageId);
-            // Adding a node the page already holds would list it twice.
-            if (!page->objects().contains(node))
-                page->addObject(node);
+            line->setPageId(pageId);
+            if (!page->objects().contains(line))
+                page->addObject(line);
+            line->setZValue(map->zValue() - 1);
         }
-        const int z = map->baseZValue();
         for (BObject *node : map->nodes()) {
-            if (node && node->graphicsItem())
-                node->graphicsItem()->setZValue(z);
+            if (node->graphicsItem())
+                node->graphicsItem()->setZValue(map->zValue());
         }
+        connect(page, &QObject::destroyed, map, &QObject::deleteLater);
     }
     getMindMapManager()->addMindMap(map);
     return map;
+}
+
+void ViewController::restoreMindMaps(BPage *page)
+{
+    QStringList seen;
+    for (BObject *object : page->objects()) {
+        auto *node = dynamic_cast<BMindMap *>(object);
+        if (!node || node->mindMapId().isEmpty() || seen.contains(node->mindMapId()))
+            continue;
+        seen.append(node->mindMapId());
+        // A map that already holds this very node is alive and routed.
+        if (!getMindMapManager()->findMindMap(node))
+            createMindMap(node->mindMapId(), page->id());
+    }
 }
 
 void ViewController::updateMindMaps(BPropertiesList records)
@@ -721,6 +745,7 @@ void ViewController::updateMindMaps(BPropertiesList records)
             if (document)
                 document->setUndoRecording(false);
             map->deleteAllNodes();
+            map->removeArrows();
             if (document)
                 document->setUndoRecording(recording);
         } else
@@ -728,27 +753,57 @@ void ViewController::updateMindMaps(BPropertiesList records)
     }
 }
 
-void ViewController::addMindMapToPage(MindMap *map)
+void ViewController::mindMapNodesApplied(const BObjectList &nodes)
+{
+    for (BObject *object : nodes) {
+        auto *node = dynamic_cast<BMindMap *>(object);
+        if (!node || node->mindMapId().isEmpty())
+            continue;
+        MindMap *map = getMindMapManager()->mindMap(node->mindMapId());
+        if (!map) {
+            createMindMap(node->mindMapId(), node->pageId());
+            continue;
+        }
+        if (map->nodesById().value(node->objectId()) == node) {
+            // A node already in its map may have moved: its lines follow.
+            emit node->itemMoved();
+            continue;
+        }
+        map->reattachNode(node);
+        if (node->graphicsItem())
+            node->graphicsItem()->setZValue(map->zValue());
+    }
+}
+
+void ViewController::addMindMapToScene(MindMap *map)
 {
     BDocument *document = currentDocument();
     if (!map || !_currentPage || !document)
         return;
     map->setPageId(_currentPage->id());
+    // The board keeps the map from now on, until its page goes.
+    map->setParent(getMindMapManager());
+    connect(_currentPage, &QObject::destroyed, map, &QObject::deleteLater, Qt::UniqueConnection);
     getMindMapManager()->addMindMap(map);
-    const QMap<QString, BObject *> byId = map->nodesById();
-    for (BObject *node : byId) {
-        if (node && !_currentPage->objects().contains(node))
-            addToCurrentPage(node, true);
+    // Lines first, beneath the nodes; none of them is reported on its own.
+    for (BPath *line : map->arrows()) {
+        if (line && !_currentPage->objects().contains(line))
+            addToCurrentPage(line, true);
     }
     BPropertiesList oldRecords;
     BPropertiesList newRecords;
     for (BObject *node : map->nodes()) {
         if (!_currentPage->objects().contains(node))
             addToCurrentPage(node, true);
+        if (auto *mindMapNode = dynamic_cast<BMindMap *>(node))
+            mindMapNode->setMindMapId(map->mindMapId());
+        if (node->graphicsItem())
+            node->graphicsItem()->setZValue(map->zValue());
         const BProperties newRecord = node->properties(0);
         oldRecords.append(node->takeUndoProperties());
         newRecords.append(newRecord);
     }
+    _currentItem = nullptr;
     oldRecords.append({{kObjectId, map->mindMapId()},
                        {kObjectType, ToolSelection::toolName(ToolSelection::T_MINDMAP)},
                        {QStringLiteral("deleteObject"), kOne}});
@@ -756,15 +811,23 @@ void ViewController::addMindMapToPage(MindMap *map)
     recordObjectEdit(oldRecords, newRecords, false);
 }
 
+BPage *ViewController::pageById(const QString &id) const
+{
+    BDocument *document = currentDocument();
+    return document ? document->pageById(id) : nullptr;
+}
+
 void ViewController::onMindMapNodeRemoved(BObject *node)
 {
     if (!node)
         return;
+    auto *mindMapNode = dynamic_cast<BMindMap *>(node);
+    const QString mapId = mindMapNode ? mindMapNode->mindMapId() : QString();
     MindMap *map = getMindMapManager()->findMindMap(node);
-    if (!map) {
-        auto *mindMapNode = dynamic_cast<BMindMap *>(node);
-        map = createMindMap(mindMapNode ? mindMapNode->mindMapId() : QString(), node->pageId());
-    }
+    if (!map && !mapId.isEmpty())
+        map = getMindMapManager()->mindMap(mapId);
+    if (!map)
+        map = createMindMap(mapId, node->pageId());
     map->forgetNode(node);
 }
 

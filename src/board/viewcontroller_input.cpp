@@ -1,7 +1,5 @@
 #include "viewcontroller.h"
 
-#include "presentation/slideshow.h"
-
 #include "base/pathgeometry.h"
 #include "core/settings.h"
 #include "graphicsview.h"
@@ -12,9 +10,11 @@
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
 #include "multiclick.h"
+#include "objects/bmindmap.h"
 #include "objects/bscratchcard.h"
 #include "objects/bsmartanimation.h"
 #include "presentation/mandala.h"
+#include "presentation/slideshow.h"
 #include "records/toolselection.h"
 #include "resources/remoteresourcemanager.h"
 #include "resources/resourcecontroller.h"
@@ -172,6 +172,7 @@ int ViewController::scenePress(QGraphicsSceneMouseEvent *event)
     _cloneStarted = false;
     _pointerMoved = false;
     _mousePressed = true;
+    _pressOnSelection = false;
     _currentItem = nullptr;
     if (_creatingScratchCard)
         return kUseDefault;
@@ -192,6 +193,7 @@ int ViewController::scenePress(QGraphicsSceneMouseEvent *event)
     }
     if (frame->isVisible() && frame->contains(frame->mapFromScene(event->scenePos()))) {
         qDebug() << "- Selection clicked fall back - return false";
+        _pressOnSelection = true;
         if (!frame->selectedObjects().isEmpty())
             _currentItem = frame->selectedObjects().first();
         return kPassOn;
@@ -299,9 +301,10 @@ void ViewController::finishPointerRelease(QGraphicsSceneMouseEvent *event)
     if (frame->isVisible()) {
         frame->restoreObjectsOpacity();
         if (_currentItem && _currentItem->objectType() == ToolSelection::T_MINDMAP_NODE
-            && !_pointerMoved && frame->selectedObjects().size() == 1) {
-            // Mind-map nodes react to a click once their node objects exist.
-            qDebug() << "Mind-map node clicked";
+            && _pressOnSelection && !_pointerMoved && frame->selectedObjects().size() == 1) {
+            // A tap on the one selected node folds or unfolds its subtree.
+            if (auto *node = dynamic_cast<BMindMap *>(_currentItem))
+                emit node->doubleClicked();
         }
     }
     if (_creatingScratchCard) {

@@ -4,6 +4,10 @@
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
+#include "objects/bmindmap.h"
+#include "objects/mindmap.h"
+#include "objects/mindmapmanager.h"
 #include "records/toolselection.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -65,19 +69,66 @@ void ViewController::removeSceneObjects(BObjectList objects)
 void ViewController::removeObjectsFromPage(BPage *page, BObjectList objects)
 {
     objects.removeAll(nullptr);
+    // Nodes of a subtree already being removed come back here from their parent's signal.
+    for (BObject *object : qAsConst(_removingObjects))
+        objects.removeAll(object);
+    // Mind-map lines belong to their map: they go without a record of their own.
+    for (int i = objects.size() - 1; i >= 0; --i) {
+        BObject *object = objects.at(i);
+        if (object->objectType() != ToolSelection::T_MINDMAP_LINE)
+            continue;
+        objects.removeAt(i);
+        QGraphicsItem *item = object->graphicsItem();
+        if (item && qobject_cast<BPage *>(item->scene()))
+            discardUnpublishedObject(object);
+    }
     if (!page || objects.isEmpty())
         return;
+    objects = withMindMapSubtrees(page, objects);
     stopHyperLinkPlayback(objects);
     recordObjectsRemoved(page, objects);
     if (_selectRect)
         _selectRect->removeLockSelections();
+    const BObjectList outer = _removingObjects;
+    _removingObjects.append(objects);
     for (BObject *object : qAsConst(objects)) {
+        if (!page->objects().contains(object))
+            continue;
+        if (auto *node = dynamic_cast<BMindMap *>(object)) {
+            const QSharedPointer<MindMapNodeData> record = node->nodeData();
+            emit node->itemRemoved(node->objectId(), record ? record->parentId : QString(),
+                                   record ? record->connections : QStringList());
+        }
         if (QGraphicsItem *item = object->graphicsItem())
             qDebug() << "deleting object with Z:" << item->zValue();
         if (object == _currentItem)
             _currentItem = nullptr;
         page->removeObject(object, true);
     }
+    _removingObjects = outer;
+}
+
+BObjectList ViewController::withMindMapSubtrees(BPage *page, const BObjectList &objects)
+{
+    BObjectList all = objects;
+    // A node goes with its whole subtree; a record naming an ancestor as child is no loop.
+    for (int i = 0; i < all.size(); ++i) {
+        auto *node = dynamic_cast<BMindMap *>(all.at(i));
+        if (!node || !node->nodeData())
+            continue;
+        MindMap *map = getMindMapManager()->findMindMap(node);
+        if (!map && !node->mindMapId().isEmpty())
+            map = getMindMapManager()->mindMap(node->mindMapId());
+        if (!map)
+            continue;
+        const QMap<QString, BObject *> table = map->nodesById();
+        for (const QString &childId : node->nodeData()->connections) {
+            BObject *child = table.value(childId);
+            if (child && !all.contains(child) && page->objects().contains(child))
+                all.append(child);
+        }
+    }
+    return all;
 }
 
 void ViewController::discardUnpublishedObject(BObject *object)

@@ -4,6 +4,7 @@
 #include "bobject.h"
 #include "bpage.h"
 #include "core/settings.h"
+#include "records/toolselection.h"
 #include "smartanimationinterface.h"
 
 #include <QDebug>
@@ -161,6 +162,7 @@ void BObjectListUndo::applyObjectProperties(const BPropertiesList &records)
     qDebug().noquote() << kListSeparator << objectRecords << kListSeparator;
     QStringList touchedPages;
     BPropertiesList mindMaps;
+    QList<BObject *> mindMapNodes;
     for (const BProperties &record : records) {
         if (record.contains(kPage) || record.contains(kAnimationObjectCreate))
             continue;
@@ -186,7 +188,11 @@ void BObjectListUndo::applyObjectProperties(const BPropertiesList &records)
             item->update();
         // The applied values become the last reported ones, so the next report starts here.
         object->properties(0);
+        if (object->objectType() == ToolSelection::T_MINDMAP_NODE && !mindMapNodes.contains(object))
+            mindMapNodes.append(object);
     }
+    if (!mindMapNodes.isEmpty() && g_boardHooks)
+        g_boardHooks->mindMapNodesApplied(mindMapNodes);
     if (!mindMaps.isEmpty() && g_boardHooks)
         g_boardHooks->mindMapsApplied(mindMaps);
     document->requestPreviewsUpdate(touchedPages);

@@ -3,11 +3,13 @@
 
 #include "records/bproperties.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QUndoCommand>
 
 class BDocument;
+class BObject;
 
 // One undoable edit of a document, held as two lists of records: undo applies the records of
 // the state before the edit, redo those of the state after it. Pages first, then objects.
@@ -26,6 +28,8 @@ public:
         virtual void pagesApplied() = 0;
         // Mind-map records, which the board rebuilds itself.
         virtual void mindMapsApplied(const BPropertiesList &records) = 0;
+        // Mind-map nodes whose records were applied, before the mind-map records.
+        virtual void mindMapNodesApplied(const QList<BObject *> &nodes) { Q_UNUSED(nodes) }
     };
     static void setBoardHooks(BoardHooks *hooks);
 

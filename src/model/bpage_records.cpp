@@ -65,6 +65,9 @@ bool buildsNothing(int type)
     case ToolSelection::T_ADD_TRIANGLE:
     case ToolSelection::T_SHAPE_POLYGON:
     case ToolSelection::T_SVG:
+    // Mind maps and their lines are rebuilt from their nodes, never from records of their own.
+    case ToolSelection::T_MINDMAP:
+    case ToolSelection::T_MINDMAP_LINE:
         return true;
     default:
         return false;

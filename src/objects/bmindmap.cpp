@@ -28,6 +28,12 @@ const QString kXmlRoot = QStringLiteral("MindMapNodeData");
 constexpr double kMinimumWidth = 130.0;
 constexpr double kMinimumHeight = 70.0;
 
+// Opaque colours keep the short form older files hold; a translucent one carries its alpha.
+QString colorText(const QColor &color)
+{
+    return color.alpha() < 255 ? color.name(QColor::HexArgb) : color.name();
+}
+
 QString angleText(double angle)
 {
     return QString::number(angle, 'g', 6);
@@ -63,13 +69,20 @@ BMindMap::BMindMap(const QString &id)
     setupItem();
 }
 
-// A copy carries no record: a pasted node draws nothing until a record reaches it.
+// A copy is a lone node: it shows the same title and style, and belongs to no tree or map.
 BMindMap::BMindMap(const BMindMap &other)
     : QObject(nullptr)
     , BObject(other)
     , QGraphicsItem(nullptr)
 {
     setupItem();
+    if (other.m_data) {
+        auto data = QSharedPointer<MindMapNodeData>::create(*other.m_data);
+        data->id = objectId();
+        data->parentId.clear();
+        data->connections.clear();
+        setNodeData(data);
+    }
 }
 
 BMindMap::~BMindMap() = default;
@@ -112,11 +125,11 @@ BProperties BMindMap::properties(int mode)
     insertIfChanged(kConnections, d.connections.join(QLatin1Char(';')), record);
     insertIfChanged(kAngle, angleText(d.angle), record);
     insertIfChanged(kParentId, d.parentId, record);
-    insertIfChanged(kPenColor, d.penColor.name(), record);
+    insertIfChanged(kPenColor, colorText(d.penColor), record);
     insertIfChanged(kPenSize, QString::number(d.penSize), record);
-    insertIfChanged(kFillColor, d.fillColor.name(), record);
+    insertIfChanged(kFillColor, colorText(d.fillColor), record);
     insertIfChanged(kFont, d.font.toString(), record);
-    insertIfChanged(kFontColor, d.fontColor.name(), record);
+    insertIfChanged(kFontColor, colorText(d.fontColor), record);
     return record;
 }
 
@@ -278,10 +291,10 @@ QByteArray BMindMap::toXml() const
     writer.writeTextElement(QStringLiteral("connections"), singleEntry(d.connections));
     writer.writeTextElement(QStringLiteral("angle"), angleText(d.angle));
     writer.writeTextElement(QStringLiteral("parentId"), d.parentId);
-    writer.writeTextElement(QStringLiteral("penColor"), d.penColor.name());
-    writer.writeTextElement(QStringLiteral("fillColor"), d.fillColor.name());
+    writer.writeTextElement(QStringLiteral("penColor"), colorText(d.penColor));
+    writer.writeTextElement(QStringLiteral("fillColor"), colorText(d.fillColor));
     writer.writeTextElement(QStringLiteral("penSize"), QString::number(d.penSize));
-    writer.writeTextElement(QStringLiteral("fontColor"), d.fontColor.name());
+    writer.writeTextElement(QStringLiteral("fontColor"), colorText(d.fontColor));
     writer.writeTextElement(QStringLiteral("font"), d.font.toString());
     writer.writeEndElement();
     writer.writeEndDocument();

@@ -9,7 +9,8 @@
 class BObject;
 class MindMap;
 
-// The board's registry of mind maps by id. It forgets maps but never deletes them.
+// The board's registry of mind maps by id. Maps it owns (its children) are deleted when a map
+// of the same id replaces them or the registry is cleared; a deleted map is forgotten.
 class MindMapManager : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
     void clear();
 
 private:
+    void forgetDestroyed(MindMap *map);
+
     QList<MindMap *> m_maps;
     QHash<QString, MindMap *> m_mapsById;
 };

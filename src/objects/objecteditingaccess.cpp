@@ -41,6 +41,13 @@ void ObjectEditingAccess::showMessage(const QString &message)
     qDebug().noquote() << message;
 }
 
+void ObjectEditingAccess::addMindMapToScene(MindMap *) { }
+
+BPage *ObjectEditingAccess::pageById(const QString &) const
+{
+    return nullptr;
+}
+
 ObjectEditingAccess *ObjectEditingAccess::registered()
 {
     return g_access;

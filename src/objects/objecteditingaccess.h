@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class BPage;
+class MindMap;
 class TableCell;
 
 // What tables and charts need of the board's controller and its selection frame. The
@@ -36,6 +38,10 @@ public:
     virtual void finishCellTextEditing();
     // A short message in the board's message panel.
     virtual void showMessage(const QString &message);
+    // Puts a freshly built mind map with its lines on the current page as one undo step.
+    virtual void addMindMapToScene(MindMap *map);
+    // The page of the board's document with that id, or null.
+    virtual BPage *pageById(const QString &id) const;
 
     // The registered access, or null. Registering does not pass ownership.
     static ObjectEditingAccess *registered();

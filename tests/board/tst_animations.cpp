@@ -9,6 +9,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "objects/bmindmap.h"
 #include "objects/bobjectanimation.h"
 #include "objects/bsmartanimation.h"
 #include "objects/mindmap.h"
@@ -405,11 +406,13 @@ void TestAnimations::mindMapRecordsReachTheRegistry()
 
 void TestAnimations::changedNodePublishesItsMap()
 {
-    BPath *node = addPath(QRectF(0, 0, 40, 40));
-    node->setObjectType(ToolSelection::T_MINDMAP_NODE);
+    auto *node = new BMindMap(QString());
+    node->setNodeData(QSharedPointer<MindMapNodeData>::create());
+    node->setMindMapId(QStringLiteral("map2"));
+    document()->currentPage()->addObject(node);
     MindMap *map = controller->createMindMap(QStringLiteral("map2"), QString());
     QCOMPARE(map->pageId(), document()->currentPage()->id());
-    map->setNodes({node});
+    QCOMPARE(map->nodes(), BObjectList{node});
     QSignalSpy published(controller, &ViewController::documentUpdate);
     controller->requestObjectPropertiesChanged(node);
     QCOMPARE(published.count(), 1);

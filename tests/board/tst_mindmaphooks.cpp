@@ -7,15 +7,22 @@
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
 #include "objects/bmindmap.h"
 #include "objects/mindmap.h"
 #include "objects/mindmapconfig.h"
 #include "objects/mindmapmanager.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/native/tavrinfile.h"
 #include "widgets/controls/customlineedit.h"
 
+#include <QLineF>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QUndoStack>
+#include <algorithm>
 
 // Mind maps as the board creates, restores, selects and edits them.
 class TestMindMapHooks : public QObject, private BoardRig
@@ -31,9 +38,18 @@ private slots:
     void selectMindMapTakesFirstNodesMap_data();
     void selectMindMapTakesFirstNodesMap();
     void editorChangesArePublished();
+    void builtMapUndoAndRedo();
+    void deletingNodeTakesSubtree();
+    void translucentFillIsOneStepAndSaved();
+    void pastedNodeIsALoneNode();
+    void cycleInSavedDocument();
+    void mapGoesWithItsDocument();
 
 private:
     BMindMap *addNode(const QString &mapId, const QString &title, const QPointF &at);
+    // Builds a map from records (id, parent, children, angle) around (400, 300) on the page.
+    MindMap *buildMap(const QList<QStringList> &records);
+    BObjectList linesOn(BPage *page) const;
 };
 
 void TestMindMapHooks::initTestCase()
@@ -186,6 +202,251 @@ void TestMindMapHooks::editorChangesArePublished()
              QStringLiteral("a much longer title of the first node"));
     QCOMPARE(records.last().value(QStringLiteral("objectType")), QStringLiteral("T_MINDMAP"));
     editor->close();
+}
+
+MindMap *TestMindMapHooks::buildMap(const QList<QStringList> &records)
+{
+    auto tree = std::make_unique<MindMapTree>();
+    for (const QStringList &fields : records) {
+        auto data = QSharedPointer<MindMapNodeData>::create();
+        data->id = fields.at(0);
+        data->title = fields.at(0);
+        data->parentId = fields.at(1);
+        data->connections = fields.at(2).isEmpty() ? QStringList() : fields.at(2).split(',');
+        data->angle = fields.at(3).toDouble();
+        data->penSize = 2;
+        data->penColor = Qt::black;
+        data->fillColor = QColor(153, 204, 51);
+        data->fontColor = Qt::black;
+        if (data->parentId.isEmpty())
+            tree->setRoot(data);
+        tree->addRecord(data);
+    }
+    auto *map = new MindMap;
+    map->setMindMapId(QStringLiteral("built"));
+    map->setCentre(QPointF(400, 300));
+    map->setTree(std::move(tree));
+    return map;
+}
+
+BObjectList TestMindMapHooks::linesOn(BPage *page) const
+{
+    BObjectList lines;
+    for (BObject *object : page->objects()) {
+        if (object->objectType() == ToolSelection::T_MINDMAP_LINE)
+            lines.append(object);
+    }
+    return lines;
+}
+
+void TestMindMapHooks::builtMapUndoAndRedo()
+{
+    BPage *first = page();
+    BPage *second = document()->addPage(QString(), QString());
+    controller->setPage(first);
+    document()->undoStack()->clear();
+    MindMap *map = buildMap({{"r", "", "a,b", "0"}, {"a", "r", "", "30"}, {"b", "r", "", "200"}});
+    QCOMPARE(controller->getMindMapManager()->mindMap(QStringLiteral("built")), map);
+    QCOMPARE(map->pageId(), first->id());
+    QCOMPARE(first->objects().size(), 5);
+    QCOMPARE(linesOn(first).size(), 2);
+    QCOMPARE(document()->undoStack()->count(), 1);
+    for (BObject *node : map->nodes())
+        QCOMPARE(static_cast<BMindMap *>(node)->mindMapId(), QStringLiteral("built"));
+
+    document()->undoStack()->undo();
+    QVERIFY(first->objects().isEmpty());
+
+    // Redo rebuilds the lines on the map's own page while another page is shown.
+    controller->setPage(second);
+    document()->undoStack()->redo();
+    QCOMPARE(first->objects().size(), 5);
+    QVERIFY(second->objects().isEmpty());
+    const BObjectList lines = linesOn(first);
+    QCOMPARE(lines.size(), 2);
+    for (BObject *line : lines)
+        QVERIFY(line->graphicsItem()->isVisible());
+    BObject *a = first->objectById(QStringLiteral("a"));
+    BPath *toA = map->arrows().value(QStringLiteral("r:a"));
+    QVERIFY(a && toA);
+    QVERIFY(lines.contains(toA));
+    // The new line is routed: it ends in the middle of one of the child's edges.
+    const QRectF child = a->graphicsItem()->sceneBoundingRect();
+    const QPointF end = toA->sceneTransform().map(toA->path()).pointAtPercent(1);
+    const QList<QPointF> middles{
+            QPointF(child.left(), child.center().y()), QPointF(child.right(), child.center().y()),
+            QPointF(child.center().x(), child.top()), QPointF(child.center().x(), child.bottom())};
+    QVERIFY(std::any_of(middles.cbegin(), middles.cend(), [&](const QPointF &middle) {
+        return QLineF(middle, end).length() < 1e-6;
+    }));
+}
+
+void TestMindMapHooks::deletingNodeTakesSubtree()
+{
+    MindMap *map = buildMap({{"r", "", "a,b", "0"},
+                             {"a", "r", "a1", "90"},
+                             {"a1", "a", "", "90"},
+                             {"b", "r", "", "270"}});
+    const int steps = document()->undoStack()->count();
+    Selection *frame = controller->selection();
+    frame->addObject(page()->objectById(QStringLiteral("a")), true);
+    controller->itemDelete();
+    QVERIFY(!page()->objectById(QStringLiteral("a")));
+    QVERIFY(!page()->objectById(QStringLiteral("a1")));
+    QVERIFY(page()->objectById(QStringLiteral("b")));
+    QCOMPARE(linesOn(page()).size(), 1);
+    QCOMPARE(linesOn(page()).first(), map->arrows().value(QStringLiteral("r:b")));
+    QCOMPARE(document()->undoStack()->count(), steps + 1);
+
+    // Undo and redo go back and forth; a redone deletion leaves no line behind.
+    document()->undoStack()->undo();
+    document()->undoStack()->redo();
+    QVERIFY(!page()->objectById(QStringLiteral("a1")));
+    QCOMPARE(linesOn(page()), BObjectList{map->arrows().value(QStringLiteral("r:b"))});
+    document()->undoStack()->undo();
+    QVERIFY(page()->objectById(QStringLiteral("a")));
+    QVERIFY(page()->objectById(QStringLiteral("a1")));
+    const BObjectList lines = linesOn(page());
+    QCOMPARE(lines.size(), 3);
+    for (const QString &key : {QStringLiteral("r:a"), QStringLiteral("a:a1")}) {
+        BPath *line = map->arrows().value(key);
+        QVERIFY2(line && lines.contains(line) && line->isVisible(), qPrintable(key));
+    }
+    // The nodes that came back answer to the map again: moving one moves its line.
+    BPath *toA1 = map->arrows().value(QStringLiteral("a:a1"));
+    const QPointF before = toA1->sceneTransform().map(toA1->path()).pointAtPercent(1);
+    frame->removeSelectedItems();
+    frame->addObject(page()->objectById(QStringLiteral("a1")), true);
+    frame->moveObjectsBy(QPointF(0, -50));
+    QCOMPARE(toA1->sceneTransform().map(toA1->path()).pointAtPercent(1), before + QPointF(0, -50));
+
+    // Undoing the move takes the line back with the node; redoing it moves them again.
+    controller->requestObjectPropertiesChanged(static_cast<BObject *>(nullptr));
+    frame->removeSelectedItems();
+    document()->undoStack()->undo();
+    QCOMPARE(toA1->sceneTransform().map(toA1->path()).pointAtPercent(1), before);
+    document()->undoStack()->redo();
+    QCOMPARE(toA1->sceneTransform().map(toA1->path()).pointAtPercent(1), before + QPointF(0, -50));
+}
+
+void TestMindMapHooks::translucentFillIsOneStepAndSaved()
+{
+    buildMap({{"r", "", "", "0"}});
+    auto *root = static_cast<BMindMap *>(page()->objectById(QStringLiteral("r")));
+    const int steps = document()->undoStack()->count();
+    Selection *frame = controller->selection();
+    frame->addObject(root, true);
+    controller->itemSetFillColor(QColor(153, 204, 51, 128));
+    controller->requestObjectPropertiesChanged(static_cast<BObject *>(nullptr));
+    QCOMPARE(document()->undoStack()->count(), steps + 1);
+    QCOMPARE(root->nodeData()->fillColor.alpha(), 128);
+    document()->undoStack()->undo();
+    root = static_cast<BMindMap *>(page()->objectById(QStringLiteral("r")));
+    QCOMPARE(root->nodeData()->fillColor.alpha(), 255);
+    document()->undoStack()->redo();
+    root = static_cast<BMindMap *>(page()->objectById(QStringLiteral("r")));
+    QCOMPARE(root->nodeData()->fillColor.alpha(), 128);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("translucent.tavrin"));
+    TavrinFile writer;
+    writer.setDocument(document());
+    QVERIFY(writer.save(file, QString()));
+    BDocument reopened(BDocument::BoardDocument);
+    TavrinFile reader;
+    reader.setDocument(&reopened);
+    QVERIFY(reader.load(file, QString(), true));
+    auto *read = dynamic_cast<BMindMap *>(reopened.currentPage()->objectById(QStringLiteral("r")));
+    QVERIFY(read && read->nodeData());
+    QCOMPARE(read->nodeData()->fillColor, QColor(153, 204, 51, 128));
+    QCOMPARE(read->brush().color().alpha(), 128);
+    // Lines are never rebuilt from the file: only the node comes back.
+    QCOMPARE(reopened.currentPage()->objects().size(), 1);
+}
+
+void TestMindMapHooks::pastedNodeIsALoneNode()
+{
+    MindMap *map = buildMap({{"r", "", "a", "0"}, {"a", "r", "", "0"}});
+    Selection *frame = controller->selection();
+    frame->addObject(page()->objectById(QStringLiteral("a")), true);
+    controller->itemCopy();
+    const int before = page()->objects().size();
+    controller->itemPaste();
+    QCOMPARE(page()->objects().size(), before + 1);
+    BMindMap *pasted = nullptr;
+    for (BObject *object : page()->objects()) {
+        auto *node = dynamic_cast<BMindMap *>(object);
+        if (node && node->objectId() != QLatin1String("r")
+            && node->objectId() != QLatin1String("a"))
+            pasted = node;
+    }
+    QVERIFY(pasted);
+    QVERIFY(pasted->nodeData());
+    QCOMPARE(pasted->nodeData()->title, QStringLiteral("a"));
+    QCOMPARE(pasted->nodeData()->id, pasted->objectId());
+    QVERIFY(pasted->nodeData()->parentId.isEmpty());
+    QVERIFY(pasted->mindMapId().isEmpty());
+    QVERIFY(!map->containsNode(pasted));
+    QCOMPARE(pasted->nodeSize(), QSizeF(130, 70));
+}
+
+void TestMindMapHooks::cycleInSavedDocument()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("cycle.tavrin"));
+    {
+        BDocument source(BDocument::BoardDocument);
+        const auto add = [&](const QString &id, const QString &parent, const QStringList &children,
+                             const QPointF &at) {
+            auto *node = new BMindMap(id);
+            auto data = QSharedPointer<MindMapNodeData>::create();
+            data->id = id;
+            data->title = id;
+            data->parentId = parent;
+            data->connections = children;
+            node->setNodeData(data);
+            node->setMindMapId(QStringLiteral("loop"));
+            node->setTransform(QTransform::fromTranslate(at.x(), at.y()));
+            source.currentPage()->addObject(node);
+        };
+        // Each names the other as its child: the records disagree with any tree.
+        add(QStringLiteral("r"), QString(), {QStringLiteral("a")}, QPointF(100, 100));
+        add(QStringLiteral("a"), QStringLiteral("r"), {QStringLiteral("b")}, QPointF(300, 100));
+        add(QStringLiteral("b"), QStringLiteral("a"), {QStringLiteral("r"), QStringLiteral("a")},
+            QPointF(500, 100));
+        TavrinFile writer;
+        writer.setDocument(&source);
+        QVERIFY(writer.save(file, QString()));
+    }
+    QSignalSpy loaded(documents.get(), &BDocumentManager::fileLoaded);
+    documents->load(file, BDocumentManager::TavrinFormat, true);
+    QTRY_COMPARE(loaded.count(), 1);
+    controller->setPage(page());
+    MindMap *map = controller->getMindMapManager()->mindMap(QStringLiteral("loop"));
+    QVERIFY(map);
+    QCOMPARE(map->nodes().size(), 3);
+    auto *root = static_cast<BMindMap *>(page()->objectById(QStringLiteral("r")));
+    emit root->doubleClicked();
+    QVERIFY(!page()->objectById(QStringLiteral("a"))->graphicsItem()->isVisible());
+    QVERIFY(!page()->objectById(QStringLiteral("b"))->graphicsItem()->isVisible());
+    QVERIFY(root->isVisible());
+    emit root->doubleClicked();
+    QVERIFY(page()->objectById(QStringLiteral("a"))->graphicsItem()->isVisible());
+    QVERIFY(page()->objectById(QStringLiteral("b"))->graphicsItem()->isVisible());
+    // Deleting any of them ends too.
+    controller->selection()->addObject(root, true);
+    controller->itemDelete();
+    QVERIFY(!page()->objectById(QStringLiteral("r")));
+}
+
+void TestMindMapHooks::mapGoesWithItsDocument()
+{
+    QPointer<MindMap> map = buildMap({{"r", "", "a", "0"}, {"a", "r", "", "0"}});
+    QVERIFY(map);
+    closeDocument();
+    QTRY_VERIFY(map.isNull());
+    QVERIFY(!controller->getMindMapManager()->mindMap(QStringLiteral("built")));
+    openDocument(QRectF(0, 0, 1000, 800));
 }
 
 TAVRIN_TEST_MAIN(TestMindMapHooks)

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QLocale>
+#include <memory>
 
 // The mind-map node: its size, its record keys and their delta rule, its XML form.
 class TestBMindMap : public QObject
@@ -19,6 +20,7 @@ private slots:
     void secondRecordCarriesOnlyChanges();
     void xmlForm();
     void pageBuildsNodeFromRecord();
+    void cloneIsALoneNode();
 
 private:
     static QSharedPointer<MindMapNodeData> sampleData();
@@ -67,6 +69,10 @@ void TestBMindMap::sizeFollowsTitleAndFont()
     // Style setters write into the record; the fill's alpha is cut to an int.
     node.setFillOpacity(127.9);
     QCOMPARE(data->fillColor.alpha(), 127);
+    // The opacity alone changes the record, so it is an edit of its own.
+    QVERIFY(node.properties(0)
+                    .value(QStringLiteral("mmFillColor"))
+                    .startsWith(QLatin1String("#7f")));
     node.setStrokeWidth(4);
     QCOMPARE(data->penSize, 4);
     QCOMPARE(node.pen().width(), 4);
@@ -82,7 +88,8 @@ void TestBMindMap::recordKeysRoundTrip()
     QCOMPARE(record.value(QStringLiteral("mmConnections")), QStringLiteral("p;q"));
     QCOMPARE(record.value(QStringLiteral("mmAngle")), QStringLiteral("0.333333"));
     QCOMPARE(record.value(QStringLiteral("mmPenColor")), QStringLiteral("#0a141e"));
-    QCOMPARE(record.value(QStringLiteral("mmFillColor")), QStringLiteral("#99cc33"));
+    // A translucent colour carries its alpha; an opaque one keeps the short form.
+    QCOMPARE(record.value(QStringLiteral("mmFillColor")), QStringLiteral("#8099cc33"));
 
     BMindMap copy(QStringLiteral("n2"));
     copy.setProperties(record);
@@ -94,8 +101,7 @@ void TestBMindMap::recordKeysRoundTrip()
     QCOMPARE(read->parentId, QStringLiteral("n0"));
     QCOMPARE(read->penSize, 4);
     QCOMPARE(read->fontColor, QColor(Qt::white));
-    // Colours travel without alpha.
-    QCOMPARE(read->fillColor, QColor(153, 204, 51));
+    QCOMPARE(read->fillColor, QColor(153, 204, 51, 128));
     QCOMPARE(copy.nodeSize(), QSizeF(130, 70));
     QCOMPARE(copy.pen().width(), 4);
 }
@@ -105,10 +111,27 @@ void TestBMindMap::recordKeysRead_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty connection kept") << "mmConnections" << "p;;q" << "p||q";
-    QTest::newRow("no connections") << "mmConnections" << "" << "";
-    QTest::newRow("large angle") << "mmAngle" << "1234567" << "1.23457e+06";
-    QTest::newRow("angle not a number") << "mmAngle" << "abc" << "0";
+    QTest::newRow("empty connection kept") << "mmConnections"
+                                           << "p;;q"
+                                           << "p||q";
+    QTest::newRow("no connections") << "mmConnections"
+                                    << ""
+                                    << "";
+    QTest::newRow("large angle") << "mmAngle"
+                                 << "1234567"
+                                 << "1.23457e+06";
+    QTest::newRow("angle not a number") << "mmAngle"
+                                        << "abc"
+                                        << "0";
+    QTest::newRow("colour with alpha") << "mmFillColor"
+                                       << "#8099cc33"
+                                       << "#8099cc33";
+    QTest::newRow("opaque colour") << "mmFillColor"
+                                   << "#99cc33"
+                                   << "#99cc33";
+    QTest::newRow("opaque colour in long form") << "mmFillColor"
+                                                << "#ff99cc33"
+                                                << "#99cc33";
 }
 
 void TestBMindMap::recordKeysRead()
@@ -124,7 +147,7 @@ void TestBMindMap::recordKeysRead()
         QCOMPARE(node.nodeData()->connections.size(),
                  expected.isEmpty() ? 0 : expected.count(QLatin1Char('|')) + 1);
     } else {
-        QCOMPARE(node.properties(0).value(QStringLiteral("mmAngle")), expected);
+        QCOMPARE(node.properties(0).value(key), expected);
     }
 }
 
@@ -187,6 +210,28 @@ void TestBMindMap::pageBuildsNodeFromRecord()
     QCOMPARE(built->mindMapId(), QStringLiteral("map"));
     QCOMPARE(built->nodeData()->title, QStringLiteral("Root"));
     QCOMPARE(page.objects().size(), 1);
+}
+
+void TestBMindMap::cloneIsALoneNode()
+{
+    BMindMap node(QStringLiteral("n1"));
+    node.setNodeData(sampleData());
+    node.setMindMapId(QStringLiteral("map"));
+    std::unique_ptr<BObject> clone(node.clone());
+    auto *copy = dynamic_cast<BMindMap *>(clone.get());
+    QVERIFY(copy);
+    QVERIFY(copy->nodeData());
+    QVERIFY(copy->nodeData() != node.nodeData());
+    QCOMPARE(copy->nodeData()->id, copy->objectId());
+    QVERIFY(copy->objectId() != node.objectId());
+    QCOMPARE(copy->nodeData()->title, QStringLiteral("Root"));
+    QCOMPARE(copy->nodeData()->fillColor, QColor(153, 204, 51, 128));
+    QVERIFY(copy->nodeData()->parentId.isEmpty());
+    QVERIFY(copy->nodeData()->connections.isEmpty());
+    QVERIFY(copy->mindMapId().isEmpty());
+    QCOMPARE(copy->nodeSize(), node.nodeSize());
+    // The original's record is untouched.
+    QCOMPARE(node.nodeData()->connections.size(), 2);
 }
 
 TAVRIN_TEST_MAIN(TestBMindMap)

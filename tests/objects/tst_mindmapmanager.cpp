@@ -1,33 +1,34 @@
 #include "objects/mindmapmanager.h"
 
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
-#include "model/bpath.h"
+#include "objects/bmindmap.h"
 #include "objects/mindmap.h"
+
+#include <QSignalSpy>
 
 class TestMindMapManager : public QObject
 {
     Q_OBJECT
 private slots:
     void registryByIdAndNode();
+    void replacedMapIsDeleted();
     void mapRecordListsNodeIds();
 };
 
 void TestMindMapManager::registryByIdAndNode()
 {
-    BPath p(ToolSelection::T_PEN_PEN);
-    BPath q(ToolSelection::T_PEN_PEN);
+    BMindMap p(QStringLiteral("p"));
+    BMindMap q(QStringLiteral("q"));
     MindMap first;
     first.setMindMapId(QStringLiteral("m"));
-    first.setNodes({&p});
+    first.restoreFromNodes({&p});
     MindMap second;
-    second.setMindMapId(QStringLiteral("m"));
-    second.setNodes({&q});
+    second.setMindMapId(QStringLiteral("n"));
+    second.restoreFromNodes({&q});
     MindMapManager manager;
     manager.addMindMap(&first);
     manager.addMindMap(&second);
-    // A later map takes over the id; both stay listed.
-    QCOMPARE(manager.mindMap(QStringLiteral("m")), &second);
+    QCOMPARE(manager.mindMap(QStringLiteral("m")), &first);
     QCOMPARE(manager.mindMaps().size(), 2);
     QCOMPARE(manager.findMindMap(&p), &first);
     QCOMPARE(manager.findMindMap(&q), &second);
@@ -38,22 +39,40 @@ void TestMindMapManager::registryByIdAndNode()
     QVERIFY(!first.nodesById().value(p.objectId()));
 
     QVERIFY(manager.removeMindMap(&second));
-    QCOMPARE(manager.mindMap(QStringLiteral("m")), &second);
+    QCOMPARE(manager.mindMap(QStringLiteral("n")), &second);
     manager.clear();
     QVERIFY(!manager.mindMap(QStringLiteral("m")));
     QVERIFY(!manager.findMindMap(&q));
 }
 
+void TestMindMapManager::replacedMapIsDeleted()
+{
+    MindMapManager manager;
+    auto *first = new MindMap(&manager);
+    first->setMindMapId(QStringLiteral("m"));
+    manager.addMindMap(first);
+    QSignalSpy gone(first, &QObject::destroyed);
+    auto *second = new MindMap(&manager);
+    second->setMindMapId(QStringLiteral("m"));
+    manager.addMindMap(second);
+    QCOMPARE(manager.mindMap(QStringLiteral("m")), second);
+    QCOMPARE(manager.mindMaps(), QList<MindMap *>{second});
+    QTRY_COMPARE(gone.count(), 1);
+
+    // A map that goes with its page is forgotten.
+    delete second;
+    QVERIFY(!manager.mindMap(QStringLiteral("m")));
+    QVERIFY(manager.mindMaps().isEmpty());
+}
+
 void TestMindMapManager::mapRecordListsNodeIds()
 {
-    BPath q(ToolSelection::T_PEN_PEN);
-    BPath p(ToolSelection::T_PEN_PEN);
-    q.setObjectId(QStringLiteral("q"));
-    p.setObjectId(QStringLiteral("p"));
+    BMindMap q(QStringLiteral("q"));
+    BMindMap p(QStringLiteral("p"));
     MindMap map;
     map.setMindMapId(QStringLiteral("map1"));
     map.setPageId(QStringLiteral("page.0001"));
-    map.setNodes({&q, &p});
+    map.restoreFromNodes({&q, &p});
     const BPropertiesList records = map.toPropertiesList();
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().value(QStringLiteral("objectType")), QStringLiteral("T_MINDMAP"));
