@@ -1,5 +1,8 @@
 #include "selection.h"
 
+#include "media/bmultimedia.h"
+#include "media/mediacontrols.h"
+
 #include "classiccontextmenu.h"
 #include "core/settings.h"
 #include "propertybrowser.h"
@@ -86,13 +89,44 @@ void Selection::positionMediaControls()
     QWidget *bar = _mediaControls;
     if (!bar || !bar->isVisible())
         return;
-    const QPoint anchor = mapToView(boundingRect().bottomLeft());
-    // The bar places itself under the point when it offers to; a plain widget just moves.
-    if (bar->metaObject()->indexOfMethod("moveTo(QPointF)") >= 0)
-        QMetaObject::invokeMethod(bar, "moveTo", Q_ARG(QPointF, QPointF(anchor)));
+    const QRectF bounds = boundingRect();
+    QPointF under(bounds.left(), bounds.bottom());
+    // Under a wide object the bar stands in the middle; under a narrow one, at its left.
+    if (bar->width() <= bounds.width())
+        under.setX(bounds.center().x() - bar->width() / 2.0);
+    QPoint anchor = mapToView(under);
+    // The bar lives above the board, in its own parent's coordinates.
+    QGraphicsView *view = boardView();
+    if (view && bar->parentWidget() && bar->parentWidget() != view
+        && bar->parentWidget()->isAncestorOf(view))
+        anchor = view->mapTo(bar->parentWidget(), anchor);
+    if (auto *media = qobject_cast<MediaControls *>(bar))
+        media->moveTo(QPointF(anchor));
     else
         bar->move(anchor);
-    centreWidgetUnder(bar);
+}
+
+void Selection::attachMediaControls()
+{
+    auto *bar = qobject_cast<MediaControls *>(_mediaControls);
+    if (!bar)
+        return;
+    BMultimedia *media = nullptr;
+    if (_selectedObjects.size() == 1) {
+        media = dynamic_cast<BMultimedia *>(_selectedObjects.first());
+        const int type = media ? media->objectType() : 0;
+        if (type != ToolSelection::T_VIDEO_VLC && type != ToolSelection::T_AUDIO_VLC)
+            media = nullptr;
+    }
+    if (!media) {
+        bar->clearMedia();
+        bar->hide();
+        return;
+    }
+    bar->setMedia(media);
+    bar->show();
+    bar->raise();
+    positionMediaControls();
 }
 
 SelectionMenu *Selection::selectionMenu() const

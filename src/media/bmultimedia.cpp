@@ -24,6 +24,7 @@
 #include <vlc/vlc.h>
 
 #include <cstdio>
+#include <dlfcn.h>
 
 namespace {
 const QString kIsLocal = QStringLiteral("isLocal");
@@ -47,6 +48,27 @@ const int kCameraMuteDelayMs = 500;
 const libvlc_event_e kEvents[] = {libvlc_MediaPlayerPlaying, libvlc_MediaPlayerEndReached,
                                   libvlc_MediaPlayerEncounteredError,
                                   libvlc_MediaPlayerTimeChanged};
+
+// Network streams that records and links may name; every other scheme captures or controls.
+const char *const kStreamSchemes[] = {"http", "https", "rtsp", "rtp", "udp", "mms"};
+
+// Where libvlc looks for its plug-ins: VLC_PLUGIN_PATH, else the "vlc/plugins" folder beside
+// the libvlc library itself.
+QString vlcPluginFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("VLC_PLUGIN_PATH");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&libvlc_new), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath()
+               + QStringLiteral("/vlc/plugins");
+    return QString();
+}
+
+// One libvlc instance serves every object that does not forward its log: making an instance
+// loads every plug-in, which would take a second for each object.
+libvlc_instance_t *s_sharedInstance = nullptr;
 
 QString flag(bool value)
 {
@@ -103,6 +125,35 @@ void BMultimedia::registerObjectKind()
     registry->registerKind(ToolSelection::T_MULTIMEDIA, kind);
     registry->registerKind(ToolSelection::T_VIDEO_VLC, kind);
     registry->registerKind(ToolSelection::T_AUDIO_VLC, kind);
+}
+
+BMultimedia::SourceKind BMultimedia::sourceKind(const QString &path)
+{
+    if (path.startsWith(QStringLiteral("\\\\")))
+        return SourceKind::NetworkStream;
+    const int colon = path.indexOf(QLatin1Char(':'));
+    // A drive letter ("C:/...") or no scheme at all is a file name.
+    if (colon <= 1 || path.leftRef(colon).contains(QLatin1Char('/')))
+        return SourceKind::LocalFile;
+    const QString scheme = path.left(colon).toLower();
+    if (scheme == QLatin1String("file"))
+        return SourceKind::LocalFile;
+    for (const char *stream : kStreamSchemes) {
+        if (scheme == QLatin1String(stream))
+            return SourceKind::NetworkStream;
+    }
+    return SourceKind::Capture;
+}
+
+QString BMultimedia::loggable(const QString &path)
+{
+    if (!path.contains(QLatin1Char('@')))
+        return path;
+    const QUrl url(path);
+    if (url.isValid() && !url.scheme().isEmpty())
+        return url.toString(QUrl::RemoveUserInfo);
+    // Not a URL that Qt reads: keep the host part only, so no password slips through.
+    return path.mid(path.lastIndexOf(QLatin1Char('@')) + 1);
 }
 
 BMultimedia::BMultimedia(QString objectId, bool vlcLogging)
@@ -177,9 +228,20 @@ void BMultimedia::setupItem()
                                 "--intf=dummy", "--avcodec-dr", "--avcodec-fast",
                                 "--avcodec-hurry-up", "--avcodec-skiploopfilter=4",
                                 "--avcodec-workaround-bugs", "--avcodec-hw=any"};
+    if (!m_logForwarding && s_sharedInstance) {
+        libvlc_retain(s_sharedInstance);
+        m_instance = s_sharedInstance;
+        return;
+    }
     m_instance = libvlc_new(int(sizeof(args) / sizeof(args[0])), args);
+    if (m_instance && !m_logForwarding) {
+        // The shared instance keeps a reference of its own for the program's life.
+        s_sharedInstance = m_instance;
+        libvlc_retain(s_sharedInstance);
+    }
     if (!m_instance) {
-        if (QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")).exists())
+        const QString plugins = vlcPluginFolder();
+        if (!plugins.isEmpty() && QDir(plugins).exists())
             qDebug() << "Error: unable to create VLC Instance.";
         else
             qDebug() << "LibVLC error: missing plugin directory.";
@@ -206,10 +268,15 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
 {
     if (!m_instance)
         return false;
-    qDebug() << "Setting file source: " << path;
+    qDebug() << "Setting file source: " << loggable(path);
     QString source = path;
     bool local = isLocal;
-    if (source.startsWith(QStringLiteral("\\\\")) || startsWithNoCase(source, QStringLiteral("rtsp"))
+    const SourceKind kind = sourceKind(source);
+    if (kind == SourceKind::Capture && !m_captureAllowed) {
+        qDebug() << "Media source refused, not a file or a network stream:" << loggable(path);
+        return false;
+    }
+    if (kind == SourceKind::NetworkStream || startsWithNoCase(source, QStringLiteral("rtsp"))
         || startsWithNoCase(source, QStringLiteral("udp")))
         local = false;
 
@@ -235,14 +302,14 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
         setFlag(QGraphicsItem::ItemSendsGeometryChanges);
 
     const QString src = local ? QDir::toNativeSeparators(source) : source;
-    qDebug() << "Info: opening file" << src << "is local:" << local
+    qDebug() << "Info: opening file" << loggable(src) << "is local:" << local
              << "autoplay:" << m_autoplay.load();
     const QByteArray srcBytes = src.toUtf8();
     libvlc_media_t *media = local ? libvlc_media_new_path(m_instance, srcBytes.constData())
                                   : libvlc_media_new_location(m_instance, srcBytes.constData());
     if (!media) {
         qDebug() << "Error: unable to create media object."
-                 << "Is local:" << local << "source:" << source;
+                 << "Is local:" << local << "source:" << loggable(source);
         return false;
     }
     for (const QString &option : qAsConst(m_mediaOptions)) {
@@ -293,7 +360,7 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
                 qDebug() << "Info: setting camera resolution to:" << QSize(int(width), int(height));
             } else {
                 qDebug() << "Warning: unable to retrieve media resolution."
-                         << "Object id:" << objectId() << "source:" << source;
+                         << "Object id:" << objectId() << "source:" << loggable(source);
                 width = kGuessWidth;
                 height = kGuessHeight;
                 m_resolutionPending = true;
@@ -341,9 +408,22 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
 
 void BMultimedia::allocateFrame(const QSize &size, QImage::Format format)
 {
+    QMutexLocker locker(&m_frameMutex);
     _image = QImage(size, format);
     clearFrame(_image);
-    m_frameBits = _image.bits();
+    m_backFrame = QImage(size, format);
+    clearFrame(m_backFrame);
+    m_readyFrame = QImage(size, format);
+    clearFrame(m_readyFrame);
+    m_backBits = m_backFrame.bits();
+    m_readyBits = m_readyFrame.bits();
+    m_readyFresh = false;
+}
+
+const uchar *BMultimedia::decoderFrameBits()
+{
+    QMutexLocker locker(&m_frameMutex);
+    return m_backBits;
 }
 
 void BMultimedia::clearFrame(QImage &image)
@@ -505,6 +585,7 @@ double BMultimedia::playbackRate() const
 
 QImage BMultimedia::frameImage() const
 {
+    // rgbSwapped makes a picture of its own: later frames do not change it.
     return _image.rgbSwapped();
 }
 
@@ -665,7 +746,8 @@ void *BMultimedia::lockFrame(void *opaque, void **planes)
         qDebug() << "NULL lock context";
         return nullptr;
     }
-    planes[0] = self->m_frameBits.load();
+    QMutexLocker locker(&self->m_frameMutex);
+    planes[0] = self->m_backBits;
     return nullptr;
 }
 
@@ -677,9 +759,20 @@ void BMultimedia::unlockFrame(void *opaque, void *, void *const *)
 
 void BMultimedia::displayFrame(void *opaque, void *)
 {
-    if (opaque)
-        QCoreApplication::postEvent(static_cast<BMultimedia *>(opaque),
-                                    new QEvent(QEvent::Type(FrameReady)));
+    auto *self = static_cast<BMultimedia *>(opaque);
+    if (!self)
+        return;
+    {
+        QMutexLocker locker(&self->m_frameMutex);
+        if (!self->m_backBits)
+            return;
+        self->m_backFrame.swap(self->m_readyFrame);
+        std::swap(self->m_backBits, self->m_readyBits);
+        self->m_readyFresh = true;
+    }
+    // One repaint request at a time: a slow GUI shows the latest frame, not a queue of them.
+    if (!self->m_framePending.exchange(true))
+        QCoreApplication::postEvent(self, new QEvent(QEvent::Type(FrameReady)));
 }
 
 void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
@@ -777,6 +870,16 @@ void BMultimedia::logLastVlcError()
 bool BMultimedia::event(QEvent *event)
 {
     if (event->type() == QEvent::Type(FrameReady)) {
+        m_framePending = false;
+        {
+            QMutexLocker locker(&m_frameMutex);
+            if (m_readyFresh && m_readyBits) {
+                uchar *shown = _image.bits();
+                _image.swap(m_readyFrame);
+                m_readyBits = shown;
+                m_readyFresh = false;
+            }
+        }
         logLastVlcError();
         update();
         return true;
@@ -798,7 +901,7 @@ bool BMultimedia::event(QEvent *event)
         if (state != libvlc_Playing)
             m_autoplay = false;
         qDebug() << "Info: delayed multimedia resize for item" << objectId() << "source:"
-                 << _fileSource << "to resolution:" << QSize(int(width), int(height));
+                 << loggable(_fileSource) << "to resolution:" << QSize(int(width), int(height));
         if (transform().type() < QTransform::TxScale) {
             prepareGeometryChange();
             _contentRect = QRectF(_contentRect.topLeft(), QSizeF(width, height));
@@ -840,8 +943,14 @@ void BMultimedia::renderAudioIcon(const QSize &size)
         qDebug() << "BMultimedia: error loading SVG, img is null" << icon.isNull();
         return;
     }
+    QMutexLocker locker(&m_frameMutex);
     _image = icon;
-    m_frameBits = nullptr;
+    m_backFrame = QImage();
+    m_readyFrame = QImage();
+    m_backBits = nullptr;
+    m_readyBits = nullptr;
+    m_readyFresh = false;
+    locker.unlock();
     update();
 }
 
@@ -867,6 +976,18 @@ void BMultimedia::setProperties(const BProperties &properties)
 {
     const QString previousSource = _fileSource;
     BImage::setProperties(properties);
+    // Records come from documents and peers. A network stream is kept as its address (the
+    // picture rule would drop it); capture and control sources are never opened from one.
+    QString stream;
+    const auto source = properties.constFind(QStringLiteral("fileSource"));
+    if (source != properties.constEnd() && source.value() != previousSource) {
+        const SourceKind kind = sourceKind(source.value());
+        if (kind == SourceKind::NetworkStream)
+            stream = source.value();
+        else if (kind == SourceKind::Capture)
+            qDebug() << "Media source refused, not a file or a network stream:"
+                     << loggable(source.value());
+    }
 
     int volume = 100;
     bool mute = false;
@@ -902,6 +1023,11 @@ void BMultimedia::setProperties(const BProperties &properties)
             if (!qFuzzyCompare(speed, m_playbackSpeed))
                 setPlaybackRate(speed);
         }
+    }
+
+    if (!stream.isEmpty()) {
+        _fileSource = stream;
+        m_isLocal = false;
     }
 
     if (_fileSource != previousSource || !m_player)
