@@ -60,6 +60,12 @@ double MediaControls::speedRate(int index)
     return index >= 0 && index < kSpeedCount ? kSpeeds[index].rate : 1.0;
 }
 
+QString MediaControls::durationText(qint64 seconds)
+{
+    const QTime time = QTime(0, 0, 0, 0).addSecs(int(qMax<qint64>(0, seconds)));
+    return time.toString(time.hour() > 0 ? QStringLiteral("hh:mm:ss") : QStringLiteral("mm:ss"));
+}
+
 MediaControls::MediaControls(QWidget *parent)
     : CustomWidget(parent)
     , ui(new Ui)

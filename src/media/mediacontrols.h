@@ -36,6 +36,8 @@ public:
 
     // The rate of each step of the speed button, slowest first.
     static double speedRate(int index);
+    // A duration as the bar shows it: "hh:mm:ss" from an hour on, else "mm:ss".
+    static QString durationText(qint64 seconds);
 
 public slots:
     // Places the bar's top-left just under the point, in its parent's coordinates.
