@@ -462,6 +462,7 @@ void BMultimedia::releasePlayer()
         m_player = nullptr;
         m_eventManager = nullptr;
     }
+    m_pendingMute = -1;
     m_loopPlayback = true;
     m_isCamera = false;
     m_defaultVolume = 100;
@@ -575,7 +576,10 @@ qint64 BMultimedia::currentTimeSeconds() const
 
 bool BMultimedia::isMuted() const
 {
-    return m_player && libvlc_audio_get_mute(m_player) > 0;
+    if (!m_player)
+        return false;
+    const int mute = libvlc_audio_get_mute(m_player);
+    return mute < 0 ? m_pendingMute == 1 : mute > 0;
 }
 
 double BMultimedia::playbackRate() const
@@ -609,8 +613,29 @@ void BMultimedia::setTimeMs(int ms)
 
 void BMultimedia::setMute(bool mute)
 {
-    if (m_player)
-        libvlc_audio_set_mute(m_player, mute ? 1 : 0);
+    if (!m_player)
+        return;
+    // Until the audio output is there libvlc forgets the call; it is applied once it is.
+    if (libvlc_audio_get_mute(m_player) < 0) {
+        m_pendingMute = mute ? 1 : 0;
+        applyPendingMute(50);
+        return;
+    }
+    m_pendingMute = -1;
+    libvlc_audio_set_mute(m_player, mute ? 1 : 0);
+}
+
+void BMultimedia::applyPendingMute(int triesLeft)
+{
+    if (!m_player || m_pendingMute < 0)
+        return;
+    if (libvlc_audio_get_mute(m_player) >= 0) {
+        libvlc_audio_set_mute(m_player, m_pendingMute);
+        m_pendingMute = -1;
+        return;
+    }
+    if (triesLeft > 0)
+        QTimer::singleShot(100, this, [this, triesLeft] { applyPendingMute(triesLeft - 1); });
 }
 
 void BMultimedia::setPlaybackRate(double speed)
@@ -691,8 +716,13 @@ void BMultimedia::seekTo(float pos)
 
 void BMultimedia::muteToggle()
 {
-    if (m_player)
-        libvlc_audio_toggle_mute(m_player);
+    if (!m_player)
+        return;
+    if (libvlc_audio_get_mute(m_player) < 0) {
+        setMute(m_pendingMute != 1);
+        return;
+    }
+    libvlc_audio_toggle_mute(m_player);
 }
 
 void BMultimedia::setVolume(int volume)
@@ -1060,6 +1090,6 @@ void BMultimedia::setProperties(const BProperties &properties)
         qDebug() << "Medis source error";
         break;
     }
-    libvlc_audio_set_mute(m_player, mute ? 1 : 0);
+    setMute(mute);
     setVolume(volume);
 }

@@ -193,6 +193,9 @@ private:
     QStringList m_errorLog;
     QMutex m_errorLogMutex;
     bool m_captureAllowed = false;
+    // A mute asked for before libvlc has its audio output: -1 none, else the wanted state.
+    int m_pendingMute = -1;
+    void applyPendingMute(int triesLeft);
     // The frame shown is BImage's image; the decoder writes into the back frame and hands each
     // whole frame over as the ready one. All three are made on the GUI thread while stopped;
     // libvlc's threads touch only their pixels, through the pointers, under the mutex.
