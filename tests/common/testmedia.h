@@ -79,10 +79,9 @@ public:
     // The address of the file, with the given user info when there is one ("user:secret").
     QString url(const QString &userInfo = QString()) const
     {
-        return QStringLiteral("http://%1127.0.0.1:%2/%3")
-                .arg(userInfo.isEmpty() ? QString() : userInfo + QLatin1Char('@'))
-                .arg(serverPort())
-                .arg(m_name);
+        const QString user = userInfo.isEmpty() ? QString() : userInfo + QLatin1Char('@');
+        return QStringLiteral("http://") + user + QStringLiteral("127.0.0.1:")
+               + QString::number(serverPort()) + QLatin1Char('/') + m_name;
     }
 
 private:
