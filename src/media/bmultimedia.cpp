@@ -1,8 +1,8 @@
 #include "bmultimedia.h"
 
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/objectkindregistry.h"
+#include "records/toolselection.h"
 #include "stopvlc.h"
 
 #include <QCameraInfo>
@@ -15,8 +15,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QThreadPool>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QtMath>
@@ -45,9 +45,9 @@ const int kGuessHeight = 240;
 const int kVolumeDelayMs = 100;
 const int kCameraMuteDelayMs = 500;
 
-const libvlc_event_e kEvents[] = {libvlc_MediaPlayerPlaying, libvlc_MediaPlayerEndReached,
-                                  libvlc_MediaPlayerEncounteredError,
-                                  libvlc_MediaPlayerTimeChanged};
+const libvlc_event_e kEvents[]
+        = {libvlc_MediaPlayerPlaying, libvlc_MediaPlayerEndReached,
+           libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged};
 
 // Network streams that records and links may name; every other scheme captures or controls.
 const char *const kStreamSchemes[] = {"http", "https", "rtsp", "rtp", "udp", "mms"};
@@ -216,18 +216,27 @@ void BMultimedia::setupItem()
     setGraphicsItem(this);
     if (m_instance)
         return;
-    connect(this, &BMultimedia::replaySignal, this, &BMultimedia::replaySlot,
-            Qt::UniqueConnection);
-    connect(this, &BMultimedia::pauseSignal, this, &BMultimedia::pauseToggle,
-            Qt::UniqueConnection);
+    connect(this, &BMultimedia::replaySignal, this, &BMultimedia::replaySlot, Qt::UniqueConnection);
+    connect(this, &BMultimedia::pauseSignal, this, &BMultimedia::pauseToggle, Qt::UniqueConnection);
     connect(this, &BMultimedia::playerIsPlaying, this, &BMultimedia::changeVolumeOnPLaying,
             Qt::UniqueConnection);
 
-    const char *const args[] = {"-I", "dummy", "--verbose", "0", "--no-osd", "--no-xlib",
-                                "--no-media-library", "--no-plugins-cache", "--live-caching=300",
-                                "--intf=dummy", "--avcodec-dr", "--avcodec-fast",
-                                "--avcodec-hurry-up", "--avcodec-skiploopfilter=4",
-                                "--avcodec-workaround-bugs", "--avcodec-hw=any"};
+    const char *const args[] = {"-I",
+                                "dummy",
+                                "--verbose",
+                                "0",
+                                "--no-osd",
+                                "--no-xlib",
+                                "--no-media-library",
+                                "--no-plugins-cache",
+                                "--live-caching=300",
+                                "--intf=dummy",
+                                "--avcodec-dr",
+                                "--avcodec-fast",
+                                "--avcodec-hurry-up",
+                                "--avcodec-skiploopfilter=4",
+                                "--avcodec-workaround-bugs",
+                                "--avcodec-hw=any"};
     if (!m_logForwarding && s_sharedInstance) {
         libvlc_retain(s_sharedInstance);
         m_instance = s_sharedInstance;
@@ -372,9 +381,8 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
         const QImage::Format format = screen ? QImage::Format_RGB32 : QImage::Format_RGB16;
         allocateFrame(QSize(int(width), int(height)), format);
         qDebug() << "Media info:"
-                 << "Video format" << (screen ? "RV32" : "RV16")
-                 << "bits:" << _image.depth() / 8 << width << height
-                 << libvlc_media_get_duration(media) << videoTracks
+                 << "Video format" << (screen ? "RV32" : "RV16") << "bits:" << _image.depth() / 8
+                 << width << height << libvlc_media_get_duration(media) << videoTracks
                  << "media durration:" << m_duration.load();
         libvlc_video_set_callbacks(m_player, &BMultimedia::lockFrame, &BMultimedia::unlockFrame,
                                    &BMultimedia::displayFrame, this);
@@ -930,8 +938,9 @@ bool BMultimedia::event(QEvent *event)
         libvlc_media_player_play(m_player);
         if (state != libvlc_Playing)
             m_autoplay = false;
-        qDebug() << "Info: delayed multimedia resize for item" << objectId() << "source:"
-                 << loggable(_fileSource) << "to resolution:" << QSize(int(width), int(height));
+        qDebug() << "Info: delayed multimedia resize for item" << objectId()
+                 << "source:" << loggable(_fileSource)
+                 << "to resolution:" << QSize(int(width), int(height));
         if (transform().type() < QTransform::TxScale) {
             prepareGeometryChange();
             _contentRect = QRectF(_contentRect.topLeft(), QSizeF(width, height));
