@@ -37,8 +37,6 @@ const QString kLoopPlayback = QStringLiteral("loopPlayback");
 const QString kDefaultVolume = QStringLiteral("defaultVolume");
 const QString kPlaybackSpeed = QStringLiteral("playbackSpeed");
 const QString kAudioIcon = QStringLiteral(":/mediaPlayer/icons/MediaPlayer/audio_item.svg");
-// Drawn when the media player's own icon is not among the built-in resources.
-const QString kAudioIconFallback = QStringLiteral(":/icons/icons/Hyperlink/Audio.png");
 const int kSeekTolerance = 200;
 const int kGuessWidth = 320;
 const int kGuessHeight = 240;
@@ -966,18 +964,14 @@ QVariant BMultimedia::itemChange(GraphicsItemChange change, const QVariant &valu
 
 void BMultimedia::renderAudioIcon(const QSize &size)
 {
-    QImage icon(size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
     QSvgRenderer renderer(kAudioIcon);
-    QPainter painter(&icon);
-    if (renderer.isValid()) {
+    QImage icon;
+    if (renderer.isValid() && !size.isEmpty()) {
+        icon = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
         renderer.render(&painter);
-    } else {
-        const QImage fallback(kAudioIconFallback);
-        if (!fallback.isNull())
-            painter.drawImage(QRect(QPoint(0, 0), size), fallback);
     }
-    painter.end();
     if (icon.isNull()) {
         qDebug() << "BMultimedia: error loading SVG, img is null" << icon.isNull();
         return;

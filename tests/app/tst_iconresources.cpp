@@ -63,9 +63,7 @@ const QStringList kDrawnByCode = QStringList()
         // The function plotter draws an eraser outline as its cursor.
         << QStringLiteral(":/icons/icons/Tools/Disciplines/FunctionPlot/eraser-cursor.png")
         // The screen cover is grey without its picture.
-        << QStringLiteral(":/icons/icons/SessionTools/PresentationTools/ScreenWrap/screenWrap.png")
-        // The audio object falls back to the audio link's picture.
-        << QStringLiteral(":/mediaPlayer/icons/MediaPlayer/audio_item.svg");
+        << QStringLiteral(":/icons/icons/SessionTools/PresentationTools/ScreenWrap/screenWrap.png");
 
 QString checkoutRoot()
 {
@@ -165,7 +163,10 @@ QSet<QString> scriptTable()
     for (const QString &row : rows) {
         const QString name = row.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
         if (!name.isEmpty() && !name.startsWith(QLatin1Char('[')))
-            paths.insert(QStringLiteral("icons/") + name + QStringLiteral(".png"));
+            // A row named ".svg" keeps its drawing; every other row becomes a PNG.
+            paths.insert(QStringLiteral("icons/") + name
+                         + (name.endsWith(QLatin1String(".svg")) ? QString()
+                                                                 : QStringLiteral(".png")));
     }
     return paths;
 }
