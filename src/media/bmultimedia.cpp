@@ -176,6 +176,9 @@ BMultimedia::BMultimedia(const BMultimedia &other)
     m_deviceSource = other.m_deviceSource;
     m_playbackSpeed = other.m_playbackSpeed;
     setTransform(QTransform::fromTranslate(other.pos().x(), other.pos().y()));
+    // The original's decoder keeps writing into the frame the copy took over; a copy whose
+    // source no longer opens keeps a still picture of its own.
+    _image = _image.copy();
     setFileSource(other.sourcePath(), other.m_isLocal);
 }
 

@@ -537,6 +537,20 @@ void TestBMultimedia::paintingWhilePlayingIsSafe()
     QVERIFY(media.currentTimeSeconds() >= 1);
     // The picture taken earlier did not change while the video played on.
     QCOMPARE(taken, kept);
+
+    // A copy whose file is gone keeps a still picture of its own, not the playing frame.
+    const QString moved = m_folder + QStringLiteral("/moved.mp4");
+    QFile::remove(moved);
+    QVERIFY(QFile::copy(m_clip, moved));
+    BMultimedia original(QString(), false);
+    original.setAutoplay(true);
+    QVERIFY(original.setFileSourceAt(QPointF(), moved, true));
+    QTRY_VERIFY_WITH_TIMEOUT(original.isPlaying(), 10000);
+    QVERIFY(QFile::remove(moved));
+    std::unique_ptr<BObject> copy(original.clone());
+    auto *still = dynamic_cast<BMultimedia *>(copy.get());
+    QVERIFY(still && !still->player());
+    QVERIFY(still->paintedFrameBits() != original.paintedFrameBits());
 }
 
 TAVRIN_TEST_MAIN(TestBMultimedia)
