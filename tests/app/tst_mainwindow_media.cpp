@@ -43,6 +43,7 @@ private slots:
     void touchDroppedVideoIsDrivenFromItsBar();
     void touchPictureButtonPutsTheFrameOnThePage();
     void classicInsertedSoundHasABarWithoutPictureButton();
+    void desktopModeTakesTheBarAlong();
 
 private:
     BDocument *document() const { return m_window->documents()->document(); }
@@ -246,6 +247,20 @@ void TestMainWindowMedia::classicInsertedSoundHasABarWithoutPictureButton()
     QVERIFY(!tone->isMuted());
     MainWindowRig::clickThroughWindow(barButton("tB_Mute"));
     QTRY_VERIFY(tone->isMuted());
+}
+
+void TestMainWindowMedia::desktopModeTakesTheBarAlong()
+{
+    MainWindowRig::prepareSettings(false);
+    Settings::instance()->startInDesktopMode = false;
+    QVERIFY(MainWindowRig::open(m_window));
+    QCOMPARE(bar()->parentWidget(), m_window.get());
+    m_window->showDesktopMode();
+    ViewController *controller = ViewController::getInstance();
+    QTRY_VERIFY(qobject_cast<QWidget *>(controller->parent()) != m_window.get());
+    QCOMPARE(bar()->parentWidget(), qobject_cast<QWidget *>(controller->parent()));
+    m_window->showAppMode();
+    QTRY_COMPARE(bar()->parentWidget(), m_window.get());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowMedia)
