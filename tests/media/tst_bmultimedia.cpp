@@ -197,20 +197,24 @@ void TestBMultimedia::recordSpeedParsing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("number") << QStringLiteral("0.5") << QStringLiteral("0.5");
-    QTest::newRow("not a number") << QStringLiteral("abc") << QStringLiteral("1");
-    QTest::newRow("negative") << QStringLiteral("-2") << QStringLiteral("1");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("number") << QStringLiteral("0.5") << QStringLiteral("0.5") << false;
+    QTest::newRow("not a number") << QStringLiteral("abc") << QStringLiteral("1") << true;
+    QTest::newRow("negative") << QStringLiteral("-2") << QStringLiteral("1") << true;
 }
 
 void TestBMultimedia::recordSpeedParsing()
 {
     QFETCH(QString, text);
     QFETCH(QString, stored);
+    QFETCH(bool, warns);
     BMultimedia media(QString(), false);
     media.setPlaybackRate(3.0);
     BProperties record;
     record.insert(QStringLiteral("playbackSpeed"), text);
+    LogCapture log;
     media.setProperties(record);
+    QCOMPARE(log.contains(QStringLiteral("Warning, uable to parse video playback speed.")), warns);
     QCOMPARE(media.properties().value(QStringLiteral("playbackSpeed")), stored);
 }
 
