@@ -83,6 +83,33 @@ private:
     QImage m_canvas;
 };
 
+void openLocalFile(benchmark::State &state)
+{
+    if (clip().isEmpty()) {
+        state.SkipWithError("ffmpeg could not make the clip");
+        return;
+    }
+    // The first object of the program also makes the shared libvlc instance.
+    QElapsedTimer clock;
+    clock.start();
+    auto first = std::make_unique<BMultimedia>(QString(), false);
+    first->setFileSourceAt(QPointF(), clip(), true);
+    const double firstMs = clock.nsecsElapsed() / 1e6;
+    std::vector<qint64> times;
+    for (auto _ : state) {
+        clock.start();
+        BMultimedia media(QString(), false);
+        const bool opened = media.setFileSourceAt(QPointF(), clip(), true);
+        times.push_back(clock.nsecsElapsed());
+        benchmark::DoNotOptimize(opened);
+        media.close();
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["first_ms"] = firstMs;
+    state.counters["median_ms"] = times[times.size() / 2] / 1e6;
+    state.counters["worst_ms"] = times.back() / 1e6;
+}
+BENCHMARK(openLocalFile)->Iterations(10)->Unit(benchmark::kMillisecond);
 void playbackFrames(benchmark::State &state)
 {
     if (clip().isEmpty()) {
@@ -134,33 +161,6 @@ void playbackFrames(benchmark::State &state)
 }
 BENCHMARK(playbackFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void openLocalFile(benchmark::State &state)
-{
-    if (clip().isEmpty()) {
-        state.SkipWithError("ffmpeg could not make the clip");
-        return;
-    }
-    // The first object of the program also makes the shared libvlc instance.
-    QElapsedTimer clock;
-    clock.start();
-    auto first = std::make_unique<BMultimedia>(QString(), false);
-    first->setFileSourceAt(QPointF(), clip(), true);
-    const double firstMs = clock.nsecsElapsed() / 1e6;
-    std::vector<qint64> times;
-    for (auto _ : state) {
-        clock.start();
-        BMultimedia media(QString(), false);
-        const bool opened = media.setFileSourceAt(QPointF(), clip(), true);
-        times.push_back(clock.nsecsElapsed());
-        benchmark::DoNotOptimize(opened);
-        media.close();
-    }
-    std::sort(times.begin(), times.end());
-    state.counters["first_ms"] = firstMs;
-    state.counters["median_ms"] = times[times.size() / 2] / 1e6;
-    state.counters["worst_ms"] = times.back() / 1e6;
-}
-BENCHMARK(openLocalFile)->Iterations(10)->Unit(benchmark::kMillisecond);
 } // namespace
 
 TAVRIN_QUIET_BENCHMARK_MAIN()
