@@ -694,6 +694,14 @@ void BMultimedia::stop()
 {
     if (!m_player)
         return;
+    if (m_resolutionPending) {
+        // A stream that has not shown its first picture yet would never learn its size when
+        // paused now: it stops on that first picture instead.
+        m_autoplay = false;
+        emit currentPos(0);
+        emit isPlayState(false);
+        return;
+    }
     libvlc_media_player_set_pause(m_player, 1);
     libvlc_media_player_set_position(m_player, 0);
     emit currentPos(0);
@@ -852,16 +860,22 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
             }
             emit self->durationChanged();
         }
-        if (!self->m_autoplay) {
+        // A stream's first time may come before its picture size: paused then, it would never
+        // learn the size, so it plays on until it knows it.
+        bool sizeUnknown = false;
+        if (self->m_resolutionPending) {
+            unsigned width = 0;
+            unsigned height = 0;
+            if (libvlc_video_get_size(player, 0, &width, &height) == 0 && width > 0 && height > 0) {
+                QCoreApplication::postEvent(self, new QEvent(QEvent::Type(DelayedResize)));
+                self->m_resolutionPending = false;
+            } else {
+                sizeUnknown = true;
+            }
+        }
+        if (!self->m_autoplay && !sizeUnknown) {
             self->m_autoplay = true;
             libvlc_media_player_set_pause(player, 1);
-        }
-        unsigned width = 0;
-        unsigned height = 0;
-        if (self->m_resolutionPending && libvlc_video_get_size(player, 0, &width, &height) == 0
-            && width > 0 && height > 0) {
-            QCoreApplication::postEvent(self, new QEvent(QEvent::Type(DelayedResize)));
-            self->m_resolutionPending = false;
         }
         break;
     }
@@ -1081,11 +1095,15 @@ void BMultimedia::setProperties(const BProperties &properties)
         if (_fileSource.isEmpty())
             break;
         const libvlc_state_t vlcState = libvlc_media_player_get_state(m_player);
-        if (vlcState == libvlc_Playing
-            || ((vlcState == libvlc_NothingSpecial || vlcState == libvlc_Opening
-                 || vlcState == libvlc_Buffering)
-                && m_autoplay))
+        const bool opening = vlcState == libvlc_NothingSpecial || vlcState == libvlc_Opening
+                             || vlcState == libvlc_Buffering;
+        if (vlcState == libvlc_Playing && !m_resolutionPending) {
             libvlc_media_player_pause(m_player);
+        } else if (vlcState == libvlc_Playing || (opening && m_autoplay)) {
+            // Paused before its first picture, the player would show none and a stream would
+            // never learn its size: it pauses on its first picture instead.
+            m_autoplay = false;
+        }
         break;
     }
     case 2:

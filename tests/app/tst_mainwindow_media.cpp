@@ -27,6 +27,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -44,6 +45,7 @@ private slots:
     void touchPictureButtonPutsTheFrameOnThePage();
     void classicInsertedSoundHasABarWithoutPictureButton();
     void desktopModeTakesTheBarAlong();
+    void savedStreamPlaysAgainWhenOpened();
 
 private:
     BDocument *document() const { return m_window->documents()->document(); }
@@ -261,6 +263,45 @@ void TestMainWindowMedia::desktopModeTakesTheBarAlong()
     QCOMPARE(bar()->parentWidget(), qobject_cast<QWidget *>(controller->parent()));
     m_window->showAppMode();
     QTRY_COMPARE(bar()->parentWidget(), m_window.get());
+}
+
+void TestMainWindowMedia::savedStreamPlaysAgainWhenOpened()
+{
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
+    TestMedia::FileServer server(m_clip);
+    QVERIFY(server.isListening());
+    auto *stream = new BMultimedia(QString(), false);
+    QVERIFY(stream->setFileSourceAt(QPointF(100, 100), server.url(), false));
+    ViewController::getInstance()->addToCurrentPage(stream, false);
+
+    const QString lesson = QDir::tempPath() + QStringLiteral("/stream lesson.tavrin");
+    BDocumentManager *manager = m_window->documents();
+    QSignalSpy saved(manager, &BDocumentManager::fileSaved);
+    QSignalSpy failed(manager, &BDocumentManager::loadError);
+    manager->save(lesson, BDocumentManager::TavrinFormat, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(saved.count() + failed.count() > 0, 20000);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
+    QVERIFY(QFile::exists(lesson));
+
+    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
+    manager->load(lesson, BDocumentManager::TavrinFormat, true);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() + failed.count() > 0, 10000);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
+    BMultimedia *again = nullptr;
+    for (BObject *object : document()->currentPage()->objects()) {
+        if (auto *media = dynamic_cast<BMultimedia *>(object))
+            again = media;
+    }
+    QVERIFY(again);
+    QVERIFY(again != stream);
+    QCOMPARE(again->objectType(), int(ToolSelection::T_VIDEO_VLC));
+    QCOMPARE(again->sourcePath(), server.url());
+    QVERIFY(!again->isLocal());
+    QVERIFY(again->player());
+    QTRY_COMPARE_WITH_TIMEOUT(again->frameSize(), QSize(640, 360), 15000);
+    // Saved while paused, it shows its picture and waits.
+    QTRY_COMPARE_WITH_TIMEOUT(again->playbackState(), 1, 10000);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowMedia)
