@@ -42,6 +42,8 @@ const int kGuessWidth = 320;
 const int kGuessHeight = 240;
 const int kVolumeDelayMs = 100;
 const int kCameraMuteDelayMs = 500;
+// How long media that has shown no picture size plays before it pauses as asked.
+const int kSizeWaitMs = 1000;
 
 const libvlc_event_e kEvents[]
         = {libvlc_MediaPlayerPlaying, libvlc_MediaPlayerEndReached,
@@ -870,7 +872,9 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
                 QCoreApplication::postEvent(self, new QEvent(QEvent::Type(DelayedResize)));
                 self->m_resolutionPending = false;
             } else {
-                sizeUnknown = true;
+                // Media without pictures (a sound opened as video) waits only a moment.
+                sizeUnknown = libvlc_video_get_track_count(player) > 0
+                              || libvlc_media_player_get_time(player) < kSizeWaitMs;
             }
         }
         if (!self->m_autoplay && !sizeUnknown) {

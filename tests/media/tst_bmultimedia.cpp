@@ -340,6 +340,8 @@ void TestBMultimedia::suffixCaseDecidesAudio()
     BMultimedia media(QString(), false);
     QVERIFY(media.setFileSourceAt(QPointF(), upper, true));
     QCOMPARE(media.objectType(), 1281);
+    // A sound opened as video has no picture size to wait for: it still stops and waits.
+    QTRY_COMPARE_WITH_TIMEOUT(media.playbackState(), 1, 5000);
 
     LogCapture log;
     libvlc_media_player_t *player = media.player();
