@@ -97,13 +97,25 @@ void Selection::positionMediaControls()
     QPoint anchor = mapToView(under);
     // The bar lives above the board, in its own parent's coordinates.
     QGraphicsView *view = boardView();
+    QRect visible = view ? view->rect() : QRect();
     if (view && bar->parentWidget() && bar->parentWidget() != view
-        && bar->parentWidget()->isAncestorOf(view))
+        && bar->parentWidget()->isAncestorOf(view)) {
         anchor = view->mapTo(bar->parentWidget(), anchor);
+        visible.moveTopLeft(view->mapTo(bar->parentWidget(), QPoint(0, 0)));
+    }
     if (auto *media = qobject_cast<MediaControls *>(bar))
         media->moveTo(QPointF(anchor));
     else
         bar->move(anchor);
+    // Under an object that reaches the bottom of the board the bar stays on the board, clear
+    // of the touch bar, where a teacher can reach it.
+    const MenuRoom room = touchMenuRoom();
+    visible.adjust(room.left, room.top, -room.right, -room.bottom);
+    if (visible.width() >= bar->width() && visible.height() >= bar->height()) {
+        const int x = qBound(visible.left(), bar->x(), visible.right() + 1 - bar->width());
+        const int y = qBound(visible.top(), bar->y(), visible.bottom() + 1 - bar->height());
+        bar->move(x, y);
+    }
 }
 
 void Selection::attachMediaControls()

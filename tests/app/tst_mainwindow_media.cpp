@@ -45,6 +45,7 @@ private slots:
     void touchPictureButtonPutsTheFrameOnThePage();
     void classicInsertedSoundHasABarWithoutPictureButton();
     void desktopModeTakesTheBarAlong();
+    void barStaysOnTheBoardUnderALowObject();
     void savedStreamPlaysAgainWhenOpened();
 
 private:
@@ -302,6 +303,29 @@ void TestMainWindowMedia::savedStreamPlaysAgainWhenOpened()
     QTRY_COMPARE_WITH_TIMEOUT(again->frameSize(), QSize(640, 360), 15000);
     // Saved while paused, it shows its picture and waits.
     QTRY_COMPARE_WITH_TIMEOUT(again->playbackState(), 1, 10000);
+}
+
+void TestMainWindowMedia::barStaysOnTheBoardUnderALowObject()
+{
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
+    BMultimedia *video = dropVideo();
+    QVERIFY(video);
+    pickTouchSelectTool();
+    GraphicsView *view = m_window->boardView();
+    // Most of the video lies below the board's lower edge.
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    video->setTransform(QTransform::fromTranslate(shown.left() + 100, shown.bottom() - 200));
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(shown.left() + 300, shown.bottom() - 180));
+    QTRY_VERIFY(bar()->isVisible());
+    QCOMPARE(bar()->media(), video);
+    const QRect board(view->mapTo(bar()->parentWidget(), QPoint(0, 0)), view->size());
+    QVERIFY2(board.contains(bar()->geometry()),
+             qPrintable(QStringLiteral("bar at %1,%2").arg(bar()->x()).arg(bar()->y())));
+    // Nor does it cover the touch bar.
+    QWidget *touchBar = m_window->touchMenu();
+    const QRect touchArea(touchBar->mapTo(bar()->parentWidget(), QPoint(0, 0)), touchBar->size());
+    QVERIFY(!bar()->geometry().intersects(touchArea));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowMedia)
