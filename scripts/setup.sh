@@ -14,7 +14,8 @@ tavrin_packages=(
     qtscript5-dev qtwebengine5-dev qtmultimedia5-dev libqt5multimedia5-plugins
     libtesseract-dev tesseract-ocr-eng
     libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
-    libvlc-dev vlc-plugin-base ffmpeg
+    libvlc-dev vlc-plugin-base vlc-plugin-access-extra ffmpeg gstreamer1.0-plugins-good
+    pulseaudio pulseaudio-utils
     onboard
     picom
 )

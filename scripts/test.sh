@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 # The tests also check the program against independent tools; Graphviz draws the picture of
 # the libraries in docs/ (scripts/architecture_graph.py).
-tavrin_install_packages xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils graphviz
+tavrin_install_packages pulseaudio pulseaudio-utils xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils graphviz
 # CI keeps line tables only: full debug information is most of what the compiler writes and
 # the linker reads, and a developer's own build stays one a debugger can use.
 debug_info=full
@@ -20,6 +20,12 @@ tavrin_phase build
 export QT_QPA_PLATFORM=offscreen
 # The browser's engine refuses to run as root without its sandbox; only the tests switch it off.
 export QTWEBENGINE_DISABLE_SANDBOX=1
+# Players, recorders and speech capture need a sound server; a private one with a null output
+# and input serves them without a sound card. A server that does not start fails the run.
+sound_dir=$(mktemp -d)
+trap '"$TAVRIN_ROOT/tests/common/sounddaemon.sh" stop "$sound_dir/pulse"; rm -rf "$sound_dir"' EXIT
+PULSE_SERVER=$("$TAVRIN_ROOT/tests/common/sounddaemon.sh" start "$sound_dir/pulse")
+export PULSE_SERVER
 cd "$TAVRIN_BUILD"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 tavrin_phase tests

@@ -6,13 +6,15 @@
 #   TABLER=/path/to/@tabler/icons/icons assets/icons/render-icons.sh
 #
 # Columns: the PNG path under this folder without ".png" (sub-folders are created), the Tabler
-# icon ("name" for the outline set, "filled/name" for the filled one), then optionally the
+# icon ("name" for the outline set, "filled/name" for the filled one, "./source/name" for a
+# drawing of the project's own in Tabler's style under this folder), then optionally the
 # colour ("-" keeps the default) and the size in pixels, "96" or "116x64" (a non-square
 # picture centres the icon at the height). A size ending in "!" ("45x15!") stretches the icon
 # over the whole picture, leaving Tabler's two-unit margin outside it, for plates and pointers
 # that must reach the picture's edges. A size ending in "^" ("160x192^") puts the icon at the
 # top of a tall picture, leaving the bottom free for the caption that a tile draws over it.
-# A line "[/prefix]" starts a resource prefix.
+# A line "[/prefix]" starts a resource prefix. A PNG path ending in ".svg" keeps the recoloured
+# drawing itself.
 #
 # By default icons are drawn in a dark grey (31,33,38) on transparent, so that the theme's
 # "replace_icon_color" can recolour them; the touch bar's own buttons are white, since they
@@ -768,6 +770,30 @@ Tools/ImageSlicer/moveActive                        arrows-move                 
 Tools/ImageSlicer/clear                             eraser                          warning
 Tools/ImageSlicer/unselected                        circle                          frame
 Tools/ImageSlicer/selected                          circle-dot                      active
+[/mediaPlayer]
+MediaPlayer/play                                    player-play                     white     48
+MediaPlayer/playActive                              player-play                     active    48
+MediaPlayer/pause                                   player-pause                    white     48
+MediaPlayer/pauseActive                             player-pause                    active    48
+MediaPlayer/stop                                    player-stop                     white     48
+MediaPlayer/stopActive                              player-stop                     active    48
+MediaPlayer/takeShot                                camera                          white     48
+MediaPlayer/takeShotActive                          camera                          active    48
+MediaPlayer/volumeNormal                            volume                          white     48
+MediaPlayer/volumeNormalActive                      volume                          active    48
+MediaPlayer/volumeMute                              volume-off                      white     48
+MediaPlayer/volumeMuteActive                        volume-off                      active    48
+MediaPlayer/1_4x                                    ./source/multiplier-0-25x       white     48
+MediaPlayer/1_4x_Active                             ./source/multiplier-0-25x       active    48
+MediaPlayer/1_2x                                    multiplier-0-5x                 white     48
+MediaPlayer/1_2x_Active                             multiplier-0-5x                 active    48
+MediaPlayer/1x                                      multiplier-1x                   white     48
+MediaPlayer/1x_Active                               multiplier-1x                   active    48
+MediaPlayer/2x                                      multiplier-2x                   white     48
+MediaPlayer/2x_Active                               multiplier-2x                   active    48
+MediaPlayer/4x                                      ./source/multiplier-4x          white     48
+MediaPlayer/4x_Active                               ./source/multiplier-4x          active    48
+MediaPlayer/audio_item.svg                          music                           -
 [/notifyIcons]
 notification/info                                   info-circle                     info      64
 notification/warning                                alert-triangle                  warning   64
@@ -850,6 +876,7 @@ echo "$table" | {
         *) width=$side height=$side ;;
         esac
         case "$icon" in
+        ./*) svg="$here/${icon#./}.svg" ;;
         */*) svg="$tabler/$icon.svg" ;;
         *) svg="$tabler/outline/$icon.svg" ;;
         esac
@@ -859,6 +886,14 @@ echo "$table" | {
         fi
         mkdir -p "$here/$(dirname "$name")"
         sed "s/currentColor/$ink/g" "$svg" > "$work/icon.svg"
+        # A name ending in ".svg" keeps the drawing itself, for pictures drawn at any size.
+        case "$name" in
+        *.svg)
+            cp "$work/icon.svg" "$here/$name"
+            echo "        <file alias=\"icons/$name\">icons/$name</file>"
+            continue
+            ;;
+        esac
         if ! QT_QPA_PLATFORM=offscreen "$work/render" "$work/icon.svg" "$here/$name.png" \
             "$width" "$height" "$ink" $fill 2>/dev/null; then
             echo "render-icons.sh: cannot render $icon into $name.png" >&2

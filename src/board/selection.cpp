@@ -2,6 +2,8 @@
 
 #include "base/linkopener.h"
 #include "core/settings.h"
+#include "media/bmultimedia.h"
+#include "media/mediacontrols.h"
 #include "model/bgroup.h"
 #include "model/bpage.h"
 #include "objects/bsmartanimation.h"
@@ -180,7 +182,7 @@ void Selection::prepareSelection(bool checkClone)
         tableSelected = true;
         qDebug() << "Selected table";
     }
-    // The media bar joins here once media objects exist.
+    attachMediaControls();
     if (_selectedObjects.size() == 1 && editTextMode
         && _selectedObjects.first()->objectType() == ToolSelection::T_TEXT) {
         setEditTextMode(true);
@@ -270,6 +272,8 @@ void Selection::hideWidgets()
     detachImageSlicer();
     if (_selectionMenu)
         _selectionMenu->hideSelectionMenu();
+    if (auto *bar = qobject_cast<MediaControls *>(_mediaControls))
+        bar->clearMedia();
     if (_mediaControls)
         _mediaControls->hide();
     if (_textEditUi && _textEditUi->barWidget())

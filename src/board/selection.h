@@ -182,6 +182,8 @@ public:
     // Where companion widgets go.
     void positionMenus();
     void positionMediaControls();
+    // Shows the media bar under a single selected audio or video object, or hides it.
+    void attachMediaControls();
     // A position of the command column kept inside the board view and clear of the touch
     // menu bar; also decides the side its pickers and edit menu open on.
     QPoint clampMenuPos(const QPoint &viewPoint);

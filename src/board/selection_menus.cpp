@@ -1,5 +1,8 @@
 #include "selection.h"
 
+#include "media/bmultimedia.h"
+#include "media/mediacontrols.h"
+
 #include "classiccontextmenu.h"
 #include "core/settings.h"
 #include "propertybrowser.h"
@@ -86,13 +89,56 @@ void Selection::positionMediaControls()
     QWidget *bar = _mediaControls;
     if (!bar || !bar->isVisible())
         return;
-    const QPoint anchor = mapToView(boundingRect().bottomLeft());
-    // The bar places itself under the point when it offers to; a plain widget just moves.
-    if (bar->metaObject()->indexOfMethod("moveTo(QPointF)") >= 0)
-        QMetaObject::invokeMethod(bar, "moveTo", Q_ARG(QPointF, QPointF(anchor)));
+    const QRectF bounds = boundingRect();
+    QPointF under(bounds.left(), bounds.bottom());
+    // Under a wide object the bar stands in the middle; under a narrow one, at its left.
+    if (bar->width() <= bounds.width())
+        under.setX(bounds.center().x() - bar->width() / 2.0);
+    QPoint anchor = mapToView(under);
+    // The bar lives above the board, in its own parent's coordinates.
+    QGraphicsView *view = boardView();
+    QRect visible = view ? view->rect() : QRect();
+    if (view && bar->parentWidget() && bar->parentWidget() != view
+        && bar->parentWidget()->isAncestorOf(view)) {
+        anchor = view->mapTo(bar->parentWidget(), anchor);
+        visible.moveTopLeft(view->mapTo(bar->parentWidget(), QPoint(0, 0)));
+    }
+    if (auto *media = qobject_cast<MediaControls *>(bar))
+        media->moveTo(QPointF(anchor));
     else
         bar->move(anchor);
-    centreWidgetUnder(bar);
+    // Under an object that reaches the bottom of the board the bar stays on the board, clear
+    // of the touch bar, where a teacher can reach it.
+    const MenuRoom room = touchMenuRoom();
+    visible.adjust(room.left, room.top, -room.right, -room.bottom);
+    if (visible.width() >= bar->width() && visible.height() >= bar->height()) {
+        const int x = qBound(visible.left(), bar->x(), visible.right() + 1 - bar->width());
+        const int y = qBound(visible.top(), bar->y(), visible.bottom() + 1 - bar->height());
+        bar->move(x, y);
+    }
+}
+
+void Selection::attachMediaControls()
+{
+    auto *bar = qobject_cast<MediaControls *>(_mediaControls);
+    if (!bar)
+        return;
+    BMultimedia *media = nullptr;
+    if (_selectedObjects.size() == 1) {
+        media = dynamic_cast<BMultimedia *>(_selectedObjects.first());
+        const int type = media ? media->objectType() : 0;
+        if (type != ToolSelection::T_VIDEO_VLC && type != ToolSelection::T_AUDIO_VLC)
+            media = nullptr;
+    }
+    if (!media) {
+        bar->clearMedia();
+        bar->hide();
+        return;
+    }
+    bar->setMedia(media);
+    bar->show();
+    bar->raise();
+    positionMediaControls();
 }
 
 SelectionMenu *Selection::selectionMenu() const

@@ -8,6 +8,7 @@
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "media/bmultimedia.h"
+#include "media/mediacontrols.h"
 #include "multiclick.h"
 #include "objects/bmindmap.h"
 #include "objects/bscratchcard.h"
@@ -120,7 +121,11 @@ Selection *ViewController::selection()
         // is the top value itself, which the page's z bookkeeping ignores.
         frame->setZValue(kTopZ - 10);
         connect(frame, &Selection::isItemSelected, this, &ViewController::isItemSelected);
-        // The media and text bars are handed over here once those widgets exist.
+        // One media bar serves every audio and video object; the frame attaches it.
+        auto *mediaBar = new MediaControls(toolWindowParent());
+        mediaBar->hide();
+        connect(mediaBar, &MediaControls::screens, this, &ViewController::inserScreeens);
+        frame->setMediaControls(mediaBar);
         connect(frame, &Selection::mirroredUp, this, &ViewController::itemMirroredUp);
         connect(frame, &Selection::mirroredRight, this, &ViewController::itemMirroredRight);
         connect(frame, &Selection::mirroredBottom, this, &ViewController::itemMirroredBottom);

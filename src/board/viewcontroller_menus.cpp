@@ -331,6 +331,8 @@ void ViewController::setDesktopMode(bool on)
     if (_itemAsBgWidget)
         _itemAsBgWidget->setParentWidget(newParent);
     moveWindow(_textSearchDialog);
+    if (_selectRect)
+        moveWindow(_selectRect->mediaControls());
     if (_selectRect && _selectRect->textEditUi())
         moveWindow(_selectRect->textEditUi()->barWidget());
     if (_mandalaSettings)

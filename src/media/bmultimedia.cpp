@@ -1,8 +1,8 @@
 #include "bmultimedia.h"
 
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/objectkindregistry.h"
+#include "records/toolselection.h"
 #include "stopvlc.h"
 
 #include <QCameraInfo>
@@ -15,8 +15,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QThreadPool>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QtMath>
@@ -24,6 +24,7 @@
 #include <vlc/vlc.h>
 
 #include <cstdio>
+#include <dlfcn.h>
 
 namespace {
 const QString kIsLocal = QStringLiteral("isLocal");
@@ -36,17 +37,38 @@ const QString kLoopPlayback = QStringLiteral("loopPlayback");
 const QString kDefaultVolume = QStringLiteral("defaultVolume");
 const QString kPlaybackSpeed = QStringLiteral("playbackSpeed");
 const QString kAudioIcon = QStringLiteral(":/mediaPlayer/icons/MediaPlayer/audio_item.svg");
-// Drawn when the media player's own icon is not among the built-in resources.
-const QString kAudioIconFallback = QStringLiteral(":/icons/icons/Hyperlink/Audio.png");
 const int kSeekTolerance = 200;
 const int kGuessWidth = 320;
 const int kGuessHeight = 240;
 const int kVolumeDelayMs = 100;
 const int kCameraMuteDelayMs = 500;
+// How long media that has shown no picture size plays before it pauses as asked.
+const int kSizeWaitMs = 1000;
 
-const libvlc_event_e kEvents[] = {libvlc_MediaPlayerPlaying, libvlc_MediaPlayerEndReached,
-                                  libvlc_MediaPlayerEncounteredError,
-                                  libvlc_MediaPlayerTimeChanged};
+const libvlc_event_e kEvents[]
+        = {libvlc_MediaPlayerPlaying, libvlc_MediaPlayerEndReached,
+           libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged};
+
+// Network streams that records and links may name; every other scheme captures or controls.
+const char *const kStreamSchemes[] = {"http", "https", "rtsp", "rtp", "udp", "mms"};
+
+// Where libvlc looks for its plug-ins: VLC_PLUGIN_PATH, else the "vlc/plugins" folder beside
+// the libvlc library itself.
+QString vlcPluginFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("VLC_PLUGIN_PATH");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&libvlc_new), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath()
+               + QStringLiteral("/vlc/plugins");
+    return QString();
+}
+
+// One libvlc instance serves every object that does not forward its log: making an instance
+// loads every plug-in, which would take a second for each object.
+libvlc_instance_t *s_sharedInstance = nullptr;
 
 QString flag(bool value)
 {
@@ -105,6 +127,35 @@ void BMultimedia::registerObjectKind()
     registry->registerKind(ToolSelection::T_AUDIO_VLC, kind);
 }
 
+BMultimedia::SourceKind BMultimedia::sourceKind(const QString &path)
+{
+    if (path.startsWith(QStringLiteral("\\\\")))
+        return SourceKind::NetworkStream;
+    const int colon = path.indexOf(QLatin1Char(':'));
+    // A drive letter ("C:/...") or no scheme at all is a file name.
+    if (colon <= 1 || path.leftRef(colon).contains(QLatin1Char('/')))
+        return SourceKind::LocalFile;
+    const QString scheme = path.left(colon).toLower();
+    if (scheme == QLatin1String("file"))
+        return SourceKind::LocalFile;
+    for (const char *stream : kStreamSchemes) {
+        if (scheme == QLatin1String(stream))
+            return SourceKind::NetworkStream;
+    }
+    return SourceKind::Capture;
+}
+
+QString BMultimedia::loggable(const QString &path)
+{
+    if (!path.contains(QLatin1Char('@')))
+        return path;
+    const QUrl url(path);
+    if (url.isValid() && !url.scheme().isEmpty())
+        return url.toString(QUrl::RemoveUserInfo);
+    // Not a URL that Qt reads: keep the host part only, so no password slips through.
+    return path.mid(path.lastIndexOf(QLatin1Char('@')) + 1);
+}
+
 BMultimedia::BMultimedia(QString objectId, bool vlcLogging)
     : BImage(objectId)
     , m_logForwarding(vlcLogging)
@@ -127,6 +178,9 @@ BMultimedia::BMultimedia(const BMultimedia &other)
     m_deviceSource = other.m_deviceSource;
     m_playbackSpeed = other.m_playbackSpeed;
     setTransform(QTransform::fromTranslate(other.pos().x(), other.pos().y()));
+    // The original's decoder keeps writing into the frame the copy took over; a copy whose
+    // source no longer opens keeps a still picture of its own.
+    _image = _image.copy();
     setFileSource(other.sourcePath(), other.m_isLocal);
 }
 
@@ -165,21 +219,41 @@ void BMultimedia::setupItem()
     setGraphicsItem(this);
     if (m_instance)
         return;
-    connect(this, &BMultimedia::replaySignal, this, &BMultimedia::replaySlot,
-            Qt::UniqueConnection);
-    connect(this, &BMultimedia::pauseSignal, this, &BMultimedia::pauseToggle,
-            Qt::UniqueConnection);
+    connect(this, &BMultimedia::replaySignal, this, &BMultimedia::replaySlot, Qt::UniqueConnection);
+    connect(this, &BMultimedia::pauseSignal, this, &BMultimedia::pauseToggle, Qt::UniqueConnection);
     connect(this, &BMultimedia::playerIsPlaying, this, &BMultimedia::changeVolumeOnPLaying,
             Qt::UniqueConnection);
 
-    const char *const args[] = {"-I", "dummy", "--verbose", "0", "--no-osd", "--no-xlib",
-                                "--no-media-library", "--no-plugins-cache", "--live-caching=300",
-                                "--intf=dummy", "--avcodec-dr", "--avcodec-fast",
-                                "--avcodec-hurry-up", "--avcodec-skiploopfilter=4",
-                                "--avcodec-workaround-bugs", "--avcodec-hw=any"};
+    const char *const args[] = {"-I",
+                                "dummy",
+                                "--verbose",
+                                "0",
+                                "--no-osd",
+                                "--no-xlib",
+                                "--no-media-library",
+                                "--no-plugins-cache",
+                                "--live-caching=300",
+                                "--intf=dummy",
+                                "--avcodec-dr",
+                                "--avcodec-fast",
+                                "--avcodec-hurry-up",
+                                "--avcodec-skiploopfilter=4",
+                                "--avcodec-workaround-bugs",
+                                "--avcodec-hw=any"};
+    if (!m_logForwarding && s_sharedInstance) {
+        libvlc_retain(s_sharedInstance);
+        m_instance = s_sharedInstance;
+        return;
+    }
     m_instance = libvlc_new(int(sizeof(args) / sizeof(args[0])), args);
+    if (m_instance && !m_logForwarding) {
+        // The shared instance keeps a reference of its own for the program's life.
+        s_sharedInstance = m_instance;
+        libvlc_retain(s_sharedInstance);
+    }
     if (!m_instance) {
-        if (QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")).exists())
+        const QString plugins = vlcPluginFolder();
+        if (!plugins.isEmpty() && QDir(plugins).exists())
             qDebug() << "Error: unable to create VLC Instance.";
         else
             qDebug() << "LibVLC error: missing plugin directory.";
@@ -206,10 +280,15 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
 {
     if (!m_instance)
         return false;
-    qDebug() << "Setting file source: " << path;
+    qDebug() << "Setting file source: " << loggable(path);
     QString source = path;
     bool local = isLocal;
-    if (source.startsWith(QStringLiteral("\\\\")) || startsWithNoCase(source, QStringLiteral("rtsp"))
+    const SourceKind kind = sourceKind(source);
+    if (kind == SourceKind::Capture && !m_captureAllowed) {
+        qDebug() << "Media source refused, not a file or a network stream:" << loggable(path);
+        return false;
+    }
+    if (kind == SourceKind::NetworkStream || startsWithNoCase(source, QStringLiteral("rtsp"))
         || startsWithNoCase(source, QStringLiteral("udp")))
         local = false;
 
@@ -235,14 +314,14 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
         setFlag(QGraphicsItem::ItemSendsGeometryChanges);
 
     const QString src = local ? QDir::toNativeSeparators(source) : source;
-    qDebug() << "Info: opening file" << src << "is local:" << local
+    qDebug() << "Info: opening file" << loggable(src) << "is local:" << local
              << "autoplay:" << m_autoplay.load();
     const QByteArray srcBytes = src.toUtf8();
     libvlc_media_t *media = local ? libvlc_media_new_path(m_instance, srcBytes.constData())
                                   : libvlc_media_new_location(m_instance, srcBytes.constData());
     if (!media) {
         qDebug() << "Error: unable to create media object."
-                 << "Is local:" << local << "source:" << source;
+                 << "Is local:" << local << "source:" << loggable(source);
         return false;
     }
     for (const QString &option : qAsConst(m_mediaOptions)) {
@@ -293,7 +372,7 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
                 qDebug() << "Info: setting camera resolution to:" << QSize(int(width), int(height));
             } else {
                 qDebug() << "Warning: unable to retrieve media resolution."
-                         << "Object id:" << objectId() << "source:" << source;
+                         << "Object id:" << objectId() << "source:" << loggable(source);
                 width = kGuessWidth;
                 height = kGuessHeight;
                 m_resolutionPending = true;
@@ -305,9 +384,8 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
         const QImage::Format format = screen ? QImage::Format_RGB32 : QImage::Format_RGB16;
         allocateFrame(QSize(int(width), int(height)), format);
         qDebug() << "Media info:"
-                 << "Video format" << (screen ? "RV32" : "RV16")
-                 << "bits:" << _image.depth() / 8 << width << height
-                 << libvlc_media_get_duration(media) << videoTracks
+                 << "Video format" << (screen ? "RV32" : "RV16") << "bits:" << _image.depth() / 8
+                 << width << height << libvlc_media_get_duration(media) << videoTracks
                  << "media durration:" << m_duration.load();
         libvlc_video_set_callbacks(m_player, &BMultimedia::lockFrame, &BMultimedia::unlockFrame,
                                    &BMultimedia::displayFrame, this);
@@ -341,9 +419,22 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
 
 void BMultimedia::allocateFrame(const QSize &size, QImage::Format format)
 {
+    QMutexLocker locker(&m_frameMutex);
     _image = QImage(size, format);
     clearFrame(_image);
-    m_frameBits = _image.bits();
+    m_backFrame = QImage(size, format);
+    clearFrame(m_backFrame);
+    m_readyFrame = QImage(size, format);
+    clearFrame(m_readyFrame);
+    m_backBits = m_backFrame.bits();
+    m_readyBits = m_readyFrame.bits();
+    m_readyFresh = false;
+}
+
+const uchar *BMultimedia::decoderFrameBits()
+{
+    QMutexLocker locker(&m_frameMutex);
+    return m_backBits;
 }
 
 void BMultimedia::clearFrame(QImage &image)
@@ -382,6 +473,7 @@ void BMultimedia::releasePlayer()
         m_player = nullptr;
         m_eventManager = nullptr;
     }
+    m_pendingMute = -1;
     m_loopPlayback = true;
     m_isCamera = false;
     m_defaultVolume = 100;
@@ -495,7 +587,10 @@ qint64 BMultimedia::currentTimeSeconds() const
 
 bool BMultimedia::isMuted() const
 {
-    return m_player && libvlc_audio_get_mute(m_player) > 0;
+    if (!m_player)
+        return false;
+    const int mute = libvlc_audio_get_mute(m_player);
+    return mute < 0 ? m_pendingMute == 1 : mute > 0;
 }
 
 double BMultimedia::playbackRate() const
@@ -505,6 +600,7 @@ double BMultimedia::playbackRate() const
 
 QImage BMultimedia::frameImage() const
 {
+    // rgbSwapped makes a picture of its own: later frames do not change it.
     return _image.rgbSwapped();
 }
 
@@ -528,8 +624,29 @@ void BMultimedia::setTimeMs(int ms)
 
 void BMultimedia::setMute(bool mute)
 {
-    if (m_player)
-        libvlc_audio_set_mute(m_player, mute ? 1 : 0);
+    if (!m_player)
+        return;
+    // Until the audio output is there libvlc forgets the call; it is applied once it is.
+    if (libvlc_audio_get_mute(m_player) < 0) {
+        m_pendingMute = mute ? 1 : 0;
+        applyPendingMute(50);
+        return;
+    }
+    m_pendingMute = -1;
+    libvlc_audio_set_mute(m_player, mute ? 1 : 0);
+}
+
+void BMultimedia::applyPendingMute(int triesLeft)
+{
+    if (!m_player || m_pendingMute < 0)
+        return;
+    if (libvlc_audio_get_mute(m_player) >= 0) {
+        libvlc_audio_set_mute(m_player, m_pendingMute);
+        m_pendingMute = -1;
+        return;
+    }
+    if (triesLeft > 0)
+        QTimer::singleShot(100, this, [this, triesLeft] { applyPendingMute(triesLeft - 1); });
 }
 
 void BMultimedia::setPlaybackRate(double speed)
@@ -579,6 +696,14 @@ void BMultimedia::stop()
 {
     if (!m_player)
         return;
+    if (m_resolutionPending) {
+        // A stream that has not shown its first picture yet would never learn its size when
+        // paused now: it stops on that first picture instead.
+        m_autoplay = false;
+        emit currentPos(0);
+        emit isPlayState(false);
+        return;
+    }
     libvlc_media_player_set_pause(m_player, 1);
     libvlc_media_player_set_position(m_player, 0);
     emit currentPos(0);
@@ -610,8 +735,13 @@ void BMultimedia::seekTo(float pos)
 
 void BMultimedia::muteToggle()
 {
-    if (m_player)
-        libvlc_audio_toggle_mute(m_player);
+    if (!m_player)
+        return;
+    if (libvlc_audio_get_mute(m_player) < 0) {
+        setMute(m_pendingMute != 1);
+        return;
+    }
+    libvlc_audio_toggle_mute(m_player);
 }
 
 void BMultimedia::setVolume(int volume)
@@ -665,7 +795,8 @@ void *BMultimedia::lockFrame(void *opaque, void **planes)
         qDebug() << "NULL lock context";
         return nullptr;
     }
-    planes[0] = self->m_frameBits.load();
+    QMutexLocker locker(&self->m_frameMutex);
+    planes[0] = self->m_backBits;
     return nullptr;
 }
 
@@ -677,9 +808,20 @@ void BMultimedia::unlockFrame(void *opaque, void *, void *const *)
 
 void BMultimedia::displayFrame(void *opaque, void *)
 {
-    if (opaque)
-        QCoreApplication::postEvent(static_cast<BMultimedia *>(opaque),
-                                    new QEvent(QEvent::Type(FrameReady)));
+    auto *self = static_cast<BMultimedia *>(opaque);
+    if (!self)
+        return;
+    {
+        QMutexLocker locker(&self->m_frameMutex);
+        if (!self->m_backBits)
+            return;
+        self->m_backFrame.swap(self->m_readyFrame);
+        std::swap(self->m_backBits, self->m_readyBits);
+        self->m_readyFresh = true;
+    }
+    // One repaint request at a time: a slow GUI shows the latest frame, not a queue of them.
+    if (!self->m_framePending.exchange(true))
+        QCoreApplication::postEvent(self, new QEvent(QEvent::Type(FrameReady)));
 }
 
 void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
@@ -720,16 +862,24 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
             }
             emit self->durationChanged();
         }
-        if (!self->m_autoplay) {
+        // A stream's first time may come before its picture size: paused then, it would never
+        // learn the size, so it plays on until it knows it.
+        bool sizeUnknown = false;
+        if (self->m_resolutionPending) {
+            unsigned width = 0;
+            unsigned height = 0;
+            if (libvlc_video_get_size(player, 0, &width, &height) == 0 && width > 0 && height > 0) {
+                QCoreApplication::postEvent(self, new QEvent(QEvent::Type(DelayedResize)));
+                self->m_resolutionPending = false;
+            } else {
+                // Media without pictures (a sound opened as video) waits only a moment.
+                sizeUnknown = libvlc_video_get_track_count(player) > 0
+                              || libvlc_media_player_get_time(player) < kSizeWaitMs;
+            }
+        }
+        if (!self->m_autoplay && !sizeUnknown) {
             self->m_autoplay = true;
             libvlc_media_player_set_pause(player, 1);
-        }
-        unsigned width = 0;
-        unsigned height = 0;
-        if (self->m_resolutionPending && libvlc_video_get_size(player, 0, &width, &height) == 0
-            && width > 0 && height > 0) {
-            QCoreApplication::postEvent(self, new QEvent(QEvent::Type(DelayedResize)));
-            self->m_resolutionPending = false;
         }
         break;
     }
@@ -777,6 +927,16 @@ void BMultimedia::logLastVlcError()
 bool BMultimedia::event(QEvent *event)
 {
     if (event->type() == QEvent::Type(FrameReady)) {
+        m_framePending = false;
+        {
+            QMutexLocker locker(&m_frameMutex);
+            if (m_readyFresh && m_readyBits) {
+                uchar *shown = _image.bits();
+                _image.swap(m_readyFrame);
+                m_readyBits = shown;
+                m_readyFresh = false;
+            }
+        }
         logLastVlcError();
         update();
         return true;
@@ -797,8 +957,9 @@ bool BMultimedia::event(QEvent *event)
         libvlc_media_player_play(m_player);
         if (state != libvlc_Playing)
             m_autoplay = false;
-        qDebug() << "Info: delayed multimedia resize for item" << objectId() << "source:"
-                 << _fileSource << "to resolution:" << QSize(int(width), int(height));
+        qDebug() << "Info: delayed multimedia resize for item" << objectId()
+                 << "source:" << loggable(_fileSource)
+                 << "to resolution:" << QSize(int(width), int(height));
         if (transform().type() < QTransform::TxScale) {
             prepareGeometryChange();
             _contentRect = QRectF(_contentRect.topLeft(), QSizeF(width, height));
@@ -824,24 +985,26 @@ QVariant BMultimedia::itemChange(GraphicsItemChange change, const QVariant &valu
 
 void BMultimedia::renderAudioIcon(const QSize &size)
 {
-    QImage icon(size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
     QSvgRenderer renderer(kAudioIcon);
-    QPainter painter(&icon);
-    if (renderer.isValid()) {
+    QImage icon;
+    if (renderer.isValid() && !size.isEmpty()) {
+        icon = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
         renderer.render(&painter);
-    } else {
-        const QImage fallback(kAudioIconFallback);
-        if (!fallback.isNull())
-            painter.drawImage(QRect(QPoint(0, 0), size), fallback);
     }
-    painter.end();
     if (icon.isNull()) {
         qDebug() << "BMultimedia: error loading SVG, img is null" << icon.isNull();
         return;
     }
+    QMutexLocker locker(&m_frameMutex);
     _image = icon;
-    m_frameBits = nullptr;
+    m_backFrame = QImage();
+    m_readyFrame = QImage();
+    m_backBits = nullptr;
+    m_readyBits = nullptr;
+    m_readyFresh = false;
+    locker.unlock();
     update();
 }
 
@@ -867,6 +1030,18 @@ void BMultimedia::setProperties(const BProperties &properties)
 {
     const QString previousSource = _fileSource;
     BImage::setProperties(properties);
+    // Records come from documents and peers. A network stream is kept as its address (the
+    // picture rule would drop it); capture and control sources are never opened from one.
+    QString stream;
+    const auto source = properties.constFind(QStringLiteral("fileSource"));
+    if (source != properties.constEnd() && source.value() != previousSource) {
+        const SourceKind kind = sourceKind(source.value());
+        if (kind == SourceKind::NetworkStream)
+            stream = source.value();
+        else if (kind == SourceKind::Capture)
+            qDebug() << "Media source refused, not a file or a network stream:"
+                     << loggable(source.value());
+    }
 
     int volume = 100;
     bool mute = false;
@@ -904,6 +1079,11 @@ void BMultimedia::setProperties(const BProperties &properties)
         }
     }
 
+    if (!stream.isEmpty()) {
+        _fileSource = stream;
+        m_isLocal = false;
+    }
+
     if (_fileSource != previousSource || !m_player)
         return;
     if (m_pendingSeek != -1
@@ -919,11 +1099,15 @@ void BMultimedia::setProperties(const BProperties &properties)
         if (_fileSource.isEmpty())
             break;
         const libvlc_state_t vlcState = libvlc_media_player_get_state(m_player);
-        if (vlcState == libvlc_Playing
-            || ((vlcState == libvlc_NothingSpecial || vlcState == libvlc_Opening
-                 || vlcState == libvlc_Buffering)
-                && m_autoplay))
+        const bool opening = vlcState == libvlc_NothingSpecial || vlcState == libvlc_Opening
+                             || vlcState == libvlc_Buffering;
+        if (vlcState == libvlc_Playing && !m_resolutionPending) {
             libvlc_media_player_pause(m_player);
+        } else if (vlcState == libvlc_Playing || (opening && m_autoplay)) {
+            // Paused before its first picture, the player would show none and a stream would
+            // never learn its size: it pauses on its first picture instead.
+            m_autoplay = false;
+        }
         break;
     }
     case 2:
@@ -934,6 +1118,6 @@ void BMultimedia::setProperties(const BProperties &properties)
         qDebug() << "Medis source error";
         break;
     }
-    libvlc_audio_set_mute(m_player, mute ? 1 : 0);
+    setMute(mute);
     setVolume(volume);
 }

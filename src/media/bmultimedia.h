@@ -95,6 +95,16 @@ public:
     // The forwarded libvlc errors, one a line, and forgets them; empty without forwarding.
     QString takeErrorLog();
 
+    // How a source address is opened: a file, a network stream, or a capture or control
+    // source that only the document camera and the screen open.
+    enum class SourceKind { LocalFile, NetworkStream, Capture };
+    static SourceKind sourceKind(const QString &path);
+    // The address as the log may show it: without user name and password.
+    static QString loggable(const QString &path);
+    // Lets this object open capture sources ("v4l2://", "screen://"...). Only the owners that
+    // capture set it; records and links never reach it.
+    void setCaptureAllowed(bool allowed) { m_captureAllowed = allowed; }
+
     // Control.
     void setTimeMs(int ms);
     void setMute(bool mute);
@@ -135,13 +145,20 @@ public slots:
 private slots:
     void replaySlot();
 
+public:
+    // libvlc's video callbacks. The decoder writes into a back frame of its own; a finished
+    // frame becomes the ready one, and the GUI thread shows the latest ready frame.
+    static void *lockFrame(void *opaque, void **planes);
+    static void unlockFrame(void *opaque, void *picture, void *const *planes);
+    static void displayFrame(void *opaque, void *picture);
+    // The pixels the decoder writes next and those painting reads; for tests of the handover.
+    const uchar *decoderFrameBits();
+    const uchar *paintedFrameBits() const { return _image.constBits(); }
+
 protected:
     bool event(QEvent *event) override;
 
 private:
-    static void *lockFrame(void *opaque, void **planes);
-    static void unlockFrame(void *opaque, void *picture, void *const *planes);
-    static void displayFrame(void *opaque, void *picture);
     static void handleVlcEvent(const libvlc_event_t *event, void *data);
     static void logCallback(void *data, int level, const libvlc_log_t *context, const char *fmt,
                             va_list args);
@@ -175,8 +192,20 @@ private:
     double m_playbackSpeed = 1.0;
     QStringList m_errorLog;
     QMutex m_errorLogMutex;
-    // The frame image's pixels as libvlc writes them; set on the GUI thread while stopped.
-    std::atomic<uchar *> m_frameBits{nullptr};
+    bool m_captureAllowed = false;
+    // A mute asked for before libvlc has its audio output: -1 none, else the wanted state.
+    int m_pendingMute = -1;
+    void applyPendingMute(int triesLeft);
+    // The frame shown is BImage's image; the decoder writes into the back frame and hands each
+    // whole frame over as the ready one. All three are made on the GUI thread while stopped;
+    // libvlc's threads touch only their pixels, through the pointers, under the mutex.
+    QImage m_backFrame;
+    QImage m_readyFrame;
+    uchar *m_backBits = nullptr;
+    uchar *m_readyBits = nullptr;
+    bool m_readyFresh = false;
+    QMutex m_frameMutex;
+    std::atomic<bool> m_framePending{false};
 };
 
 #endif // BMULTIMEDIA_H

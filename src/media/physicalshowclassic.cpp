@@ -79,6 +79,8 @@ PhysicalShowClassic::PhysicalShowClassic(QWidget *parent)
     m_autoAddVideo->setChecked(Settings::instance()->autoAddRecordings);
 
     m_cameraObject = new BMultimedia(QString(), false);
+    // The preview opens the camera device, which no page object may do.
+    m_cameraObject->setCaptureAllowed(true);
     m_cameraObject->delayedSetVolume(0);
     m_cameraObject->setPlaceholderFrame(QRectF(0, 0, 320, 240), Qt::black);
     m_scene->addItem(m_cameraObject);

@@ -13,6 +13,7 @@
 #include "resources/resourcecontroller.h"
 
 #include <QBuffer>
+#include <QUrl>
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
@@ -492,7 +493,8 @@ QPixmap BImage::pixmap() const
 QImage BImage::toImage() const
 {
     if (!_isMovie && _hasVlcMedia)
-        return _image.format() == QImage::Format_RGB16 ? _image.rgbSwapped() : _image;
+        // A decoder keeps writing into the frame's pixels: hand out a picture of its own.
+        return _image.format() == QImage::Format_RGB16 ? _image.rgbSwapped() : _image.copy();
     return pixmap().toImage();
 }
 
@@ -566,7 +568,11 @@ void BImage::setProperties(const BProperties &properties)
                 }
                 _fileSource = value;
             } else {
-                qDebug() << "Picture path refused, outside the document's folders:" << value;
+                // An address may carry a password: the log shows it without user info.
+                const QUrl url(value);
+                qDebug() << "Picture path refused, outside the document's folders:"
+                         << (url.scheme().size() > 1 ? url.toString(QUrl::RemoveUserInfo)
+                                                     : value);
             }
         } else if (key == kHasVlcMedia) {
             _hasVlcMedia = value.toInt() != 0;

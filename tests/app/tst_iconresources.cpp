@@ -39,9 +39,7 @@ QStringList inFolder(const QString &folder, const QStringList &names)
 // Named by the sources but built by the code itself when absent, by design.
 const QStringList kDrawnByCode = QStringList()
         // The scratch card draws its own surface tile.
-        << QStringLiteral(":/icons/icons/scratch-card-bg-tile.png")
-        // The audio object falls back to the audio link's picture.
-        << QStringLiteral(":/mediaPlayer/icons/MediaPlayer/audio_item.svg");
+        << QStringLiteral(":/icons/icons/scratch-card-bg-tile.png");
 
 QString checkoutRoot()
 {
@@ -141,7 +139,10 @@ QSet<QString> scriptTable()
     for (const QString &row : rows) {
         const QString name = row.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
         if (!name.isEmpty() && !name.startsWith(QLatin1Char('[')))
-            paths.insert(QStringLiteral("icons/") + name + QStringLiteral(".png"));
+            // A row named ".svg" keeps its drawing; every other row becomes a PNG.
+            paths.insert(QStringLiteral("icons/") + name
+                         + (name.endsWith(QLatin1String(".svg")) ? QString()
+                                                                 : QStringLiteral(".png")));
     }
     return paths;
 }

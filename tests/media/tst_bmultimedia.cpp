@@ -1,14 +1,20 @@
+#include "common/logcapture.h"
 #include "common/testenvironment.h"
+#include "common/testmedia.h"
+#include "common/testsounddaemon.h"
 #include "core/settings.h"
 #include "media/bmultimedia.h"
-#include "records/toolselection.h"
 #include "model/objectkindregistry.h"
+#include "records/toolselection.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QUrl>
 
 #include <memory>
@@ -52,8 +58,23 @@ private slots:
     void recordSpeedParsing();
     void pageRebuildsAndOpensFromRecord();
     void controlsWithoutPlayer();
+    void opensClipPausedOnItsFirstPicture();
+    void streamResizesOnceToItsRealSize();
+    void toneShowsTheAudioIcon();
+    void suffixCaseDecidesAudio();
+    void recordSourcePolicy_data();
+    void recordSourcePolicy();
+    void streamRecordOpensAgainAsStream();
+    void passwordsStayOutOfTheLog();
+    void recordWithoutVolumeRestoresFullVolume();
+    void endOfClipLoopsOrStops();
+    void framesAreHandedOverWhole();
+    void paintingWhilePlayingIsSafe();
 
 private:
+    QString m_clip;
+    QString m_tone;
+    std::unique_ptr<TestSoundDaemon> m_sound;
     QString m_folder;
     QString m_wav;
 };
@@ -66,6 +87,11 @@ void TestBMultimedia::initTestCase()
     m_wav = m_folder + QStringLiteral("/tone.wav");
     QVERIFY(writeWav(m_wav, 400));
     BMultimedia::registerObjectKind();
+    m_sound = std::make_unique<TestSoundDaemon>();
+    QVERIFY2(m_sound->isRunning(), qPrintable(m_sound->error()));
+    m_clip = TestMedia::makeClip(m_folder);
+    m_tone = TestMedia::makeTone(m_folder);
+    QVERIFY(!m_clip.isEmpty() && !m_tone.isEmpty());
 }
 
 void TestBMultimedia::opensAudioFile()
@@ -171,20 +197,24 @@ void TestBMultimedia::recordSpeedParsing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("number") << QStringLiteral("0.5") << QStringLiteral("0.5");
-    QTest::newRow("not a number") << QStringLiteral("abc") << QStringLiteral("1");
-    QTest::newRow("negative") << QStringLiteral("-2") << QStringLiteral("1");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("number") << QStringLiteral("0.5") << QStringLiteral("0.5") << false;
+    QTest::newRow("not a number") << QStringLiteral("abc") << QStringLiteral("1") << true;
+    QTest::newRow("negative") << QStringLiteral("-2") << QStringLiteral("1") << true;
 }
 
 void TestBMultimedia::recordSpeedParsing()
 {
     QFETCH(QString, text);
     QFETCH(QString, stored);
+    QFETCH(bool, warns);
     BMultimedia media(QString(), false);
     media.setPlaybackRate(3.0);
     BProperties record;
     record.insert(QStringLiteral("playbackSpeed"), text);
+    LogCapture log;
     media.setProperties(record);
+    QCOMPARE(log.contains(QStringLiteral("Warning, uable to parse video playback speed.")), warns);
     QCOMPARE(media.properties().value(QStringLiteral("playbackSpeed")), stored);
 }
 
@@ -242,6 +272,291 @@ void TestBMultimedia::controlsWithoutPlayer()
     QCOMPARE(media.objectRect(), QRectF(0, 0, 64, 48));
     QCOMPARE(media.frameSize(), QSize(64, 48));
     QCOMPARE(media.frameImage().pixelColor(3, 3), QColor(Qt::black));
+}
+
+void TestBMultimedia::opensClipPausedOnItsFirstPicture()
+{
+    LogCapture log;
+    BMultimedia media(QString(), false);
+    media.setAutoplay(false);
+    QVERIFY(media.setFileSourceAt(QPointF(), m_clip, true));
+    QCOMPARE(media.objectType(), 1281);
+    QCOMPARE(media.frameSize(), QSize(640, 360));
+    QVERIFY(log.contains(QStringLiteral("Setting file source: ")));
+    QVERIFY(log.contains(QStringLiteral("Info: got media resolution: [640x360]")));
+    QTRY_COMPARE_WITH_TIMEOUT(media.playbackState(), 1, 10000);
+    QCOMPARE(media.durationSeconds(), qint64(10));
+    QVERIFY(media.currentTimeSeconds() <= 1);
+}
+
+void TestBMultimedia::streamResizesOnceToItsRealSize()
+{
+    TestMedia::FileServer server(m_clip);
+    QVERIFY(server.isListening());
+    LogCapture log;
+    BMultimedia media(QString(), false);
+    media.setAutoplay(false);
+    QSignalSpy resized(&media, &BImage::requestRectUpdate);
+    QVERIFY(media.setFileSourceAt(QPointF(), server.url(), false));
+    QVERIFY(!media.isLocal());
+    QCOMPARE(media.frameSize(), QSize(320, 240));
+    QVERIFY(media.isResolutionPending());
+    QVERIFY(log.contains(QStringLiteral("Warning: unable to retrieve media resolution.")));
+    QTRY_COMPARE_WITH_TIMEOUT(media.frameSize(), QSize(640, 360), 15000);
+    QCOMPARE(media.objectRect().size(), QSizeF(640, 360));
+    // The stream stays paused on its picture after the switch.
+    QTRY_COMPARE_WITH_TIMEOUT(media.playbackState(), 1, 10000);
+    QTest::qWait(500);
+    QCOMPARE(media.playbackState(), 1);
+    int resizes = 0;
+    for (const QString &line : qAsConst(log.lines))
+        resizes += line.contains(QStringLiteral("Info: delayed multimedia resize for item"));
+    QCOMPARE(resizes, 1);
+    QCOMPARE(resized.count(), 1);
+}
+
+void TestBMultimedia::toneShowsTheAudioIcon()
+{
+    Settings::instance()->uiScale = 1.0;
+    BMultimedia media(QString(), false);
+    QVERIFY(media.setFileSourceAt(QPointF(), m_tone, true));
+    QCOMPARE(media.objectType(), 1282);
+    QCOMPARE(media.frameSize(), QSize(48, 48));
+    QSvgRenderer renderer(QStringLiteral(":/mediaPlayer/icons/MediaPlayer/audio_item.svg"));
+    QVERIFY(renderer.isValid());
+    QImage expected(48, 48, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    renderer.render(&painter);
+    painter.end();
+    QCOMPARE(media.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+}
+
+void TestBMultimedia::suffixCaseDecidesAudio()
+{
+    const QString upper = m_folder + QStringLiteral("/TONE.MP3");
+    QFile::remove(upper);
+    QVERIFY(QFile::copy(m_tone, upper));
+    BMultimedia media(QString(), false);
+    QVERIFY(media.setFileSourceAt(QPointF(), upper, true));
+    QCOMPARE(media.objectType(), 1281);
+    // A sound opened as video has no picture size to wait for: it still stops and waits.
+    QTRY_COMPARE_WITH_TIMEOUT(media.playbackState(), 1, 5000);
+
+    LogCapture log;
+    libvlc_media_player_t *player = media.player();
+    QVERIFY(!media.setFileSource(m_folder + QStringLiteral("/gone.mp3"), true));
+    QVERIFY(log.contains(QStringLiteral(" not found")));
+    QCOMPARE(media.player(), player);
+}
+
+void TestBMultimedia::recordSourcePolicy_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("screen") << QStringLiteral("screen://");
+    QTest::newRow("camera") << QStringLiteral("v4l2://");
+    QTest::newRow("sound input") << QStringLiteral("pulse://");
+    QTest::newRow("control") << QStringLiteral("vlc://quit");
+}
+
+void TestBMultimedia::recordSourcePolicy()
+{
+    QFETCH(QString, source);
+    BProperties record;
+    record.insert(QStringLiteral("fileSource"), source);
+    record.insert(QStringLiteral("isLocal"), QStringLiteral("0"));
+    record.insert(QStringLiteral("hasVlcMedia"), QStringLiteral("1"));
+    ObjectKindRegistry *registry = ObjectKindRegistry::instance();
+    const ObjectKindRegistry::Kind *kind = registry->kind(ToolSelection::T_VIDEO_VLC);
+    ObjectKindRequest request;
+    request.type = ToolSelection::T_VIDEO_VLC;
+    request.record = record;
+    LogCapture log;
+    std::unique_ptr<BObject> built(kind->build(request));
+    auto *media = dynamic_cast<BMultimedia *>(built.get());
+    media->setProperties(record);
+    kind->finish(media, record);
+    QVERIFY(!media->player());
+    QVERIFY(media->sourcePath() != source);
+    QVERIFY(log.contains(QStringLiteral("Media source refused")));
+    // Nor does a link or any other caller open it.
+    QVERIFY(!media->setFileSource(source, false));
+    QVERIFY(!media->player());
+}
+
+void TestBMultimedia::streamRecordOpensAgainAsStream()
+{
+    TestMedia::FileServer server(m_clip);
+    BMultimedia source(QStringLiteral("stream-1"), false);
+    QVERIFY(source.setFileSourceAt(QPointF(), server.url(), false));
+    const BProperties record = source.properties();
+    QCOMPARE(record.value(QStringLiteral("fileSource")), server.url());
+    QCOMPARE(record.value(QStringLiteral("isLocal")), QStringLiteral("0"));
+
+    const ObjectKindRegistry::Kind *kind
+            = ObjectKindRegistry::instance()->kind(ToolSelection::T_MULTIMEDIA);
+    ObjectKindRequest request;
+    request.type = ToolSelection::T_VIDEO_VLC;
+    request.id = QStringLiteral("stream-1");
+    request.record = record;
+    std::unique_ptr<BObject> built(kind->build(request));
+    auto *media = dynamic_cast<BMultimedia *>(built.get());
+    media->setProperties(record);
+    kind->finish(media, record);
+    QVERIFY(media->player());
+    QCOMPARE(media->objectType(), 1281);
+    QCOMPARE(media->sourcePath(), server.url());
+    QVERIFY(!media->isLocal());
+    QTRY_COMPARE_WITH_TIMEOUT(media->frameSize(), QSize(640, 360), 15000);
+    // Saved again, the address is still there.
+    QCOMPARE(media->properties(1).value(QStringLiteral("fileSource")), server.url());
+}
+
+void TestBMultimedia::passwordsStayOutOfTheLog()
+{
+    TestMedia::FileServer server(m_clip);
+    const QString address = server.url(QStringLiteral("user:secret"));
+    LogCapture log;
+    {
+        BMultimedia media(QStringLiteral("stream-2"), false);
+        QVERIFY(media.setFileSourceAt(QPointF(), address, false));
+        QTRY_COMPARE_WITH_TIMEOUT(media.frameSize(), QSize(640, 360), 15000);
+        BProperties record;
+        record.insert(QStringLiteral("fileSource"), QStringLiteral("screen://user:secret@x"));
+        media.setProperties(record);
+        BImage picture{QString()};
+        record.insert(QStringLiteral("fileSource"), address);
+        picture.setProperties(record);
+    }
+    QVERIFY(log.contains(QStringLiteral("Setting file source: ")));
+    QVERIFY(log.contains(QStringLiteral("Info: delayed multimedia resize for item")));
+    for (const QString &line : qAsConst(log.lines))
+        QVERIFY2(!line.contains(QStringLiteral("secret")), qPrintable(line));
+}
+
+void TestBMultimedia::recordWithoutVolumeRestoresFullVolume()
+{
+    BMultimedia media(QString(), false);
+    media.setAutoplay(true);
+    QVERIFY(media.setFileSourceAt(QPointF(), m_clip, true));
+    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), 10000);
+    media.setVolume(20);
+    media.setMute(true);
+    QTRY_VERIFY(media.isMuted());
+    BProperties record;
+    record.insert(QStringLiteral("mediaState"), QStringLiteral("2"));
+    record.insert(QStringLiteral("playbackSpeed"), QStringLiteral("2"));
+    media.setProperties(record);
+    QCOMPARE(media.volume(), 100);
+    QTRY_VERIFY(!media.isMuted());
+    QCOMPARE(media.playbackRate(), 2.0);
+}
+
+void TestBMultimedia::endOfClipLoopsOrStops()
+{
+    BMultimedia media(QString(), false);
+    media.setAutoplay(true);
+    QVERIFY(media.setFileSourceAt(QPointF(), m_clip, true));
+    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), 10000);
+    // Loop on: from near the end it starts again at the beginning.
+    media.seekTo(0.9f);
+    QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() >= 9, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() <= 1 && media.isPlaying(), 10000);
+
+    // Loop off: the end is reported, and play starts again from the beginning.
+    media.setLoopPlayback(false);
+    QSignalSpy states(&media, &BMultimedia::isPlayState);
+    media.seekTo(0.9f);
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList{false}), 10000);
+    QTRY_COMPARE(media.playbackState(), 0);
+    media.pauseToggle();
+    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), 5000);
+    QVERIFY(media.currentTimeSeconds() <= 2);
+}
+
+void TestBMultimedia::framesAreHandedOverWhole()
+{
+    BMultimedia media(QString(), false);
+    media.setPlaceholderFrame(QRectF(0, 0, 32, 16), Qt::black);
+    const uchar *painted = media.paintedFrameBits();
+    void *planes[1] = {nullptr};
+    BMultimedia::lockFrame(&media, planes);
+    auto *written = static_cast<uchar *>(planes[0]);
+    QVERIFY(written);
+    QVERIFY(written != painted);
+    // Half a frame written: painting still shows the old one.
+    std::fill(written, written + 32 * 4 * 8, uchar(0xff));
+    QCoreApplication::processEvents();
+    QCOMPARE(media.frameImage().pixelColor(0, 0), QColor(Qt::black));
+    std::fill(written + 32 * 4 * 8, written + 32 * 4 * 16, uchar(0xff));
+    BMultimedia::unlockFrame(&media, nullptr, planes);
+
+    // However many frames finish before the GUI looks, one repaint request is pending.
+    int frameEvents = 0;
+    struct Counter : QObject
+    {
+        int *count;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Type(BMultimedia::FrameReady))
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.count = &frameEvents;
+    media.installEventFilter(&counter);
+    BMultimedia::displayFrame(&media, nullptr);
+    void *next[1] = {nullptr};
+    BMultimedia::lockFrame(&media, next);
+    QVERIFY(next[0] != written);
+    BMultimedia::displayFrame(&media, nullptr);
+    BMultimedia::displayFrame(&media, nullptr);
+    QCoreApplication::processEvents();
+    QCOMPARE(frameEvents, 1);
+    // The latest whole frame shows; the decoder never writes where painting reads.
+    QVERIFY(media.paintedFrameBits() == written || media.paintedFrameBits() == next[0]);
+    void *after[1] = {nullptr};
+    BMultimedia::lockFrame(&media, after);
+    QVERIFY(after[0] != media.paintedFrameBits());
+    media.removeEventFilter(&counter);
+}
+
+void TestBMultimedia::paintingWhilePlayingIsSafe()
+{
+    BMultimedia media(QString(), false);
+    media.setAutoplay(true);
+    QVERIFY(media.setFileSourceAt(QPointF(), m_clip, true));
+    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() >= 1, 5000);
+    const QImage taken = media.frameImage();
+    const QImage kept = taken.copy();
+    QImage canvas(640, 360, QImage::Format_RGB32);
+    for (int i = 0; i < 1000; ++i) {
+        QPainter painter(&canvas);
+        media.paint(&painter, nullptr, nullptr);
+        painter.end();
+        const QImage frame = media.frameImage();
+        QCOMPARE(frame.size(), QSize(640, 360));
+        if (i % 50 == 0)
+            QCoreApplication::processEvents();
+    }
+    QVERIFY(media.currentTimeSeconds() >= 1);
+    // The picture taken earlier did not change while the video played on.
+    QCOMPARE(taken, kept);
+
+    // A copy whose file is gone keeps a still picture of its own, not the playing frame.
+    const QString moved = m_folder + QStringLiteral("/moved.mp4");
+    QFile::remove(moved);
+    QVERIFY(QFile::copy(m_clip, moved));
+    BMultimedia original(QString(), false);
+    original.setAutoplay(true);
+    QVERIFY(original.setFileSourceAt(QPointF(), moved, true));
+    QTRY_VERIFY_WITH_TIMEOUT(original.isPlaying(), 10000);
+    QVERIFY(QFile::remove(moved));
+    std::unique_ptr<BObject> copy(original.clone());
+    auto *still = dynamic_cast<BMultimedia *>(copy.get());
+    QVERIFY(still && !still->player());
+    QVERIFY(still->paintedFrameBits() != original.paintedFrameBits());
 }
 
 TAVRIN_TEST_MAIN(TestBMultimedia)

@@ -125,8 +125,11 @@ void PageContentReader::resolveReferences(BProperties &record)
             const QString source = record.value(key);
             const bool multimedia = isMultimediaType(
                     ToolSelection::toolFromName(record.value(prefix + kObjectType)));
-            // Audio and video without "isLocal" play from their address, not from a file.
-            if (source.isEmpty() || (multimedia && !record.contains(prefix + kIsLocal)))
+            // Audio and video without "isLocal", or with "0", play from their address, not from
+            // a file.
+            const bool remote = !record.contains(prefix + kIsLocal)
+                                || record.value(prefix + kIsLocal) == QLatin1String("0");
+            if (source.isEmpty() || (multimedia && remote))
                 continue;
             const QString resolved = resolveSource(source);
             qDebug().noquote() << "Source unpacked and set to:" << resolved;

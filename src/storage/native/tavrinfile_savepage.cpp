@@ -194,8 +194,10 @@ void TavrinFile_SavePage::TavrinFile_SaveObject::saveMultimedia(BProperties &rec
         qDebug() << "Tavrin save: error, source file is tmpty";
         return;
     }
-    if (!record.contains(prefix + kIsLocal)) {
-        qDebug() << "--- source is remote:" << source;
+    // A network stream ("isLocal" absent or "0") is stored as its address, not packed.
+    if (!record.contains(prefix + kIsLocal)
+        || record.value(prefix + kIsLocal) == QLatin1String("0")) {
+        qDebug() << "--- source is remote:" << QUrl(source).toString(QUrl::RemoveUserInfo);
         return;
     }
     collectMedia(source);
