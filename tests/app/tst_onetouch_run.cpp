@@ -181,31 +181,9 @@ void TestOneTouchRun::redPenDrawsAndNewPageAdds()
     m_screen.click(palette + m_newPage);
     QTest::qWait(800);
 
-    const QStringList before = m_screen.windows(pid);
-    for (const QPoint &at : m_saveClicks) {
-        m_screen.click(at);
-        QTest::qWait(700);
-    }
-    QString dialog;
-    QVERIFY(QTest::qWaitFor(
-            [&] {
-                for (const QString &id : m_screen.windows(pid)) {
-                    if (!before.contains(id))
-                        dialog = id;
-                }
-                return !dialog.isEmpty();
-            },
-            10000));
     const QString target = QDir(run.documentsBase()).filePath(QStringLiteral("palette.tavrin"));
-    m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
-    QTest::qWait(300);
-    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-    m_screen.xdotool(
-            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
-    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    const bool saved = ProgramRun::waitForFile(target, 15000);
-    if (!saved)
-        m_screen.grab().save(QStringLiteral("onetouch-run-save.png"));
+    const bool saved = m_screen.saveThroughDialog(pid, m_saveClicks, target,
+                                                  QStringLiteral("onetouch-run-save.png"));
     run.terminate();
     QVERIFY(run.waitForFinished(15000));
     QVERIFY2(saved, "the lesson was not saved; screen saved as onetouch-run-save.png");

@@ -260,34 +260,11 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
     m_screen.click(layout.outside);
     QTest::qWait(600);
 
-    const QStringList before = m_screen.windows(pid);
-    for (const QPoint &at : layout.saveClicks) {
-        m_screen.click(at);
-        QTest::qWait(700);
-    }
-    QStringList dialogs;
-    QTest::qWaitFor(
-            [&]() {
-                dialogs = m_screen.windows(pid);
-                return dialogs.size() > before.size();
-            },
-            10000);
-    QString dialog;
-    for (const QString &id : dialogs) {
-        if (!before.contains(id))
-            dialog = id;
-    }
     const QString target = QDir(run.documentsBase()).filePath(QStringLiteral("typed.tavrin"));
-    m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
-    QTest::qWait(300);
-    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-    m_screen.xdotool(
-            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
-    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    const bool saved = ProgramRun::waitForFile(target, 15000);
-    if (!saved)
-        m_screen.grab().save(classic ? QStringLiteral("textbar-classic-failure.png")
-                                     : QStringLiteral("textbar-touch-failure.png"));
+    const bool saved
+            = m_screen.saveThroughDialog(pid, layout.saveClicks, target,
+                                         classic ? QStringLiteral("textbar-classic-failure.png")
+                                                 : QStringLiteral("textbar-touch-failure.png"));
     run.terminate();
     run.waitForFinished(15000);
     if (!saved)

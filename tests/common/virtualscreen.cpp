@@ -221,3 +221,35 @@ bool VirtualScreen::waitForScreen(const std::function<bool(const QImage &)> &sho
     shot->save(failureFile);
     return false;
 }
+
+bool VirtualScreen::saveThroughDialog(qint64 pid, const QList<QPoint> &clicks,
+                                      const QString &target, const QString &failureFile) const
+{
+    const QStringList before = windows(pid);
+    for (const QPoint &at : clicks) {
+        click(at);
+        QTest::qWait(700);
+    }
+    // The dialog is the window that was not there before the clicks.
+    QString dialog;
+    QTest::qWaitFor(
+            [&] {
+                for (const QString &id : windows(pid)) {
+                    if (!before.contains(id))
+                        dialog = id;
+                }
+                return !dialog.isEmpty();
+            },
+            10000);
+    if (!dialog.isEmpty()) {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+        QTest::qWait(300);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+    const bool saved = !dialog.isEmpty() && ProgramRun::waitForFile(target, 15000);
+    if (!saved)
+        grab().save(failureFile);
+    return saved;
+}

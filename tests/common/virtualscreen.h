@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QProcess>
 #include <QString>
@@ -42,6 +43,11 @@ public:
     // when the program or its window did not come up.
     bool startProgram(ProgramRun &run, const QByteArray &settings,
                       const QStringList &arguments = QStringList());
+    // Clicks the points that open the program's Save As dialog, types the target into the
+    // dialog as a person does and presses Return; true when the file is written. On failure
+    // the screen is saved as failureFile.
+    bool saveThroughDialog(qint64 pid, const QList<QPoint> &clicks, const QString &target,
+                           const QString &failureFile) const;
     // Grabs the screen until it shows what the test waits for; the last picture lands in
     // *shot, and on a time-out it is also saved as failureFile, which helps to see why.
     bool waitForScreen(const std::function<bool(const QImage &)> &shown, QImage *shot,
