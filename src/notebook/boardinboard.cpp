@@ -2,8 +2,9 @@
 
 #include "boardinboardview.h"
 #include "core/settings.h"
-#include "records/pagebackground.h"
 #include "model/bpage.h"
+#include "notesmanager.h"
+#include "records/pagebackground.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -110,12 +111,14 @@ int BoardInBoard::barsAtTheTop() const
     if (!parent)
         return 0;
     int top = 0;
-    const QList<QWidget *> siblings = parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> siblings
+            = parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *sibling : siblings) {
         if (sibling == this || sibling->isWindow() || !sibling->isVisible())
             continue;
         const QRect area = sibling->geometry();
-        if (area.top() == 0 && area.width() >= parent->width() && area.height() < parent->height() / 4)
+        if (area.top() == 0 && area.width() >= parent->width()
+            && area.height() < parent->height() / 4)
             top = qMax(top, area.bottom() + 1);
     }
     return top;
@@ -365,12 +368,16 @@ bool BoardInBoard::saveNotebookTo(const QString &fileName)
     const QByteArray data = m_view->toNotesData();
     // The previous file stays whole until the new one is completely on disk.
     QSaveFile file(fileName);
+    const QString failed
+            = tr("The notebook could not be saved: %1").arg(QFileInfo(fileName).fileName());
     if (!file.open(QIODevice::WriteOnly)) {
         qDebug() << "Error, unable to open file for writting.";
+        NotesManager::tellTeacher(failed);
         return false;
     }
     if (file.write(data) != data.size() || !file.commit()) {
         qDebug().noquote() << "Error, notes file not written:" << fileName << file.errorString();
+        NotesManager::tellTeacher(failed);
         return false;
     }
     return true;
@@ -387,13 +394,19 @@ void BoardInBoard::loadNotebook()
 bool BoardInBoard::loadNotebookFrom(const QString &fileName)
 {
     QFile file(fileName);
+    const QString unreadable
+            = tr("The notes file could not be read: %1").arg(QFileInfo(fileName).fileName());
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "Error, unable to open file for reading.";
+        NotesManager::tellTeacher(unreadable);
         return false;
     }
     const QByteArray data = file.readAll();
     file.close();
-    m_view->loadNotesData(data);
+    if (!m_view->loadNotesData(data)) {
+        NotesManager::tellTeacher(unreadable);
+        return false;
+    }
     return true;
 }
 
@@ -418,6 +431,8 @@ bool BoardInBoard::saveImageTo(const QString &fileName)
         || !file.commit()) {
         qDebug().noquote() << "Error, notebook picture not written:" << fileName
                            << file.errorString();
+        NotesManager::tellTeacher(
+                tr("The notebook could not be saved: %1").arg(QFileInfo(fileName).fileName()));
         return false;
     }
     return true;

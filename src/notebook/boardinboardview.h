@@ -40,7 +40,8 @@ public:
     // The notes bytes of the object list (boardinboardview_notes.cpp).
     QByteArray toNotesData() const;
     // Replaces the content by the objects of the bytes; damage is logged and leaves it empty.
-    void loadNotesData(const QByteArray &data);
+    // False when the bytes are no sound notes: the notebook then keeps what it held.
+    bool loadNotesData(const QByteArray &data);
 
     // One eraser step at a point of the view.
     void eraseAt(const QPointF &viewPoint);

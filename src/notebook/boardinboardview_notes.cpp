@@ -1,13 +1,13 @@
 #include "boardinboardview.h"
 
 #include "board/viewcontrollerbase.h"
-#include "records/toolselection.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
 #include "notesstream.h"
+#include "records/toolselection.h"
 
 #include <QDebug>
 
@@ -28,20 +28,21 @@ QByteArray BoardInBoardView::toNotesData() const
     return NotesStream::encode(records);
 }
 
-void BoardInBoardView::loadNotesData(const QByteArray &data)
+bool BoardInBoardView::loadNotesData(const QByteArray &data)
 {
     if (data.isEmpty()) {
         qDebug() << "Error, provided content data is empty...";
-        return;
+        return false;
     }
-    clearContent();
-
+    // Everything is read before anything is replaced: damaged or cut notes leave the notebook
+    // as it was instead of emptying it.
     BPropertiesList records;
     QString error;
     if (!NotesStream::decode(data, &records, &error)) {
         qDebug().noquote() << "Error, notes data not read:" << error;
-        return;
+        return false;
     }
+    QList<BObject *> made;
 
     for (const BProperties &record : qAsConst(records)) {
         const QString id = record.value(kObjectId);
@@ -73,6 +74,10 @@ void BoardInBoardView::loadNotesData(const QByteArray &data)
             continue;
         }
         object->setProperties(record);
-        addToNotebook(object);
+        made.append(object);
     }
+    clearContent();
+    for (BObject *object : qAsConst(made))
+        addToNotebook(object);
+    return true;
 }

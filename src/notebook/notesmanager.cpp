@@ -87,11 +87,19 @@ bool NotesManager::ensureView()
     return m_view;
 }
 
+void NotesManager::tellTeacher(const QString &message)
+{
+    if (ViewController *controller = ViewController::existingInstance())
+        emit controller->userMessage(message);
+}
+
 void NotesManager::setNotesData(const QByteArray &data)
 {
-    if (!ensureView())
+    // A document without notes leaves the notebook as it was.
+    if (data.isEmpty() || !ensureView())
         return;
-    m_view->loadNotesData(data);
+    if (!m_view->loadNotesData(data))
+        tellTeacher(tr("The notes saved in this document could not be read."));
 }
 
 bool NotesManager::isNotesFile(const QString &path)
@@ -106,16 +114,22 @@ void NotesManager::loadNotesFile(const QString &path)
         return;
     }
     QFile file(path);
+    const QString unreadable
+            = tr("The notes file could not be read: %1").arg(QFileInfo(path).fileName());
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug().noquote()
                 << QStringLiteral("Error: unable open notes file: %1").arg(file.errorString());
+        tellTeacher(unreadable);
         return;
     }
     const QByteArray data = file.readAll();
     file.close();
     if (!ensureView())
         return;
-    m_view->loadNotesData(data);
+    if (!m_view->loadNotesData(data)) {
+        tellTeacher(unreadable);
+        return;
+    }
     if (ViewController *controller = ViewController::existingInstance())
         QMetaObject::invokeMethod(controller, "showBoardInBoard");
 }

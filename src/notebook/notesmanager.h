@@ -41,6 +41,9 @@ public:
     // Reads the file into the notebook and opens its panel.
     void loadNotesFile(const QString &path);
 
+    // Shows a message to the teacher in the message hub, through the board.
+    static void tellTeacher(const QString &message);
+
 signals:
     void setPageTo(int index);
     void centerViewOn(QPointF position, bool animated);

@@ -1,3 +1,4 @@
+#include "board/viewcontroller.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -6,12 +7,14 @@
 #include "notebook/boardinboardview.h"
 #include "notebook/notesstream.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QVariantAnimation>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <cmath>
 #include <memory>
@@ -282,18 +285,52 @@ void TestBoardInBoard::saveAndOpenNotebook()
     QCOMPARE(m_panel->view()->objects().size(), 2);
     QCOMPARE(m_panel->view()->objects().at(1)->objectId(), QStringLiteral("a0000001"));
 
+    QSignalSpy told(ViewController::instance(m_window.get()), &ViewController::userMessage);
     LogCapture log;
     QVERIFY(!m_panel->loadNotebookFrom(m_folder.filePath(QStringLiteral("none.notes"))));
     QVERIFY(log.contains(QStringLiteral("Error, unable to open file for reading.")));
     QCOMPARE(m_panel->view()->objects().size(), 2);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.last().first().toString(),
+             QStringLiteral("The notes file could not be read: none.notes"));
+
+    // A cut file is refused whole: the notebook keeps what it holds.
+    const QByteArray whole = NotesStream::encode(someRecords());
+    const QString cut = m_folder.filePath(QStringLiteral("cut.notes"));
+    QFile file(cut);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(whole.left(whole.size() / 2));
+    file.close();
+    const QList<BObject *> held = m_panel->view()->objects();
+    QVERIFY(!m_panel->loadNotebookFrom(cut));
+    QCOMPARE(m_panel->view()->objects(), held);
+    QCOMPARE(told.last().first().toString(),
+             QStringLiteral("The notes file could not be read: cut.notes"));
 }
 
 void TestBoardInBoard::saveFailureIsReported()
 {
     m_panel->view()->loadNotesData(NotesStream::encode(someRecords()));
+    QSignalSpy told(ViewController::instance(m_window.get()), &ViewController::userMessage);
     LogCapture log;
     QVERIFY(!m_panel->saveNotebookTo(m_folder.filePath(QStringLiteral("no/such/folder/x.notes"))));
     QVERIFY(log.contains(QStringLiteral("Error, unable to open file for writting.")));
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.last().first().toString(),
+             QStringLiteral("The notebook could not be saved: x.notes"));
+    // A picture that cannot be written is said too, and a file of that name stays whole.
+    const QString picture = m_folder.filePath(QStringLiteral("kept.xyz"));
+    QFile existing(picture);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("before");
+    existing.close();
+    QVERIFY(!m_panel->saveImageTo(picture));
+    QCOMPARE(told.count(), 2);
+    QCOMPARE(told.last().first().toString(),
+             QStringLiteral("The notebook could not be saved: kept.xyz"));
+    QFile again(picture);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), QByteArray("before"));
 }
 
 void TestBoardInBoard::saveAsPicture()

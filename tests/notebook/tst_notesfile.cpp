@@ -235,10 +235,12 @@ void TestNotesFile::damagedData()
 {
     QFETCH(QByteArray, data);
     drawThreeObjects();
-    notebook->loadNotesData(data);
-    // The notebook was cleared before reading and no record of a damaged stream is made.
-    QVERIFY(notebook->objects().isEmpty());
-    QVERIFY(notebookPage->items().isEmpty());
+    const QList<BObject *> before = notebook->objects();
+    const int items = notebookPage->items().size();
+    // A damaged stream is refused whole: the notebook keeps its three objects and its scene.
+    QVERIFY(!notebook->loadNotesData(data));
+    QCOMPARE(notebook->objects(), before);
+    QCOMPARE(notebookPage->items().size(), items);
     BPropertiesList records;
     QString error;
     QVERIFY(!NotesStream::decode(data, &records, &error));

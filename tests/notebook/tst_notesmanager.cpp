@@ -2,14 +2,15 @@
 #include "board/viewcontroller.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
-#include "notebookrig.h"
 #include "notebook/boardinboard.h"
 #include "notebook/notesmanager.h"
 #include "notebook/notesstream.h"
+#include "notebookrig.h"
+#include "records/toolselection.h"
 #include "storage/documents/notesaccess.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -143,8 +144,25 @@ void TestNotesManager::unreadableNotesFile()
     LogCapture log;
     NotesManager::instance()->loadNotesFile(QString());
     QVERIFY(log.contains(QStringLiteral("Error: notes path is empty.")));
+    QWidget window;
+    QSignalSpy told(ViewController::instance(&window), &ViewController::userMessage);
     NotesManager::instance()->loadNotesFile(m_folder.filePath(QStringLiteral("missing.notes")));
     QVERIFY(log.contains(QStringLiteral("Error: unable open notes file: ")));
+    QCOMPARE(notebook->objects().size(), 2);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.last().first().toString(),
+             QStringLiteral("The notes file could not be read: missing.notes"));
+
+    // Damaged notes in a document keep the notebook and say so; a document without notes
+    // changes nothing and says nothing.
+    const QByteArray whole = twoTexts();
+    NotesManager::instance()->setNotesData(whole.left(whole.size() - 3));
+    QCOMPARE(notebook->objects().size(), 2);
+    QCOMPARE(told.count(), 2);
+    QCOMPARE(told.last().first().toString(),
+             QStringLiteral("The notes saved in this document could not be read."));
+    NotesManager::instance()->setNotesData(QByteArray());
+    QCOMPARE(told.count(), 2);
     QCOMPARE(notebook->objects().size(), 2);
 }
 
