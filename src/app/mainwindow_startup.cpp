@@ -10,6 +10,8 @@
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "notebook/boardinboardview.h"
+#include "notebook/notesmanager.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubform.h"
 
@@ -155,6 +157,8 @@ void MainWindow::processCommandLine()
         commandLineBoard
                 = std::make_unique<WindowCommandLineBoard>(controller.data(), documentManager);
         connect(actions, &CommandLineActions::requestOpenFile, this, &MainWindow::requestOpenFile);
+        connect(actions, &CommandLineActions::requestOpenNotes, this,
+                [](const QString &path) { NotesManager::instance()->loadNotesFile(path); });
         connect(actions, &CommandLineActions::saveFile, this,
                 [this](const QString &fileName) { saveFile(fileName); });
         // "add_file" without a scheme places the file where the command line says.
@@ -284,6 +288,10 @@ bool MainWindow::openFileOnLaunch(QString file)
         openFile(file, true, false);
         return true;
     }
-    // Board-in-board notes files join with the notebook; any other file is ignored.
+    // Board-in-board notes files open in the notebook; any other file is ignored.
+    if (NotesManager::isNotesFile(file)) {
+        NotesManager::instance()->loadNotesFile(file);
+        return true;
+    }
     return false;
 }

@@ -74,6 +74,8 @@ public slots:
 
 signals:
     void requestOpenFile(QString path);
+    // A ".notes" file goes into the board-in-board notebook, which lies above this library.
+    void requestOpenNotes(QString path);
     void addFileItem(QString path, QPoint position);
     void saveFile(QString path);
 

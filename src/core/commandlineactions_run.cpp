@@ -69,8 +69,7 @@ void CommandLineActions::run(const CommandLineAction &action)
         if (!QFileInfo::exists(action.path)) {
             qDebug().noquote() << "Warning: file don't exist:" << action.path;
         } else if (QFileInfo(action.path).suffix() == kNotesSuffix) {
-            // The board-in-board notebook is not part of this build yet.
-            qDebug().noquote() << "Warning: notes notebook not available, skipping:" << action.path;
+            emit requestOpenNotes(action.path);
         } else {
             emit requestOpenFile(action.path);
         }

@@ -2,8 +2,13 @@
 #include "common/logcapture.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
+#include "core/commandlineactions.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
+#include "model/bobject.h"
+#include "notebook/boardinboardview.h"
+#include "notebook/notesmanager.h"
+#include "notebook/notesstream.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
@@ -29,6 +34,8 @@ private slots:
     void launchFile_data();
     void launchFile();
     void launchFileOpensBesideAStaleRecord();
+    void notesFileOpensInTheNotebook_data();
+    void notesFileOpensInTheNotebook();
     void desktopStartRunsTheStartupWork();
 
 private:
@@ -163,6 +170,57 @@ void TestStartupChecks::launchFile()
     } else {
         QCOMPARE(loaded.count() + failed.count(), 0);
     }
+}
+
+void TestStartupChecks::notesFileOpensInTheNotebook_data()
+{
+    QTest::addColumn<bool>("commandLine");
+    QTest::newRow("given at start") << false;
+    QTest::newRow("load action") << true;
+}
+
+// A ".notes" file given at start or loaded from the command line opens in the notebook, which
+// slides in with its content; an unreadable one says so and the board stays as it is.
+void TestStartupChecks::notesFileOpensInTheNotebook()
+{
+    QFETCH(bool, commandLine);
+    BPropertiesList records{{{QStringLiteral("objectType"), QStringLiteral("T_TEXT")},
+                             {QStringLiteral("objectId"), QStringLiteral("note0001")}}};
+    const QString folder = TestEnvironment::current()->tempBase();
+    const QString good = folder + QStringLiteral("/n.notes");
+    const QString bad = folder + QStringLiteral("/bad.notes");
+    for (const auto &entry : {qMakePair(good, NotesStream::encode(records)),
+                              qMakePair(bad, QByteArray("this is no notebook"))}) {
+        QFile file(entry.first);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(entry.second);
+    }
+    const auto open = [&](const QString &path) {
+        if (!commandLine) {
+            QVERIFY(m_window->openFileOnLaunch(path));
+            return;
+        }
+        CommandLineActions::instance()->parseAction({QStringLiteral("load"), path});
+        CommandLineActions::instance()->executeActions();
+    };
+    const int pages = m_window->documents()->document()->pageCount();
+    const bool wasShown = m_window->isVisible();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    open(good);
+    BoardInBoardView *notebook = nullptr;
+    QTRY_VERIFY((notebook = NotesManager::instance()->view()) && notebook->objects().size() == 1);
+    QCOMPARE(notebook->objects().first()->objectId(), QStringLiteral("note0001"));
+    QTRY_VERIFY(notebook->isVisible());
+
+    const int messages = hubTexts().size();
+    open(bad);
+    QTRY_COMPARE(hubTexts().size(), messages + 1);
+    QVERIFY(hubTexts().contains(QStringLiteral("The notes file could not be read: bad.notes")));
+    QCOMPARE(notebook->objects().size(), 1);
+    QCOMPARE(m_window->documents()->document()->pageCount(), pages);
+    if (!wasShown)
+        m_window->hide();
 }
 
 void TestStartupChecks::launchFileOpensBesideAStaleRecord()
