@@ -14,6 +14,8 @@ tavrin_packages=(
     qtscript5-dev qtwebengine5-dev qtmultimedia5-dev libqt5multimedia5-plugins
     libtesseract-dev tesseract-ocr-eng
     libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
+    qtspeech5-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    qtspeech5-flite-plugin
     libvlc-dev vlc-plugin-base ffmpeg
     onboard
     picom
