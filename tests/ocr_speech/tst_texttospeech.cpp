@@ -124,10 +124,14 @@ void TestTextToSpeech::voiceFollowsTheSetting_data()
 {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("voiceId");
-    QTest::newRow("installed voice") << "hans" << "de/hans";
-    QTest::newRow("unknown voice") << "nobody" << "en/alan";
-    QTest::newRow("no voice chosen") << "" << "en/alan";
-    QTest::newRow("case differs") << "Kal" << "en/alan";
+    QTest::newRow("installed voice") << "hans"
+                                     << "de/hans";
+    QTest::newRow("unknown voice") << "nobody"
+                                   << "en/alan";
+    QTest::newRow("no voice chosen") << ""
+                                     << "en/alan";
+    QTest::newRow("case differs") << "Kal"
+                                  << "en/alan";
 }
 
 void TestTextToSpeech::voiceFollowsTheSetting()

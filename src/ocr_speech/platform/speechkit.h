@@ -16,7 +16,7 @@ class SpeechKit : public QObject
 public:
     struct VoiceName
     {
-        QString id;   // locale and voice, enough to find the voice again
+        QString id; // locale and voice, enough to find the voice again
         QString name; // what the settings store and the settings window shows
     };
     using VoiceList = QList<VoiceName>;
@@ -35,6 +35,8 @@ public:
     VoiceName voice() const { return _voice; }
     int speechRate() const { return _rate; }
     QString toldText() const { return _told; }
+    // From tell() until the engine is back in its ready state or has failed.
+    bool isTelling() const { return _telling; }
 
     // Tests put a list of voices in place of the engine; kits made then speak nothing and finish
     // only when finishTelling() is called; useEngine() goes back to the engine.
