@@ -5,8 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 # The tests also check the program against independent tools; Graphviz draws the picture of
 # the libraries in docs/ (scripts/architecture_graph.py).
-tavrin_install_packages xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils graphviz \
-    espeak-ng sox pulseaudio pulseaudio-utils
+tavrin_install_packages xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils graphviz
 # CI keeps line tables only: full debug information is most of what the compiler writes and
 # the linker reads, and a developer's own build stays one a debugger can use.
 debug_info=full
@@ -17,6 +16,9 @@ tavrin_configure -DTAVRIN_BUILD_TESTS=ON -DTAVRIN_DEBUG_INFO="$debug_info"
 tavrin_phase configure
 tavrin_build
 tavrin_phase build
+# The speech tests speak their utterances with espeak-ng, resample them with sox and play
+# them into a sound server of their own.
+tavrin_install_packages espeak-ng sox pulseaudio pulseaudio-utils
 
 export QT_QPA_PLATFORM=offscreen
 # The browser's engine refuses to run as root without its sandbox; only the tests switch it off.
