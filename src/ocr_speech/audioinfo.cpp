@@ -171,6 +171,10 @@ qint64 AudioInfo::writeData(const char *data, qint64 size)
         m_buffer.append(data, int(size));
     }
 
+    // Reopened write-only after every block, so that the device never keeps a position or
+    // read buffer of its own however long the capture runs.
+    close();
+    open(QIODevice::WriteOnly);
     emit update(m_level);
     return size;
 }

@@ -334,6 +334,9 @@ void TestMainWindowSpeech::recordedSpeechBecomesOneText()
     QTRY_VERIFY(!window->audioInput()->recognizer()->isBusy());
     QTest::qWait(300);
     QCOMPARE(texts(), before + 1);
+    auto *placed = dynamic_cast<BText *>(page->objects().last());
+    QVERIFY(placed);
+    QVERIFY(!placed->plainText().trimmed().isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowSpeech)
