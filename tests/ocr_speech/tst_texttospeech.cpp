@@ -196,16 +196,22 @@ void TestTextToSpeech::fliteSpeaksToTheEnd()
     TextToSpeech::askEngineAgain();
     QVERIFY(TextToSpeech::isAvailable());
     TextToSpeech speech;
+    Settings::instance()->SpeechVoice = voices.last().name;
     QVERIFY(speech.say(QStringLiteral("Hello class")));
     const QList<SpeechKit *> made = speakers(speech);
     QCOMPARE(made.size(), 1);
-    QCOMPARE(made.first()->voice().name, voices.first().name);
+    QCOMPARE(made.first()->voice().name, voices.last().name);
     QTextToSpeech *engine = made.first()->findChild<QTextToSpeech *>();
     QVERIFY(engine);
     QCOMPARE(engine->rate(), 0.6);
     QSignalSpy finished(made.first(), &SpeechKit::told);
     QVERIFY(finished.wait(30000) || finished.count() == 1);
     QCOMPARE(finished.count(), 1);
+    // The backend heard it: the next text is told by the same speaker.
+    QPointer<SpeechKit> speaker = made.first();
+    QVERIFY(speech.say(QStringLiteral("Goodbye")));
+    QCOMPARE(liveSpeakers(speech), QList<SpeechKit *>{speaker.data()});
+    QCOMPARE(speaker->toldText(), QStringLiteral("Goodbye"));
 }
 
 void TestTextToSpeech::defaultEngineHasVoices()
