@@ -16,6 +16,9 @@ tavrin_configure -DTAVRIN_BUILD_TESTS=ON -DTAVRIN_DEBUG_INFO="$debug_info"
 tavrin_phase configure
 tavrin_build
 tavrin_phase build
+# The speech tests speak their utterances with espeak-ng, resample them with sox and play
+# them into a sound server of their own.
+tavrin_install_packages espeak-ng sox pulseaudio pulseaudio-utils
 
 export QT_QPA_PLATFORM=offscreen
 # The browser's engine refuses to run as root without its sandbox; only the tests switch it off.

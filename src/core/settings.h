@@ -136,6 +136,8 @@ public:
     int Language = 0;
     int SpeechRate = 3;
     QString SpeechVoice;
+    // Qt speech engine that reads aloud; empty for Qt's default engine.
+    QString speechEngine;
     QString hrLanguage;
 
     // Drawing defaults.

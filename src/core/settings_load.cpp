@@ -11,6 +11,7 @@ namespace {
 const QString kLanguage = QStringLiteral("Language");
 const QString kSpeechRate = QStringLiteral("SpeechRate");
 const QString kSpeechVoice = QStringLiteral("SpeechVoice");
+const QString kSpeechEngine = QStringLiteral("speechEngine");
 const QString kCustomToolsPixmap = QStringLiteral("customToolsPixmap");
 const QString kCustomToolsName = QStringLiteral("customToolsName");
 const QString kCustomToolsDescription = QStringLiteral("customToolsDescription");
@@ -145,6 +146,7 @@ void Settings::loadSettings()
     Language = store.value(kLanguage, 0).toInt();
     SpeechRate = store.value(kSpeechRate, 0).toInt();
     SpeechVoice = store.value(kSpeechVoice, QString()).toString();
+    speechEngine = store.value(kSpeechEngine, QString()).toString();
 
     customToolsPixmap.clear();
     customToolsName.clear();
@@ -284,6 +286,7 @@ void Settings::saveSettings()
     store.setValue(kLanguage, Language);
     store.setValue(kSpeechRate, SpeechRate);
     store.setValue(kSpeechVoice, SpeechVoice);
+    store.setValue(kSpeechEngine, speechEngine);
 
     QVariantList pictures;
     for (const QPixmap &pixmap : qAsConst(customToolsPixmap)) {

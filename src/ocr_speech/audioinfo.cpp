@@ -9,6 +9,8 @@
 namespace {
 // Quiet blocks after speech that end an utterance.
 constexpr int kQuietBlocksPerUtterance = 10;
+// Longest utterance listened for: in a noisy room the quiet that ends one may never come.
+constexpr int kLongestUtteranceSeconds = 30;
 
 quint32 amplitudeOf(const QAudioFormat &format, quint32 previous)
 {
@@ -86,6 +88,24 @@ qint64 AudioInfo::readData(char *data, qint64 maxSize)
     return 0;
 }
 
+qint64 AudioInfo::longestUtteranceBytes() const
+{
+    const int frameBytes = m_format.channelCount() * m_format.sampleSize() / 8;
+    return qint64(m_format.sampleRate()) * qMax(frameBytes, 1) * kLongestUtteranceSeconds;
+}
+
+void AudioInfo::sendLongUtterances()
+{
+    const qint64 longest = longestUtteranceBytes();
+    if (longest <= 0)
+        return;
+    // The first 30 s go to recognition and what came after them begins the next utterance.
+    while (m_buffer.size() >= longest) {
+        emit dataToRecognition(m_buffer.left(int(longest)));
+        m_buffer.remove(0, int(longest));
+    }
+}
+
 quint32 AudioInfo::peakOf(const char *data, qint64 size) const
 {
     const int sampleBytes = m_format.sampleSize() / 8;
@@ -140,6 +160,7 @@ qint64 AudioInfo::writeData(const char *data, qint64 size)
         }
         if (m_speaking) {
             m_buffer.append(data, int(size));
+            sendLongUtterances();
             if (m_quietBlocks >= kQuietBlocksPerUtterance) {
                 emit dataToRecognition(QByteArray(m_buffer));
                 m_buffer.clear();
@@ -150,6 +171,10 @@ qint64 AudioInfo::writeData(const char *data, qint64 size)
         m_buffer.append(data, int(size));
     }
 
+    // Reopened write-only after every block, so that the device never keeps a position or
+    // read buffer of its own however long the capture runs.
+    close();
+    open(QIODevice::WriteOnly);
     emit update(m_level);
     return size;
 }

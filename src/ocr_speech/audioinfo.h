@@ -24,6 +24,8 @@ public:
     void setThreshold(int percent) { m_threshold = percent; }
     int threshold() const { return m_threshold; }
     QByteArray bufferedData() const { return m_buffer; }
+    // Bytes of audio held for the next utterance; in automatic mode never 30 s or more.
+    int bufferedBytes() const { return m_buffer.size(); }
 
     void start();
     void stop();
@@ -41,6 +43,8 @@ signals:
 
 private:
     quint32 peakOf(const char *data, qint64 size) const;
+    qint64 longestUtteranceBytes() const;
+    void sendLongUtterances();
 
     QAudioFormat m_format;
     quint32 m_maxAmplitude = 0;

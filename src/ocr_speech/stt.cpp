@@ -86,7 +86,7 @@ bool STT::configure()
     m_ready = false;
     const QString missing = m_model.missingPart();
     if (!missing.isEmpty()) {
-        m_error = tr("The speech model is missing: %1").arg(missing);
+        setError(tr("The speech model is missing: %1").arg(missing));
         qDebug() << "STT: speech model not found:" << missing;
         return false;
     }
@@ -98,26 +98,34 @@ bool STT::configure()
     m_configuration = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm",
                                   lm.constData(), "-dict", dict.constData(), nullptr);
     if (!m_configuration) {
-        m_error = tr("The speech engine refused its settings.");
+        setError(tr("The speech engine refused its settings."));
         qDebug() << "STT: cmd_ln_init failed";
         return false;
     }
     m_decoder = ps_init(m_configuration);
     if (!m_decoder) {
-        m_error = tr("The speech model could not be loaded.");
+        setError(tr("The speech model could not be loaded."));
         qDebug() << "STT: ps_init failed for" << m_model.acousticModel;
         cmd_ln_free_r(m_configuration);
         m_configuration = nullptr;
         return false;
     }
-    m_error.clear();
+    setError(QString());
     m_ready = true;
     return true;
 }
 
 QString STT::errorString() const
 {
+    QMutexLocker lock(&m_mutex);
     return m_error;
+}
+
+void STT::setError(const QString &text)
+{
+    // The engine is rebuilt on the recogniser's thread while the window may read the text.
+    QMutexLocker lock(&m_mutex);
+    m_error = text;
 }
 
 bool STT::isBusy() const

@@ -57,6 +57,7 @@ protected:
 private:
     void decode(const QByteArray &block);
     void releaseEngine();
+    void setError(const QString &text);
 
     mutable QMutex m_mutex;
     QList<QByteArray> m_queue;

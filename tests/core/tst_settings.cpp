@@ -356,6 +356,7 @@ void TestSettings::saveAndReadBack()
         settings.Language = 2;
         settings.SpeechRate = 5;
         settings.SpeechVoice = QStringLiteral("voice");
+        settings.speechEngine = QStringLiteral("flite");
         settings.hrLanguage = QStringLiteral("de");
         settings.settingPenTransparency = 33;
         settings.settingPenStyle = 3;
@@ -446,6 +447,7 @@ void TestSettings::saveAndReadBack()
     QCOMPARE(settings.Language, 2);
     QCOMPARE(settings.SpeechRate, 5);
     QCOMPARE(settings.SpeechVoice, QStringLiteral("voice"));
+    QCOMPARE(settings.speechEngine, QStringLiteral("flite"));
     QCOMPARE(settings.hrLanguage, QStringLiteral("de"));
     QCOMPARE(settings.settingPenTransparency, 33);
     QCOMPARE(settings.settingPenStyle, 3);

@@ -39,6 +39,7 @@ private slots:
     void stoppingAutomaticModeSendsTheSpeechSoFar();
     void manualModeKeepsEverythingUntilStopped();
     void thresholdDecidesWhatCountsAsSpeech();
+    void endlessNoiseIsCutEveryThirtySeconds();
 };
 
 void TestAudioInfo::levelFollowsTheFormat_data()
@@ -190,6 +191,36 @@ void TestAudioInfo::thresholdDecidesWhatCountsAsSpeech()
     const QByteArray loud = block16(30000);
     meter.writeData(loud.constData(), loud.size());
     QCOMPARE(meter.bufferedData(), loud);
+}
+
+void TestAudioInfo::endlessNoiseIsCutEveryThirtySeconds()
+{
+    AudioInfo meter(captureFormat());
+    meter.setIsAutoRecognition(true);
+    QSignalSpy utterances(&meter, &AudioInfo::dataToRecognition);
+    meter.start();
+    // 40 s of a noisy room in 100-ms blocks of random samples, always above the threshold 0.
+    const int bytesPerSecond = 16000 * 2;
+    QByteArray block(bytesPerSecond / 10, '\0');
+    auto *samples = reinterpret_cast<qint16 *>(block.data());
+    quint32 seed = 12345;
+    int largest = 0;
+    for (int tenth = 0; tenth < 400; ++tenth) {
+        for (int i = 0; i < block.size() / 2; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            samples[i] = qint16(int(seed >> 16) % 6000 - 3000);
+        }
+        meter.writeData(block.constData(), block.size());
+        largest = qMax(largest, meter.bufferedBytes());
+        QCOMPARE(utterances.count(), tenth + 1 < 300 ? 0 : 1);
+    }
+    QCOMPARE(utterances.first().first().toByteArray().size(), 30 * bytesPerSecond);
+    QVERIFY2(largest < 31 * bytesPerSecond, qPrintable(QString::number(largest)));
+    // The ten seconds after the cut are the next utterance, sent when listening stops.
+    QCOMPARE(meter.bufferedBytes(), 10 * bytesPerSecond);
+    meter.stop();
+    QCOMPARE(utterances.count(), 2);
+    QCOMPARE(utterances.last().first().toByteArray().size(), 10 * bytesPerSecond);
 }
 
 TAVRIN_TEST_MAIN(TestAudioInfo)

@@ -1,9 +1,11 @@
 #include "common/logcapture.h"
+#include "common/spokenutterance.h"
 #include "common/testenvironment.h"
 #include "ocr_speech/stt.h"
 #include "ocr_speech/sttaudioinput.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtMath>
@@ -52,6 +54,8 @@ private slots:
     void blocksQueuedTogetherAreDecodedInOneBusyPeriod();
     void emptyBlockGivesNoText();
     void unknownDeviceNameChangesNothing();
+    void spokenWordsAreRecognised();
+    void destroyingTheCaptureWhileDecodingEndsCleanly();
 };
 
 void TestSTT::missingModelIsReported_data()
@@ -142,6 +146,49 @@ void TestSTT::unknownDeviceNameChangesNothing()
     QVERIFY(!input.selectDevice(QStringLiteral("no such microphone \u00e9")));
     QCOMPARE(input.device().deviceName(), before.deviceName());
     QCOMPARE(input.device().isNull(), before.isNull());
+}
+
+void TestSTT::spokenWordsAreRecognised()
+{
+    if (!installedModelPresent())
+        QSKIP("the pocketsphinx-en-us model is not installed");
+    if (!SpokenUtterance::toolsInstalled())
+        QSKIP("espeak-ng and sox are not installed");
+    QTemporaryDir folder;
+    const QByteArray utterance
+            = SpokenUtterance::make(folder.path(), QStringLiteral("open the door"));
+    QVERIFY(!utterance.isEmpty());
+    STT stt;
+    QVERIFY2(stt.isReady(), qPrintable(stt.errorString()));
+    Reports reports(&stt);
+    stt.addData(utterance);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.status.size() == 2, 60000);
+    QCOMPARE(reports.texts.size(), 1);
+    QVERIFY(!reports.texts.first().trimmed().isEmpty());
+    // The engine hears a synthetic voice only roughly ("oh that are"); what matters here is
+    // that real speech goes through the whole decoder and comes out as words.
+}
+
+void TestSTT::destroyingTheCaptureWhileDecodingEndsCleanly()
+{
+    if (!installedModelPresent())
+        QSKIP("the pocketsphinx-en-us model is not installed");
+    auto *input = new STTAudioInput;
+    QVERIFY(input->isReady());
+    QPointer<STT> stt = input->recognizer();
+    QSignalSpy found(input, &STTAudioInput::textFound);
+    // Twenty seconds of tone and a second block behind it: the engine is well inside the first.
+    stt->addData(toneBlock(8000, 20000));
+    stt->addData(toneBlock(8000, 20000));
+    QVERIFY(stt->isBusy());
+    QTest::qWait(200);
+    QVERIFY(stt->isRunning());
+    delete input;
+    QVERIFY(stt.isNull());
+    // Nothing decoded afterwards reaches a destroyed receiver.
+    QCoreApplication::processEvents();
+    QTest::qWait(100);
+    QCOMPARE(found.count(), 0);
 }
 
 TAVRIN_TEST_MAIN(TestSTT)
