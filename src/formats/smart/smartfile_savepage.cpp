@@ -131,18 +131,66 @@ void SmartFile_SavePage::apply(BPage *page)
 void SmartFile_SavePage::writeBackground(BPage *page, QXmlStreamWriter *writer)
 {
     const PageBackground background = page->background();
-    if (!background.color.isValid()) {
-        if (!background.pixmap.isNull() || background.gradient.type() != QGradient::NoGradient)
-            qDebug("SmartFile: page %s: its background picture or gradient is not written",
-                   qUtf8Printable(page->id()));
+    if (background.color.isValid()) {
+        writeBackgroundRect(writer, background.color);
         return;
     }
+    if (!background.pixmap.isNull()) {
+        // Each page's picture gets an entry of its own: pages may show different pictures.
+        const QString file = QDir(Settings::instance()->tempPath())
+                                     .filePath(QStringLiteral("background%1.png")
+                                                       .arg(m_backgroundCounter++));
+        if (!background.pixmap.save(file, "PNG")) {
+            qWarning("SmartFile: page %s: its background picture cannot be saved to %s",
+                     qUtf8Printable(page->id()), qUtf8Printable(file));
+            return;
+        }
+        writer->writeStartElement(QStringLiteral("defs"));
+        writer->writeAttribute(QStringLiteral("class"), QStringLiteral("st_brush"));
+        writer->writeStartElement(QStringLiteral("pattern"));
+        writer->writeAttribute(QStringLiteral("class"), QStringLiteral("st_texture"));
+        writer->writeAttribute(QStringLiteral("id"), QStringLiteral("1"));
+        writer->writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+        writer->writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+        writer->writeAttribute(QStringLiteral("width"), QString::number(background.pixmap.width()));
+        writer->writeAttribute(QStringLiteral("height"),
+                               QString::number(background.pixmap.height()));
+        writer->writeEmptyElement(QStringLiteral("image"));
+        writer->writeAttribute(QStringLiteral("xmlns:xlink"),
+                               QStringLiteral("http://www.w3.org/1999/xlink"));
+        writer->writeAttribute(QStringLiteral("xlink:href"),
+                               m_lists->add(SmartResourceLists::Images, file));
+        writer->writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+        writer->writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+        writer->writeAttribute(QStringLiteral("width"), QString::number(background.pixmap.width()));
+        writer->writeAttribute(QStringLiteral("height"),
+                               QString::number(background.pixmap.height()));
+        writer->writeEndElement(); // pattern
+        writer->writeEndElement(); // defs
+        writeBackgroundRect(writer, QColor());
+        return;
+    }
+    const QGradient::Type kind = background.gradient.type();
+    if (kind == QGradient::LinearGradient || kind == QGradient::RadialGradient) {
+        writer->writeStartElement(QStringLiteral("defs"));
+        writer->writeAttribute(QStringLiteral("class"), QStringLiteral("st_brush"));
+        SvgCodec::writeGradient(&background.gradient, QStringLiteral("1"), writer);
+        writer->writeEndElement(); // defs
+        writeBackgroundRect(writer, QColor());
+    }
+}
+
+void SmartFile_SavePage::writeBackgroundRect(QXmlStreamWriter *writer, const QColor &color)
+{
     writer->writeEmptyElement(QStringLiteral("rect"));
     writer->writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
     writer->writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
     writer->writeAttribute(QStringLiteral("width"), QStringLiteral("100%"));
     writer->writeAttribute(QStringLiteral("height"), QStringLiteral("100%"));
-    writer->writeAttribute(QStringLiteral("fill"), background.color.name(QColor::HexRgb));
+    if (color.isValid())
+        writer->writeAttribute(QStringLiteral("fill"), color.name(QColor::HexRgb));
+    else
+        writer->writeAttribute(QStringLiteral("style"), QStringLiteral("fill:url(#1)"));
 }
 
 void SmartFile_SavePage::writeToolActions(const QList<Action *> &actions, QXmlStreamWriter *writer)

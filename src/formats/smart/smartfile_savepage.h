@@ -13,6 +13,7 @@
 #include <memory>
 
 class Action;
+class QColor;
 class BGroup;
 class BImage;
 class SmartResourceLists;
@@ -74,11 +75,14 @@ public:
 
 private:
     void writeBackground(BPage *page, QXmlStreamWriter *writer);
+    // The full-page rect: filled with the colour, or with pattern "1" when it is invalid.
+    static void writeBackgroundRect(QXmlStreamWriter *writer, const QColor &color);
 
     ZipFile *m_zip;
     SmartResourceLists *m_lists;
     SvgCodec m_codec;
     int m_pageCounter = 0;
+    int m_backgroundCounter = 0;
     QString m_failure;
 
     static QList<BGroup *> s_temporaryGroups;
