@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPainterPath>
 #include <QString>
 #include <QStringList>
 
@@ -63,9 +64,18 @@ public:
         // cannot be drawn.
         static std::unique_ptr<BImage> pictureOf(BObject *object);
 
+        // The stroke as points one spacing apart along it; the stroke itself when the spacing
+        // gives no sensible number of points.
+        static QPainterPath resampledStroke(const QPainterPath &path, double spacing);
+
     private:
+        void writeFancyPen(BObject *object);
+        void writeTable(BObject *object);
+
         QXmlStreamWriter *m_writer;
         SmartResourceLists *m_lists;
+        // Each element of a table takes the next number on its page.
+        int m_elementCounter = 0;
         SvgCodec *m_codec;
         SmartFile_CustomSaving m_customSaving;
     };
