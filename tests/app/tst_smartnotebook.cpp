@@ -16,13 +16,13 @@
 #include "model/bpath.h"
 #include "objects/table.h"
 #include "objects/tablecell.h"
-#include "records/pagebackground.h"
-#include "records/toolselection.h"
-#include "storage/zip/externaltool.h"
 #include "pages/custompagewidget.h"
 #include "pages/pagesdialog.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
+#include "storage/zip/externaltool.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
@@ -295,9 +295,9 @@ void TestSmartNotebook::savedAsNotebookOpensAgain()
     QVERIFY(stroke);
     stroke->setObjectType(ToolSelection::T_PEN_MAGIC);
     auto *table = new Table;
-    table->setCells({new TableCell(QRectF(300, 100, 80, 30)),
-                     new TableCell(QRectF(380, 100, 80, 30))},
-                    false);
+    table->setCells(
+            {new TableCell(QRectF(300, 100, 80, 30)), new TableCell(QRectF(380, 100, 80, 30))},
+            false);
     table->cells().at(1)->shadeCell();
     page->addObject(table);
     m_window->documents()->setDocumentModified(true);
@@ -311,7 +311,8 @@ void TestSmartNotebook::savedAsNotebookOpensAgain()
         MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
         CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
         QTRY_VERIFY(row->isVisible());
-        MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Save As")));
+        MainWindowRig::clickThroughWindow(
+                row->findChild<CustomWidget *>(QStringLiteral("Save As")));
     } else {
         ModernDialogHome *home = openHome();
         QVERIFY(home);

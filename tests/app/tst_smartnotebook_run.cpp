@@ -34,9 +34,9 @@ void TestSmartNotebookRun::notebookFromTheCommandLineIsSavedAgain()
                                      QStringLiteral("2"));
         page->setBackground(hatch);
         auto *table = new Table;
-        table->setCells({new TableCell(QRectF(100, 100, 80, 30)),
-                         new TableCell(QRectF(180, 100, 80, 30))},
-                        false);
+        table->setCells(
+                {new TableCell(QRectF(100, 100, 80, 30)), new TableCell(QRectF(180, 100, 80, 30))},
+                false);
         page->addObject(table);
         SmartFile writer;
         writer.setDocument(&lesson);

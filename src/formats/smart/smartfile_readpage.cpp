@@ -2,26 +2,26 @@
 // objects with the attributes SMART adds (links, locks, animations, instruments).
 #include "smartfile.h"
 
+#include "base/limitedimagereader.h"
 #include "core/settings.h"
 #include "formats/svg/applytextstyles.h"
 #include "formats/svg/iriresolver.h"
 #include "formats/svg/svgcodec.h"
 #include "model/bdocument.h"
+#include "model/bemptyobject.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
-#include "model/bemptyobject.h"
 #include "model/bpath.h"
 #include "model/btext.h"
-#include "model/texturestamp.h"
-#include "objects/table.h"
-#include "objects/tablecell.h"
-#include "records/toolselection.h"
 #include "model/eventcontrol.h"
 #include "model/instrumentaction.h"
+#include "model/texturestamp.h"
 #include "objects/bsmartanimation.h"
+#include "objects/table.h"
+#include "objects/tablecell.h"
 #include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "smartiriresolver.h"
-#include "base/limitedimagereader.h"
 #include "storage/documents/bobjectaction.h"
 
 #include <QBuffer>
@@ -207,8 +207,8 @@ void SmartFile::readPage(BPage *page, const QByteArray &data)
                            || kind == QLatin1String("metafile");
             if (kind == QLatin1String("fancypen") || kind == QLatin1String("table")) {
                 const bool locked = attribute(reader, "locked") == kLockedValue;
-                const QString link = hasAttribute(reader, "shortcut") ? elementLink(reader)
-                                                                      : QString();
+                const QString link
+                        = hasAttribute(reader, "shortcut") ? elementLink(reader) : QString();
                 BObject *made = kind == QLatin1String("table") ? readTable(reader, page)
                                                                : readFancyPen(reader, page, codec);
                 if (made) {
@@ -401,7 +401,8 @@ QImage patternImage(SmartFile *file, const QString &reference)
         const int comma = reference.indexOf(QLatin1Char(','));
         if (comma < 0)
             return QImage();
-        return LimitedImageReader::fromData(QByteArray::fromBase64(reference.mid(comma + 1).toLatin1()));
+        return LimitedImageReader::fromData(
+                QByteArray::fromBase64(reference.mid(comma + 1).toLatin1()));
     }
     const QString path = SmartIriResolver(file).resolve(reference, QString());
     if (path.isEmpty())
@@ -490,7 +491,8 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
                         continue;
                     painter.drawImage(QPointF(image.x, image.y),
                                       picture.scaled(int(image.width), int(image.height),
-                                                     Qt::IgnoreAspectRatio, Qt::FastTransformation));
+                                                     Qt::IgnoreAspectRatio,
+                                                     Qt::FastTransformation));
                 }
                 painter.end();
                 patternPictures.insert(patternId, tile);
@@ -519,8 +521,10 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
             continue;
         }
         if (insidePattern && (name == QLatin1String("rect") || name == QLatin1String("image"))) {
-            const double x = hasAttribute(reader, "x") ? attribute(reader, "x").toDouble() : lastRight;
-            const double y = hasAttribute(reader, "y") ? attribute(reader, "y").toDouble() : lastBottom;
+            const double x
+                    = hasAttribute(reader, "x") ? attribute(reader, "x").toDouble() : lastRight;
+            const double y
+                    = hasAttribute(reader, "y") ? attribute(reader, "y").toDouble() : lastBottom;
             const double width = attribute(reader, "width").toDouble();
             const double height = attribute(reader, "height").toDouble();
             lastRight = hasAttribute(reader, "width") ? x + width : x;
@@ -762,7 +766,8 @@ BObject *SmartFile::readTable(QXmlStreamReader &reader, BPage *page)
                     cell->shadeCell();
                 cells.append(cell);
             } else {
-                qWarning("SmartFile: page %s: a table cell is left out", qUtf8Printable(page->id()));
+                qWarning("SmartFile: page %s: a table cell is left out",
+                         qUtf8Printable(page->id()));
                 cell = nullptr;
             }
             cellStart = current;
@@ -781,8 +786,9 @@ BObject *SmartFile::readTable(QXmlStreamReader &reader, BPage *page)
                 current = nullptr;
             }
             cell = nullptr;
-        } else if (!reader.isEndElement() || (name != QLatin1String("st_tableset")
-                                              && name != QLatin1String("st_cellset"))) {
+        } else if (!reader.isEndElement()
+                   || (name != QLatin1String("st_tableset")
+                       && name != QLatin1String("st_cellset"))) {
             codec.readElement(&reader, document(), page, current, text);
         }
         if (!done)
@@ -807,8 +813,8 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
     codec.readStyleAttributes(path, &reader);
     const double penWidth = path->pen().widthF();
     // A stamp is a square of the pen's width: a width past this is damage.
-    const int side = std::isfinite(penWidth) && penWidth >= 1 && penWidth <= 1024 ? int(penWidth)
-                                                                                   : 0;
+    const int side
+            = std::isfinite(penWidth) && penWidth >= 1 && penWidth <= 1024 ? int(penWidth) : 0;
     QString currentClass;
     int depth = 0;
     while (!reader.atEnd()) {
@@ -835,7 +841,7 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
             QPen pen = carrier.pen();
             const double width = penWidth + attribute(reader, "stroke-width").toDouble();
             pen.setWidth(std::isfinite(width) && std::fabs(width) < kLargestCoordinate ? int(width)
-                                                                                        : 1);
+                                                                                       : 1);
             path->addTextureStamp(TextureStamp(pen));
         } else if (name == QLatin1String("image")) {
             const QByteArray href = attribute(reader, "xlink:href").toUtf8().mid(13);

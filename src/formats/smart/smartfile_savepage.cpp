@@ -11,9 +11,9 @@
 #include "model/eventcontrol.h"
 #include "model/positionaction.h"
 #include "model/texturestamp.h"
+#include "objects/bsmartanimation.h"
 #include "objects/table.h"
 #include "objects/tablecell.h"
-#include "objects/bsmartanimation.h"
 #include "records/pagebackground.h"
 #include "records/toolselection.h"
 #include "smartiriresolver.h"
@@ -151,9 +151,9 @@ void SmartFile_SavePage::writeBackground(BPage *page, QXmlStreamWriter *writer)
     }
     if (!background.pixmap.isNull()) {
         // Each page's picture gets an entry of its own: pages may show different pictures.
-        const QString file = QDir(Settings::instance()->tempPath())
-                                     .filePath(QStringLiteral("background%1.png")
-                                                       .arg(m_backgroundCounter++));
+        const QString file
+                = QDir(Settings::instance()->tempPath())
+                          .filePath(QStringLiteral("background%1.png").arg(m_backgroundCounter++));
         if (!background.pixmap.save(file, "PNG")) {
             qWarning("SmartFile: page %s: its background picture cannot be saved to %s",
                      qUtf8Printable(page->id()), qUtf8Printable(file));
@@ -469,7 +469,7 @@ void SmartFile_SavePage::SmartFile_SaveObject::apply(BObject *object)
 }
 
 QPainterPath SmartFile_SavePage::SmartFile_SaveObject::resampledStroke(const QPainterPath &path,
-                                                                        double spacing)
+                                                                       double spacing)
 {
     const double length = path.length();
     const double step = spacing / length;

@@ -47,8 +47,8 @@ QString pngData(const QColor &color, const QSize &size)
 }
 
 // A page document whose background part is given as it is.
-QByteArray backgroundPage(const QString &background, const QString &size = QStringLiteral(
-                                                             "width=\"800\" height=\"600\""))
+QByteArray backgroundPage(const QString &background,
+                          const QString &size = QStringLiteral("width=\"800\" height=\"600\""))
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                           "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" %1>"
@@ -329,8 +329,9 @@ void TestSmartFileContent::backgroundsAreWritten()
         const Element image = named(written, QStringLiteral("image")).value(0);
         QVERIFY(entryNames(target).contains(image.value(QStringLiteral("xlink:href"))));
     } else {
-        QCOMPARE(named(written, QStringLiteral("linearGradient")).value(0).value(
-                         QStringLiteral("id")),
+        QCOMPARE(named(written, QStringLiteral("linearGradient"))
+                         .value(0)
+                         .value(QStringLiteral("id")),
                  QStringLiteral("1"));
     }
     // What is written reads back as the same kind of background.
@@ -360,22 +361,24 @@ void TestSmartFileContent::pagesKeepTheirOwnBackgroundPictures()
     const auto reread = load(target);
     QCOMPARE(reread->pageCount(), 2);
     for (int i = 0; i < colours.size(); ++i)
-        QCOMPARE(QColor(reread->page(i)->background().pixmap.toImage().pixel(2, 2)),
-                 colours.at(i));
+        QCOMPARE(QColor(reread->page(i)->background().pixmap.toImage().pixel(2, 2)), colours.at(i));
 }
 
 void TestSmartFileContent::fancyPenInksAreRead()
 {
-    const QString pen = QStringLiteral(
-            "<g class=\"fancypen\" pentype=\"2\" stroke=\"#000000\" stroke-width=\"10\" "
-            "points=\"10,10 50,50 90,10\">"
-            "<g class=\"penink\" order=\"0\" inkstyle=\"2\"><image width=\"4\" height=\"4\" "
-            "xlink:href=\"%1\"/></g>"
-            "<g class=\"penink\" order=\"1\" inkstyle=\"2\"><image width=\"4\" height=\"4\" "
-            "xlink:href=\"%2\"/></g>"
-            "<g class=\"penink\" order=\"2\" inkstyle=\"1\"><polyline stroke=\"#00ff00\" "
-            "stroke-width=\"3\"/></g></g>")
-                                .arg(pngData(Qt::red, QSize(4, 4)), pngData(Qt::blue, QSize(4, 4)));
+    const QString pen
+            = QStringLiteral(
+                      "<g class=\"fancypen\" pentype=\"2\" stroke=\"#000000\" stroke-width=\"10\" "
+                      "points=\"10,10 50,50 90,10\">"
+                      "<g class=\"penink\" order=\"0\" inkstyle=\"2\"><image width=\"4\" "
+                      "height=\"4\" "
+                      "xlink:href=\"%1\"/></g>"
+                      "<g class=\"penink\" order=\"1\" inkstyle=\"2\"><image width=\"4\" "
+                      "height=\"4\" "
+                      "xlink:href=\"%2\"/></g>"
+                      "<g class=\"penink\" order=\"2\" inkstyle=\"1\"><polyline stroke=\"#00ff00\" "
+                      "stroke-width=\"3\"/></g></g>")
+                      .arg(pngData(Qt::red, QSize(4, 4)), pngData(Qt::blue, QSize(4, 4)));
     const auto document = loadPage(page(pen));
     auto *stroke = firstOf<BPath>(document->page(0));
     QVERIFY(stroke);
