@@ -4,6 +4,7 @@
 #include "common/testenvironment.h"
 #include "formats/flipchart/flipchartfixture.h"
 #include "formats/smart/smartfile.h"
+#include "formats/smart/smartfixture.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bpage.h"
@@ -434,6 +435,12 @@ void writeNotebooks()
             "st_hbbkcolor=\"#ffffff\"/></defs><rect x=\"10\" y=\"20\" fill=\"url(#p)\"/>"
             "<rect style=\"fill:url(#h)\"/><g class=\"foreground\"/></svg>");
     write(QStringLiteral("smart"), QStringLiteral("pattern-page.svg"), pattern.arg(800).toUtf8());
+    write(QStringLiteral("smart"), QStringLiteral("drawn-inks-page.svg"),
+          SmartFixture::page(QStringLiteral(
+                  "<g class=\"fancypen\" pentype=\"2\" stroke-width=\"12\" points=\"0,0 40,40\">"
+                  "<g class=\"penink\"><path d=\"M0,0 L12,0 L12,12 Z\" fill=\"#0000ff\"/></g>"
+                  "<g class=\"metafile\"><rect width=\"12\" height=\"12\" fill=\"#00ff00\"/>"
+                  "</g></g>")));
     write(QStringLiteral("smart"), QStringLiteral("huge-canvas-page.svg"),
           pattern.arg(100000).toUtf8());
 }

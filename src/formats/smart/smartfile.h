@@ -16,6 +16,7 @@
 class ApplyPageShortcuts;
 class BObject;
 class BPage;
+class BPath;
 class PageBackground;
 class SvgCodec;
 class QXmlStreamReader;
@@ -84,6 +85,9 @@ private:
     // on the page.
     BObject *readTable(QXmlStreamReader &reader, BPage *page);
     BObject *readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec &codec);
+    // An ink drawn by a path element or a metafile group, as a stamp of the pen's width.
+    void readFancyPenPath(BPath *path, int side, QXmlStreamReader &reader, BPage *page);
+    void readFancyPenMetafile(BPath *path, int side, QXmlStreamReader &reader);
     void readObjectAttributes(QXmlStreamReader &reader, BPage *page, BObject *object,
                               int &openSpans, QString &text, QVector<GroupEntry> &groups);
     // The link an element's "soundtoken" or "shortcut" gives.

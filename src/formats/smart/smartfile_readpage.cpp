@@ -28,13 +28,16 @@
 #include <QColor>
 #include <QDebug>
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyleOptionGraphicsItem>
 #include <QUrl>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 const QString kParagraphStart = QStringLiteral(
@@ -835,6 +838,13 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
         if (name == QLatin1String("g")) {
             currentClass = attribute(reader, "class");
             ++depth;
+            if (currentClass == QLatin1String("metafile")) {
+                // The metafile's own end is read with it.
+                readFancyPenMetafile(path, side, reader);
+                --depth;
+            }
+        } else if (name == QLatin1String("path")) {
+            readFancyPenPath(path, side, reader, page);
         } else if (name == QLatin1String("polyline")) {
             BEmptyObject carrier;
             codec.readStyleAttributes(&carrier, &reader);
@@ -864,4 +874,49 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
         }
     }
     return path;
+}
+
+namespace {
+// What the objects show, on a transparent square of the given side.
+QPixmap paintedStamp(const QList<BObject *> &objects, int side)
+{
+    if (side <= 0)
+        return QPixmap();
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (BObject *object : objects) {
+        QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
+        if (!item)
+            continue;
+        painter.save();
+        painter.setTransform(item->sceneTransform(), true);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item->boundingRect();
+        item->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+} // namespace
+
+void SmartFile::readFancyPenPath(BPath *path, int side, QXmlStreamReader &reader, BPage *page)
+{
+    SvgCodec codec;
+    BObject *object = codec.readObject(QString(), QStringLiteral("path"), page, &reader);
+    if (object) {
+        codec.readStyleAttributes(object, &reader);
+        path->addTextureStamp(TextureStamp(paintedStamp({object}, side)));
+        page->removeObject(object, true);
+    }
+}
+
+void SmartFile::readFancyPenMetafile(BPath *path, int side, QXmlStreamReader &reader)
+{
+    SvgCodec codec;
+    std::unique_ptr<BDocument> drawing(codec.readDocument(&reader));
+    BPage *first = drawing ? drawing->page(0) : nullptr;
+    if (first)
+        path->addTextureStamp(TextureStamp(paintedStamp(first->objectList(), side)));
 }

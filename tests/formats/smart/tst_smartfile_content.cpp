@@ -101,6 +101,7 @@ private slots:
     void backgroundsAreWritten();
     void pagesKeepTheirOwnBackgroundPictures();
     void fancyPenInksAreRead();
+    void drawnInksBecomeStamps();
     void magicPenIsWrittenResampled();
     void resamplingNeedsAPositiveStep_data();
     void resamplingNeedsAPositiveStep();
@@ -409,6 +410,29 @@ void TestSmartFileContent::fancyPenInksAreRead()
     auto *back = firstOf<BPath>(reread->page(0));
     QVERIFY(back);
     QCOMPARE(back->penInks().size(), 3);
+}
+
+void TestSmartFileContent::drawnInksBecomeStamps()
+{
+    const QString pen = QStringLiteral(
+            "<g class=\"fancypen\" pentype=\"2\" stroke-width=\"12\" points=\"0,0 40,40\">"
+            "<g class=\"penink\"><path d=\"M0,0 L12,0 L12,12 L0,12 Z\" fill=\"#0000ff\" "
+            "stroke=\"none\"/></g>"
+            "<g class=\"metafile\"><rect x=\"0\" y=\"0\" width=\"12\" height=\"12\" "
+            "fill=\"#00ff00\" stroke=\"none\"/></g>"
+            "</g><rect x=\"100\" y=\"100\" width=\"5\" height=\"5\"/>");
+    const auto document = loadPage(page(pen));
+    BPage *read = document->page(0);
+    auto *stroke = firstOf<BPath>(read);
+    QVERIFY(stroke);
+    QCOMPARE(stroke->objectType(), int(ToolSelection::T_PEN_FANCY));
+    const QList<TextureStamp> stamps = stroke->penInks();
+    QCOMPARE(stamps.size(), 2);
+    QCOMPARE(stamps.at(0).pixmap().size(), QSize(12, 12));
+    QCOMPARE(QColor(stamps.at(0).pixmap().toImage().pixel(6, 6)), QColor(Qt::blue));
+    QCOMPARE(QColor(stamps.at(1).pixmap().toImage().pixel(6, 6)), QColor(Qt::green));
+    // The ink drawings stay off the page; what follows the pen is read on.
+    QCOMPARE(read->objectList().size(), 2);
 }
 
 void TestSmartFileContent::magicPenIsWrittenResampled()
