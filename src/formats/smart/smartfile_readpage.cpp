@@ -462,6 +462,8 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
     QVector<PatternImage> images;
     QMap<QString, QStringList> hatches;
     QMap<QString, QImage> patternPictures;
+    // The tiles of one page share the limit of one outside picture.
+    double patternPixels = 0;
 
     while (!reader.atEnd()) {
         reader.readNext();
@@ -477,7 +479,11 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
             if (hatches.contains(patternId)) {
                 const QStringList hatch = hatches.value(patternId);
                 applyHatchPattern(background, hatch.at(0), hatch.at(1), hatch.at(2));
-            } else if (!allocatable(std::floor(tileSize.width()), std::floor(tileSize.height()))) {
+            } else if (!allocatable(std::floor(tileSize.width()), std::floor(tileSize.height()))
+                       || patternPixels
+                                          + std::floor(tileSize.width())
+                                                    * std::floor(tileSize.height())
+                                  > double(LimitedImageReader::largestPixels())) {
                 qWarning("SmartFile: page %s: pattern %s of %g x %g is left out",
                          qUtf8Printable(page->id()), qUtf8Printable(patternId), tileSize.width(),
                          tileSize.height());
@@ -498,6 +504,7 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
                                                      Qt::FastTransformation));
                 }
                 painter.end();
+                patternPixels += double(tile.width()) * tile.height();
                 patternPictures.insert(patternId, tile);
             }
             patternId.clear();
@@ -730,6 +737,9 @@ BObject *SmartFile::createFlashPlaceholder(qreal x, qreal y, const QString &link
 namespace {
 // Cells past this are damage, not a lesson's table.
 constexpr int kMostTableCells = 10000;
+// A pen of more inks, or an ink wider than this, is damage: each ink is a picture.
+constexpr int kMostInks = 64;
+constexpr double kLargestInk = 1024;
 } // namespace
 
 BObject *SmartFile::readTable(QXmlStreamReader &reader, BPage *page)
@@ -816,10 +826,12 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
     codec.readStyleAttributes(path, &reader);
     const double penWidth = path->pen().widthF();
     // A stamp is a square of the pen's width: a width past this is damage.
-    const int side
-            = std::isfinite(penWidth) && penWidth >= 1 && penWidth <= 1024 ? int(penWidth) : 0;
+    const int side = std::isfinite(penWidth) && penWidth >= 1 && penWidth <= kLargestInk
+                             ? int(penWidth)
+                             : 0;
     QString currentClass;
     int depth = 0;
+    bool inksReported = false;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.hasError()) {
@@ -835,10 +847,21 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
         }
         if (!reader.isStartElement())
             continue;
+        const bool full = path->penInks().size() >= kMostInks;
+        if (full && name != QLatin1String("g")) {
+            if (!inksReported)
+                qWarning("SmartFile: page %s: a pen's inks past %d are left out",
+                         qUtf8Printable(page->id()), kMostInks);
+            inksReported = true;
+            continue;
+        }
         if (name == QLatin1String("g")) {
             currentClass = attribute(reader, "class");
             ++depth;
-            if (currentClass == QLatin1String("metafile")) {
+            if (full && currentClass == QLatin1String("metafile")) {
+                reader.skipCurrentElement();
+                --depth;
+            } else if (currentClass == QLatin1String("metafile")) {
                 // The metafile's own end is read with it.
                 readFancyPenMetafile(path, side, reader);
                 --depth;
@@ -850,8 +873,8 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
             codec.readStyleAttributes(&carrier, &reader);
             QPen pen = carrier.pen();
             const double width = penWidth + attribute(reader, "stroke-width").toDouble();
-            pen.setWidth(std::isfinite(width) && std::fabs(width) < kLargestCoordinate ? int(width)
-                                                                                       : 1);
+            pen.setWidth(std::isfinite(width) && width >= 0 ? int(std::min(width, kLargestInk))
+                                                            : 1);
             path->addTextureStamp(TextureStamp(pen));
         } else if (name == QLatin1String("image")) {
             const QByteArray href = attribute(reader, "xlink:href").toUtf8().mid(13);

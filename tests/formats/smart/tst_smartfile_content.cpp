@@ -102,6 +102,7 @@ private slots:
     void pagesKeepTheirOwnBackgroundPictures();
     void fancyPenInksAreRead();
     void drawnInksBecomeStamps();
+    void tooManyInksAreLeftOut();
     void magicPenIsWrittenResampled();
     void resamplingNeedsAPositiveStep_data();
     void resamplingNeedsAPositiveStep();
@@ -433,6 +434,24 @@ void TestSmartFileContent::drawnInksBecomeStamps()
     QCOMPARE(QColor(stamps.at(1).pixmap().toImage().pixel(6, 6)), QColor(Qt::green));
     // The ink drawings stay off the page; what follows the pen is read on.
     QCOMPARE(read->objectList().size(), 2);
+}
+
+void TestSmartFileContent::tooManyInksAreLeftOut()
+{
+    QString inks;
+    for (int i = 0; i < 70; ++i)
+        inks += QStringLiteral("<g class=\"penink\"><polyline stroke-width=\"1e30\"/></g>");
+    LogCapture log;
+    const auto document = loadPage(
+            page(QStringLiteral("<g class=\"fancypen\" stroke-width=\"5\" points=\"0,0 9,9\">%1</g>"
+                                "<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\"/>")
+                         .arg(inks)));
+    auto *stroke = firstOf<BPath>(document->page(0));
+    QVERIFY(stroke);
+    QCOMPARE(stroke->penInks().size(), 64);
+    QCOMPARE(stroke->penInks().first().pen().width(), 1024);
+    QVERIFY(log.contains(QStringLiteral("inks past 64 are left out")));
+    QCOMPARE(document->page(0)->objectList().size(), 2);
 }
 
 void TestSmartFileContent::magicPenIsWrittenResampled()
