@@ -8,6 +8,7 @@
 #include "formats/smart/smartfile.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "records/pagebackground.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,6 +29,8 @@ const QSize kPictureSize(1024, 768);
 constexpr double kSaveGoalMs = 3000.0;
 constexpr double kOpenGoalMs = 3000.0;
 constexpr double kOpenPeakGoalMb = 150.0;
+// A page asking for a huge canvas stays within 100 MB.
+constexpr double kHugeCanvasPeakGoalMb = 100.0;
 
 qint64 statusValue(const char *key)
 {
@@ -162,8 +165,43 @@ void openNotebook(benchmark::State &state)
     state.counters["peak_goal_MB"] = kOpenPeakGoalMb;
     state.counters["goal_ms"] = kOpenGoalMs;
 }
+
+// A 300-byte page whose header asks for a 100000 x 100000 background canvas: the page is read
+// without its background, and the memory must not follow the size asked for.
+void openHugeCanvasPage(benchmark::State &state)
+{
+    const QByteArray page = QByteArrayLiteral(
+            "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100000\" "
+            "height=\"100000\"><title>p</title><defs><pattern id=\"p\"><image width=\"8\" "
+            "height=\"8\" xlink:href=\"data:;base64,\"/><rect width=\"8\" height=\"8\"/>"
+            "</pattern></defs><rect x=\"0\" y=\"0\" fill=\"url(#p)\"/>"
+            "<g class=\"foreground\"/></svg>");
+    SmartFile reader;
+    qint64 peak = 0;
+    bool background = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<BDocument>(BDocument::BoardDocument);
+        reader.setDocument(document.get());
+        resetPeak();
+        const qint64 base = statusValue("VmRSS:");
+        state.ResumeTiming();
+        reader.readPage(document->currentPage(), page);
+        state.PauseTiming();
+        peak = qMax(peak, statusValue("VmHWM:") - base);
+        background = background || !document->currentPage()->background().pixmap.isNull();
+        document.reset();
+        state.ResumeTiming();
+    }
+    if (background)
+        state.SkipWithError("the huge canvas was allocated");
+    state.counters["page_bytes"] = page.size();
+    state.counters["peak_MB"] = double(peak) / 1024.0;
+    state.counters["peak_goal_MB"] = kHugeCanvasPeakGoalMb;
+}
 } // namespace
 
+BENCHMARK(openHugeCanvasPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(saveNotebook)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(openNotebook)->Unit(benchmark::kMillisecond)->Iterations(3);
 

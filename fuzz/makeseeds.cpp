@@ -4,12 +4,15 @@
 #include "common/testenvironment.h"
 #include "formats/flipchart/flipchartfixture.h"
 #include "formats/smart/smartfile.h"
+#include "formats/smart/smartfixture.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
 #include "model/btext.h"
 #include "model/eventcontrol.h"
 #include "model/instrumentaction.h"
+#include "model/texturestamp.h"
 #include "notebook/notesstream.h"
 #include "objects/bmindmap.h"
 #include "objects/bscratchcard.h"
@@ -20,6 +23,7 @@
 #include "objects/tablecell.h"
 #include "records/pagebackground.h"
 #include "records/recordcodec.h"
+#include "records/toolselection.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipreader.h"
@@ -368,6 +372,77 @@ void writeNotebooks()
         DocumentFixture::addPicture(page, picture);
         document->addPage(QString(), QStringLiteral("Second"));
     });
+    // One page for each kind of background.
+    writeNotebook(QStringLiteral("backgrounds"), [](BDocument *document) {
+        PageBackground colour;
+        colour.color = QColor(200, 230, 255);
+        document->currentPage()->setBackground(colour);
+        PageBackground hatch;
+        SmartFile::applyHatchPattern(hatch, QStringLiteral("#000000"), QStringLiteral("#ffffff"),
+                                     QStringLiteral("1"));
+        document->addPage(QString(), QString())->setBackground(hatch);
+        PageBackground picture;
+        QImage tile(12, 8, QImage::Format_ARGB32);
+        tile.fill(QColor(10, 120, 40));
+        picture.pixmap = QPixmap::fromImage(tile);
+        document->addPage(QString(), QString())->setBackground(picture);
+        PageBackground gradient;
+        QLinearGradient linear(0, 0, 100, 0);
+        linear.setColorAt(0, Qt::red);
+        linear.setColorAt(1, Qt::blue);
+        gradient.gradient = linear;
+        document->addPage(QString(), QString())->setBackground(gradient);
+    });
+    writeNotebook(QStringLiteral("fancypens"), [](BDocument *document) {
+        BPage *page = document->currentPage();
+        const QList<int> kinds = {ToolSelection::T_PEN_MAGIC, ToolSelection::T_PEN_FANCY};
+        for (int i = 0; i < kinds.size(); ++i) {
+            auto *pen = dynamic_cast<BPath *>(
+                    page->addPath({{10.0, 10.0 + 50 * i}, {120.0, 40.0 + 50 * i}}));
+            if (!pen)
+                continue;
+            pen->setObjectType(kinds.at(i));
+            pen->setPenWidthF(10);
+            QImage ink(6, 6, QImage::Format_ARGB32);
+            ink.fill(Qt::magenta);
+            pen->addTextureStamp(TextureStamp(QPixmap::fromImage(ink)));
+            pen->addTextureStamp(TextureStamp(QPen(Qt::green, 13)));
+        }
+    });
+    writeNotebook(QStringLiteral("tables"), [](BDocument *document) {
+        BPage *page = document->currentPage();
+        auto *table = new Table;
+        QVector<TableCell *> cells;
+        for (int i = 0; i < 4; ++i)
+            cells << new TableCell(QRectF(100 + 80 * (i % 2), 100 + 30 * (i / 2), 80, 30));
+        cells.at(1)->shadeCell();
+        cells.at(2)->setBrush(QBrush(QColor(250, 240, 120)));
+        BObject *text = page->addText(cells.at(0)->rect(), QStringLiteral("<p>half</p>"));
+        page->takeObject(text);
+        cells.at(0)->setTextObject(text, false);
+        table->setCells(cells, false);
+        page->addObject(table);
+    });
+    // The background forms other programs write: a picture pattern placed by a rect's fill
+    // and a page canvas of the largest size the header lets through.
+    const QString pattern = QStringLiteral(
+            "<?xml version=\"1.0\"?><svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+            "width=\"%1\" height=\"%1\"><title>p</title><defs><pattern id=\"p\">"
+            "<image x=\"0\" y=\"0\" width=\"100\" height=\"50\" xlink:href=\"data:;base64,"
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU"
+            "5ErkJggg==\"/>"
+            "</pattern><pattern id=\"h\" st_hbstyle=\"2\" st_hbfgcolor=\"#ff0000\" "
+            "st_hbbkcolor=\"#ffffff\"/></defs><rect x=\"10\" y=\"20\" fill=\"url(#p)\"/>"
+            "<rect style=\"fill:url(#h)\"/><g class=\"foreground\"/></svg>");
+    write(QStringLiteral("smart"), QStringLiteral("pattern-page.svg"), pattern.arg(800).toUtf8());
+    write(QStringLiteral("smart"), QStringLiteral("drawn-inks-page.svg"),
+          SmartFixture::page(QStringLiteral(
+                  "<g class=\"fancypen\" pentype=\"2\" stroke-width=\"12\" points=\"0,0 40,40\">"
+                  "<g class=\"penink\"><path d=\"M0,0 L12,0 L12,12 Z\" fill=\"#0000ff\"/></g>"
+                  "<g class=\"metafile\"><rect width=\"12\" height=\"12\" fill=\"#00ff00\"/>"
+                  "</g></g>")));
+    write(QStringLiteral("smart"), QStringLiteral("huge-canvas-page.svg"),
+          pattern.arg(100000).toUtf8());
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 // A teacher opens SMART Notebook lessons on the real main window: Home → Open of the touch bar
 // and File → Open of the classic bar with the "SMART Notebook" type, a notebook dropped on the
-// board, and Save As in that type, which is not offered yet.
+// board, and Save As in that type from either bar, which opens again with what it held.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
@@ -13,10 +13,16 @@
 #include "formats/smart/smartfile.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
+#include "objects/table.h"
+#include "objects/tablecell.h"
 #include "pages/custompagewidget.h"
 #include "pages/pagesdialog.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
+#include "storage/zip/externaltool.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
@@ -66,7 +72,8 @@ private slots:
     void touchHomeOpensTheNotebook();
     void classicFileOpenOpensTheNotebook();
     void droppedNotebookIsAppended();
-    void savingAsNotebookIsNotOffered();
+    void savedAsNotebookOpensAgain_data();
+    void savedAsNotebookOpensAgain();
 
 private:
     void openWindow(bool classic);
@@ -267,22 +274,55 @@ void TestSmartNotebook::droppedNotebookIsAppended()
     QCOMPARE(document()->page(2)->objectList().size(), 1);
 }
 
-void TestSmartNotebook::savingAsNotebookIsNotOffered()
+void TestSmartNotebook::savedAsNotebookOpensAgain_data()
 {
-    openWindow(false);
-    document()->currentPage()->addRectangle(QRectF(20, 30, 120, 80));
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch Home") << false;
+    QTest::newRow("classic File") << true;
+}
+
+void TestSmartNotebook::savedAsNotebookOpensAgain()
+{
+    QFETCH(bool, classic);
+    openWindow(classic);
+    BPage *page = document()->currentPage();
+    PageBackground hatch;
+    SmartFile::applyHatchPattern(hatch, QStringLiteral("#000000"), QStringLiteral("#ffffff"),
+                                 QStringLiteral("1"));
+    page->setBackground(hatch);
+    page->addRectangle(QRectF(20, 30, 120, 80));
+    auto *stroke = dynamic_cast<BPath *>(page->addPath({{10, 300}, {200, 320}, {300, 400}}));
+    QVERIFY(stroke);
+    stroke->setObjectType(ToolSelection::T_PEN_MAGIC);
+    auto *table = new Table;
+    table->setCells(
+            {new TableCell(QRectF(300, 100, 80, 30)), new TableCell(QRectF(380, 100, 80, 30))},
+            false);
+    table->cells().at(1)->shadeCell();
+    page->addObject(table);
     m_window->documents()->setDocumentModified(true);
     Settings::instance()->_lastSavePath = folder() + QStringLiteral("/");
-    const int toastsBefore = Notification::instance()->notifications().size();
+    const QString file = folder() + QStringLiteral("/lesson.notebook");
+    QFile::remove(file);
 
-    ModernDialogHome *home = openHome();
-    QVERIFY(home);
-    settle(home);
-    MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
-    QVERIFY(home->saveAsPanel());
-    settle(home->saveAsPanel());
-    MainWindowRig::click(
-            home->saveAsPanel()->findChild<CustomWidget *>(QStringLiteral("buttonSaveAsUlvek")));
+    ClassicMenu *bar = m_window->classicBar();
+    if (classic) {
+        QVERIFY(bar && bar->isVisible());
+        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
+        CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
+        QTRY_VERIFY(row->isVisible());
+        MainWindowRig::clickThroughWindow(
+                row->findChild<CustomWidget *>(QStringLiteral("Save As")));
+    } else {
+        ModernDialogHome *home = openHome();
+        QVERIFY(home);
+        settle(home);
+        MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
+        QVERIFY(home->saveAsPanel());
+        settle(home->saveAsPanel());
+        MainWindowRig::click(home->saveAsPanel()->findChild<CustomWidget *>(
+                QStringLiteral("buttonSaveAsUlvek")));
+    }
     SaveFileDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = m_window->ownSaveDialog()) && dialog->isVisible());
     QVERIFY(chooseType(dialog, kSaveType));
@@ -291,14 +331,50 @@ void TestSmartNotebook::savingAsNotebookIsNotOffered()
     name->clear();
     QTest::keyClicks(name, QStringLiteral("lesson"));
     QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->documents()->isDocumentModified(), 15000);
+    QVERIFY(QFile::exists(file));
+    const ExternalTool::Result unzip = ExternalTool::run(
+            ExternalTool::find(QStringLiteral("unzip")), {QStringLiteral("-t"), file});
+    if (unzip.started)
+        QVERIFY2(unzip.exitCode == 0, unzip.output.constData());
 
-    QTRY_VERIFY(Notification::instance()->notifications().size() > toastsBefore);
-    const NotificationWidget *toast = Notification::instance()->notifications().constLast();
-    QCOMPARE(toast->message(), QStringLiteral("Save not supported for format: SmartFormat"));
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(folder() + QStringLiteral("/lesson.notebook")));
-    QCOMPARE(QDir(folder()).entryList({QStringLiteral("lesson*")}, QDir::Files), QStringList());
-    QVERIFY(m_window->documents()->isDocumentModified());
+    // Open it again in place of what the board shows.
+    document()->page(0)->removeObject(table, true);
+    m_window->documents()->setDocumentModified(false);
+    Settings::instance()->_lastLoadPath = folder();
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    bool typeOffered = false;
+    QTimer answer;
+    answerOpenDialog(answer, file, typeOffered);
+    if (classic) {
+        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
+        CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
+        QTRY_VERIFY(row->isVisible());
+        MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Open")));
+    } else {
+        ModernDialogHome *home = openHome();
+        QVERIFY(home);
+        settle(home);
+        MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QVERIFY(typeOffered);
+    QCOMPARE(document()->pageCount(), 1);
+    BPage *back = document()->page(0);
+    const QImage tile = back->background().pixmap.toImage();
+    QCOMPARE(tile.size(), QSize(8, 8));
+    QCOMPARE(QColor(tile.pixel(4, 0)), QColor(Qt::black));
+    Table *backTable = nullptr;
+    bool fancy = false;
+    for (BObject *object : back->objectList(false, true)) {
+        if (auto *found = dynamic_cast<Table *>(object))
+            backTable = found;
+        fancy = fancy || object->objectType() == ToolSelection::T_PEN_FANCY;
+    }
+    QVERIFY(fancy);
+    QVERIFY(backTable);
+    QCOMPARE(backTable->cells().size(), 2);
+    QVERIFY(backTable->cells().at(1)->isShaded());
 }
 
 TAVRIN_TEST_MAIN(TestSmartNotebook)

@@ -123,9 +123,7 @@ SmartFile::SmartFile(QObject *parent)
 {
     markerShapes();
     m_shortcuts = new ApplyPageShortcuts(this);
-    // Saving in this format waits for backgrounds, fancy pens and tables: until then a
-    // notebook written back would lose them.
-    setCanSave(false);
+    setCanSave(true);
 }
 
 SmartFile::~SmartFile()

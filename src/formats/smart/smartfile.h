@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMap>
 #include <QPainterPath>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -15,6 +16,8 @@
 class ApplyPageShortcuts;
 class BObject;
 class BPage;
+class BPath;
+class PageBackground;
 class SvgCodec;
 class QXmlStreamReader;
 
@@ -55,6 +58,9 @@ public:
     static const QMap<QString, QPainterPath> &markerShapes();
     // The shape a "marker-start" or "marker-end" value names; null when none.
     static QString markerNameOf(const QString &value);
+    // Makes the background an 8 x 8 tile of a two-colour hatch ("1" across, "2" down).
+    static void applyHatchPattern(PageBackground &background, const QString &foreground,
+                                  const QString &backgroundColor, const QString &style);
     // Whether the last "<span" of the text is empty.
     static bool endsWithEmptySpan(const QString &text);
 
@@ -75,6 +81,13 @@ private:
     BPage *readPageEntry(const QString &entry, const QString &group);
     bool readPageHeader(QXmlStreamReader &reader, BPage *page);
     void readPageBackground(QXmlStreamReader &reader, BPage *page);
+    // On the start of a "table" or "fancypen" group: reads up to its end; the object made is
+    // on the page.
+    BObject *readTable(QXmlStreamReader &reader, BPage *page);
+    BObject *readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec &codec);
+    // An ink drawn by a path element or a metafile group, as a stamp of the pen's width.
+    void readFancyPenPath(BPath *path, int side, QXmlStreamReader &reader, BPage *page);
+    void readFancyPenMetafile(BPath *path, int side, QXmlStreamReader &reader);
     void readObjectAttributes(QXmlStreamReader &reader, BPage *page, BObject *object,
                               int &openSpans, QString &text, QVector<GroupEntry> &groups);
     // The link an element's "soundtoken" or "shortcut" gives.
@@ -104,6 +117,8 @@ private:
     QStringList m_pageNotes;
     // Gallery pages keep the page defaults: no header or background is read.
     bool m_galleryPages = false;
+    // The page's stored size, as the file gives it, for the background canvas.
+    QSizeF m_pageCanvas;
 };
 
 #endif // SMARTFILE_H

@@ -2,18 +2,25 @@
 // objects with the attributes SMART adds (links, locks, animations, instruments).
 #include "smartfile.h"
 
+#include "base/limitedimagereader.h"
 #include "core/settings.h"
 #include "formats/svg/applytextstyles.h"
 #include "formats/svg/iriresolver.h"
 #include "formats/svg/svgcodec.h"
 #include "model/bdocument.h"
+#include "model/bemptyobject.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
 #include "model/btext.h"
 #include "model/eventcontrol.h"
 #include "model/instrumentaction.h"
+#include "model/texturestamp.h"
 #include "objects/bsmartanimation.h"
+#include "objects/table.h"
+#include "objects/tablecell.h"
 #include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "smartiriresolver.h"
 #include "storage/documents/bobjectaction.h"
 
@@ -21,11 +28,16 @@
 #include <QColor>
 #include <QDebug>
 #include <QFileInfo>
+#include <QGraphicsItem>
+#include <QImageReader>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QStyleOptionGraphicsItem>
 #include <QUrl>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 const QString kParagraphStart = QStringLiteral(
@@ -153,6 +165,7 @@ void SmartFile::readPage(BPage *page, const QByteArray &data)
     QXmlStreamReader reader(&buffer);
     reader.setNamespaceProcessing(false);
     m_pageNotes.clear();
+    m_pageCanvas = QSizeF();
 
     bool reprocess = false;
     if (!m_galleryPages) {
@@ -196,9 +209,18 @@ void SmartFile::readPage(BPage *page, const QByteArray &data)
             bool asGroup = kind == QLatin1String("group") || kind == QLatin1String("textshape")
                            || kind == QLatin1String("metafile");
             if (kind == QLatin1String("fancypen") || kind == QLatin1String("table")) {
-                if (!m_pageNotes.contains(kind))
-                    m_pageNotes << kind;
-                asGroup = true;
+                const bool locked = attribute(reader, "locked") == kLockedValue;
+                const QString link
+                        = hasAttribute(reader, "shortcut") ? elementLink(reader) : QString();
+                BObject *made = kind == QLatin1String("table") ? readTable(reader, page)
+                                                               : readFancyPen(reader, page, codec);
+                if (made) {
+                    made->setLocked(locked);
+                    if (!link.isEmpty())
+                        made->setHyperlink(link);
+                    codec.collectObject(made);
+                }
+                continue;
             }
             GroupEntry entry;
             if (hasAttribute(reader, "shortcut"))
@@ -332,6 +354,8 @@ bool SmartFile::readPageHeader(QXmlStreamReader &reader, BPage *page)
             }
             const int width = attribute(reader, "width").toInt();
             const int height = attribute(reader, "height").toInt();
+            m_pageCanvas = QSizeF(attribute(reader, "width").toDouble(),
+                                  attribute(reader, "height").toDouble());
             if (width > 0 && height > 0 && width <= kMaxPageSide && height <= kMaxPageSide)
                 page->setPageSize(QSize(width, height));
             if (hasAttribute(reader, "shadetype")) {
@@ -363,18 +387,130 @@ bool SmartFile::readPageHeader(QXmlStreamReader &reader, BPage *page)
     return false;
 }
 
+namespace {
+// A size from attribute values that may be allocated as a picture: finite, positive and
+// within the picture limit of every outside picture.
+bool allocatable(double width, double height)
+{
+    if (!std::isfinite(width) || !std::isfinite(height) || width < 1 || height < 1)
+        return false;
+    return width * height <= double(LimitedImageReader::largestPixels());
+}
+
+// A pattern's picture: embedded data or an entry of the package.
+QImage patternImage(SmartFile *file, const QString &reference)
+{
+    if (reference.startsWith(QLatin1String("data:"))) {
+        const int comma = reference.indexOf(QLatin1Char(','));
+        if (comma < 0)
+            return QImage();
+        return LimitedImageReader::fromData(
+                QByteArray::fromBase64(reference.mid(comma + 1).toLatin1()));
+    }
+    const QString path = SmartIriResolver(file).resolve(reference, QString());
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(path);
+    return LimitedImageReader::read(reader);
+}
+
+struct PatternImage
+{
+    double x;
+    double y;
+    double width;
+    double height;
+    QString reference;
+};
+} // namespace
+
+void SmartFile::applyHatchPattern(PageBackground &background, const QString &foreground,
+                                  const QString &backgroundColor, const QString &style)
+{
+    QPoint to;
+    if (style == QLatin1String("1")) {
+        to = QPoint(7, 0);
+    } else if (style == QLatin1String("2")) {
+        to = QPoint(0, 7);
+    } else {
+        qDebug().noquote() << "Warning: unsupported custom pattern, id:" << style;
+        return;
+    }
+    background.fillMode = PageBackground::TILED;
+    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(QColor(backgroundColor));
+    {
+        QPainter painter(&tile);
+        painter.setPen(QPen(QColor(foreground), 1));
+        painter.drawLine(QPoint(0, 0), to);
+    }
+    background.pixmap = QPixmap::fromImage(tile);
+}
+
 void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
 {
-    QColor color;
+    SvgCodec codec(new SmartIriResolver(this));
+    PageBackground background;
+    QImage canvas;
+    bool canvasUsed = false;
+    bool canvasRefused = false;
+    bool insidePattern = false;
+    QString patternId;
+    QSizeF tileSize;
+    qreal lastRight = 0;
+    qreal lastBottom = 0;
+    QVector<PatternImage> images;
+    QMap<QString, QStringList> hatches;
+    QMap<QString, QImage> patternPictures;
+    // The tiles of one page share the limit of one outside picture.
+    double patternPixels = 0;
+
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.hasError()) {
             qDebug("SMARTFile: %s", qUtf8Printable(reader.errorString()));
             return;
         }
-        const QStringRef name = reader.qualifiedName();
+        const QString name = reader.qualifiedName().toString();
         if (reader.isEndElement() && name == QLatin1String("svg"))
             break;
+        if (reader.isEndElement() && name == QLatin1String("pattern") && insidePattern) {
+            insidePattern = false;
+            if (hatches.contains(patternId)) {
+                const QStringList hatch = hatches.value(patternId);
+                applyHatchPattern(background, hatch.at(0), hatch.at(1), hatch.at(2));
+            } else if (!allocatable(std::floor(tileSize.width()), std::floor(tileSize.height()))
+                       || patternPixels
+                                          + std::floor(tileSize.width())
+                                                    * std::floor(tileSize.height())
+                                  > double(LimitedImageReader::largestPixels())) {
+                qWarning("SmartFile: page %s: pattern %s of %g x %g is left out",
+                         qUtf8Printable(page->id()), qUtf8Printable(patternId), tileSize.width(),
+                         tileSize.height());
+            } else {
+                QImage tile(int(tileSize.width()), int(tileSize.height()),
+                            QImage::Format_ARGB32_Premultiplied);
+                tile.fill(Qt::transparent);
+                QPainter painter(&tile);
+                for (const PatternImage &image : qAsConst(images)) {
+                    if (!allocatable(image.width, image.height))
+                        continue;
+                    const QImage picture = patternImage(this, image.reference);
+                    if (picture.isNull())
+                        continue;
+                    painter.drawImage(QPointF(image.x, image.y),
+                                      picture.scaled(int(image.width), int(image.height),
+                                                     Qt::IgnoreAspectRatio,
+                                                     Qt::FastTransformation));
+                }
+                painter.end();
+                patternPixels += double(tile.width()) * tile.height();
+                patternPictures.insert(patternId, tile);
+            }
+            patternId.clear();
+            images.clear();
+            continue;
+        }
         if (!reader.isStartElement())
             continue;
         if (name == QLatin1String("g")) {
@@ -383,9 +519,35 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
             continue;
         }
         if (name == QLatin1String("pattern")) {
-            if (!m_pageNotes.contains(QStringLiteral("background pattern")))
-                m_pageNotes << QStringLiteral("background pattern");
-            reader.skipCurrentElement();
+            insidePattern = true;
+            patternId = attribute(reader, "id");
+            tileSize = QSizeF(0, 0);
+            lastRight = lastBottom = 0;
+            images.clear();
+            if (hasAttribute(reader, "st_hbstyle"))
+                hatches.insert(patternId, {attribute(reader, "st_hbfgcolor"),
+                                           attribute(reader, "st_hbbkcolor"),
+                                           attribute(reader, "st_hbstyle")});
+            continue;
+        }
+        if (insidePattern && (name == QLatin1String("rect") || name == QLatin1String("image"))) {
+            const double x
+                    = hasAttribute(reader, "x") ? attribute(reader, "x").toDouble() : lastRight;
+            const double y
+                    = hasAttribute(reader, "y") ? attribute(reader, "y").toDouble() : lastBottom;
+            const double width = attribute(reader, "width").toDouble();
+            const double height = attribute(reader, "height").toDouble();
+            lastRight = hasAttribute(reader, "width") ? x + width : x;
+            lastBottom = hasAttribute(reader, "height") ? y + height : y;
+            if (std::isfinite(lastRight) && std::isfinite(lastBottom))
+                tileSize = QSizeF(std::max(tileSize.width(), lastRight),
+                                  std::max(tileSize.height(), lastBottom));
+            if (name == QLatin1String("image"))
+                images.append({x, y, width, height, attribute(reader, "xlink:href")});
+            continue;
+        }
+        if (name == QLatin1String("linearGradient") || name == QLatin1String("radialGradient")) {
+            codec.readGradient(&reader, name == QLatin1String("linearGradient") ? 0 : 1);
             continue;
         }
         if (name != QLatin1String("rect"))
@@ -393,27 +555,56 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
         if (hasAttribute(reader, "fill")) {
             const QString fill = attribute(reader, "fill");
             if (fill.startsWith(QLatin1String("url(#"))) {
-                if (!m_pageNotes.contains(QStringLiteral("background pattern")))
-                    m_pageNotes << QStringLiteral("background pattern");
+                const QString id = fill.mid(5, fill.size() - 6);
+                if (!patternPictures.contains(id))
+                    continue;
+                if (canvas.isNull() && !canvasRefused) {
+                    if (allocatable(m_pageCanvas.width(), m_pageCanvas.height())) {
+                        canvas = QImage(m_pageCanvas.toSize(), QImage::Format_ARGB32_Premultiplied);
+                        canvas.fill(Qt::transparent);
+                    } else {
+                        canvasRefused = true;
+                        qWarning("SmartFile: page %s: a canvas of %g x %g is too large, its "
+                                 "background is left out",
+                                 qUtf8Printable(page->id()), m_pageCanvas.width(),
+                                 m_pageCanvas.height());
+                    }
+                }
+                if (canvas.isNull())
+                    continue;
+                const double x = attribute(reader, "x").toDouble();
+                const double y = attribute(reader, "y").toDouble();
+                if (std::isfinite(x) && std::isfinite(y)) {
+                    QPainter painter(&canvas);
+                    painter.drawImage(QPointF(x, y), patternPictures.value(id));
+                    canvasUsed = true;
+                }
                 continue;
             }
             const QColor named(fill);
             if (named.isValid())
-                color = named;
+                background.color = named;
         } else if (hasAttribute(reader, "style")) {
-            if (!m_pageNotes.contains(QStringLiteral("background gradient or pattern")))
-                m_pageNotes << QStringLiteral("background gradient or pattern");
+            const QString style = attribute(reader, "style").chopped(1);
+            const QString id = style.mid(style.indexOf(QLatin1Char('#')) + 1);
+            qDebug().noquote() << "---styleid" << style << id;
+            if (QGradient *gradient = codec.gradientById(id))
+                background.gradient = *gradient;
+            else if (patternPictures.contains(id))
+                background.pixmap = QPixmap::fromImage(patternPictures.value(id));
+            else
+                qDebug().noquote() << "Warning: background pattern not found.for id:" << id;
         } else {
             qWarning("SmartFile: background rect has neither fill not style value.");
         }
     }
     if (reader.hasError())
         return;
-    if (color.isValid()) {
-        PageBackground background = page->background();
-        background.color = color;
-        page->setBackground(background);
+    if (canvasUsed) {
+        background.fillMode = PageBackground::UNTRANSFORMED;
+        background.pixmap = QPixmap::fromImage(canvas);
     }
+    page->setBackground(background);
 }
 
 void SmartFile::readObjectAttributes(QXmlStreamReader &reader, BPage *page, BObject *object,
@@ -541,4 +732,214 @@ BObject *SmartFile::createFlashPlaceholder(qreal x, qreal y, const QString &link
         return nullptr;
     group->setHyperlink(link);
     return group;
+}
+
+namespace {
+// Cells past this are damage, not a lesson's table.
+constexpr int kMostTableCells = 10000;
+// A pen of more inks, or an ink wider than this, is damage: each ink is a picture.
+constexpr int kMostInks = 64;
+constexpr double kLargestInk = 1024;
+} // namespace
+
+BObject *SmartFile::readTable(QXmlStreamReader &reader, BPage *page)
+{
+    SvgCodec codec(new SmartIriResolver(this));
+    codec.clearTextStyles();
+    auto *table = new Table;
+    QVector<TableCell *> cells;
+    TableCell *cell = nullptr;
+    BObject *current = nullptr;
+    BObject *cellStart = nullptr;
+    QString text;
+    int depth = 0;
+    bool done = false;
+    while (!done && !reader.atEnd()) {
+        if (reader.hasError())
+            break;
+        const QString name = reader.qualifiedName().toString();
+        if (reader.isStartElement() && name == QLatin1String("g")) {
+            ++depth;
+        } else if (reader.isEndElement() && name == QLatin1String("g")) {
+            if (--depth <= 0)
+                done = true;
+        } else if (reader.isStartElement() && name == QLatin1String("st_tableset")) {
+            codec.readStyleAttributes(table, &reader);
+        } else if (reader.isStartElement() && name == QLatin1String("svg")) {
+            const double x = attribute(reader, "x").toDouble();
+            const double y = attribute(reader, "y").toDouble();
+            const double width = attribute(reader, "width").toDouble();
+            const double height = attribute(reader, "height").toDouble();
+            const bool sane = std::fabs(x) < kLargestCoordinate && std::fabs(y) < kLargestCoordinate
+                              && width > 0 && width < kLargestCoordinate && height > 0
+                              && height < kLargestCoordinate;
+            if (sane && cells.size() < kMostTableCells) {
+                cell = new TableCell(QRectF(int(x), int(y), int(width), int(height)));
+                if (attribute(reader, "st_cellshow") == QLatin1String("0"))
+                    cell->shadeCell();
+                cells.append(cell);
+            } else {
+                qWarning("SmartFile: page %s: a table cell is left out",
+                         qUtf8Printable(page->id()));
+                cell = nullptr;
+            }
+            cellStart = current;
+        } else if (reader.isStartElement() && name == QLatin1String("st_cellset")) {
+            const QColor fill(attribute(reader, "st_cellfill"));
+            if (cell && fill.isValid())
+                cell->setBrush(QBrush(fill));
+        } else if (reader.isEndElement() && name == QLatin1String("svg")) {
+            if (current && current != cellStart) {
+                codec.textStylesAction()->apply(current);
+                page->takeObject(current);
+                if (cell)
+                    cell->setTextObject(current, false);
+                else
+                    delete current;
+                current = nullptr;
+            }
+            cell = nullptr;
+        } else if (!reader.isEndElement()
+                   || (name != QLatin1String("st_tableset")
+                       && name != QLatin1String("st_cellset"))) {
+            codec.readElement(&reader, document(), page, current, text);
+        }
+        if (!done)
+            reader.readNext();
+    }
+    if (reader.hasError())
+        qDebug("SMARTFile: %s", qUtf8Printable(reader.errorString()));
+    table->setCells(cells, false);
+    page->addObject(table);
+    return table;
+}
+
+BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec &codec)
+{
+    QVector<QPointF> points;
+    SvgCodec::parsePoints(points, attribute(reader, "points"), QStringLiteral(" "),
+                          QStringLiteral(","));
+    auto *path = dynamic_cast<BPath *>(page->addPath(points));
+    if (!path)
+        return nullptr;
+    path->setObjectType(ToolSelection::T_PEN_FANCY);
+    codec.readStyleAttributes(path, &reader);
+    const double penWidth = path->pen().widthF();
+    // A stamp is a square of the pen's width: a width past this is damage.
+    const int side = std::isfinite(penWidth) && penWidth >= 1 && penWidth <= kLargestInk
+                             ? int(penWidth)
+                             : 0;
+    QString currentClass;
+    int depth = 0;
+    bool inksReported = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.hasError()) {
+            qDebug("SMARTFile: %s", qUtf8Printable(reader.errorString()));
+            break;
+        }
+        const QString name = reader.qualifiedName().toString();
+        if (reader.isEndElement() && name == QLatin1String("g")) {
+            if (depth == 0)
+                break;
+            --depth;
+            continue;
+        }
+        if (!reader.isStartElement())
+            continue;
+        const bool full = path->penInks().size() >= kMostInks;
+        if (full && name != QLatin1String("g")) {
+            if (!inksReported)
+                qWarning("SmartFile: page %s: a pen's inks past %d are left out",
+                         qUtf8Printable(page->id()), kMostInks);
+            inksReported = true;
+            continue;
+        }
+        if (name == QLatin1String("g")) {
+            currentClass = attribute(reader, "class");
+            ++depth;
+            if (full && currentClass == QLatin1String("metafile")) {
+                reader.skipCurrentElement();
+                --depth;
+            } else if (currentClass == QLatin1String("metafile")) {
+                // The metafile's own end is read with it.
+                readFancyPenMetafile(path, side, reader);
+                --depth;
+            }
+        } else if (name == QLatin1String("path")) {
+            readFancyPenPath(path, side, reader, page);
+        } else if (name == QLatin1String("polyline")) {
+            BEmptyObject carrier;
+            codec.readStyleAttributes(&carrier, &reader);
+            QPen pen = carrier.pen();
+            const double width = penWidth + attribute(reader, "stroke-width").toDouble();
+            pen.setWidth(std::isfinite(width) && width >= 0 ? int(std::min(width, kLargestInk))
+                                                            : 1);
+            path->addTextureStamp(TextureStamp(pen));
+        } else if (name == QLatin1String("image")) {
+            const QByteArray href = attribute(reader, "xlink:href").toUtf8().mid(13);
+            const QImage picture = LimitedImageReader::fromData(QByteArray::fromBase64(href));
+            if (currentClass == QLatin1String("imageink")) {
+                QPixmap stamp;
+                if (!picture.isNull() && side > 0)
+                    stamp = QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation));
+                path->addTextureStamp(TextureStamp(stamp));
+            } else if (currentClass == QLatin1String("penink")) {
+                // Written pictures stamps come back as pictures, so that a saved stroke keeps
+                // its ink.
+                QPixmap stamp;
+                if (!picture.isNull() && side > 0)
+                    stamp = QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation));
+                path->addTextureStamp(TextureStamp(stamp));
+            }
+        }
+    }
+    return path;
+}
+
+namespace {
+// What the objects show, on a transparent square of the given side.
+QPixmap paintedStamp(const QList<BObject *> &objects, int side)
+{
+    if (side <= 0)
+        return QPixmap();
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (BObject *object : objects) {
+        QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
+        if (!item)
+            continue;
+        painter.save();
+        painter.setTransform(item->sceneTransform(), true);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item->boundingRect();
+        item->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+} // namespace
+
+void SmartFile::readFancyPenPath(BPath *path, int side, QXmlStreamReader &reader, BPage *page)
+{
+    SvgCodec codec;
+    BObject *object = codec.readObject(QString(), QStringLiteral("path"), page, &reader);
+    if (object) {
+        codec.readStyleAttributes(object, &reader);
+        path->addTextureStamp(TextureStamp(paintedStamp({object}, side)));
+        page->removeObject(object, true);
+    }
+}
+
+void SmartFile::readFancyPenMetafile(BPath *path, int side, QXmlStreamReader &reader)
+{
+    SvgCodec codec;
+    std::unique_ptr<BDocument> drawing(codec.readDocument(&reader));
+    BPage *first = drawing ? drawing->page(0) : nullptr;
+    if (first)
+        path->addTextureStamp(TextureStamp(paintedStamp(first->objectList(), side)));
 }

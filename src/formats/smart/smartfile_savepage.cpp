@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "model/action.h"
+#include "model/bemptyobject.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
@@ -9,7 +10,10 @@
 #include "model/bpath.h"
 #include "model/eventcontrol.h"
 #include "model/positionaction.h"
+#include "model/texturestamp.h"
 #include "objects/bsmartanimation.h"
+#include "objects/table.h"
+#include "objects/tablecell.h"
 #include "records/pagebackground.h"
 #include "records/toolselection.h"
 #include "smartiriresolver.h"
@@ -49,6 +53,16 @@ const InstrumentElement kInstruments[] = {{0, "ruler", QPoint(350, 350)},
                                           {2, "protractor", QPoint(200, 200)},
                                           {8, "compass", QPoint(320, 240)},
                                           {10, "geodreieck", QPoint(200, 200)}};
+
+const QString kXlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
+// More resampled points than this are no stroke: its own points are written instead.
+constexpr double kMostResampledPoints = 100000;
+
+bool isFancyPen(int type)
+{
+    return type == ToolSelection::T_PEN_MAGIC || type == ToolSelection::T_PEN_TEXTURE
+           || type == ToolSelection::T_PEN_FANCY;
+}
 
 // A picture's own file name, made of anything an object id holds.
 QString pictureFileName(const QString &objectId)
@@ -131,18 +145,66 @@ void SmartFile_SavePage::apply(BPage *page)
 void SmartFile_SavePage::writeBackground(BPage *page, QXmlStreamWriter *writer)
 {
     const PageBackground background = page->background();
-    if (!background.color.isValid()) {
-        if (!background.pixmap.isNull() || background.gradient.type() != QGradient::NoGradient)
-            qDebug("SmartFile: page %s: its background picture or gradient is not written",
-                   qUtf8Printable(page->id()));
+    if (background.color.isValid()) {
+        writeBackgroundRect(writer, background.color);
         return;
     }
+    if (!background.pixmap.isNull()) {
+        // Each page's picture gets an entry of its own: pages may show different pictures.
+        const QString file
+                = QDir(Settings::instance()->tempPath())
+                          .filePath(QStringLiteral("background%1.png").arg(m_backgroundCounter++));
+        if (!background.pixmap.save(file, "PNG")) {
+            qWarning("SmartFile: page %s: its background picture cannot be saved to %s",
+                     qUtf8Printable(page->id()), qUtf8Printable(file));
+            return;
+        }
+        writer->writeStartElement(QStringLiteral("defs"));
+        writer->writeAttribute(QStringLiteral("class"), QStringLiteral("st_brush"));
+        writer->writeStartElement(QStringLiteral("pattern"));
+        writer->writeAttribute(QStringLiteral("class"), QStringLiteral("st_texture"));
+        writer->writeAttribute(QStringLiteral("id"), QStringLiteral("1"));
+        writer->writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+        writer->writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+        writer->writeAttribute(QStringLiteral("width"), QString::number(background.pixmap.width()));
+        writer->writeAttribute(QStringLiteral("height"),
+                               QString::number(background.pixmap.height()));
+        writer->writeEmptyElement(QStringLiteral("image"));
+        writer->writeAttribute(QStringLiteral("xmlns:xlink"),
+                               QStringLiteral("http://www.w3.org/1999/xlink"));
+        writer->writeAttribute(QStringLiteral("xlink:href"),
+                               m_lists->add(SmartResourceLists::Images, file));
+        writer->writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+        writer->writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+        writer->writeAttribute(QStringLiteral("width"), QString::number(background.pixmap.width()));
+        writer->writeAttribute(QStringLiteral("height"),
+                               QString::number(background.pixmap.height()));
+        writer->writeEndElement(); // pattern
+        writer->writeEndElement(); // defs
+        writeBackgroundRect(writer, QColor());
+        return;
+    }
+    const QGradient::Type kind = background.gradient.type();
+    if (kind == QGradient::LinearGradient || kind == QGradient::RadialGradient) {
+        writer->writeStartElement(QStringLiteral("defs"));
+        writer->writeAttribute(QStringLiteral("class"), QStringLiteral("st_brush"));
+        SvgCodec::writeGradient(&background.gradient, QStringLiteral("1"), writer);
+        writer->writeEndElement(); // defs
+        writeBackgroundRect(writer, QColor());
+    }
+}
+
+void SmartFile_SavePage::writeBackgroundRect(QXmlStreamWriter *writer, const QColor &color)
+{
     writer->writeEmptyElement(QStringLiteral("rect"));
     writer->writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
     writer->writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
     writer->writeAttribute(QStringLiteral("width"), QStringLiteral("100%"));
     writer->writeAttribute(QStringLiteral("height"), QStringLiteral("100%"));
-    writer->writeAttribute(QStringLiteral("fill"), background.color.name(QColor::HexRgb));
+    if (color.isValid())
+        writer->writeAttribute(QStringLiteral("fill"), color.name(QColor::HexRgb));
+    else
+        writer->writeAttribute(QStringLiteral("style"), QStringLiteral("fill:url(#1)"));
 }
 
 void SmartFile_SavePage::writeToolActions(const QList<Action *> &actions, QXmlStreamWriter *writer)
@@ -220,7 +282,9 @@ void SmartFile_SavePage::SmartFile_CustomSaving::apply(BObject *object)
         }
     }
     const ToolSelection::Tools group = object->objectTypeGroup();
-    if (group == ToolSelection::T_PEN || group == ToolSelection::T_SHAPE) {
+    // Fancy pens carry their own stroke width.
+    if ((group == ToolSelection::T_PEN || group == ToolSelection::T_SHAPE)
+        && !isFancyPen(object->objectType())) {
         const qreal width = object->pen().widthF();
         const QGraphicsItem *item = object->graphicsItem();
         const QTransform transform = item ? item->transform() : QTransform();
@@ -365,6 +429,15 @@ void SmartFile_SavePage::SmartFile_SaveObject::apply(BObject *object)
         }
     }
 
+    if (isFancyPen(written->objectType())) {
+        writeFancyPen(written);
+        return;
+    }
+    if (written->objectType() == ToolSelection::T_TABLE) {
+        writeTable(written);
+        return;
+    }
+
     // Charts and scratch cards have no element: SMART gets the picture they show.
     std::unique_ptr<BImage> snapshot;
     const int type = written->objectType();
@@ -393,4 +466,122 @@ void SmartFile_SavePage::SmartFile_SaveObject::apply(BObject *object)
                               exclusionsFor(written->objectType()), kSceneGeometry))
         qWarning("Object id %s cannot be saved in SMART Notebook format.",
                  qUtf8Printable(written->objectId()));
+}
+
+QPainterPath SmartFile_SavePage::SmartFile_SaveObject::resampledStroke(const QPainterPath &path,
+                                                                       double spacing)
+{
+    const double length = path.length();
+    const double step = spacing / length;
+    if (!std::isfinite(step) || step <= 0 || 1.0 / step > kMostResampledPoints)
+        return path;
+    QPainterPath resampled(path.pointAtPercent(0));
+    for (double at = step; at < 1; at += step)
+        resampled.lineTo(path.pointAtPercent(at));
+    return resampled;
+}
+
+void SmartFile_SavePage::SmartFile_SaveObject::writeFancyPen(BObject *object)
+{
+    auto *path = dynamic_cast<BPath *>(object);
+    if (!path)
+        return;
+    const bool magic = object->objectType() == ToolSelection::T_PEN_MAGIC;
+    const QString penType = magic ? QStringLiteral("3") : QStringLiteral("2");
+    const double penWidth = path->pen().widthF();
+    const QGraphicsItem *item = object->graphicsItem();
+    const QPainterPath line = path->currentPath();
+    QPainterPath stroke = item ? item->transform().map(line) : line;
+    double strokeWidth = penWidth;
+    if (magic) {
+        strokeWidth = std::max(1.0, path->pattern().width() * penWidth / 100.0);
+        stroke = resampledStroke(stroke, path->stampPixmap().width());
+    }
+    m_writer->writeStartElement(QStringLiteral("g"));
+    m_writer->writeAttribute(QStringLiteral("xmlns:xlink"), kXlinkNamespace);
+    m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("fancypen"));
+    m_writer->writeAttribute(QStringLiteral("pentype"), penType);
+    m_writer->writeAttribute(QStringLiteral("stroke"), QStringLiteral("none"));
+    m_writer->writeAttribute(QStringLiteral("stroke-width"), QString::number(strokeWidth, 'g', 6));
+    m_customSaving.apply(object);
+    QString points;
+    SvgCodec::pointsText(stroke, points);
+    m_writer->writeAttribute(QStringLiteral("points"), points);
+    if (path->pattern().isNull()) {
+        const QList<TextureStamp> stamps = path->penInks();
+        for (int i = 0; i < stamps.size(); ++i) {
+            const TextureStamp &stamp = stamps.at(i);
+            m_writer->writeStartElement(QStringLiteral("g"));
+            m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("penink"));
+            m_writer->writeAttribute(QStringLiteral("order"), QString::number(i));
+            if (stamp.hasPixmap()) {
+                m_writer->writeAttribute(QStringLiteral("inkstyle"), penType);
+                m_writer->writeAttribute(QStringLiteral("tiled_size"),
+                                         QString::number(stamp.pixmap().width()));
+                SvgCodec::writeEmbeddedImage(
+                        stamp.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), m_writer);
+            } else {
+                m_writer->writeAttribute(QStringLiteral("inkstyle"), QStringLiteral("1"));
+                m_writer->writeEmptyElement(QStringLiteral("polyline"));
+                BEmptyObject carrier;
+                carrier.setPen(stamp.pen());
+                SvgCodec::writeStroke(&carrier, m_writer, QStringList());
+            }
+            m_writer->writeEndElement(); // g
+        }
+    } else {
+        QImage texture = path->pattern().toImage().convertToFormat(QImage::Format_ARGB32);
+        if (magic) {
+            const int side = int(std::min(strokeWidth, 1024.0));
+            texture = texture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        m_writer->writeStartElement(QStringLiteral("g"));
+        m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("penink"));
+        m_writer->writeAttribute(QStringLiteral("order"), QStringLiteral("0"));
+        m_writer->writeAttribute(QStringLiteral("inkstyle"), penType);
+        m_writer->writeAttribute(QStringLiteral("tiled_size"), QString::number(texture.width()));
+        m_writer->writeStartElement(QStringLiteral("g"));
+        m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("imageink"));
+        m_writer->writeAttribute(QStringLiteral("anno_num"), QStringLiteral("0"));
+        SvgCodec::writeEmbeddedImage(texture, m_writer);
+        m_writer->writeEndElement(); // g
+        m_writer->writeEndElement(); // g
+    }
+    m_writer->writeEndElement(); // g
+}
+
+void SmartFile_SavePage::SmartFile_SaveObject::writeTable(BObject *object)
+{
+    auto *table = dynamic_cast<Table *>(object);
+    if (!table)
+        return;
+    m_writer->writeStartElement(QStringLiteral("g"));
+    m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("table"));
+    m_customSaving.apply(object);
+    m_writer->writeEmptyElement(QStringLiteral("st_tableset"));
+    SvgCodec::writeStroke(table, m_writer,
+                          {QStringLiteral("stroke-linecap"), QStringLiteral("stroke-linejoin")});
+    m_writer->writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("butt"));
+    m_writer->writeAttribute(QStringLiteral("fill"), QStringLiteral("#000000"));
+    m_writer->writeAttribute(QStringLiteral("st_id"), QString::number(++m_elementCounter));
+    const QTransform transform = table->sceneTransform();
+    const QVector<TableCell *> cells = table->cells();
+    for (TableCell *cell : cells) {
+        m_writer->writeStartElement(QStringLiteral("svg"));
+        m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("cell"));
+        m_writer->writeAttribute(QStringLiteral("st_cellshow"),
+                                 cell->isShaded() ? QStringLiteral("0") : QStringLiteral("1"));
+        SvgCodec::writeRectAttributes(transform.mapRect(cell->rect()), m_writer);
+        m_writer->writeEmptyElement(QStringLiteral("st_cellset"));
+        const QBrush brush = cell->brush();
+        m_writer->writeAttribute(QStringLiteral("st_cellfill"),
+                                 brush.style() == Qt::NoBrush ? QStringLiteral("none")
+                                                              : brush.color().name(QColor::HexRgb));
+        m_writer->writeAttribute(QStringLiteral("fill"), QStringLiteral("#000000"));
+        m_writer->writeAttribute(QStringLiteral("st_id"), QString::number(++m_elementCounter));
+        if (BObject *text = cell->textObject())
+            apply(text);
+        m_writer->writeEndElement(); // svg
+    }
+    m_writer->writeEndElement(); // g
 }

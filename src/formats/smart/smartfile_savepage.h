@@ -7,12 +7,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPainterPath>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 class Action;
+class QColor;
 class BGroup;
 class BImage;
 class SmartResourceLists;
@@ -62,9 +64,18 @@ public:
         // cannot be drawn.
         static std::unique_ptr<BImage> pictureOf(BObject *object);
 
+        // The stroke as points one spacing apart along it; the stroke itself when the spacing
+        // gives no sensible number of points.
+        static QPainterPath resampledStroke(const QPainterPath &path, double spacing);
+
     private:
+        void writeFancyPen(BObject *object);
+        void writeTable(BObject *object);
+
         QXmlStreamWriter *m_writer;
         SmartResourceLists *m_lists;
+        // Each element of a table takes the next number on its page.
+        int m_elementCounter = 0;
         SvgCodec *m_codec;
         SmartFile_CustomSaving m_customSaving;
     };
@@ -74,11 +85,14 @@ public:
 
 private:
     void writeBackground(BPage *page, QXmlStreamWriter *writer);
+    // The full-page rect: filled with the colour, or with pattern "1" when it is invalid.
+    static void writeBackgroundRect(QXmlStreamWriter *writer, const QColor &color);
 
     ZipFile *m_zip;
     SmartResourceLists *m_lists;
     SvgCodec m_codec;
     int m_pageCounter = 0;
+    int m_backgroundCounter = 0;
     QString m_failure;
 
     static QList<BGroup *> s_temporaryGroups;
