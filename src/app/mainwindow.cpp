@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "orvixmainwindowaccess.h"
 #include "autosaver.h"
 #include "board/graphicsview.h"
 #include "board/keypadformulainput.h"
