@@ -366,7 +366,9 @@ void TestOrvixNetwork::heldPeerAllowed()
     heldWeb.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
     QTRY_COMPARE(heldWeb.state(), QAbstractSocket::ConnectedState);
     heldWeb.sendTextMessage(QStringLiteral(R"({"action":"status"})"));
-    heldWeb.sendTextMessage(QStringLiteral("{}"));
+    // Eight messages wait for the answer; later ones are dropped.
+    for (int i = 1; i < OrvixNetwork::kMaxHeldMessages + 2; ++i)
+        heldWeb.sendTextMessage(QStringLiteral("{}"));
     QTRY_VERIFY(shownPrompt());
     QTest::qWait(200);
     QCOMPARE(held.bytesAvailable(), 0);
@@ -377,7 +379,11 @@ void TestOrvixNetwork::heldPeerAllowed()
     QVERIFY(log.contains(QStringLiteral("OrvixNetwork: viewer allowed: 192.0.2.10")));
     QTRY_VERIFY(held.bytesAvailable() > 0);
     QCOMPARE(held.readAll(), QByteArray(R"({"device":"Tavrin"})"));
-    QTRY_COMPARE(webReplies.size(), 2);
+    QTRY_COMPARE(webReplies.size(), OrvixNetwork::kMaxHeldMessages);
+    QTest::qWait(200);
+    QCOMPARE(webReplies.size(), OrvixNetwork::kMaxHeldMessages);
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: held message dropped from: 192.0.2.10")));
+    QCOMPARE(webReplies.at(0), QStringLiteral(R"({"device":"Tavrin"})"));
     QCOMPARE(webReplies.at(1),
              QStringLiteral(R"({"errorString":"JSON object empty.","status":"error"})"));
     // A later connection from the address is served at once.
