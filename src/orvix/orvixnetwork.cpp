@@ -286,6 +286,7 @@ void OrvixNetwork::onAnswer(const QString &address, bool allowed, bool timedOut)
             continue;
         m_held.remove(connection);
         if (auto *socket = qobject_cast<QTcpSocket *>(connection.data())) {
+            m_released.insert(socket);
             if (socket->bytesAvailable() > 0)
                 handleTcp(socket);
         } else if (auto *webSocket = qobject_cast<QWebSocket *>(connection.data())) {
@@ -328,6 +329,11 @@ void OrvixNetwork::readTcp()
     if (!socket) {
         qDebug("OrvixViewer: read error, sender tcp socket ptr is null.");
         return;
+    }
+    if (m_released.contains(socket)) {
+        if (socket->bytesAvailable() == 0)
+            return;
+        m_released.remove(socket);
     }
     if (m_held.contains(socket)) {
         if (socket->bytesAvailable() > kMaxRequestBytes) {
@@ -409,6 +415,7 @@ void OrvixNetwork::sendWebSocketReply(QWebSocket *socket)
 void OrvixNetwork::closeConnection(QObject *connection)
 {
     m_held.remove(connection);
+    m_released.remove(connection);
     m_heldMessages.remove(connection);
     m_tcpConnections.remove(connection);
     m_webSocketConnections.remove(connection);
@@ -424,6 +431,7 @@ void OrvixNetwork::closeConnection(QObject *connection)
 void OrvixNetwork::forget(QObject *connection)
 {
     m_held.remove(connection);
+    m_released.remove(connection);
     m_heldMessages.remove(connection);
     m_tcpConnections.remove(connection);
     m_webSocketConnections.remove(connection);

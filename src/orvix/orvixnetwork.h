@@ -85,6 +85,8 @@ private:
     QSet<QObject *> m_tcpConnections;
     QSet<QObject *> m_webSocketConnections;
     QSet<QObject *> m_held;
+    // Let in after a wait: notifications posted while held find their bytes already read.
+    QSet<QObject *> m_released;
     QHash<QObject *, QStringList> m_heldMessages;
     QHash<QObject *, QString> m_peers;
     QHash<QString, Question> m_questions;

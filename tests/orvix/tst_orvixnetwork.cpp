@@ -507,6 +507,9 @@ void TestOrvixNetwork::realNetworkAddressAsks()
     QTest::mouseClick(shownPrompt()->allowButton(), Qt::LeftButton);
     QTRY_VERIFY(socket.bytesAvailable() > 0);
     QCOMPARE(socket.readAll(), QByteArray(R"({"device":"Tavrin"})"));
+    // The notifications that came while it waited add no reply of their own.
+    QTest::qWait(200);
+    QCOMPARE(socket.bytesAvailable(), 0);
 }
 
 TAVRIN_TEST_MAIN(TestOrvixNetwork)
