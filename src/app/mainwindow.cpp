@@ -1,6 +1,5 @@
 #include "mainwindow.h"
 
-#include "orvixmainwindowaccess.h"
 #include "autosaver.h"
 #include "board/graphicsview.h"
 #include "board/keypadformulainput.h"
@@ -16,6 +15,7 @@
 #include "model/bdocument.h"
 #include "notebook/boardinboardview.h"
 #include "notebook/notesmanager.h"
+#include "orvixmainwindowaccess.h"
 #include "presentation/slideshow.h"
 #include "records/toolselection.h"
 #include "splitscreen/splitscreencontroller.h"

@@ -13,6 +13,7 @@
 #include <QWebSocket>
 #include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
+#include <QWidget>
 
 namespace {
 constexpr int kMaxPendingConnections = 2;
@@ -246,9 +247,14 @@ bool OrvixNetwork::admit(QObject *connection, const QString &address)
 
 void OrvixNetwork::ask(const QString &address)
 {
+    // Over the board when it is shown; otherwise (desktop mode, a minimised window) a window
+    // of its own, so that the teacher still sees it.
     OrvixBoardAccess *board = OrvixBoardAccess::instance();
+    QWidget *over = board ? board->boardWidget() : nullptr;
+    if (over && !over->isVisible())
+        over = nullptr;
     Question question;
-    question.prompt = new OrvixAdmissionPrompt(address, board ? board->boardWidget() : nullptr);
+    question.prompt = new OrvixAdmissionPrompt(address, over);
     connect(question.prompt, &OrvixAdmissionPrompt::answered, this,
             [this, address](bool allowed) { onAnswer(address, allowed, false); });
     question.timeout = new QTimer(question.prompt);
