@@ -272,8 +272,10 @@ void OrvixNetwork::onAnswer(const QString &address, bool allowed, bool timedOut)
     if (!m_questions.contains(address))
         return;
     const Question question = m_questions.take(address);
-    question.prompt->hide();
-    question.prompt->deleteLater();
+    if (question.prompt) {
+        question.prompt->hide();
+        question.prompt->deleteLater();
+    }
     if (!allowed) {
         // After a time-out the next connection asks again; a refusal holds until the end.
         if (!timedOut)

@@ -61,7 +61,8 @@ public slots:
 private:
     struct Question
     {
-        OrvixAdmissionPrompt *prompt = nullptr;
+        // The board's window may go first and take the question with it.
+        QPointer<OrvixAdmissionPrompt> prompt;
         QTimer *timeout = nullptr;
         QList<QPointer<QObject>> connections;
     };
