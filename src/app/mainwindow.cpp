@@ -15,6 +15,7 @@
 #include "model/bdocument.h"
 #include "notebook/boardinboardview.h"
 #include "notebook/notesmanager.h"
+#include "orvixmainwindowaccess.h"
 #include "presentation/slideshow.h"
 #include "records/toolselection.h"
 #include "splitscreen/splitscreencontroller.h"

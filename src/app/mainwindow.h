@@ -30,6 +30,7 @@ class FullScreenWidget;
 class GraphicsView;
 class SlideShow;
 class ModernMenu;
+class OrvixMainWindowAccess;
 class QPainter;
 class QPaintDevice;
 class QPrinter;
@@ -308,6 +309,7 @@ private:
     // The automatic update check came due before the window had shown; it runs at the show.
     bool updateCheckDue = false;
     std::unique_ptr<CommandLineActions::Board> commandLineBoard;
+    std::unique_ptr<OrvixMainWindowAccess> orvixAccess;
 };
 
 #endif // MAINWINDOW_H

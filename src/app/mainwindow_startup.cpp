@@ -12,6 +12,8 @@
 #include "model/bpage.h"
 #include "notebook/boardinboardview.h"
 #include "notebook/notesmanager.h"
+#include "orvix/orvixviewer.h"
+#include "orvixmainwindowaccess.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubform.h"
 
@@ -127,7 +129,10 @@ void MainWindow::runFirstShowWork()
         updateCheckDue = false;
         QTimer::singleShot(0, AppUpdate::instance(), &AppUpdate::checkUpdate);
     }
-    // The remote-control server joins with the remote viewer; nothing to start before it.
+    // Viewer applications may steer the board from now on.
+    orvixAccess = std::make_unique<OrvixMainWindowAccess>(this);
+    OrvixBoardAccess::setInstance(orvixAccess.get());
+    OrvixViewer::instance(this)->start();
     logScreens();
 
     Settings *settings = Settings::instance();

@@ -53,6 +53,8 @@ public:
     Q_ENUM(KeyboardMode)
 
     static Settings *instance();
+    // The name the program gives itself to remote viewers.
+    static QString productName() { return QStringLiteral("Tavrin"); }
     static Settings *getInstance() { return instance(); }
 
     // The program uses instance() alone. A separate object reads the files afresh, which
@@ -243,6 +245,8 @@ public:
     bool disableNelvWarnings = false;
     quint16 orvixViewerTcpPort = 63009;
     quint16 orvixViewerWSPort = 63010;
+    // Web pages whose origin may drive the board over the remote control's web socket.
+    QStringList orvixViewerAllowedOrigins;
 
     // Values other parts read but that are never stored.
     double scaleChangeFactor = 1.0;

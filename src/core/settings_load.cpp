@@ -48,6 +48,7 @@ const QString kTcpPort = QStringLiteral("Nelvora/tcpPort");
 const QString kTeamPort = QStringLiteral("Nelvora/teamPort");
 const QString kOrvixViewerTcpPort = QStringLiteral("orvixViewerTcpPort");
 const QString kOrvixViewerWSPort = QStringLiteral("orvixViewerWSPort");
+const QString kOrvixViewerAllowedOrigins = QStringLiteral("orvixViewerAllowedOrigins");
 const QString kDefaultStudentName = QStringLiteral("Nelvora/defaultStudentName");
 const QString kDefaultTeacherName = QStringLiteral("Nelvora/defaultTeacherName");
 const QString kLastVoteFilePath = QStringLiteral("Nelvora/lastVoteFilePath");
@@ -206,6 +207,7 @@ void Settings::loadSettings()
     teamPort = quint16(store.value(kTeamPort, udpPort + 3).toUInt());
     orvixViewerTcpPort = quint16(store.value(kOrvixViewerTcpPort, udpPort + 9).toUInt());
     orvixViewerWSPort = quint16(store.value(kOrvixViewerWSPort, orvixViewerTcpPort + 1).toUInt());
+    orvixViewerAllowedOrigins = store.value(kOrvixViewerAllowedOrigins).toStringList();
 
     defaultStudentName
             = store.value(kDefaultStudentName, QStringLiteral("Example Student")).toString();
@@ -344,6 +346,7 @@ void Settings::saveSettings()
     store.setValue(kMaxVoteTimeout, int(maxVoteTimeout));
     store.setValue(kOrvixViewerTcpPort, int(orvixViewerTcpPort));
     store.setValue(kOrvixViewerWSPort, int(orvixViewerWSPort));
+    store.setValue(kOrvixViewerAllowedOrigins, orvixViewerAllowedOrigins);
 
     store.setValue(kLastSavePath, _lastSavePath);
     store.setValue(kLastLoadPath, _lastLoadPath);

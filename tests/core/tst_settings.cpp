@@ -156,6 +156,7 @@ void TestSettings::firstRunDefaults()
     QCOMPARE(settings.undoLimit, quint8(64));
     QCOMPARE(settings.udpPort, quint16(63000));
     QCOMPARE(settings.orvixViewerWSPort, quint16(63010));
+    QVERIFY(settings.orvixViewerAllowedOrigins.isEmpty());
     QCOMPARE(settings.defaultSavePath, folder);
     QCOMPARE(settings._lastSavePath, folder);
     QCOMPARE(settings.lastVoteFilePath, folder);
@@ -432,6 +433,7 @@ void TestSettings::saveAndReadBack()
         settings.disableNelvWarnings = true;
         settings.orvixViewerTcpPort = 40300;
         settings.orvixViewerWSPort = 40400;
+        settings.orvixViewerAllowedOrigins = QStringList{QStringLiteral("http://viewer.school")};
         settings.hasDefaultBg = true;
         settings.defaultBackground.color = Qt::yellow;
         settings.defaultBackground.fillMode = PageBackground::CENTER;
@@ -531,6 +533,7 @@ void TestSettings::saveAndReadBack()
     QCOMPARE(settings.disableNelvWarnings, true);
     QCOMPARE(settings.orvixViewerTcpPort, quint16(40300));
     QCOMPARE(settings.orvixViewerWSPort, quint16(40400));
+    QCOMPARE(settings.orvixViewerAllowedOrigins, QStringList{QStringLiteral("http://viewer.school")});
     QCOMPARE(settings.hasDefaultBg, true);
     QCOMPARE(settings.defaultBackground.color, QColor(Qt::yellow));
     QCOMPARE(settings.defaultBackground.fillMode, PageBackground::CENTER);

@@ -1,0 +1,119 @@
+#include "orvixmainwindowaccess.h"
+
+#include "app/mainwindow.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/messagehubform.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString kBackupFolder = QStringLiteral("backup/");
+const QString kBackupStamp = QStringLiteral("dd_MM_yyyy-hh_mm_ss");
+const QString kNativeSuffix = QStringLiteral(".tavrin");
+const QString kUntitled = QStringLiteral("Untitled");
+} // namespace
+
+OrvixMainWindowAccess::OrvixMainWindowAccess(MainWindow *window)
+    : m_window(window)
+{
+}
+
+OrvixMainWindowAccess::~OrvixMainWindowAccess() = default;
+
+bool OrvixMainWindowAccess::startViewingMode(bool newDocument)
+{
+    return m_window->startViewingMode(newDocument);
+}
+
+void OrvixMainWindowAccess::stopViewingMode(bool newDocument)
+{
+    m_window->stopViewingMode(newDocument);
+}
+
+void OrvixMainWindowAccess::openFile(const QString &path)
+{
+    m_window->openFile(path, true, false);
+}
+
+bool OrvixMainWindowAccess::hasUnsavedChanges() const
+{
+    BDocumentManager *documents = m_window->documents();
+    return documents && documents->isDocumentModified();
+}
+
+QString OrvixMainWindowAccess::keepUnsavedDocument()
+{
+    BDocumentManager *documents = m_window->documents();
+    if (!documents)
+        return QString();
+    Settings *settings = Settings::instance();
+    const QString folder = QDir(settings->settingsPath()).filePath(kBackupFolder);
+    if (!QDir().mkpath(folder))
+        return QString();
+    // Backups hold the user's documents, protected ones among them: only the owner may read them.
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QFileInfo current(settings->_lastSavePath);
+    const QString name = current.isFile() ? current.completeBaseName() : kUntitled;
+    const QString path
+            = folder + name + QDateTime::currentDateTime().toString(kBackupStamp) + kNativeSuffix;
+
+    documents->waitForCopy();
+    bool reported = false;
+    bool saved = false;
+    const QMetaObject::Connection report
+            = QObject::connect(documents, &BDocumentManager::copySaved, m_window,
+                               [&reported, &saved](const QString &, bool ok) {
+                                   reported = true;
+                                   saved = ok;
+                               });
+    const QString password = settings->saveParameters.value(QStringLiteral("filePassword"));
+    if (documents->saveCopy(path, BDocumentManager::formatForFile(path), password)) {
+        documents->waitForCopy();
+        // A format written in one go reports through the event queue.
+        if (!reported)
+            QCoreApplication::sendPostedEvents(documents, QEvent::MetaCall);
+    }
+    QObject::disconnect(report);
+    if (!saved)
+        return QString();
+    // The document is replaced right after this; its changes are in the copy now.
+    documents->setDocumentModified(false);
+    return path;
+}
+
+int OrvixMainWindowAccess::pageCount() const
+{
+    BDocument *document = m_window->documents() ? m_window->documents()->document() : nullptr;
+    return document ? document->pageCount() : 0;
+}
+
+int OrvixMainWindowAccess::currentPage() const
+{
+    BDocument *document = m_window->documents() ? m_window->documents()->document() : nullptr;
+    return document ? document->currentPageIndex() : 0;
+}
+
+void OrvixMainWindowAccess::setCurrentPage(int index)
+{
+    BDocument *document = m_window->documents() ? m_window->documents()->document() : nullptr;
+    if (document && index >= 0 && index < document->pageCount())
+        document->setCurrentPage(index);
+}
+
+void OrvixMainWindowAccess::notifyTeacher(const QString &text)
+{
+    if (MessageHubForm *hub = MessageHubForm::instance())
+        hub->addMessage(text, false);
+}
+
+QWidget *OrvixMainWindowAccess::boardWidget() const
+{
+    return m_window;
+}

@@ -1,0 +1,176 @@
+#include "orvixcontroller.h"
+
+#include "core/settings.h"
+#include "orvixaction.h"
+#include "orvixboardaccess.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+OrvixController *g_controller = nullptr;
+} // namespace
+
+OrvixController *OrvixController::instance(QObject *parent)
+{
+    if (!g_controller)
+        g_controller = new OrvixController(parent);
+    return g_controller;
+}
+
+OrvixController::OrvixController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+OrvixController::~OrvixController()
+{
+    clearQueue();
+    if (g_controller == this)
+        g_controller = nullptr;
+}
+
+OrvixAction *OrvixController::currentAction() const
+{
+    return queue.empty() ? nullptr : queue.front();
+}
+
+void OrvixController::enqueue(OrvixAction *action)
+{
+    queue.push_back(action);
+    qDebug() << "Added to queue action" << action->id;
+    QTimer::singleShot(0, this, &OrvixController::processQueue);
+}
+
+void OrvixController::clearQueue()
+{
+    while (!queue.empty()) {
+        OrvixAction *action = queue.front();
+        queue.erase(queue.begin());
+        delete action;
+    }
+}
+
+bool OrvixController::keepUnsavedDocument()
+{
+    OrvixBoardAccess *board = OrvixBoardAccess::instance();
+    if (!board->hasUnsavedChanges())
+        return true;
+    const QString path = board->keepUnsavedDocument();
+    if (path.isEmpty()) {
+        const QString text
+                = tr("The board was not cleared for a remote viewer: your unsaved document "
+                     "could not be saved.");
+        qWarning().noquote() << text;
+        board->notifyTeacher(text);
+        return false;
+    }
+    qDebug() << "Remote control: unsaved document saved to:" << path;
+    board->notifyTeacher(tr("The board was changed by a remote viewer. Your unsaved document "
+                            "was saved to:\n%1")
+                                 .arg(path));
+    return true;
+}
+
+bool OrvixController::startViewing(bool newDocument)
+{
+    OrvixBoardAccess *board = OrvixBoardAccess::instance();
+    if (!board) {
+        errorString = QStringLiteral("Error, unable to start viewing mode");
+        qDebug("Error, main window pointer empty.");
+        return false;
+    }
+    if (newDocument && !keepUnsavedDocument())
+        newDocument = false;
+    viewing = board->startViewingMode(newDocument);
+    return viewing;
+}
+
+void OrvixController::stopViewing(bool newDocument)
+{
+    if (OrvixAction *action = currentAction(); action && action->isOpenFile())
+        action->stopTimer();
+    OrvixBoardAccess *board = OrvixBoardAccess::instance();
+    if (!board) {
+        qDebug("Error, main window pointer empty.");
+        return;
+    }
+    if (newDocument && !keepUnsavedDocument())
+        newDocument = false;
+    board->stopViewingMode(newDocument);
+    viewing = false;
+}
+
+void OrvixController::processQueue()
+{
+    OrvixAction *action = currentAction();
+    if (!action) {
+        qDebug("Action queue processed.");
+        return;
+    }
+    if (!action->isOpenFile())
+        return;
+    // Web addresses are fetched by the downloader, which is not part of the program yet:
+    // such an address is treated as a document that is not there.
+    QString name = action->srcFile;
+    if (!name.startsWith(QLatin1String("http")))
+        name = QFileInfo(name).fileName();
+    else
+        name.clear();
+    action->srcFile = Settings::instance()->savePath() + name;
+    openDocument(action->srcFile);
+    qDebug() << "Local file path:" << action->srcFile;
+}
+
+void OrvixController::onFileDownloaded()
+{
+    OrvixAction *action = currentAction();
+    if (!action) {
+        qDebug("Warning, open file downloaded queue empty.");
+        return;
+    }
+    openDocument(action->srcFile);
+}
+
+void OrvixController::openDocument(QString path)
+{
+    // Only a document inside the documents folder opens: never the folder itself or its parent.
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!info.isFile() || name.isEmpty() || name == QLatin1String(".")
+        || name == QLatin1String("..")) {
+        qDebug() << "Error, file don't exists:" << path;
+        return;
+    }
+    OrvixBoardAccess *board = OrvixBoardAccess::instance();
+    if (!board) {
+        qDebug("Error, main window pointer empty.");
+        return;
+    }
+    // The opened file replaces the board's document, so unsaved work is kept first; when
+    // that fails the teacher's document stays and nothing opens.
+    if (!keepUnsavedDocument())
+        return;
+    if (!viewing)
+        startViewing(true);
+    board->openFile(path);
+    OrvixAction *action = currentAction();
+    if (!action || action->delay == -1)
+        return;
+    connect(action, &OrvixAction::switchPage, this, &OrvixController::onSwitchPage,
+            Qt::UniqueConnection);
+    action->restartTimer();
+}
+
+void OrvixController::onSwitchPage()
+{
+    OrvixBoardAccess *board = OrvixBoardAccess::instance();
+    if (!board) {
+        qDebug("Error, main window pointer empty.");
+        return;
+    }
+    const int count = board->pageCount();
+    const int next = board->currentPage() + 1;
+    board->setCurrentPage(next < count ? next : 0);
+}

@@ -1,0 +1,45 @@
+#ifndef ORVIXCONTROLLER_H
+#define ORVIXCONTROLLER_H
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class OrvixAction;
+
+// Carries out the viewers' requests on the board: holds the reply state, the queue of the
+// document to open and whether the remote control put the board into viewing mode.
+class OrvixController : public QObject
+{
+    Q_OBJECT
+public:
+    static OrvixController *instance(QObject *parent = nullptr);
+    ~OrvixController() override;
+
+    void enqueue(OrvixAction *action);
+    void clearQueue();
+    bool startViewing(bool newDocument);
+    void stopViewing(bool newDocument);
+    void openDocument(QString path);
+    OrvixAction *currentAction() const;
+
+    bool succeeded = true;
+    QString errorString;
+    bool viewing = false;
+
+public slots:
+    void processQueue();
+    void onFileDownloaded();
+    void onSwitchPage();
+
+private:
+    explicit OrvixController(QObject *parent);
+    // Before a remote request throws the board's document away: false when it holds unsaved
+    // changes that could not be kept, so the document must stay.
+    bool keepUnsavedDocument();
+
+    std::vector<OrvixAction *> queue;
+};
+
+#endif // ORVIXCONTROLLER_H

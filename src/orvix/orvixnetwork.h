@@ -1,0 +1,99 @@
+#ifndef ORVIXNETWORK_H
+#define ORVIXNETWORK_H
+
+#include <QAbstractSocket>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+class OrvixAdmissionPrompt;
+class OrvixMessageParser;
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+class QWebSocket;
+class QWebSocketCorsAuthenticator;
+class QWebSocketServer;
+
+// The TCP and web socket servers of the remote control. Viewers on this computer are served
+// at once; a viewer from another address waits until the teacher lets it in.
+class OrvixNetwork : public QObject
+{
+    Q_OBJECT
+public:
+    explicit OrvixNetwork(QObject *parent = nullptr);
+    ~OrvixNetwork() override;
+
+    void start();
+    void stop();
+    QTcpServer *tcpServer() const { return m_tcpServer; }
+    QWebSocketServer *webSocketServer() const { return m_webSocketServer; }
+
+    // Whether a peer at this address is served without asking the teacher.
+    static bool isLocalPeer(const QHostAddress &address);
+    // Lets a test give a connection another peer address than the one it came from.
+    static void setPeerAddressMapper(std::function<QHostAddress(const QHostAddress &)> mapper);
+    // How long a question waits for the teacher's answer before the viewer is refused.
+    void setAdmissionTimeout(int milliseconds) { m_admissionTimeoutMs = milliseconds; }
+
+    static constexpr int kMaxRequestBytes = 64 * 1024;
+    static constexpr int kMaxConnectionsPerServer = 8;
+    static constexpr int kMaxHeldMessages = 8;
+
+public slots:
+    void tcpNewConnection();
+    void webSocketNewConnection();
+    void serverError(QAbstractSocket::SocketError socketError);
+    void socketState(QAbstractSocket::SocketState state);
+    void socketError(QAbstractSocket::SocketError socketError);
+    void readTcp();
+    void readWebSocketText(QString message);
+    void readWebSocketBin(QByteArray message);
+    void sendTcpSocketReply(QTcpSocket *socket);
+    void sendWebSocketReply(QWebSocket *socket);
+
+private:
+    struct Question
+    {
+        // The board's window may go first and take the question with it.
+        QPointer<OrvixAdmissionPrompt> prompt;
+        QTimer *timeout = nullptr;
+        QList<QPointer<QObject>> connections;
+    };
+
+    void listenTcp();
+    void listenWebSocket();
+    void checkOrigin(QWebSocketCorsAuthenticator *authenticator);
+    QString peerOf(QObject *connection) const;
+    // Decides what happens to a new connection: true when it is served at once.
+    bool admit(QObject *connection, const QString &address);
+    void ask(const QString &address);
+    void onAnswer(const QString &address, bool allowed, bool timedOut);
+    void handleTcp(QTcpSocket *socket);
+    void handleWebSocketText(QWebSocket *socket, const QString &message);
+    void closeConnection(QObject *connection);
+    void forget(QObject *connection);
+
+    QTcpServer *m_tcpServer = nullptr;
+    QWebSocketServer *m_webSocketServer = nullptr;
+    OrvixMessageParser *m_parser = nullptr;
+    QSet<QObject *> m_tcpConnections;
+    QSet<QObject *> m_webSocketConnections;
+    QSet<QObject *> m_held;
+    // Let in after a wait: notifications posted while held find their bytes already read.
+    QSet<QObject *> m_released;
+    QHash<QObject *, QStringList> m_heldMessages;
+    QHash<QObject *, QString> m_peers;
+    QHash<QString, Question> m_questions;
+    QSet<QString> m_allowed;
+    QSet<QString> m_denied;
+    int m_admissionTimeoutMs = 120000;
+};
+
+#endif // ORVIXNETWORK_H

@@ -1,0 +1,156 @@
+#include "app/mainwindow.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/documentfixture.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
+#include "ui/touch/modernmenu.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <memory>
+
+// Viewer applications steer the real main window over the remote control's TCP server.
+class TestMainWindowOrvix : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void startAndStopHideAndShowMenus();
+    void unsavedDocumentIsBackedUp();
+    void openedLessonPagesOnTimer();
+
+private:
+    QByteArray ask(const QByteArray &request);
+    BDocument *document() const { return m_window->documents()->document(); }
+
+    std::unique_ptr<MainWindow> m_window;
+    QTcpSocket m_viewer;
+    quint16 m_port = 0;
+};
+
+void TestMainWindowOrvix::initTestCase()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::Any, 0));
+    m_port = probe.serverPort();
+    probe.close();
+    QTcpServer probeWeb;
+    QVERIFY(probeWeb.listen(QHostAddress::Any, 0));
+    Settings::instance()->orvixViewerTcpPort = m_port;
+    Settings::instance()->orvixViewerWSPort = probeWeb.serverPort();
+    probeWeb.close();
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
+}
+
+void TestMainWindowOrvix::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+void TestMainWindowOrvix::init()
+{
+    m_window->documents()->setDocumentModified(false);
+    QCOMPARE(ask(R"({"action":"stop"})"), QByteArray(R"({"status":"ok"})"));
+}
+
+QByteArray TestMainWindowOrvix::ask(const QByteArray &request)
+{
+    if (m_viewer.state() != QAbstractSocket::ConnectedState) {
+        m_viewer.connectToHost(QHostAddress::LocalHost, m_port);
+        if (!QTest::qWaitFor(
+                    [this]() { return m_viewer.state() == QAbstractSocket::ConnectedState; }, 5000))
+            return QByteArray("no connection");
+    }
+    m_viewer.write(request);
+    m_viewer.flush();
+    if (!QTest::qWaitFor([this]() { return m_viewer.bytesAvailable() > 0; }, 5000))
+        return QByteArray("no reply");
+    return m_viewer.readAll();
+}
+
+void TestMainWindowOrvix::startAndStopHideAndShowMenus()
+{
+    QCOMPARE(ask(R"({"action":"STATUS"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QVERIFY(m_window->touchMenu()->isVisible());
+    QCOMPARE(ask(R"({"action":"start"})"), QByteArray(R"({"status":"ok"})"));
+    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral("Untitled.tavrin")));
+    QVERIFY(!m_window->touchMenu()->isVisible());
+    QCOMPARE(ask(R"({"action":"stop","newDocument":false})"), QByteArray(R"({"status":"ok"})"));
+    QVERIFY(m_window->touchMenu()->isVisible());
+}
+
+void TestMainWindowOrvix::unsavedDocumentIsBackedUp()
+{
+    while (document()->pageCount() < 2)
+        document()->addPage(QString(), QString());
+    Settings::instance()->saveParameters.insert(QStringLiteral("filePassword"),
+                                                QStringLiteral("lesson-key"));
+    m_window->documents()->setDocumentModified(true);
+    const QDir backup(
+            QDir(Settings::instance()->settingsPath()).filePath(QStringLiteral("backup")));
+    const QStringList before = backup.entryList({QStringLiteral("Untitled*.tavrin")}, QDir::Files);
+
+    QCOMPARE(ask(R"({"action":"start"})"), QByteArray(R"({"status":"ok"})"));
+    QCOMPARE(document()->pageCount(), 1);
+    QStringList copies = backup.entryList({QStringLiteral("Untitled*.tavrin")}, QDir::Files);
+    for (const QString &old : before)
+        copies.removeAll(old);
+    QCOMPARE(copies.size(), 1);
+    const QString copy = backup.filePath(copies.first());
+    QCOMPARE(QFile::permissions(copy) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+    const QList<MessageHubEntry *> entries = MessageHubForm::instance()->entries();
+    QVERIFY(!entries.isEmpty());
+    QVERIFY(entries.first()->text().contains(copy));
+
+    // The copy opens with the same pages and asks for the same password.
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    DocumentFixture::PasswordUser user({QStringLiteral("lesson-key")});
+    m_window->openFile(copy);
+    QTRY_VERIFY(!loaded.isEmpty());
+    QCOMPARE(document()->pageCount(), 2);
+}
+
+void TestMainWindowOrvix::openedLessonPagesOnTimer()
+{
+    Settings::instance()->saveParameters.clear();
+    while (document()->pageCount() < 3)
+        document()->addPage(QString(), QString());
+    QVERIFY(QDir().mkpath(Settings::instance()->savePath()));
+    const QString lesson = Settings::instance()->savePath() + QStringLiteral("lesson.tavrin");
+    m_window->documents()->save(lesson, BDocumentManager::TavrinFormat, QString());
+    QTRY_VERIFY(!m_window->documents()->isDocumentModified());
+    QCOMPARE(ask(R"({"action":"stop"})"), QByteArray(R"({"status":"ok"})"));
+    QCOMPARE(document()->pageCount(), 1);
+
+    QCOMPARE(
+            ask(R"({"action":"open_file","srcFile":"/elsewhere/lesson.tavrin","overideDelay":true,"delay":"100"})"),
+            QByteArray(R"({"status":"ok"})"));
+    QTRY_COMPARE(document()->pageCount(), 3);
+    QVERIFY(!m_window->touchMenu()->isVisible());
+    QList<int> seen;
+    QTRY_VERIFY_WITH_TIMEOUT((seen.isEmpty() || seen.last() != document()->currentPageIndex()
+                                      ? seen.append(document()->currentPageIndex())
+                                      : void(),
+                              seen.size() >= 4),
+                             5000);
+    QCOMPARE(seen.mid(0, 4), (QList<int>{0, 1, 2, 0}));
+    QCOMPARE(ask(R"({"action":"stop","newDocument":false})"), QByteArray(R"({"status":"ok"})"));
+    const int page = document()->currentPageIndex();
+    QTest::qWait(800);
+    QCOMPARE(document()->currentPageIndex(), page);
+    QVERIFY(m_window->touchMenu()->isVisible());
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowOrvix)
+#include "tst_mainwindow_orvix.moc"

@@ -1,0 +1,516 @@
+#include "common/logcapture.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "orvix/boardrecorder.h"
+#include "orvix/orvixaction.h"
+#include "orvix/orvixadmissionprompt.h"
+#include "orvix/orvixcontroller.h"
+#include "orvix/orvixnetwork.h"
+#include "orvix/orvixviewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebSocket>
+
+#include <memory>
+
+namespace {
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::Any, 0);
+    return probe.serverPort();
+}
+
+OrvixAdmissionPrompt *shownPrompt()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *prompt = qobject_cast<OrvixAdmissionPrompt *>(widget);
+            prompt && prompt->isVisible())
+            return prompt;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The remote control's servers driven by viewers on real sockets of this computer.
+class TestOrvixNetwork : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tcpRepliesInOrder_data();
+    void tcpRepliesInOrder();
+    void webSocketMessages();
+    void takenTcpPortLeavesWebSocket();
+    void startAndStopChangeViewing();
+    void unsavedDocumentIsKeptFirst();
+    void unsavedDocumentThatCannotBeKeptStays();
+    void openFileFromDocumentsFolder_data();
+    void openFileFromDocumentsFolder();
+    void pagingDelays_data();
+    void pagingDelays();
+    void localPeerRule_data();
+    void localPeerRule();
+    void heldPeerAllowed();
+    void heldPeerDenied();
+    void heldPeerTimesOut();
+    void refusedConnections();
+    void realNetworkAddressAsks();
+
+private:
+    QByteArray askTcp(QTcpSocket &socket, const QByteArray &request);
+
+    std::unique_ptr<BoardRecorder> board;
+    std::unique_ptr<QObject> owner;
+    OrvixNetwork *network = nullptr;
+    quint16 tcpPort = 0;
+    quint16 wsPort = 0;
+};
+
+void TestOrvixNetwork::init()
+{
+    board = std::make_unique<BoardRecorder>();
+    tcpPort = freePort();
+    wsPort = freePort();
+    Settings::instance()->orvixViewerTcpPort = tcpPort;
+    Settings::instance()->orvixViewerWSPort = wsPort;
+    Settings::instance()->orvixViewerAllowedOrigins.clear();
+    owner = std::make_unique<QObject>();
+    OrvixViewer *viewer = OrvixViewer::instance(owner.get());
+    viewer->start();
+    network = viewer->network();
+    QVERIFY(network->tcpServer()->isListening());
+}
+
+void TestOrvixNetwork::cleanup()
+{
+    OrvixNetwork::setPeerAddressMapper(nullptr);
+    owner.reset();
+    board.reset();
+}
+
+QByteArray TestOrvixNetwork::askTcp(QTcpSocket &socket, const QByteArray &request)
+{
+    if (socket.state() != QAbstractSocket::ConnectedState) {
+        socket.connectToHost(QHostAddress::LocalHost, tcpPort);
+        if (!socket.waitForConnected(5000))
+            return QByteArray("no connection");
+    }
+    socket.write(request);
+    socket.flush();
+    if (!QTest::qWaitFor([&socket]() { return socket.bytesAvailable() > 0; }, 5000))
+        return QByteArray("no reply");
+    return socket.readAll();
+}
+
+void TestOrvixNetwork::tcpRepliesInOrder_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("status in capitals")
+            << QByteArray(R"({"action":"STATUS"})") << QByteArray(R"({"device":"Tavrin"})");
+    QTest::newRow("array") << QByteArray(
+            "[1]") << QByteArray(R"({"errorString":"Error, JSON empty data.","status":"error"})");
+    QTest::newRow("not json") << QByteArray(
+            "hello") << QByteArray(R"({"errorString":"Error, JSON empty data.","status":"error"})");
+    QTest::newRow("empty object") << QByteArray(
+            "{}") << QByteArray(R"({"errorString":"JSON object empty.","status":"error"})");
+    QTest::newRow("unknown action")
+            << QByteArray(R"({"action":"jump"})")
+            << QByteArray(R"({"errorString":"Unsupported action","status":"error"})");
+    QTest::newRow("action not a string")
+            << QByteArray(R"({"action":5})")
+            << QByteArray(R"({"errorString":"Unsupported action","status":"error"})");
+}
+
+void TestOrvixNetwork::tcpRepliesInOrder()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+    // One connection for every request: a reply leaves it open for the next.
+    QTcpSocket socket;
+    QCOMPARE(askTcp(socket, request), reply);
+    QCOMPARE(askTcp(socket, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+}
+
+void TestOrvixNetwork::webSocketMessages()
+{
+    QWebSocket socket;
+    QStringList replies;
+    connect(&socket, &QWebSocket::textMessageReceived, &socket,
+            [&replies](const QString &text) { replies << text; });
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
+    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    socket.sendBinaryMessage(QByteArray("binary"));
+    socket.sendTextMessage(QString());
+    socket.sendTextMessage(QStringLiteral(R"({"action":"status"})"));
+    QTRY_COMPARE(replies.size(), 2);
+    QCOMPARE(replies.at(0),
+             QStringLiteral(R"({"errorString":"Error, empty data.","status":"error"})"));
+    QCOMPARE(replies.at(1), QStringLiteral(R"({"device":"Tavrin"})"));
+}
+
+void TestOrvixNetwork::takenTcpPortLeavesWebSocket()
+{
+    owner.reset();
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::Any, 0));
+    Settings::instance()->orvixViewerTcpPort = taken.serverPort();
+    LogCapture log;
+    owner = std::make_unique<QObject>();
+    OrvixViewer::instance(owner.get())->start();
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: tcp server error unable to listen:")));
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: web socket server listen on:")));
+    QWebSocket socket;
+    QString reply;
+    connect(&socket, &QWebSocket::textMessageReceived, &socket,
+            [&reply](const QString &text) { reply = text; });
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
+    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    socket.sendTextMessage(QStringLiteral(R"({"action":"status"})"));
+    QTRY_COMPARE(reply, QStringLiteral(R"({"device":"Tavrin"})"));
+}
+
+void TestOrvixNetwork::startAndStopChangeViewing()
+{
+    LogCapture log;
+    QTcpSocket socket;
+    QCOMPARE(askTcp(socket, R"({"action":"start"})"), QByteArray(R"({"status":"ok"})"));
+    QCOMPARE(board->calls, QStringList{QStringLiteral("start 1")});
+    QVERIFY(OrvixController::instance()->viewing);
+    QCOMPARE(askTcp(socket, R"({"action":"stop","newDocument":false})"),
+             QByteArray(R"({"status":"ok"})"));
+    QCOMPARE(board->calls.last(), QStringLiteral("stop 0"));
+    QVERIFY(!OrvixController::instance()->viewing);
+    // Without a main window a start is an error the viewer sees.
+    board.reset();
+    QCOMPARE(askTcp(socket, R"({"action":"start"})"),
+             QByteArray(
+                     R"({"errorString":"Error, unable to start viewing mode","status":"error"})"));
+    QVERIFY(log.contains(QStringLiteral("Error, main window pointer empty.")));
+}
+
+void TestOrvixNetwork::unsavedDocumentIsKeptFirst()
+{
+    board->unsaved = true;
+    board->backupPath = QStringLiteral("/backup/Untitled01_01_2026-10_00_00.tavrin");
+    LogCapture log;
+    QTcpSocket socket;
+    QCOMPARE(askTcp(socket, R"({"action":"start"})"), QByteArray(R"({"status":"ok"})"));
+    QCOMPARE(board->calls, (QStringList{QStringLiteral("keep"), QStringLiteral("start 1")}));
+    QVERIFY(log.contains(QStringLiteral("Remote control: unsaved document saved to:")));
+    QCOMPARE(board->notes.size(), 1);
+    QVERIFY(board->notes.first().contains(board->backupPath));
+}
+
+void TestOrvixNetwork::unsavedDocumentThatCannotBeKeptStays()
+{
+    board->unsaved = true;
+    QFile lesson(Settings::instance()->savePath() + QStringLiteral("lesson.tavrin"));
+    QVERIFY(QDir().mkpath(Settings::instance()->savePath()));
+    QVERIFY(lesson.open(QIODevice::WriteOnly));
+    lesson.close();
+    QTcpSocket socket;
+    QCOMPARE(askTcp(socket, R"({"action":"start"})"), QByteArray(R"({"status":"ok"})"));
+    QCOMPARE(askTcp(socket, R"({"action":"stop"})"), QByteArray(R"({"status":"ok"})"));
+    QCOMPARE(askTcp(socket, R"({"action":"open_file","srcFile":"lesson.tavrin"})"),
+             QByteArray(R"({"status":"ok"})"));
+    QTest::qWait(50);
+    // Viewing mode still changes, but the document is neither cleared nor replaced.
+    QCOMPARE(board->calls,
+             (QStringList{QStringLiteral("keep"), QStringLiteral("start 0"), QStringLiteral("keep"),
+                          QStringLiteral("stop 0"), QStringLiteral("keep")}));
+    QVERIFY(board->unsaved);
+    QCOMPARE(board->notes.size(), 3);
+    QVERIFY(board->notes.first().contains(QStringLiteral("could not be saved")));
+}
+
+void TestOrvixNetwork::openFileFromDocumentsFolder_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("path into another folder")
+            << QStringLiteral("/elsewhere/deep/lesson.tavrin") << true;
+    QTest::newRow("bare name") << QStringLiteral("lesson.tavrin") << true;
+    QTest::newRow("missing") << QStringLiteral("nope.tavrin") << false;
+    QTest::newRow("dot") << QStringLiteral(".") << false;
+    QTest::newRow("dot dot") << QStringLiteral("..") << false;
+    QTest::newRow("folder") << QStringLiteral("sub") << false;
+    QTest::newRow("web address") << QStringLiteral(
+            "http://user:secret@example.com/lesson.tavrin?token=x")
+                                 << false;
+}
+
+void TestOrvixNetwork::openFileFromDocumentsFolder()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, opens);
+    const QString folder = Settings::instance()->savePath();
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("sub")));
+    QFile lesson(folder + QStringLiteral("lesson.tavrin"));
+    QVERIFY(lesson.open(QIODevice::WriteOnly));
+    lesson.close();
+    QFile outside(QDir::tempPath() + QStringLiteral("/lesson.tavrin"));
+    LogCapture log;
+    QTcpSocket socket;
+    const QByteArray request
+            = QStringLiteral(R"({"action":"open_file","srcFile":"%1"})").arg(source).toUtf8();
+    QCOMPARE(askTcp(socket, request), QByteArray(R"({"status":"ok"})"));
+    if (opens) {
+        QTRY_COMPARE(board->calls, (QStringList{QStringLiteral("start 1"),
+                                                QStringLiteral("open ") + folder
+                                                        + QStringLiteral("lesson.tavrin")}));
+        // The reply was written before the document was looked at.
+        const int replied = log.lines.indexOf(QRegularExpression(QStringLiteral("^Reply JSON:.*")));
+        const int opened
+                = log.lines.indexOf(QRegularExpression(QStringLiteral("^Local file path:.*")));
+        QVERIFY(replied >= 0 && opened > replied);
+    } else {
+        QTRY_VERIFY(log.contains(QStringLiteral("Error, file don't exists:")));
+        QVERIFY(board->calls.isEmpty());
+    }
+    QVERIFY(!log.contains(QStringLiteral("secret")));
+    QVERIFY(!log.contains(QStringLiteral("token=x")));
+}
+
+void TestOrvixNetwork::pagingDelays_data()
+{
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("two seconds") << QStringLiteral(R"("2000")") << 2000;
+    QTest::newRow("raised to half a second") << QStringLiteral(R"("100")") << 500;
+    QTest::newRow("zero") << QStringLiteral(R"("0")") << -1;
+    QTest::newRow("json number") << QStringLiteral("2000") << -1;
+    QTest::newRow("not a number") << QStringLiteral(R"("soon")") << -1;
+}
+
+void TestOrvixNetwork::pagingDelays()
+{
+    QFETCH(QString, delay);
+    QFETCH(int, interval);
+    QFile lesson(Settings::instance()->savePath() + QStringLiteral("lesson.tavrin"));
+    QVERIFY(QDir().mkpath(Settings::instance()->savePath()));
+    QVERIFY(lesson.open(QIODevice::WriteOnly));
+    lesson.close();
+    QTcpSocket socket;
+    const QByteArray request
+            = QStringLiteral(
+                      R"({"action":"open_file","srcFile":"lesson.tavrin","overideDelay":true,"delay":%1})")
+                      .arg(delay)
+                      .toUtf8();
+    QCOMPARE(askTcp(socket, request), QByteArray(R"({"status":"ok"})"));
+    QTRY_COMPARE(board->calls.size(), 2);
+    OrvixAction *action = OrvixController::instance()->currentAction();
+    QVERIFY(action);
+    QCOMPARE(action->delay, interval);
+    QCOMPARE(action->isTimerRunning(), interval > 0);
+    if (interval == 500) {
+        // Pages wrap from the last to the first; a stop halts the paging.
+        QTRY_COMPARE_WITH_TIMEOUT(board->pageSteps, (QList<int>{1, 2, 0}), 5000);
+        QCOMPARE(askTcp(socket, R"({"action":"stop","newDocument":false})"),
+                 QByteArray(R"({"status":"ok"})"));
+        QVERIFY(!action->isTimerRunning());
+        const int steps = board->pageSteps.size();
+        QTest::qWait(800);
+        QCOMPARE(board->pageSteps.size(), steps);
+    }
+}
+
+void TestOrvixNetwork::localPeerRule_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("local");
+    QTest::newRow("127.0.0.1") << QStringLiteral("127.0.0.1") << true;
+    QTest::newRow("127.8.9.10") << QStringLiteral("127.8.9.10") << true;
+    QTest::newRow("::1") << QStringLiteral("::1") << true;
+    QTest::newRow("mapped loopback") << QStringLiteral("::ffff:127.0.0.1") << true;
+    QTest::newRow("test net") << QStringLiteral("192.0.2.10") << false;
+    QTest::newRow("mapped test net") << QStringLiteral("::ffff:192.0.2.10") << false;
+    QTest::newRow("private") << QStringLiteral("10.0.0.1") << false;
+    QTest::newRow("ipv6 global") << QStringLiteral("2001:db8::1") << false;
+    QTest::newRow("any") << QStringLiteral("0.0.0.0") << false;
+}
+
+void TestOrvixNetwork::localPeerRule()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, local);
+    QCOMPARE(OrvixNetwork::isLocalPeer(QHostAddress(address)), local);
+}
+
+void TestOrvixNetwork::heldPeerAllowed()
+{
+    OrvixNetwork::setPeerAddressMapper(
+            [](const QHostAddress &) { return QHostAddress(QStringLiteral("192.0.2.10")); });
+    LogCapture log;
+    QTcpSocket held;
+    held.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QVERIFY(held.waitForConnected(5000));
+    held.write(R"({"action":"status"})");
+    held.flush();
+    QWebSocket heldWeb;
+    QStringList webReplies;
+    connect(&heldWeb, &QWebSocket::textMessageReceived, &heldWeb,
+            [&webReplies](const QString &text) { webReplies << text; });
+    heldWeb.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
+    QTRY_COMPARE(heldWeb.state(), QAbstractSocket::ConnectedState);
+    heldWeb.sendTextMessage(QStringLiteral(R"({"action":"status"})"));
+    // Eight messages wait for the answer; later ones are dropped.
+    for (int i = 1; i < OrvixNetwork::kMaxHeldMessages + 2; ++i)
+        heldWeb.sendTextMessage(QStringLiteral("{}"));
+    QTRY_VERIFY(shownPrompt());
+    QTest::qWait(200);
+    QCOMPARE(held.bytesAvailable(), 0);
+    QVERIFY(webReplies.isEmpty());
+    OrvixAdmissionPrompt *prompt = shownPrompt();
+    QVERIFY(prompt->findChild<QLabel *>()->text().contains(QStringLiteral("192.0.2.10")));
+    QTest::mouseClick(prompt->allowButton(), Qt::LeftButton);
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: viewer allowed: 192.0.2.10")));
+    QTRY_VERIFY(held.bytesAvailable() > 0);
+    QCOMPARE(held.readAll(), QByteArray(R"({"device":"Tavrin"})"));
+    QTRY_COMPARE(webReplies.size(), OrvixNetwork::kMaxHeldMessages);
+    QTest::qWait(200);
+    QCOMPARE(webReplies.size(), OrvixNetwork::kMaxHeldMessages);
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: held message dropped from: 192.0.2.10")));
+    QCOMPARE(webReplies.at(0), QStringLiteral(R"({"device":"Tavrin"})"));
+    QCOMPARE(webReplies.at(1),
+             QStringLiteral(R"({"errorString":"JSON object empty.","status":"error"})"));
+    // A later connection from the address is served at once.
+    QTcpSocket later;
+    QCOMPARE(askTcp(later, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QVERIFY(!shownPrompt());
+}
+
+void TestOrvixNetwork::heldPeerDenied()
+{
+    OrvixNetwork::setPeerAddressMapper(
+            [](const QHostAddress &) { return QHostAddress(QStringLiteral("192.0.2.10")); });
+    LogCapture log;
+    QTcpSocket held;
+    held.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QVERIFY(held.waitForConnected(5000));
+    held.write(R"({"action":"start"})");
+    QTRY_VERIFY(shownPrompt());
+    QTest::mouseClick(shownPrompt()->denyButton(), Qt::LeftButton);
+    QTRY_COMPARE(held.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(held.bytesAvailable(), 0);
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: refused connection from: 192.0.2.10")));
+    QVERIFY(board->calls.isEmpty());
+    // The next one is closed without a question.
+    QTcpSocket next;
+    next.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QVERIFY(next.waitForConnected(5000));
+    QTRY_COMPARE(next.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!shownPrompt());
+}
+
+void TestOrvixNetwork::heldPeerTimesOut()
+{
+    OrvixNetwork::setPeerAddressMapper(
+            [](const QHostAddress &) { return QHostAddress(QStringLiteral("192.0.2.10")); });
+    network->setAdmissionTimeout(300);
+    QTcpSocket held;
+    held.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QVERIFY(held.waitForConnected(5000));
+    QTRY_VERIFY(shownPrompt());
+    QTRY_COMPARE(held.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!shownPrompt());
+    // After a time-out the address is asked about again.
+    QTcpSocket next;
+    next.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QVERIFY(next.waitForConnected(5000));
+    QTRY_VERIFY(shownPrompt());
+}
+
+void TestOrvixNetwork::refusedConnections()
+{
+    LogCapture log;
+    Settings::instance()->orvixViewerAllowedOrigins
+            = QStringList{QStringLiteral("http://allowed.test")};
+    // A web page in a browser names its origin.
+    QWebSocket page(QStringLiteral("http://example.com"));
+    page.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
+    QTRY_VERIFY(log.contains(
+            QStringLiteral("OrvixNetwork: refused web socket origin: \"http://example.com\"")));
+    QTRY_VERIFY(page.state() != QAbstractSocket::ConnectedState);
+    QWebSocket listed(QStringLiteral("http://allowed.test"));
+    listed.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
+    QTRY_COMPARE(listed.state(), QAbstractSocket::ConnectedState);
+
+    QTcpSocket http;
+    QCOMPARE(askTcp(http, "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n{\"action\":\"start\"}"),
+             QByteArray("no reply"));
+    QTRY_COMPARE(http.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: http request refused on tcp server.")));
+
+    QTcpSocket large;
+    QCOMPARE(askTcp(large, QByteArray(70 * 1024, ' ') + R"({"action":"start"})"),
+             QByteArray("no reply"));
+    QTRY_COMPARE(large.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: request too large, closing connection.")));
+
+    QWebSocket largeWeb;
+    QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal;
+    connect(&largeWeb, &QWebSocket::disconnected, &largeWeb,
+            [&]() { code = largeWeb.closeCode(); });
+    largeWeb.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
+    QTRY_COMPARE(largeWeb.state(), QAbstractSocket::ConnectedState);
+    largeWeb.sendTextMessage(QString(70 * 1024, QLatin1Char(' ')));
+    QTRY_COMPARE(code, QWebSocketProtocol::CloseCodeTooMuchData);
+
+    std::vector<std::unique_ptr<QTcpSocket>> open;
+    for (int i = 0; i < OrvixNetwork::kMaxConnectionsPerServer; ++i) {
+        open.push_back(std::make_unique<QTcpSocket>());
+        QCOMPARE(askTcp(*open.back(), R"({"action":"status"})"),
+                 QByteArray(R"({"device":"Tavrin"})"));
+    }
+    QTcpSocket ninth;
+    ninth.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QVERIFY(ninth.waitForConnected(5000));
+    QTRY_COMPARE(ninth.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: too many connections, refused: 127.0.0.1")));
+    // A connection that ends makes room again.
+    open.front()->disconnectFromHost();
+    QTest::qWait(100);
+    QTcpSocket tenth;
+    QCOMPARE(askTcp(tenth, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QVERIFY(board->calls.isEmpty());
+}
+
+void TestOrvixNetwork::realNetworkAddressAsks()
+{
+    QHostAddress outside;
+    for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
+            outside = address;
+            break;
+        }
+    }
+    if (outside.isNull())
+        QSKIP("This machine has no address other than loopback.");
+    QTcpSocket socket;
+    socket.connectToHost(outside, tcpPort);
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(R"({"action":"status"})");
+    QTRY_VERIFY(shownPrompt());
+    QTest::mouseClick(shownPrompt()->allowButton(), Qt::LeftButton);
+    QTRY_VERIFY(socket.bytesAvailable() > 0);
+    QCOMPARE(socket.readAll(), QByteArray(R"({"device":"Tavrin"})"));
+    // The notifications that came while it waited add no reply of their own.
+    QTest::qWait(200);
+    QCOMPARE(socket.bytesAvailable(), 0);
+}
+
+TAVRIN_TEST_MAIN(TestOrvixNetwork)
+#include "tst_orvixnetwork.moc"
