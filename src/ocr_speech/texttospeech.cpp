@@ -39,6 +39,11 @@ bool TextToSpeech::say(const QString &text)
 {
     if (text.isEmpty())
         return false;
+    // Without a voice the text is only logged; the caller's request still counts as handled.
+    if (!isAvailable()) {
+        qDebug() << "Text to speech is not available";
+        return true;
+    }
     backend()->say(text);
     return true;
 }
