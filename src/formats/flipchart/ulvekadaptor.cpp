@@ -3,6 +3,7 @@
 #include "actionrecord.h"
 #include "background.h"
 #include "flipchartpagerecord.h"
+#include "flipchartrecord.h"
 #include "grid.h"
 #include "griddesigner.h"
 #include "imageitem.h"
