@@ -353,31 +353,35 @@ QString TextItem::fittedHtml() const
     if (defaults().fontSize > 0)
         sizes.insert(defaults().fontSize);
 
-    const QString weightKey = QStringLiteral("font-weight:");
+    const QList<int> weightList(weights.begin(), weights.end());
+    const QList<int> sizeList(sizes.begin(), sizes.end());
     if (first.width() > width) {
         for (int step = 7; step >= 0; --step) {
-            const double factor = step * 0.125;
-            result = xhtml;
-            for (const int weight : weights)
-                result.replace(weightKey + QString::number(weight),
-                               weightKey + QString::number(int(weight * factor)));
+            result = scaledValues(xhtml, QStringLiteral("font-weight:"), weightList, step * 0.125,
+                                  0);
             if (rendered(result).width() < width)
                 break;
         }
     }
-    const QString sizeKey = QStringLiteral("font-size:");
     if (first.height() > 1.1 * double(height)) {
         const QString weighted = result;
         for (int step = 9; step >= 2; --step) {
-            const double factor = step / 10.0;
-            result = weighted;
-            for (const int size : sizes)
-                result.replace(sizeKey + QString::number(size),
-                               sizeKey + QString::number(qMax(10, int(size * factor))));
+            result = scaledValues(weighted, QStringLiteral("font-size:"), sizeList, step / 10.0,
+                                  10);
             if (1.1 * double(height) > rendered(result).height())
                 break;
         }
     }
+    return result;
+}
+
+QString TextItem::scaledValues(const QString &html, const QString &key, const QList<int> &values,
+                               double factor, int minimum)
+{
+    QString result = html;
+    for (const int value : values)
+        result.replace(key + QString::number(value),
+                       key + QString::number(qMax(minimum, int(value * factor))));
     return result;
 }
 

@@ -51,6 +51,10 @@ public:
     void insertLineBreaks();
     // The XHTML with weights and then sizes reduced until it fits the item's box.
     QString fittedHtml() const;
+    // The HTML with every "key" + value of the list replaced by key + the value times the
+    // factor (whole numbers, at least minimum), the values taken in ascending order.
+    static QString scaledValues(const QString &html, const QString &key, const QList<int> &values,
+                                double factor, int minimum);
     QPixmap *createPixmap(int pixmapWidth, int pixmapHeight, int &extentRight,
                           int &extentBottom) const;
     void savePixmap();
