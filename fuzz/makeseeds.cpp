@@ -240,7 +240,7 @@ void writeFlipcharts()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    const QList<Record> pen = stroke(5, 2, {0, 0, 200, 255}, 2, 1);
+    const QList<FlipchartFixture::Record> pen = stroke(5, 2, {0, 0, 200, 255}, 2, 1);
     FixturePage objects{1};
     objects.objects = {
             element(300, 11, placed(10, 20, 200, 40, 0, 0), 301),

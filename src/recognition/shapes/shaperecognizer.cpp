@@ -156,7 +156,7 @@ QVector<QPoint> ShapeRecognizer::rasterizeStroke(const QPainterPath &stroke)
     m_strokeImage.fill(Qt::white);
     QPainter painter(&m_strokeImage);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(QColor(Qt::black));
+    QPen pen{QColor(Qt::black)};
     pen.setWidth(kStrokePenWidth);
     painter.setPen(pen);
     // A large stroke is scaled as a path, so that its line keeps the width of a small one.
