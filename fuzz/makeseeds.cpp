@@ -15,10 +15,10 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QImage>
 #include <QConicalGradient>
 #include <QDataStream>
 #include <QDir>
+#include <QImage>
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -242,24 +242,24 @@ void writeFlipcharts()
     picture.save(&buffer, "PNG");
     const QList<FlipchartFixture::Record> pen = stroke(5, 2, {0, 0, 200, 255}, 2, 1);
     FixturePage objects{1};
-    objects.objects = {
-            element(300, 11, placed(10, 20, 200, 40, 0, 0), 301),
-            textContent(301,
-                        QStringLiteral("<html><body style=\"font-size:14pt\"><p style=\""
-                                       "font-family:'Comic Sans MS'; font-weight:700\">One two "
-                                       "three</p></body></html>"),
-                        {{QStringLiteral("One two"), QPointF(0, 0)},
-                         {QStringLiteral("three"), QPointF(0, 20)}}),
-            element(310, 9, placed(300, 20, 60, 40, 0, 1), 311),
-            linked(311, {}),
-            {QStringLiteral("sun.png"), png},
-            element(320, 7, placed(10, 200, 100, 50, 0, 2) + pen, 321),
-            outline(321, {{0, 0}, {100, 0}, {100, 50}}),
-            element(330, 3, placed(10, 300, 100, 5, 1, 0) + pen, 331),
-            outline(331, {{0, 0}, {100, 0}}),
-            action(340, 23, 0, 91, 320),
-            action(350, 24, 338, 0, 310),
-            action(360, 28, 15, 0, 300)};
+    objects.objects
+            = {element(300, 11, placed(10, 20, 200, 40, 0, 0), 301),
+               textContent(301,
+                           QStringLiteral("<html><body style=\"font-size:14pt\"><p style=\""
+                                          "font-family:'Comic Sans MS'; font-weight:700\">One two "
+                                          "three</p></body></html>"),
+                           {{QStringLiteral("One two"), QPointF(0, 0)},
+                            {QStringLiteral("three"), QPointF(0, 20)}}),
+               element(310, 9, placed(300, 20, 60, 40, 0, 1), 311),
+               linked(311, {}),
+               {QStringLiteral("sun.png"), png},
+               element(320, 7, placed(10, 200, 100, 50, 0, 2) + pen, 321),
+               outline(321, {{0, 0}, {100, 0}, {100, 50}}),
+               element(330, 3, placed(10, 300, 100, 5, 1, 0) + pen, 331),
+               outline(331, {{0, 0}, {100, 0}}),
+               action(340, 23, 0, 91, 320),
+               action(350, 24, 338, 0, 310),
+               action(360, 28, 15, 0, 300)};
     objects.objects.append(
             media(370, 320, QStringLiteral("clip.final.mp4"), QStringLiteral("video/mp4")));
     objects.objects.append({QStringLiteral("371.mp4"), QByteArray(64, 'v')});

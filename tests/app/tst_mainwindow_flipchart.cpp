@@ -30,16 +30,16 @@
 
 #include <QBuffer>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QImage>
-#include <QStyleHints>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <memory>
@@ -104,28 +104,28 @@ QByteArray contentFlipchart()
     sun.save(&buffer, "PNG");
     const QList<Record> pen = stroke(6, 1, {0, 0, 200, 255});
     FixturePage first{1};
-    first.objects = {
-            element(300, 11, placed(60, 40, 400, 80, 0, 0), 301),
-            textContent(301,
-                        QStringLiteral("<html><body><p style=\"font-size:24pt\">Good morning"
-                                       "</p></body></html>"),
-                        {{QStringLiteral("Good morning"), QPointF(0, 0)}}),
-            element(310, 9, placed(600, 60, 64, 48, 0, 1), 311),
-            linked(311, {}),
-            {QStringLiteral("sun.png"), png},
-            element(320, 7, placed(200, 300, 300, 150, 0, 2) + pen, 321),
-            outline(321, {{0, 0}, {300, 0}, {300, 150}, {0, 150}, {0, 0}}),
-            action(340, 23, 0, 91, 320),
-            element(330, 3, placed(100, 600, 500, 10, 0, 3) + pen, 331),
-            outline(331, {{0, 0}, {500, 0}})};
+    first.objects
+            = {element(300, 11, placed(60, 40, 400, 80, 0, 0), 301),
+               textContent(301,
+                           QStringLiteral("<html><body><p style=\"font-size:24pt\">Good morning"
+                                          "</p></body></html>"),
+                           {{QStringLiteral("Good morning"), QPointF(0, 0)}}),
+               element(310, 9, placed(600, 60, 64, 48, 0, 1), 311),
+               linked(311, {}),
+               {QStringLiteral("sun.png"), png},
+               element(320, 7, placed(200, 300, 300, 150, 0, 2) + pen, 321),
+               outline(321, {{0, 0}, {300, 0}, {300, 150}, {0, 150}, {0, 0}}),
+               action(340, 23, 0, 91, 320),
+               element(330, 3, placed(100, 600, 500, 10, 0, 3) + pen, 331),
+               outline(331, {{0, 0}, {500, 0}})};
     FixturePage second{2};
     second.colour = {10, 200, 20, 255};
     return flipchart({first, second}, {resourceNames({{311, QStringLiteral("sun.png")}})});
 }
 
-const QStringList kFirstPageIds = {"PrometheanPage_0_Border", "PrometheanPage_0-300",
-                                   "PrometheanPage_0-310", "PrometheanPage_0-320",
-                                   "PrometheanPage_0-330"};
+const QStringList kFirstPageIds
+        = {"PrometheanPage_0_Border", "PrometheanPage_0-300", "PrometheanPage_0-310",
+           "PrometheanPage_0-320", "PrometheanPage_0-330"};
 
 QList<QColor> borderColours(const BDocument *document)
 {

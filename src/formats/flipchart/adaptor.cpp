@@ -1,11 +1,11 @@
 #include "adaptor.h"
 
+#include "actionrecord.h"
 #include "background.h"
 #include "flipchartgraph.h"
 #include "flipchartpagerecord.h"
 #include "grid.h"
 #include "griddesigner.h"
-#include "actionrecord.h"
 #include "imageitem.h"
 #include "item.h"
 #include "lineitem.h"

@@ -37,7 +37,8 @@ MediaRecord::MediaRecord(const FlipchartRecord *element, const FlipchartRecord *
     Item::readSingle(linked, 0x000A0003, file, stream, fileName, 6);
     Item::readSingle(linked, 0x000A0004, file, stream, mimeType, 6);
     if (!mimeType.isEmpty()
-        && (mimeType.startsWith(QLatin1String("audio")) || mimeType.startsWith(QLatin1String("video"))
+        && (mimeType.startsWith(QLatin1String("audio"))
+            || mimeType.startsWith(QLatin1String("video"))
             || mimeType.startsWith(QLatin1String("text")))) {
         // Only the name's last part counts, so the file always lies inside the raw folder.
         const QStringList parts = Item::plainFileName(fileName).split(QLatin1Char('.'));

@@ -120,8 +120,9 @@ SVGAdaptor::SVGAdaptor(const QString &rawFolder, const QString &baseFolder, Flip
                 const auto &image = static_cast<const ImageItem &>(*item);
                 writer.writeStartElement(QStringLiteral("image"));
                 writePlacement(writer, image);
-                const QString path = QDir(this->rawFolder).absolutePath().replace(
-                                             QLatin1Char('\\'), QLatin1Char('/'))
+                const QString path = QDir(this->rawFolder)
+                                             .absolutePath()
+                                             .replace(QLatin1Char('\\'), QLatin1Char('/'))
                                      + QLatin1Char('/') + image.fileName;
                 writer.writeAttribute(QStringLiteral("xlink:href"),
                                       QUrl::fromLocalFile(path).toString());
@@ -178,10 +179,11 @@ bool SVGAdaptor::writeHeader(const FlipchartPageRecord &page, QIODevice &device,
         writer.writeStartElement(QStringLiteral("defs"));
         writer.writeStartElement(QStringLiteral("linearGradient"));
         writer.writeAttribute(QStringLiteral("id"), kGradientId);
-        static const QMap<int, QStringList> coordinates = {
-                {1, {"0%", "0%", "0%", "100%"}},   {2, {"0%", "0%", "100%", "0%"}},
-                {3, {"0%", "0%", "0%", "100%"}},   {4, {"100%", "0%", "0%", "100%"}},
-                {5, {"0%", "0%", "0%", "100%"}}};
+        static const QMap<int, QStringList> coordinates = {{1, {"0%", "0%", "0%", "100%"}},
+                                                           {2, {"0%", "0%", "100%", "0%"}},
+                                                           {3, {"0%", "0%", "0%", "100%"}},
+                                                           {4, {"100%", "0%", "0%", "100%"}},
+                                                           {5, {"0%", "0%", "0%", "100%"}}};
         if (coordinates.contains(background->gradientDirection)) {
             const QStringList values = coordinates.value(background->gradientDirection);
             writer.writeAttribute(QStringLiteral("x1"), values.at(0));
@@ -209,11 +211,10 @@ bool SVGAdaptor::writeHeader(const FlipchartPageRecord &page, QIODevice &device,
     writer.writeAttribute(QStringLiteral("width"), width);
     writer.writeAttribute(QStringLiteral("height"), height);
     writer.writeAttribute(QStringLiteral("stroke"), QStringLiteral("#000000"));
-    writer.writeAttribute(QStringLiteral("fill"), background && fillStyle == 1
-                                                          ? colourName(background->fillColour)
-                                                          : QStringLiteral("url(#")
-                                                                    + kGradientId
-                                                                    + QLatin1Char(')'));
+    writer.writeAttribute(QStringLiteral("fill"),
+                          background && fillStyle == 1
+                                  ? colourName(background->fillColour)
+                                  : QStringLiteral("url(#") + kGradientId + QLatin1Char(')'));
     writer.writeEndElement();
     if (page.grid && page.grid->onTop == 0)
         writeGrid(page, writer);
@@ -249,13 +250,16 @@ void SVGAdaptor::strokeProperties(qint16 penStyle, qint16 capStyle, qint16 joinS
     for (const int dash : dashes)
         parts.append(QString::number(dash));
     dashArray = parts.join(QLatin1Char(','));
-    linecap = capStyle == 0 ? QStringLiteral("butt")
-                            : capStyle == 16 ? QStringLiteral("square") : QStringLiteral("round");
-    linejoin = joinStyle == 0 ? QStringLiteral("miter")
-                              : joinStyle == 64 ? QStringLiteral("bevel") : QStringLiteral("round");
+    linecap = capStyle == 0    ? QStringLiteral("butt")
+              : capStyle == 16 ? QStringLiteral("square")
+                               : QStringLiteral("round");
+    linejoin = joinStyle == 0    ? QStringLiteral("miter")
+               : joinStyle == 64 ? QStringLiteral("bevel")
+                                 : QStringLiteral("round");
 }
 
-void SVGAdaptor::writeShape(const FlipchartPageRecord &page, const ShapeItem &shape, QXmlStreamWriter &writer, bool withArrows)
+void SVGAdaptor::writeShape(const FlipchartPageRecord &page, const ShapeItem &shape,
+                            QXmlStreamWriter &writer, bool withArrows)
 {
     const bool group = !shape.closed && withArrows && (shape.startCap != 0 || shape.endCap != 0);
     if (group) {
@@ -328,15 +332,13 @@ void SVGAdaptor::writeArrows(QXmlStreamWriter &writer, const ShapeItem &shape, i
         } else if (cap == 2) {
             writer.writeStartElement(QStringLiteral("polygon"));
             writer.writeAttribute(QStringLiteral("Name"), arrowName + shape.name);
-            writer.writeAttribute(QStringLiteral("transform"),
-                                  QStringLiteral("translate(") + number(placed.x())
-                                          + QLatin1Char(',') + number(placed.y())
-                                          + QStringLiteral(")  rotate(")
-                                          + number(direction(vector) + shape.rotation)
-                                          + QLatin1Char(')'));
+            writer.writeAttribute(
+                    QStringLiteral("transform"),
+                    QStringLiteral("translate(") + number(placed.x()) + QLatin1Char(',')
+                            + number(placed.y()) + QStringLiteral(")  rotate(")
+                            + number(direction(vector) + shape.rotation) + QLatin1Char(')'));
             writer.writeAttribute(QStringLiteral("points"),
-                                  QStringLiteral("0,%1 0,%2 %2,0 0,%1")
-                                          .arg(number(-q), number(q)));
+                                  QStringLiteral("0,%1 0,%2 %2,0 0,%1").arg(number(-q), number(q)));
             paint();
             writer.writeEndElement();
         }
@@ -357,9 +359,9 @@ void SVGAdaptor::writeAnimation(const FlipchartPageRecord &page, const Item &ite
     QString name;
     QString options;
     if (kind == kFlyKind) {
-        static const QMap<int, QString> directions = {
-                {335, "5"}, {339, "5"}, {336, "3"}, {337, "6"}, {338, "1"},
-                {340, "2"}, {341, "7"}, {342, "4"}, {343, "8"}};
+        static const QMap<int, QString> directions
+                = {{335, "5"}, {339, "5"}, {336, "3"}, {337, "6"}, {338, "1"},
+                   {340, "2"}, {341, "7"}, {342, "4"}, {343, "8"}};
         if (!directions.contains(type))
             return;
         name = QStringLiteral("Fly Out");
@@ -417,8 +419,8 @@ void SVGAdaptor::writeGrid(const FlipchartPageRecord &page, QXmlStreamWriter &wr
     if (designer.horizontalLines && lines)
         elements += rows;
     if (!(elements <= maximumGridElements)) {
-        qDebug().noquote() << QStringLiteral("Grid not written: it would need %1 lines or dots")
-                                      .arg(elements);
+        qDebug().noquote()
+                << QStringLiteral("Grid not written: it would need %1 lines or dots").arg(elements);
         return;
     }
 
@@ -442,12 +444,11 @@ void SVGAdaptor::writeGrid(const FlipchartPageRecord &page, QXmlStreamWriter &wr
                 for (int j = 0; j < int(rows); ++j) {
                     writer.writeStartElement(QStringLiteral("circle"));
                     writer.writeAttribute(QStringLiteral("cx"), number(x));
-                    writer.writeAttribute(QStringLiteral("cy"),
-                                          number(j * sy + designer.originY));
-                    writer.writeAttribute(QStringLiteral("r"),
-                                          pattern == 1 ? QStringLiteral("1")
-                                                       : pattern == 2 ? QStringLiteral("2")
-                                                                      : QStringLiteral("3"));
+                    writer.writeAttribute(QStringLiteral("cy"), number(j * sy + designer.originY));
+                    writer.writeAttribute(QStringLiteral("r"), pattern == 1 ? QStringLiteral("1")
+                                                               : pattern == 2
+                                                                       ? QStringLiteral("2")
+                                                                       : QStringLiteral("3"));
                     writer.writeAttribute(QStringLiteral("stroke"), colour);
                     writer.writeAttribute(QStringLiteral("fill"),
                                           pattern == 6 ? colour : QStringLiteral("none"));

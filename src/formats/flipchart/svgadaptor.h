@@ -28,9 +28,9 @@ public:
                                  QString &dashArray);
 
 private:
-    bool writeHeader(const FlipchartPageRecord &page, QIODevice &device,
-                     QXmlStreamWriter &writer);
-    void writeShape(const FlipchartPageRecord &page, const ShapeItem &shape, QXmlStreamWriter &writer, bool withArrows);
+    bool writeHeader(const FlipchartPageRecord &page, QIODevice &device, QXmlStreamWriter &writer);
+    void writeShape(const FlipchartPageRecord &page, const ShapeItem &shape,
+                    QXmlStreamWriter &writer, bool withArrows);
     void writeArrows(QXmlStreamWriter &writer, const ShapeItem &shape, int halfWidth);
     void writeAnimation(const FlipchartPageRecord &page, const Item &item,
                         QXmlStreamWriter &writer);

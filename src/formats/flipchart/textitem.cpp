@@ -36,9 +36,9 @@ constexpr int kMostSegments = 20000;
 // Largest side of a rendered text picture, in pixels.
 constexpr int kLargestPixmapSide = 8192;
 
-const QStringList kStyleKeys = {QStringLiteral("font-family"),     QStringLiteral("font-size"),
-                                QStringLiteral("font-weight"),     QStringLiteral("color"),
-                                QStringLiteral("font-style"),      QStringLiteral("text-decoration"),
+const QStringList kStyleKeys = {QStringLiteral("font-family"),   QStringLiteral("font-size"),
+                                QStringLiteral("font-weight"),   QStringLiteral("color"),
+                                QStringLiteral("font-style"),    QStringLiteral("text-decoration"),
                                 QStringLiteral("vertical-align")};
 
 struct Defaults
@@ -308,7 +308,8 @@ void TextItem::insertLineBreaks()
             QStringList escaped;
             for (const QString &word : words)
                 escaped.append(QRegularExpression::escape(word));
-            const QRegularExpression pattern(QStringLiteral("\\s*") + escaped.join(QStringLiteral("\\s+"))
+            const QRegularExpression pattern(QStringLiteral("\\s*")
+                                             + escaped.join(QStringLiteral("\\s+"))
                                              + QStringLiteral("\\s*"));
             const QRegularExpressionMatch inRun = pattern.match(run.text, runPosition);
             const QRegularExpressionMatch inXhtml = pattern.match(xhtml, xhtmlPosition);

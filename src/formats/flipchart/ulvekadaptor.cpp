@@ -2,23 +2,23 @@
 
 #include "actionrecord.h"
 #include "background.h"
+#include "base/limitedimagereader.h"
 #include "flipchartpagerecord.h"
 #include "flipchartrecord.h"
 #include "grid.h"
 #include "griddesigner.h"
 #include "imageitem.h"
 #include "mediarecord.h"
-#include "shapeitem.h"
-#include "textitem.h"
-#include "base/limitedimagereader.h"
-#include "model/foreignhtml.h"
-#include "model/shapeoutlines.h"
-#include "model/smartanimationinterface.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
+#include "model/foreignhtml.h"
+#include "model/shapeoutlines.h"
+#include "model/smartanimationinterface.h"
+#include "shapeitem.h"
+#include "textitem.h"
 
 #include <QDebug>
 #include <QDir>
@@ -242,9 +242,9 @@ void UlvekAdaptor::translateItem(BPage *page, int index, const QString &idPrefix
     }
     case kImageKind: {
         const auto &image = static_cast<const ImageItem &>(item);
-        const QString path = QDir(rawFolder).absolutePath().replace(QLatin1Char('\\'),
-                                                                     QLatin1Char('/'))
-                             + QLatin1Char('/') + image.fileName;
+        const QString path
+                = QDir(rawFolder).absolutePath().replace(QLatin1Char('\\'), QLatin1Char('/'))
+                  + QLatin1Char('/') + image.fileName;
         if (image.fileName.isEmpty() || !QFileInfo(path).isFile())
             return;
         const QSize size = QImageReader(path).size();
@@ -360,10 +360,10 @@ void UlvekAdaptor::applyAction(BObject *object, int index, const Item &item)
     if (kind == kFlyKind) {
         // A fly-out leaves towards a side or a corner; the two edge values of the file are
         // taken as the side and the corner that the same values mean when written out.
-        static const QMap<int, int> directions = {
-                {335, TopLeft}, {336, Top},        {337, TopRight},
-                {338, Left},    {339, TopLeft},    {340, Right},
-                {341, BottomLeft}, {342, Bottom},  {343, BottomRight}};
+        static const QMap<int, int> directions
+                = {{335, TopLeft},    {336, Top},     {337, TopRight},
+                   {338, Left},       {339, TopLeft}, {340, Right},
+                   {341, BottomLeft}, {342, Bottom},  {343, BottomRight}};
         if (directions.contains(action.actionType)) {
             type = FlyOut;
             direction = directions.value(action.actionType);

@@ -266,7 +266,8 @@ inline Entry textContent(qint32 number, const QString &xhtml,
     for (const auto &segment : segments)
         records.append(pP(0xA0006, padded(2, Bytes().str(segment.first).data())));
     for (const auto &segment : segments)
-        records.append(pP(0x1A0003, Bytes().f64(segment.second.x()).f64(segment.second.y()).data()));
+        records.append(
+                pP(0x1A0003, Bytes().f64(segment.second.x()).f64(segment.second.y()).data()));
     records.append(pP(0xA0005, padded(2, Bytes().str(xhtml).data())));
     return linked(number, records);
 }
@@ -322,8 +323,14 @@ inline Record resourceNames(const QList<QPair<qint32, QString>> &names)
     Bytes value;
     value.i16(0).i32(names.size());
     for (const auto &name : names)
-        value.i32(name.first).i16(0).str(QString()).i16(0).str(name.second).i16(0)
-                .str(QString()).i32(0);
+        value.i32(name.first)
+                .i16(0)
+                .str(QString())
+                .i16(0)
+                .str(name.second)
+                .i16(0)
+                .str(QString())
+                .i32(0);
     return pP(0x7F0006, value.data());
 }
 

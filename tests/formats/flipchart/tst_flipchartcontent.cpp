@@ -139,8 +139,8 @@ void TestFlipchartContent::shapeOutlines_data()
     QTest::newRow("the same line") << 3 << loop << false;
     QTest::newRow("ends 0.000001 apart")
             << 7 << QVector<QPointF>{{1, 1}, {9, 9}, {1.000001, 1}} << true;
-    QTest::newRow("ends 0.0001 apart") << 7 << QVector<QPointF>{{1, 1}, {9, 9}, {1.0001, 1}}
-                                       << false;
+    QTest::newRow("ends 0.0001 apart")
+            << 7 << QVector<QPointF>{{1, 1}, {9, 9}, {1.0001, 1}} << false;
     QTest::newRow("one point") << 7 << QVector<QPointF>{{4, 4}} << false;
 }
 
@@ -189,12 +189,24 @@ void TestFlipchartContent::mediaFiles_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("mimeType");
     QTest::addColumn<QString>("localFile");
-    QTest::newRow("two dots") << "clip.final.mp4" << "video/mp4" << "812.mp4";
-    QTest::newRow("no dot") << "clip" << "audio/mpeg" << "812.clip";
-    QTest::newRow("text") << "notes.txt" << "text/plain" << "812.txt";
-    QTest::newRow("picture") << "sun.png" << "image/png" << "";
-    QTest::newRow("outside the folder") << "../../x.sh" << "video/mp4" << "812.sh";
-    QTest::newRow("backslashes") << "..\\..\\evil" << "audio/x" << "812.evil";
+    QTest::newRow("two dots") << "clip.final.mp4"
+                              << "video/mp4"
+                              << "812.mp4";
+    QTest::newRow("no dot") << "clip"
+                            << "audio/mpeg"
+                            << "812.clip";
+    QTest::newRow("text") << "notes.txt"
+                          << "text/plain"
+                          << "812.txt";
+    QTest::newRow("picture") << "sun.png"
+                             << "image/png"
+                             << "";
+    QTest::newRow("outside the folder") << "../../x.sh"
+                                        << "video/mp4"
+                                        << "812.sh";
+    QTest::newRow("backslashes") << "..\\..\\evil"
+                                 << "audio/x"
+                                 << "812.evil";
 }
 
 void TestFlipchartContent::mediaFiles()
@@ -220,11 +232,10 @@ void TestFlipchartContent::resourceNameTable()
     page.objects = {element(20, 9, placed(0, 0, 9, 9), 7), linked(7, {}),
                     element(30, 9, placed(0, 0, 9, 9), 8), linked(8, {}),
                     element(40, 9, placed(0, 0, 9, 9), 9), linked(9, {})};
-    QVERIFY(build(flipchart(
-            {page}, {resourceNames({{7, QStringLiteral("first.png")},
-                                    {7, QStringLiteral("second.png")},
-                                    {8, QStringLiteral("../../../etc/passwd")},
-                                    {9, QStringLiteral("..")}})})));
+    QVERIFY(build(flipchart({page}, {resourceNames({{7, QStringLiteral("first.png")},
+                                                    {7, QStringLiteral("second.png")},
+                                                    {8, QStringLiteral("../../../etc/passwd")},
+                                                    {9, QStringLiteral("..")}})})));
     // The first name of a number stays; a name keeps only its last part; ".." names nothing.
     QCOMPARE(m_adaptor->pictureName(m_graph->record(7)), QStringLiteral("first.png"));
     QCOMPARE(m_adaptor->pictureName(m_graph->record(8)), QStringLiteral("passwd"));
@@ -255,15 +266,18 @@ void TestFlipchartContent::actionTargets()
                     // its target says.
                     action(70, 23, 0, 91, 20),
                     // Its linked record moves it from the first shape to the third.
-                    element(80, 24, {pP(0x7F0002, Bytes().i16(0).i32(0).i32(20).i16(0).data()),
-                                     pP(0x20003, Bytes().i32(338).data())},
+                    element(80, 24,
+                            {pP(0x7F0002, Bytes().i16(0).i32(0).i32(20).i16(0).data()),
+                             pP(0x20003, Bytes().i32(338).data())},
                             81),
                     linked(81, {pP(0x7F0004, Bytes().i16(0).i32(0).i32(40).i16(0).data())}),
                     // Its object is not on the page.
                     action(90, 28, 5, 0, 99)};
     LogCapture log;
     QVERIFY(build(flipchart({page})));
-    QCOMPARE(log.lines.join(QLatin1Char('\n')).count(QStringLiteral("is restting the link (was: 20 )")), 1);
+    QCOMPARE(log.lines.join(QLatin1Char('\n'))
+                     .count(QStringLiteral("is restting the link (was: 20 )")),
+             1);
     QVERIFY(!item(0, 0)->action);
     QVERIFY(item(0, 1)->action);
     QCOMPARE(item(0, 1)->action->record->number, 70u);
@@ -297,8 +311,10 @@ void TestFlipchartContent::drawingOrder()
 void TestFlipchartContent::backgroundPicture()
 {
     FixturePage page{1};
-    page.objects = {element(20, 7, placed(0, 0, 9, 9, 0, 0), 21), outline(21, {{0, 0}}),
-                    element(30, 9, placed(0, 0, 9, 9, 1, 0), 31), linked(31, {}),
+    page.objects = {element(20, 7, placed(0, 0, 9, 9, 0, 0), 21),
+                    outline(21, {{0, 0}}),
+                    element(30, 9, placed(0, 0, 9, 9, 1, 0), 31),
+                    linked(31, {}),
                     {QStringLiteral("sun.png"), QByteArray(40, 'p')},
                     element(2, 29, {pP(0x7F0004, padded(2, Bytes().i32(0).i32(30).data()))})};
     // The page's own background record is 12 in the fixture; this page names its picture in
@@ -319,7 +335,8 @@ void TestFlipchartContent::textStyles()
                            "background-color:#ff0000; font-weight:700\" align=\"center\">"
                            "Big text</p><p style=\"font-size:large; color:#00ff00\">Small</p>"
                            "</body></html>"),
-            {{QStringLiteral("Big text"), QPointF(0, 0)}, {QStringLiteral("Small"), QPointF(0, 30)}});
+            {{QStringLiteral("Big text"), QPointF(0, 0)},
+             {QStringLiteral("Small"), QPointF(0, 30)}});
     QVERIFY(build(flipchart({page})));
     const auto text = std::dynamic_pointer_cast<TextItem>(item(0, 0));
     QVERIFY(text);
@@ -336,8 +353,7 @@ void TestFlipchartContent::textStyles()
     QCOMPARE(small.color, QStringLiteral("#00ff00"));
     QCOMPARE(TextItem::defaultStyle(), QStringLiteral("font-weight:500; font-size:14pt"));
     QCOMPARE(text->segments.at(1).y, 30.0);
-    QCOMPARE(text->pixmapPath(),
-             QDir(m_raw).absolutePath() + QStringLiteral("/20_text.png"));
+    QCOMPARE(text->pixmapPath(), QDir(m_raw).absolutePath() + QStringLiteral("/20_text.png"));
     // The diagnostic copies lie beside the content record, inside the import.
     QCOMPARE(readText(m_raw + QStringLiteral("/21.ir_debug.txt")),
              QStringLiteral("Big text (0, 0)\nSmall (0, 30)\n"));
@@ -355,18 +371,14 @@ void TestFlipchartContent::lineBreaks_data()
     QTest::addColumn<QStringList>("segments");
     QTest::addColumn<QList<double>>("ys");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("wrapped")
-            << "one two three four" << QStringList{"one two", "three four"}
-            << QList<double>{0, 20} << "one two <br/>three four";
-    QTest::newRow("same line")
-            << "one two three four" << QStringList{"one two", "three four"}
-            << QList<double>{5, 5} << "one two three four";
-    QTest::newRow("plus sign")
-            << "a + b = c and more" << QStringList{"a + b", "= c and more"}
-            << QList<double>{0, 20} << "a + b <br/>= c and more";
-    QTest::newRow("three lines")
-            << "aa bb cc" << QStringList{"aa", "bb", "cc"} << QList<double>{0, 10, 20}
-            << "aa <br/>bb <br/>cc";
+    QTest::newRow("wrapped") << "one two three four" << QStringList{"one two", "three four"}
+                             << QList<double>{0, 20} << "one two <br/>three four";
+    QTest::newRow("same line") << "one two three four" << QStringList{"one two", "three four"}
+                               << QList<double>{5, 5} << "one two three four";
+    QTest::newRow("plus sign") << "a + b = c and more" << QStringList{"a + b", "= c and more"}
+                               << QList<double>{0, 20} << "a + b <br/>= c and more";
+    QTest::newRow("three lines") << "aa bb cc" << QStringList{"aa", "bb", "cc"}
+                                 << QList<double>{0, 10, 20} << "aa <br/>bb <br/>cc";
 }
 
 void TestFlipchartContent::lineBreaks()
@@ -394,8 +406,8 @@ void TestFlipchartContent::fitting()
             "<p style=\"font-weight:700; font-size:11pt\">in a box far too small</p>"
             "</body></html>");
     FixturePage page{1};
-    page.objects = textObject(wide, {{QStringLiteral("Wide words in a box"), QPointF(0, 0)}},
-                              20, 5);
+    page.objects
+            = textObject(wide, {{QStringLiteral("Wide words in a box"), QPointF(0, 0)}}, 20, 5);
     QVERIFY(build(flipchart({page})));
     const auto text = std::dynamic_pointer_cast<TextItem>(item(0, 0));
     QVERIFY(text);
@@ -406,8 +418,8 @@ void TestFlipchartContent::fitting()
     QVERIFY(!fitted.contains(QStringLiteral("font-size:9pt")));
 
     // The first passes: weights 400 and 700 at seven eighths, a size of 11 at nine tenths.
-    const QString once = TextItem::scaledValues(wide, QStringLiteral("font-weight:"), {400, 700},
-                                                0.875, 0);
+    const QString once
+            = TextItem::scaledValues(wide, QStringLiteral("font-weight:"), {400, 700}, 0.875, 0);
     QVERIFY(once.contains(QStringLiteral("<p style=\"font-weight:350\">")));
     QVERIFY(once.contains(QStringLiteral("font-weight:612; font-size:11pt")));
     QVERIFY(TextItem::scaledValues(wide, QStringLiteral("font-size:"), {11}, 0.9, 10)
@@ -435,14 +447,14 @@ void TestFlipchartContent::svgPages()
     arrow.append(stroke(4, 1, {255, 0, 0, 255}, 2, 1));
     QList<Record> lineOnTop = placed(0, 0, 60, 60, 0, 1);
     lineOnTop.append(stroke(4, 1, {255, 0, 0, 255}, 2, 1));
-    first.objects = {element(20, 7, closedShape, 21),
-                     outline(21, {{0, 0}, {50, 0}, {50, 50}, {0, 0}}),
-                     element(30, 7, arrow, 31), outline(31, {{0, 0}, {100, 0}}),
-                     element(40, 3, lineOnTop, 41), outline(41, {{0, 0}, {100, 0}}),
-                     action(50, 24, 338, 0, 20)};
-    first.objects.append(textObject(paragraphs(QStringLiteral("font-size:12pt"),
-                                               QStringLiteral("Hello")),
-                                    {{QStringLiteral("Hello"), QPointF(0, 0)}}, 400, 200, 60));
+    first.objects
+            = {element(20, 7, closedShape, 21), outline(21, {{0, 0}, {50, 0}, {50, 50}, {0, 0}}),
+               element(30, 7, arrow, 31),       outline(31, {{0, 0}, {100, 0}}),
+               element(40, 3, lineOnTop, 41),   outline(41, {{0, 0}, {100, 0}}),
+               action(50, 24, 338, 0, 20)};
+    first.objects.append(
+            textObject(paragraphs(QStringLiteral("font-size:12pt"), QStringLiteral("Hello")),
+                       {{QStringLiteral("Hello"), QPointF(0, 0)}}, 400, 200, 60));
     FixturePage second{8};
     second.fillStyle = 25;
     second.direction = 3;
@@ -468,8 +480,7 @@ void TestFlipchartContent::svgPages()
     QVERIFY(circles.size() >= 12);
     QCOMPARE(circles.at(0).toElement().attribute("r"), QStringLiteral("3"));
     QCOMPARE(circles.at(0).toElement().attribute("fill"), QStringLiteral("#1e283c"));
-    QCOMPARE(root.firstChildElement("g").nextSiblingElement().tagName(),
-             QStringLiteral("polygon"));
+    QCOMPARE(root.firstChildElement("g").nextSiblingElement().tagName(), QStringLiteral("polygon"));
     // The closed shape is a filled polygon with its animation.
     const QDomElement polygon = root.firstChildElement("polygon");
     QCOMPARE(polygon.attribute("fill"), QStringLiteral("#008000"));
@@ -520,10 +531,14 @@ void TestFlipchartContent::svgStrokes_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("strokeWidth");
     QTest::addColumn<QString>("dashes");
-    QTest::newRow("dashes at 8") << 8 << 2 << "8" << "20,20";
-    QTest::newRow("dashes at 2") << 2 << 2 << "2" << "10,10";
-    QTest::newRow("dash dot dot at 8") << 8 << 5 << "8" << "6,20,6,20,18,20";
-    QTest::newRow("no width") << 0 << 1 << "3" << "";
+    QTest::newRow("dashes at 8") << 8 << 2 << "8"
+                                 << "20,20";
+    QTest::newRow("dashes at 2") << 2 << 2 << "2"
+                                 << "10,10";
+    QTest::newRow("dash dot dot at 8") << 8 << 5 << "8"
+                                       << "6,20,6,20,18,20";
+    QTest::newRow("no width") << 0 << 1 << "3"
+                              << "";
 }
 
 void TestFlipchartContent::svgStrokes()

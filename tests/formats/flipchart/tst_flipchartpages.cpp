@@ -143,8 +143,7 @@ void TestFlipchartPages::cleanup()
     m_document.reset();
 }
 
-bool TestFlipchartPages::open(const QList<FixturePage> &pages,
-                              const QList<Record> &documentRecords)
+bool TestFlipchartPages::open(const QList<FixturePage> &pages, const QList<Record> &documentRecords)
 {
     const QString path = m_folder + QStringLiteral("/lesson%1.flipchart").arg(++m_opened);
     return write(path, flipchart(pages, documentRecords)) && m_file->load(path, QString(), true);
@@ -174,9 +173,9 @@ void TestFlipchartPages::objectsInOrder()
     QStringList ids;
     for (const BObject *each : objects)
         ids.append(each->objectId());
-    QCOMPARE(ids, (QStringList{"PrometheanPage_0_Border", "PrometheanPage_0-300",
-                               "PrometheanPage_0-310", "PrometheanPage_0-320",
-                               "PrometheanPage_0-330"}));
+    QCOMPARE(ids,
+             (QStringList{"PrometheanPage_0_Border", "PrometheanPage_0-300", "PrometheanPage_0-310",
+                          "PrometheanPage_0-320", "PrometheanPage_0-330"}));
 
     auto *text = dynamic_cast<BText *>(objects.at(1));
     QVERIFY(text);
@@ -225,9 +224,9 @@ void TestFlipchartPages::pageLinks()
     QFETCH(int, onPage);
     QFETCH(QString, link);
     QList<FixturePage> pages = {FixturePage{1}, FixturePage{2}, FixturePage{3}};
-    pages[onPage].objects = {element(kShape, 7, withStroke(placed(0, 0, 9, 9)), kShape + 1),
-                             outline(kShape + 1, {{0, 0}, {20, 20}}),
-                             action(340, 23, 0, value, kShape)};
+    pages[onPage].objects
+            = {element(kShape, 7, withStroke(placed(0, 0, 9, 9)), kShape + 1),
+               outline(kShape + 1, {{0, 0}, {20, 20}}), action(340, 23, 0, value, kShape)};
     QVERIFY(open(pages));
     BObject *shape = object(onPage, kShape);
     QVERIFY(shape);
@@ -242,10 +241,10 @@ void TestFlipchartPages::animations_data()
     QTest::addColumn<int>("direction");
     QTest::newRow("fly out left") << 24 << 338 << int(BSmartAnimation::FlyOut)
                                   << int(BSmartAnimation::Left);
-    QTest::newRow("fly out top left") << 24 << 339 << int(BSmartAnimation::FlyOut)
-                                      << int(BSmartAnimation::TopLeft);
-    QTest::newRow("fly out bottom right") << 24 << 343 << int(BSmartAnimation::FlyOut)
-                                          << int(BSmartAnimation::BottomRight);
+    QTest::newRow("fly out top left")
+            << 24 << 339 << int(BSmartAnimation::FlyOut) << int(BSmartAnimation::TopLeft);
+    QTest::newRow("fly out bottom right")
+            << 24 << 343 << int(BSmartAnimation::FlyOut) << int(BSmartAnimation::BottomRight);
     QTest::newRow("fade out") << 28 << 4 << int(BSmartAnimation::FadeOut)
                               << int(BSmartAnimation::NoDirection);
     QTest::newRow("fade in") << 28 << 5 << int(BSmartAnimation::FadeIn)
@@ -279,13 +278,13 @@ void TestFlipchartPages::animations()
 void TestFlipchartPages::shapeEnds()
 {
     FixturePage page{1};
-    page.objects = {
-            element(kShape, 7, withStroke(placed(0, 0, 9, 9), 2, 2), kShape + 1),
-            outline(kShape + 1, {{0, 0}, {200, 0}}),
-            element(kShape + 10, 7, withStroke(placed(0, 0, 9, 9, 0, 1), 0, 1), kShape + 11),
-            outline(kShape + 11, {{0, 0}, {200, 0}}),
-            element(kShape + 20, 7, withStroke(placed(0, 0, 9, 9, 0, 2)), kShape + 21),
-            outline(kShape + 21, {{0, 0}, {200, 0}})};
+    page.objects
+            = {element(kShape, 7, withStroke(placed(0, 0, 9, 9), 2, 2), kShape + 1),
+               outline(kShape + 1, {{0, 0}, {200, 0}}),
+               element(kShape + 10, 7, withStroke(placed(0, 0, 9, 9, 0, 1), 0, 1), kShape + 11),
+               outline(kShape + 11, {{0, 0}, {200, 0}}),
+               element(kShape + 20, 7, withStroke(placed(0, 0, 9, 9, 0, 2)), kShape + 21),
+               outline(kShape + 21, {{0, 0}, {200, 0}})};
     QVERIFY(open({page}));
     auto *arrows = dynamic_cast<BPath *>(object(0, kShape));
     auto *dot = dynamic_cast<BPath *>(object(0, kShape + 10));
@@ -293,7 +292,8 @@ void TestFlipchartPages::shapeEnds()
     QVERIFY(arrows && dot && plain);
     // Heads of size pen width + 15 reach back from both ends.
     const QRectF heads = arrows->path().boundingRect();
-    QVERIFY2(heads.height() > 10 && heads.height() < 40, qPrintable(QString::number(heads.height())));
+    QVERIFY2(heads.height() > 10 && heads.height() < 40,
+             qPrintable(QString::number(heads.height())));
     QVERIFY(arrows->path().elementCount() > plain->path().elementCount());
     // A dot of twice the pen width on the second point.
     const QRectF withDot = dot->path().boundingRect();
@@ -307,10 +307,18 @@ void TestFlipchartPages::mediaLinks_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("linkEnd");
-    QTest::newRow("web") << "http://example.org/a.mp3" << "" << "http://example.org/a.mp3";
-    QTest::newRow("video") << "clip.final.mp4" << "812.mp4" << "/raw/812.mp4";
-    QTest::newRow("leaving the folder") << "../../x.sh" << "812.sh" << "/raw/812.sh";
-    QTest::newRow("file missing") << "gone.mp3" << "" << "";
+    QTest::newRow("web") << "http://example.org/a.mp3"
+                         << ""
+                         << "http://example.org/a.mp3";
+    QTest::newRow("video") << "clip.final.mp4"
+                           << "812.mp4"
+                           << "/raw/812.mp4";
+    QTest::newRow("leaving the folder") << "../../x.sh"
+                                        << "812.sh"
+                                        << "/raw/812.sh";
+    QTest::newRow("file missing") << "gone.mp3"
+                                  << ""
+                                  << "";
 }
 
 void TestFlipchartPages::mediaLinks()
@@ -375,7 +383,7 @@ void TestFlipchartPages::largePictureLeftOut()
                     {QStringLiteral("small.png"), png(8, 8)}};
     LogCapture log;
     QVERIFY(open({page}, {resourceNames({{kPicture + 1, QStringLiteral("huge.png")},
-                                          {kPicture + 11, QStringLiteral("small.png")}})}));
+                                         {kPicture + 11, QStringLiteral("small.png")}})}));
     QVERIFY(!object(0, kPicture));
     QVERIFY(log.contains(QStringLiteral("too large to import")));
     QVERIFY(object(0, kPicture + 10));
