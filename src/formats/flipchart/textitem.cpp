@@ -295,6 +295,10 @@ void TextItem::insertLineBreaks()
 {
     QMap<int, QString> insertions;
     int matched = 0;
+    // A segment missing from the XHTML after a place is missing after any later place too:
+    // remembered, so that many runs retrying it do not scan a long text again each time.
+    int missingSegment = -1;
+    int missingFrom = 0;
     for (const TextSpan &run : qAsConst(spanTextSegments)) {
         int runPosition = 0;
         int xhtmlPosition = int(qMax<qint64>(0, run.offset));
@@ -312,9 +316,14 @@ void TextItem::insertLineBreaks()
                                              + escaped.join(QStringLiteral("\\s+"))
                                              + QStringLiteral("\\s*"));
             const QRegularExpressionMatch inRun = pattern.match(run.text, runPosition);
-            const QRegularExpressionMatch inXhtml = pattern.match(xhtml, xhtmlPosition);
-            if (!inRun.hasMatch() || !inXhtml.hasMatch())
+            if (!inRun.hasMatch() || (s == missingSegment && xhtmlPosition >= missingFrom))
                 break;
+            const QRegularExpressionMatch inXhtml = pattern.match(xhtml, xhtmlPosition);
+            if (!inXhtml.hasMatch()) {
+                missingSegment = s;
+                missingFrom = xhtmlPosition;
+                break;
+            }
             runPosition = qMax(0, inRun.capturedEnd() - 1);
             xhtmlPosition = qMax(0, inXhtml.capturedEnd() - 1);
             accumulated += inRun.captured();

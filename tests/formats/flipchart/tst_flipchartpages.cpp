@@ -111,6 +111,8 @@ private slots:
     void mediaLinks();
     void textsReadNothingOutside();
     void largePictureLeftOut();
+    void gridAroundObjects_data();
+    void gridAroundObjects();
 
 private:
     bool open(const QList<FixturePage> &pages, const QList<Record> &documentRecords = {});
@@ -387,6 +389,30 @@ void TestFlipchartPages::largePictureLeftOut()
     QVERIFY(!object(0, kPicture));
     QVERIFY(log.contains(QStringLiteral("too large to import")));
     QVERIFY(object(0, kPicture + 10));
+}
+
+void TestFlipchartPages::gridAroundObjects_data()
+{
+    QTest::addColumn<int>("onTop");
+    QTest::newRow("below") << 0;
+    QTest::newRow("above") << 1;
+}
+
+void TestFlipchartPages::gridAroundObjects()
+{
+    QFETCH(int, onTop);
+    FixturePage page{1};
+    page.grid = true;
+    page.onTop = qint8(onTop);
+    page.spacing = 300;
+    page.objects = {element(kShape, 7, withStroke(placed(0, 0, 9, 9)), kShape + 1),
+                    outline(kShape + 1, {{0, 0}, {20, 20}})};
+    QVERIFY(open({page}));
+    const QList<BObject *> objects = m_document->page(0)->objectList();
+    BObject *shape = object(0, kShape);
+    QVERIFY(shape && objects.size() > 3);
+    // The border first; the shape right after it or after the grid's lines.
+    QCOMPARE(objects.indexOf(shape), onTop ? 1 : objects.size() - 1);
 }
 
 TAVRIN_TEST_MAIN(TestFlipchartPages)
