@@ -34,6 +34,7 @@
 #include <QConicalGradient>
 #include <QDataStream>
 #include <QDir>
+#include <QImage>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QRegularExpression>
@@ -307,8 +308,9 @@ void writeNotes()
     write(QStringLiteral("notes"), QStringLiteral("many"), NotesStream::encode(many));
 }
 
-// Flipcharts as the format lays them out: plain pages, pages with dot and slanted grids, and
-// a page list that names a page twice.
+// Flipcharts as the format lays them out: plain pages, pages with dot and slanted grids, a
+// page list that names a page twice, and pages with texts, pictures, shapes, lines, media and
+// actions.
 void writeFlipcharts()
 {
     using namespace FlipchartFixture;
@@ -330,6 +332,41 @@ void writeFlipcharts()
           container({{QStringLiteral("100.io"), objectFile(1, {})},
                      {QStringLiteral("101.in"), pageList({1, 1})},
                      {QStringLiteral("1.fpg"), pageContainer(FixturePage{1})}}));
+
+    QImage picture(6, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QList<FlipchartFixture::Record> pen = stroke(5, 2, {0, 0, 200, 255}, 2, 1);
+    FixturePage objects{1};
+    objects.objects
+            = {element(300, 11, placed(10, 20, 200, 40, 0, 0), 301),
+               textContent(301,
+                           QStringLiteral("<html><body style=\"font-size:14pt\"><p style=\""
+                                          "font-family:'Comic Sans MS'; font-weight:700\">One two "
+                                          "three</p></body></html>"),
+                           {{QStringLiteral("One two"), QPointF(0, 0)},
+                            {QStringLiteral("three"), QPointF(0, 20)}}),
+               element(310, 9, placed(300, 20, 60, 40, 0, 1), 311),
+               linked(311, {}),
+               {QStringLiteral("sun.png"), png},
+               element(320, 7, placed(10, 200, 100, 50, 0, 2) + pen, 321),
+               outline(321, {{0, 0}, {100, 0}, {100, 50}}),
+               element(330, 3, placed(10, 300, 100, 5, 1, 0) + pen, 331),
+               outline(331, {{0, 0}, {100, 0}}),
+               action(340, 23, 0, 91, 320),
+               action(350, 24, 338, 0, 310),
+               action(360, 28, 15, 0, 300)};
+    objects.objects.append(
+            media(370, 320, QStringLiteral("clip.final.mp4"), QStringLiteral("video/mp4")));
+    objects.objects.append({QStringLiteral("371.mp4"), QByteArray(64, 'v')});
+    FixturePage second{2};
+    second.grid = true;
+    second.pattern = 3;
+    write(QStringLiteral("flipchart"), QStringLiteral("objects.flipchart"),
+          flipchart({objects, second}, {resourceNames({{311, QStringLiteral("sun.png")}})}));
 }
 
 // SMART Notebook packages as the format writes them, with each page also on its own.

@@ -5,6 +5,8 @@
 
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/viewcontroller.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/notification.h"
@@ -26,14 +28,18 @@
 #include "ui/touch/tooldialogrig.h"
 #include "widgets/controls/modernmenubutton.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <memory>
@@ -78,6 +84,49 @@ private:
     QTimer m_timer;
 };
 
+// The ids of a page's objects in drawing order.
+QStringList objectIds(BPage *page)
+{
+    QStringList ids;
+    for (const BObject *object : page->objectList())
+        ids.append(object->objectId());
+    return ids;
+}
+
+// Two pages; the first holds a text, a picture, a shape that leads to the next page and a line.
+QByteArray contentFlipchart()
+{
+    QImage sun(64, 48, QImage::Format_ARGB32);
+    sun.fill(Qt::darkYellow);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    sun.save(&buffer, "PNG");
+    const QList<Record> pen = stroke(6, 1, {0, 0, 200, 255});
+    FixturePage first{1};
+    first.objects
+            = {element(300, 11, placed(60, 40, 400, 80, 0, 0), 301),
+               textContent(301,
+                           QStringLiteral("<html><body><p style=\"font-size:24pt\">Good morning"
+                                          "</p></body></html>"),
+                           {{QStringLiteral("Good morning"), QPointF(0, 0)}}),
+               element(310, 9, placed(600, 60, 64, 48, 0, 1), 311),
+               linked(311, {}),
+               {QStringLiteral("sun.png"), png},
+               element(320, 7, placed(200, 300, 300, 150, 0, 2) + pen, 321),
+               outline(321, {{0, 0}, {300, 0}, {300, 150}, {0, 150}, {0, 0}}),
+               action(340, 23, 0, 91, 320),
+               element(330, 3, placed(100, 600, 500, 10, 0, 3) + pen, 331),
+               outline(331, {{0, 0}, {500, 0}})};
+    FixturePage second{2};
+    second.colour = {10, 200, 20, 255};
+    return flipchart({first, second}, {resourceNames({{311, QStringLiteral("sun.png")}})});
+}
+
+const QStringList kFirstPageIds
+        = {"PrometheanPage_0_Border", "PrometheanPage_0-300", "PrometheanPage_0-310",
+           "PrometheanPage_0-320", "PrometheanPage_0-330"};
+
 QList<QColor> borderColours(const BDocument *document)
 {
     QList<QColor> colours;
@@ -99,6 +148,8 @@ private slots:
     void openedFromHomeAndSaveRefused();
     void openedFromClassicFileRow();
     void droppedFlipchartIsAppended();
+    void pageContentAndItsLink();
+    void pageContentInClassicMode();
 
 private:
     void openWindow(bool classic);
@@ -121,6 +172,7 @@ void TestMainWindowFlipchart::initTestCase()
     blue.colour = {10, 20, 200, 255};
     QVERIFY(write(m_folder + QStringLiteral("/lesson.flipchart"), flipchart({red, green, blue})));
     QVERIFY(write(m_folder + QStringLiteral("/two.flipchart"), pages(2)));
+    QVERIFY(write(m_folder + QStringLiteral("/content.flipchart"), contentFlipchart()));
 }
 
 void TestMainWindowFlipchart::cleanup()
@@ -258,6 +310,64 @@ void TestMainWindowFlipchart::droppedFlipchartIsAppended()
         QCOMPARE(document()->page(i)->id(), before.at(i));
     QCOMPARE(document()->page(before.size())->id(), QStringLiteral("PrometheanPage_0"));
     QCOMPARE(document()->page(before.size() + 1)->id(), QStringLiteral("PrometheanPage_1"));
+}
+
+void TestMainWindowFlipchart::pageContentAndItsLink()
+{
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    OpenDialogAnswer answer(fixture(QStringLiteral("content.flipchart")));
+    ModernMenu *menu = m_window->touchMenu();
+    menu->navigationPanel()->showHomeDialog();
+    ModernDialogHome *home = menu->navigationPanel()->homeDialog();
+    QTRY_VERIFY(home && home->isVisible());
+    ToolDialogRig::settle(home);
+    ToolDialogRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QVERIFY(answer.typeOffered);
+    QTRY_VERIFY(home->isHidden());
+    QCOMPARE(document()->pageCount(), 2);
+    BPage *first = document()->page(0);
+    QCOMPARE(objectIds(first), kFirstPageIds);
+    BObject *shape = first->objectById(QStringLiteral("PrometheanPage_0-320"));
+    QCOMPARE(shape->hyperlink(),
+             QStringLiteral("pos://PrometheanPage_0-320,PrometheanPage_1_Border,1"));
+
+    // A person selects the shape on its edge and presses its link badge: page 2 shows.
+    QCOMPARE(document()->currentPageIndex(), 0);
+    ViewController *controller = ViewController::getInstance();
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(350, 300));
+    Selection *frame = controller->selection();
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{shape});
+    QTRY_VERIFY(frame->isBadgeVisible());
+    const QRectF badge = frame->handleRect(Selection::Badge);
+    QVERIFY(!badge.isEmpty());
+    MainWindowRig::pressOnBoard(m_window.get(), frame->mapToScene(badge.center()));
+    QTRY_COMPARE(document()->currentPageIndex(), 1);
+    QCOMPARE(document()->currentPage()->id(), QStringLiteral("PrometheanPage_1"));
+}
+
+void TestMainWindowFlipchart::pageContentInClassicMode()
+{
+    openWindow(true);
+    QVERIFY(!QTest::currentTestFailed());
+    ClassicMenu *bar = m_window->classicBar();
+    CustomWidget *file = bar->item(QStringLiteral("File"));
+    if (!file->isVisible()) {
+        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("More...")));
+        QTRY_VERIFY(file->isVisible());
+    }
+    MainWindowRig::clickThroughWindow(file);
+    CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
+    QTRY_VERIFY(row->isVisible());
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    OpenDialogAnswer answer(fixture(QStringLiteral("content.flipchart")));
+    MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Open")));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QCOMPARE(objectIds(document()->page(0)), kFirstPageIds);
+    QCOMPARE(objectIds(document()->page(1)), QStringList{"PrometheanPage_1_Border"});
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowFlipchart)

@@ -1,11 +1,18 @@
 #include "adaptor.h"
 
+#include "actionrecord.h"
 #include "background.h"
 #include "flipchartgraph.h"
 #include "flipchartpagerecord.h"
 #include "grid.h"
 #include "griddesigner.h"
+#include "imageitem.h"
 #include "item.h"
+#include "lineitem.h"
+#include "mediarecord.h"
+#include "resourcenametable.h"
+#include "shapeitem.h"
+#include "textitem.h"
 
 #include <QDebug>
 
@@ -16,6 +23,11 @@ constexpr qint16 kPageKind = 2;
 constexpr qint16 kBackgroundKind = 29;
 constexpr qint16 kGridKind = 13;
 constexpr qint16 kGridDesignerKind = 14;
+constexpr qint16 kTextKind = 11;
+constexpr qint16 kImageKind = 9;
+constexpr qint16 kShapeKind = 7;
+constexpr qint16 kLineKind = 3;
+constexpr qint16 kMediaKind = 26;
 constexpr quint32 kLayerStep = 1000000000u;
 
 bool isAttachmentKind(qint16 kind)
@@ -34,6 +46,7 @@ Adaptor::Adaptor(const QString &rawFolder, const QString &baseFolder, FlipchartG
         qDebug() << "Error, graph vertex data is null.";
         return;
     }
+    resourceNames = std::make_shared<ResourceNameTable>(graph->record(FlipchartGraph::documentId));
     std::vector<quint32> pageIds;
     graph->pages(pageIds);
     qDebug().noquote() << "# Pages: " << pageIds.size() << "\n";
@@ -73,11 +86,31 @@ bool Adaptor::recordsOfKind(const KindMap &children, qint16 kind,
     return !records.empty();
 }
 
-const std::vector<quint32> &Adaptor::drawingOrder(quint32 pageIndex) const
+std::shared_ptr<Adaptor::ItemList> Adaptor::items(quint32 pageIndex) const
 {
-    static const std::vector<quint32> none;
-    const auto found = drawables.find(pageIndex);
-    return found == drawables.end() ? none : found->second;
+    const auto found = pages.find(pageIndex);
+    return found == pages.end() ? nullptr : found->second;
+}
+
+QString Adaptor::pictureName(const FlipchartRecord *content) const
+{
+    if (!content)
+        return QString();
+    QString name = resourceNames ? resourceNames->name(content->number) : QString();
+    if (name.isEmpty()) {
+        const QStringList endings = content->mediaEndings();
+        if (!endings.isEmpty())
+            name = QString::number(content->number) + QLatin1Char('.') + endings.first();
+    }
+    return Item::plainFileName(name);
+}
+
+FlipchartRecord *Adaptor::firstChildRecord(quint32 id) const
+{
+    const FlipchartGraph::IdSet *children = graph->children(id);
+    if (!children || children->empty())
+        return nullptr;
+    return graph->record(*children->begin());
 }
 
 void Adaptor::buildPage(quint32 index, quint32 pageId)
@@ -107,7 +140,7 @@ void Adaptor::buildPage(quint32 index, quint32 pageId)
     // Drawing order: by layer, then by order within the layer; the key wraps as a 32-bit
     // number does, so a layer of 4 or more sorts below layer 0.
     std::multimap<quint32, quint32> order;
-    std::vector<quint32> &attached = attachments[index];
+    std::vector<quint32> attached;
     for (const auto &child : children) {
         const FlipchartRecord *record = graph->record(child.second);
         if (!record)
@@ -119,15 +152,88 @@ void Adaptor::buildPage(quint32 index, quint32 pageId)
             attached.push_back(child.second);
         }
     }
-    std::vector<quint32> &drawn = drawables[index];
-    for (const auto &entry : order)
-        drawn.push_back(entry.second);
-    if (!drawn.empty() || !attached.empty())
-        qDebug().noquote() << QStringLiteral("Flipchart page %1: %2 objects and %3 actions or "
-                                             "media are not read yet, skipped")
-                                      .arg(index)
-                                      .arg(drawn.size())
-                                      .arg(attached.size());
+
+    ItemList &list = *pages[index];
+    std::map<quint32, std::shared_ptr<Item>> byNumber;
+    std::map<qint32, std::shared_ptr<Item>> byAction;
+    auto file = [&](const std::shared_ptr<Item> &item, bool withAction) {
+        list.append(item);
+        byNumber.emplace(item->number(), item);
+        if (withAction && item->actionId != 0)
+            byAction.emplace(item->actionId, item);
+    };
+
+    // The background picture comes first and is not drawn again in its place.
+    const qint32 backgroundImage
+            = pageRecord && pageRecord->background ? pageRecord->background->imageNumber : 0;
+    if (backgroundImage != 0) {
+        for (auto it = order.begin(); it != order.end(); ++it) {
+            const FlipchartRecord *record = graph->record(it->second);
+            if (!record || record->number != quint32(backgroundImage))
+                continue;
+            if (const FlipchartRecord *content = firstChildRecord(it->second)) {
+                if (record->kind == kImageKind) {
+                    const QString name = pictureName(content);
+                    if (!name.isEmpty())
+                        file(std::make_shared<ImageItem>(record, content, name), false);
+                }
+                order.erase(it);
+            }
+            break;
+        }
+    }
+
+    for (const auto &entry : order) {
+        const FlipchartRecord *record = graph->record(entry.second);
+        const FlipchartRecord *content = firstChildRecord(entry.second);
+        if (!record || !content)
+            continue;
+        std::shared_ptr<Item> item;
+        switch (record->kind) {
+        case kTextKind:
+            item = std::make_shared<TextItem>(record, content);
+            break;
+        case kImageKind: {
+            const QString name = pictureName(content);
+            if (!name.isEmpty())
+                item = std::make_shared<ImageItem>(record, content, name);
+            break;
+        }
+        case kShapeKind:
+            item = std::make_shared<ShapeItem>(record, content);
+            break;
+        case kLineKind:
+            item = std::make_shared<LineItem>(record, content);
+            break;
+        default:
+            break;
+        }
+        if (item)
+            file(item, true);
+    }
+
+    for (const quint32 id : attached) {
+        const FlipchartRecord *record = graph->record(id);
+        const FlipchartRecord *linked = firstChildRecord(id);
+        if (record->kind == kMediaKind) {
+            if (!linked)
+                continue;
+            auto media = std::make_shared<MediaRecord>(record, linked);
+            const auto target = byNumber.find(quint32(media->targetNumber));
+            if (target != byNumber.end())
+                target->second->media = media;
+            continue;
+        }
+        auto action = std::make_shared<ActionRecord>(record, linked);
+        auto target = byAction.find(qint32(record->number));
+        if (target != byAction.end()) {
+            target->second->action = action;
+            continue;
+        }
+        const auto numbered = byNumber.find(quint32(action->targetNumber));
+        if (numbered != byNumber.end())
+            numbered->second->action = action;
+    }
 }
 
 } // namespace PrometheanImport

@@ -15,6 +15,7 @@ class FlipchartRecord;
 namespace PrometheanImport {
 
 class Item;
+class ResourceNameTable;
 
 // Turns the graph of an unpacked flipchart into its pages in order: each page's record (size,
 // background, grid) and its objects in drawing order. What consumes them only translates.
@@ -40,8 +41,10 @@ public:
     {
         return pageRecords;
     }
-    // The records of each page's objects in drawing order, and of what attaches to them.
-    const std::vector<quint32> &drawingOrder(quint32 pageIndex) const;
+    // The items of a page in drawing order; null for a page index without one.
+    std::shared_ptr<ItemList> items(quint32 pageIndex) const;
+    // The name of the picture an image record shows, inside the raw folder.
+    QString pictureName(const FlipchartRecord *content) const;
 
 protected:
     QString baseFolder;
@@ -49,10 +52,10 @@ protected:
     FlipchartGraph *graph;
     std::map<quint32, std::shared_ptr<ItemList>> pages;
     std::vector<std::shared_ptr<FlipchartPageRecord>> pageRecords;
-    std::map<quint32, std::vector<quint32>> drawables;
-    std::map<quint32, std::vector<quint32>> attachments;
+    std::shared_ptr<ResourceNameTable> resourceNames;
 
 private:
+    FlipchartRecord *firstChildRecord(quint32 id) const;
     void buildPage(quint32 index, quint32 pageId);
 };
 

@@ -143,6 +143,21 @@ void Item::readInts(const FlipchartRecord *record, QDataStream &stream, QFile &f
     readValues(record, stream, file, tag, values, count, extra);
 }
 
+void Item::readShorts(const FlipchartRecord *record, QDataStream &stream, QFile &file, qint32 tag,
+                      QList<qint16> &values, int count, int extra)
+{
+    readValues(record, stream, file, tag, values, count, extra);
+}
+
+QString Item::plainFileName(const QString &name)
+{
+    const int cut = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    const QString plain = name.mid(cut + 1);
+    if (plain == QLatin1String(".") || plain == QLatin1String(".."))
+        return QString();
+    return plain;
+}
+
 void Item::readDoubles(const FlipchartRecord *record, QDataStream &stream, QFile &file, qint32 tag,
                        QList<double> &values, int count, int extra)
 {

@@ -3,13 +3,13 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QDataStream>
 #include <QList>
 #include <QString>
 
 #include <memory>
 
 class FlipchartRecord;
-class QDataStream;
 class QFile;
 
 namespace PrometheanImport {
@@ -59,10 +59,30 @@ public:
                           qint32 tag, QList<qint8> &values, int count, int extra = 0);
     static void readInts(const FlipchartRecord *record, QDataStream &stream, QFile &file,
                          qint32 tag, QList<qint32> &values, int count, int extra = 0);
+    static void readShorts(const FlipchartRecord *record, QDataStream &stream, QFile &file,
+                           qint32 tag, QList<qint16> &values, int count, int extra = 0);
     static void readDoubles(const FlipchartRecord *record, QDataStream &stream, QFile &file,
                             qint32 tag, QList<double> &values, int count, int extra = 0);
     // Places the file at the first entry of the tag plus offset for a single value.
     static bool seekField(const FlipchartRecord *record, qint32 tag, QFile &file, int offset);
+    // One value at the first entry of the tag; the value is left as it is when absent or cut.
+    template<typename T>
+    static bool readSingle(const FlipchartRecord *record, qint32 tag, QFile &file,
+                           QDataStream &stream, T &value, int offset = 4)
+    {
+        if (!seekField(record, tag, file, offset))
+            return false;
+        stream.resetStatus();
+        T read{};
+        stream >> read;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        value = read;
+        return true;
+    }
+    // A name a record gives for a file of the import: only its last part, so that it always
+    // names a file directly inside the raw folder; empty for "." and "..".
+    static QString plainFileName(const QString &name);
 
     QBrush brush() const;
 

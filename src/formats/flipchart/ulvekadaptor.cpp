@@ -1,15 +1,33 @@
 #include "ulvekadaptor.h"
 
+#include "actionrecord.h"
 #include "background.h"
+#include "base/limitedimagereader.h"
 #include "flipchartpagerecord.h"
+#include "flipchartrecord.h"
 #include "grid.h"
 #include "griddesigner.h"
+#include "imageitem.h"
+#include "mediarecord.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/btext.h"
+#include "model/foreignhtml.h"
+#include "model/shapeoutlines.h"
+#include "model/smartanimationinterface.h"
+#include "shapeitem.h"
+#include "textitem.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QImageReader>
+#include <QPainterPath>
 #include <QPen>
+#include <QUrl>
 
 #include <cmath>
 #include <limits>
@@ -128,9 +146,273 @@ void UlvekAdaptor::translatePage(int index, const FlipchartPageRecord &record)
     const bool gridShown = record.showGrid && record.grid && record.gridDesigner;
     if (gridShown && record.grid->onTop == 0)
         drawGrid(page, index, record);
-    // The page's texts, pictures, shapes and lines are drawn here once they are read.
+    const std::shared_ptr<ItemList> list = items(quint32(index));
+    if (list) {
+        const QString idPrefix = pageId + QLatin1Char('-');
+        for (const std::shared_ptr<Item> &item : *list)
+            translateItem(page, index, idPrefix, *item, record);
+    }
     if (gridShown && record.grid->onTop != 0)
         drawGrid(page, index, record);
+}
+
+namespace {
+constexpr qint16 kTextKind = 11;
+constexpr qint16 kImageKind = 9;
+constexpr qint16 kShapeKind = 7;
+constexpr qint16 kLineKind = 3;
+constexpr qint16 kNavigationKind = 23;
+constexpr qint16 kFlyKind = 24;
+constexpr qint16 kEffectKind = 28;
+
+// The animation options of the program's own animations, as their records name them.
+enum AnimationType { NoType = 0, FadeIn = 1, FadeOut = 2, AxisFlip = 3, FlyOut = 5 };
+enum AnimationDirection {
+    NoDirection = 0,
+    MiddleHorizontal = 1,
+    MiddleVertical = 2,
+    Top = 7,
+    Bottom = 8,
+    Left = 9,
+    Right = 10,
+    BottomLeft = 11,
+    TopLeft = 12,
+    TopRight = 13,
+    BottomRight = 14
+};
+
+QTransform placement(const Item &item)
+{
+    QTransform transform;
+    transform.translate(item.x, item.y);
+    transform.rotate(item.rotation);
+    transform.scale(item.scaleX, item.scaleY);
+    return transform;
+}
+
+QPainterPath circleAround(const QPointF &centre, double side)
+{
+    // Whole pixels for the radius, as the program's own circles have.
+    const int half = int(side / 2.0);
+    return ellipsePath(QRectF(centre.x() - half, centre.y() - half, 2 * half, 2 * half));
+}
+
+void decorate(BPath *path, const ShapeItem &shape)
+{
+    const QPainterPath outline = path->path();
+    if (outline.elementCount() < 2)
+        return;
+    const QPointF e0 = outline.elementAt(0);
+    const QPointF e1 = outline.elementAt(1);
+    const double side = 2.0 * shape.penWidth;
+    const int head = shape.penWidth + 15;
+    QPainterPath added = outline;
+    if (shape.startCap == 1)
+        added.addPath(circleAround(shape.points.first(), side));
+    else if (shape.startCap == 2)
+        added.addPath(arrowHeadPath(head, QLineF(e1, e0)));
+    if (shape.endCap == 1)
+        added.addPath(circleAround(e1, side));
+    else if (shape.endCap == 2)
+        added.addPath(arrowHeadPath(head, QLineF(e0, e1)));
+    if (shape.startCap == 1 || shape.startCap == 2 || shape.endCap == 1 || shape.endCap == 2)
+        path->setPath(added);
+}
+} // namespace
+
+void UlvekAdaptor::translateItem(BPage *page, int index, const QString &idPrefix, const Item &item,
+                                 const FlipchartPageRecord &record)
+{
+    const QString id = idPrefix + QString::number(item.number());
+    BObject *object = nullptr;
+    switch (item.kind()) {
+    case kTextKind: {
+        const auto &text = static_cast<const TextItem &>(item);
+        const QString html = text.fittedHtml();
+        if (html.isEmpty())
+            return;
+        // The text comes from another program: nothing it names outside itself is read.
+        object = page->addText(QRectF(0, 0, text.width, text.height),
+                               ForeignHtml::withoutOutsideResources(html), id);
+        if (!object)
+            return;
+        if (auto *graphics = object->graphicsItem())
+            graphics->setTransform(placement(item));
+        break;
+    }
+    case kImageKind: {
+        const auto &image = static_cast<const ImageItem &>(item);
+        const QString path
+                = QDir(rawFolder).absolutePath().replace(QLatin1Char('\\'), QLatin1Char('/'))
+                  + QLatin1Char('/') + image.fileName;
+        if (image.fileName.isEmpty() || !QFileInfo(path).isFile())
+            return;
+        const QSize size = QImageReader(path).size();
+        if (qint64(size.width()) * size.height() > LimitedImageReader::largestPixels()) {
+            qDebug().noquote() << "Flipchart picture too large to import, left out: " + path;
+            return;
+        }
+        QRectF target(image.x, image.y, image.width, image.height);
+        if (image.imageMode == 0 || image.imageMode == 2)
+            target = QRectF(0, 0, record.width, record.height);
+        object = page->addImage(target, path, id, true);
+        if (!object) {
+            qDebug() << "Error, unable to add image to document.";
+            return;
+        }
+        if (auto *graphics = object->graphicsItem())
+            graphics->setTransform(graphics->transform().rotate(image.rotation));
+        break;
+    }
+    case kShapeKind: {
+        const auto &shape = static_cast<const ShapeItem &>(item);
+        if (shape.points.isEmpty())
+            return;
+        const bool closed = shape.isClosed(ShapeItem::closedTolerance);
+        if (closed) {
+            QPainterPath outline;
+            outline.addPolygon(QPolygonF(shape.points));
+            object = page->addShapePath(outline, id);
+            if (object)
+                object->setBrush(shape.brush());
+        } else {
+            object = page->addPath(shape.points, id);
+        }
+        if (!object)
+            return;
+        object->setPen(shape.pen());
+        QTransform transform;
+        transform.translate(shape.x, shape.y);
+        transform.scale(shape.scaleX, shape.scaleY);
+        if (shape.flag10036 == 0)
+            transform.rotate(shape.rotation);
+        if (auto *graphics = object->graphicsItem())
+            graphics->setTransform(transform);
+        auto *path = dynamic_cast<BPath *>(object);
+        if (!closed && shape.points.size() > 1) {
+            object->setPenStyle(Qt::PenStyle(shape.penStyle));
+            object->setPenCapStyle(Qt::PenCapStyle(shape.capStyle));
+            object->setPenJoinStyle(Qt::PenJoinStyle(shape.joinStyle));
+            if (path)
+                decorate(path, shape);
+        }
+        if (path)
+            path->finishDrawing();
+        break;
+    }
+    case kLineKind: {
+        const auto &line = static_cast<const ShapeItem &>(item);
+        if (line.points.isEmpty())
+            return;
+        BObject *drawn = page->addPath(line.points, id);
+        if (!drawn)
+            return;
+        drawn->setPen(line.pen());
+        if (auto *graphics = drawn->graphicsItem())
+            graphics->setTransform(placement(item));
+        drawn->setPenStyle(Qt::PenStyle(line.penStyle));
+        drawn->setPenCapStyle(Qt::PenCapStyle(line.capStyle));
+        drawn->setPenJoinStyle(Qt::PenJoinStyle(line.joinStyle));
+        return;
+    }
+    default:
+        return;
+    }
+    applyAction(object, index, item);
+    applyMedia(object, item);
+}
+
+void UlvekAdaptor::applyAction(BObject *object, int index, const Item &item)
+{
+    if (!item.action || !item.action->record)
+        return;
+    const ActionRecord &action = *item.action;
+    const qint16 kind = action.record->kind;
+    if (kind == kNavigationKind) {
+        const int n = int(pageRecords.size());
+        int target = -1;
+        switch (action.value20004) {
+        case 260:
+            target = index > 0 ? 0 : -1;
+            break;
+        case 261:
+            target = n >= 2 && index != n - 1 ? n - 1 : -1;
+            break;
+        case 91:
+            target = index + 1 < n ? index + 1 : -1;
+            break;
+        case 90:
+            target = index - 1 >= 0 ? index - 1 : -1;
+            break;
+        default:
+            break;
+        }
+        if (target >= 0)
+            object->setHyperlink(QStringLiteral("pos://") + object->objectId() + QLatin1Char(',')
+                                 + borderId(kPagePrefix + QString::number(target))
+                                 + QStringLiteral(",1"));
+        return;
+    }
+    if (kind != kFlyKind && kind != kEffectKind)
+        return;
+    int type = NoType;
+    int direction = NoDirection;
+    if (kind == kFlyKind) {
+        // A fly-out leaves towards a side or a corner; the two edge values of the file are
+        // taken as the side and the corner that the same values mean when written out.
+        static const QMap<int, int> directions
+                = {{335, TopLeft},    {336, Top},     {337, TopRight},
+                   {338, Left},       {339, TopLeft}, {340, Right},
+                   {341, BottomLeft}, {342, Bottom},  {343, BottomRight}};
+        if (directions.contains(action.actionType)) {
+            type = FlyOut;
+            direction = directions.value(action.actionType);
+        }
+    } else {
+        switch (action.actionType) {
+        case 3:
+        case 4:
+            type = FadeOut;
+            break;
+        case 5:
+            type = FadeIn;
+            break;
+        case 15:
+            type = AxisFlip;
+            direction = MiddleHorizontal;
+            break;
+        case 16:
+            type = AxisFlip;
+            direction = MiddleVertical;
+            break;
+        default:
+            break;
+        }
+    }
+    object->createAnimation();
+    if (SmartAnimationInterface *animation = object->animation())
+        animation->setProperties({{QStringLiteral("smartType"), QString::number(type)},
+                                  {QStringLiteral("smartDirection"), QString::number(direction)},
+                                  {QStringLiteral("smartSpeed"), QStringLiteral("1")},
+                                  {QStringLiteral("smartRepeat"), QStringLiteral("0")},
+                                  {QStringLiteral("smartTrigger"), QStringLiteral("0")}});
+}
+
+void UlvekAdaptor::applyMedia(BObject *object, const Item &item)
+{
+    if (!item.media)
+        return;
+    const MediaRecord &media = *item.media;
+    if (media.fileName.startsWith(QLatin1String("http:"))) {
+        object->setHyperlink(media.fileName);
+        return;
+    }
+    const QString local = Item::plainFileName(media.localFile);
+    if (local.isEmpty())
+        return;
+    const QString path = QDir(rawFolder).absolutePath() + QLatin1Char('/') + local;
+    if (QFileInfo(path).isFile())
+        object->setHyperlink(QUrl::fromLocalFile(path).toString());
 }
 
 void UlvekAdaptor::drawGrid(BPage *page, int index, const FlipchartPageRecord &record)

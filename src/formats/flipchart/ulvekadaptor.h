@@ -9,9 +9,12 @@
 
 class BDocument;
 class BPage;
+class BObject;
 class FlipchartPageRecord;
 
 namespace PrometheanImport {
+
+class Item;
 
 // Builds the document's pages from a flipchart's: one page each, a border rectangle that
 // carries the background and that page links aim at, and the grid in lines or dots.
@@ -34,6 +37,10 @@ public:
 
 private:
     void translatePage(int index, const FlipchartPageRecord &record);
+    void translateItem(BPage *page, int index, const QString &idPrefix, const Item &item,
+                       const FlipchartPageRecord &record);
+    void applyAction(BObject *object, int index, const Item &item);
+    void applyMedia(BObject *object, const Item &item);
     void drawGrid(BPage *page, int index, const FlipchartPageRecord &record);
     QString pageIdFor(int index);
 

@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
@@ -164,6 +165,9 @@ struct FixturePage
     qint32 angleMode = 0;
     double spacing = 100;
     double scale = 1;
+    // The page's objects and what attaches to them: element files, their linked records and
+    // any pictures or media files, all in the page's container.
+    QList<Entry> objects = {};
 };
 
 inline QByteArray pageContainer(const FixturePage &page)
@@ -195,14 +199,18 @@ inline QByteArray pageContainer(const FixturePage &page)
                                         pP(0x60008, Bytes().f64(page.spacing).data()),
                                         pP(0x430004, Bytes().rgba(30, 40, 60, 255).data())})});
     }
+    entries.append(page.objects);
     return container(entries);
 }
 
 // A whole flipchart: the document record, the page list and one container per page.
-inline QByteArray flipchart(const QList<FixturePage> &pages)
+inline QByteArray flipchart(const QList<FixturePage> &pages,
+                            const QList<Record> &documentRecords = {})
 {
     QList<Entry> entries;
-    entries.append({QStringLiteral("100.io"), objectFile(1, {pP(0x10001, Bytes().i32(3).data())})});
+    QList<Record> document = {pP(0x10001, Bytes().i32(3).data())};
+    document.append(documentRecords);
+    entries.append({QStringLiteral("100.io"), objectFile(1, document)});
     QList<qint32> numbers;
     for (const FixturePage &page : pages)
         numbers.append(page.number);
@@ -220,6 +228,110 @@ inline QByteArray pages(int count)
     for (int i = 1; i <= count; ++i)
         fixturePages.append(FixturePage{i});
     return flipchart(fixturePages);
+}
+
+// Where a page object lies: its place in the drawing order, its position and its size (at
+// scale 1). A layer is written before any fill style, which shares its tag.
+inline QList<Record> placed(double x, double y, double width, double height, qint32 layer = 0,
+                            double order = 0)
+{
+    return {pP(0x10012, Bytes().i8(0).data()),
+            pP(0x20008, Bytes().i32(layer).data()),
+            pP(0x60009, Bytes().f64(order).data()),
+            pP(0x1A0002, Bytes().f64(0).f64(0).data()),
+            pP(0x1A0002, Bytes().f64(x).f64(y).data()),
+            pP(0x1A0004, Bytes().f64(1).f64(1).data()),
+            pP(0x7F0007, padded(2, Bytes().f64(0).f64(0).f64(width).f64(height).data()))};
+}
+
+// An object's own file, "number.io", pointing at its linked record when child is not 0.
+inline Entry element(qint32 number, qint16 kind, QList<Record> records, qint32 child = 0)
+{
+    if (child != 0)
+        records.prepend(pP(0x30002, Bytes().i32(child).data()));
+    return {QString::number(number) + QStringLiteral(".io"), objectFile(kind, records)};
+}
+
+// The record an object links to, "number.ir"; its kind is none the page builder reads.
+inline Entry linked(qint32 number, const QList<Record> &records)
+{
+    return {QString::number(number) + QStringLiteral(".ir"), objectFile(40, records)};
+}
+
+// A text's content: its XHTML and its laid-out segments at their positions.
+inline Entry textContent(qint32 number, const QString &xhtml,
+                         const QList<QPair<QString, QPointF>> &segments)
+{
+    QList<Record> records;
+    for (const auto &segment : segments)
+        records.append(pP(0xA0006, padded(2, Bytes().str(segment.first).data())));
+    for (const auto &segment : segments)
+        records.append(
+                pP(0x1A0003, Bytes().f64(segment.second.x()).f64(segment.second.y()).data()));
+    records.append(pP(0xA0005, padded(2, Bytes().str(xhtml).data())));
+    return linked(number, records);
+}
+
+// A shape's or line's outline: outline kind 1 with its points.
+inline Entry outline(qint32 number, const QVector<QPointF> &points)
+{
+    Bytes value;
+    value.i16(1).i32(points.size()).i32(0);
+    for (const QPointF &point : points)
+        value.f64(point.x()).f64(point.y());
+    return linked(number, {pP(0x7F0004, value.data())});
+}
+
+// The stroke of a shape or line: width, Qt pen style, colour and the decorations of its ends.
+inline QList<Record> stroke(int width, int penStyle, QVector<int> colour, int startCap = 0,
+                            int endCap = 0)
+{
+    return {pP(0x30003, Bytes().i8(0).data()),
+            pP(0x30003, Bytes().i8(qint8(width)).data()),
+            pP(0x20004, Bytes().i16(0).data()),
+            pP(0x20004, Bytes().i16(0).data()),
+            pP(0x20004, Bytes().i16(qint16(penStyle)).data()),
+            pP(0x430007, Bytes().rgba(0, 0, 0, 0).data()),
+            pP(0x430007, Bytes().rgba(colour[0], colour[1], colour[2], colour[3]).data()),
+            pP(0x2003D, Bytes().i32(startCap).data()),
+            pP(0x2003E, Bytes().i32(endCap).data())};
+}
+
+// An action's own record: its kind's type and value, and the object it belongs to.
+inline Entry action(qint32 number, qint16 kind, qint32 actionType, qint32 value, qint32 target)
+{
+    return element(number, kind,
+                   {pP(0x7F0002, Bytes().i16(0).i32(0).i32(target).i16(0).data()),
+                    pP(0x20003, Bytes().i32(actionType).data()),
+                    pP(0x20004, Bytes().i32(value).data())});
+}
+
+// A medium of an object: the element naming the object, and the linked record with the
+// medium's file name and type.
+inline QList<Entry> media(qint32 number, qint32 target, const QString &fileName,
+                          const QString &mimeType)
+{
+    return {element(number, 26, {pP(0x7F0004, Bytes().i16(0).i32(0).i32(target).i16(0).data())},
+                    number + 1),
+            linked(number + 1, {pP(0xA0003, padded(2, Bytes().str(fileName).data())),
+                                pP(0xA0004, padded(2, Bytes().str(mimeType).data()))})};
+}
+
+// The document's table of picture names: resource number to file name.
+inline Record resourceNames(const QList<QPair<qint32, QString>> &names)
+{
+    Bytes value;
+    value.i16(0).i32(names.size());
+    for (const auto &name : names)
+        value.i32(name.first)
+                .i16(0)
+                .str(QString())
+                .i16(0)
+                .str(name.second)
+                .i16(0)
+                .str(QString())
+                .i32(0);
+    return pP(0x7F0006, value.data());
 }
 
 } // namespace FlipchartFixture

@@ -1,0 +1,22 @@
+#include "imageitem.h"
+
+#include <QDataStream>
+#include <QFile>
+
+namespace PrometheanImport {
+
+ImageItem::ImageItem(const FlipchartRecord *element, const FlipchartRecord *linked,
+                     const QString &fileName)
+    : Item(element)
+    , fileName(plainFileName(fileName))
+{
+    Q_UNUSED(linked)
+    QFile file;
+    QDataStream stream;
+    if (openRecordFile(element, file, stream))
+        readSingle(element, 0x0002002A, file, stream, imageMode);
+}
+
+ImageItem::~ImageItem() = default;
+
+} // namespace PrometheanImport
