@@ -584,6 +584,18 @@ void ResourceBankDialog::makeConnections()
             &ResourceBankDialog::onRbUpdate);
     connect(ui->buttonRefreshFavourite, &CustomWidget::clicked, ui->favoriteWidget,
             &FavoritesWidget::manualListUpdate);
+    connect(ui->buttonSelectItems, &CustomWidget::clicked, this,
+            &ResourceBankDialog::selectItemsToResource);
+    connect(ui->buttonAddItemsToResource, &CustomWidget::clicked, this,
+            &ResourceBankDialog::addItemsToResource);
+    connect(ui->buttonAddToDocument, &CustomWidget::clicked, this, &ResourceBankDialog::onFileAdd);
+    connect(ui->buttonAddToFavorite, &CustomWidget::clicked, this,
+            &ResourceBankDialog::addPathToFavorite);
+    connect(ui->buttonAddDir, &CustomWidget::clicked, this, &ResourceBankDialog::addResourceDir);
+    connect(ui->buttonDialogCancel, &CustomWidget::clicked, this, &ResourceBankDialog::dialogCancel);
+    connect(ui->lineDialog, &QLineEdit::returnPressed, ui->buttonDialogOk, &CustomWidget::clicked);
+    connect(ui->dirTree, &QTreeView::customContextMenuRequested, this,
+            &ResourceBankDialog::showContextMenu);
 }
 
 void ResourceBankDialog::setPullOutWidget(QWidget *handle)
