@@ -113,6 +113,8 @@ public:
     // The tiles of the page shown, in grid order.
     QList<CustomResourceFileWidget *> tiles() const;
     int pageSize() const { return itemsPerPage; }
+    // The favourite folders the tree shows, the oldest first.
+    QStringList favoriteFolders() const { return favoritePaths; }
 
     // The online source whose pages the panel shows; choosing a source makes it current.
     void setCurrentRemoteManager(RemoteResourceManager *manager);
