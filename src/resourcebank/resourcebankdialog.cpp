@@ -596,6 +596,18 @@ void ResourceBankDialog::makeConnections()
     connect(ui->lineDialog, &QLineEdit::returnPressed, ui->buttonDialogOk, &CustomWidget::clicked);
     connect(ui->dirTree, &QTreeView::customContextMenuRequested, this,
             &ResourceBankDialog::showContextMenu);
+    connect(ui->sourceSMART, &CustomWidget::clicked, this,
+            &ResourceBankDialog::setRemoteSourceSMART);
+    connect(ui->sourceDropbox, &CustomWidget::clicked, this,
+            &ResourceBankDialog::setRemoteSourceDropBox);
+    connect(ui->sourceGoogleDrive, &CustomWidget::clicked, this,
+            &ResourceBankDialog::setRemoteSourceGoogleDrive);
+    connect(ui->sourceClassFlow, &CustomWidget::clicked, this,
+            &ResourceBankDialog::setRemoteSourceClassFlow);
+    connect(ui->signOut, &CustomWidget::clicked, this,
+            &ResourceBankDialog::remoteResourceSignedOut);
+    connect(ui->remoteDirs, &QListWidget::itemDoubleClicked, this,
+            &ResourceBankDialog::remoteDirDoubleClicked);
 }
 
 void ResourceBankDialog::setPullOutWidget(QWidget *handle)
@@ -608,10 +620,6 @@ void ResourceBankDialog::setKeepOpen(bool keep)
     keepOpen = keep;
 }
 
-void ResourceBankDialog::setCurrentRemoteManager(RemoteResourceManager *manager)
-{
-    remoteManager = manager;
-}
 
 void ResourceBankDialog::showTreeModel(QFileSystemModel *treeModel)
 {
@@ -729,8 +737,11 @@ void ResourceBankDialog::categoryChanged()
     ui->stackedWidget->setCurrentIndex(2);
     ui->buttonAddDir->hide();
     ui->buttonAddToFavorite->hide();
-    if (remoteManager)
+    showRemoteSources();
+    if (remoteManager) {
+        initRemoteResourceConnections(remoteManager);
         return;
+    }
     qDebug() << "No remote resource manager chosen";
     ui->widgetTotalItems->hide();
 }

@@ -175,6 +175,24 @@ private slots:
     void acceptRename();
     void acceptDelete();
     void dialogCancel();
+    // The Remote category's sources.
+    void setRemoteResource(int managerID);
+    void setRemoteSourceSMART();
+    void setRemoteSourceDropBox();
+    void setRemoteSourceGoogleDrive();
+    void setRemoteSourceClassFlow();
+    void showRemoteSources();
+    void hideRemoteSources();
+    void initRemoteResourceConnections(RemoteResourceManager *manager);
+    void removeRemoteResourceConnections(RemoteResourceManager *manager);
+    void remoteDirsLoaded(QStringList dirs);
+    void remoteDirDoubleClicked(QListWidgetItem *item);
+    void remoteResourceSignedIn();
+    void remoteResourceSignedOut();
+    void remoteResourceAuthFailed();
+    void remoteSearchFailed(QString error);
+    void cancelRemoteSearch();
+    void searchRemote();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -165,8 +165,7 @@ void ResourceBankDialog::searchItems()
     if (ui->layoutItems->count() > 0)
         clearLayout(ui->layoutItems);
     if (remoteMode) {
-        // Searching an online source belongs to the source; without one there is nothing.
-        ui->lineSearch->setSearchButtonEnabled(true);
+        searchRemote();
         return;
     }
     if (dirEntries->running)
