@@ -6,9 +6,9 @@
 #include "core/notification.h"
 #include "core/notificationwidget.h"
 #include "core/settings.h"
+#include "onlinesources/classflowimitationremoteresourcemanager.h"
 #include "resourcebank/customresourcefilewidget.h"
 #include "resourcebank/resourcebankdialog.h"
-#include "resources/remote/classflowimitationremoteresourcemanager.h"
 #include "resources/resourcecontroller.h"
 #include "widgets/controls/customlineedit.h"
 
