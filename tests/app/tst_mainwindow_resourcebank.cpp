@@ -6,9 +6,11 @@
 #include "common/testenvironment.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
+#include "onlinesources/classflowimitationremoteresourcemanager.h"
 #include "resourcebank/customresourcefilewidget.h"
 #include "resourcebank/favoriteswidget.h"
 #include "resourcebank/resourcebankdialog.h"
+#include "resources/resourcecontroller.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/desktopclassicmenu.h"
@@ -44,6 +46,7 @@ private slots:
     void classicBarOpensTheSamePanel();
     void sideMenuShowsThePanelOverTheDesktop();
     void myItemsFolderIsCreatedAndKeptAsFavourite();
+    void onlineTileLandsThroughTheDownloadPath();
 
 private:
     // A press held until the touch scrolling hands it on, on a widget brought on the screen.
@@ -279,6 +282,43 @@ void TestMainWindowResourceBank::myItemsFolderIsCreatedAndKeptAsFavourite()
     QStandardItemModel *places = form.favoriteWidget->treeModel();
     // Favourites are listed by their paths, under the places.
     QTRY_COMPARE(places->findItems(lesson).size(), 1);
+}
+
+void TestMainWindowResourceBank::onlineTileLandsThroughTheDownloadPath()
+{
+    const QString samples = home.filePath(QStringLiteral("samples"));
+    QVERIFY(QDir().mkpath(samples));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkMagenta);
+    QVERIFY(picture.save(QDir(samples).filePath(QStringLiteral("owl.png"))));
+    QVERIFY(picture.save(QDir(samples).filePath(QStringLiteral("owl.thm")), "JPG"));
+    ResourceController::registerSource(ResourceController::CLASSFLOW, [samples]() {
+        return new ClassFlowImitationRemoteResourceManager(samples);
+    });
+    prepareSettings(false);
+    Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(1280, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    clickThroughWindow(window->handles().at(0));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonRemoteResources, form.buttonRemoteResources->rect().center());
+    QTRY_VERIFY(form.sourceClassFlow->isVisible());
+    tap(form.sourceClassFlow, form.sourceClassFlow->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 1, 5000);
+
+    BDocument *document = window->documents()->document();
+    BPage *page = document->currentPage();
+    const int objects = page->objects().size();
+    CustomResourceFileWidget *tile = bank->tiles().first();
+    tap(tile->iconWidget(), tile->iconWidget()->rect().center());
+    QTRY_VERIFY(tile->isChecked());
+    tap(form.buttonAddToDocument, form.buttonAddToDocument->rect().center());
+    QTRY_COMPARE(page->objects().size(), objects + 1);
+    QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowResourceBank)
