@@ -204,6 +204,21 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
     QCOMPARE(bank->width(), 706);
     QCOMPARE(bank->pos(), QPoint(0, 0));
     QCOMPARE(bank->form().labelHeader->text(), QStringLiteral("Resource Items"));
+
+    // The same panel puts a tapped tile on the page.
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonMyComputer, form.buttonMyComputer->rect().center());
+    QTRY_VERIFY(form.buttonMyComputer->isChecked());
+    openFolder(bank, home.filePath(QStringLiteral("pictures13")));
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 13"));
+    BPage *page = window->documents()->document()->currentPage();
+    const int objects = page->objects().size();
+    CustomResourceFileWidget *tile = bank->tiles().first();
+    tap(tile->iconWidget(), tile->iconWidget()->rect().center());
+    QTRY_VERIFY(tile->isChecked());
+    tap(form.buttonAddToDocument, form.buttonAddToDocument->rect().center());
+    QTRY_COMPARE(page->objects().size(), objects + 1);
+    QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
 }
 
 void TestMainWindowResourceBank::sideMenuShowsThePanelOverTheDesktop()
