@@ -592,7 +592,8 @@ void ResourceBankDialog::makeConnections()
     connect(ui->buttonAddToFavorite, &CustomWidget::clicked, this,
             &ResourceBankDialog::addPathToFavorite);
     connect(ui->buttonAddDir, &CustomWidget::clicked, this, &ResourceBankDialog::addResourceDir);
-    connect(ui->buttonDialogCancel, &CustomWidget::clicked, this, &ResourceBankDialog::dialogCancel);
+    connect(ui->buttonDialogCancel, &CustomWidget::clicked, this,
+            &ResourceBankDialog::dialogCancel);
     connect(ui->lineDialog, &QLineEdit::returnPressed, ui->buttonDialogOk, &CustomWidget::clicked);
     connect(ui->dirTree, &QTreeView::customContextMenuRequested, this,
             &ResourceBankDialog::showContextMenu);
@@ -619,7 +620,6 @@ void ResourceBankDialog::setKeepOpen(bool keep)
 {
     keepOpen = keep;
 }
-
 
 void ResourceBankDialog::showTreeModel(QFileSystemModel *treeModel)
 {
