@@ -34,6 +34,9 @@ void MainWindow::buildTouchMenu()
     connect(modernMenu, &ModernMenu::updatePullOutButtonsPosRequest, this,
             &MainWindow::updatePullOutButtonsPos);
     connect(modernMenu, &ModernMenu::resetPageTransform, this, &MainWindow::resetPageTransform);
+    if (ResourceBankDialog *bank = modernMenu->resourceBankDialog())
+        connect(bank, &ResourceBankDialog::userMessage, this,
+                [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
 }
 
 void MainWindow::buildClassicMenu()

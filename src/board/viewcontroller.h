@@ -568,6 +568,8 @@ private:
     QPointer<BScratchCard> _creatingScratchCard;
     QPointer<BImage> _desktopSnapshot;
     QPointer<RemoteResourceManager> _resourceManager;
+    // The item whose download runs, so that a later drop can cancel it through its source.
+    QString _resourceItemId;
     QPointer<QWidget> _resourceProgress;
     QPointF _resourceDropPos;
     QList<QMetaObject::Connection> _resourceConnections;

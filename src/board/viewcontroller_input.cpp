@@ -769,7 +769,7 @@ bool ViewController::isResourceDrop(const QMimeData *mimeData) const
     if (!isResourceDrop(text))
         return false;
     return RemoteResourceManager::isValidItemId(text.mid(kResourceKeyLength + 1))
-           && ResourceController::instance()->resourceManager(text.left(kResourceKeyLength));
+           && ResourceController::instance()->remoteManagerById(text.left(kResourceKeyLength));
 }
 
 void ViewController::processDroppedResource(const QString &text, const QPointF &scenePoint)
@@ -777,14 +777,19 @@ void ViewController::processDroppedResource(const QString &text, const QPointF &
     qDebug().noquote() << QStringLiteral("Processing dropped item: ") + text;
     const QString sourceKey = text.left(kResourceKeyLength);
     const QString itemId = text.mid(kResourceKeyLength + 1);
-    RemoteResourceManager *manager = ResourceController::instance()->resourceManager(sourceKey);
+    RemoteResourceManager *manager = ResourceController::instance()->remoteManagerById(sourceKey);
     if (!manager || !RemoteResourceManager::isValidItemId(itemId)) {
         qDebug() << "No resource source for the dropped item";
         return;
     }
+    // One download at a time: a running one is stopped by its source, not only forgotten.
+    if (!_resourceConnections.isEmpty() && _resourceManager)
+        cancelResourceDownload(_resourceManager, _resourceItemId);
+    else
+        cancelResourceDownload(nullptr, QString());
     _resourceDropPos = scenePoint;
     _resourceManager = manager;
-    cancelResourceDownload(nullptr, QString());
+    _resourceItemId = itemId;
     _resourceConnections.append(connect(manager, &RemoteResourceManager::downloadComplete, this,
                                         &ViewController::resourceDownloadComplete));
     _resourceConnections.append(connect(manager, &RemoteResourceManager::downloadFailed, this,
@@ -800,6 +805,7 @@ void ViewController::cancelResourceDownload(RemoteResourceManager *manager, cons
     _resourceConnections.clear();
     if (manager && !itemId.isEmpty())
         manager->cancelDownload(itemId);
+    _resourceItemId.clear();
 }
 
 void ViewController::addDroppedFiles(const QString &text, const QPointF &scenePoint)

@@ -584,6 +584,31 @@ void ResourceBankDialog::makeConnections()
             &ResourceBankDialog::onRbUpdate);
     connect(ui->buttonRefreshFavourite, &CustomWidget::clicked, ui->favoriteWidget,
             &FavoritesWidget::manualListUpdate);
+    connect(ui->buttonSelectItems, &CustomWidget::clicked, this,
+            &ResourceBankDialog::selectItemsToResource);
+    connect(ui->buttonAddItemsToResource, &CustomWidget::clicked, this,
+            &ResourceBankDialog::addItemsToResource);
+    connect(ui->buttonAddToDocument, &CustomWidget::clicked, this, &ResourceBankDialog::onFileAdd);
+    connect(ui->buttonAddToFavorite, &CustomWidget::clicked, this,
+            &ResourceBankDialog::addPathToFavorite);
+    connect(ui->buttonAddDir, &CustomWidget::clicked, this, &ResourceBankDialog::addResourceDir);
+    connect(ui->buttonDialogCancel, &CustomWidget::clicked, this,
+            &ResourceBankDialog::dialogCancel);
+    connect(ui->lineDialog, &QLineEdit::returnPressed, ui->buttonDialogOk, &CustomWidget::clicked);
+    connect(ui->dirTree, &QTreeView::customContextMenuRequested, this,
+            &ResourceBankDialog::showContextMenu);
+    connect(ui->sourceSMART, &CustomWidget::clicked, this,
+            &ResourceBankDialog::setRemoteSourceSMART);
+    connect(ui->sourceDropbox, &CustomWidget::clicked, this,
+            &ResourceBankDialog::setRemoteSourceDropBox);
+    connect(ui->sourceGoogleDrive, &CustomWidget::clicked, this,
+            &ResourceBankDialog::setRemoteSourceGoogleDrive);
+    connect(ui->sourceClassFlow, &CustomWidget::clicked, this,
+            &ResourceBankDialog::setRemoteSourceClassFlow);
+    connect(ui->signOut, &CustomWidget::clicked, this,
+            &ResourceBankDialog::remoteResourceSignedOut);
+    connect(ui->remoteDirs, &QListWidget::itemDoubleClicked, this,
+            &ResourceBankDialog::remoteDirDoubleClicked);
 }
 
 void ResourceBankDialog::setPullOutWidget(QWidget *handle)
@@ -594,11 +619,6 @@ void ResourceBankDialog::setPullOutWidget(QWidget *handle)
 void ResourceBankDialog::setKeepOpen(bool keep)
 {
     keepOpen = keep;
-}
-
-void ResourceBankDialog::setCurrentRemoteManager(RemoteResourceManager *manager)
-{
-    remoteManager = manager;
 }
 
 void ResourceBankDialog::showTreeModel(QFileSystemModel *treeModel)
@@ -717,8 +737,11 @@ void ResourceBankDialog::categoryChanged()
     ui->stackedWidget->setCurrentIndex(2);
     ui->buttonAddDir->hide();
     ui->buttonAddToFavorite->hide();
-    if (remoteManager)
+    showRemoteSources();
+    if (remoteManager) {
+        initRemoteResourceConnections(remoteManager);
         return;
+    }
     qDebug() << "No remote resource manager chosen";
     ui->widgetTotalItems->hide();
 }

@@ -113,10 +113,21 @@ public:
     // The tiles of the page shown, in grid order.
     QList<CustomResourceFileWidget *> tiles() const;
     int pageSize() const { return itemsPerPage; }
+    // The favourite folders the tree shows, the oldest first.
+    QStringList favoriteFolders() const { return favoritePaths; }
 
     // The online source whose pages the panel shows; choosing a source makes it current.
     void setCurrentRemoteManager(RemoteResourceManager *manager);
     RemoteResourceManager *currentRemoteManager() const { return remoteManager; }
+
+    // The folder the dir tree has current, in the model of the category shown, and its
+    // parent; null when there is none.
+    QString getPath() const;
+    QString getParentPath() const;
+
+signals:
+    // A note for the message hub, such as a file that could not be copied into the bank.
+    void userMessage(const QString &message);
 
 public slots:
     void updateScale();
@@ -150,6 +161,38 @@ private slots:
     void clearContent(bool files);
     void clearContent();
     void onRbUpdate();
+    // What the teacher does with the listing: selecting, adding to the page, copying into the
+    // bank, favourites and the folders of My Items.
+    void fileClicked();
+    void selectItemsToResource();
+    void onFileAdd();
+    void addItemsToResource();
+    void addPathToFavorite();
+    void addFavoriteItem(QString path);
+    void showContextMenu(QPoint point);
+    void addResourceDir();
+    void acceptNewDir();
+    void acceptRename();
+    void acceptDelete();
+    void dialogCancel();
+    // The Remote category's sources.
+    void setRemoteResource(int managerID);
+    void setRemoteSourceSMART();
+    void setRemoteSourceDropBox();
+    void setRemoteSourceGoogleDrive();
+    void setRemoteSourceClassFlow();
+    void showRemoteSources();
+    void hideRemoteSources();
+    void initRemoteResourceConnections(RemoteResourceManager *manager);
+    void removeRemoteResourceConnections(RemoteResourceManager *manager);
+    void remoteDirsLoaded(QStringList dirs);
+    void remoteDirDoubleClicked(QListWidgetItem *item);
+    void remoteResourceSignedIn();
+    void remoteResourceSignedOut();
+    void remoteResourceAuthFailed();
+    void remoteSearchFailed(QString error);
+    void cancelRemoteSearch();
+    void searchRemote();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -174,6 +217,12 @@ private:
     int pageCount(int count) const;
     QPair<int, int> pageLabelNumbers() const;
     bool isPointerOverKeyboard() const;
+    enum class Question { NewFolder, Rename, Delete };
+    void openQuestion(Question question, const QString &text, const QString &name);
+    // Why a typed folder name cannot be used, or an empty text when it can.
+    static QString folderNameError(const QString &name);
+    // Whether the folder is the resource bank's root or lies inside it.
+    bool isInsideBank(const QString &folder) const;
 
     Form *ui = nullptr;
     DirEntries *dirEntries = nullptr;
@@ -189,6 +238,8 @@ private:
     QString currentPath;
     QStringList favoritePaths;
     QString editedFolderName;
+    // The folder that the rename or delete question is about, found under the pointer.
+    QString editedFolderPath;
     int itemsPerPage = 12;
     int itemsCount = 0;
     int firstItemIndex = 0;

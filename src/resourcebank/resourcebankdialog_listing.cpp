@@ -165,8 +165,7 @@ void ResourceBankDialog::searchItems()
     if (ui->layoutItems->count() > 0)
         clearLayout(ui->layoutItems);
     if (remoteMode) {
-        // Searching an online source belongs to the source; without one there is nothing.
-        ui->lineSearch->setSearchButtonEnabled(true);
+        searchRemote();
         return;
     }
     if (dirEntries->running)
@@ -223,6 +222,9 @@ CustomResourceFileWidget *ResourceBankDialog::addFile(QString name, QString path
     const int available = width() - kOuterMargins;
     const int w = (available - (c - 1) * ui->layoutItems->spacing()) / c;
     tile->setFile(name, path, &fileIcons, w, ignoreIcon);
+    connect(tile, &CustomWidget::clicked, this, &ResourceBankDialog::fileClicked);
+    if (ui->buttonSelectItems->isVisible() && ui->buttonSelectItems->isChecked())
+        tile->setForSelect(true);
     if (m <= kColumns) {
         const QList<CustomResourceFileWidget *> shown = tiles();
         for (CustomResourceFileWidget *earlier : shown) {

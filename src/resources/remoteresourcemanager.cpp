@@ -1,13 +1,26 @@
 #include "remoteresourcemanager.h"
 
+#include "core/networkproxyhandler.h"
+#include "core/settings.h"
+
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 const QString kDropMimeType = QStringLiteral("application/x-tavrin-resource-item");
 constexpr int kMaxItemIdLength = 4096;
 constexpr int kMaxSuffixLength = 8;
+// At most this many thumbnails download at once.
+constexpr int kParallelIcons = 6;
+// A download larger than this is stopped: the network is outside input.
+constexpr qint64 kMaxDownloadBytes = qint64(512) * 1024 * 1024;
+constexpr qint64 kMaxIconBytes = qint64(16) * 1024 * 1024;
 } // namespace
 
 RemoteResourceManager::RemoteResourceManager(const QString &backendId,
@@ -18,7 +31,30 @@ RemoteResourceManager::RemoteResourceManager(const QString &backendId,
 {
 }
 
-RemoteResourceManager::~RemoteResourceManager() = default;
+RemoteResourceManager::~RemoteResourceManager()
+{
+    for (auto it = _repliesInProgress.begin(); it != _repliesInProgress.end(); ++it) {
+        it.key()->disconnect(this);
+        it.key()->abort();
+        if (it->file) {
+            it->file->remove();
+            delete it->file;
+        }
+    }
+    delete _networkManager;
+}
+
+QNetworkAccessManager *RemoteResourceManager::networkManager()
+{
+    if (!_networkManager) {
+        _networkManager = new QNetworkAccessManager;
+        if (Settings::instance()->proxyHandler)
+            Settings::instance()->proxyHandler->attachManager(_networkManager);
+        connect(_networkManager, &QNetworkAccessManager::finished, this,
+                &RemoteResourceManager::downloadFinished, Qt::UniqueConnection);
+    }
+    return _networkManager;
+}
 
 QString RemoteResourceManager::dropMimeType()
 {
@@ -52,4 +88,343 @@ QString RemoteResourceManager::localFileFor(const QString &itemId) const
             name += QLatin1Char('.') + suffix.toLower();
     }
     return QDir(m_downloadFolder).filePath(name);
+}
+
+QString RemoteResourceManager::localPathFor(const QString &url, const QString &fileName) const
+{
+    const QUrl address(url);
+    QString stem = address.host(QUrl::FullyDecoded) + address.path(QUrl::FullyDecoded);
+    stem.replace(QLatin1Char('/'), QLatin1Char('-'));
+    stem.replace(QLatin1Char('.'), QLatin1Char('-'));
+    if (!stem.endsWith(QLatin1Char('-')))
+        stem += QLatin1Char('-');
+    const QString name = fileName.isEmpty()
+                                 ? address.path(QUrl::FullyDecoded).section(QLatin1Char('/'), -1)
+                                 : fileName;
+    // A remote name never picks the folder: only what follows its last separator is kept.
+    QString plain = QString(stem + name).section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    if (plain.isEmpty() || plain == QLatin1String(".") || plain == QLatin1String("..")
+        || !isValidItemId(plain))
+        return localFileFor(url + QLatin1Char('|') + fileName);
+    return QDir(m_downloadFolder).filePath(plain);
+}
+
+void RemoteResourceManager::setSearchQuery(const QString &query)
+{
+    _searchHistory.append(query);
+    _searchQuery = query;
+}
+
+void RemoteResourceManager::loadDir(const QString &dir, int pageSize)
+{
+    Q_UNUSED(dir)
+    reset();
+    requestPagedResults(0, pageSize);
+}
+
+void RemoteResourceManager::requestPagedResults(int page, int pageSize)
+{
+    qDebug() << "Requested page: " << page << ":" << pageSize;
+    _page = page;
+    _pageSize = pageSize;
+    finalizePagedRequest();
+}
+
+void RemoteResourceManager::finalizePagedRequest()
+{
+    if (_searchCancelled)
+        return;
+    const int need = (_page + 1) * _pageSize;
+    if (_resultsCache.size() >= need || (_resultsCount >= 0 && need > _resultsCount)) {
+        givePagedSearchResults();
+        return;
+    }
+    qDebug() << "Current cache size = " << _resultsCache.size() << "; requested items: " << _page
+             << ":" << _pageSize << "; Fetching missing cache...";
+    fetchMissingCache();
+}
+
+void RemoteResourceManager::givePagedSearchResults()
+{
+    const int first = _page * _pageSize;
+    RemoteResourcesVector slice;
+    if (first >= 0 && first < _resultsCache.size())
+        slice = _resultsCache.mid(first, _pageSize);
+    qDebug() << "Yielding " << slice.size() << " items...";
+    emit filesLoaded(slice);
+}
+
+void RemoteResourceManager::fetchMissingCache()
+{
+    downloadIcons();
+}
+
+void RemoteResourceManager::downloadIcons()
+{
+    _downloadingIcons = true;
+    if (!_iconsConnection)
+        _iconsConnection = connect(this, &RemoteResourceManager::allDownloadsComplete, this,
+                                   &RemoteResourceManager::allIconsDownloaded);
+    if (_resultsCache.isEmpty()) {
+        _downloadingIcons = false;
+        emit allDownloadsComplete();
+        return;
+    }
+    for (const RemoteResource &result : qAsConst(_resultsCache)) {
+        if (result.iconPath.isEmpty())
+            _downloadQueue.append({result.iconUrl, result.iconFileName});
+    }
+    if (_downloadQueue.isEmpty() && _repliesInProgress.isEmpty()) {
+        checkRemainingDownloads();
+        return;
+    }
+    for (int i = 0; i < kParallelIcons && !_downloadQueue.isEmpty(); ++i) {
+        const QPair<QString, QString> next = _downloadQueue.takeFirst();
+        startBaseDownload(next.first, next.second);
+    }
+}
+
+void RemoteResourceManager::allIconsDownloaded()
+{
+    qDebug() << "All icons downloaded";
+    disconnect(_iconsConnection);
+    _iconsConnection = {};
+    for (RemoteResource &result : _resultsCache) {
+        if (result.iconPath.isEmpty())
+            result.iconPath = localPathFor(result.iconUrl, result.iconFileName);
+    }
+    finalizePagedRequest();
+}
+
+void RemoteResourceManager::checkRemainingDownloads()
+{
+    if (!_downloadQueue.isEmpty()) {
+        const QPair<QString, QString> next = _downloadQueue.takeFirst();
+        startBaseDownload(next.first, next.second);
+    }
+    if (_repliesInProgress.isEmpty() && _downloadQueue.isEmpty() && _downloadingIcons) {
+        _downloadingIcons = false;
+        emit allDownloadsComplete();
+    }
+}
+
+void RemoteResourceManager::downloadFile(const QString &url, const QString &fileName,
+                                         int downloadType)
+{
+    const QUrl address(url);
+    if (url.isEmpty() || !address.isValid())
+        return;
+    qDebug().noquote() << "Start downloading file " << url << " ; name: " << fileName;
+    const QString localPath = localPathFor(url, fileName);
+    if (QFileInfo::exists(localPath) && _forceDownload == 0) {
+        qDebug().noquote() << "File " + url + " already downloaded, skipping...";
+        emit downloadComplete(localPath, true);
+        checkRemainingDownloads();
+        return;
+    }
+    // Only web addresses are fetched: a remote name must not make the program read a file.
+    const QString scheme = address.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qDebug() << "Not a web address, not downloaded";
+        emit downloadFailed();
+        emit downloadComplete(localPath, false);
+        checkRemainingDownloads();
+        return;
+    }
+    auto *file = new QFile(localPath);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qDebug() << "Cannot write the download" << localPath << file->errorString();
+        delete file;
+        emit downloadFailed();
+        emit downloadComplete(localPath, false);
+        checkRemainingDownloads();
+        return;
+    }
+    QNetworkReply *reply = networkManager()->get(QNetworkRequest(address));
+    DownloadInfo info;
+    info.url = url;
+    info.state = 1;
+    info.file = file;
+    info.name = fileName.isEmpty() ? address.path(QUrl::FullyDecoded).section(QLatin1Char('/'), -1)
+                                   : fileName;
+    info.localPath = localPath;
+    info.downloadType = downloadType;
+    _repliesInProgress.insert(reply, info);
+    _downloadProgress.insert(url, 0.0);
+    if (downloadType == 0) {
+        connect(reply, &QNetworkReply::downloadProgress, this,
+                [this, url](qint64 read, qint64 total) { progressUpdated(url, read, total); });
+        connect(reply, &QIODevice::readyRead, this, &RemoteResourceManager::dataReceived);
+    }
+    connect(reply, &QNetworkReply::errorOccurred, this,
+            [this, reply](QNetworkReply::NetworkError code) { downloadError(reply, code); });
+}
+
+void RemoteResourceManager::startBaseDownload(const QString &url, const QString &fileName)
+{
+    RemoteResourceManager::downloadFile(url, fileName, 0);
+}
+
+void RemoteResourceManager::dataReceived()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply || !reply->isOpen() || !reply->isReadable())
+        return;
+    auto found = _repliesInProgress.find(reply);
+    if (found == _repliesInProgress.end() || !found->file)
+        return;
+    const QByteArray data = reply->readAll();
+    found->written += data.size();
+    const qint64 limit = _downloadingIcons ? kMaxIconBytes : kMaxDownloadBytes;
+    if (found->written > limit) {
+        qDebug() << "Download larger than allowed, stopped:" << found->url;
+        downloadError(reply, QNetworkReply::UnknownContentError);
+        return;
+    }
+    found->file->write(data);
+}
+
+void RemoteResourceManager::downloadFinished(QNetworkReply *reply)
+{
+    qDebug() << "---- downloadFinished" << reply;
+    auto found = _repliesInProgress.find(reply);
+    if (found != _repliesInProgress.end()) {
+        DownloadInfo info = found.value();
+        _repliesInProgress.erase(found);
+        if (info.error == 0 && reply->error() != QNetworkReply::NoError)
+            info.error = reply->error();
+        if (info.error == 0) {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status >= 400)
+                info.error = QNetworkReply::ProtocolFailure;
+        }
+        if (info.file) {
+            if (info.error == 0) {
+                const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
+                info.file->write(rest);
+            }
+            info.file->close();
+            // A broken download leaves no file, so a later request fetches it again.
+            if (info.error != 0)
+                info.file->remove();
+            delete info.file;
+        }
+        info.state = 2;
+        _downloadProgress.remove(info.url);
+        if (info.error == 0)
+            qDebug() << "File downloaded";
+        emit downloadComplete(info.localPath, info.error == 0);
+    }
+    reply->deleteLater();
+    checkRemainingDownloads();
+}
+
+void RemoteResourceManager::progressUpdated(const QString &url, qint64 bytesRead, qint64 bytesTotal)
+{
+    if (!_downloadProgress.contains(url))
+        return;
+    // No announced size gives no meaningful fraction.
+    _downloadProgress[url] = bytesTotal > 0 ? double(bytesRead) / double(bytesTotal) : 0.0;
+    progressChanged();
+}
+
+void RemoteResourceManager::progressChanged()
+{
+    const int n = _downloadProgress.size();
+    if (n == 0)
+        return;
+    double percent = 0;
+    for (double fraction : qAsConst(_downloadProgress))
+        percent += (100.0 / n) * fraction;
+    emit downloadProgressPercent(percent);
+}
+
+void RemoteResourceManager::downloadError(QNetworkReply *reply, QNetworkReply::NetworkError error)
+{
+    auto found = _repliesInProgress.find(reply);
+    if (found != _repliesInProgress.end()) {
+        found->error = error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error;
+        emit downloadFailed();
+    }
+    reply->abort();
+}
+
+void RemoteResourceManager::cancelDownload(const QString &url)
+{
+    for (auto it = _repliesInProgress.begin(); it != _repliesInProgress.end(); ++it) {
+        if (it->url != url)
+            continue;
+        QNetworkReply *reply = it.key();
+        it->error = QNetworkReply::OperationCanceledError;
+        reply->disconnect(this);
+        reply->abort();
+        // The aborted reply's finish no longer reaches us: its entry ends here.
+        downloadFinished(reply);
+        return;
+    }
+}
+
+void RemoteResourceManager::cancelSearch()
+{
+    _searchCancelled = true;
+    disconnect(_iconsConnection);
+    _iconsConnection = {};
+    _downloadQueue.clear();
+    // A source's own cancel may leave the base's downloads alone; they end here either way.
+    while (!_repliesInProgress.isEmpty()) {
+        const QString url = _repliesInProgress.first().url;
+        const int before = _repliesInProgress.size();
+        cancelDownload(url);
+        if (_repliesInProgress.size() == before)
+            RemoteResourceManager::cancelDownload(url);
+        if (_repliesInProgress.size() == before) {
+            QNetworkReply *reply = _repliesInProgress.firstKey();
+            reply->disconnect(this);
+            reply->abort();
+            downloadFinished(reply);
+        }
+    }
+    _downloadingIcons = false;
+}
+
+void RemoteResourceManager::removeTempFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (file.exists() && !file.remove())
+        qDebug() << "RemoteResourceManager file remoe error:" << file.errorString();
+}
+
+void RemoteResourceManager::removeTempFileByUrl(const QString &url)
+{
+    removeTempFile(localPathFor(url, QString()));
+}
+
+void RemoteResourceManager::setSearchResultsCount(double count)
+{
+    _resultsCount = int(count);
+    if (_resultsCount > 0)
+        _resultsCache.reserve(qMin(_resultsCount, 100000));
+    emit searchResultsCountKnown(_resultsCount);
+}
+
+void RemoteResourceManager::reset()
+{
+    _resultsCache.clear();
+    _dirs.clear();
+    _downloadProgress.clear();
+    _downloadQueue.clear();
+    _searchQuery.clear();
+    _resultsCount = -1;
+    _page = 0;
+    _pageSize = 0;
+}
+
+void RemoteResourceManager::signIn()
+{
+    qDebug() << "Sign in stub. This message should not appear for most resources!";
+}
+
+void RemoteResourceManager::signOut()
+{
+    qDebug() << "Sign out stub. This message should not appear for most resources!";
 }

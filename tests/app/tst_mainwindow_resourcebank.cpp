@@ -4,16 +4,23 @@
 #include "board/graphicsview.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "onlinesources/classflowimitationremoteresourcemanager.h"
 #include "resourcebank/customresourcefilewidget.h"
 #include "resourcebank/favoriteswidget.h"
 #include "resourcebank/resourcebankdialog.h"
+#include "resources/resourcecontroller.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/desktopclassicmenu.h"
 #include "ui/touch/modernmenu.h"
+#include "widgets/controls/customlineedit.h"
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
@@ -38,6 +45,8 @@ private slots:
     void handleOpensThePanelWithItsListing();
     void classicBarOpensTheSamePanel();
     void sideMenuShowsThePanelOverTheDesktop();
+    void myItemsFolderIsCreatedAndKeptAsFavourite();
+    void onlineTileLandsThroughTheDownloadPath();
 
 private:
     // A press held until the touch scrolling hands it on, on a widget brought on the screen.
@@ -149,6 +158,19 @@ void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
     QTRY_COMPARE(form.labelPage->text(), QStringLiteral("2/2"));
     QCOMPARE(bank->tiles().size(), 13 - bank->pageSize());
 
+    // A tap on a tile and the add button put its picture on the page as one undo step.
+    BDocument *document = window->documents()->document();
+    BPage *page = document->currentPage();
+    const int objects = page->objects().size();
+    const int steps = document->undoStack()->count();
+    CustomResourceFileWidget *tile = bank->tiles().last();
+    tap(tile->iconWidget(), tile->iconWidget()->rect().center());
+    QTRY_VERIFY(tile->isChecked());
+    tap(form.buttonAddToDocument, form.buttonAddToDocument->rect().center());
+    QTRY_COMPARE(page->objects().size(), objects + 1);
+    QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
+    QTRY_COMPARE(document->undoStack()->count(), steps + 1);
+
     clickThroughWindow(form.buttonFavorite);
     QTRY_VERIFY(form.buttonFavorite->isChecked());
     QTRY_VERIFY(form.favoriteWidget->isVisible());
@@ -182,6 +204,21 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
     QCOMPARE(bank->width(), 706);
     QCOMPARE(bank->pos(), QPoint(0, 0));
     QCOMPARE(bank->form().labelHeader->text(), QStringLiteral("Resource Items"));
+
+    // The same panel puts a tapped tile on the page.
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonMyComputer, form.buttonMyComputer->rect().center());
+    QTRY_VERIFY(form.buttonMyComputer->isChecked());
+    openFolder(bank, home.filePath(QStringLiteral("pictures13")));
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 13"));
+    BPage *page = window->documents()->document()->currentPage();
+    const int objects = page->objects().size();
+    CustomResourceFileWidget *tile = bank->tiles().first();
+    tap(tile->iconWidget(), tile->iconWidget()->rect().center());
+    QTRY_VERIFY(tile->isChecked());
+    tap(form.buttonAddToDocument, form.buttonAddToDocument->rect().center());
+    QTRY_COMPARE(page->objects().size(), objects + 1);
+    QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
 }
 
 void TestMainWindowResourceBank::sideMenuShowsThePanelOverTheDesktop()
@@ -215,6 +252,88 @@ void TestMainWindowResourceBank::sideMenuShowsThePanelOverTheDesktop()
     QTRY_VERIFY(window->isVisible());
     QCOMPARE(bank->window(), static_cast<QWidget *>(window.get()));
     QVERIFY(bank->isHidden());
+}
+
+void TestMainWindowResourceBank::myItemsFolderIsCreatedAndKeptAsFavourite()
+{
+    prepareSettings(false);
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(1280, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    clickThroughWindow(window->handles().at(0));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    const ResourceBankDialog::Form &form = bank->form();
+    clickThroughWindow(form.buttonMyResource);
+    QTRY_VERIFY(form.buttonMyResource->isChecked());
+    const QString userBank = QDir(Settings::instance()->resourcePath())
+                                     .filePath(QStringLiteral("ResourceBank/UserBank"));
+    // A picture in the folder brings the listing's favourite button.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(QDir(userBank).filePath(QStringLiteral("kept.png"))));
+    openFolder(bank, userBank);
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 1"));
+
+    QTRY_VERIFY(form.buttonAddDir->isVisible());
+    tap(form.buttonAddDir, form.buttonAddDir->rect().center());
+    QTRY_VERIFY(form.widgetDialog->isVisible());
+    QCOMPARE(form.labelDialogText->text(), QStringLiteral("New Folder"));
+    form.lineDialog->setText(QStringLiteral("Lesson 1"));
+    tap(form.buttonDialogOk, form.buttonDialogOk->rect().center());
+    QTRY_VERIFY2(form.widgetDialog->isHidden(), qPrintable(form.labelDialogError->text()));
+    const QString lesson = QDir(userBank).filePath(QStringLiteral("Lesson 1"));
+    QVERIFY(QFileInfo(lesson).isDir());
+    // The tree shows the new folder and has it current.
+    auto *model = qobject_cast<QFileSystemModel *>(form.dirTree->model());
+    QTRY_COMPARE(model->filePath(form.dirTree->currentIndex()), lesson);
+
+    // The favourite button keeps the open folder under Favourites.
+    QTRY_VERIFY(form.buttonAddToFavorite->isVisible());
+    tap(form.buttonAddToFavorite, form.buttonAddToFavorite->rect().center());
+    QTRY_VERIFY(Settings::instance()->favoritePaths.contains(lesson));
+    tap(form.buttonFavorite, form.buttonFavorite->rect().center());
+    QStandardItemModel *places = form.favoriteWidget->treeModel();
+    // Favourites are listed by their paths, under the places.
+    QTRY_COMPARE(places->findItems(lesson).size(), 1);
+}
+
+void TestMainWindowResourceBank::onlineTileLandsThroughTheDownloadPath()
+{
+    const QString samples = home.filePath(QStringLiteral("samples"));
+    QVERIFY(QDir().mkpath(samples));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkMagenta);
+    QVERIFY(picture.save(QDir(samples).filePath(QStringLiteral("owl.png"))));
+    QVERIFY(picture.save(QDir(samples).filePath(QStringLiteral("owl.thm")), "JPG"));
+    ResourceController::registerSource(ResourceController::CLASSFLOW, [samples]() {
+        return new ClassFlowImitationRemoteResourceManager(samples);
+    });
+    prepareSettings(false);
+    Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(1280, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    clickThroughWindow(window->handles().at(0));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonRemoteResources, form.buttonRemoteResources->rect().center());
+    QTRY_VERIFY(form.sourceClassFlow->isVisible());
+    tap(form.sourceClassFlow, form.sourceClassFlow->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 1, 5000);
+
+    BDocument *document = window->documents()->document();
+    BPage *page = document->currentPage();
+    const int objects = page->objects().size();
+    CustomResourceFileWidget *tile = bank->tiles().first();
+    tap(tile->iconWidget(), tile->iconWidget()->rect().center());
+    QTRY_VERIFY(tile->isChecked());
+    tap(form.buttonAddToDocument, form.buttonAddToDocument->rect().center());
+    QTRY_COMPARE(page->objects().size(), objects + 1);
+    QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowResourceBank)

@@ -10,11 +10,11 @@
 #include "core/notificationwidget.h"
 #include "core/settings.h"
 #include "media/bmultimedia.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/btext.h"
+#include "records/toolselection.h"
 #include "resources/remoteresourcemanager.h"
 #include "resources/resourcecontroller.h"
 #include "widgets/dialogs/progressbarwidget.h"
@@ -103,6 +103,7 @@ private slots:
     void textLinkAndScreenshot();
     void resourceDownload_data();
     void resourceDownload();
+    void secondResourceDropCancelsTheFirst();
     void desktopSnapshotOnX11();
     void videoFrameMovesOnlyOnce();
 
@@ -507,7 +508,7 @@ void TestInsertFiles::resourceDownload()
     CopySource source(QStringLiteral("COPY"), downloads.path());
     source.sourceFile = file(QStringLiteral("anim.gif"));
     source.fail = fail;
-    ResourceController::instance()->addResourceManager(&source);
+    ResourceController::registerSource(ResourceController::SMART, [&source]() { return &source; });
     Notification::instance()->removeAll();
 
     QMimeData mimeData;
@@ -553,6 +554,29 @@ void TestInsertFiles::resourceDownload()
     // Later signals of the source no longer reach the board.
     emit source.downloadComplete(file(QStringLiteral("anim.gif")), true);
     QCOMPARE(page()->objects().size(), fail || cancel ? 0 : 1);
+}
+
+void TestInsertFiles::secondResourceDropCancelsTheFirst()
+{
+    QTemporaryDir downloads;
+    CopySource source(QStringLiteral("COPY"), downloads.path());
+    source.sourceFile = file(QStringLiteral("anim.gif"));
+    ResourceController::registerSource(ResourceController::SMART, [&source]() { return &source; });
+    for (const QString &item :
+         {QStringLiteral("COPY>first.gif"), QStringLiteral("COPY>second.gif")}) {
+        QMimeData mimeData;
+        mimeData.setText(item);
+        mimeData.setData(RemoteResourceManager::dropMimeType(), item.toUtf8());
+        QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+        drop.setMimeData(&mimeData);
+        drop.setScenePos(QPointF(100, 100));
+        QApplication::sendEvent(page(), &drop);
+    }
+    // The first download is stopped by its source, not left running unseen.
+    QCOMPARE(source.cancelled, QStringList{QStringLiteral("first.gif")});
+    QTRY_COMPARE(page()->objects().size(), 1);
+    QTest::qWait(150);
+    QCOMPARE(page()->objects().size(), 1);
 }
 
 void TestInsertFiles::desktopSnapshotOnX11()

@@ -5,10 +5,10 @@
 #include "board/selection.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "records/toolselection.h"
 #include "resources/remoteresourcemanager.h"
 #include "resources/resourcecontroller.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -308,7 +308,7 @@ void TestSceneInput::resourceDrops()
     QFETCH(bool, started);
     QFETCH(bool, takenAsFile);
     FakeSource source(QStringLiteral("SRC1"), TestEnvironment::current()->tempBase());
-    ResourceController::instance()->addResourceManager(&source);
+    ResourceController::registerSource(ResourceController::SMART, [&source]() { return &source; });
 
     auto *mimeData = new QMimeData;
     mimeData->setText(text);

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 class NullSource : public RemoteResourceManager
 {
@@ -84,12 +86,15 @@ void TestRemoteResourceManager::sourcesAreFoundByIdUntilTheyGo()
 {
     ResourceController *controller = ResourceController::instance();
     auto source = std::make_unique<NullSource>(QStringLiteral("ABCD"), QString());
-    controller->addResourceManager(source.get());
-    controller->addResourceManager(source.get());
-    QCOMPARE(controller->resourceManager(QStringLiteral("ABCD")), source.get());
-    QVERIFY(!controller->resourceManager(QStringLiteral("abcd")));
+    NullSource *made = source.get();
+    ResourceController::registerSource(ResourceController::DROPBOX, [made]() { return made; });
+    QCOMPARE(controller->remoteManagerById(QStringLiteral("ABCD")), made);
+    QCOMPARE(controller->remoteManager(ResourceController::DROPBOX), made);
+    QVERIFY(!controller->remoteManagerById(QStringLiteral("abcd")));
+    QVERIFY(!controller->remoteManagerById(QStringLiteral("AB")));
     source.reset();
-    QVERIFY(!controller->resourceManager(QStringLiteral("ABCD")));
+    QVERIFY(!controller->remoteManagerById(QStringLiteral("ABCD")));
+    QVERIFY(!controller->hasRemoteManager(ResourceController::DROPBOX));
 }
 
 TAVRIN_TEST_MAIN(TestRemoteResourceManager)
