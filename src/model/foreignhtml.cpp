@@ -1,5 +1,6 @@
 #include "foreignhtml.h"
 
+#include <QDebug>
 #include <QImage>
 #include <QStringList>
 #include <QTextBlock>
@@ -92,6 +93,21 @@ int tagEnd(const QString &html, int position)
     }
     return html.size();
 }
+// How many frames lie inside each other at the deepest, the root frame counted; walked with
+// a list of its own, so that no nesting can exhaust the stack.
+int frameDepth(QTextFrame *root)
+{
+    int deepest = 0;
+    QVector<QPair<QTextFrame *, int>> pending{{root, 1}};
+    while (!pending.isEmpty()) {
+        const QPair<QTextFrame *, int> frame = pending.takeLast();
+        deepest = qMax(deepest, frame.second);
+        const QList<QTextFrame *> children = frame.first->childFrames();
+        for (QTextFrame *child : children)
+            pending.append({child, frame.second + 1});
+    }
+    return deepest;
+}
 } // namespace
 
 QString ForeignHtml::withShallowTables(const QString &html)
@@ -141,6 +157,14 @@ QString ForeignHtml::withoutOutsideResources(const QString &html)
 {
     SealedDocument document;
     document.setHtml(withShallowTables(html));
+    // Markup that hides tables from the tag scan (a quote left open, a broken tag) may still be
+    // read as deep tables, whose layout takes minutes: such a text keeps only its words.
+    if (frameDepth(document.rootFrame()) > kMostTableDepth + 1) {
+        qDebug() << "Foreign HTML: tables nested too deep, only the text is kept";
+        QString text = document.toPlainText().toHtmlEscaped();
+        text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        return QStringLiteral("<p>") + text + QStringLiteral("</p>");
+    }
 
     // Fragments are collected first: editing while walking the blocks would move them.
     struct Piece

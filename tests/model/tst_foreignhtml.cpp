@@ -58,6 +58,9 @@ void TestForeignHtml::deepTablesBecomePlainCells_data()
     QTest::newRow("tables in a comment")
             << QStringLiteral("<p>x</p><!-- <table><table> -->") + nestedTables(2) << 2
             << QStringList{"x", "core"};
+    // A quote left open hides the tables from the tag scan; the parsed text is checked too.
+    QTest::newRow("quote left open") << QStringLiteral("<tabl<span style=\"x>") + nestedTables(30)
+                                     << 0 << QStringList{"w0", "w29", "core"};
     QTest::newRow("unclosed tables") << nestedTables(30).left(nestedTables(30).indexOf("core") + 4)
                                      << ForeignHtml::kMostTableDepth << QStringList{"w29", "core"};
 }
