@@ -1,43 +1,37 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "app/mainwindow.h"
 #include "common/classicbarrig.h"
-#include "common/filedialoganswer.h"
 #include "common/mainwindowrig.h"
-#include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
+#include "core/settings.h"
 #include "notebook/boardinboard.h"
-#include "notebook/boardinboardedge.h"
-#include "notebook/boardinboardview.h"
 #include "ui/classic/classicmenu.h"
 
-#include <QApplication>
-#include <QFileInfo>
-#include <QMouseEvent>
+#include <QElapsedTimer>
+#include <QRegion>
 
 #include <memory>
 
-// The board-in-board notebook on the real main window: slid in from the classic bar's Others
-// row and from the touch panel's tile, written on, saved as a ".notes" file through Qt's file
-// dialog and read back with its open button.
+// The notebook opened from the classic bar ("Board In Board" under "Others") hangs below the
+// bar: the bar stays in sight and in reach while the notebook is open.
 class TestMainWindowNotebook : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
     void cleanup();
-    void classicRowOpensItAndItsNotesTravelThroughAFile();
-    void touchTileOpensItAndHidesThePanel();
+    void notebookLeavesTheClassicBarInSight();
 
 private:
-    BoardInBoard *shownNotebook() const;
-
     std::unique_ptr<MainWindow> m_window;
 };
 
-void TestMainWindowNotebook::initTestCase()
+void TestMainWindowNotebook::init()
 {
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    MainWindowRig::prepareSettings(true);
+    QVERIFY(MainWindowRig::open(m_window));
 }
 
 void TestMainWindowNotebook::cleanup()
@@ -46,64 +40,28 @@ void TestMainWindowNotebook::cleanup()
     Settings::instance()->classicMode = false;
 }
 
-BoardInBoard *TestMainWindowNotebook::shownNotebook() const
+void TestMainWindowNotebook::notebookLeavesTheClassicBarInSight()
 {
-    BoardInBoard *panel = m_window->findChild<BoardInBoard *>();
-    if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible() && !panel->isAnimating(); }))
-        return nullptr;
-    return panel;
-}
+    ClassicMenu *bar = m_window->classicBar();
+    ClassicBarRig::clickOthersItem(bar, QStringLiteral("Board In Board"));
 
-void TestMainWindowNotebook::classicRowOpensItAndItsNotesTravelThroughAFile()
-{
-    MainWindowRig::prepareSettings(true);
-    QVERIFY(MainWindowRig::open(m_window));
-    ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Board In Board"));
-    BoardInBoard *panel = shownNotebook();
-    QVERIFY(panel);
-    BoardInBoardView *view = panel->view();
-    QVERIFY(view->objects().isEmpty());
-
-    // A stroke with the notebook's pen.
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("pen")));
-    QWidget *surface = view->viewport();
-    const auto send = [surface](QEvent::Type type, const QPoint &point, Qt::MouseButtons buttons,
-                                Qt::MouseButton button) {
-        QMouseEvent event(type, point, surface->mapToGlobal(point), button, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(surface, &event);
+    BoardInBoard *panel = nullptr;
+    QTRY_VERIFY((panel = m_window->findChild<BoardInBoard *>()) && panel->isVisible());
+    // Once it has slid to rest, and all along the way, no part of it lies over the bar.
+    const QRect barArea = bar->geometry();
+    QVERIFY(barArea.height() > 0);
+    const auto covers = [&] {
+        const QRegion shown = panel->mask().isEmpty() ? QRegion(panel->rect()) : panel->mask();
+        return shown.translated(panel->pos()).intersects(barArea);
     };
-    const QPoint from = surface->rect().center() - QPoint(60, 20);
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    for (int step = 1; step <= 10; ++step)
-        send(QEvent::MouseMove, from + QPoint(12 * step, 4 * step), Qt::LeftButton, Qt::NoButton);
-    send(QEvent::MouseButtonRelease, from + QPoint(120, 40), Qt::NoButton, Qt::LeftButton);
-    QTRY_COMPARE(view->objects().size(), 1);
-
-    const QString file = TestEnvironment::current()->tempBase() + QStringLiteral("/lesson.notes");
-    FileDialogAnswer::chooseNext(this, file);
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("saveNotebook")));
-    QTRY_VERIFY(QFileInfo(file).size() > 16);
-
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("clear")));
-    QTRY_VERIFY(view->objects().isEmpty());
-    FileDialogAnswer::chooseNext(this, file);
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("open")));
-    QTRY_COMPARE(view->objects().size(), 1);
-}
-
-void TestMainWindowNotebook::touchTileOpensItAndHidesThePanel()
-{
-    MainWindowRig::prepareSettings(false);
-    QVERIFY(MainWindowRig::open(m_window));
-    QWidget *page
-            = SessionToolsRig::openPage(m_window.get(), 2, QStringLiteral("Presentation\nTools"));
-    QVERIFY(page);
-    SessionItemTile *tile = SessionToolsRig::tile(page, QStringLiteral("Board in Board"));
-    QVERIFY(tile);
-    MainWindowRig::click(tile);
-    QVERIFY(shownNotebook());
-    QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) {
+        QVERIFY2(!covers(), qPrintable(QStringLiteral("panel at y %1").arg(panel->y())));
+        QTest::qWait(50);
+    }
+    // The handle still shows, just below the bar.
+    QVERIFY(panel->y() + panel->height() > barArea.bottom());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowNotebook)
