@@ -67,37 +67,31 @@ quint8 FlipchartConverter::Cursor::byte()
     return quint8(data.at(int(position++)));
 }
 
-qint16 FlipchartConverter::Cursor::int16()
+template<typename T>
+T FlipchartConverter::Cursor::littleEndian()
 {
-    if (remaining() < 2) {
+    if (remaining() < qint64(sizeof(T))) {
         position = data.size();
         return 0;
     }
-    const qint16 value = qFromLittleEndian<qint16>(data.constData() + position);
-    position += 2;
+    const T value = qFromLittleEndian<T>(data.constData() + position);
+    position += qint64(sizeof(T));
     return value;
+}
+
+qint16 FlipchartConverter::Cursor::int16()
+{
+    return littleEndian<qint16>();
 }
 
 qint32 FlipchartConverter::Cursor::int32()
 {
-    if (remaining() < 4) {
-        position = data.size();
-        return 0;
-    }
-    const qint32 value = qFromLittleEndian<qint32>(data.constData() + position);
-    position += 4;
-    return value;
+    return littleEndian<qint32>();
 }
 
 qint64 FlipchartConverter::Cursor::int64()
 {
-    if (remaining() < 8) {
-        position = data.size();
-        return 0;
-    }
-    const qint64 value = qFromLittleEndian<qint64>(data.constData() + position);
-    position += 8;
-    return value;
+    return littleEndian<qint64>();
 }
 
 double FlipchartConverter::Cursor::float64()

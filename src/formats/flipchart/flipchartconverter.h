@@ -61,6 +61,9 @@ private:
         double float64();
         QString string();
         QByteArray raw(qint64 count);
+        // A little-endian value; a value cut by the end reads as 0 and leaves the cursor there.
+        template<typename T>
+        T littleEndian();
 
         const QByteArray &data;
         qint64 position = 0;

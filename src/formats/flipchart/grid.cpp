@@ -5,21 +5,6 @@
 
 namespace PrometheanImport {
 
-namespace {
-template<typename T>
-void readSingle(const FlipchartRecord *record, qint32 tag, QFile &file, QDataStream &stream,
-                T &value)
-{
-    if (!Item::seekField(record, tag, file, 4))
-        return;
-    stream.resetStatus();
-    T read{};
-    stream >> read;
-    if (stream.status() == QDataStream::Ok)
-        value = read;
-}
-} // namespace
-
 Grid::Grid(const FlipchartRecord *record)
     : Item(record)
 {

@@ -5,21 +5,6 @@
 
 namespace PrometheanImport {
 
-namespace {
-template<typename T>
-void readDesignerValue(const FlipchartRecord *record, qint32 tag, QFile &file, QDataStream &stream,
-                       T &value)
-{
-    if (!Item::seekField(record, tag, file, 4))
-        return;
-    stream.resetStatus();
-    T read{};
-    stream >> read;
-    if (stream.status() == QDataStream::Ok)
-        value = read;
-}
-} // namespace
-
 GridDesigner::GridDesigner(const FlipchartRecord *record)
     : Item(record)
 {
@@ -27,10 +12,10 @@ GridDesigner::GridDesigner(const FlipchartRecord *record)
     QDataStream stream;
     if (!openRecordFile(record, file, stream))
         return;
-    readDesignerValue(record, 0x00020002, file, stream, pattern);
-    readDesignerValue(record, 0x00020003, file, stream, angleMode);
-    readDesignerValue(record, 0x0001000B, file, stream, verticalLines);
-    readDesignerValue(record, 0x0001000C, file, stream, horizontalLines);
+    readSingle(record, 0x00020002, file, stream, pattern);
+    readSingle(record, 0x00020003, file, stream, angleMode);
+    readSingle(record, 0x0001000B, file, stream, verticalLines);
+    readSingle(record, 0x0001000C, file, stream, horizontalLines);
     if (seekField(record, 0x001A0006, file, 4)) {
         stream.resetStatus();
         double first = 0;
@@ -41,9 +26,9 @@ GridDesigner::GridDesigner(const FlipchartRecord *record)
             originY = second;
         }
     }
-    readDesignerValue(record, 0x00060007, file, stream, spacingX);
-    readDesignerValue(record, 0x00060008, file, stream, spacingY);
-    readDesignerValue(record, 0x0006000A, file, stream, angle);
+    readSingle(record, 0x00060007, file, stream, spacingX);
+    readSingle(record, 0x00060008, file, stream, spacingY);
+    readSingle(record, 0x0006000A, file, stream, angle);
     if (seekField(record, 0x00430004, file, 4)) {
         stream.resetStatus();
         quint8 rgba[4] = {0xFF, 0xFF, 0xFF, 0xFF};
