@@ -247,18 +247,6 @@ void InkformBarChart::buildObjects()
     }
 }
 
-QString InkformBarChart::readGroup(const BObjectList &group)
-{
-    if (group.isEmpty())
-        return QString();
-    m_textObjects.clear();
-    for (BObject *stroke : group)
-        m_textObjects.append(stroke);
-    const QString text = readText();
-    m_textObjects.clear();
-    return text;
-}
-
 void InkformBarChart::readCaptions(const QSharedPointer<BarChartSketch> &sketch, ChartData &data)
 {
     ToolSelection *tools = ToolSelection::instance();

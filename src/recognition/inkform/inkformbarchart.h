@@ -107,10 +107,6 @@ public:
     static double centreX(const QRectF &box);
     static QRectF boxOf(BObject *stroke);
 
-protected:
-    // Reads the strokes together in the text-edit mode.
-    QString readGroup(const BObjectList &group);
-
 private:
     bool addValue(const QSharedPointer<BarChartSketch> &sketch, BObject *stroke,
                   const QPainterPath &path, const QRectF &box);

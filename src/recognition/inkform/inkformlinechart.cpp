@@ -252,18 +252,6 @@ void InkformLineChart::buildObjects()
     }
 }
 
-QString InkformLineChart::readGroup(const BObjectList &group)
-{
-    if (group.isEmpty())
-        return QString();
-    m_textObjects.clear();
-    for (BObject *stroke : group)
-        m_textObjects.append(stroke);
-    const QString text = readText();
-    m_textObjects.clear();
-    return text;
-}
-
 void InkformLineChart::readCaptions(const QSharedPointer<LineChartSketch> &sketch, ChartData &data)
 {
     ToolSelection *tools = ToolSelection::instance();

@@ -78,7 +78,6 @@ public:
 private:
     bool addValue(const QSharedPointer<LineChartSketch> &sketch, BObject *stroke,
                   const QPainterPath &path, const QRectF &box);
-    QString readGroup(const BObjectList &group);
 
     QVector<QSharedPointer<LineChartSketch>> m_bases;
     QList<BObjectList> m_labelGroups;

@@ -70,6 +70,18 @@ void InkformRecognizer::setTextReader(TextReader reader)
     chosenReader() = std::move(reader);
 }
 
+QString InkformRecognizer::readGroup(const BObjectList &group)
+{
+    if (group.isEmpty())
+        return QString();
+    m_textObjects.clear();
+    for (BObject *stroke : group)
+        m_textObjects.append(stroke);
+    const QString text = readText();
+    m_textObjects.clear();
+    return text;
+}
+
 QString InkformRecognizer::readText()
 {
     m_recognizedText.clear();

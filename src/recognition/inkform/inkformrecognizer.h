@@ -69,6 +69,8 @@ protected:
     // Reads textPath (text-edit mode off) or textObjects (on) and waits for the result in a
     // local event loop; empty when nothing was recognised.
     QString readText();
+    // Reads the strokes together as one text in the text-edit mode; empty for no strokes.
+    QString readGroup(const BObjectList &group);
 
     GeneralShapesRecognizer m_shapeRecognizer;
     HandRecognitionText *m_textRecognizer = nullptr;
