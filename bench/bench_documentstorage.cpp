@@ -7,6 +7,7 @@
 // pictures of the pages not shown packed. Each figure is printed beside its goal.
 #include "benchinputs.h"
 #include "benchmain.h"
+#include "benchmemory.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -35,26 +35,6 @@ constexpr double kSaveGoalMs = 745.0;
 constexpr double kOpenPeakGoalMb = 150.0;
 constexpr double kFirstPageGoalMs = 300.0;
 constexpr double kSwitchGoalMs = 100.0;
-
-// Resident and peak resident memory in kB; the peak can be reset for the next measurement.
-qint64 statusValue(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 struct Fixture
 {
@@ -129,11 +109,11 @@ void saveDocument(benchmark::State &state)
     const QString target = data.folder.filePath(QStringLiteral("saved.tavrin"));
     qint64 peak = 0;
     for (auto _ : state) {
-        resetPeak();
-        const qint64 base = statusValue("VmRSS:");
+        BenchMemory::resetPeak();
+        const qint64 base = BenchMemory::statusValue("VmRSS:");
         if (!data.saver.save(target, password))
             state.SkipWithError("save failed");
-        peak = qMax(peak, statusValue("VmHWM:") - base);
+        peak = qMax(peak, BenchMemory::statusValue("VmHWM:") - base);
     }
     report(state, peak, target);
     state.counters["goal_ms"] = kSaveGoalMs;
@@ -150,8 +130,8 @@ void openDocument(benchmark::State &state)
         state.PauseTiming();
         auto document = std::make_unique<BDocument>(BDocument::BoardDocument);
         opener.setDocument(document.get());
-        resetPeak();
-        const qint64 base = statusValue("VmRSS:");
+        BenchMemory::resetPeak();
+        const qint64 base = BenchMemory::statusValue("VmRSS:");
         QElapsedTimer clock;
         clock.start();
         state.ResumeTiming();
@@ -162,7 +142,7 @@ void openDocument(benchmark::State &state)
         showPage(document->currentPage());
         state.PauseTiming();
         firstPageMs = qMax(firstPageMs, clock.nsecsElapsed() / 1e6);
-        peak = qMax(peak, statusValue("VmHWM:") - base);
+        peak = qMax(peak, BenchMemory::statusValue("VmHWM:") - base);
         document.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();

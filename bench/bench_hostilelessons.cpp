@@ -3,6 +3,7 @@
 // Each run reports the objects the load kept and "rss_mb", what the process grew while the
 // loaded content was held.
 #include "benchmain.h"
+#include "benchmemory.h"
 #include "formats/iwb/iwbfile.h"
 #include "instruments/formulascript.h"
 #include "model/bdocument.h"
@@ -24,18 +25,6 @@ const QString kPage = QStringLiteral(
         "height=\"600\"><svg:pageset><svg:page id=\"p1\">%1</svg:page></svg:pageset></svg:svg>"
         "</iwb>");
 const QString kRect = QStringLiteral("<svg:rect x=\"1\" y=\"1\" width=\"2\" height=\"2\"/>");
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 QString writeLesson(const QTemporaryDir &dir, const QString &body,
                     const QList<QPair<QString, QByteArray>> &media = {})
@@ -59,13 +48,13 @@ void loadLesson(benchmark::State &state, const QString &body,
     int objects = 0;
     double grown = 0;
     for (auto _ : state) {
-        const double before = residentMegabytes();
+        const double before = BenchMemory::residentMegabytes();
         BDocument document(BDocument::BoardDocument);
         IwbFile file;
         file.setDocument(&document);
         file.load(path, QString(), true);
         objects = document.currentPage() ? document.currentPage()->objects().size() : 0;
-        grown = qMax(grown, residentMegabytes() - before);
+        grown = qMax(grown, BenchMemory::residentMegabytes() - before);
         benchmark::DoNotOptimize(objects);
     }
     state.counters["objects"] = objects;

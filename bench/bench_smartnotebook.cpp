@@ -5,13 +5,13 @@
 // is shown. Each figure is printed beside its goal.
 #include "benchinputs.h"
 #include "benchmain.h"
+#include "benchmemory.h"
 #include "formats/smart/smartfile.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "records/pagebackground.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
@@ -31,25 +31,6 @@ constexpr double kOpenGoalMs = 3000.0;
 constexpr double kOpenPeakGoalMb = 150.0;
 // A page asking for a huge canvas stays within 100 MB.
 constexpr double kHugeCanvasPeakGoalMb = 100.0;
-
-qint64 statusValue(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 // A photo-like picture of its own for every file, cheap to make.
 QImage picture(int seed)
@@ -127,11 +108,11 @@ void saveNotebook(benchmark::State &state)
     const QString target = data.folder.filePath(QStringLiteral("saved.notebook"));
     qint64 peak = 0;
     for (auto _ : state) {
-        resetPeak();
-        const qint64 base = statusValue("VmRSS:");
+        BenchMemory::resetPeak();
+        const qint64 base = BenchMemory::statusValue("VmRSS:");
         if (!data.saver.save(target))
             state.SkipWithError("save failed");
-        peak = qMax(peak, statusValue("VmHWM:") - base);
+        peak = qMax(peak, BenchMemory::statusValue("VmHWM:") - base);
     }
     state.counters["peak_MB"] = double(peak) / 1024.0;
     state.counters["file_MB"] = double(QFileInfo(target).size()) / (1024.0 * 1024.0);
@@ -148,13 +129,13 @@ void openNotebook(benchmark::State &state)
         state.PauseTiming();
         auto document = std::make_unique<BDocument>(BDocument::BoardDocument);
         opener.setDocument(document.get());
-        resetPeak();
-        const qint64 base = statusValue("VmRSS:");
+        BenchMemory::resetPeak();
+        const qint64 base = BenchMemory::statusValue("VmRSS:");
         state.ResumeTiming();
         if (!opener.load(data.file()))
             state.SkipWithError("open failed");
         state.PauseTiming();
-        peak = qMax(peak, statusValue("VmHWM:") - base);
+        peak = qMax(peak, BenchMemory::statusValue("VmHWM:") - base);
         pages = document->pageCount();
         document.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -183,12 +164,12 @@ void openHugeCanvasPage(benchmark::State &state)
         state.PauseTiming();
         auto document = std::make_unique<BDocument>(BDocument::BoardDocument);
         reader.setDocument(document.get());
-        resetPeak();
-        const qint64 base = statusValue("VmRSS:");
+        BenchMemory::resetPeak();
+        const qint64 base = BenchMemory::statusValue("VmRSS:");
         state.ResumeTiming();
         reader.readPage(document->currentPage(), page);
         state.PauseTiming();
-        peak = qMax(peak, statusValue("VmHWM:") - base);
+        peak = qMax(peak, BenchMemory::statusValue("VmHWM:") - base);
         background = background || !document->currentPage()->background().pixmap.isNull();
         document.reset();
         state.ResumeTiming();

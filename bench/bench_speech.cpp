@@ -3,6 +3,7 @@
 // memory the utterance cutter holds after 10 minutes of manual recording and of automatic
 // listening to a noisy room.
 #include "benchmain.h"
+#include "benchmemory.h"
 #include "common/spokenutterance.h"
 #include "ocr_speech/audioinfo.h"
 #include "ocr_speech/stt.h"
@@ -10,24 +11,12 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <unistd.h>
 
 namespace {
 constexpr double kRealTimeFactorGoal = 0.5;
 constexpr int kBytesPerSecond = 16000 * 2;
-
-double residentMegabytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toDouble() * sysconf(_SC_PAGESIZE) / 1048576.0 : 0;
-}
 
 void BM_LoadModel(benchmark::State &state)
 {
@@ -110,13 +99,13 @@ void listenTenMinutes(benchmark::State &state, bool automatic)
     double largestHeldMb = 0;
     for (auto _ : state) {
         meter.start();
-        startMb = residentMegabytes();
+        startMb = BenchMemory::residentMegabytes();
         for (int tenth = 0; tenth < 6000; ++tenth) {
             meter.writeData(block.constData(), block.size());
             largestHeldMb = qMax(largestHeldMb, meter.bufferedBytes() / 1048576.0);
         }
         heldMb = meter.bufferedBytes() / 1048576.0;
-        state.counters["rss_growth_mb"] = residentMegabytes() - startMb;
+        state.counters["rss_growth_mb"] = BenchMemory::residentMegabytes() - startMb;
         meter.stop();
     }
     state.counters["held_mb"] = heldMb;
