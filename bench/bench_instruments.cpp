@@ -7,8 +7,8 @@
 // measured beside it.
 #include "app/mainwindow.h"
 #include "benchmain.h"
+#include "benchwindow.h"
 #include "board/viewcontroller.h"
-#include "core/settings.h"
 #include "instruments/compass.h"
 #include "instruments/disciplinecontrolicon.h"
 #include "instruments/functionplot.h"
@@ -33,19 +33,6 @@ namespace {
 constexpr double kInstrumentGoalMs = 4.0;
 constexpr double kPanGoalMs = 16.0;
 constexpr int kSteps = 1000;
-
-std::unique_ptr<MainWindow> boardWindow()
-{
-    Settings *settings = Settings::instance();
-    settings->classicMode = false;
-    settings->uiScale = 1.0;
-    settings->scaleChangeFactor = 1.0;
-    auto window = std::make_unique<MainWindow>();
-    window->showNormal();
-    window->resize(1920, 1080);
-    QCoreApplication::processEvents();
-    return window;
-}
 
 void send(QWidget *widget, QEvent::Type type, const QPointF &global)
 {
@@ -83,7 +70,7 @@ void report(benchmark::State &state, const std::vector<double> &stepsMs, double 
 
 void rulerRotationStep(benchmark::State &state)
 {
-    std::unique_ptr<MainWindow> window = boardWindow();
+    std::unique_ptr<MainWindow> window = BenchWindow::touchWindow();
     ToolSelection::instance()->showMathTool(ToolSelection::MMT_RULER);
     QCoreApplication::processEvents();
     Ruler *ruler = ViewController::instance()->ruler();
@@ -115,7 +102,7 @@ void rulerRotationStep(benchmark::State &state)
 
 void compassDrawingMove(benchmark::State &state)
 {
-    std::unique_ptr<MainWindow> window = boardWindow();
+    std::unique_ptr<MainWindow> window = BenchWindow::touchWindow();
     ToolSelection::instance()->showMathTool(ToolSelection::MMT_COMPASSES);
     QCoreApplication::processEvents();
     Compass *compass = ViewController::instance()->compass();
@@ -173,7 +160,7 @@ FunctionPlot *plotWithFiveCurves(benchmark::State &state)
 
 void plotterPanStep(benchmark::State &state)
 {
-    std::unique_ptr<MainWindow> window = boardWindow();
+    std::unique_ptr<MainWindow> window = BenchWindow::touchWindow();
     FunctionPlot *plot = plotWithFiveCurves(state);
     if (!plot)
         return;
@@ -199,7 +186,7 @@ void plotterPanStep(benchmark::State &state)
 
 void plotterRecalcOneCurve(benchmark::State &state)
 {
-    std::unique_ptr<MainWindow> window = boardWindow();
+    std::unique_ptr<MainWindow> window = BenchWindow::touchWindow();
     FunctionPlot *plot = plotWithFiveCurves(state);
     if (!plot)
         return;

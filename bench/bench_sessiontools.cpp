@@ -6,7 +6,7 @@
 // has the goal of under 300 ms.
 #include "app/mainwindow.h"
 #include "benchmain.h"
-#include "core/settings.h"
+#include "benchwindow.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "settings_ui/sessionthemes.h"
@@ -27,23 +27,10 @@ namespace {
 constexpr double kFirstShowGoalMs = 150.0;
 constexpr double kTemplateGoalMs = 300.0;
 
-std::unique_ptr<MainWindow> touchWindow()
-{
-    Settings *settings = Settings::instance();
-    settings->classicMode = false;
-    settings->uiScale = 1.0;
-    settings->scaleChangeFactor = 1.0;
-    auto window = std::make_unique<MainWindow>();
-    window->showNormal();
-    window->resize(1920, 1080);
-    QCoreApplication::processEvents();
-    return window;
-}
-
 // Shows a fresh panel and paints it once, as the screen would.
 void firstShowOfTheBackgrounds(benchmark::State &state)
 {
-    std::unique_ptr<MainWindow> window = touchWindow();
+    std::unique_ptr<MainWindow> window = BenchWindow::touchWindow();
     double worstMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -71,7 +58,7 @@ void firstShowOfTheBackgrounds(benchmark::State &state)
 
 void meetingTemplateOnThePage(benchmark::State &state)
 {
-    std::unique_ptr<MainWindow> window = touchWindow();
+    std::unique_ptr<MainWindow> window = BenchWindow::touchWindow();
     SessionToolsDialog *panel = window->touchMenu()->sessionToolsDialog();
     panel->show();
     auto *themes = panel->findChild<SessionThemes *>();
