@@ -290,7 +290,7 @@ void writeVotes()
           answered.left(answered.size() / 2));
 }
 
-// Notes records of each kind the notebook reads, and a stream of more records than it keeps.
+// An empty notebook, notes records of each kind the notebook reads, and a stream of more records than it keeps.
 void writeNotes()
 {
     BDocument document(BDocument::BoardDocument);
@@ -301,6 +301,7 @@ void writeNotes()
                             text->properties(),
                             {{QStringLiteral("objectType"), QStringLiteral("T_IMAGE")},
                              {QStringLiteral("objectId"), QStringLiteral("anchor")}}};
+    write(QStringLiteral("notes"), QStringLiteral("empty"), NotesStream::encode({}));
     write(QStringLiteral("notes"), QStringLiteral("notebook"), NotesStream::encode(records));
     BPropertiesList many;
     for (int i = 0; i < NotesStream::MaxRecords + 10; ++i)

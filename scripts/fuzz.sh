@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh [target|all] [seconds]
 #       fuzzes one target (zipreader, nativedocument, pagerecords, recordcodecs, svgreader,
-#       iwbreader, smartnotebook, pastedtext, foreignhtml, notesrecords, votexml,
+#       iwbreader, smartnotebook, pastedtext, foreignhtml, notesreader, votexml,
 #       flipchart, orvixmessage) or all of
 #       them for the given time each (default 600) on TAVRIN_FUZZ_JOBS processes (default 4).
 #       The corpus grows in $TAVRIN_FUZZ_BUILD/corpus/<target>; crashes, hangs and leaks
@@ -19,7 +19,7 @@ TAVRIN_BUILD="${TAVRIN_FUZZ_BUILD:-$TAVRIN_ROOT/build-fuzzing}"
 FUZZ_DIR="$TAVRIN_ROOT/fuzz"
 SHARED_CORPUS="$TAVRIN_ROOT/../shared/corpus"
 ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs svgreader iwbreader smartnotebook
-    pastedtext foreignhtml notesrecords votexml flipchart orvixmessage)
+    pastedtext foreignhtml notesreader votexml flipchart orvixmessage)
 CHECK_RUNS="${TAVRIN_FUZZ_CHECK_RUNS:-3000}"
 
 tavrin_install_packages clang libclang-rt-14-dev python3
@@ -45,7 +45,7 @@ rm -rf "$seeds"
 # The platform plugin's own allocations outlive the seed writer; they are no leak of ours.
 ASAN_OPTIONS=detect_leaks=0 "$TAVRIN_BUILD/fuzz/tavrin_fuzz_seeds" "$seeds/made" 2>/dev/null
 mkdir -p "$seeds"/{zipreader,nativedocument,pagerecords,recordcodecs,svgreader,iwbreader,pastedtext}
-mkdir -p "$seeds"/{foreignhtml,notesrecords,votexml,flipchart,smartnotebook,orvixmessage}
+mkdir -p "$seeds"/{foreignhtml,notesreader,votexml,flipchart,smartnotebook,orvixmessage}
 cp "$seeds"/made/zip/* "$seeds/zipreader/"
 cp "$seeds"/made/native/* "$seeds/nativedocument/"
 cp "$seeds"/made/pages/* "$seeds/pagerecords/"
@@ -62,7 +62,7 @@ cp "$FUZZ_DIR"/seeds/pastedtext/* "$seeds/pastedtext/"
 # Dropped HTML starts from the same rich text and the hostile shapes beside it.
 cp "$FUZZ_DIR"/seeds/pastedtext/* "$seeds/foreignhtml/"
 cp "$FUZZ_DIR"/seeds/foreignhtml/* "$seeds/foreignhtml/"
-cp "$seeds"/made/notes/* "$seeds/notesrecords/"
+cp "$seeds"/made/notes/* "$seeds/notesreader/"
 cp "$seeds"/made/votes/* "$seeds/votexml/"
 # Viewers' requests to the remote control, as its tests send them.
 cp "$FUZZ_DIR"/seeds/orvixmessage/* "$seeds/orvixmessage/"

@@ -154,7 +154,12 @@ void BoardInBoard::updateShape()
     // Beside the handle the board shows through, and so do the bars above the panel's top.
     const QRegion shape = QRegion(m_view->geometry()) + QRegion(m_toolBar->geometry())
                           + QRegion(m_handle->geometry());
-    setMask(shape.intersected(QRect(0, m_top - y(), width(), height())));
+    // Without a bar above, nothing is cut at the top: a mask cut where the collapsed panel
+    // stood would keep hiding the sheet once it is pulled down.
+    if (m_top > 0)
+        setMask(shape.intersected(QRect(0, m_top - y(), width(), height())));
+    else
+        setMask(shape);
 }
 
 void BoardInBoard::moveEvent(QMoveEvent *event)

@@ -11,6 +11,8 @@
 namespace {
 constexpr int kHeaderBytes = 4;
 constexpr int kInflateChunk = 64 * 1024;
+// Above this many bytes of records the notes are compressed for speed rather than size.
+constexpr int kFastCompressionBytes = 256 * 1024;
 
 void setError(QString *error, const QString &text)
 {
@@ -21,13 +23,24 @@ void setError(QString *error, const QString &text)
 
 QByteArray NotesStream::encode(const BPropertiesList &records)
 {
+    // The stream's exact size is known beforehand (UTF-16 strings behind 32-bit lengths), so
+    // the buffer is never copied while it grows.
+    qsizetype size = sizeof(qint32);
+    for (const BProperties &record : records) {
+        size += sizeof(quint32);
+        for (auto it = record.cbegin(); it != record.cend(); ++it)
+            size += 2 * sizeof(quint32) + 2 * (it.key().size() + it.value().size());
+    }
     QByteArray content;
+    content.reserve(int(size));
     QDataStream out(&content, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::BigEndian);
     out << qint32(records.size());
     for (const BProperties &record : records)
         out << record;
-    return qCompress(content, -1);
+    // Large notebooks go through every auto-save: they take zlib's fastest level, which reads
+    // back the same; small ones keep the default level and so their usual bytes.
+    return qCompress(content, content.size() > kFastCompressionBytes ? 1 : -1);
 }
 
 bool NotesStream::uncompress(const QByteArray &bytes, QByteArray *content, QString *error)
