@@ -3,10 +3,12 @@
 #include "core/settings.h"
 #include "orvixaction.h"
 #include "orvixboardaccess.h"
+#include "orvixdownloader.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 OrvixController *g_controller = nullptr;
@@ -111,13 +113,18 @@ void OrvixController::processQueue()
     }
     if (!action->isOpenFile())
         return;
-    // Web addresses are fetched by the downloader, which is not part of the program yet:
-    // such an address is treated as a document that is not there.
     QString name = action->srcFile;
-    if (!name.startsWith(QLatin1String("http")))
-        name = QFileInfo(name).fileName();
-    else
-        name.clear();
+    if (name.startsWith(QLatin1String("http"))) {
+        // The download belongs to its request: a later request deletes both.
+        auto *downloader = new OrvixDownloader(QUrl(name), action);
+        connect(downloader, &OrvixDownloader::onDownloaded, this,
+                &OrvixController::onFileDownloaded);
+        connect(downloader, &OrvixDownloader::failed, this, &OrvixController::onDownloadFailed);
+        action->srcFile = downloader->fileName();
+        qDebug() << "Remote file path:" << action->srcFile;
+        return;
+    }
+    name = QFileInfo(name).fileName();
     action->srcFile = Settings::instance()->savePath() + name;
     openDocument(action->srcFile);
     qDebug() << "Local file path:" << action->srcFile;
@@ -126,11 +133,36 @@ void OrvixController::processQueue()
 void OrvixController::onFileDownloaded()
 {
     OrvixAction *action = currentAction();
+    auto *downloader = qobject_cast<OrvixDownloader *>(sender());
     if (!action) {
         qDebug("Warning, open file downloaded queue empty.");
+        if (downloader)
+            downloader->deleteLater();
         return;
     }
-    openDocument(action->srcFile);
+    QString path = action->srcFile;
+    if (downloader) {
+        downloader->deleteLater();
+        if (downloader->parent() != action)
+            return;
+        path = downloader->fileName();
+    }
+    openDocument(path);
+}
+
+void OrvixController::onDownloadFailed()
+{
+    auto *downloader = qobject_cast<OrvixDownloader *>(sender());
+    if (!downloader)
+        return;
+    downloader->deleteLater();
+    if (downloader->parent() != currentAction())
+        return;
+    if (OrvixBoardAccess *board = OrvixBoardAccess::instance()) {
+        board->notifyTeacher(
+                tr("A document asked for by a remote viewer could not be fetched: %1")
+                        .arg(downloader->shownAddress()));
+    }
 }
 
 void OrvixController::openDocument(QString path)

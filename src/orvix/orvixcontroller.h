@@ -33,6 +33,9 @@ public slots:
     void onFileDownloaded();
     void onSwitchPage();
 
+private slots:
+    void onDownloadFailed();
+
 private:
     explicit OrvixController(QObject *parent);
     // Before a remote request throws the board's document away: false when it holds unsaved

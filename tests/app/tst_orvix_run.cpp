@@ -2,11 +2,18 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/localhttpserver.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
 #include "common/virtualscreen.h"
 #include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
 #include "orvix/orvixadmissionprompt.h"
+#include "records/pagebackground.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 
 #include <QFile>
@@ -15,6 +22,9 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 constexpr int kScreenWidth = 1920;
@@ -76,14 +86,19 @@ class TestOrvixRun : public QObject
 private slots:
     void initTestCase();
     void viewerStartsAndStopsViewing();
+    void viewerOpensADocumentFromTheWeb();
 
 private:
     void measureLayout();
 
     VirtualScreen m_screen;
+    QTemporaryDir m_folder;
     QRect m_bar;
     QPoint m_allow;
     QRect m_prompt;
+    // A lesson whose first page is red all over, and where the message hub shows an entry.
+    QByteArray m_redLesson;
+    QRect m_hubEntry;
 };
 
 void TestOrvixRun::initTestCase()
@@ -115,6 +130,26 @@ void TestOrvixRun::measureLayout()
     prompt.show();
     m_prompt = prompt.geometry();
     m_allow = prompt.allowButton()->mapTo(&window, prompt.allowButton()->rect().center());
+    prompt.hide();
+
+    BDocument *document = window.documents()->document();
+    PageBackground red;
+    red.color = QColor(200, 30, 30);
+    document->currentPage()->setBackground(red);
+    QVERIFY(m_folder.isValid());
+    const QString lesson = m_folder.filePath(QStringLiteral("red.tavrin"));
+    window.documents()->save(lesson, BDocumentManager::TavrinFormat, QString());
+    QFile file(lesson);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    m_redLesson = file.readAll();
+    QVERIFY(!m_redLesson.isEmpty());
+
+    MessageHubForm::instance()->addMessage(QStringLiteral("A note"), false);
+    QList<MessageHubEntry *> entries;
+    QTRY_VERIFY(!(entries = MessageHubForm::instance()->entries()).isEmpty()
+                && entries.last()->isVisible());
+    MessageHubEntry *entry = entries.last();
+    m_hubEntry = QRect(entry->mapTo(&window, QPoint(0, 0)), entry->size());
 }
 
 void TestOrvixRun::viewerStartsAndStopsViewing()
@@ -177,6 +212,63 @@ void TestOrvixRun::viewerStartsAndStopsViewing()
     QCOMPARE(remote.bytesAvailable(), 0);
     m_screen.click(m_allow);
     QCOMPARE(waitForReply(remote), QByteArray(R"({"device":"Tavrin"})"));
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+}
+
+// A viewer names the document by web address: the board fetches it from a server and shows
+// its first page with the touch bar away; with the server gone the same request leaves the
+// board as it was and the message hub says why.
+void TestOrvixRun::viewerOpensADocumentFromTheWeb()
+{
+    auto server = std::make_unique<LocalHttpServer>();
+    server->serve(QStringLiteral("/red.tavrin"), m_redLesson);
+    const QString address = server->url(QStringLiteral("/red.tavrin"));
+    const quint16 port = freePort();
+    ProgramRun run;
+    const QByteArray settings = "[General]\nstartWindowed=false\nclassicMode=false\n"
+                                "orvixViewerTcpPort="
+                                + QByteArray::number(port)
+                                + "\norvixViewerWSPort=" + QByteArray::number(freePort()) + "\n";
+    QVERIFY(m_screen.startProgram(run, settings));
+    QTcpSocket viewer;
+    QVERIFY(QTest::qWaitFor(
+            [&]() {
+                if (viewer.state() == QAbstractSocket::UnconnectedState)
+                    viewer.connectToHost(QHostAddress::LocalHost, port);
+                return viewer.waitForConnected(200);
+            },
+            15000));
+    const QByteArray request
+            = QStringLiteral(R"({"action":"open_file","srcFile":"%1"})").arg(address).toUtf8();
+    viewer.write(request);
+    QCOMPARE(waitForReply(viewer), QByteArray(R"({"status":"ok"})"));
+    const int row = m_bar.top() + 3;
+    const QPoint middle(kScreenWidth / 2, kScreenHeight / 2);
+    const auto red = [](QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 90; };
+    QImage shot;
+    QVERIFY2(m_screen.waitForScreen(
+                     [&](const QImage &screen) {
+                         return red(screen.pixel(middle)) && darkPixels(screen, row) == 0;
+                     },
+                     &shot, QStringLiteral("orvix-web-failure.png"), 15000),
+             "the fetched lesson is not on the screen; screen saved as orvix-web-failure.png");
+    QCOMPARE(server->hits(QStringLiteral("/red.tavrin")), 1);
+
+    server.reset();
+    const QImage before = shot;
+    viewer.write(request);
+    QCOMPARE(waitForReply(viewer), QByteArray(R"({"status":"ok"})"));
+    const QRect hub = m_hubEntry;
+    QVERIFY2(m_screen.waitForScreen(
+                     [&](const QImage &screen) {
+                         return screen.copy(hub) != before.copy(hub);
+                     },
+                     &shot, QStringLiteral("orvix-web-failure.png"), 15000),
+             "no message on the board; screen saved as orvix-web-failure.png");
+    QVERIFY(red(shot.pixel(middle)));
+    const QString log = ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"));
+    QVERIFY(log.contains(QStringLiteral("Reply error: reply status is invalid.")));
     run.terminate();
     QVERIFY(run.waitForFinished());
 }

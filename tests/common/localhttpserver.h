@@ -33,6 +33,8 @@ public:
         int cutAfter = -1;
         // Never answered: the request waits until the client gives up.
         bool hold = false;
+        // When not negative, the length the answer announces in place of the body's.
+        qint64 announcedLength = -1;
     };
     struct Request
     {
@@ -124,7 +126,10 @@ private:
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status)
                           + " Status\r\nConnection: close\r\nContent-Length: "
-                          + QByteArray::number(answer.body.size()) + "\r\n";
+                          + QByteArray::number(answer.announcedLength >= 0
+                                                       ? answer.announcedLength
+                                                       : qint64(answer.body.size()))
+                          + "\r\n";
         for (const auto &header : answer.headers)
             head += header.first + ": " + header.second + "\r\n";
         socket->write(head + "\r\n");

@@ -1,3 +1,4 @@
+#include "common/localhttpserver.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -5,6 +6,7 @@
 #include "orvix/orvixaction.h"
 #include "orvix/orvixadmissionprompt.h"
 #include "orvix/orvixcontroller.h"
+#include "orvix/orvixdownloader.h"
 #include "orvix/orvixnetwork.h"
 #include "orvix/orvixviewer.h"
 
@@ -66,9 +68,18 @@ private slots:
     void heldPeerTimesOut();
     void refusedConnections();
     void realNetworkAddressAsks();
+    void webDocumentOpensInViewingMode();
+    void webDocumentThatCannotBeFetched_data();
+    void webDocumentThatCannotBeFetched();
+    void redirectsEndInTheDocument();
+    void secondRequestReplacesARunningDownload();
+    void redirectRule_data();
+    void redirectRule();
 
 private:
     QByteArray askTcp(QTcpSocket &socket, const QByteArray &request);
+    QByteArray openFile(const QString &address);
+    static QStringList tempFiles();
 
     std::unique_ptr<BoardRecorder> board;
     std::unique_ptr<QObject> owner;
@@ -95,6 +106,7 @@ void TestOrvixNetwork::init()
 void TestOrvixNetwork::cleanup()
 {
     OrvixNetwork::setPeerAddressMapper(nullptr);
+    OrvixDownloader::setTransferTimeout(60 * 1000);
     owner.reset();
     board.reset();
 }
@@ -247,9 +259,6 @@ void TestOrvixNetwork::openFileFromDocumentsFolder_data()
     QTest::newRow("dot") << QStringLiteral(".") << false;
     QTest::newRow("dot dot") << QStringLiteral("..") << false;
     QTest::newRow("folder") << QStringLiteral("sub") << false;
-    QTest::newRow("web address") << QStringLiteral(
-            "http://user:secret@example.com/lesson.tavrin?token=x")
-                                 << false;
 }
 
 void TestOrvixNetwork::openFileFromDocumentsFolder()
@@ -510,6 +519,217 @@ void TestOrvixNetwork::realNetworkAddressAsks()
     // The notifications that came while it waited add no reply of their own.
     QTest::qWait(200);
     QCOMPARE(socket.bytesAvailable(), 0);
+}
+
+QByteArray TestOrvixNetwork::openFile(const QString &address)
+{
+    QTcpSocket socket;
+    return askTcp(socket, QStringLiteral(R"({"action":"open_file","srcFile":"%1"})")
+                                  .arg(address)
+                                  .toUtf8());
+}
+
+QStringList TestOrvixNetwork::tempFiles()
+{
+    return QDir(Settings::instance()->tempPath())
+            .entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A document named by web address is fetched into the temporary folder with the viewer's
+// client name, opened in viewing mode and paged on the requested delay; the log keeps
+// neither the credentials nor the query of the address.
+void TestOrvixNetwork::webDocumentOpensInViewingMode()
+{
+    LocalHttpServer server;
+    server.serve(QStringLiteral("/doc.tavrin"), QByteArray("lesson bytes"));
+    QString address = server.url(QStringLiteral("/doc.tavrin")) + QStringLiteral("?token=x");
+    address.insert(int(qstrlen("http://")), QStringLiteral("teacher:secret@"));
+    LogCapture log;
+    QTcpSocket socket;
+    const QByteArray request
+            = QStringLiteral(
+                      R"({"action":"open_file","srcFile":"%1","overideDelay":true,"delay":"2000"})")
+                      .arg(address)
+                      .toUtf8();
+    QCOMPARE(askTcp(socket, request), QByteArray(R"({"status":"ok"})"));
+    const QString target = Settings::instance()->tempPath() + QStringLiteral("/doc.tavrin");
+    QTRY_COMPARE(board->calls,
+                 (QStringList{QStringLiteral("start 1"), QStringLiteral("open ") + target}));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().headers.value("user-agent"), QByteArray("Orvix"));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("lesson bytes"));
+    QVERIFY(log.contains(QStringLiteral("to: ") + target));
+    QVERIFY(log.contains(QStringLiteral("File downloaded.")));
+    QVERIFY(!log.contains(QStringLiteral("secret")));
+    QVERIFY(!log.contains(QStringLiteral("token=x")));
+    OrvixAction *action = OrvixController::instance()->currentAction();
+    QVERIFY(action);
+    QCOMPARE(action->delay, 2000);
+    QVERIFY(action->isTimerRunning());
+    QVERIFY(board->notes.isEmpty());
+}
+
+void TestOrvixNetwork::webDocumentThatCannotBeFetched_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("closed port") << QString() << "Reply error: reply status is invalid.";
+    QTest::newRow("not found") << "/missing.tavrin" << "Reply response error: 404";
+    QTest::newRow("redirect to a local file") << "/tolocal.tavrin" << "Error, redirect refused:";
+    QTest::newRow("sixth redirect") << "/loop0.tavrin" << "Error, redirect refused:";
+    QTest::newRow("more than a gigabyte announced")
+            << "/huge.tavrin" << "Error, document larger than allowed:";
+    QTest::newRow("server stops sending") << "/stall.tavrin"
+                                          << "Reply error: reply status is invalid.";
+    QTest::newRow("cut short") << "/cut.tavrin" << "Reply error:";
+}
+
+// Whatever stops a download, nothing is opened, nothing is left in the temporary folder, the
+// board keeps its document and the teacher reads why in the message hub.
+void TestOrvixNetwork::webDocumentThatCannotBeFetched()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, logged);
+    LocalHttpServer server;
+    server.serve(QStringLiteral("/missing.tavrin"), QByteArray("<html>gone</html>"), 404);
+    LocalHttpServer::Answer toLocal;
+    toLocal.status = 301;
+    toLocal.headers.append(qMakePair(QByteArray("Location"), QByteArray("file:///etc/passwd")));
+    server.serve(QStringLiteral("/tolocal.tavrin"), toLocal);
+    for (int i = 0; i <= OrvixDownloader::MaxRedirects; ++i) {
+        LocalHttpServer::Answer hop;
+        hop.status = 301;
+        hop.headers.append(qMakePair(QByteArray("Location"),
+                                    QStringLiteral("/loop%1.tavrin").arg(i + 1).toUtf8()));
+        server.serve(QStringLiteral("/loop%1.tavrin").arg(i), hop);
+    }
+    server.serve(QStringLiteral("/loop%1.tavrin").arg(OrvixDownloader::MaxRedirects + 1),
+                 QByteArray("never reached"));
+    LocalHttpServer::Answer huge;
+    huge.body = QByteArray("start");
+    huge.announcedLength = OrvixDownloader::MaxBytes + 1;
+    server.serve(QStringLiteral("/huge.tavrin"), huge);
+    LocalHttpServer::Answer stall;
+    stall.hold = true;
+    server.serve(QStringLiteral("/stall.tavrin"), stall);
+    LocalHttpServer::Answer cut;
+    cut.body = QByteArray(4096, 'x');
+    cut.cutAfter = 100;
+    server.serve(QStringLiteral("/cut.tavrin"), cut);
+    OrvixDownloader::setTransferTimeout(500);
+
+    const quint16 closed = freePort();
+    const QString address
+            = path.isEmpty()
+                      ? QStringLiteral("http://127.0.0.1:%1/doc.tavrin").arg(closed)
+                      : server.url(path);
+    const QStringList before = tempFiles();
+    LogCapture log;
+    QCOMPARE(openFile(address), QByteArray(R"({"status":"ok"})"));
+    QTRY_COMPARE_WITH_TIMEOUT(board->notes.size(), 1, 10000);
+    QCOMPARE(board->notes.first(),
+             QStringLiteral("A document asked for by a remote viewer could not be fetched: %1")
+                     .arg(address));
+    QVERIFY2(log.contains(logged), qPrintable(log.lines.join(QLatin1Char('\n'))));
+    QVERIFY(log.contains(QStringLiteral("Removed file")));
+    QVERIFY(board->calls.isEmpty());
+    QCOMPARE(tempFiles(), before);
+    if (path.startsWith(QStringLiteral("/loop")))
+        QCOMPARE(server.hits(QStringLiteral("/loop6.tavrin")), 0);
+}
+
+// Two redirections in a row end in the document, opened once, with nothing of the redirect
+// answers in the file.
+void TestOrvixNetwork::redirectsEndInTheDocument()
+{
+    LocalHttpServer server;
+    LocalHttpServer::Answer first;
+    first.status = 301;
+    first.body = QByteArray("moved once");
+    first.headers.append(qMakePair(QByteArray("Location"), QByteArray("/second")));
+    server.serve(QStringLiteral("/lesson.tavrin"), first);
+    LocalHttpServer::Answer second = first;
+    second.body = QByteArray("moved twice");
+    second.headers = {{"Location", server.url(QStringLiteral("/final/real.tavrin")).toUtf8()}};
+    server.serve(QStringLiteral("/second"), second);
+    server.serve(QStringLiteral("/final/real.tavrin"), QByteArray("the document"));
+
+    QCOMPARE(openFile(server.url(QStringLiteral("/lesson.tavrin"))),
+             QByteArray(R"({"status":"ok"})"));
+    // The file keeps the name of the address the viewer gave.
+    const QString target = Settings::instance()->tempPath() + QStringLiteral("/lesson.tavrin");
+    QTRY_COMPARE(board->calls,
+                 (QStringList{QStringLiteral("start 1"), QStringLiteral("open ") + target}));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the document"));
+    QTest::qWait(200);
+    QCOMPARE(board->calls.size(), 2);
+    for (const auto &request : server.requests())
+        QCOMPARE(request.headers.value("user-agent"), QByteArray("Orvix"));
+}
+
+// A second request while the first document is still on its way ends the first download and
+// removes its file; an address ending in "/" names no file and is refused before any request.
+void TestOrvixNetwork::secondRequestReplacesARunningDownload()
+{
+    LocalHttpServer server;
+    LocalHttpServer::Answer slow;
+    slow.body = QByteArray("slow lesson");
+    slow.delay = 1500;
+    server.serve(QStringLiteral("/slow.tavrin"), slow);
+    server.serve(QStringLiteral("/quick.tavrin"), QByteArray("quick lesson"));
+    const QStringList before = tempFiles();
+
+    QCOMPARE(openFile(server.url(QStringLiteral("/slow.tavrin"))),
+             QByteArray(R"({"status":"ok"})"));
+    QTRY_COMPARE(server.hits(QStringLiteral("/slow.tavrin")), 1);
+    QCOMPARE(openFile(server.url(QStringLiteral("/quick.tavrin"))),
+             QByteArray(R"({"status":"ok"})"));
+    const QString quick = Settings::instance()->tempPath() + QStringLiteral("/quick.tavrin");
+    QTRY_COMPARE(board->calls,
+                 (QStringList{QStringLiteral("start 1"), QStringLiteral("open ") + quick}));
+    QTest::qWait(2000);
+    QCOMPARE(board->calls.size(), 2);
+    QVERIFY(!QFile::exists(Settings::instance()->tempPath() + QStringLiteral("/slow.tavrin")));
+    QCOMPARE(tempFiles(), before + QStringList{QStringLiteral("quick.tavrin")});
+    QVERIFY(board->notes.isEmpty());
+
+    LogCapture log;
+    const int requests = server.requests().size();
+    QCOMPARE(openFile(server.url(QStringLiteral("/folder/"))), QByteArray(R"({"status":"ok"})"));
+    QTRY_COMPARE(board->notes.size(), 1);
+    QVERIFY(log.contains(QStringLiteral("Error, unable to open file to write.")));
+    QCOMPARE(server.requests().size(), requests);
+
+    QCOMPARE(openFile(QStringLiteral("httpx://127.0.0.1/doc.tavrin")),
+             QByteArray(R"({"status":"ok"})"));
+    QTRY_COMPARE(board->notes.size(), 2);
+    QVERIFY(log.contains(QStringLiteral("Error, unsupported address: httpx://127.0.0.1/doc.tavrin")));
+    QCOMPARE(board->calls.size(), 2);
+}
+
+void TestOrvixNetwork::redirectRule_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("http to https") << "http://a.example/x" << "https://b.example/y" << true;
+    QTest::newRow("https to https") << "https://a.example/x" << "https://a.example/y" << true;
+    QTest::newRow("https to http") << "https://a.example/x" << "http://a.example/y" << false;
+    QTest::newRow("to a local file") << "http://a.example/x" << "file:///etc/passwd" << false;
+    QTest::newRow("to another scheme") << "http://a.example/x" << "ftp://a.example/y" << false;
+    QTest::newRow("without host") << "http://a.example/x" << "http:///y" << false;
+}
+
+void TestOrvixNetwork::redirectRule()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, allowed);
+    QCOMPARE(OrvixDownloader::mayRedirect(QUrl(from), QUrl(to)), allowed);
 }
 
 TAVRIN_TEST_MAIN(TestOrvixNetwork)

@@ -1,0 +1,242 @@
+#include "orvixdownloader.h"
+
+#include "core/networkproxyhandler.h"
+#include "core/settings.h"
+
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace {
+int g_transferTimeout = 60 * 1000;
+
+const QUrl::FormattingOptions kShown = QUrl::RemoveUserInfo | QUrl::RemoveQuery;
+
+// The last path segment as a file name of the temporary folder: no separators, no control
+// characters.
+QString targetName(const QUrl &url)
+{
+    QString name = url.fileName(QUrl::FullyDecoded);
+    name.remove(QLatin1Char('/'));
+    name.remove(QLatin1Char('\\'));
+    for (int i = name.size() - 1; i >= 0; --i) {
+        if (name.at(i).category() == QChar::Other_Control)
+            name.remove(i, 1);
+    }
+    return name;
+}
+} // namespace
+
+OrvixDownloader::OrvixDownloader(const QUrl &url, QObject *parent, const QString &path)
+    : QObject(parent)
+    , m_url(url)
+{
+    m_manager = new QNetworkAccessManager(this);
+    if (Settings::instance()->proxyHandler)
+        Settings::instance()->proxyHandler->attachManager(m_manager);
+    connect(m_manager, &QNetworkAccessManager::finished, this, &OrvixDownloader::onFinished);
+
+    // Failures before any request are reported once the caller has connected.
+    const auto failLater = [this] { QTimer::singleShot(0, this, &OrvixDownloader::failed); };
+    if (!isWebAddress(url)) {
+        qDebug().noquote() << "Error, unsupported address:" << shownAddress();
+        failLater();
+        return;
+    }
+    QString target = path;
+    if (target.isEmpty()) {
+        const QString name = targetName(url);
+        // Never the temporary folder itself or its parent.
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+            qDebug() << "Error, unable to open file to write." << name;
+            failLater();
+            return;
+        }
+        target = Settings::instance()->tempPath() + QLatin1Char('/') + name;
+    }
+    // The document appears under its name only when it is complete.
+    m_file = new QSaveFile(target, this);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        qDebug() << "Error, unable to open file to write." << target;
+        delete m_file;
+        m_file = nullptr;
+        failLater();
+        return;
+    }
+    m_fileName = target;
+    qDebug().noquote() << "Downloading file:" << shownAddress() << "to:" << target;
+    get(url);
+}
+
+OrvixDownloader::~OrvixDownloader()
+{
+    abort();
+}
+
+QString OrvixDownloader::shownAddress() const
+{
+    return m_url.toString(kShown);
+}
+
+void OrvixDownloader::setTransferTimeout(int msecs)
+{
+    g_transferTimeout = msecs;
+}
+
+bool OrvixDownloader::isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+bool OrvixDownloader::mayRedirect(const QUrl &from, const QUrl &to)
+{
+    if (!isWebAddress(to))
+        return false;
+    return !(from.scheme() == QLatin1String("https") && to.scheme() == QLatin1String("http"));
+}
+
+void OrvixDownloader::get(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setRawHeader("User-Agent", QByteArrayLiteral("Orvix"));
+    // Redirections are checked here, one by one.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(g_transferTimeout);
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &OrvixDownloader::onReadyRead);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &OrvixDownloader::onMetaDataChanged);
+}
+
+void OrvixDownloader::onMetaDataChanged()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply || sender() != reply)
+        return;
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && announced.toLongLong() > MaxBytes) {
+        qDebug() << "Error, document larger than allowed:" << announced.toLongLong();
+        m_refused = true;
+        reply->abort();
+    }
+}
+
+void OrvixDownloader::onReadyRead()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply) {
+        qDebug("Error, unable to cast to reply on readyread");
+        return;
+    }
+    // Bodies of redirections and error pages are not the document.
+    if (reply != m_reply
+        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+        reply->readAll();
+        return;
+    }
+    if (!m_file) {
+        qDebug("Error, file closed on readyread.");
+        return;
+    }
+    const QByteArray chunk = reply->readAll();
+    m_received += chunk.size();
+    if (m_received > MaxBytes) {
+        qDebug() << "Error, document larger than allowed:" << m_received;
+        m_refused = true;
+        reply->abort();
+        return;
+    }
+    if (m_file->write(chunk) != chunk.size()) {
+        qDebug() << "Error, unable to write file:" << m_file->errorString();
+        m_refused = true;
+        reply->abort();
+    }
+}
+
+void OrvixDownloader::onFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (reply != m_reply)
+        return;
+    m_reply = nullptr;
+    if (m_refused) {
+        fail();
+        return;
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        qDebug() << "Reply error: reply status is invalid." << status;
+        fail();
+        return;
+    }
+    bool isNumber = false;
+    const int code = status.toInt(&isNumber);
+    if (!isNumber) {
+        qDebug() << "Reply error, unable to determine status:" << status;
+        fail();
+        return;
+    }
+    if (code == 301) {
+        const QUrl target = reply->url().resolved(
+                reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+        if (++m_redirects > MaxRedirects || !mayRedirect(reply->url(), target)) {
+            qDebug().noquote() << "Error, redirect refused:" << target.toString(kShown);
+            fail();
+            return;
+        }
+        get(target);
+        return;
+    }
+    if (code != 200) {
+        qDebug() << "Reply response error:" << code
+                 << reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        fail();
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug() << "Reply error:" << reply->errorString();
+        fail();
+        return;
+    }
+    if (!m_file || !m_file->commit()) {
+        qDebug() << "Error, unable to write file:" << (m_file ? m_file->errorString() : m_fileName);
+        fail();
+        return;
+    }
+    delete m_file;
+    m_file = nullptr;
+    qDebug("File downloaded.");
+    emit onDownloaded();
+}
+
+void OrvixDownloader::abort()
+{
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+    discard();
+}
+
+void OrvixDownloader::fail()
+{
+    discard();
+    emit failed();
+}
+
+void OrvixDownloader::discard()
+{
+    if (!m_file)
+        return;
+    // An unfinished save file takes its partial bytes with it.
+    delete m_file;
+    m_file = nullptr;
+    qDebug() << "Removed file" << m_fileName << "on reply error.";
+}

@@ -1,0 +1,72 @@
+#ifndef ORVIXDOWNLOADER_H
+#define ORVIXDOWNLOADER_H
+
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QSaveFile;
+
+// Fetches the document a remote viewer names by web address with one HTTP GET into the
+// program's temporary folder. The file appears under its name only when the whole document
+// arrived with a 200 answer; every other outcome leaves no file behind and says so.
+class OrvixDownloader : public QObject
+{
+    Q_OBJECT
+public:
+    // A transfer stops at this size, and an answer that announces more is refused at once.
+    static constexpr qint64 MaxBytes = qint64(1) << 30;
+    // Redirections followed for one document.
+    static constexpr int MaxRedirects = 5;
+
+    // Starts the transfer at once; with an empty path the target is the temporary folder and
+    // the address's last path segment.
+    OrvixDownloader(const QUrl &url, QObject *parent, const QString &path = QString());
+    ~OrvixDownloader() override;
+
+    // The target file's path, or empty when the address names no file that may be written.
+    QString fileName() const { return m_fileName; }
+    // The address as the log and the teacher see it: without credentials and query.
+    QString shownAddress() const;
+    bool isRunning() const { return m_reply; }
+    // Stops the transfer and removes what was received; nothing is signalled.
+    void abort();
+
+    // Whether a 301 answer may lead from one address to the other.
+    static bool mayRedirect(const QUrl &from, const QUrl &to);
+    // The longest a transfer may wait for data (60 s); tests make it shorter.
+    static void setTransferTimeout(int msecs);
+
+signals:
+    // The complete document is in fileName().
+    void onDownloaded();
+    // The document could not be fetched; nothing was kept.
+    void failed();
+
+public slots:
+    void onFinished(QNetworkReply *reply);
+    void onReadyRead();
+
+private slots:
+    void onMetaDataChanged();
+
+private:
+    void get(const QUrl &url);
+    void fail();
+    void discard();
+    static bool isWebAddress(const QUrl &url);
+
+    QUrl m_url;
+    QString m_fileName;
+    QNetworkAccessManager *m_manager = nullptr;
+    QSaveFile *m_file = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    qint64 m_received = 0;
+    int m_redirects = 0;
+    bool m_refused = false;
+};
+
+#endif // ORVIXDOWNLOADER_H
