@@ -85,8 +85,8 @@ void TestNotesFile::emptyNotebookWritesZeroCount()
 {
     const QByteArray data = notebook->toNotesData();
     QCOMPARE(qUncompress(data), QByteArray(4, '\0'));
-    // The framing is zlib's with the big-endian length in front.
-    QCOMPARE(data.left(4), QByteArray::fromHex("00000004"));
+    // The framing is zlib's with the big-endian length in front, at zlib's default level.
+    QCOMPARE(data, QByteArray::fromHex("00000004789c63606060000000040001"));
 
     notebook->loadNotesData(data);
     QVERIFY(notebook->objects().isEmpty());
