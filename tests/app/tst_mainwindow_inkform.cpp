@@ -17,17 +17,20 @@
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
+#include "objects/bmindmap.h"
 #include "objects/chart.h"
 #include "recognition/inkform/inkformflowchart.h"
 #include "recognition/inkform/moderninkformdialog.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/native/tavrinfile.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -47,12 +50,15 @@ private slots:
     void cleanup();
     void flowChartFromASketch();
     void barChartFromASketch();
+    void mindMapFromASketch();
 
 private:
     QPoint inWindow(const QPointF &scenePoint) const;
     void drawOnBoard(const QList<QPointF> &stroke);
     void dragOnBoard(const QPointF &from, const QPointF &to);
     QList<BPath *> objectsOfType(int type) const;
+    BObjectList pageObjectsOfType(int type) const;
+    void openPalette();
     CustomWidget *paletteButton(const char *name) const;
     BPage *page() const { return m_window->documents()->document()->currentPage(); }
 
@@ -242,6 +248,124 @@ void TestMainWindowInkform::barChartFromASketch()
                 auto *path = dynamic_cast<BPath *>(item);
                 return path && path->objectTypeGroup() == ToolSelection::T_INKFORM;
             }));
+}
+
+BObjectList TestMainWindowInkform::pageObjectsOfType(int type) const
+{
+    BObjectList found;
+    for (BObject *object : page()->objects()) {
+        if (object->objectType() == type)
+            found.append(object);
+    }
+    return found;
+}
+
+void TestMainWindowInkform::openPalette()
+{
+    QWidget *presentation
+            = SessionToolsRig::openPage(m_window.get(), 2, QStringLiteral("Presentation\nTools"));
+    SessionItemTile *tile = SessionToolsRig::tile(presentation, QStringLiteral("Inkform"));
+    QVERIFY(tile);
+    MainWindowRig::click(tile);
+    QTRY_VERIFY((m_palette = m_window->findChild<ModernInkformDialog *>())
+                && m_palette->isVisible());
+    QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
+}
+
+// Two ellipses with a word written in each and a stroke from one to the other become a mind
+// map of two nodes and a line, read by the real engine, saved, dragged and undone.
+void TestMainWindowInkform::mindMapFromASketch()
+{
+    MainWindowRig::prepareSettings(false);
+    Settings::instance()->hrLanguage.clear();
+    QVERIFY(MainWindowRig::open(m_window));
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+    openPalette();
+    MainWindowRig::click(paletteButton("mindMap"));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_INKFORM_MIND_MAP);
+
+    const QRectF first(200, 200, 240, 140);
+    const QRectF second = first.translated(300, 0);
+    drawOnBoard(SketchStrokes::roughEllipse(first));
+    drawOnBoard(SketchStrokes::roughEllipse(second));
+    const QList<QPair<QRectF, QString>> titles{{first, QStringLiteral("TEA")},
+                                               {second, QStringLiteral("HAT")}};
+    for (const auto &title : titles) {
+        HandwritingGlyphs::Hand hand;
+        hand.height = 50;
+        hand.origin = title.first.center() - QPointF(55, 25);
+        for (const HandwritingGlyphs::Stroke &stroke : HandwritingGlyphs::write(title.second, hand))
+            drawOnBoard(stroke);
+    }
+    drawOnBoard(SketchStrokes::straightLine(first.center() + QPointF(80, 40),
+                                            second.center() - QPointF(80, -40), 30));
+    QVERIFY(page()->objects().isEmpty());
+    MainWindowRig::click(paletteButton("startRecognition"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(pageObjectsOfType(ToolSelection::T_MINDMAP_NODE).size(), 2, 30000);
+    QCOMPARE(pageObjectsOfType(ToolSelection::T_MINDMAP_LINE).size(), 1);
+    QCOMPARE(page()->objects().size(), 3);
+    QTRY_VERIFY(
+            std::none_of(page()->items().cbegin(), page()->items().cend(), [](QGraphicsItem *item) {
+                auto *path = dynamic_cast<BPath *>(item);
+                return path && path->objectTypeGroup() == ToolSelection::T_INKFORM;
+            }));
+
+    const QString file = TestEnvironment::current()->tempBase() + QStringLiteral("/map.tavrin");
+    m_window->saveFileDialogAccepted(file);
+    BDocument saved(BDocument::BoardDocument);
+    TavrinFile reader;
+    reader.setDocument(&saved);
+    QVERIFY(reader.load(file, QString(), true));
+    QHash<QString, BProperties> byTitle;
+    for (BObject *object : saved.currentPage()->objects()) {
+        const BProperties record = object->properties();
+        if (record.value(QStringLiteral("objectType")) == QLatin1String("T_MINDMAP_NODE"))
+            byTitle.insert(record.value(QStringLiteral("mmTitle")), record);
+    }
+    QCOMPARE(byTitle.size(), 2);
+    QVERIFY2(byTitle.contains(QStringLiteral("TEA")) && byTitle.contains(QStringLiteral("HAT")),
+             qPrintable(byTitle.keys().join(QLatin1Char(','))));
+    const BProperties tea = byTitle.value(QStringLiteral("TEA"));
+    const BProperties hat = byTitle.value(QStringLiteral("HAT"));
+    for (const BProperties &record : {tea, hat}) {
+        QCOMPARE(record.value(QStringLiteral("mmPenColor")), QStringLiteral("#000000"));
+        QCOMPARE(record.value(QStringLiteral("mmPenSize")), QStringLiteral("2"));
+        QCOMPARE(record.value(QStringLiteral("mmFillColor")), QStringLiteral("#99cc33"));
+        QCOMPARE(record.value(QStringLiteral("mmFontColor")), QStringLiteral("#000000"));
+        QCOMPARE(record.value(QStringLiteral("mmMindMapId")).size(), 6);
+    }
+    QCOMPARE(hat.value(QStringLiteral("mmParentId")), tea.value(QStringLiteral("mmId")));
+    QCOMPARE(tea.value(QStringLiteral("mmConnections")), hat.value(QStringLiteral("mmId")));
+    QCOMPARE(tea.value(QStringLiteral("mmMindMapId")), hat.value(QStringLiteral("mmMindMapId")));
+
+    // The selection tool drags the second node; the line's end goes along.
+    BMindMap *child = nullptr;
+    for (BObject *node : pageObjectsOfType(ToolSelection::T_MINDMAP_NODE)) {
+        auto *mapNode = dynamic_cast<BMindMap *>(node);
+        if (mapNode && mapNode->nodeData() && mapNode->nodeData()->title == QLatin1String("HAT"))
+            child = mapNode;
+    }
+    QVERIFY(child);
+    auto *line = dynamic_cast<BPath *>(pageObjectsOfType(ToolSelection::T_MINDMAP_LINE).first());
+    const auto lineBox = [line]() { return line->sceneBoundingRect(); };
+    const QRectF before = lineBox();
+    tools->setCurrentTool(ToolSelection::T_SELECTION);
+    const QPointF grip = child->sceneBoundingRect().center();
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    MainWindowRig::pressOnBoard(m_window.get(), grip);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    dragOnBoard(grip, grip + QPointF(0, 200));
+    QTRY_VERIFY(lineBox().bottom() > before.bottom() + 100);
+
+    // Undo steps back over the drag, then the whole map goes in one step.
+    QUndoStack *undo = m_window->documents()->document()->undoStack();
+    undo->undo();
+    QTRY_VERIFY(lineBox().bottom() < before.bottom() + 10);
+    QCOMPARE(pageObjectsOfType(ToolSelection::T_MINDMAP_NODE).size(), 2);
+    undo->undo();
+    QTRY_VERIFY(page()->objects().isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowInkform)

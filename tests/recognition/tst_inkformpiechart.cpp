@@ -78,19 +78,7 @@ QRectF numberAt(double angle, double xCentre)
 } // namespace
 
 namespace {
-// An outline as a hand goes round an ellipse, once, with a little shake.
-QList<QPointF> roughEllipse(const QRectF &rect, int samples = 72)
-{
-    QList<QPointF> points;
-    for (int i = 0; i <= samples; ++i) {
-        const double a = 2 * M_PI * i / samples;
-        const double shake = ((i * 7) % 5 - 2) * 0.6;
-        points.append(rect.center()
-                      + QPointF((rect.width() / 2 + shake) * std::cos(a),
-                                (rect.height() / 2 + shake) * std::sin(a)));
-    }
-    return points;
-}
+using SketchStrokes::roughEllipse;
 
 const QRectF kOutline(100, 100, 300, 300);
 const QPointF kCentre(250, 250);

@@ -5,6 +5,7 @@
 #include "inkformbarchart.h"
 #include "inkformflowchart.h"
 #include "inkformlinechart.h"
+#include "inkformmindmap.h"
 #include "inkformpiechart.h"
 #include "inkformrecognizer.h"
 #include "records/toolselection.h"
@@ -61,6 +62,10 @@ Inkform::Inkform()
     if (!factories().contains(ToolSelection::T_INKFORM_FLOW_CHART)) {
         registerRecognizer(ToolSelection::T_INKFORM_FLOW_CHART,
                            []() -> InkformRecognizer * { return new InkformFlowChart(); });
+    }
+    if (!factories().contains(ToolSelection::T_INKFORM_MIND_MAP)) {
+        registerRecognizer(ToolSelection::T_INKFORM_MIND_MAP,
+                           []() -> InkformRecognizer * { return new InkformMindMap(); });
     }
 }
 
@@ -161,8 +166,11 @@ bool Inkform::offerStroke(InkformRecognizer *recognizer, int tool, BObject *stro
         return false;
     case ToolSelection::T_INKFORM_FLOW_CHART:
         return recognizer->handleStroke(stroke, drawn);
+    case ToolSelection::T_INKFORM_MIND_MAP:
+        if (auto *mindMap = qobject_cast<InkformMindMap *>(recognizer))
+            return mindMap->findDescribedObject(stroke, drawn);
+        return false;
     default:
-        // The mind-map descriptions come with their recogniser.
         return false;
     }
 }
