@@ -20,8 +20,8 @@ const QString kPresentationPart = QStringLiteral("ppt/presentation.xml");
 const QString kPresentationType = QStringLiteral(
         "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml");
 const QString kSlidePart = QStringLiteral("ppt/slides/slide%1.xml");
-const QString kSlideType = QStringLiteral(
-        "application/vnd.openxmlformats-officedocument.presentationml.slide+xml");
+const QString kSlideType
+        = QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.slide+xml");
 const QString kImagePart = QStringLiteral("ppt/media/image%1.jpeg");
 const QString kPresPropsPart = QStringLiteral("ppt/presProps.xml");
 const QString kPresPropsType = QStringLiteral(
@@ -218,8 +218,7 @@ QString LibopcWrapper::writeSlidePart(int number, const QImage &image, int dpi)
         return slide;
     const QString picture = writeSlideImage(number, image);
     if (!picture.isNull())
-        d->relate(slide, relationshipId(2), picture,
-                  LibopcWrapperImpl::relationshipType("image"));
+        d->relate(slide, relationshipId(2), picture, LibopcWrapperImpl::relationshipType("image"));
     const QString layout = d->writeSlideLayoutPart(number);
     if (!layout.isNull())
         d->relate(slide, relationshipId(1), layout,

@@ -58,8 +58,8 @@ int LibopcWrapperImpl::pixelToEmu(int pixels, int dpi)
         dpi = kDefaultDpi;
     }
     const qint64 emu = qint64(pixels) * kEmuPerInch / dpi;
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), emu,
-                              std::numeric_limits<int>::max()));
+    return int(
+            qBound<qint64>(std::numeric_limits<int>::min(), emu, std::numeric_limits<int>::max()));
 }
 
 void LibopcWrapperImpl::computeSlideSize(QSize &slidesSize, int dpi)
@@ -117,9 +117,8 @@ QString LibopcWrapperImpl::writePart(const QString &name, const QString &content
     std::unique_ptr<OpcOutputStream> stream = container->openOutputStream(part);
     const bool written = writeString(stream.get(), content) && stream->close();
     if (!written)
-        fail(container->errorString().isEmpty()
-                     ? tr("The part %1 could not be written.").arg(part)
-                     : container->errorString());
+        fail(container->errorString().isEmpty() ? tr("The part %1 could not be written.").arg(part)
+                                                : container->errorString());
     return part;
 }
 
