@@ -373,6 +373,8 @@ void MainWindow::savePptxPresentation(QString fileName)
         qDebug() << "Image size: " << image.size();
         return image;
     };
+    // The slide size is limited by this screen, not by the one of an earlier export.
+    presentationWriter.setMaximumSlideSize(screenSize);
     qDebug() << "Image list size: " << count;
     qDebug() << "Dots per inch is " << dpi << ".Screen size is" << screenSize << ".";
     if (!presentationWriter.createPresentation(name, count, pageImage, screenSize, dpi)) {

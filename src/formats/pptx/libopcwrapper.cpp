@@ -111,6 +111,10 @@ bool LibopcWrapper::createPresentation(const QString &presentationFileName, int 
         d->fail(tr("No file name was given."));
         return false;
     }
+    if (slideCount > 0 && !slideImage) {
+        d->fail(tr("No pictures were given for the slides."));
+        return false;
+    }
     d->computeSlideSize(slidesSize, logicalDotsPerInch);
     xmlInitParser();
 
