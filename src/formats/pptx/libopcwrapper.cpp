@@ -6,7 +6,6 @@
 #include "pptxparttemplates.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QImageWriter>
 #include <QPainter>
@@ -32,11 +31,6 @@ const QString kViewPropsType = QStringLiteral(
 const QString kTableStylesPart = QStringLiteral("ppt/tableStyles.xml");
 const QString kTableStylesType = QStringLiteral(
         "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml");
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LibopcWrapper", text);
-}
 
 QString relationshipId(int number)
 {

@@ -4,7 +4,6 @@
 #include "opcpackage.h"
 #include "pptxparttemplates.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 
 #include <limits>
@@ -21,11 +20,6 @@ const QString kLayoutType = QStringLiteral(
 const QString kThemePart = QStringLiteral("ppt/theme/theme1.xml");
 const QString kThemeType
         = QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml");
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LibopcWrapper", text);
-}
 
 QString relationshipId(int number)
 {

@@ -355,9 +355,9 @@ void TestLibopcWrapper::slideSizeIsLimited()
     QSize size = requested;
     QVERIFY(writer.createPresentation(file, pictures(1, QSize(100, 100)), size, 96));
     QCOMPARE(size, slide);
-    const QByteArray expected = "<p:sldSz cx=\""
-                                + QByteArray::number(slide.width() * kEmuPerPixelAt96) + "\" cy=\""
-                                + QByteArray::number(slide.height() * kEmuPerPixelAt96) + "\"";
+    const QByteArray expected
+            = "<p:sldSz cx=\"" + QByteArray::number(slide.width() * kEmuPerPixelAt96) + "\" cy=\""
+              + QByteArray::number(slide.height() * kEmuPerPixelAt96) + "\" type=\"screen16x9\"/>";
     QVERIFY(PptxPackage::entries(file)
                     .value(QStringLiteral("ppt/presentation.xml"))
                     .contains(expected));
