@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "core/commandlineactions.h"
+#include "formats/pptx/libopcwrapper.h"
 #include "records/bproperties.h"
 #include "records/toolselection.h"
 
@@ -310,6 +311,8 @@ private:
     bool updateCheckDue = false;
     std::unique_ptr<CommandLineActions::Board> commandLineBoard;
     std::unique_ptr<OrvixMainWindowAccess> orvixAccess;
+    // Writes the PPTX export; kept for the window's life, as its maximum slide size is.
+    LibopcWrapper presentationWriter;
 };
 
 #endif // MAINWINDOW_H

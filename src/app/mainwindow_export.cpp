@@ -35,6 +35,9 @@ const QString kFileImageSuffix = QStringLiteral("fileImageSuffix");
 const QString kFileImagePrefix = QStringLiteral("fileImagePreffix");
 const QString kPdfKind = QStringLiteral("PDF");
 const QString kImageKind = QStringLiteral("IMAGE");
+const QString kPptxKind = QStringLiteral("PPTX");
+// A presentation made without a screen (a headless run) gets slides of the largest size.
+const QSize kFallbackScreenSize(1920, 1080);
 const QString kPdfSuffix = QStringLiteral(".pdf");
 const QString kPrintCreator = QStringLiteral("Quellmark ");
 const QSize kProgressSize(300, 30);
@@ -328,11 +331,57 @@ bool MainWindow::printPages(QPaintDevice *printer, QProgressBar *bar, bool onlyC
 
 void MainWindow::savePptxPresentation(QString fileName)
 {
-    // The presentation writer comes with the foreign-format support; until then nothing is
-    // written, no file name is asked for and the save target stays as it was.
-    qDebug() << "Presentation export not available:" << fileName;
-    MessageHubForm::instance()->addMessage(
-            tr("Saving as a presentation is not available in this version."));
+    Settings *settings = Settings::instance();
+    QString name = fileName;
+    if (name.isEmpty()) {
+        name = askSaveFileName(this, tr("Presentation File Format (*.pptx)"));
+        if (name.isEmpty())
+            return;
+        QMap<QString, QString> &parameters = settings->saveParameters;
+        parameters.clear();
+        parameters.insert(kFilePath, name);
+        parameters.insert(kFileExtension, kPptxKind);
+    }
+
+    BDocument *document = documentManager->document();
+    const int count = document ? document->pageCount() : 0;
+    OutputProgress progress(this, count);
+    QScreen *screen = settings->currentScreen();
+    QSize screenSize = screen ? screen->size() : kFallbackScreenSize;
+    const int dpi = screen ? int(screen->logicalDotsPerInch()) : 0;
+    // Each page is rendered when its slide is written and let go after it, so a long lesson
+    // never sits in memory as pictures all at once.
+    const auto pageImage = [&](int index) {
+        progress.bar()->setValue(index);
+        presentationWriter.setMaximumSlideSize(screenSize);
+        const QSize maximum = presentationWriter.getMaximumSlideSize();
+        qDebug() << "Maximum slide size: " << maximum;
+        BPage *page = document->page(index);
+        // The page as the board shows it: the scene's own rectangle only bounds its items,
+        // which would make a slide of a few strokes a picture of a few pixels.
+        QSizeF boardSize = view ? QSizeF(view->viewport()->size()) : QSizeF();
+        if (boardSize.isEmpty())
+            boardSize = maximum;
+        const QSize pageSize = pageArea(page, boardSize).size().toSize();
+        QImage image(qMin(maximum.width(), pageSize.width()),
+                     qMin(maximum.height(), pageSize.height()), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        if (!image.isNull()) {
+            QPainter painter(&image);
+            renderPage(page, painter, image.rect(), QRectF());
+        }
+        qDebug() << "Image size: " << image.size();
+        return image;
+    };
+    // The slide size is limited by this screen, not by the one of an earlier export.
+    presentationWriter.setMaximumSlideSize(screenSize);
+    qDebug() << "Image list size: " << count;
+    qDebug() << "Dots per inch is " << dpi << ".Screen size is" << screenSize << ".";
+    if (!presentationWriter.createPresentation(name, count, pageImage, screenSize, dpi)) {
+        MessageHubForm::instance()->addMessage(
+                tr("The presentation could not be written:\n%1\n%2")
+                        .arg(name, presentationWriter.errorString()));
+    }
 }
 
 QString MainWindow::askSaveFileName(QWidget *parent, QString filter)

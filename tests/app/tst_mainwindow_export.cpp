@@ -7,6 +7,7 @@
 #include "model/bpage.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
+#include "storage/zip/bzipreader.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "widgets/dialogs/saveimagedialog.h"
@@ -35,10 +36,15 @@ QColor pageColor(int index)
     return QColor(20 + index * 20, 200 - index * 15, (index * 53) % 256);
 }
 
+bool sameColorWithin(const QColor &a, const QColor &b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+           && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
 bool sameColor(const QColor &a, const QColor &b)
 {
-    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3
-           && qAbs(a.blue() - b.blue()) <= 3;
+    return sameColorWithin(a, b, 3);
 }
 
 // The test strokes lie near the page's top left; the bottom corner shows the page background.
@@ -131,7 +137,7 @@ private slots:
     void printingRendersTheChosenPages_data();
     void printingRendersTheChosenPages();
     void painterThatCannotStartPrintsNothing();
-    void presentationSaysItIsNotAvailable();
+    void presentationWithAGivenNameKeepsTheSaveTarget();
 
 private:
     QString folder() const { return TestEnvironment::current()->tempBase(); }
@@ -408,22 +414,31 @@ void TestMainWindowExport::painterThatCannotStartPrintsNothing()
     }));
 }
 
-void TestMainWindowExport::presentationSaysItIsNotAvailable()
+void TestMainWindowExport::presentationWithAGivenNameKeepsTheSaveTarget()
 {
     Settings *settings = Settings::instance();
     settings->saveParameters.insert(QStringLiteral("filePath"), QStringLiteral("/kept.tavrin"));
     const QString target = QDir(folder()).filePath(QStringLiteral("slides.pptx"));
+    // The board as a window shows it, which a hidden test window does not lay out.
+    m_window->boardView()->viewport()->resize(800, 600);
     m_window->savePptxPresentation(target);
 
-    // Nothing was written, so nothing may pass for written, nor become the quick-save target.
-    QVERIFY(!QFile::exists(target));
+    BZipReader package(target);
+    QVERIFY(package.isReadable());
+    for (int k = 1; k <= kPages; ++k) {
+        QVERIFY(!package.fileData(QStringLiteral("ppt/slides/slide%1.xml").arg(k)).isEmpty());
+        const QImage picture = QImage::fromData(
+                package.fileData(QStringLiteral("ppt/media/image%1.jpeg").arg(k)), "JPEG");
+        QVERIFY(!picture.isNull());
+        // The page as the board shows it, each slide its own page.
+        QCOMPARE(picture.size(), QSize(800, 600));
+        QVERIFY(sameColorWithin(backgroundOf(picture), pageColor(k - 1), 10));
+    }
+    QVERIFY(package.fileData(QStringLiteral("ppt/slides/slide%1.xml").arg(kPages + 1)).isEmpty());
+    // A given name is an export on request: the save target stays the document's.
     QCOMPARE(settings->saveParameters.value(QStringLiteral("filePath")),
              QStringLiteral("/kept.tavrin"));
-    const QList<MessageHubEntry *> entries = MessageHubForm::instance()->entries();
-    QVERIFY(std::any_of(entries.begin(), entries.end(), [](MessageHubEntry *entry) {
-        return entry->text()
-               == QStringLiteral("Saving as a presentation is not available in this version.");
-    }));
+    QVERIFY(m_window->findChildren<QProgressBar *>().isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowExport)
