@@ -1,5 +1,6 @@
 // Opening a native document of many blank pages, written by the program's own writer. The
 // time per page (ms_per_page) must not grow with the number of pages.
+#include "benchdocuments.h"
 #include "benchmain.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
@@ -17,35 +18,7 @@
 #include <memory>
 
 namespace {
-// The file of a document of blank pages, made once for each page count.
-QString blankDocument(int pages)
-{
-    static QTemporaryDir folder;
-    static std::map<int, QString> made;
-    const auto known = made.find(pages);
-    if (known != made.end())
-        return known->second;
-
-    // One blank page's records, repeated under new page ids.
-    BDocument sample(BDocument::BoardDocument);
-    TavrinFile reader;
-    reader.setDocument(&sample);
-    PageRecords records = reader.pageRecords(nullptr);
-    const PageRecords::Page blank = records.pages.value(0);
-    records.pages.clear();
-    for (int i = 0; i < pages; ++i) {
-        PageRecords::Page page = blank;
-        page.record.insert(QStringLiteral("pageId"), QStringLiteral("p%1").arg(i));
-        records.pages.append(page);
-    }
-    const QString path = folder.filePath(QStringLiteral("blank-%1.tavrin").arg(pages));
-    QFile file(path);
-    DocumentSnapshot snapshot(QString(), std::move(records), MediaPackList(), 5000000);
-    if (!file.open(QIODevice::WriteOnly) || !snapshot.writeContent(&file))
-        return QString();
-    made.emplace(pages, path);
-    return path;
-}
+using BenchDocuments::blankDocument;
 
 void openBlankPages(benchmark::State &state)
 {
