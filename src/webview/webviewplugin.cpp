@@ -2,6 +2,7 @@
 
 #include "webviewwidget.h"
 
+#include <QOpenGLContext>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickView>
@@ -14,6 +15,10 @@ QWidget *WebViewPlugin::createBrowser(QWidget *parent)
 
 QWindow *WebViewPlugin::createScenePage(const QUrl &scene, QObject **root, QString *error)
 {
+    // Without OpenGL (the loader then made no shared context) a shown scene would end the
+    // program; it is drawn in software instead.
+    if (!QOpenGLContext::globalShareContext())
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     auto *view = new QQuickView;
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     // The program's own scenes are built in, so they load at once.

@@ -6,6 +6,7 @@
 #include "common/testenvironment.h"
 #include "core/notification.h"
 #include "core/notificationwidget.h"
+#include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "onlinesources/classflowremoteresourcemanager.h"
@@ -52,13 +53,14 @@ QByteArray picture(Qt::GlobalColor colour, const QSize &size)
 QByteArray storeAnswer()
 {
     QJsonArray items;
+    // The thumbnails have names of their own, so taking a tile downloads its file.
     for (const QString &name : {QStringLiteral("cat.png"), QStringLiteral("kitten.png")}) {
         items.append(
                 QJsonObject{{QStringLiteral("objectId"), name.section('.', 0, 0)},
                             {QStringLiteral("objectType"), QStringLiteral("PNG")},
                             {QStringLiteral("url"), QString(QStringLiteral("https://cdn/") + name)},
                             {QStringLiteral("thumbnailPath"),
-                             QString(QStringLiteral("https://cdn/t/") + name + ".png")},
+                             QString(QStringLiteral("https://cdn/t/thumb-") + name + ".png")},
                             {QStringLiteral("name"), name}});
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("data"), items},
@@ -181,9 +183,9 @@ void TestMainWindowOnlineCollections::classFlowSearchPutsATileOnThePage()
     tap(tile->iconWidget());
     QTRY_VERIFY(tile->isChecked());
     tap(form.buttonAddToDocument);
-    const auto progressShown = [this]() {
-        for (ProgressBarWidget *progress : window->findChildren<ProgressBarWidget *>()) {
-            if (progress->isVisible())
+    const auto progressShown = []() {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (qobject_cast<ProgressBarWidget *>(widget) && widget->isVisible())
                 return true;
         }
         return false;

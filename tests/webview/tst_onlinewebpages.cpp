@@ -103,7 +103,8 @@ void TestOnlineWebPages::init()
     QVERIFY(jquery.open(QIODevice::ReadOnly));
     LocalHttpServer::Answer script;
     script.body = jquery.readAll();
-    script.headers.append({"Content-Type", "application/javascript"});
+    script.headers.append(
+            qMakePair(QByteArray("Content-Type"), QByteArray("application/javascript")));
     server->serve(QStringLiteral("/jquery.js"), script);
     server->serve(QStringLiteral("/thumbs/cat.png"), picture());
     QDir(Settings::instance()->tempPath()).removeRecursively();
@@ -122,7 +123,8 @@ void TestOnlineWebPages::smartSearchReadsTheSite()
     QFETCH(bool, late);
     LocalHttpServer::Answer site;
     site.body = searchSite(late);
-    site.headers.append({"Content-Type", "text/html; charset=utf-8"});
+    site.headers.append(
+            qMakePair(QByteArray("Content-Type"), QByteArray("text/html; charset=utf-8")));
     server->serve(QStringLiteral("/search.html"), site);
     Settings::instance()->smartExchangeHost = server->hostAndPort();
     SMARTRemoteResourceManager source;
@@ -131,7 +133,8 @@ void TestOnlineWebPages::smartSearchReadsTheSite()
     QSignalSpy errors(&source, &RemoteResourceManager::searchError);
     source.reset();
     source.setSearchQuery(QStringLiteral("a b"));
-    source.requestPagedResults(0, 12);
+    // The fixture site has one usable result a page: a page of one needs one site page.
+    source.requestPagedResults(0, 1);
     QTRY_VERIFY_WITH_TIMEOUT(!pages.isEmpty() || !errors.isEmpty(), 30000);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
     QCOMPARE(counts.last().at(0).toInt(), 1234);
@@ -142,6 +145,7 @@ void TestOnlineWebPages::smartSearchReadsTheSite()
     QCOMPARE(found.first().url, server->url(QStringLiteral("/files/cat.png")));
     QVERIFY(!QImage(found.first().iconPath).isNull());
     QCOMPARE(source.pageUrl(), server->url(QStringLiteral("/search.html?q=a%20b")));
+    QCOMPARE(server->hits(QStringLiteral("/search.html")), 1);
     // The page's frame was taken out before the engine saw it.
     QCOMPARE(server->hits(QStringLiteral("/frame.html")), 0);
 }
@@ -160,12 +164,14 @@ void TestOnlineWebPages::classFlowSignIn()
     QFETCH(bool, accepted);
     LocalHttpServer::Answer login;
     login.body = signInSite();
-    login.headers.append({"Content-Type", "text/html; charset=utf-8"});
+    login.headers.append(
+            qMakePair(QByteArray("Content-Type"), QByteArray("text/html; charset=utf-8")));
     server->serve(QStringLiteral("/classflow/"), login);
     LocalHttpServer::Answer home;
     home.body = "<html><head><script src='/jquery.js'></script></head><body>"
                 "<div class='cf-searchfield'><input></div></body></html>";
-    home.headers.append({"Content-Type", "text/html; charset=utf-8"});
+    home.headers.append(
+            qMakePair(QByteArray("Content-Type"), QByteArray("text/html; charset=utf-8")));
     server->serve(QStringLiteral("/classflow/home"), home);
     Settings *settings = Settings::instance();
     // The sign-in page is on the site itself; the account is the settings'.
