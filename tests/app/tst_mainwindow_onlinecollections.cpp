@@ -10,11 +10,15 @@
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "onlinesources/classflowremoteresourcemanager.h"
+#include "onlinesources/smartremoteresourcemanager.h"
 #include "resourcebank/customresourcefilewidget.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "resources/resourcecontroller.h"
+#include "resources/webscenepages.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
 #include "ui/touch/modernmenu.h"
+#include "webview/webviewloader.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/pulloutwidget.h"
 #include "widgets/dialogs/progressbarwidget.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,6 +73,27 @@ QByteArray storeAnswer()
             .toJson();
 }
 
+// A search page of the site in its own layout: the program's script reads it with the site's
+// jQuery.
+QByteArray smartSite()
+{
+    return "<html><head><script src='/jquery.js'></script></head><body>"
+           "<div id='search-counts'>1 result</div>"
+           "<div class='search-result-title'><a href='#'>Cat</a></div>"
+           "<div class='search-resource-container asset'><div class='images'>"
+           "<img src='/thumbs/cat.png'></div><div class='dlLinks'>"
+           "<a class='download' href='/files/cat.png'>get</a></div></div></body></html>";
+}
+
+bool progressShown()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (qobject_cast<ProgressBarWidget *>(widget) && widget->isVisible())
+            return true;
+    }
+    return false;
+}
+
 bool toastShown(const QString &title, const QString &message)
 {
     for (NotificationWidget *toast : Notification::instance()->notifications()) {
@@ -88,6 +114,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void classFlowSearchPutsATileOnThePage();
+    void smartSearchFromTheClassicBar();
 
 private:
     void tap(CustomWidget *target);
@@ -104,6 +131,15 @@ void TestMainWindowOnlineCollections::initTestCase()
     // The program registers the same maker at start-up.
     ResourceController::registerSource(ResourceController::CLASSFLOW,
                                        [] { return new ClassFlowRemoteResourceManager; });
+    ResourceController::registerSource(ResourceController::SMART,
+                                       [] { return new SMARTRemoteResourceManager; });
+    WebScenePages::setMaker([](const QUrl &scene, QObject **root, QString *error) {
+        static WebViewLoader loader(QStringLiteral(TAVRIN_PROGRAM_DIR));
+        QWindow *page = loader.createScenePage(scene, root);
+        if (!page)
+            *error = loader.errorString();
+        return page;
+    });
 }
 
 void TestMainWindowOnlineCollections::cleanup()
@@ -183,13 +219,6 @@ void TestMainWindowOnlineCollections::classFlowSearchPutsATileOnThePage()
     tap(tile->iconWidget());
     QTRY_VERIFY(tile->isChecked());
     tap(form.buttonAddToDocument);
-    const auto progressShown = []() {
-        for (QWidget *widget : QApplication::allWidgets()) {
-            if (qobject_cast<ProgressBarWidget *>(widget) && widget->isVisible())
-                return true;
-        }
-        return false;
-    };
     QTRY_VERIFY(progressShown());
     QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, 10000);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
@@ -203,6 +232,65 @@ void TestMainWindowOnlineCollections::classFlowSearchPutsATileOnThePage()
     QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("Error"), QStringLiteral("Server error")),
                              10000);
     QVERIFY(!loadingShown(bank));
+}
+
+void TestMainWindowOnlineCollections::smartSearchFromTheClassicBar()
+{
+    LocalHttpServer server;
+    QFile jquery(QStringLiteral("/usr/share/javascript/jquery/jquery.min.js"));
+    QVERIFY2(jquery.open(QIODevice::ReadOnly), "needs libjs-jquery");
+    server.serve(QStringLiteral("/jquery.js"), jquery.readAll());
+    server.serve(QStringLiteral("/search.html"), smartSite());
+    server.serve(QStringLiteral("/thumbs/cat.png"), picture(Qt::darkGreen, QSize(20, 20)));
+    LocalHttpServer::Answer file;
+    file.body = picture(Qt::darkGreen, QSize(50, 30));
+    file.delay = 400;
+    server.serve(QStringLiteral("/files/cat.png"), file);
+    Settings::instance()->smartExchangeHost = server.hostAndPort();
+
+    prepareSettings(true);
+    Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
+    // A narrow window keeps the bank's item in the bar's "More..." row.
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(900, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ClassicMenu *bar = window->classicBar();
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    CustomWidget *more = bar->item(QStringLiteral("More..."));
+    QVERIFY(more && more->isVisible());
+    clickThroughWindow(more);
+    QTRY_VERIFY(bar->moreDialog()->isVisible());
+    clickThroughWindow(bar->item(QStringLiteral("Resource Bank")));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonRemoteResources);
+    QTRY_VERIFY(form.sourceSMART->isVisible());
+    QVERIFY(form.sourceClassFlow->isVisible());
+    tap(form.sourceSMART);
+    QTRY_VERIFY(form.lineSearch->isVisible());
+    form.lineSearch->setFocus();
+    QTest::keyClicks(form.lineSearch, QStringLiteral("cat"));
+    QTest::keyClick(form.lineSearch, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 1, 30000);
+    CustomResourceFileWidget *tile = bank->tiles().first();
+    QCOMPARE(tile->path(), QStringLiteral("smrt>") + server.url(QStringLiteral("/files/cat.png")));
+    QTRY_VERIFY(!tile->isLoading());
+    QVERIFY(!tile->picture().isNull());
+    QVERIFY(!loadingShown(bank));
+    QCOMPARE(server.requests().first().query.queryItemValue(QStringLiteral("q")),
+             QStringLiteral("cat"));
+
+    BPage *page = window->documents()->document()->currentPage();
+    const int objects = page->objects().size();
+    tap(tile->iconWidget());
+    QTRY_VERIFY(tile->isChecked());
+    tap(form.buttonAddToDocument);
+    QTRY_VERIFY(progressShown());
+    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, 10000);
+    QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
+    QTRY_VERIFY(!progressShown());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowOnlineCollections)
