@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -79,6 +80,7 @@ private slots:
     void smartSearchReadsTheSite();
     void classFlowSignIn_data();
     void classFlowSignIn();
+    void missingPluginEndsTheSearch();
 
 private:
     std::unique_ptr<LocalHttpServer> server;
@@ -202,6 +204,33 @@ void TestOnlineWebPages::classFlowSignIn()
     QVERIFY(log.contains(QStringLiteral("Login string: ")));
     QVERIFY(!log.contains(password));
     source.signInPage()->hide();
+}
+
+void TestOnlineWebPages::missingPluginEndsTheSearch()
+{
+    // A program folder without the browser plugin, as after a broken installation.
+    QTemporaryDir empty;
+    WebScenePages::setMaker([&empty](const QUrl &scene, QObject **root, QString *error) {
+        WebViewLoader loader(empty.path());
+        QWindow *page = loader.createScenePage(scene, root);
+        if (!page)
+            *error = loader.errorString();
+        return page;
+    });
+    server->serve(QStringLiteral("/search.html"), searchSite(false));
+    Settings::instance()->smartExchangeHost = server->hostAndPort();
+    SMARTRemoteResourceManager source;
+    QSignalSpy errors(&source, &RemoteResourceManager::searchError);
+    source.reset();
+    source.setSearchQuery(QStringLiteral("cat"));
+    source.requestPagedResults(0, 12);
+    QTRY_COMPARE(errors.count(), 1);
+    const QString message = errors.first().at(0).toString();
+    QVERIFY2(message.startsWith(QStringLiteral("The web browser cannot be opened: ")),
+             qPrintable(message));
+    QVERIFY(message.contains(WebViewLoader::pluginFileName()));
+    QCOMPARE(server->hits(QStringLiteral("/search.html")), 0);
+    initTestCase();
 }
 
 TAVRIN_TEST_MAIN(TestOnlineWebPages)
