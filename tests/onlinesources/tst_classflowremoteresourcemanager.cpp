@@ -89,7 +89,9 @@ private slots:
     void damagedAnswerEndsInAnError();
     void emptyStorePageEndsTheFetching();
     void itemIsDownloadedOrFailsAtOnce();
+    void cancellingAnItemStopsItsDownload();
     void signInReportsTheSitesAnswer();
+    void pageResultsOfOneItemAreTaken();
 
 private:
     void serveThumbnails();
@@ -355,6 +357,26 @@ void TestClassFlowRemoteResourceManager::itemIsDownloadedOrFailsAtOnce()
              QStringLiteral("img1"));
 }
 
+void TestClassFlowRemoteResourceManager::cancellingAnItemStopsItsDownload()
+{
+    LocalHttpServer::Answer held;
+    held.hold = true;
+    server->serve(kFilePath, held);
+    ClassFlowRemoteResourceManager source;
+    QSignalSpy complete(&source, &RemoteResourceManager::downloadComplete);
+    // The board cancels with the item as it was dropped: address, ">" and name.
+    const QString item = QStringLiteral("https://") + server->hostAndPort() + kFilePath
+                         + QStringLiteral("?resourceId=big>big.png");
+    source.downloadFile(item, QString(), 0);
+    QTRY_COMPARE(server->requests().size(), 1);
+    QCOMPARE(source.downloadsInProgress(), 1);
+    source.cancelDownload(item);
+    QCOMPARE(source.downloadsInProgress(), 0);
+    QCOMPARE(complete.count(), 1);
+    QVERIFY(!complete.first().at(1).toBool());
+    QVERIFY(!QFileInfo::exists(complete.first().at(0).toString()));
+}
+
 void TestClassFlowRemoteResourceManager::signInReportsTheSitesAnswer()
 {
     FakeSignInPage page;
@@ -397,6 +419,26 @@ void TestClassFlowRemoteResourceManager::signInReportsTheSitesAnswer()
     QVERIFY(!log.contains(QStringLiteral("s3cret")));
     window.hide();
     WebScenePages::setMaker({});
+}
+
+void TestClassFlowRemoteResourceManager::pageResultsOfOneItemAreTaken()
+{
+    server->serve(QStringLiteral("/thumb"), picture(Qt::yellow));
+    ClassFlowRemoteResourceManager source;
+    QSignalSpy pages(&source, &RemoteResourceManager::filesLoaded);
+    source.setPageSize(1);
+    const QVariantList found{
+            QVariantMap{{QStringLiteral("itemId"), QStringLiteral("item42")},
+                        {QStringLiteral("thumbnail"), server->url(QStringLiteral("/thumb?id=42"))},
+                        {QStringLiteral("title"), QStringLiteral("Owl")}}};
+    QVERIFY(QMetaObject::invokeMethod(&source, "resultsRetrieved", Q_ARG(QVariant, found)));
+    QTRY_COMPARE(pages.count(), 1);
+    const auto page = pages.first().at(0).value<RemoteResourcesVector>();
+    QCOMPARE(page.size(), 1);
+    QCOMPARE(page.first().url, QStringLiteral("item42"));
+    QCOMPARE(page.first().title, QStringLiteral("Owl"));
+    QCOMPARE(page.first().iconFileName, QStringLiteral("42.png"));
+    QVERIFY(!QImage(page.first().iconPath).isNull());
 }
 
 TAVRIN_TEST_MAIN(TestClassFlowRemoteResourceManager)
