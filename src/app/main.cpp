@@ -14,10 +14,15 @@
 #include "formats/iwb/iwbfile.h"
 #include "formats/smart/smartfile.h"
 #include "mainwindow.h"
+#include "onlinesources/classflowremoteresourcemanager.h"
+#include "onlinesources/smartremoteresourcemanager.h"
 #include "platform/terminationsignalwatcher.h"
 #include "records/bproperties.h"
+#include "resources/resourcecontroller.h"
+#include "resources/webscenepages.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/zip/zipwrapper.h"
+#include "webview/webviewloader.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -150,6 +155,20 @@ int main(int argc, char *argv[])
         palette.setBrush(QPalette::All, role, QBrush(Qt::black));
     QApplication::setPalette(palette);
     QApplication::setFont(font);
+
+    // The online sources sit above the resource controller; it makes them on first request.
+    ResourceController::registerSource(ResourceController::SMART,
+                                       [] { return new SMARTRemoteResourceManager; });
+    ResourceController::registerSource(ResourceController::CLASSFLOW,
+                                       [] { return new ClassFlowRemoteResourceManager; });
+    // Their web pages come from the browser plugin, loaded on the first page.
+    WebScenePages::setMaker([](const QUrl &scene, QObject **root, QString *error) {
+        static WebViewLoader loader(QCoreApplication::applicationDirPath());
+        QWindow *page = loader.createScenePage(scene, root);
+        if (!page)
+            *error = loader.errorString();
+        return page;
+    });
 
     auto window = std::make_unique<MainWindow>();
     // The whiteboard format sits above the document manager's layer, so it joins here.

@@ -230,6 +230,15 @@ public:
     bool dropboxAutoLogin = false;
     QString dropboxSavePath;
     bool dbOverwriteFile = false;
+    // Hosts of the online collections, each a host name with an optional ":port"; read from the
+    // file when there and never written back.
+    QString smartExchangeHost = QStringLiteral("exchange.smarttech.com");
+    QString classFlowStoreHost = QStringLiteral("store.classflow.com");
+    QString classFlowMarketplaceHost = QStringLiteral("marketplace.classflow.com");
+    QString classFlowWebHost = QStringLiteral("classflow.com");
+    // The account of the ClassFlow web sign-in; read only, never written, shown or logged.
+    QString classFlowAccount;
+    QString classFlowPassword;
 
     // Classroom and remote viewer (group "Nelvora" in the file, except the viewer ports).
     quint16 classRoomHeartbeatInterval = 2000;

@@ -58,6 +58,12 @@ const QString kLastLoadPath = QStringLiteral("_lastLoadPath");
 const QString kAppVersionUrl = QStringLiteral("appVersionUrl");
 const QString kAppBinaryUrl = QStringLiteral("appBinaryUrl");
 const QString kReadyToUpdate = QStringLiteral("readyToUpdate");
+const QString kSmartExchangeHost = QStringLiteral("smartExchangeHost");
+const QString kClassFlowStoreHost = QStringLiteral("classFlowStoreHost");
+const QString kClassFlowMarketplaceHost = QStringLiteral("classFlowMarketplaceHost");
+const QString kClassFlowWebHost = QStringLiteral("classFlowWebHost");
+const QString kClassFlowAccount = QStringLiteral("classFlowAccount");
+const QString kClassFlowPassword = QStringLiteral("classFlowPassword");
 const QString kKeyboardMode = QStringLiteral("keyboardMode");
 const QString kOnScreenKeyboardProgram = QStringLiteral("onScreenKeyboardProgram");
 const QString kUiScale = QStringLiteral("uiScale");
@@ -223,6 +229,14 @@ void Settings::loadSettings()
     appVersionUrl = store.value(kAppVersionUrl, QString()).toString();
     appBinaryUrl = store.value(kAppBinaryUrl, QString()).toString();
     readyToUpdate = store.value(kReadyToUpdate, false).toBool();
+    // Read only: the endpoints and the sign-in account are the administrator's to set.
+    smartExchangeHost = store.value(kSmartExchangeHost, smartExchangeHost).toString();
+    classFlowStoreHost = store.value(kClassFlowStoreHost, classFlowStoreHost).toString();
+    classFlowMarketplaceHost
+            = store.value(kClassFlowMarketplaceHost, classFlowMarketplaceHost).toString();
+    classFlowWebHost = store.value(kClassFlowWebHost, classFlowWebHost).toString();
+    classFlowAccount = store.value(kClassFlowAccount, classFlowAccount).toString();
+    classFlowPassword = store.value(kClassFlowPassword, classFlowPassword).toString();
 
     QVariant mode = store.value(kKeyboardMode, 0);
     keyboardMode = mode.convert(qMetaTypeId<KeyboardMode>()) ? mode.value<KeyboardMode>() : DEFAULT;

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QScroller>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
@@ -49,6 +50,16 @@ CustomResourceFileWidget::CustomResourceFileWidget(QWidget *parent)
 
     connect(m_iconWidget, &CustomWidget::clicked, this, &CustomWidget::clicked,
             Qt::UniqueConnection);
+    // A press held on the picture is a drag of the tile, not a flick of the panel: the panel's
+    // touch scrolling would otherwise take every move and the tile could never be dragged.
+    connect(m_iconWidget, &CustomWidget::pressed, this, [this]() {
+        if (!m_iconWidget->isDragAndDrop())
+            return;
+        for (QWidget *above = parentWidget(); above; above = above->parentWidget()) {
+            if (QScroller::hasScroller(above))
+                QScroller::scroller(above)->stop();
+        }
+    });
 }
 
 CustomResourceFileWidget::~CustomResourceFileWidget()

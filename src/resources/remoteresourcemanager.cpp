@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -262,6 +263,12 @@ void RemoteResourceManager::downloadFile(const QString &url, const QString &file
 
 void RemoteResourceManager::startBaseDownload(const QString &url, const QString &fileName)
 {
+    // A result without a usable thumbnail address takes no place in the round, which would
+    // otherwise wait for it for ever.
+    if (url.isEmpty() || !QUrl(url).isValid()) {
+        checkRemainingDownloads();
+        return;
+    }
     RemoteResourceManager::downloadFile(url, fileName, 0);
 }
 
@@ -308,11 +315,17 @@ void RemoteResourceManager::downloadFinished(QNetworkReply *reply)
             if (info.error != 0)
                 info.file->remove();
             delete info.file;
+            info.file = nullptr;
         }
         info.state = 2;
         _downloadProgress.remove(info.url);
-        if (info.error == 0)
+        if (info.error == 0) {
             qDebug() << "File downloaded";
+            if (_downloadingIcons && _convertIconsToPng) {
+                qDebug() << "Forcing thumbnail conversion...";
+                convertToPng(info);
+            }
+        }
         emit downloadComplete(info.localPath, info.error == 0);
     }
     reply->deleteLater();
@@ -325,7 +338,26 @@ void RemoteResourceManager::progressUpdated(const QString &url, qint64 bytesRead
         return;
     // No announced size gives no meaningful fraction.
     _downloadProgress[url] = bytesTotal > 0 ? double(bytesRead) / double(bytesTotal) : 0.0;
+    emit downloadProgress(bytesRead, bytesTotal);
     progressChanged();
+}
+
+bool RemoteResourceManager::convertToPng(const DownloadInfo &info)
+{
+    if (info.file && info.file->isOpen())
+        info.file->close();
+    QFile file(info.localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    file.close();
+    QImage image;
+    // A thumbnail that is no picture stays as it came; the panel shows no picture for it.
+    if (!image.loadFromData(data) || !image.save(info.localPath, "PNG")) {
+        qDebug() << "Thumbnail not converted:" << info.localPath;
+        return false;
+    }
+    return true;
 }
 
 void RemoteResourceManager::progressChanged()

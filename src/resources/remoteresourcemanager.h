@@ -47,6 +47,10 @@ public:
     QString searchQuery() const { return _searchQuery; }
     QStringList searchHistory() const { return _searchHistory; }
     int searchResultsCount() const { return _resultsCount; }
+    bool extraFlag() const { return _extraFlag; }
+    // Texts a source may show or pass on at its sign-in.
+    virtual void setSignInText1(const QString &text) { _signInText1 = text; }
+    virtual void setSignInText2(const QString &text) { _signInText2 = text; }
     void setPageSize(int size) { _pageSize = size; }
     bool needsSignIn() const { return _needsSignIn; }
     void clearSearchCancelled() { _searchCancelled = false; }
@@ -113,7 +117,13 @@ protected:
     RemoteResourcesVector _resultsCache;
     QString _searchQuery;
     QStringList _searchHistory;
+    bool _extraFlag = false;
     bool _needsSignIn = false;
+    // Each downloaded thumbnail is stored again as PNG, for sources whose pictures the panel
+    // cannot read as they come.
+    bool _convertIconsToPng = false;
+    QString _signInText1;
+    QString _signInText2;
     int _resultsCount = -1;
     int _page = 0;
     int _pageSize = 0;
@@ -134,6 +144,8 @@ private:
         qint64 written = 0;
     };
     void startBaseDownload(const QString &url, const QString &fileName);
+    // Stores a downloaded picture again as PNG at its own path; false when it is no picture.
+    bool convertToPng(const DownloadInfo &info);
 
     QString m_backendId;
     QString m_downloadFolder;

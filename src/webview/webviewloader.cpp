@@ -87,6 +87,20 @@ QWidget *WebViewLoader::createBrowser(QWidget *parent)
     return m_plugin->createBrowser(parent);
 }
 
+QWindow *WebViewLoader::createScenePage(const QUrl &scene, QObject **root)
+{
+    *root = nullptr;
+    if (!m_plugin && !load())
+        return nullptr;
+    QString error;
+    QWindow *page = m_plugin->createScenePage(scene, root, &error);
+    if (!page) {
+        qWarning().noquote() << QStringLiteral("Web page scene not loaded:") << error;
+        m_error = translate("The web page cannot be opened: %1").arg(error);
+    }
+    return page;
+}
+
 bool WebViewLoader::load()
 {
     if (!QFileInfo(m_path).isFile()) {

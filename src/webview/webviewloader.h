@@ -6,7 +6,10 @@
 
 #include <functional>
 
+class QObject;
+class QUrl;
 class QWidget;
+class QWindow;
 class WebViewPluginInterface;
 
 // Loads the web browser plugin from one folder on the first request and makes browser
@@ -20,6 +23,9 @@ public:
 
     // A new browser window with that parent, or null with errorString() saying why.
     QWidget *createBrowser(QWidget *parent);
+    // An off-screen page from a QML scene with a web view, or null with errorString() saying
+    // why.
+    QWindow *createScenePage(const QUrl &scene, QObject **root);
     bool isLoaded() const { return m_plugin != nullptr; }
     // A message for the user about the last failure.
     QString errorString() const { return m_error; }

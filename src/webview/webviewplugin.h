@@ -14,6 +14,7 @@ class WebViewPlugin : public QObject, public WebViewPluginInterface
     Q_INTERFACES(WebViewPluginInterface)
 public:
     QWidget *createBrowser(QWidget *parent) override;
+    QWindow *createScenePage(const QUrl &scene, QObject **root, QString *error) override;
 };
 
 #endif // WEBVIEWPLUGIN_H

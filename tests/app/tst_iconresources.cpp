@@ -14,7 +14,7 @@
 namespace {
 // A resource path as the sources write it (C++ literals, .ui texts, theme entries).
 const QRegularExpression
-        kResourcePath(QStringLiteral(R"(:/[A-Za-z]+/[^"<>;\s]*\.(?:png|svg|jpg|ttf|xml|qm))"));
+        kResourcePath(QStringLiteral(R"(:/[A-Za-z]+/[^"<>;\s]*\.(?:png|svg|jpg|ttf|xml|qml|qm))"));
 // A resource folder that a source joins bare picture names to.
 const QRegularExpression kResourceFolder(QStringLiteral(R"re("(:/[A-Za-z]+/[^"\s]*/)")re"));
 // A bare picture name ("Close.png", "1_4x.png").

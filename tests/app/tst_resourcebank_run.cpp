@@ -3,19 +3,39 @@
 #include "common/testenvironment.h"
 #include "common/virtualscreen.h"
 #include "core/settings.h"
+#include "resourcebank/customresourcefilewidget.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "ui/classic/desktopclassicmenu.h"
 #include "ui/touch/modernmenu.h"
 #include "widgets/controls/pulloutwidget.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
+#include <QThread>
 
 namespace {
 constexpr int kScreenWidth = 1200;
 constexpr int kScreenHeight = 900;
+const QString kBankPicture = QStringLiteral("ResourceBank/red square.png");
+
+// A picture in the resource folder's bank, which My Items lists.
+bool writeBankPicture(const QString &resourceFolder)
+{
+    QImage picture(120, 120, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 0));
+    const QString path = QDir(resourceFolder).filePath(kBankPicture);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && picture.save(path);
+}
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 220 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
+}
 } // namespace
 
 // The real program on a virtual screen with the touch interface: the left handle slides the
@@ -27,6 +47,7 @@ private slots:
     void initTestCase();
     void panelHidesOnAClickOutsideUnlessPinned();
     void sideMenuShowsThePanelOverTheDesktop();
+    void tileDraggedOntoTheBoardLandsAtTheDropPoint();
 
 private:
     // Where the handle, the panel and its pin are: the same window laid out in this process.
@@ -37,6 +58,8 @@ private:
     QPoint m_pin;
     QPoint m_inPanel;
     QPoint m_outside;
+    QPoint m_myItems;
+    QPoint m_firstTile;
 };
 
 void TestResourceBankRun::initTestCase()
@@ -72,6 +95,17 @@ void TestResourceBankRun::measureLayout()
     QLabel *title = bank->form().labelHeader;
     m_inPanel = title->mapTo(&window, QPoint(8, title->height() / 2));
     m_outside = QPoint(bank->geometry().right() + 250, kScreenHeight / 3);
+
+    // My Items lists the bank's picture as the first tile.
+    QVERIFY(writeBankPicture(settings->resourcePath()));
+    CustomWidget *myItems = bank->form().buttonMyResource;
+    m_myItems = myItems->mapTo(&window, myItems->rect().center());
+    QTest::mouseClick(myItems, Qt::LeftButton, {}, myItems->rect().center());
+    QTRY_VERIFY(myItems->isChecked());
+    QTRY_COMPARE(bank->tiles().size(), 1);
+    CustomWidget *icon = bank->tiles().first()->iconWidget();
+    QTRY_VERIFY(icon->isVisible());
+    m_firstTile = icon->mapTo(&window, icon->rect().center());
 }
 
 void TestResourceBankRun::panelHidesOnAClickOutsideUnlessPinned()
@@ -169,6 +203,60 @@ void TestResourceBankRun::sideMenuShowsThePanelOverTheDesktop()
     QVERIFY2(
             screen.waitForScreen(panelShown, &shot, QStringLiteral("resourcebank-run-desktop.png")),
             "no panel over the desktop; screen saved as resourcebank-run-desktop.png");
+
+    run.terminate();
+    QVERIFY(run.waitForFinished(15000));
+}
+
+void TestResourceBankRun::tileDraggedOntoTheBoardLandsAtTheDropPoint()
+{
+    ProgramRun run;
+    QVERIFY(writeBankPicture(run.userFolder()));
+    QVERIFY(m_screen.startProgram(run, "[General]\nclassicMode=false\n"));
+    QImage shot;
+    QVERIFY(m_screen.waitForScreen([](const QImage &) { return true; }, &shot,
+                                   QStringLiteral("resourcebank-drag-start.png")));
+    QTest::qWait(1000);
+    const QPoint drop(kScreenWidth - 250, kScreenHeight / 2);
+    QVERIFY(!isRed(m_screen.grab().pixel(drop)));
+
+    m_screen.click(m_handle);
+    const QRgb board = shot.pixel(m_inPanel);
+    QVERIFY(m_screen.waitForScreen(
+            [this, board](const QImage &screen) { return screen.pixel(m_inPanel) != board; }, &shot,
+            QStringLiteral("resourcebank-drag-open.png")));
+    QTest::qWait(800);
+    m_screen.click(m_myItems);
+    QVERIFY2(m_screen.waitForScreen(
+                     [this](const QImage &screen) { return isRed(screen.pixel(m_firstTile)); },
+                     &shot, QStringLiteral("resourcebank-drag-tile.png")),
+             "My Items showed no tile; screen saved as resourcebank-drag-tile.png");
+
+    // Pressed and held as a finger does, then moved onto the board and let go there.
+    const auto move = [this](const QPoint &at) {
+        m_screen.xdotool(
+                {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    };
+    move(m_firstTile);
+    QThread::msleep(200);
+    m_screen.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QThread::msleep(400);
+    for (int step = 1; step <= 16; ++step) {
+        move(m_firstTile + (drop - m_firstTile) * step / 16);
+        QThread::msleep(40);
+    }
+    QThread::msleep(200);
+    m_screen.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+
+    // The picture stands at the drop point, and only there.
+    const QPoint away(kScreenWidth - 60, 60);
+    QVERIFY2(m_screen.waitForScreen(
+                     [&](const QImage &screen) {
+                         return isRed(screen.pixel(drop + QPoint(10, 10)))
+                                && !isRed(screen.pixel(away));
+                     },
+                     &shot, QStringLiteral("resourcebank-drag-drop.png")),
+             "no picture at the drop point; screen saved as resourcebank-drag-drop.png");
 
     run.terminate();
     QVERIFY(run.waitForFinished(15000));

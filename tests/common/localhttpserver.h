@@ -8,19 +8,29 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
 // An HTTP/1.1 server on 127.0.0.1 and a free port for the online sources' tests. The test
 // scripts the answer of each path (status, headers, body, a delay, a connection cut after
-// part of the body, or no answer at all) and reads back every request received.
+// part of the body, or no answer at all) and reads back every request received. Made with
+// Tls it speaks HTTPS with a certificate made for this test process, which this process alone
+// trusts; the program's own certificate checks stay on.
 class LocalHttpServer : public QObject
 {
 public:
+    enum Security { Plain, Tls };
+
     struct Answer
     {
         int status = 200;
@@ -45,15 +55,32 @@ public:
         QByteArray body;
     };
 
-    LocalHttpServer()
+    explicit LocalHttpServer(Security security = Plain)
+        : m_server(security == Tls)
     {
+        if (security == Tls && !trustTestCertificate())
+            qWarning("No test certificate could be made; HTTPS answers will fail");
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::accept);
     }
 
     QString url(const QString &path) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+        return QStringLiteral("%1://%2%3")
+                .arg(m_server.tls ? QStringLiteral("https") : QStringLiteral("http"), hostAndPort(),
+                     path);
+    }
+    // "127.0.0.1:port", as the program's host settings take it.
+    QString hostAndPort() const
+    {
+        return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort());
+    }
+    // Stops listening and drops every open connection: the service is gone.
+    void stop()
+    {
+        m_server.close();
+        for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
+            socket->abort();
     }
     void serve(const QString &path, const Answer &answer) { m_answers.insert(path, answer); }
     void serve(const QString &path, const QByteArray &body, int status = 200)
@@ -75,6 +102,82 @@ public:
     int waiting() const { return m_waiting; }
 
 private:
+    // The certificate and key of this process's HTTPS servers, made once with openssl and
+    // added to this process's trusted authorities.
+    struct TestCertificate
+    {
+        QSslCertificate certificate;
+        QSslKey key;
+    };
+    static const TestCertificate &testCertificate()
+    {
+        static const TestCertificate made = [] {
+            TestCertificate result;
+            QTemporaryDir folder;
+            const QString cert = folder.filePath(QStringLiteral("cert.pem"));
+            const QString key = folder.filePath(QStringLiteral("key.pem"));
+            QProcess openssl;
+            openssl.start(QStringLiteral("openssl"),
+                          {QStringLiteral("req"), QStringLiteral("-x509"),
+                           QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                           QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"),
+                           QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                           QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                           QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+            if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+                return result;
+            QFile certFile(cert);
+            QFile keyFile(key);
+            if (certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly)) {
+                result.certificate = QSslCertificate(certFile.readAll(), QSsl::Pem);
+                result.key = QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem);
+            }
+            return result;
+        }();
+        return made;
+    }
+    static bool trustTestCertificate()
+    {
+        const TestCertificate &made = testCertificate();
+        if (made.certificate.isNull() || made.key.isNull())
+            return false;
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        if (!configuration.caCertificates().contains(made.certificate)) {
+            configuration.addCaCertificate(made.certificate);
+            QSslConfiguration::setDefaultConfiguration(configuration);
+        }
+        return true;
+    }
+
+    // Hands out plain sockets, or sockets that start the server's side of TLS at once.
+    class Listener : public QTcpServer
+    {
+    public:
+        explicit Listener(bool secure)
+            : tls(secure)
+        {
+        }
+        const bool tls;
+
+    protected:
+        void incomingConnection(qintptr descriptor) override
+        {
+            if (!tls) {
+                QTcpServer::incomingConnection(descriptor);
+                return;
+            }
+            auto *socket = new QSslSocket(this);
+            if (!socket->setSocketDescriptor(descriptor)) {
+                delete socket;
+                return;
+            }
+            socket->setLocalCertificate(testCertificate().certificate);
+            socket->setPrivateKey(testCertificate().key);
+            addPendingConnection(socket);
+            socket->startServerEncryption();
+        }
+    };
+
     void accept()
     {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -143,7 +246,7 @@ private:
         socket->disconnectFromHost();
     }
 
-    QTcpServer m_server;
+    Listener m_server;
     QMap<QString, Answer> m_answers;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<Request> m_requests;

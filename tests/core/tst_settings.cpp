@@ -533,7 +533,8 @@ void TestSettings::saveAndReadBack()
     QCOMPARE(settings.disableNelvWarnings, true);
     QCOMPARE(settings.orvixViewerTcpPort, quint16(40300));
     QCOMPARE(settings.orvixViewerWSPort, quint16(40400));
-    QCOMPARE(settings.orvixViewerAllowedOrigins, QStringList{QStringLiteral("http://viewer.school")});
+    QCOMPARE(settings.orvixViewerAllowedOrigins,
+             QStringList{QStringLiteral("http://viewer.school")});
     QCOMPARE(settings.hasDefaultBg, true);
     QCOMPARE(settings.defaultBackground.color, QColor(Qt::yellow));
     QCOMPARE(settings.defaultBackground.fillMode, PageBackground::CENTER);
@@ -552,19 +553,30 @@ void TestSettings::readOnlyKeysAreNeverWritten()
 {
     writeSettings({{QStringLiteral("systemSaveDialog"), false},
                    {QStringLiteral("surpassSaveNotification"), true},
-                   {QStringLiteral("debugUndo"), true}});
+                   {QStringLiteral("debugUndo"), true},
+                   {QStringLiteral("classFlowStoreHost"), QStringLiteral("127.0.0.1:8443")},
+                   {QStringLiteral("classFlowPassword"), QStringLiteral("from the admin")}});
     {
         Settings settings;
         QCOMPARE(settings.systemSaveDialog, false);
         QCOMPARE(settings.surpassSaveNotification, true);
         QCOMPARE(settings.debugUndo, true);
+        QCOMPARE(settings.classFlowStoreHost, QStringLiteral("127.0.0.1:8443"));
+        QCOMPARE(settings.classFlowPassword, QStringLiteral("from the admin"));
+        QCOMPARE(settings.smartExchangeHost, QStringLiteral("exchange.smarttech.com"));
         settings.systemSaveDialog = true;
         settings.debugUndo = false;
+        settings.classFlowStoreHost = QStringLiteral("elsewhere.example");
+        settings.classFlowPassword = QStringLiteral("changed");
         settings.saveSettings();
     }
     QSettings stored(settingsFile(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("systemSaveDialog")).toBool(), false);
     QCOMPARE(stored.value(QStringLiteral("debugUndo")).toBool(), true);
+    QCOMPARE(stored.value(QStringLiteral("classFlowStoreHost")).toString(),
+             QStringLiteral("127.0.0.1:8443"));
+    QCOMPARE(stored.value(QStringLiteral("classFlowPassword")).toString(),
+             QStringLiteral("from the admin"));
     QVERIFY(!stored.contains(QStringLiteral("ignoreLastSavePathOnRestart")));
 
     // On a first run they are not written either.
@@ -577,6 +589,9 @@ void TestSettings::readOnlyKeysAreNeverWritten()
     QVERIFY(!written.contains(QStringLiteral("surpassSaveNotification")));
     QVERIFY(!written.contains(QStringLiteral("debugUndo")));
     QVERIFY(!written.contains(QStringLiteral("ignoreLastSavePathOnRestart")));
+    for (const char *key : {"smartExchangeHost", "classFlowStoreHost", "classFlowMarketplaceHost",
+                            "classFlowWebHost", "classFlowAccount", "classFlowPassword"})
+        QVERIFY2(!written.contains(QLatin1String(key)), key);
 }
 
 void TestSettings::defaultBackgroundReadOnlyWhenEnabled()

@@ -3,9 +3,11 @@
 #include "common/testenvironment.h"
 #include "resources/remoteresourcemanager.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +26,7 @@ public:
     }
     void addResults(const RemoteResourcesVector &results) { _resultsCache += results; }
     void setTotal(int total) { setSearchResultsCount(total); }
+    void storeIconsAsPng() { _convertIconsToPng = true; }
     void fetchIcons() { downloadIcons(); }
     int cacheSize() const { return _resultsCache.size(); }
     RemoteResourcesVector cache() const { return _resultsCache; }
@@ -71,6 +74,7 @@ private slots:
     void pagesComeFromTheCache();
     void shortCacheFetchesMore();
     void thumbnailsDownloadSixAtATime();
+    void thumbnailsAreStoredAsPngWhenAsked();
     void cancelSearchEndsTheRound();
 
 private:
@@ -128,6 +132,7 @@ void TestRemoteResourceBase::downloadWritesTheFile()
     BatchSource source(folder->path());
     QSignalSpy complete(&source, &RemoteResourceManager::downloadComplete);
     QSignalSpy progress(&source, &RemoteResourceManager::downloadProgressPercent);
+    QSignalSpy bytes(&source, &RemoteResourceManager::downloadProgress);
     const QString url = server.url(QStringLiteral("/files/frog.png"));
     source.downloadFile(url, QString(), 0);
     QTRY_COMPARE(complete.count(), 1);
@@ -139,6 +144,9 @@ void TestRemoteResourceBase::downloadWritesTheFile()
     QCOMPARE(file.readAll(), body);
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last().at(0).toDouble(), 100.0);
+    QVERIFY(!bytes.isEmpty());
+    QCOMPARE(bytes.last().at(0).toLongLong(), qlonglong(body.size()));
+    QCOMPARE(bytes.last().at(1).toLongLong(), qlonglong(body.size()));
     QCOMPARE(server.requests().first().method, QByteArray("GET"));
 }
 
@@ -262,6 +270,38 @@ void TestRemoteResourceBase::thumbnailsDownloadSixAtATime()
     QCOMPARE(page.size(), 10);
     for (const RemoteResource &result : page)
         QVERIFY2(QFileInfo::exists(result.iconPath), qPrintable(result.iconPath));
+}
+
+void TestRemoteResourceBase::thumbnailsAreStoredAsPngWhenAsked()
+{
+    LocalHttpServer server;
+    QImage picture(12, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG"));
+    server.serve(QStringLiteral("/photo.jpg"), jpeg);
+    server.serve(QStringLiteral("/notes.txt"), QByteArray("no picture"));
+    BatchSource source(folder->path());
+    source.storeIconsAsPng();
+    RemoteResourcesVector found = results(2);
+    found[0].iconPath.clear();
+    found[0].iconUrl = server.url(QStringLiteral("/photo.jpg"));
+    found[1].iconPath.clear();
+    found[1].iconUrl = server.url(QStringLiteral("/notes.txt"));
+    source.nextBatch = found;
+    QSignalSpy pages(&source, &RemoteResourceManager::filesLoaded);
+    source.requestPagedResults(0, 2);
+    QTRY_COMPARE(pages.count(), 1);
+    const auto page = pages.first().at(0).value<RemoteResourcesVector>();
+    QFile converted(page.at(0).iconPath);
+    QVERIFY(converted.open(QIODevice::ReadOnly));
+    QVERIFY(converted.read(8).startsWith("\x89PNG"));
+    QCOMPARE(QImage(page.at(0).iconPath).size(), QSize(12, 8));
+    // What is no picture stays as it came.
+    QFile kept(page.at(1).iconPath);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("no picture"));
 }
 
 void TestRemoteResourceBase::cancelSearchEndsTheRound()
