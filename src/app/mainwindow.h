@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class ApplicationSettingsWidget;
 class AutoSaver;
 class BDocument;
 class BDocumentManager;
@@ -109,6 +110,9 @@ public:
     // Start-up checks (mainwindow_startup.cpp). The query gives the temporary folder's free
     // megabytes; tests replace the disk's answer with their own.
     void setFreeTempSpaceQuery(std::function<qint64()> query);
+    // The application settings window (mainwindow_settings.cpp); null until it is first asked
+    // for, or made at start when updates are looked for automatically.
+    ApplicationSettingsWidget *settingsWindow() const;
 
 public slots:
     // Window modes, zoom and view (mainwindow_modes.cpp).
@@ -130,6 +134,8 @@ public slots:
     void resetPageTransform();
     void onSceneTransformChanged();
     void onSceneZoomFactorChanged(double newZoom);
+    // Shows the application settings window with the stored values (mainwindow_settings.cpp).
+    void showSettings();
 
     // Start-up checks after the first show (mainwindow_startup.cpp).
     void checkTempFreeSpace();
@@ -256,6 +262,8 @@ private:
     void buildClassicMenu();
     // The menus and the command line ask for document commands through Settings' signals.
     void connectDocumentRequests();
+    // The application settings window, made once (mainwindow_settings.cpp).
+    ApplicationSettingsWidget *ensureSettingsWindow();
     // The on-screen keyboard and its hooks (mainwindow_keyboard.cpp).
     void buildKeyboard();
     // Lets the on-screen keyboard serve the edit fields of a file dialog that is shown.
@@ -310,6 +318,7 @@ private:
     bool updateCheckDue = false;
     std::unique_ptr<CommandLineActions::Board> commandLineBoard;
     std::unique_ptr<OrvixMainWindowAccess> orvixAccess;
+    QPointer<ApplicationSettingsWidget> settingsWidget;
 };
 
 #endif // MAINWINDOW_H
