@@ -207,8 +207,7 @@ void ApplicationSettingsWidget::setCurrentTool(CustomWidget *tool)
     {
         // Showing a record is no edit of its width.
         const QSignalBlocker blocker(sliderDefaultLineThickness);
-        sliderDefaultLineThickness->setRange(brush ? kBrushMinimumWidth
-                                                   : settings->penWidthMinimum,
+        sliderDefaultLineThickness->setRange(brush ? kBrushMinimumWidth : settings->penWidthMinimum,
                                              settings->penWidthMaximum);
         sliderDefaultLineThickness->setValue(record.pen.width());
     }
@@ -218,8 +217,7 @@ void ApplicationSettingsWidget::setCurrentTool(CustomWidget *tool)
          {static_cast<QWidget *>(wLineDefaultColor), static_cast<QWidget *>(labelDefaultLineColor),
           static_cast<QWidget *>(widgetPipette2)})
         control->setVisible(!colourless);
-    penSetSpacer->changeSize(10, 10,
-                             colourless ? QSizePolicy::Ignored : QSizePolicy::Expanding,
+    penSetSpacer->changeSize(10, 10, colourless ? QSizePolicy::Ignored : QSizePolicy::Expanding,
                              QSizePolicy::Minimum);
     penSetLayout->invalidate();
 }
@@ -289,9 +287,9 @@ QString ApplicationSettingsWidget::chooseDirectory(const QString &caption,
         lastDirectory = QDir::homePath();
     if (folderChooser)
         return folderChooser(this, caption, lastDirectory);
-    return QFileDialog::getExistingDirectory(
-            this, caption, lastDirectory,
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return QFileDialog::getExistingDirectory(this, caption, lastDirectory,
+                                             QFileDialog::ShowDirsOnly
+                                                     | QFileDialog::DontResolveSymlinks);
 }
 
 void ApplicationSettingsWidget::showSelectPath()
@@ -358,9 +356,9 @@ void ApplicationSettingsWidget::updateScale()
     labelFont.setPixelSize(qMax(1, scaled(kLabelPixels, s)));
 
     const int screenHeight = settings->currentScreenGeometry().height();
-    setFixedSize(scaled(kDesignWidth, s), qMin(scaled(kDesignHeight, s),
-                                               screenHeight > 0 ? screenHeight
-                                                                : scaled(kDesignHeight, s)));
+    setFixedSize(scaled(kDesignWidth, s),
+                 qMin(scaled(kDesignHeight, s),
+                      screenHeight > 0 ? screenHeight : scaled(kDesignHeight, s)));
     pageUpdate->setMaximumSize(scaled(685, s), scaled(620, s));
     pageLibrary->setMaximumSize(scaled(685, s), scaled(620, s));
     header->setFixedHeight(scaled(65, s));
@@ -377,10 +375,10 @@ void ApplicationSettingsWidget::updateScale()
 
     // Widgets without a design size of their own grow by the change of scale.
     if (f != 1.0) {
-        QList<QWidget *> relative = {menuWidget,       sbAutoSaveInterval, sbUndoLevels,
-                                     wFillDefaultColor, widgetPipette1,    cbDisplay,
-                                     cbKeyboard,       widgetUiScale,      sbSceneZoomFactor,
-                                     leLibreOfficePath, wLibreOfficeSearch};
+        QList<QWidget *> relative
+                = {menuWidget,        sbAutoSaveInterval, sbUndoLevels,      wFillDefaultColor,
+                   widgetPipette1,    cbDisplay,          cbKeyboard,        widgetUiScale,
+                   sbSceneZoomFactor, leLibreOfficePath,  wLibreOfficeSearch};
         for (CustomWidget *pen : penButtons())
             relative.append(pen);
         for (QWidget *control : qAsConst(screenShareControls))
@@ -407,9 +405,9 @@ void ApplicationSettingsWidget::updateScale()
     for (CustomWidget *page : pageButtons())
         page->setTextPixelSize(smallPixels);
     resetScreenShareButton->setTextPixelSize(smallPixels);
-    for (QWidget *spin : {static_cast<QWidget *>(sbAutoSaveInterval),
-                          static_cast<QWidget *>(sbUndoLevels),
-                          static_cast<QWidget *>(sbSceneZoomFactor)}) {
+    for (QWidget *spin :
+         {static_cast<QWidget *>(sbAutoSaveInterval), static_cast<QWidget *>(sbUndoLevels),
+          static_cast<QWidget *>(sbSceneZoomFactor)}) {
         QFont font = spin->font();
         font.setPixelSize(smallPixels);
         spin->setFont(font);
@@ -458,8 +456,8 @@ void ApplicationSettingsWidget::resizeEvent(QResizeEvent *event)
         return;
     placeButtonBox();
     const int columns = qMax(1, gridLayoutOptions->columnCount());
-    const int width = (event->size().width() - 2 * gridLayoutOptions->horizontalSpacing() - 60)
-                      / columns;
+    const int width
+            = (event->size().width() - 2 * gridLayoutOptions->horizontalSpacing() - 60) / columns;
     for (CustomCheckBox *box : optionBoxes())
         box->setMaximumWidth(qMax(0, width));
 }
@@ -479,10 +477,9 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
     buttonPageLibrary->setText(tr("Library"), Qt::AlignCenter);
     buttonPageTheme->setText(tr("Theme"), Qt::AlignCenter);
     if (currentToolButton && penToolSettings.contains(currentToolButton))
-        labelDrawingProperties->setText(tr("Default drawing properties for")
-                                        + QStringLiteral(": <b>")
-                                        + penToolSettings.value(currentToolButton).name
-                                        + QStringLiteral("</b>"));
+        labelDrawingProperties->setText(
+                tr("Default drawing properties for") + QStringLiteral(": <b>")
+                + penToolSettings.value(currentToolButton).name + QStringLiteral("</b>"));
     // Re-reading the slider keeps the shown record in step; it is no new edit.
     if (currentToolButton && penToolSettings.contains(currentToolButton))
         penToolSettings[currentToolButton].pen.setWidth(sliderDefaultLineThickness->value());

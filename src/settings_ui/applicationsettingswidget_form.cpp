@@ -133,9 +133,10 @@ void ApplicationSettingsWidget::buildForm()
     scrollLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     scrollLayout->setSpacing(0);
     scrollLayout->setContentsMargins(15, 0, 15, 0);
+    // The scrolling content never shrinks below what its page needs; the area scrolls instead.
+    scrollLayout->setSizeConstraint(QLayout::SetMinimumSize);
     stackedWidget = named(new QStackedWidget(scrollAreaWidget), "stackedWidget");
     scrollLayout->addWidget(stackedWidget);
-    scrollArea->setWidget(scrollAreaWidget);
     mainLayout->addWidget(scrollArea);
 
     stackedWidget->addWidget(buildSettingsPage());
@@ -162,6 +163,7 @@ void ApplicationSettingsWidget::buildForm()
     themeWidget = new ThemeWidget(pageTheme);
     themeLayout->addWidget(themeWidget);
     stackedWidget->addWidget(pageTheme);
+    scrollArea->setWidget(scrollAreaWidget);
 
     retranslateForm();
 }
@@ -260,9 +262,9 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     labelDefaultFillColor = newLabel(frameFill, "labelDefaultFillColor");
     widgetPipette1 = named(new CustomWidget(frameFill), "widgetPipette1");
     widgetPipette1->setFixedSize(kColorWellSize);
-    sliderFillTransparency = named(
-            new CustomSliderWidget(frameFill, CustomSliderWidget::SS_NORMAL_WITH_TEXT),
-            "sliderFillTransparency");
+    sliderFillTransparency
+            = named(new CustomSliderWidget(frameFill, CustomSliderWidget::SS_NORMAL_WITH_TEXT),
+                    "sliderFillTransparency");
     sliderFillTransparency->setMinimumSize(150, 28);
     labelDefaultFillTransparency = newLabel(frameFill, "labelDefaultFillTransparency");
     fillLayout->addWidget(wFillDefaultColor);
@@ -286,6 +288,9 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     cbKeyboard = newList(pageSettings, "cbKeyboard", 165);
     labelDisplay = newLabel(pageSettings, "labelDisplay");
     cbDisplay = newList(pageSettings, "cbDisplay", 180);
+    // The row is as wide as the window; where a font runs wide, the captions give way first.
+    labelKeyboard->setMinimumWidth(1);
+    labelDisplay->setMinimumWidth(1);
     keyboardRow->addWidget(labelKeyboard);
     keyboardRow->addWidget(cbKeyboard);
     keyboardRow->addItem(horizontalSpacer());
@@ -303,9 +308,9 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     widgetUiScale = named(new CustomWidget(widget32), "widgetUiScale");
     auto *scaleLayout = new QHBoxLayout(widgetUiScale);
     scaleLayout->setContentsMargins(0, 0, 0, 0);
-    sliderUiScale = named(new CustomSliderWidget(widgetUiScale,
-                                                 CustomSliderWidget::SS_NORMAL_WITH_TEXT),
-                          "sliderUiScale");
+    sliderUiScale
+            = named(new CustomSliderWidget(widgetUiScale, CustomSliderWidget::SS_NORMAL_WITH_TEXT),
+                    "sliderUiScale");
     sliderUiScale->setMinimumSize(160, 28);
     labelUiScale = newLabel(widgetUiScale, "labelUiScale");
     scaleLayout->addWidget(sliderUiScale);
@@ -391,9 +396,9 @@ void ApplicationSettingsWidget::buildPenEditor(QFrame *frame)
     labelDefaultLineColor = newLabel(framePenSet, "labelDefaultLineColor");
     widgetPipette2 = named(new CustomWidget(framePenSet), "widgetPipette2");
     widgetPipette2->setFixedSize(kColorWellSize);
-    sliderDefaultLineThickness = named(
-            new CustomSliderWidget(framePenSet, CustomSliderWidget::SS_NORMAL_WITH_TEXT),
-            "sliderDefaultLineThickness");
+    sliderDefaultLineThickness
+            = named(new CustomSliderWidget(framePenSet, CustomSliderWidget::SS_NORMAL_WITH_TEXT),
+                    "sliderDefaultLineThickness");
     sliderDefaultLineThickness->setFixedSize(160, 28);
     labelDefaultLineSize = newLabel(framePenSet, "labelDefaultLineSize");
     penSetLayout->addWidget(wLineDefaultColor, 0, 1);
@@ -448,8 +453,8 @@ QWidget *ApplicationSettingsWidget::buildScreenSharingPage()
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setVerticalSpacing(8);
 
-    const char *labelNames[] = {"labelScreenCaptureType", "labelScreenShareFPS",
-                                "labelScreenShareBufSize", "labelScreenShareQuality",
+    const char *labelNames[] = {"labelScreenCaptureType",     "labelScreenShareFPS",
+                                "labelScreenShareBufSize",    "labelScreenShareQuality",
                                 "labelScreenShareResolution", "labelScreenShareVlcCaching",
                                 "labelFfmpegOptions"};
     for (const char *name : labelNames)
@@ -462,18 +467,17 @@ QWidget *ApplicationSettingsWidget::buildScreenSharingPage()
     editScreenShareBufSize = named(new QSpinBox(pageScreenSharing), "editScreenShareBufSize");
     editScreenShareBufSize->setRange(128, 2048);
     editScreenShareBufSize->setValue(1024);
-    editScreenShareQuality = named(new QSlider(Qt::Horizontal, pageScreenSharing),
-                                   "editScreenShareQuality");
+    editScreenShareQuality
+            = named(new QSlider(Qt::Horizontal, pageScreenSharing), "editScreenShareQuality");
     editScreenShareQuality->setRange(13, 33);
-    auto *resolution
-            = named(new CustomComboBox(pageScreenSharing), "editScreenShareResolution");
+    auto *resolution = named(new CustomComboBox(pageScreenSharing), "editScreenShareResolution");
     editScreenShareVlcCache = named(new QSpinBox(pageScreenSharing), "editScreenShareVlcCache");
     editScreenShareVlcCache->setRange(0, 10000);
     editScreenShareVlcCache->setValue(3000);
     ffmpegOptions = named(new QTextEdit(pageScreenSharing), "ffmpegOptions");
-    screenShareControls = {captureType,          editScreenShareFPS, editScreenShareBufSize,
-                           editScreenShareQuality, resolution,       editScreenShareVlcCache,
-                           ffmpegOptions};
+    screenShareControls
+            = {captureType, editScreenShareFPS,      editScreenShareBufSize, editScreenShareQuality,
+               resolution,  editScreenShareVlcCache, ffmpegOptions};
     QFont controlFont(kFontFamily);
     controlFont.setPointSize(kScreenSharePoints);
     for (int i = 0; i < screenShareLabels.size(); ++i) {
@@ -486,6 +490,11 @@ QWidget *ApplicationSettingsWidget::buildScreenSharingPage()
             = newLabel(pageScreenSharing, "labelScreenShareDescription", kScreenSharePoints);
     labelScreenShareDescription->setStyleSheet(QStringLiteral("color: gray;"));
     labelScreenShareDescription->setWordWrap(true);
+    // Wrapped text would make the whole stack's height follow its width, and the scroll area
+    // would then squeeze the Settings page below the height it needs.
+    QSizePolicy description = labelScreenShareDescription->sizePolicy();
+    description.setHeightForWidth(false);
+    labelScreenShareDescription->setSizePolicy(description);
     labelScreenShareDescription->setMargin(6);
     pageLayout->addWidget(labelScreenShareDescription);
     resetScreenShareButton = named(new CustomWidget(pageScreenSharing), "resetScreenShare");
@@ -519,10 +528,10 @@ void ApplicationSettingsWidget::retranslateForm()
     labelSceneZoomFactor->setText(tr("Scene zoom factor:"));
     labelLO->setText(tr("LibreOffice Path:"));
     labelHrLanguages->setText(tr("Recognition languages"));
-    const QStringList screenShareTexts
-            = {tr("Screen capture type"), tr("Frames per second"), tr("Buffer size (Mb)"),
-               tr("Quality"),             tr("Resolution"),        tr("Client cache (ms)"),
-               tr("Ffmpeg options")};
+    const QStringList screenShareTexts = {tr("Screen capture type"), tr("Frames per second"),
+                                          tr("Buffer size (Mb)"),    tr("Quality"),
+                                          tr("Resolution"),          tr("Client cache (ms)"),
+                                          tr("Ffmpeg options")};
     for (int i = 0; i < screenShareLabels.size(); ++i)
         screenShareLabels.at(i)->setText(screenShareTexts.at(i));
     labelScreenShareDescription->setText(
@@ -533,11 +542,14 @@ void ApplicationSettingsWidget::retranslateForm()
 
 QList<CustomCheckBox *> ApplicationSettingsWidget::optionBoxes() const
 {
-    return {checkSingleInstance,    checkSmartScaling,     checkStartInDesktopMode,
-            checkWindowedMode,      checkButtonDescription, checkClassicMode,
-            checkAutoUpdate,        checkDesktopSideDocks, checkToolColorsLined,
-            checkCollectionRemoteDisable, checkDefaulBackground, checkFillToolFillsItem,
-            checkGestures,          checkAutoHideModernToolDialogs, checkDisableWarnings};
+    return {checkSingleInstance,     checkSmartScaling,
+            checkStartInDesktopMode, checkWindowedMode,
+            checkButtonDescription,  checkClassicMode,
+            checkAutoUpdate,         checkDesktopSideDocks,
+            checkToolColorsLined,    checkCollectionRemoteDisable,
+            checkDefaulBackground,   checkFillToolFillsItem,
+            checkGestures,           checkAutoHideModernToolDialogs,
+            checkDisableWarnings};
 }
 
 QList<CustomWidget *> ApplicationSettingsWidget::penButtons() const
@@ -616,11 +628,11 @@ void ApplicationSettingsWidget::initControls()
     checkGestures->setText(tr("Gestures support"));
     checkAutoHideModernToolDialogs->setText(tr("Auto hide modern tool dialogs"));
 
-    const QStringList penIcons = {
-            QStringLiteral("HardPen.png"),      QStringLiteral("DottedPen.png"),
-            QStringLiteral("Highlighter.png"),  QStringLiteral("Paintbrush.png"),
-            QStringLiteral("ChineseBrush.png"), QStringLiteral("LaserPen.png"),
-            QStringLiteral("MagicPen.png"),     QStringLiteral("TexturePen.png")};
+    const QStringList penIcons
+            = {QStringLiteral("HardPen.png"),      QStringLiteral("DottedPen.png"),
+               QStringLiteral("Highlighter.png"),  QStringLiteral("Paintbrush.png"),
+               QStringLiteral("ChineseBrush.png"), QStringLiteral("LaserPen.png"),
+               QStringLiteral("MagicPen.png"),     QStringLiteral("TexturePen.png")};
     const QStringList penCaptions
             = {tr("Hard Pen"),      tr("Dotted Pen"), tr("Highlighter"), tr("Paintbrush"),
                tr("Chinese Brush"), tr("LaserPen"),   tr("MagicPen"),    tr("Texture Pen")};
