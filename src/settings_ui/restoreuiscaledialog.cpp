@@ -150,6 +150,9 @@ void RestoreUiScaleDialog::scaleTo(double scale)
 void RestoreUiScaleDialog::showDialog(double previousScale, double currentScale)
 {
     scaleTo(currentScale);
+    // In the middle of the screen, where the teacher looks after pressing OK.
+    const QRect area = Settings::instance()->currentScreenAvailableGeometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
     this->previousScale = previousScale;
     this->currentScale = currentScale;
     progressBar->setValue(kCountdownSeconds);
