@@ -11,6 +11,7 @@
 #include "widgets/controls/customsliderwidget.h"
 
 #include <QDoubleSpinBox>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -48,7 +49,11 @@ void ApplicationSettingsWidget::loadValues()
         IOfficeDocuments::findLibreOfficePath();
     leLibreOfficePath->setText(settings->libreOfficePath);
 
-    cbDefaultFont->setCurrentItem(settings->defaultFont.family());
+    // A generic family ("Sans Serif") is shown as the installed font that stands for it.
+    QString family = settings->defaultFont.family();
+    if (cbDefaultFont->findText(family) < 0)
+        family = QFontInfo(settings->defaultFont).family();
+    cbDefaultFont->setCurrentItem(family);
     const int fontSize = cbFontSize->findText(QString::number(settings->defaultFont.pointSize()));
     if (fontSize >= 0)
         cbFontSize->setCurrentIndex(fontSize);

@@ -84,6 +84,7 @@ private slots:
     void cleanup();
     void okWithNothingChangedAppliesAndCloses();
     void autoSaveIntervalIsAppliedOrDropped();
+    void sceneZoomFactorIsSavedWithOk();
     void penWidthSignalsNameTheirTool_data();
     void penWidthSignalsNameTheirTool();
     void brushesAndColourlessPensLimitTheEditor();
@@ -229,6 +230,25 @@ void TestApplicationSettingsWidget::autoSaveIntervalIsAppliedOrDropped()
     openWindow();
     QCOMPARE(interval->value(), 7);
     QCOMPARE(autoSave.count(), 1);
+}
+
+void TestApplicationSettingsWidget::sceneZoomFactorIsSavedWithOk()
+{
+    Settings *settings = Settings::instance();
+    QSignalSpy zoom(settings, &Settings::sceneZoomFactoryChanged);
+    openWindow();
+    auto *factor = part<QDoubleSpinBox>("sbSceneZoomFactor");
+    QCOMPARE(factor->value(), 1.0);
+    factor->setValue(2.5);
+    pressOk();
+    QCOMPARE(zoom.count(), 1);
+    QCOMPARE(zoom.first().first().toDouble(), 2.5);
+    QCOMPARE(settings->sceneZoomFactor, 2.5);
+    // On disk at once, not only at the next save.
+    QCOMPARE(storedValue(QStringLiteral("sceneZoomFactor")).toDouble(), 2.5);
+    // The default font shows as a family of the list.
+    openWindow();
+    QVERIFY(!part<CustomComboBox>("cbDefaultFont")->currentText().isEmpty());
 }
 
 void TestApplicationSettingsWidget::penWidthSignalsNameTheirTool_data()
