@@ -3,6 +3,7 @@
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/restoreuiscaledialog.h"
 #include "settings_ui/updatewidget.h"
+#include "textinput/keyboard.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customlineedit.h"
@@ -98,6 +99,7 @@ private slots:
     void languageSwitchesAtOnceAndSurvivesCancel();
     void updatePanelBringsTheWindowUpOnItsPage();
     void pageButtonsSwitchPages();
+    void editsOfferTheOnScreenKeyboard();
 
 private:
     void openWindow();
@@ -604,6 +606,18 @@ void TestApplicationSettingsWidget::pageButtonsSwitchPages()
     for (const auto &button : buttons)
         checked += part<CustomWidget>(button.first)->isChecked() ? 1 : 0;
     QCOMPARE(checked, 1);
+}
+
+void TestApplicationSettingsWidget::editsOfferTheOnScreenKeyboard()
+{
+    Settings::instance()->keyboardMode = Settings::DEFAULT;
+    openWindow();
+    auto *path = part<CustomLineEdit>("leLibreOfficePath");
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    path->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(path->hasFocus());
+    QTRY_VERIFY(Keyboard::instance()->isKeyboardIconVisible());
 }
 
 TAVRIN_TEST_MAIN(TestApplicationSettingsWidget)
