@@ -314,6 +314,7 @@ Settings/AcceptActive                               check                       
 Settings/UpdateIcon                                 cloud-download                  -         192
 Settings/TavrinText                                 chalkboard                      -         240x60
 Settings/Close                                      x
+Settings/Pipette                                    color-picker
 Settings/Success                                    circle-check                    success
 Settings/Warning                                    alert-triangle                  warning
 Settings/Failed                                     circle-x                        critical

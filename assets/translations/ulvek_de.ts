@@ -83,4 +83,55 @@ Bitte schließen Sie die Anwendung und versuchen Sie es erneut.</translation>
         <translation>Polnisch</translation>
     </message>
 </context>
+<context>
+    <name>ApplicationSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Auto save file</source>
+        <translation>Datei automatisch speichern</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervall:</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Undo Levels</source>
+        <translation>Rückgängig-Stufen</translation>
+    </message>
+    <message>
+        <source>UI Scale</source>
+        <translation>Oberflächenskalierung</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+</context>
 </TS>

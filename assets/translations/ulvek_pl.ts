@@ -83,4 +83,55 @@ Zamknij aplikację i spróbuj ponownie.</translation>
         <translation>Polski</translation>
     </message>
 </context>
+<context>
+    <name>ApplicationSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteka</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motyw</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Język:</translation>
+    </message>
+    <message>
+        <source>Auto save file</source>
+        <translation>Automatyczny zapis pliku</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Odstęp:</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minut</translation>
+    </message>
+    <message>
+        <source>Undo Levels</source>
+        <translation>Poziomy cofania</translation>
+    </message>
+    <message>
+        <source>UI Scale</source>
+        <translation>Skala interfejsu</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+</context>
 </TS>

@@ -110,6 +110,9 @@ MainWindow::MainWindow(QWidget *parent)
     connectOutputRequests();
     connectModes();
     DeviceNotificator::instance();
+    // The automatic check may find an update; its panel in the settings window then shows it.
+    if (settings->autoUpdate)
+        ensureSettingsWindow();
     scheduleUpdateCheck();
 
     constructing = false;

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class ApplicationSettingsWidget;
 class AutoSaver;
 class BDocument;
 class BDocumentManager;
@@ -110,6 +111,9 @@ public:
     // Start-up checks (mainwindow_startup.cpp). The query gives the temporary folder's free
     // megabytes; tests replace the disk's answer with their own.
     void setFreeTempSpaceQuery(std::function<qint64()> query);
+    // The application settings window (mainwindow_settings.cpp); null until it is first asked
+    // for, or made at start when updates are looked for automatically.
+    ApplicationSettingsWidget *settingsWindow() const;
 
 public slots:
     // Window modes, zoom and view (mainwindow_modes.cpp).
@@ -131,6 +135,8 @@ public slots:
     void resetPageTransform();
     void onSceneTransformChanged();
     void onSceneZoomFactorChanged(double newZoom);
+    // Shows the application settings window with the stored values (mainwindow_settings.cpp).
+    void showSettings();
 
     // Start-up checks after the first show (mainwindow_startup.cpp).
     void checkTempFreeSpace();
@@ -257,6 +263,8 @@ private:
     void buildClassicMenu();
     // The menus and the command line ask for document commands through Settings' signals.
     void connectDocumentRequests();
+    // The application settings window, made once (mainwindow_settings.cpp).
+    ApplicationSettingsWidget *ensureSettingsWindow();
     // The on-screen keyboard and its hooks (mainwindow_keyboard.cpp).
     void buildKeyboard();
     // Lets the on-screen keyboard serve the edit fields of a file dialog that is shown.
@@ -313,6 +321,7 @@ private:
     std::unique_ptr<OrvixMainWindowAccess> orvixAccess;
     // Writes the PPTX export; kept for the window's life, as its maximum slide size is.
     LibopcWrapper presentationWriter;
+    QPointer<ApplicationSettingsWidget> settingsWidget;
 };
 
 #endif // MAINWINDOW_H

@@ -298,9 +298,7 @@ void MainWindow::connectDocumentRequests()
     connect(settings, &Settings::open, this, &MainWindow::openFileDialog);
     connect(settings, &Settings::save, this, &MainWindow::saveFileDialog);
     connect(settings, &Settings::quickSave, this, &MainWindow::quickSave);
-    // The settings window comes with its own subsystem; until then the request is only noted.
-    connect(settings, &Settings::settings, this,
-            []() { qInfo("Settings window requested; it is not part of this build yet"); });
+    connect(settings, &Settings::settings, this, &MainWindow::showSettings);
 }
 
 void MainWindow::resetToNewDocument()

@@ -259,6 +259,10 @@ public:
 
     // Values other parts read but that are never stored.
     double scaleChangeFactor = 1.0;
+    // While a new interface scale waits for the teacher's confirmation, the settings file
+    // keeps the scale confirmed last, so that a crash in the count-down cannot keep a scale
+    // that made the program unusable; 0 when no scale waits.
+    double confirmedUiScale = 0.0;
     std::array<int, 12> scaledSizes;
     int penWidthMinimum = 2;
     int penWidthMaximum = 50;

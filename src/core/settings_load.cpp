@@ -369,7 +369,7 @@ void Settings::saveSettings()
     store.setValue(kReadyToUpdate, readyToUpdate);
     store.setValue(kKeyboardMode, int(keyboardMode));
     store.setValue(kOnScreenKeyboardProgram, onScreenKeyboardProgram);
-    store.setValue(kUiScale, uiScale);
+    store.setValue(kUiScale, confirmedUiScale > 0.0 ? confirmedUiScale : uiScale);
     store.setValue(kScaleContentForSmart, scaleContentForSmart);
     store.setValue(kScalePrometheanThm, scalePrometheanThm);
     store.setValue(kSaveDialogState, saveDialogState);

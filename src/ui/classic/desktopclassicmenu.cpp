@@ -169,6 +169,7 @@ DesktopClassicMenu::DesktopClassicMenu(QWidget *parent)
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
     connect(ToolSelection::instance(), &ToolSelection::currentToolChanged, this,
             &DesktopClassicMenu::checkToolSelection);
+    connect(settings, &Settings::scaleUpdateRequest, this, &DesktopClassicMenu::updateScale);
     m_moreClickSwallowed = false;
 }
 

@@ -1,0 +1,487 @@
+#include "applicationsettingswidget.h"
+
+#include "base/widgetscaling.h"
+#include "recognition/handwriting/handrecognitiontext.h"
+#include "restoreuiscaledialog.h"
+#include "textinput/keyboard.h"
+#include "updatewidget.h"
+#include "widgets/controls/customcheckbox.h"
+#include "widgets/controls/customcombobox.h"
+#include "widgets/controls/customlineedit.h"
+#include "widgets/controls/customsliderwidget.h"
+#include "widgets/dialogs/customdialogheader.h"
+#include "widgets/palettes/selectdefaultcolorswidget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kDesignWidth = 720;
+constexpr int kDesignHeight = 770;
+constexpr int kLabelPixels = 18;
+constexpr int kSmallPixels = 16;
+constexpr int kBrushMinimumWidth = 12;
+const QString kLibreOffice = QStringLiteral("soffice");
+
+int scaled(int size, double s)
+{
+    return int(size * s);
+}
+
+// LibreOffice is usable from a folder that holds its program as an executable file.
+bool holdsLibreOffice(const QString &folder)
+{
+    const QFileInfo program(folder + kLibreOffice);
+    return program.isFile() && program.isExecutable();
+}
+} // namespace
+
+ApplicationSettingsWidget::ApplicationSettingsWidget(QWidget *parent)
+    : CustomWidget(parent)
+{
+    buildForm();
+    for (CustomCheckBox *box : optionBoxes())
+        box->setElideText(true);
+    initControls();
+    updateScale();
+    initWindow();
+    connectSignals();
+    Keyboard::instance()->monitorWidget(this, true);
+    enableKineticScrolling(scrollArea);
+}
+
+ApplicationSettingsWidget::~ApplicationSettingsWidget() = default;
+
+void ApplicationSettingsWidget::setFolderChooser(FolderChooser chooser)
+{
+    folderChooser = std::move(chooser);
+}
+
+void ApplicationSettingsWidget::initWindow()
+{
+    Settings *settings = Settings::instance();
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setMovable(true, true, true, false);
+    header->setMoveRequestMode(true);
+
+    previousToolButton = buttonPen;
+    currentToolButton = buttonPen;
+    arrangeOptions({checkDisableWarnings});
+
+    cbHrLanguages->addItems(installedInkRecognizers());
+    if (settings->hrLanguage.isEmpty() || cbHrLanguages->findText(settings->hrLanguage) < 0)
+        settings->hrLanguage = cbHrLanguages->currentText();
+    const QString language = cbLanguage->itemText(settings->Language);
+    for (int i = 0; !language.isEmpty() && i < cbHrLanguages->count(); ++i) {
+        if (cbHrLanguages->itemText(i).contains(language, Qt::CaseInsensitive)) {
+            cbHrLanguages->setCurrentIndex(i);
+            break;
+        }
+    }
+
+    const QList<CustomWidget *> pens = penButtons();
+    const QList<int> tools = {ToolSelection::T_PEN_PEN,           ToolSelection::T_PEN_DOTTED,
+                              ToolSelection::T_PEN_HIGHTLIGHTER,  ToolSelection::T_PEN_PAINT_BRUSH,
+                              ToolSelection::T_PEN_CHINESE_BRUSH, ToolSelection::T_PEN_LASER,
+                              ToolSelection::T_PEN_MAGIC,         ToolSelection::T_PEN_TEXTURE};
+    for (int i = 0; i < pens.size(); ++i) {
+        penToolSettings.insert(pens.at(i), settings->penToolSettings(tools.at(i)));
+        penToolIds.insert(pens.at(i), tools.at(i));
+    }
+
+    stackedWidget->setCurrentWidget(pageSettings);
+    sbSceneZoomFactor->setValue(settings->sceneZoomFactor);
+}
+
+void ApplicationSettingsWidget::connectSignals()
+{
+    connect(header, &CustomDialogHeader::hideWidgetRequest, this,
+            &ApplicationSettingsWidget::closeWidget);
+    connect(header, &CustomWidget::moveRequest, this,
+            &ApplicationSettingsWidget::onHeaderMoveRequest);
+    connect(cancelButton, &CustomWidget::clicked, this, &ApplicationSettingsWidget::closeWidget);
+    connect(okButton, &CustomWidget::clicked, this, &ApplicationSettingsWidget::applySettings);
+    connect(checkAutoSave, &CustomCheckBox::toggled, this,
+            &ApplicationSettingsWidget::autoSaveToggled);
+    for (CustomWidget *well : {wFillDefaultColor, wLineDefaultColor, wTextColor})
+        connect(well, &CustomWidget::clicked, this, &ApplicationSettingsWidget::showColorPicker);
+    connect(cbLanguage, &CustomComboBox::currentIndexChanged, this,
+            &ApplicationSettingsWidget::changeLanguage);
+    connect(wLibreOfficeSearch, &CustomWidget::clicked, this,
+            &ApplicationSettingsWidget::showLoSelectPath);
+    connect(sliderDefaultLineThickness, &CustomSliderWidget::valueChanged, this,
+            &ApplicationSettingsWidget::sliderThicknessUpdated);
+    connect(sliderFillTransparency, &CustomSliderWidget::valueChanged, this,
+            &ApplicationSettingsWidget::sliderFillTransparencyUpdated);
+    for (CustomWidget *pen : penButtons())
+        connect(pen, &CustomWidget::clicked, this,
+                qOverload<>(&ApplicationSettingsWidget::setCurrentTool));
+    for (CustomWidget *page :
+         {buttonPageSettings, buttonPageUpdate, buttonPageLibrary, buttonPageTheme})
+        connect(page, &CustomWidget::clicked, this, &ApplicationSettingsWidget::changePage);
+    connect(updateWidget, &UpdateWidget::showUpdateWidgetRequest, this,
+            &ApplicationSettingsWidget::showUpdateWidget);
+    connect(updateWidget, &UpdateWidget::closeUpdateWidgetRequest, this, &QWidget::close);
+    connect(checkDefaulBackground, &CustomCheckBox::toggled, Settings::instance(),
+            &Settings::updateDefaultBackground);
+    connect(checkStartInDesktopMode, &CustomCheckBox::toggled, this,
+            &ApplicationSettingsWidget::optionToggled);
+    connect(checkWindowedMode, &CustomCheckBox::toggled, this,
+            &ApplicationSettingsWidget::optionToggled);
+    connect(resetScreenShareButton, &CustomWidget::clicked, this,
+            &ApplicationSettingsWidget::resetScreenShare);
+}
+
+// Pages ------------------------------------------------------------------------------------
+
+void ApplicationSettingsWidget::changePage()
+{
+    auto *button = qobject_cast<CustomWidget *>(sender());
+    scrollArea->verticalScrollBar()->setValue(0);
+    for (CustomWidget *page : pageButtons())
+        page->setChecked(false);
+    if (button)
+        button->setChecked(true);
+    if (button == buttonPageSettings)
+        stackedWidget->setCurrentWidget(pageSettings);
+    else if (button == buttonPageUpdate)
+        stackedWidget->setCurrentWidget(pageUpdate);
+    else if (button == buttonPageLibrary)
+        stackedWidget->setCurrentWidget(pageLibrary);
+    else if (button == buttonPageTheme)
+        stackedWidget->setCurrentWidget(pageTheme);
+}
+
+void ApplicationSettingsWidget::showUpdateWidget()
+{
+    for (CustomWidget *page : pageButtons())
+        page->setChecked(false);
+    buttonPageUpdate->setChecked(true);
+    stackedWidget->setCurrentWidget(pageUpdate);
+    showWidget(false, true);
+}
+
+// Pen editor -------------------------------------------------------------------------------
+
+void ApplicationSettingsWidget::setCurrentTool()
+{
+    if (auto *button = qobject_cast<CustomWidget *>(sender()))
+        setCurrentTool(button);
+}
+
+void ApplicationSettingsWidget::setCurrentTool(CustomWidget *tool)
+{
+    if (!tool || !penToolSettings.contains(tool))
+        return;
+    if (currentToolButton)
+        currentToolButton->setChecked(false);
+    previousToolButton = currentToolButton;
+    tool->setChecked(true);
+    currentToolButton = tool;
+
+    const PenToolSettings record = penToolSettings.value(tool);
+    labelDrawingProperties->setText(tr("Default drawing properties for") + QStringLiteral(": <b>")
+                                    + record.name + QStringLiteral("</b>"));
+    wLineDefaultColor->setBackgroundColor(record.pen.color());
+
+    Settings *settings = Settings::instance();
+    const int id = penToolIds.value(tool);
+    const bool brush
+            = id == ToolSelection::T_PEN_CHINESE_BRUSH || id == ToolSelection::T_PEN_PAINT_BRUSH;
+    {
+        // Showing a record is no edit of its width.
+        const QSignalBlocker blocker(sliderDefaultLineThickness);
+        sliderDefaultLineThickness->setRange(brush ? kBrushMinimumWidth : settings->penWidthMinimum,
+                                             settings->penWidthMaximum);
+        sliderDefaultLineThickness->setValue(record.pen.width());
+    }
+
+    const bool colourless = tool == buttonMagicPen || tool == buttonTexturePen;
+    for (QWidget *control :
+         {static_cast<QWidget *>(wLineDefaultColor), static_cast<QWidget *>(labelDefaultLineColor),
+          static_cast<QWidget *>(widgetPipette2)})
+        control->setVisible(!colourless);
+    penSetSpacer->changeSize(10, 10, colourless ? QSizePolicy::Ignored : QSizePolicy::Expanding,
+                             QSizePolicy::Minimum);
+    penSetLayout->invalidate();
+}
+
+void ApplicationSettingsWidget::sliderThicknessUpdated(int value)
+{
+    if (!currentToolButton || !penToolSettings.contains(currentToolButton))
+        return;
+    penToolSettings[currentToolButton].pen.setWidth(value);
+    const auto tool = ToolSelection::Tools(penToolIds.value(currentToolButton, 0));
+    if (!changedPenSizes.contains(tool))
+        changedPenSizes.append(tool);
+}
+
+void ApplicationSettingsWidget::sliderFillTransparencyUpdated(int value)
+{
+    QColor colour = wFillDefaultColor->backgroundColor();
+    colour.setAlpha(value);
+    wFillDefaultColor->setBackgroundColor(colour);
+}
+
+void ApplicationSettingsWidget::showColorPicker()
+{
+    auto *well = qobject_cast<CustomWidget *>(sender());
+    if (!colorPicker) {
+        colorPicker = new SelectDefaultColorsWidget(parentWidget());
+        connect(colorPicker, &SelectDefaultColorsWidget::selectedColor, this,
+                &ApplicationSettingsWidget::colorChanged);
+    }
+    editingTextColor = false;
+    if (well == wLineDefaultColor) {
+        editingFillColor = false;
+        colorPicker->showForColor(wLineDefaultColor->backgroundColor());
+    } else if (well == wFillDefaultColor) {
+        editingFillColor = true;
+        colorPicker->showForColor(wFillDefaultColor->backgroundColor());
+    } else if (well == wTextColor) {
+        editingTextColor = true;
+        colorPicker->showForColor(wTextColor->backgroundColor());
+    }
+}
+
+void ApplicationSettingsWidget::colorChanged(QColor color)
+{
+    if (editingTextColor) {
+        editingTextColor = false;
+        wTextColor->setBackgroundColor(color);
+    } else if (editingFillColor) {
+        sliderFillTransparency->setValue(color.alpha());
+        wFillDefaultColor->setBackgroundColor(color);
+    } else {
+        wLineDefaultColor->setBackgroundColor(color);
+        if (currentToolButton && penToolSettings.contains(currentToolButton))
+            penToolSettings[currentToolButton].pen.setColor(color);
+    }
+}
+
+// Folders ----------------------------------------------------------------------------------
+
+QString ApplicationSettingsWidget::chooseDirectory(const QString &caption,
+                                                   const QString &startFolder)
+{
+    if (!startFolder.isEmpty())
+        lastDirectory = startFolder;
+    // The first chooser opens in the teacher's home; the program's folder is no place of theirs.
+    if (lastDirectory.isEmpty())
+        lastDirectory = QDir::homePath();
+    if (folderChooser)
+        return folderChooser(this, caption, lastDirectory);
+    return QFileDialog::getExistingDirectory(this, caption, lastDirectory,
+                                             QFileDialog::ShowDirsOnly
+                                                     | QFileDialog::DontResolveSymlinks);
+}
+
+void ApplicationSettingsWidget::showSelectPath()
+{
+    // Nothing uses an output folder yet; the chooser only opens.
+    chooseDirectory(tr("Select Output Directory"), QString());
+}
+
+void ApplicationSettingsWidget::showLoSelectPath()
+{
+    QString folder = chooseDirectory(tr("Select LibreOffice Directory"), leLibreOfficePath->text());
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    if (holdsLibreOffice(folder)) {
+        leLibreOfficePath->setText(folder);
+        return;
+    }
+    QToolTip::showText(leLibreOfficePath->mapToGlobal(QPoint(0, 0)),
+                       tr("LibreOffice not present in specified path. Please select another path."),
+                       leLibreOfficePath);
+    leLibreOfficePath->clear();
+}
+
+// Small slots ------------------------------------------------------------------------------
+
+void ApplicationSettingsWidget::autoSaveToggled(bool checked)
+{
+    // The change takes effect on OK.
+    Q_UNUSED(checked)
+}
+
+void ApplicationSettingsWidget::onHeaderMoveRequest(QPoint delta)
+{
+    move(pos() + delta);
+}
+
+void ApplicationSettingsWidget::optionToggled(bool status)
+{
+    // The program starts either over the desktop or in a window, never both.
+    if (sender() == checkStartInDesktopMode)
+        checkWindowedMode->setChecked(!status);
+    else if (sender() == checkWindowedMode)
+        checkStartInDesktopMode->setChecked(!status);
+}
+
+void ApplicationSettingsWidget::resetScreenShare()
+{
+    editScreenShareFPS->setValue(25);
+    editScreenShareBufSize->setValue(1024);
+    editScreenShareQuality->setValue(33);
+    editScreenShareVlcCache->setValue(3000);
+}
+
+// Scale and language -----------------------------------------------------------------------
+
+void ApplicationSettingsWidget::updateScale()
+{
+    Settings *settings = Settings::instance();
+    const double s = settings->uiScale;
+    const double f = settings->scaleChangeFactor;
+    QFont labelFont = labelLanguage->font();
+    labelFont.setPixelSize(qMax(1, scaled(kLabelPixels, s)));
+
+    const int screenHeight = settings->currentScreenGeometry().height();
+    setFixedSize(scaled(kDesignWidth, s),
+                 qMin(scaled(kDesignHeight, s),
+                      screenHeight > 0 ? screenHeight : scaled(kDesignHeight, s)));
+    pageUpdate->setMaximumSize(scaled(685, s), scaled(620, s));
+    pageLibrary->setMaximumSize(scaled(685, s), scaled(620, s));
+    header->setFixedHeight(scaled(65, s));
+
+    for (CustomComboBox *list : {cbLanguage, cbSpeechRate, cbHrLanguages})
+        list->setFixedSize(scaled(180, s), scaled(22, s));
+    cbSpeechVoices->setFixedSize(scaled(230, s), scaled(22, s));
+    cbDefaultFont->setFixedHeight(scaled(22, s));
+    cbFontSize->setFixedSize(scaled(60, s), scaled(22, s));
+    wLineDefaultColor->setFixedSize(scaled(25, s), scaled(25, s));
+    widgetPipette2->setFixedSize(scaled(25, s), scaled(25, s));
+    sliderDefaultLineThickness->setFixedSize(scaled(160, s), scaled(28, s));
+    sliderFillTransparency->setMinimumSize(scaled(150, s), scaled(28, s));
+
+    // Widgets without a design size of their own grow by the change of scale.
+    if (f != 1.0) {
+        QList<QWidget *> relative
+                = {menuWidget,        sbAutoSaveInterval, sbUndoLevels,      wFillDefaultColor,
+                   widgetPipette1,    cbDisplay,          cbKeyboard,        widgetUiScale,
+                   sbSceneZoomFactor, leLibreOfficePath,  wLibreOfficeSearch};
+        for (CustomWidget *pen : penButtons())
+            relative.append(pen);
+        for (QWidget *control : qAsConst(screenShareControls))
+            relative.append(control);
+        for (QWidget *widget : qAsConst(relative))
+            scaleWidgetTree(widget, f);
+        const int boxHeight = qMax(1, int(checkAutoSave->height() * f));
+        checkAutoSave->setFixedHeight(boxHeight);
+        const int optionHeight = qMax(1, int(checkAutoUpdate->height() * f));
+        for (CustomCheckBox *box : optionBoxes()) {
+            if (box != checkDisableWarnings)
+                box->setFixedHeight(optionHeight);
+        }
+    }
+
+    for (QLabel *label : pageSettings->findChildren<QLabel *>())
+        label->setFont(labelFont);
+    leLibreOfficePath->setFont(labelFont);
+    for (QLabel *label : qAsConst(screenShareLabels))
+        label->setFont(labelFont);
+    for (QWidget *control : qAsConst(screenShareControls))
+        control->setFont(labelFont);
+    const int smallPixels = qMax(1, scaled(kSmallPixels, s));
+    for (CustomWidget *page : pageButtons())
+        page->setTextPixelSize(smallPixels);
+    resetScreenShareButton->setTextPixelSize(smallPixels);
+    for (QWidget *spin :
+         {static_cast<QWidget *>(sbAutoSaveInterval), static_cast<QWidget *>(sbUndoLevels),
+          static_cast<QWidget *>(sbSceneZoomFactor)}) {
+        QFont font = spin->font();
+        font.setPixelSize(smallPixels);
+        spin->setFont(font);
+    }
+
+    {
+        const QSignalBlocker blocker(sliderUiScale);
+        sliderUiScale->setValue(int(s * 10));
+    }
+
+    for (CustomWidget *button : {cancelButton, okButton}) {
+        button->setFixedSize(scaled(105, s), scaled(33, s));
+        button->setTextPixelSize(smallPixels);
+    }
+    buttonBox->setFixedSize(2 * scaled(105, s) + 12 + 2, scaled(33, s));
+    placeButtonBox();
+
+    for (CustomWidget *pen : penButtons())
+        fitButtonText(pen);
+    update();
+
+    if (isVisible()) {
+        const QRect area = settings->currentScreenAvailableGeometry();
+        move(area.left() + (area.width() - width()) / 2,
+             area.top() + (area.height() - height()) / 2);
+    }
+    const QMargins margins = mainLayout->contentsMargins();
+    scrollAreaWidget->setMaximumWidth(width() - margins.left() - margins.right());
+    QMargins pageMargins = pageSettingsGridLayout->contentsMargins();
+    pageMargins.setBottom(scaled(55, s));
+    pageSettingsGridLayout->setContentsMargins(pageMargins);
+}
+
+void ApplicationSettingsWidget::placeButtonBox()
+{
+    const double s = Settings::instance()->uiScale;
+    buttonBox->move(width() - buttonBox->width() - scaled(32, s),
+                    height() - buttonBox->height() - scaled(22, s));
+    buttonBox->raise();
+}
+
+void ApplicationSettingsWidget::resizeEvent(QResizeEvent *event)
+{
+    CustomWidget::resizeEvent(event);
+    if (!buttonBox)
+        return;
+    placeButtonBox();
+    const int columns = qMax(1, gridLayoutOptions->columnCount());
+    const int width
+            = (event->size().width() - 2 * gridLayoutOptions->horizontalSpacing() - 60) / columns;
+    for (CustomCheckBox *box : optionBoxes())
+        box->setMaximumWidth(qMax(0, width));
+}
+
+void ApplicationSettingsWidget::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !buttonBox)
+        return;
+    {
+        const QSignalBlocker blocker(cbLanguage);
+        retranslateForm();
+        cbLanguage->setCurrentIndex(Settings::instance()->Language);
+    }
+    buttonPageSettings->setText(tr("Settings"), Qt::AlignCenter);
+    buttonPageUpdate->setText(tr("Update"), Qt::AlignCenter);
+    buttonPageLibrary->setText(tr("Library"), Qt::AlignCenter);
+    buttonPageTheme->setText(tr("Theme"), Qt::AlignCenter);
+    if (currentToolButton && penToolSettings.contains(currentToolButton))
+        labelDrawingProperties->setText(
+                tr("Default drawing properties for") + QStringLiteral(": <b>")
+                + penToolSettings.value(currentToolButton).name + QStringLiteral("</b>"));
+    // Re-reading the slider keeps the shown record in step; it is no new edit.
+    if (currentToolButton && penToolSettings.contains(currentToolButton))
+        penToolSettings[currentToolButton].pen.setWidth(sliderDefaultLineThickness->value());
+    sliderFillTransparencyUpdated(sliderFillTransparency->value());
+}

@@ -1,0 +1,249 @@
+#ifndef APPLICATIONSETTINGSWIDGET_H
+#define APPLICATIONSETTINGSWIDGET_H
+
+#include "core/settings.h"
+#include "records/toolselection.h"
+#include "widgets/base/customwidget.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class CustomCheckBox;
+class CustomComboBox;
+class CustomDialogHeader;
+class CustomLineEdit;
+class CustomSliderWidget;
+class LibraryWidget;
+class QDoubleSpinBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+class QSlider;
+class QSpacerItem;
+class QSpinBox;
+class QStackedWidget;
+class QTextEdit;
+class QVBoxLayout;
+class RestoreUiScaleDialog;
+class SelectDefaultColorsWidget;
+class ThemeWidget;
+class UpdateWidget;
+
+// The application settings window: a draggable panel with the program's options on its
+// Settings page (language, speech, saving, default font, colours and pen widths per pen tool,
+// keyboard, display, on/off options, interface scale, zoom, LibreOffice, handwriting
+// language), and pages for updates, resource libraries and the theme. OK applies and saves;
+// Cancel or closing drops what was not applied.
+class ApplicationSettingsWidget : public CustomWidget
+{
+    Q_OBJECT
+public:
+    // Asks for a folder: caption and start folder; empty when the teacher cancelled.
+    using FolderChooser = std::function<QString(QWidget *parent, const QString &caption,
+                                                const QString &startFolder)>;
+
+    explicit ApplicationSettingsWidget(QWidget *parent = nullptr);
+    ~ApplicationSettingsWidget() override;
+
+    // Fills every control from the settings.
+    void loadValues();
+
+    UpdateWidget *updatePanel() const { return updateWidget; }
+    LibraryWidget *libraryPanel() const { return libraryWidget; }
+    ThemeWidget *themePanel() const { return themeWidget; }
+    // The confirmation of a new interface scale; null until the first change of scale.
+    RestoreUiScaleDialog *scaleConfirmation() const { return scaleDialog.get(); }
+    // Replaces the folder dialog (tests); an empty function restores it.
+    void setFolderChooser(FolderChooser chooser);
+
+signals:
+    void classicModeChanged(bool classicMode);
+
+public slots:
+    void updateScale();
+
+private slots:
+    void applySettings();
+    void showSelectPath();
+    void showLoSelectPath();
+    void showColorPicker();
+    void closeWidget();
+    void autoSaveToggled(bool checked);
+    void colorChanged(QColor color);
+    void changeLanguage(int index);
+    void changePage();
+    void sliderThicknessUpdated(int value);
+    void sliderFillTransparencyUpdated(int value);
+    void setCurrentTool(CustomWidget *tool);
+    void setCurrentTool();
+    void updateScreens();
+    void resetScreenShare();
+    void onHeaderMoveRequest(QPoint delta);
+    void showUpdateWidget();
+    void optionToggled(bool status);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Form (applicationsettingswidget_form.cpp).
+    void buildForm();
+    QWidget *buildSettingsPage();
+    QWidget *buildScreenSharingPage();
+    void buildOptions(QWidget *parent);
+    void buildPenEditor(QFrame *frame);
+    void retranslateForm();
+    void initWindow();
+    void initControls();
+    void connectSignals();
+    void arrangeOptions(const QList<CustomCheckBox *> &hidden);
+    QList<CustomCheckBox *> optionBoxes() const;
+    QList<CustomWidget *> penButtons() const;
+    QList<CustomWidget *> pageButtons() const;
+    void styleButton(CustomWidget *button, const QString &text);
+    static void fitButtonText(CustomWidget *button);
+    QString chooseDirectory(const QString &caption, const QString &startFolder);
+    void placeButtonBox();
+
+    // The form.
+    QVBoxLayout *mainLayout = nullptr;
+    CustomDialogHeader *header = nullptr;
+    CustomWidget *menuWidget = nullptr;
+    CustomWidget *buttonPageSettings = nullptr;
+    CustomWidget *buttonPageUpdate = nullptr;
+    CustomWidget *buttonPageLibrary = nullptr;
+    CustomWidget *buttonPageScreenShare = nullptr;
+    CustomWidget *buttonPageNetwork = nullptr;
+    CustomWidget *buttonPageTheme = nullptr;
+    QScrollArea *scrollArea = nullptr;
+    QWidget *scrollAreaWidget = nullptr;
+    QVBoxLayout *scrollLayout = nullptr;
+    QStackedWidget *stackedWidget = nullptr;
+    CustomWidget *pageSettings = nullptr;
+    QGridLayout *pageSettingsGridLayout = nullptr;
+    QWidget *pageUpdate = nullptr;
+    QWidget *pageLibrary = nullptr;
+    QWidget *pageScreenSharing = nullptr;
+    QWidget *pageTheme = nullptr;
+
+    QLabel *labelLanguage = nullptr;
+    CustomComboBox *cbLanguage = nullptr;
+    QWidget *wSpeechControl = nullptr;
+    QLabel *labelVoice = nullptr;
+    CustomComboBox *cbSpeechVoices = nullptr;
+    QLabel *labelSpeechRate = nullptr;
+    CustomComboBox *cbSpeechRate = nullptr;
+
+    CustomCheckBox *checkAutoSave = nullptr;
+    QLabel *labelInterval = nullptr;
+    QSpinBox *sbAutoSaveInterval = nullptr;
+    QLabel *labelMin = nullptr;
+    QSpinBox *sbUndoLevels = nullptr;
+    QLabel *labelUndoLevels = nullptr;
+
+    QLabel *labelDefaultFont = nullptr;
+    CustomComboBox *cbDefaultFont = nullptr;
+    QLabel *labelSize = nullptr;
+    CustomComboBox *cbFontSize = nullptr;
+    QLabel *labelFontColor = nullptr;
+    CustomWidget *wTextColor = nullptr;
+
+    CustomWidget *wFillDefaultColor = nullptr;
+    QLabel *labelDefaultFillColor = nullptr;
+    CustomWidget *widgetPipette1 = nullptr;
+    CustomSliderWidget *sliderFillTransparency = nullptr;
+    QLabel *labelDefaultFillTransparency = nullptr;
+
+    QLabel *labelDrawingProperties = nullptr;
+    CustomWidget *buttonPen = nullptr;
+    CustomWidget *buttonDottedPen = nullptr;
+    CustomWidget *buttonHighlighter = nullptr;
+    CustomWidget *buttonPaintbrush = nullptr;
+    CustomWidget *buttonChineseBrush = nullptr;
+    CustomWidget *buttonLaserPen = nullptr;
+    CustomWidget *buttonMagicPen = nullptr;
+    CustomWidget *buttonTexturePen = nullptr;
+    QSpacerItem *penSetSpacer = nullptr;
+    QGridLayout *penSetLayout = nullptr;
+    CustomWidget *wLineDefaultColor = nullptr;
+    QLabel *labelDefaultLineColor = nullptr;
+    CustomWidget *widgetPipette2 = nullptr;
+    CustomSliderWidget *sliderDefaultLineThickness = nullptr;
+    QLabel *labelDefaultLineSize = nullptr;
+
+    QLabel *labelKeyboard = nullptr;
+    CustomComboBox *cbKeyboard = nullptr;
+    QLabel *labelDisplay = nullptr;
+    CustomComboBox *cbDisplay = nullptr;
+
+    CustomWidget *widgetUiScale = nullptr;
+    CustomSliderWidget *sliderUiScale = nullptr;
+    QLabel *labelUiScale = nullptr;
+    QLabel *labelSceneZoomFactor = nullptr;
+    QDoubleSpinBox *sbSceneZoomFactor = nullptr;
+    QWidget *widgetOptions = nullptr;
+    QGridLayout *gridLayoutOptions = nullptr;
+    CustomCheckBox *checkSingleInstance = nullptr;
+    CustomCheckBox *checkSmartScaling = nullptr;
+    CustomCheckBox *checkStartInDesktopMode = nullptr;
+    CustomCheckBox *checkWindowedMode = nullptr;
+    CustomCheckBox *checkButtonDescription = nullptr;
+    CustomCheckBox *checkClassicMode = nullptr;
+    CustomCheckBox *checkAutoUpdate = nullptr;
+    CustomCheckBox *checkDesktopSideDocks = nullptr;
+    CustomCheckBox *checkToolColorsLined = nullptr;
+    CustomCheckBox *checkCollectionRemoteDisable = nullptr;
+    CustomCheckBox *checkDefaulBackground = nullptr;
+    CustomCheckBox *checkFillToolFillsItem = nullptr;
+    CustomCheckBox *checkGestures = nullptr;
+    CustomCheckBox *checkAutoHideModernToolDialogs = nullptr;
+    CustomCheckBox *checkDisableWarnings = nullptr;
+
+    QLabel *labelLO = nullptr;
+    CustomLineEdit *leLibreOfficePath = nullptr;
+    CustomWidget *wLibreOfficeSearch = nullptr;
+    QLabel *labelHrLanguages = nullptr;
+    CustomComboBox *cbHrLanguages = nullptr;
+
+    QList<QLabel *> screenShareLabels;
+    QList<QWidget *> screenShareControls;
+    QSpinBox *editScreenShareFPS = nullptr;
+    QSpinBox *editScreenShareBufSize = nullptr;
+    QSlider *editScreenShareQuality = nullptr;
+    QSpinBox *editScreenShareVlcCache = nullptr;
+    QTextEdit *ffmpegOptions = nullptr;
+    QLabel *labelScreenShareDescription = nullptr;
+    CustomWidget *resetScreenShareButton = nullptr;
+
+    UpdateWidget *updateWidget = nullptr;
+    LibraryWidget *libraryWidget = nullptr;
+    ThemeWidget *themeWidget = nullptr;
+
+    CustomWidget *buttonBox = nullptr;
+    CustomWidget *okButton = nullptr;
+    CustomWidget *cancelButton = nullptr;
+
+    // The edited copy of the default pen-tool table, by pen button.
+    QMap<CustomWidget *, PenToolSettings> penToolSettings;
+    QHash<CustomWidget *, int> penToolIds;
+    // Tools whose width moved since the values were last loaded.
+    QList<ToolSelection::Tools> changedPenSizes;
+    CustomWidget *previousToolButton = nullptr;
+    CustomWidget *currentToolButton = nullptr;
+    QString lastDirectory;
+    QPointer<SelectDefaultColorsWidget> colorPicker;
+    bool editingFillColor = false;
+    bool editingTextColor = false;
+    // A window of its own, without parent, so that it stays on top of every other window.
+    std::unique_ptr<RestoreUiScaleDialog> scaleDialog;
+    FolderChooser folderChooser;
+};
+
+#endif // APPLICATIONSETTINGSWIDGET_H
