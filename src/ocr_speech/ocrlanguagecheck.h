@@ -1,0 +1,19 @@
+#ifndef OCRLANGUAGECHECK_H
+#define OCRLANGUAGECHECK_H
+
+#include <QByteArray>
+#include <QString>
+
+// Tells whether the recognition engine can use a language's data: a downloaded file counts
+// only once the engine has loaded it. Runs on any thread; the engine is loaded through its
+// plugin.
+class OcrLanguageCheck
+{
+public:
+    // The language "code" from the file "<code>.traineddata" in that folder.
+    static bool folderLoads(const QString &folder, const QString &code);
+    // The bytes as the data file of "code", in a temporary folder of their own.
+    static bool dataLoads(const QByteArray &data, const QString &code);
+};
+
+#endif // OCRLANGUAGECHECK_H
