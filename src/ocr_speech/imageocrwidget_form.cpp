@@ -61,9 +61,11 @@ CustomWidget *ImageOcrWidget::makeTextButton(const QString &name, const QString 
 {
     auto *button = new CustomWidget(this);
     button->setObjectName(name);
+    // The design size comes before the caption: a caption that does not fit widens the
+    // button's fixed width from there, before its row is laid out.
+    button->setMinMaxSize(size);
     button->setText(text);
     button->setToolTip(toolTip);
-    button->setMinMaxSize(size);
     button->setTextColor(Qt::white);
     QFont bold = button->getTextFont();
     bold.setWeight(75);

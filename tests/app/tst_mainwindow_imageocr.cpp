@@ -134,10 +134,10 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick()
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260), Qt::RightButton);
     if (!QTest::qWaitFor([&] { return chosen; }))
         return nullptr;
-    QTest::qWaitFor([controller] {
+    const bool shown = QTest::qWaitFor([controller] {
         return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
     });
-    return controller->imageOcrWidget();
+    return shown ? controller->imageOcrWidget() : nullptr;
 }
 
 ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu()
@@ -176,10 +176,10 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu()
     if (!ocr)
         return nullptr;
     MainWindowRig::click(ocr);
-    QTest::qWaitFor([controller] {
+    const bool shown = QTest::qWaitFor([controller] {
         return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
     });
-    return controller->imageOcrWidget();
+    return shown ? controller->imageOcrWidget() : nullptr;
 }
 
 QTreeWidget *TestMainWindowImageOcr::showLanguages(ImageOcrWidget *window)

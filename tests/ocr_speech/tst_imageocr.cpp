@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QMovie>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QPainter>
 #include <QSignalSpy>
@@ -697,7 +696,6 @@ void TestImageOcr::languagesPageDownloadsALanguageToReadWith()
     auto *download = window.findChild<CustomWidget *>(QStringLiteral("pB_Download"));
     auto *update = window.findChild<CustomWidget *>(QStringLiteral("pB_GetAvailableLanguages"));
     QVERIFY(download && update && window.findChild<CustomWidget *>(QStringLiteral("pB_DownloadCancel")));
-    QCOMPARE(download->size(), QSize(70, 25));
     emit update->clicked();
     QCOMPARE(tree->topLevelItemCount(), 107);
 
@@ -833,14 +831,28 @@ void TestImageOcr::openImageKeepsThePictureWhenAFileIsRefused()
     const QString good = folder.filePath(QStringLiteral("good.png"));
     QVERIFY(helloPicture().save(good, "PNG"));
 
+    // The user's pictures folder, as the desktop names it.
+    QTemporaryDir config;
+    const QString pictures = folder.filePath(QStringLiteral("My Pictures"));
+    QVERIFY(QDir().mkpath(pictures));
+    QFile dirs(config.filePath(QStringLiteral("user-dirs.dirs")));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_PICTURES_DIR=\"" + pictures.toUtf8() + "\"\n");
+    dirs.close();
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+
     ImageOcrWidget window;
     auto *open = window.findChild<QToolButton *>(QStringLiteral("tB_LoadImage"));
     QString startedIn;
     FileDialogAnswer::chooseNext(this, good,
                                  [&](QFileDialog *dialog) { startedIn = dialog->directory().path(); });
     open->click();
-    QCOMPARE(QDir(startedIn),
-             QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)));
+    if (configHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome);
+    QCOMPARE(QDir(startedIn), QDir(pictures));
     QCOMPARE(window.image().size(), helloPicture().size());
     window.preview()->addTextRect(QRect(0, 0, 220, 80));
 

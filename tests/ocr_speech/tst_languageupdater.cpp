@@ -123,6 +123,7 @@ void TestLanguageUpdater::downloadsAndChecksALanguage_data()
     QTest::newRow("direct") << QString();
     // A redirect target never names the local file.
     QTest::newRow("redirected") << QStringLiteral("/mirror/other-name.bin");
+    QTest::newRow("five redirects") << QStringLiteral("/hop1");
     // A body whose size the server does not announce: the bytes received set the size.
     QTest::newRow("no length") << QStringLiteral("chunked");
 }
@@ -132,9 +133,18 @@ void TestLanguageUpdater::downloadsAndChecksALanguage()
     QFETCH(QString, served);
     LocalHttpServer::Answer answer;
     answer.body = m_english;
-    if (served.startsWith(QLatin1Char('/'))) {
+    int requests = 1;
+    if (served == QLatin1String("/hop1")) {
+        for (int i = 1; i <= 4; ++i)
+            m_server->serve(QStringLiteral("/hop%1").arg(i),
+                            redirectTo(m_server->url(QStringLiteral("/hop%1").arg(i + 1))));
+        m_server->serve(remote(kGerman), redirectTo(m_server->url(served)));
+        m_server->serve(QStringLiteral("/hop5"), answer);
+        requests = 6;
+    } else if (served.startsWith(QLatin1Char('/'))) {
         m_server->serve(remote(kGerman), redirectTo(m_server->url(served)));
         m_server->serve(served, answer);
+        requests = 2;
     } else {
         answer.chunked = served == QLatin1String("chunked");
         m_server->serve(remote(kGerman), answer);
@@ -148,7 +158,7 @@ void TestLanguageUpdater::downloadsAndChecksALanguage()
     QCOMPARE(finished.count(), 1);
     QVERIFY(!m_updater->isDownloading());
     QCOMPARE(m_server->hits(remote(kGerman)), 1);
-    QCOMPARE(m_server->requests().size(), served.startsWith(QLatin1Char('/')) ? 2 : 1);
+    QCOMPARE(m_server->requests().size(), requests);
     QCOMPARE(tessdataEntries(), QStringList{kGerman});
     QFile saved(folder() + kGerman);
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -243,8 +253,11 @@ void TestLanguageUpdater::failedDownloadsEndInError()
             named = named || (text.startsWith(QLatin1String("Socket error 127.0.0.1")));
         QVERIFY2(named, qPrintable(notificationTexts().join(QLatin1Char('|'))));
     }
-    if (kind == QLatin1String("six redirects"))
-        QCOMPARE(m_server->hits(QStringLiteral("/hop6")), 1);
+    if (kind == QLatin1String("six redirects")) {
+        // Five redirects are followed; the sixth is not.
+        QCOMPARE(m_server->hits(QStringLiteral("/hop5")), 1);
+        QCOMPARE(m_server->hits(QStringLiteral("/hop6")), 0);
+    }
 }
 
 void TestLanguageUpdater::hostMustBeHttps()
