@@ -353,6 +353,17 @@ void TestLanguageUpdater::replacesAnInstalledLanguage()
     QCOMPARE(german->text(2), QStringLiteral("Done"));
     QCOMPARE(tessdataEntries(), QStringList{kGerman});
     QCOMPARE(QFileInfo(folder() + kGerman).size(), qint64(m_english.size()));
+
+    // Something that cannot be replaced ends in an error with its reason, never in "Done".
+    QVERIFY(QFile::remove(folder() + kGerman));
+    QVERIFY(QDir().mkpath(folder() + kGerman + QStringLiteral("/inside")));
+    m_updater->downloadLanguage(german);
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(german->text(2), QStringLiteral("Error"));
+    QVERIFY2(german->toolTip(2).startsWith(QLatin1String("Unable to replace ")),
+             qPrintable(german->toolTip(2)));
+    QCOMPARE(tessdataEntries(), QStringList{kGerman});
+    QVERIFY(QFileInfo(folder() + kGerman).isDir());
 }
 
 TAVRIN_TEST_MAIN(TestLanguageUpdater)
