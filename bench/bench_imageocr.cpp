@@ -48,10 +48,15 @@ void stepSlider(benchmark::State &state, int filter, int windowSize)
     window.findChild<CustomComboBox *>(QStringLiteral("cB_ThresholdType"))->setCurrentIndex(filter);
     window.findChild<QSpinBox *>(QStringLiteral("sB_WindowSize"))->setValue(windowSize);
     auto *slider = window.findChild<CustomSliderWidget *>(QStringLiteral("hS_Threashold"));
-    int value = 40;
+    slider->setValue(40);
+    bool up = true;
     for (auto _ : state) {
-        value = value == 40 ? 41 : 40;
-        slider->setValue(value);
+        // One step of the slider, as its arrow keys and buttons make.
+        if (up)
+            slider->stepUp();
+        else
+            slider->stepDown();
+        up = !up;
     }
     state.counters["goal_ms"] = filter == kAdaptive ? kAdaptiveGoalMs : kBinaryGoalMs;
 }
