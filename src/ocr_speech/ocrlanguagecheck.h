@@ -14,6 +14,9 @@ public:
     static bool folderLoads(const QString &folder, const QString &code);
     // The bytes as the data file of "code", in a temporary folder of their own.
     static bool dataLoads(const QByteArray &data, const QString &code);
+    // Whether the file's table of parts points inside the file, in order: the engine trusts
+    // that table, so a file that fails here never reaches it.
+    static bool tableIsSound(const QByteArray &head, qint64 fileSize);
 };
 
 #endif // OCRLANGUAGECHECK_H

@@ -8,6 +8,7 @@
 #include "ocr_speech/imageocr.h"
 #include "ocr_speech/languageupdater.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -205,6 +206,10 @@ void TestLanguageUpdater::failedDownloadsEndInError_data()
     QTest::newRow("no answer") << "hold" << "127.0.0.1";
     QTest::newRow("engine cannot load it")
             << "garbage" << "The OCR engine cannot read this language file";
+    QTest::newRow("table of parts points outside the file")
+            << "damaged table" << "The OCR engine cannot read this language file";
+    QTest::newRow("parts the engine cannot use")
+            << "junk parts" << "The OCR engine cannot read this language file";
 }
 
 void TestLanguageUpdater::failedDownloadsEndInError()
@@ -234,6 +239,16 @@ void TestLanguageUpdater::failedDownloadsEndInError()
         m_updater->setTransferTimeout(500);
     } else if (kind == QLatin1String("garbage")) {
         answer.body = QByteArray(5000, 'x');
+    } else if (kind == QLatin1String("damaged table") || kind == QLatin1String("junk parts")) {
+        // The engine's layout: the number of parts, then one 64-bit offset each (-1: absent).
+        const bool damaged = kind == QLatin1String("damaged table");
+        QByteArray table;
+        QDataStream out(&table, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << qint32(24);
+        for (int i = 0; i < 24; ++i)
+            out << qint64(i == 5 ? (damaged ? qint64(1) << 40 : 4 + 24 * 8) : -1);
+        answer.body = table + QByteArray(5000, '\x7f');
     }
     m_server->serve(remote(kGerman), answer);
     QTreeWidgetItem *german = row(QStringLiteral("deu"));
