@@ -1,6 +1,7 @@
 #include "languageupdater.h"
 
 #include "core/notification.h"
+#include "core/ocrengineloader.h"
 #include "core/settings.h"
 #include "ocrlanguagecheck.h"
 
@@ -13,8 +14,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -23,6 +26,8 @@ namespace {
 const QString kRemotePath
         = QStringLiteral("/tesseract-ocr/tessdata/bf82613055ebc6e63d9e3b438a5c234bfd638c93/");
 const QString kDownloadSuffix = QStringLiteral(".download");
+const QString kCheckProgram = QStringLiteral("tavrin_ocrcheck");
+constexpr int kCheckTimeoutMs = 120000;
 constexpr int kMaxRedirects = 5;
 constexpr int kHttpOk = 200;
 constexpr int kHttpFound = 302;
@@ -74,6 +79,8 @@ LanguageUpdater::~LanguageUpdater()
         m_file->close();
     // A running load check only reports to this object, which stops listening here.
     delete m_checkGuard;
+    if (m_checkProcess)
+        m_checkProcess->disconnect(this);
 }
 
 QString LanguageUpdater::languageName(const QString &code) const
@@ -392,21 +399,53 @@ void LanguageUpdater::finishLanguage()
         return;
     }
     m_checking = true;
-    auto loads = std::make_shared<bool>(false);
     const QString path = m_checkFolder->path();
+    const QString helper = QFileInfo(OcrEngineLoader::pluginPath()).absolutePath()
+            + QStringLiteral("/") + kCheckProgram;
+    if (QFileInfo(helper).isExecutable()) {
+        // The engine reads the new file in a process of its own: a file that brings the
+        // engine down ends that process, and the language is one it cannot load.
+        m_checkProcess = new QProcess(this);
+        connect(m_checkProcess, &QProcess::finished, this,
+                [this](int exitCode, QProcess::ExitStatus status) {
+                    endCheck(status == QProcess::NormalExit && exitCode == 0);
+                });
+        connect(m_checkProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError err) {
+            if (err == QProcess::FailedToStart) {
+                qDebug() << "LanguageUpdater: error the language check did not start";
+                endCheck(false);
+            }
+        });
+        QTimer::singleShot(kCheckTimeoutMs, m_checkProcess, &QProcess::kill);
+        m_checkProcess->start(helper, {path, code});
+        return;
+    }
+    qDebug().noquote() << "LanguageUpdater: info no check program, checking in this process"
+                       << helper;
+    auto loads = std::make_shared<bool>(false);
     QThread *thread = QThread::create(
             [loads, path, code]() { *loads = OcrLanguageCheck::folderLoads(path, code); });
     delete m_checkGuard;
     m_checkGuard = new QObject(this);
     QObject *guard = m_checkGuard;
     connect(thread, &QThread::finished, guard, [this, loads, guard]() {
-        m_checking = false;
         m_checkGuard = nullptr;
         guard->deleteLater();
-        languageChecked(*loads);
+        endCheck(*loads);
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
+}
+
+void LanguageUpdater::endCheck(bool loads)
+{
+    if (m_checkProcess) {
+        m_checkProcess->disconnect(this);
+        m_checkProcess->deleteLater();
+        m_checkProcess = nullptr;
+    }
+    m_checking = false;
+    languageChecked(loads);
 }
 
 void LanguageUpdater::languageChecked(bool loads)

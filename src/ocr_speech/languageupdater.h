@@ -14,6 +14,7 @@
 class QFile;
 class QTemporaryDir;
 class QNetworkAccessManager;
+class QProcess;
 class QTreeWidgetItem;
 
 // Knows the OCR languages by code and name, and the data files that make up each language,
@@ -65,6 +66,7 @@ private:
     void reportError(const QString &message);
     void failDownload(const QString &reason);
     void finishLanguage();
+    void endCheck(bool loads);
     void languageChecked(bool loads);
     void installLanguage();
     void dropQueue();
@@ -93,6 +95,7 @@ private:
     bool m_checking = false;
     std::unique_ptr<QTemporaryDir> m_checkFolder;
     QObject *m_checkGuard = nullptr;
+    QProcess *m_checkProcess = nullptr;
     int m_transferTimeout = 30000;
 };
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <memory>
@@ -61,6 +62,7 @@ private slots:
     void queueingTwiceAndCancelling();
     void folderThatCannotBeMadeSkipsToTheNextLanguage();
     void replacesAnInstalledLanguage();
+    void aCrashingCheckEndsOnlyItsOwnProcess();
 
 private:
     QTreeWidgetItem *row(const QString &code);
@@ -379,6 +381,28 @@ void TestLanguageUpdater::replacesAnInstalledLanguage()
              qPrintable(german->toolTip(2)));
     QCOMPARE(tessdataEntries(), QStringList{kGerman});
     QVERIFY(QFileInfo(folder() + kGerman).isDir());
+}
+
+void TestLanguageUpdater::aCrashingCheckEndsOnlyItsOwnProcess()
+{
+    // A check program that dies as an engine would on a hostile file.
+    QTemporaryDir programs;
+    QFile check(programs.filePath(QStringLiteral("tavrin_ocrcheck")));
+    QVERIFY(check.open(QIODevice::WriteOnly));
+    check.write("#!/bin/sh\nkill -SEGV $$\n");
+    check.close();
+    QVERIFY(check.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    OcrEngineLoader::setFolder(programs.path());
+    m_server->serve(remote(kGerman), m_english);
+    QTreeWidgetItem *german = row(QStringLiteral("deu"));
+    QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
+    m_updater->downloadLanguage(german);
+    const bool ended = finished.wait(20000);
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
+    QVERIFY(ended);
+    QCOMPARE(german->text(2), QStringLiteral("Error"));
+    QCOMPARE(german->toolTip(2), QStringLiteral("The OCR engine cannot read this language file"));
+    QCOMPARE(tessdataEntries(), QStringList());
 }
 
 TAVRIN_TEST_MAIN(TestLanguageUpdater)
