@@ -71,14 +71,30 @@ cp "$FUZZ_DIR"/seeds/orvixmessage/* "$seeds/orvixmessage/"
 cp "$seeds"/made/flipchart/* "$seeds/flipchart/"
 # SMART Notebook: packages the program wrote and their bare pages.
 cp "$seeds"/made/smart/* "$seeds/smartnotebook/"
-# OCR language files: the updater test's bytes and the heads of Debian's English and
-# orientation data, as far as a fuzz input reaches.
+# OCR language files: the updater test's bytes, a table that points outside its file, and
+# cut copies of Debian's English and orientation data: their heads, and their small parts
+# under a table rewritten to hold only those, as far as a fuzz input reaches.
 printf 'x%.0s' $(seq 5000) >"$seeds/ocrlanguage/garbage"
+cp "$FUZZ_DIR"/seeds/ocrlanguage/* "$seeds/ocrlanguage/"
 for language in eng osd; do
     data="/usr/share/tesseract-ocr/5/tessdata/$language.traineddata"
-    if [ -f "$data" ]; then
-        head -c 65536 "$data" >"$seeds/ocrlanguage/$language-head"
-    fi
+    [ -f "$data" ] || continue
+    head -c 65536 "$data" >"$seeds/ocrlanguage/$language-head"
+    python3 - "$data" "$seeds/ocrlanguage/$language-parts" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+count = struct.unpack('<i', data[:4])[0]
+offsets = list(struct.unpack('<%dq' % count, data[4:4 + 8 * count]))
+present = sorted(i for i, o in enumerate(offsets) if o >= 0)
+kept, parts, at = [-1] * count, [], 4 + 8 * count
+for k, i in enumerate(present):
+    end = offsets[present[k + 1]] if k + 1 < len(present) else len(data)
+    if end - offsets[i] <= 16384:
+        kept[i] = at
+        parts.append(data[offsets[i]:end])
+        at += end - offsets[i]
+open(sys.argv[2], 'wb').write(struct.pack('<i', count) + struct.pack('<%dq' % count, *kept) + b''.join(parts))
+PY
 done
 python3 - "$FUZZ_DIR/seeds/iwbreader/lesson.xml" "$seeds/iwbreader/lesson.iwb" <<'PY'
 import struct, sys, zipfile, zlib
