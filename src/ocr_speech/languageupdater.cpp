@@ -203,12 +203,14 @@ void LanguageUpdater::downloadFile(const QUrl &url)
     if (!m_file)
         m_file = new QFile(this);
     m_file->setFileName(local);
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered, so that a failed write shows at once.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         reportError(tr("Unable to open file: %1").arg(local));
         return;
     }
     m_expectedSize = 0;
     m_networkFailure.clear();
+    m_writeFailure.clear();
     m_replyFailed = false;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -226,8 +228,12 @@ void LanguageUpdater::readyRead()
     if (!m_reply || !m_file)
         return;
     const QByteArray data = m_reply->readAll();
-    if (m_file->write(data) != data.size())
+    if (m_file->write(data) != data.size() && m_writeFailure.isEmpty()) {
         qDebug() << "LanguageUpdater: error writing data.";
+        // A full disk is named as such, and the rest of the file is not fetched in vain.
+        m_writeFailure = tr("Unable to write %1: %2").arg(m_file->fileName(), m_file->errorString());
+        m_reply->abort();
+    }
 }
 
 void LanguageUpdater::downloadProgress(qint64 rec, qint64 total)
@@ -247,7 +253,7 @@ void LanguageUpdater::error(QNetworkReply::NetworkError err)
                        << QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>()
                                                       .valueToKey(err));
     m_replyFailed = true;
-    if (m_cancel)
+    if (m_cancel || !m_writeFailure.isEmpty())
         return;
     QString message;
     if (m_reply) {
@@ -310,7 +316,11 @@ void LanguageUpdater::finished()
         return;
     }
     qDebug() << "LanguageUpdater: download error wrong file size" << size << m_expectedSize;
-    failDownload(m_networkFailure.isEmpty() ? tr("File size don't match up") : m_networkFailure);
+    if (!m_writeFailure.isEmpty())
+        failDownload(m_writeFailure);
+    else
+        failDownload(m_networkFailure.isEmpty() ? tr("File size don't match up")
+                                                : m_networkFailure);
 }
 
 void LanguageUpdater::failDownload(const QString &reason)

@@ -88,6 +88,8 @@ private:
     int m_redirects = 0;
     // The network-level failure of the running reply, empty when there was none.
     QString m_networkFailure;
+    // Why the local file could not be written, empty while it could.
+    QString m_writeFailure;
     bool m_replyFailed = false;
     // Files of the running language that passed their checks, still under their download
     // names, as (download name, final name).

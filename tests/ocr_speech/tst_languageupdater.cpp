@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 const QString kGerman = QStringLiteral("deu.traineddata");
@@ -63,6 +66,7 @@ private slots:
     void folderThatCannotBeMadeSkipsToTheNextLanguage();
     void replacesAnInstalledLanguage();
     void aCrashingCheckEndsOnlyItsOwnProcess();
+    void aFullDiskEndsInAClearError();
 
 private:
     QTreeWidgetItem *row(const QString &code);
@@ -402,6 +406,29 @@ void TestLanguageUpdater::aCrashingCheckEndsOnlyItsOwnProcess()
     QVERIFY(ended);
     QCOMPARE(german->text(2), QStringLiteral("Error"));
     QCOMPARE(german->toolTip(2), QStringLiteral("The OCR engine cannot read this language file"));
+    QCOMPARE(tessdataEntries(), QStringList());
+}
+
+void TestLanguageUpdater::aFullDiskEndsInAClearError()
+{
+    // Files of this process may not grow past 64 KB, as on a disk that is full.
+    rlimit before {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 64 * 1024;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    m_server->serve(remote(kGerman), m_english);
+    QTreeWidgetItem *german = row(QStringLiteral("deu"));
+    QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
+    m_updater->downloadLanguage(german);
+    const bool ended = finished.wait(20000);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(ended);
+    QCOMPARE(german->text(2), QStringLiteral("Error"));
+    QVERIFY2(german->toolTip(2).startsWith(QLatin1String("Unable to write ")),
+             qPrintable(german->toolTip(2)));
     QCOMPARE(tessdataEntries(), QStringList());
 }
 
