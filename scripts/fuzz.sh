@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [target|all] [seconds]
 #       fuzzes one target (zipreader, nativedocument, pagerecords, recordcodecs, svgreader,
 #       iwbreader, smartnotebook, pastedtext, foreignhtml, notesreader, votexml,
-#       flipchart, orvixmessage) or all of
+#       flipchart, orvixmessage, ocrlanguage) or all of
 #       them for the given time each (default 600) on TAVRIN_FUZZ_JOBS processes (default 4).
 #       The corpus grows in $TAVRIN_FUZZ_BUILD/corpus/<target>; crashes, hangs and leaks
 #       are kept in $TAVRIN_FUZZ_BUILD/artifacts/<target>/.
@@ -19,7 +19,7 @@ TAVRIN_BUILD="${TAVRIN_FUZZ_BUILD:-$TAVRIN_ROOT/build-fuzzing}"
 FUZZ_DIR="$TAVRIN_ROOT/fuzz"
 SHARED_CORPUS="$TAVRIN_ROOT/../shared/corpus"
 ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs svgreader iwbreader smartnotebook
-    pastedtext foreignhtml notesreader votexml flipchart orvixmessage)
+    pastedtext foreignhtml notesreader votexml flipchart orvixmessage ocrlanguage)
 CHECK_RUNS="${TAVRIN_FUZZ_CHECK_RUNS:-3000}"
 
 tavrin_install_packages clang libclang-rt-14-dev python3
@@ -46,6 +46,7 @@ rm -rf "$seeds"
 ASAN_OPTIONS=detect_leaks=0 "$TAVRIN_BUILD/fuzz/tavrin_fuzz_seeds" "$seeds/made" 2>/dev/null
 mkdir -p "$seeds"/{zipreader,nativedocument,pagerecords,recordcodecs,svgreader,iwbreader,pastedtext}
 mkdir -p "$seeds"/{foreignhtml,notesreader,votexml,flipchart,smartnotebook,orvixmessage}
+mkdir -p "$seeds/ocrlanguage"
 cp "$seeds"/made/zip/* "$seeds/zipreader/"
 cp "$seeds"/made/native/* "$seeds/nativedocument/"
 cp "$seeds"/made/pages/* "$seeds/pagerecords/"
@@ -70,6 +71,31 @@ cp "$FUZZ_DIR"/seeds/orvixmessage/* "$seeds/orvixmessage/"
 cp "$seeds"/made/flipchart/* "$seeds/flipchart/"
 # SMART Notebook: packages the program wrote and their bare pages.
 cp "$seeds"/made/smart/* "$seeds/smartnotebook/"
+# OCR language files: the updater test's bytes, a table that points outside its file, and
+# cut copies of Debian's English and orientation data: their heads, and their small parts
+# under a table rewritten to hold only those, as far as a fuzz input reaches.
+printf 'x%.0s' $(seq 5000) >"$seeds/ocrlanguage/garbage"
+cp "$FUZZ_DIR"/seeds/ocrlanguage/* "$seeds/ocrlanguage/"
+for language in eng osd; do
+    data="/usr/share/tesseract-ocr/5/tessdata/$language.traineddata"
+    [ -f "$data" ] || continue
+    head -c 65536 "$data" >"$seeds/ocrlanguage/$language-head"
+    python3 - "$data" "$seeds/ocrlanguage/$language-parts" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+count = struct.unpack('<i', data[:4])[0]
+offsets = list(struct.unpack('<%dq' % count, data[4:4 + 8 * count]))
+present = sorted(i for i, o in enumerate(offsets) if o >= 0)
+kept, parts, at = [-1] * count, [], 4 + 8 * count
+for k, i in enumerate(present):
+    end = offsets[present[k + 1]] if k + 1 < len(present) else len(data)
+    if end - offsets[i] <= 16384:
+        kept[i] = at
+        parts.append(data[offsets[i]:end])
+        at += end - offsets[i]
+open(sys.argv[2], 'wb').write(struct.pack('<i', count) + struct.pack('<%dq' % count, *kept) + b''.join(parts))
+PY
+done
 python3 - "$FUZZ_DIR/seeds/iwbreader/lesson.xml" "$seeds/iwbreader/lesson.iwb" <<'PY'
 import struct, sys, zipfile, zlib
 def png(width, height):

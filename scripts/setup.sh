@@ -15,7 +15,7 @@ tavrin_packages=(
     fonts-liberation2
     qtscript5-dev qtwebengine5-dev qtmultimedia5-dev libqt5multimedia5-plugins
     qml-module-qtwebengine qml-module-qtquick2 libjs-jquery
-    libtesseract-dev tesseract-ocr-eng
+    libtesseract-dev tesseract-ocr-eng tesseract-ocr-osd
     libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
     libvlc-dev vlc-plugin-base vlc-plugin-access-extra ffmpeg gstreamer1.0-plugins-good
     pulseaudio pulseaudio-utils

@@ -7,7 +7,7 @@
 #
 #   assets/icons/draw-pictures.sh
 #
-# It needs g++ and qtbase5-dev.
+# It needs g++, qtbase5-dev and ffmpeg.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -1044,6 +1044,33 @@ void formulaKeys(const QString &fontFamily)
         p.restore();
     });
 }
+
+// The OCR window's busy animation: twelve dots on a ring, the bright one walking round with a
+// fading tail. The frames become imageOcr/busy_64.gif through ffmpeg below.
+void busyFrames()
+{
+    constexpr int kFrames = 12;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        save(QStringLiteral("imageOcr/.busy-frames/frame%1").arg(frame, 2, 10, QLatin1Char('0')),
+             QSize(64, 64), [frame](QPainter &p) {
+                 p.setPen(Qt::NoPen);
+                 for (int dot = 0; dot < kFrames; ++dot) {
+                     const int age = (frame - dot + kFrames) % kFrames;
+                     // Opaque shades towards a pale grey: GIF has no partial transparency.
+                     const qreal fade = age < 6 ? age / 6.0 : 1.0;
+                     const QColor pale(208, 214, 218);
+                     p.setBrush(QColor::fromRgbF(
+                             kAccent.redF() + (pale.redF() - kAccent.redF()) * fade,
+                             kAccent.greenF() + (pale.greenF() - kAccent.greenF()) * fade,
+                             kAccent.blueF() + (pale.blueF() - kAccent.blueF()) * fade));
+                     const qreal angle = qDegreesToRadians(dot * 360.0 / kFrames - 90);
+                     const qreal radius = age == 0 ? 6.0 : 4.5;
+                     p.drawEllipse(QPointF(32 + 22 * qCos(angle), 32 + 22 * qSin(angle)), radius,
+                                   radius);
+                 }
+             });
+    }
+}
 } // namespace
 
 // draw <folder>
@@ -1061,6 +1088,7 @@ int main(int argc, char *argv[])
     deskClockHands();
     screenCover();
     instruments();
+    busyFrames();
     const int font = QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[2]));
     formulaKeys(QFontDatabase::applicationFontFamilies(font).value(0));
     return ok ? 0 : 1;
@@ -1069,3 +1097,9 @@ CPP
 # shellcheck disable=SC2046
 g++ -std=c++17 -fPIC -o "$work/draw" "$work/draw.cpp" $(pkg-config --cflags --libs Qt5Gui)
 QT_QPA_PLATFORM=offscreen "$work/draw" "$here" "$here/../fonts/SourceSansPro-Regular.ttf"
+# GIF has one transparent colour: the palette keeps one for the ring's background.
+frames="$here/imageOcr/.busy-frames"
+ffmpeg -loglevel error -y -framerate 12 -i "$frames/frame%02d.png" -filter_complex \
+    "[0:v]split[a][b];[a]palettegen=reserve_transparent=1[p];[b][p]paletteuse=alpha_threshold=128" \
+    -loop 0 "$here/imageOcr/busy_64.gif"
+rm -rf "$frames"

@@ -32,6 +32,7 @@
 #include <QVector>
 #include <QWindow>
 
+#include <clocale>
 #include <cstdlib>
 
 namespace {
@@ -91,6 +92,10 @@ int main(int argc, char *argv[])
     Logger::instance();
 
     QApplication app(argc, argv);
+    // QApplication has just taken the user's locale. Numbers in the OCR engine's data files
+    // are read with the C library, so the numeric part is "C" for the whole run; it is set
+    // here, once, because setlocale is not safe while other threads read the locale.
+    std::setlocale(LC_NUMERIC, "C");
     // The log header names the version, so it must be known before the log opens.
     QApplication::setApplicationVersion(Settings::internalVersion());
     Logger::instance()->setArguments(QCoreApplication::arguments());

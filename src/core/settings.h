@@ -221,6 +221,8 @@ public:
     bool autoAddRecordings = true;
     double screenCameraFPS = 24.0;
     int imageOcrFitType = -1;
+    // The host that serves the OCR language data (HTTPS; plain HTTP only on this machine).
+    QString ocrLanguageHost = QStringLiteral("https://raw.githubusercontent.com");
 
     // Network and cloud. The proxy password lives in the system keyring, not in the file.
     QString proxyAddress;

@@ -87,6 +87,7 @@ const QString kHasDefaultBg = QStringLiteral("hasDefaultBg");
 const QString kDefaultBackground = QStringLiteral("defaultBackground");
 const QString kFillToolFillItems = QStringLiteral("fillToolFillItems");
 const QString kImageOcrFitType = QStringLiteral("imageOcrFitType");
+const QString kOcrLanguageHost = QStringLiteral("ocrLanguageHost");
 const QString kProxyAddress = QStringLiteral("proxyAddress");
 const QString kProxyPort = QStringLiteral("proxyPort");
 const QString kProxyUserName = QStringLiteral("proxyUserName");
@@ -271,6 +272,8 @@ void Settings::loadSettings()
 
     fillToolFillItems = store.value(kFillToolFillItems, false).toBool();
     imageOcrFitType = store.value(kImageOcrFitType, -1).toInt();
+    ocrLanguageHost = store.value(kOcrLanguageHost, QStringLiteral("https://raw.githubusercontent.com"))
+                              .toString();
     proxyAddress = store.value(kProxyAddress, QString()).toString();
     proxyPort = store.value(kProxyPort, QString()).toString();
     proxyUserName = store.value(kProxyUserName, QString()).toString();
@@ -392,6 +395,7 @@ void Settings::saveSettings()
 
     store.setValue(kFillToolFillItems, fillToolFillItems);
     store.setValue(kImageOcrFitType, imageOcrFitType);
+    store.setValue(kOcrLanguageHost, ocrLanguageHost);
     if (!proxyFromCommandLine) {
         store.setValue(kProxyAddress, proxyAddress);
         store.setValue(kProxyPort, proxyPort);

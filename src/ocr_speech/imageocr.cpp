@@ -9,7 +9,6 @@
 #include <QMutex>
 #include <QPair>
 
-#include <clocale>
 
 namespace {
 constexpr int kLayoutLevels = 5;
@@ -117,8 +116,6 @@ bool ImageOCR::initEngine()
             return false;
         }
     }
-    // The engine reads its data files with the C library's number parsing.
-    std::setlocale(LC_NUMERIC, "C");
     if (!m_engine->init(m_dataPath, m_language)) {
         qDebug() << "Could not initialize tesseract for lang:" << m_language
                  << "path:" << m_dataPath << "does file exists:" << QDir(m_dataPath).exists();

@@ -1,5 +1,6 @@
 #include "imageocrwidget.h"
 
+#include "base/limitedimagereader.h"
 #include "base/widgetscaling.h"
 #include "core/notification.h"
 #include "core/settings.h"
@@ -21,13 +22,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMetaMethod>
+#include <QMovie>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -62,8 +66,10 @@ ImageOcrWidget::ImageOcrWidget(QWidget *parent)
     m_fitHeight->setChecked(fitType == kFitHeight);
     m_fitWidth->setChecked(fitType == kFitWidth);
     m_abortButton->hide();
-    if (QFile::exists(kBusyMovie))
-        m_busyIndicator->setMoviePath(kBusyMovie);
+    m_busyIndicator->setMoviePath(kBusyMovie);
+    // The animation runs only while a job does.
+    if (m_busyIndicator->movie())
+        m_busyIndicator->movie()->stop();
     m_busyIndicator->hide();
     m_thApply->setEnabled(false);
     m_thCancel->setEnabled(false);
@@ -125,6 +131,8 @@ void ImageOcrWidget::connectControls()
     connect(m_settingsButton, &QToolButton::toggled, this, &ImageOcrWidget::switchPanels);
     connect(m_analyseButton, &CustomWidget::clicked, this, &ImageOcrWidget::analyseImage);
     connect(m_getLanguages, &CustomWidget::clicked, this, &ImageOcrWidget::getAvailableLangList);
+    connect(m_download, &CustomWidget::clicked, this, &ImageOcrWidget::downloadLang);
+    connect(m_downloadCancel, &CustomWidget::clicked, this, &ImageOcrWidget::cancelDownload);
     connect(m_thresholdSlider, &CustomSliderWidget::valueChanged, this, &ImageOcrWidget::threshold);
     connect(m_thApply, &QToolButton::clicked, this, &ImageOcrWidget::applyTh);
     connect(m_thCancel, &QToolButton::clicked, this, &ImageOcrWidget::cancelTh);
@@ -163,26 +171,35 @@ void ImageOcrWidget::setParentWidget(QWidget *parent)
 
 void ImageOcrWidget::openImage()
 {
-    const QString start
-            = m_lastFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_lastFolder;
+    const QString start = m_lastFolder.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+            : m_lastFolder;
     const QString file = QFileDialog::getOpenFileName(
             this, tr("Open Image"), start, tr("Images (*.png *.jpg *.jpeg *.bmp *.tga *.gif)"));
     if (file.isEmpty())
         return;
     m_lastFolder = QFileInfo(file).absolutePath();
-    loadImageFile(file);
+    if (!loadImageFile(file)) {
+        setStatus(tr("This picture cannot be read: %1").arg(QFileInfo(file).fileName()));
+        return;
+    }
+    setStatus(QString());
     resetPreview();
     fitImage();
 }
 
-void ImageOcrWidget::loadImageFile(const QString &path)
+bool ImageOcrWidget::loadImageFile(const QString &path)
 {
-    // An unreadable file leaves a null picture, and the preview says "Load image".
-    QImage loaded(path);
-    if (loaded.isNull())
+    // The reader's pixel limit keeps a small file that declares a huge picture from filling
+    // the memory; a refused or broken file leaves the window's picture and areas as they are.
+    QImageReader reader(path);
+    const QImage loaded = LimitedImageReader::read(reader);
+    if (loaded.isNull()) {
         qDebug().noquote() << "ImageOcrWidget: unable to read image" << path;
-    m_image = loaded.isNull() ? QImage()
-                              : loaded.convertToFormat(QImage::Format_RGB32, Qt::AvoidDither);
+        return false;
+    }
+    m_image = loaded.convertToFormat(QImage::Format_RGB32, Qt::AvoidDither);
+    return true;
 }
 
 void ImageOcrWidget::resetPreview()
@@ -455,6 +472,8 @@ void ImageOcrWidget::recognitionStarted()
     setButtonEnabled(m_ocrButton, false);
     m_abortButton->show();
     m_busyIndicator->show();
+    if (m_busyIndicator->movie())
+        m_busyIndicator->movie()->start();
 }
 
 void ImageOcrWidget::recognitionFinished()
@@ -463,6 +482,8 @@ void ImageOcrWidget::recognitionFinished()
     setButtonEnabled(m_ocrButton, true);
     m_abortButton->hide();
     m_busyIndicator->hide();
+    if (m_busyIndicator->movie())
+        m_busyIndicator->movie()->stop();
     if (m_worker && m_worker->jobType() != ImageOCR::JOB_LAYOUT)
         m_detectedText->setHtml(m_resultText);
     setStatus(QString());
@@ -653,6 +674,20 @@ void ImageOcrWidget::getAvailableLangList()
         m_languageUpdater->requestLanguageList();
 }
 
+void ImageOcrWidget::downloadLang()
+{
+    if (m_languageTree->selectedItems().isEmpty())
+        return;
+    m_languageUpdater->downloadLanguage(m_languageTree->currentItem());
+}
+
+void ImageOcrWidget::cancelDownload()
+{
+    if (m_languageTree->selectedItems().isEmpty())
+        return;
+    m_languageUpdater->cancelDownload(m_languageTree->currentItem());
+}
+
 void ImageOcrWidget::updateLanguagesList(QHash<QString, QString> langs)
 {
     QSet<QString> installed;
@@ -748,7 +783,7 @@ void ImageOcrWidget::updateScale()
     }
     for (QWidget *tree : std::initializer_list<QWidget *>{
                  m_analyseButton, m_busyIndicator, m_abortButton, m_ocrButton, m_insertButton,
-                 m_detectedText, m_windowSize, m_getLanguages})
+                 m_detectedText, m_windowSize, m_getLanguages, m_download, m_downloadCancel})
         scaleWidgetTree(tree, factor);
     m_appliedScale = scale;
 }

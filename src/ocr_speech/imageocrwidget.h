@@ -78,6 +78,8 @@ private slots:
     void switchPanels(bool goToSettings);
     void getAvailableLangList();
     void updateLanguagesList(QHash<QString, QString> langs);
+    void downloadLang();
+    void cancelDownload();
     void thTypeChanged(int index);
     void threshold(int threshold);
     void applyTh();
@@ -109,7 +111,8 @@ private:
     void setStatus(const QString &text);
     void resetPreview();
     void fitImage();
-    void loadImageFile(const QString &path);
+    // False, with the window unchanged, when the file does not give a picture.
+    bool loadImageFile(const QString &path);
     void clearDetectedAreas();
     void setButtonEnabled(QWidget *button, bool enabled);
     void emitObject(BObject *object);
@@ -153,6 +156,8 @@ private:
     QLabel *m_labelLangStatus = nullptr;
     QTreeWidget *m_languageTree = nullptr;
     CustomWidget *m_getLanguages = nullptr;
+    CustomWidget *m_download = nullptr;
+    CustomWidget *m_downloadCancel = nullptr;
     QWidget *m_fitGroup = nullptr;
     CustomCheckBox *m_fitWidth = nullptr;
     CustomCheckBox *m_fitHeight = nullptr;

@@ -1,5 +1,7 @@
 #include "imageocrwidget.h"
 
+#include "langlistprogressdelegate.h"
+
 #include "textbrowser.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
@@ -59,9 +61,11 @@ CustomWidget *ImageOcrWidget::makeTextButton(const QString &name, const QString 
 {
     auto *button = new CustomWidget(this);
     button->setObjectName(name);
+    // The design size comes before the caption: a caption that does not fit widens the
+    // button's fixed width from there, before its row is laid out.
+    button->setMinMaxSize(size);
     button->setText(text);
     button->setToolTip(toolTip);
-    button->setMinMaxSize(size);
     button->setTextColor(Qt::white);
     QFont bold = button->getTextFont();
     bold.setWeight(75);
@@ -306,12 +310,19 @@ QWidget *ImageOcrWidget::buildSettingsPage()
     m_languageTree->setAlternatingRowColors(true);
     m_languageTree->setSortingEnabled(true);
     m_languageTree->setRootIsDecorated(false);
+    m_languageTree->setItemDelegateForColumn(2, new LangListProgressDelegate(m_languageTree));
     inner->addWidget(m_languageTree);
     auto *buttons = new QHBoxLayout();
     buttons->setObjectName(QStringLiteral("horizontalLayout_4"));
     m_getLanguages = makeTextButton(QStringLiteral("pB_GetAvailableLanguages"),
                                     tr("Update available languages"), QString(), QSize(70, 25));
     buttons->addWidget(m_getLanguages);
+    m_download = makeTextButton(QStringLiteral("pB_Download"), tr("Download"), QString(),
+                                QSize(70, 25));
+    buttons->addWidget(m_download);
+    m_downloadCancel = makeTextButton(QStringLiteral("pB_DownloadCancel"), tr("Cancel"), QString(),
+                                      QSize(70, 25));
+    buttons->addWidget(m_downloadCancel);
     buttons->addStretch();
     inner->addLayout(buttons);
 

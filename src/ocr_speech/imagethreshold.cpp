@@ -71,16 +71,20 @@ void thresholdAdaptive(QImage &image, double t, int windowDivisor)
     const int width = image.width();
     const int height = image.height();
     // Unsigned sums wrap; the four-corner differences stay exact for any real window.
+    // Built row by row, in the order the picture lies in memory.
     QVector<quint32> integral(width * height);
-    for (int x = 0; x < width; ++x) {
-        quint32 column = 0;
-        for (int y = 0; y < height; ++y) {
-            column += quint32(greyOf(reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]));
-            const quint32 left = x > 0 ? integral[y * width + x - 1] : 0;
-            integral[y * width + x] = left + column;
+    quint32 *sums = integral.data();
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        quint32 *out = sums + qsizetype(y) * width;
+        const quint32 *above = y > 0 ? out - width : nullptr;
+        quint32 rowSum = 0;
+        for (int x = 0; x < width; ++x) {
+            rowSum += quint32(greyOf(line[x]));
+            out[x] = (above ? above[x] : 0) + rowSum;
         }
     }
-    const auto at = [&integral, width](int x, int y) { return integral[y * width + x]; };
+    const auto at = [sums, width](int x, int y) { return sums[qsizetype(y) * width + x]; };
     const int half = width / windowDivisor;
     for (int y = 0; y < height; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));

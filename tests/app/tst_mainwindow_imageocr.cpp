@@ -2,46 +2,83 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/editmenu.h"
+#include "board/editmenuentry.h"
 #include "board/graphicsview.h"
 #include "board/selection.h"
+#include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/localhttpserver.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
+#include "core/ocrengineloader.h"
 #include "core/settings.h"
 #include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
+#include "ocr_speech/imageocr.h"
 #include "ocr_speech/imageocrwidget.h"
+#include "ocr_speech/languageupdater.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
 #include "widgets/base/modernmenupos.h"
+#include "widgets/controls/customcombobox.h"
+#include "widgets/controls/modernmenubutton.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <memory>
 
-// On the real main window in the classic interface a teacher selects a picture with the
-// pointer, opens the right-click menu and picks "Image Ocr": the OCR window shows that picture.
+// On the real main window a teacher selects a picture and opens "Image OCR" from its menu
+// (the right-click menu of the classic interface, the selection menu's "more" of the touch
+// one); on the window's languages page languages are downloaded from a server on this
+// machine.
 class TestMainWindowImageOcr : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void rightClickMenuOpensTheWindowWithThePicture();
+    void touchLanguagesPageDownloadsGerman();
+    void classicLanguagesPageCancelsADownload();
 
 private:
+    void openWindow(bool classic);
+    BImage *addPicture();
+    ImageOcrWidget *openOcrFromRightClick();
+    ImageOcrWidget *openOcrFromSelectionMenu();
+    // Shows the languages page and fills its list through its buttons.
+    QTreeWidget *showLanguages(ImageOcrWidget *window);
+    void clickRow(QTreeWidget *tree, const QString &name);
+
+    QByteArray m_english;
+    std::unique_ptr<LocalHttpServer> m_server;
     std::unique_ptr<MainWindow> m_window;
 };
 
+void TestMainWindowImageOcr::initTestCase()
+{
+    // The downloaded language is checked by the engine plugin beside the program.
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
+    QFile english(ImageOCR::defaultDataPath() + QStringLiteral("/eng.traineddata"));
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    m_english = english.readAll();
+}
+
 void TestMainWindowImageOcr::init()
 {
-    MainWindowRig::prepareSettings(true);
-    QVERIFY(MainWindowRig::open(m_window));
-    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    m_server = std::make_unique<LocalHttpServer>();
+    Settings::instance()->ocrLanguageHost = m_server->url(QString());
 }
 
 void TestMainWindowImageOcr::cleanup()
@@ -49,20 +86,36 @@ void TestMainWindowImageOcr::cleanup()
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     m_window.reset();
+    m_server.reset();
     Settings::instance()->classicMode = false;
+    QDir(LanguageUpdater::localFolder()).removeRecursively();
 }
 
-void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
+void TestMainWindowImageOcr::openWindow(bool classic)
 {
-    ViewController *controller = ViewController::getInstance();
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+}
+
+BImage *TestMainWindowImageOcr::addPicture()
+{
     QImage content(160, 120, QImage::Format_ARGB32);
     content.fill(QColor(20, 140, 60));
     auto *picture = new BImage(QString());
     picture->setPixmap(QPointF(300, 200), QPixmap::fromImage(content));
-    controller->addToCurrentPage(picture, false);
-    MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
-    QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{picture});
+    ViewController::getInstance()->addToCurrentPage(picture, false);
+    return picture;
+}
 
+ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick()
+{
+    ViewController *controller = ViewController::getInstance();
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    BImage *picture = addPicture();
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
+    if (!QTest::qWaitFor(
+                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; }))
+        return nullptr;
     bool chosen = false;
     // The menu runs modally; the entry is picked from inside its loop once it is up.
     QTimer poll;
@@ -79,8 +132,81 @@ void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
     });
     poll.start();
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260), Qt::RightButton);
-    QTRY_VERIFY(chosen);
+    if (!QTest::qWaitFor([&] { return chosen; }))
+        return nullptr;
+    const bool shown = QTest::qWaitFor([controller] {
+        return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
+    });
+    return shown ? controller->imageOcrWidget() : nullptr;
+}
 
+ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu()
+{
+    ViewController *controller = ViewController::getInstance();
+    ModernMenuButton *select = nullptr;
+    for (ModernMenuButton *button :
+         m_window->touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Select"))
+            select = button;
+    }
+    if (!select)
+        return nullptr;
+    MainWindowRig::click(select);
+    if (!QTest::qWaitFor([] {
+            return ToolSelection::instance()->currentTool() == ToolSelection::T_SELECTION;
+        }))
+        return nullptr;
+    BImage *picture = addPicture();
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
+    if (!QTest::qWaitFor(
+                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; }))
+        return nullptr;
+    SelectionMenu *menu = controller->selectionMenu();
+    if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }))
+        return nullptr;
+    MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
+    EditMenu *edit = menu->editMenu();
+    if (!QTest::qWaitFor([edit] { return edit->isVisible(); }))
+        return nullptr;
+    EditMenuEntry *ocr = nullptr;
+    for (EditMenuEntry *entry : edit->entries()) {
+        if (entry->caption() == QLatin1String("Image OCR"))
+            ocr = entry;
+    }
+    if (!ocr)
+        return nullptr;
+    MainWindowRig::click(ocr);
+    const bool shown = QTest::qWaitFor([controller] {
+        return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
+    });
+    return shown ? controller->imageOcrWidget() : nullptr;
+}
+
+QTreeWidget *TestMainWindowImageOcr::showLanguages(ImageOcrWidget *window)
+{
+    MainWindowRig::click(window->findChild<QToolButton *>(QStringLiteral("tB_Settings")));
+    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tW_Langauges"));
+    if (!QTest::qWaitFor([tree] { return tree->isVisible(); }))
+        return nullptr;
+    MainWindowRig::click(window->findChild<QWidget *>(QStringLiteral("pB_GetAvailableLanguages")));
+    return tree;
+}
+
+void TestMainWindowImageOcr::clickRow(QTreeWidget *tree, const QString &name)
+{
+    QTreeWidgetItem *row = tree->findItems(name, Qt::MatchExactly).value(0);
+    QVERIFY(row);
+    tree->scrollToItem(row);
+    const QPoint at = tree->visualItemRect(row).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(tree->currentItem(), row);
+}
+
+void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
+{
+    openWindow(true);
+    ViewController *controller = ViewController::getInstance();
+    QVERIFY(openOcrFromRightClick());
     QTRY_VERIFY(controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible());
     ImageOcrWidget *window = controller->imageOcrWidget();
     QCOMPARE(window->image().size(), QSize(160, 120));
@@ -99,6 +225,52 @@ void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
              qPrintable(QStringLiteral("%1x%2")
                                 .arg(window->minimumWidth())
                                 .arg(window->minimumHeight())));
+}
+
+void TestMainWindowImageOcr::touchLanguagesPageDownloadsGerman()
+{
+    m_server->serve(LanguageUpdater::remotePath() + QStringLiteral("deu.traineddata"), m_english);
+    openWindow(false);
+    ImageOcrWidget *window = openOcrFromSelectionMenu();
+    QVERIFY(window);
+    QTreeWidget *tree = showLanguages(window);
+    QVERIFY(tree);
+    QTRY_COMPARE(tree->topLevelItemCount(), 107);
+    clickRow(tree, QStringLiteral("German"));
+    MainWindowRig::click(window->findChild<QWidget *>(QStringLiteral("pB_Download")));
+    QTreeWidgetItem *german = tree->currentItem();
+    QTRY_COMPARE_WITH_TIMEOUT(german->text(2), QStringLiteral("Done"), 20000);
+    QCOMPARE(m_server->requests().size(), 1);
+
+    MainWindowRig::click(window->findChild<QToolButton *>(QStringLiteral("tB_Settings")));
+    auto *languages = window->findChild<CustomComboBox *>(QStringLiteral("cB_Languages"));
+    QTRY_VERIFY(languages->isVisible());
+    QVERIFY(languages->findText(QStringLiteral("German")) >= 0);
+}
+
+void TestMainWindowImageOcr::classicLanguagesPageCancelsADownload()
+{
+    // The server answers slowly, so the download is still running when Cancel is pressed.
+    for (const QString &name : LanguageUpdater().languageFiles(QStringLiteral("rus"))) {
+        LocalHttpServer::Answer slow;
+        slow.body = name.endsWith(QLatin1String(".traineddata")) ? m_english : QByteArray("cube");
+        slow.delay = 4000;
+        m_server->serve(LanguageUpdater::remotePath() + name, slow);
+    }
+    openWindow(true);
+    ImageOcrWidget *window = openOcrFromRightClick();
+    QVERIFY(window);
+    QTreeWidget *tree = showLanguages(window);
+    QVERIFY(tree);
+    QTRY_COMPARE(tree->topLevelItemCount(), 107);
+    clickRow(tree, QStringLiteral("Russian"));
+    MainWindowRig::click(window->findChild<QWidget *>(QStringLiteral("pB_Download")));
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    MainWindowRig::click(window->findChild<QWidget *>(QStringLiteral("pB_DownloadCancel")));
+    QTreeWidgetItem *russian = tree->currentItem();
+    QTRY_COMPARE(russian->text(2), QStringLiteral("Canceled download"));
+    QCOMPARE(russian->text(1), QStringLiteral("No"));
+    QCOMPARE(QDir(LanguageUpdater::localFolder()).entryList(QDir::Files), QStringList());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowImageOcr)

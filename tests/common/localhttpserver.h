@@ -45,6 +45,8 @@ public:
         bool hold = false;
         // When not negative, the length the answer announces in place of the body's.
         qint64 announcedLength = -1;
+        // The body goes as one chunk with no length announced; a cut leaves the chunk short.
+        bool chunked = false;
     };
     struct Request
     {
@@ -213,7 +215,7 @@ private:
         m_buffers.remove(socket);
         m_requests.append(request);
         const Answer answer = m_answers.value(
-                request.path, Answer{404, QByteArrayLiteral("not found"), {}, 0, -1, false});
+                request.path, Answer{404, QByteArrayLiteral("not found"), {}, 0, -1, false, false});
         if (answer.hold)
             return;
         ++m_waiting;
@@ -228,14 +230,20 @@ private:
     void send(QTcpSocket *socket, const Answer &answer)
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status)
-                          + " Status\r\nConnection: close\r\nContent-Length: "
-                          + QByteArray::number(answer.announcedLength >= 0
-                                                       ? answer.announcedLength
-                                                       : qint64(answer.body.size()))
-                          + "\r\n";
+                          + " Status\r\nConnection: close\r\n";
+        if (answer.chunked) {
+            head += "Transfer-Encoding: chunked\r\n";
+        } else {
+            head += "Content-Length: "
+                    + QByteArray::number(answer.announcedLength >= 0 ? answer.announcedLength
+                                                                      : qint64(answer.body.size()))
+                    + "\r\n";
+        }
         for (const auto &header : answer.headers)
             head += header.first + ": " + header.second + "\r\n";
         socket->write(head + "\r\n");
+        if (answer.chunked)
+            socket->write(QByteArray::number(answer.body.size(), 16) + "\r\n");
         if (answer.cutAfter >= 0) {
             socket->write(answer.body.left(answer.cutAfter));
             socket->flush();
@@ -243,6 +251,8 @@ private:
             return;
         }
         socket->write(answer.body);
+        if (answer.chunked)
+            socket->write("\r\n0\r\n\r\n");
         socket->disconnectFromHost();
     }
 

@@ -1,3 +1,5 @@
+#include "common/filedialoganswer.h"
+#include "common/localhttpserver.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/notification.h"
@@ -11,6 +13,8 @@
 #include "ocr_speech/imageocrwidget.h"
 #include "ocr_speech/imagepreview.h"
 #include "ocr_speech/imagethreshold.h"
+#include "ocr_speech/langlistprogressdelegate.h"
+#include "ocr_speech/languageupdater.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customsliderwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
@@ -18,12 +22,16 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QMovie>
+#include <QStyleFactory>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QThread>
+#include <QToolButton>
 #include <QTreeWidget>
 
+#include <clocale>
 #include <memory>
 
 Q_DECLARE_METATYPE(QVector<QRect>)
@@ -107,6 +115,12 @@ private slots:
     void abortKeepsTheRemainingAreas();
     void tooManyAbortedJobsHoldTheNextRun();
     void workerErrorsDropTheirAreaAndTheRunGoesOn();
+
+    void languagesPageDownloadsALanguageToReadWith();
+    void progressCellPaintsABar();
+    void busyAnimationRunsWithTheJobAndTheLocaleStays();
+    void openImageKeepsThePictureWhenAFileIsRefused_data();
+    void openImageKeepsThePictureWhenAFileIsRefused();
 
 private:
     QString m_settingsData;
@@ -664,6 +678,192 @@ void TestImageOcr::workerErrorsDropTheirAreaAndTheRunGoesOn()
     QCOMPARE(warnings, 2);
     QVERIFY(window.detectedAreas().isEmpty());
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("ocrImageAbort"))->isVisibleTo(&window));
+}
+
+void TestImageOcr::languagesPageDownloadsALanguageToReadWith()
+{
+    QFile english(ImageOCR::defaultDataPath() + QStringLiteral("/eng.traineddata"));
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    LocalHttpServer server;
+    LocalHttpServer::Answer answer;
+    answer.body = english.readAll();
+    answer.delay = 500;
+    server.serve(LanguageUpdater::remotePath() + QStringLiteral("deu.traineddata"), answer);
+    Settings::instance()->ocrLanguageHost = server.url(QString());
+
+    ImageOcrWidget window;
+    auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("tW_Langauges"));
+    auto *download = window.findChild<CustomWidget *>(QStringLiteral("pB_Download"));
+    auto *update = window.findChild<CustomWidget *>(QStringLiteral("pB_GetAvailableLanguages"));
+    QVERIFY(download && update && window.findChild<CustomWidget *>(QStringLiteral("pB_DownloadCancel")));
+    emit update->clicked();
+    QCOMPARE(tree->topLevelItemCount(), 107);
+
+    // Nothing selected: nothing is fetched.
+    emit download->clicked();
+    QTest::qWait(100);
+    QVERIFY(server.requests().isEmpty());
+
+    QTreeWidgetItem *german = tree->findItems(QStringLiteral("German"), Qt::MatchExactly).value(0);
+    QVERIFY(german);
+    tree->setCurrentItem(german);
+    emit download->clicked();
+    QTRY_COMPARE(server.requests().size(), 1);
+    // While it runs the list is not built again, so the row being written stays.
+    emit update->clicked();
+    QCOMPARE(tree->findItems(QStringLiteral("German"), Qt::MatchExactly).value(0), german);
+    QTRY_COMPARE_WITH_TIMEOUT(german->text(2), QStringLiteral("Done"), 20000);
+    QCOMPARE(german->text(1), QStringLiteral("Yes"));
+
+    auto *languages = window.findChild<CustomComboBox *>(QStringLiteral("cB_Languages"));
+    const int at = languages->findText(QStringLiteral("German"));
+    QVERIFY(at >= 0);
+    QCOMPARE(languages->itemData(at, Qt::UserRole + 1).toString(), QStringLiteral("deu"));
+    languages->setCurrentIndex(at);
+    window.setImage(wordsPicture(QSize(420, 80), {{QPoint(20, 55), QStringLiteral("HELLO 2024")}}));
+    window.preview()->addTextRect(QRect(0, 0, 400, 80));
+    window.ocrImage();
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QWidget *>(QStringLiteral("ocrImage"))->isEnabled(),
+                             20000);
+    QCOMPARE(window.detectedAreas().size(), 1);
+    auto *result = window.findChild<QTextBrowser *>(QStringLiteral("tB_DetectedText"));
+    QVERIFY2(result->toPlainText().simplified().contains(QLatin1String("HELLO 2024")),
+             qPrintable(result->toPlainText()));
+    QVERIFY(QFile::remove(LanguageUpdater::localFolder() + QStringLiteral("deu.traineddata")));
+}
+
+void TestImageOcr::progressCellPaintsABar()
+{
+    QTreeWidget tree;
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    tree.setStyle(fusion.get());
+    QPalette palette = tree.palette();
+    palette.setColor(QPalette::Highlight, QColor(255, 0, 0));
+    palette.setColor(QPalette::Base, Qt::white);
+    tree.setPalette(palette);
+    tree.setColumnCount(3);
+    auto *item = new QTreeWidgetItem(&tree);
+    item->setText(2, QStringLiteral("Error"));
+    LangListProgressDelegate delegate(&tree);
+    QStyledItemDelegate plain;
+    const QModelIndex index = tree.model()->index(0, 2);
+    QStyleOptionViewItem option;
+    option.initFrom(&tree);
+    option.widget = &tree;
+    option.rect = QRect(0, 0, 200, 20);
+    const auto paint = [&](QAbstractItemDelegate &painter) {
+        QImage cell(200, 20, QImage::Format_RGB32);
+        cell.fill(Qt::white);
+        QPainter p(&cell);
+        painter.paint(&p, option, index);
+        return cell;
+    };
+    // No progress yet: the cell is an ordinary one with its text.
+    QCOMPARE(paint(delegate), paint(plain));
+
+    item->setData(2, Qt::UserRole, 50);
+    item->setData(2, Qt::UserRole + 1, 200);
+    const QImage bar = paint(delegate);
+    QVERIFY(bar != paint(plain));
+    int filled = 0;
+    for (int x = 0; x < bar.width(); ++x) {
+        const QColor colour = bar.pixelColor(x, 10);
+        filled += colour.red() > 150 && colour.green() < 110 && colour.blue() < 110;
+    }
+    QVERIFY2(qAbs(filled - 50) <= 6, qPrintable(QString::number(filled)));
+}
+
+void TestImageOcr::busyAnimationRunsWithTheJobAndTheLocaleStays()
+{
+    // A numeric locale other than "C", which a job must leave as it is.
+    const QByteArray before = std::setlocale(LC_NUMERIC, nullptr);
+    QVERIFY(std::setlocale(LC_NUMERIC, "C.UTF-8"));
+    ImageOcrWidget window;
+    window.setImage(helloPicture());
+    window.preview()->addTextRect(QRect(0, 0, 220, 80));
+    window.preview()->addTextRect(QRect(240, 0, 280, 80));
+    auto *busy = window.findChild<CustomWidget *>(QStringLiteral("busyIndicator"));
+    QVERIFY(busy->movie() && busy->movie()->isValid());
+    QVERIFY(busy->movie()->frameCount() > 1);
+    QCOMPARE(busy->movie()->state(), QMovie::NotRunning);
+    QVERIFY(!busy->isVisibleTo(&window));
+
+    window.ocrImage();
+    QVERIFY(busy->isVisibleTo(&window));
+    QCOMPARE(busy->movie()->state(), QMovie::Running);
+    auto *ocr = window.findChild<QWidget *>(QStringLiteral("ocrImage"));
+    QStringList seen;
+    while (!ocr->isEnabled() && seen.size() < 2000) {
+        seen.append(QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)));
+        QTest::qWait(10);
+    }
+    QVERIFY(ocr->isEnabled());
+    QCOMPARE(window.detectedAreas().size(), 2);
+    seen.removeDuplicates();
+    QCOMPARE(seen, QStringList{QStringLiteral("C.UTF-8")});
+    QCOMPARE(busy->movie()->state(), QMovie::NotRunning);
+    QVERIFY(!busy->isVisibleTo(&window));
+    std::setlocale(LC_NUMERIC, before.constData());
+}
+
+void TestImageOcr::openImageKeepsThePictureWhenAFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("beyond the pixel limit") << "huge";
+    QTest::newRow("not a picture") << "broken";
+}
+
+void TestImageOcr::openImageKeepsThePictureWhenAFileIsRefused()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    if (kind == QLatin1String("huge")) {
+        // 20000 x 20000 pixels in a file of a few kilobytes.
+        QImage huge(20000, 20000, QImage::Format_Mono);
+        huge.fill(0);
+        QVERIFY(huge.save(path, "PNG"));
+    } else {
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("\x89PNG\r\n\x1a\n and nothing after");
+    }
+    const QString good = folder.filePath(QStringLiteral("good.png"));
+    QVERIFY(helloPicture().save(good, "PNG"));
+
+    // The user's pictures folder, as the desktop names it.
+    QTemporaryDir config;
+    const QString pictures = folder.filePath(QStringLiteral("My Pictures"));
+    QVERIFY(QDir().mkpath(pictures));
+    QFile dirs(config.filePath(QStringLiteral("user-dirs.dirs")));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_PICTURES_DIR=\"" + pictures.toUtf8() + "\"\n");
+    dirs.close();
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+
+    ImageOcrWidget window;
+    auto *open = window.findChild<QToolButton *>(QStringLiteral("tB_LoadImage"));
+    QString startedIn;
+    FileDialogAnswer::chooseNext(this, good,
+                                 [&](QFileDialog *dialog) { startedIn = dialog->directory().path(); });
+    open->click();
+    if (configHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome);
+    QCOMPARE(QDir(startedIn), QDir(pictures));
+    QCOMPARE(window.image().size(), helloPicture().size());
+    window.preview()->addTextRect(QRect(0, 0, 220, 80));
+
+    FileDialogAnswer::chooseNext(this, path);
+    open->click();
+    auto *header = window.findChild<CustomDialogHeader *>(QStringLiteral("header"));
+    QCOMPARE(header->title(), QStringLiteral("Image OCR - convert image to text - This picture "
+                                             "cannot be read: picture.png"));
+    QCOMPARE(window.image().size(), helloPicture().size());
+    QCOMPARE(window.preview()->markAreas().size(), 1);
+    QVERIFY(!window.preview()->pixmap().isNull());
 }
 
 TAVRIN_TEST_MAIN(TestImageOcr)

@@ -10,6 +10,7 @@
 #include <omp.h>
 #endif
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,15 @@ bool TesseractEngine::init(const QString &dataPath, const QString &language)
     limitThreads();
     const QByteArray path = dataPath.toLocal8Bit();
     const QByteArray name = language.toUtf8();
-    return m_api->Init(path.isEmpty() ? nullptr : path.constData(), name.constData(),
-                       tesseract::OEM_DEFAULT, nullptr, 0, nullptr, nullptr, false)
-           == 0;
+    // A damaged data file can make the engine throw (a length read from the file); that is a
+    // language it cannot load, not the end of the program.
+    try {
+        return m_api->Init(path.isEmpty() ? nullptr : path.constData(), name.constData(),
+                           tesseract::OEM_DEFAULT, nullptr, 0, nullptr, nullptr, false)
+               == 0;
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 QString TesseractEngine::dataPath() const
