@@ -182,8 +182,7 @@ void ViewController::convertOfficeDocument(const QString &path)
 {
     if (!_officeDocuments) {
         _officeDocuments = new IOfficeDocuments(parent());
-        connect(_officeDocuments, &IOfficeDocuments::message, this,
-                &ViewController::userMessage);
+        connect(_officeDocuments, &IOfficeDocuments::message, this, &ViewController::userMessage);
         connect(_officeDocuments, &IOfficeDocuments::questionRequested, this,
                 &ViewController::questionRequested);
         connect(_officeDocuments, &IOfficeDocuments::pages, this,
@@ -210,7 +209,8 @@ void ViewController::importedOfficePages(QStringList pageFiles)
     bool added = false;
     for (const QString &file : qAsConst(pageFiles)) {
         const QSize size = QImageReader(file).size();
-        if (!size.isValid() || qint64(size.width()) * size.height() > LimitedImageReader::largestPixels()) {
+        if (!size.isValid()
+            || qint64(size.width()) * size.height() > LimitedImageReader::largestPixels()) {
             qDebug() << "Office page does not read:" << file;
             emit userMessage(tr("Page %1 of the imported document cannot be read and was left out.")
                                      .arg(renderedPageNumber(file)));

@@ -466,8 +466,7 @@ void TestInsertFiles::officePagesBecomePages()
         // Kept as a file of the document's own, decoded only when asked for.
         QVERIFY(picture->isKeptAsFile());
         QCOMPARE(QFileInfo(picture->sourcePath()).canonicalPath(), mediaFolder);
-        QCOMPARE(picture->pixmap().toImage().pixelColor(5, 5),
-                 QColor(10, 60 * colours.at(n), 30));
+        QCOMPARE(picture->pixmap().toImage().pixelColor(5, 5), QColor(10, 60 * colours.at(n), 30));
         QCOMPARE(topLeftOf(picture), origin);
     }
     QVERIFY(!QFile::exists(files.at(0)));
