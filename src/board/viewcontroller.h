@@ -585,6 +585,9 @@ private:
     // Adds one page holding the picture file; false when no page could be added.
     bool addOfficePage(BDocument *document, const QString &mediaFolder, const QString &file,
                        const QPointF &origin);
+    // Draws the preview of the next imported page still without one, one page per turn of the
+    // event loop: each decodes a whole rendered page.
+    void previewNextImportedPage();
     BImage *ensureDesktopSnapshot();
     void showResourceProgress(RemoteResourceManager *manager, const QString &itemId);
     void removeResourceProgress();
@@ -643,6 +646,7 @@ private:
     QPointer<PhysicalShowClassic> _physicalShow;
     // Made on the first office document, a child of the controller's parent.
     QPointer<IOfficeDocuments> _officeDocuments;
+    QStringList _pagesAwaitingPreview;
     QPointer<ScreenCamera> _screenCamera;
     QPointer<BlackScreen> _blackScreen;
     QPointer<Timer> _timer;

@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
 // Files, drops and downloads that become page objects.
@@ -206,7 +207,7 @@ void ViewController::importedOfficePages(QStringList pageFiles)
         emit userMessage(tr("The imported pages cannot be stored."));
         return;
     }
-    bool added = false;
+    QStringList added;
     for (const QString &file : qAsConst(pageFiles)) {
         const QSize size = QImageReader(file).size();
         if (!size.isValid()
@@ -218,12 +219,34 @@ void ViewController::importedOfficePages(QStringList pageFiles)
         }
         if (!addOfficePage(document, mediaFolder, file, origin))
             break;
-        added = true;
+        added.append(document->currentPage()->id());
     }
-    if (!added)
+    if (added.isEmpty())
         return;
     _documentManager->setDocumentModified(true);
-    updatePagesList();
+    // As updatePagesList(), with the previews of all but the page shown drawn afterwards.
+    const QString shown = added.takeLast();
+    updatePagePreviews({shown});
+    emit requestPagesListUpdate();
+    setPage(nullptr);
+    setPage(document->currentPage());
+    const bool queueIdle = _pagesAwaitingPreview.isEmpty();
+    _pagesAwaitingPreview.append(added);
+    if (queueIdle && !_pagesAwaitingPreview.isEmpty())
+        QTimer::singleShot(0, this, &ViewController::previewNextImportedPage);
+}
+
+void ViewController::previewNextImportedPage()
+{
+    while (!_pagesAwaitingPreview.isEmpty()) {
+        const QString id = _pagesAwaitingPreview.takeFirst();
+        if (_documentManager && _documentManager->page(id)) {
+            updatePagePreviews({id});
+            break;
+        }
+    }
+    if (!_pagesAwaitingPreview.isEmpty())
+        QTimer::singleShot(0, this, &ViewController::previewNextImportedPage);
 }
 
 bool ViewController::addOfficePage(BDocument *document, const QString &mediaFolder,

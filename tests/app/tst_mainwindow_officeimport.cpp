@@ -216,6 +216,15 @@ void TestMainWindowOfficeImport::droppedLongPdfAsksFirst()
     const QList<CustomPageWidget *> shown = m_window->touchMenu()->pagesDialog()->pageWidgets();
     QCOMPARE(shown.size(), lessonPages + 28);
     QCOMPARE(shown.last()->pageId(), pageIds().last());
+    // Each page gets its preview, drawn one page at a time after the import.
+    const auto previewed = [this] {
+        for (BPage *page : document()->pages()) {
+            if (page->preview().isNull())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(previewed());
 }
 
 void TestMainWindowOfficeImport::damagedDocumentLeavesTheLessonAlone()
