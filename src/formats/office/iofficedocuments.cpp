@@ -199,6 +199,11 @@ void IOfficeDocuments::startImport(const QString &path)
         emit message(tr("path to the document is empty internall error."));
         return;
     }
+    if (!QFileInfo(path).isFile()) {
+        qDebug() << "Document not found:" << path;
+        emit message(tr("The document cannot be found: %1").arg(QFileInfo(path).fileName()));
+        return;
+    }
     const QString officeFolder = findLibreOfficePath();
     if (!checkLibrePath(officeFolder)) {
         emit message(tr("Unable to find LibreOffice Location. Please specify location in settings "

@@ -66,6 +66,7 @@ private slots:
     void init();
     void cleanup();
     void pdfBecomesPagesInPageOrder();
+    void missingDocumentIsNamed();
     void textDocumentIsConvertedFirst();
     void closingTheWindowRemovesTheFiles();
     void missingTools_data();
@@ -130,7 +131,9 @@ void TestOfficeDocuments::pdfBecomesPagesInPageOrder()
     // Slowed down so that each step's status can be seen.
     ToolPath tools;
     tools.script(QStringLiteral("pdfinfo"), "sleep 0.5; exec /usr/bin/pdfinfo \"$@\"");
-    tools.script(QStringLiteral("pdftoppm"), "sleep 0.5; exec /usr/bin/pdftoppm \"$@\"");
+    const QString arguments = m_files.filePath(QStringLiteral("arguments"));
+    tools.script(QStringLiteral("pdftoppm"), "echo \"$@\" > '" + arguments.toLocal8Bit()
+                                                     + "'; sleep 0.5; exec /usr/bin/pdftoppm \"$@\"");
     const QString pdf = m_files.filePath(QStringLiteral("three pages.PDF"));
     QVERIFY(OfficeFixtures::writePdf(pdf, 3));
 
@@ -173,6 +176,34 @@ void TestOfficeDocuments::pdfBecomesPagesInPageOrder()
         QVERIFY(!QFile::exists(file));
     QVERIFY(importFolders().isEmpty());
     QVERIFY(QFile::exists(pdf));
+    QFile given(arguments);
+    QVERIFY(given.open(QIODevice::ReadOnly));
+    QVERIFY(given.readAll().startsWith("-png -f 1 -l 3 -r 50 -aa yes -aaVector yes "));
+    given.close();
+
+    // pdftoppm smooths unless told not to: an unchecked box says so.
+    m_engine->getDocument(pdf);
+    QVERIFY(waitForRange(3));
+    part<QCheckBox>("cB_FontAliasing")->setChecked(false);
+    part<QSpinBox>("sB_Range_Start")->setValue(2);
+    part<QPushButton>("pB_Import")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 30000);
+    QCOMPARE(received.size(), 2);
+    QVERIFY(given.open(QIODevice::ReadOnly));
+    QVERIFY(given.readAll().startsWith("-png -f 2 -l 3 -r 50 -aa no -aaVector no "));
+}
+
+void TestOfficeDocuments::missingDocumentIsNamed()
+{
+    QSignalSpy messages(m_engine.get(), &IOfficeDocuments::message);
+    m_engine->getDocument(m_files.filePath(QStringLiteral("gone.docx")));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(),
+             QStringLiteral("The document cannot be found: gone.docx"));
+    QVERIFY(!m_engine->window());
+    m_engine->getDocument(QString());
+    QCOMPARE(messages.last().first().toString(),
+             QStringLiteral("path to the document is empty internall error."));
 }
 
 void TestOfficeDocuments::textDocumentIsConvertedFirst()
