@@ -132,8 +132,9 @@ void TestOfficeDocuments::pdfBecomesPagesInPageOrder()
     ToolPath tools;
     tools.script(QStringLiteral("pdfinfo"), "sleep 0.5; exec /usr/bin/pdfinfo \"$@\"");
     const QString arguments = m_files.filePath(QStringLiteral("arguments"));
-    tools.script(QStringLiteral("pdftoppm"), "echo \"$@\" > '" + arguments.toLocal8Bit()
-                                                     + "'; sleep 0.5; exec /usr/bin/pdftoppm \"$@\"");
+    tools.script(QStringLiteral("pdftoppm"),
+                 "echo \"$@\" > '" + arguments.toLocal8Bit()
+                         + "'; sleep 0.5; exec /usr/bin/pdftoppm \"$@\"");
     const QString pdf = m_files.filePath(QStringLiteral("three pages.PDF"));
     QVERIFY(OfficeFixtures::writePdf(pdf, 3));
 
