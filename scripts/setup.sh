@@ -21,6 +21,7 @@ tavrin_packages=(
     pulseaudio pulseaudio-utils
     onboard
     picom
+    libreoffice-core libreoffice-writer libreoffice-calc libreoffice-impress poppler-utils
 )
 
 tavrin_install_packages() {

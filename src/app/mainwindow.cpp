@@ -151,6 +151,10 @@ void MainWindow::buildBoard()
     // What the board has to tell the teacher goes to the message panel, without blocking.
     connect(controller, &ViewController::userMessage, this,
             [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
+    connect(controller, &ViewController::questionRequested, this,
+            [](const QString &message, QObject *caller, const char *answerSlot) {
+                MessageHubForm::instance()->addQuestion(message, caller, answerSlot, true);
+            });
     connect(controller, &ViewController::loadDocument, this, &MainWindow::openLinkedDocument);
     documentManager = new BDocumentManager(controller, this);
     controller->setDocumentManager(documentManager);

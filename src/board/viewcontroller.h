@@ -42,6 +42,7 @@ class FormulaRecognition;
 class FunctionPlot;
 class GeoProtractor;
 class HandRecognitionText;
+class IOfficeDocuments;
 class Magnifier;
 class Mandala;
 class MandalaSettingsWidget;
@@ -272,6 +273,9 @@ signals:
     void invalidateAndHidePropertyBrowser();
     // Shown to the user in the message panel by the window that owns it.
     void userMessage(QString text);
+    // A question for the message panel; the answer goes to the caller's slot (a SLOT()
+    // signature).
+    void questionRequested(QString message, QObject *caller, const char *answerSlot);
 
 public slots:
     void updatePagesList() override;
@@ -360,7 +364,9 @@ public slots:
     void addWebPageObjectLink(QString url);
     void createImage(QPixmap &image);
     void inserScreeens(QList<QImage> screens);
-    void importedOfficePages(QList<QImage> pages);
+    // Pages rendered from an office document, one picture file each, in page order: each file
+    // moves into the document's media folder and becomes the picture of a new page.
+    void importedOfficePages(QStringList pageFiles);
     void onImageThreadedLoaded();
     void takeDesktopScreen();
 
@@ -576,6 +582,12 @@ private:
     // Inserting files (viewcontroller_insert.cpp).
     BObject *makeTextFileObject(const QPointF &pos, const QString &path, const QString &ext);
     void convertOfficeDocument(const QString &path);
+    // Adds one page holding the picture file; false when no page could be added.
+    bool addOfficePage(BDocument *document, const QString &mediaFolder, const QString &file,
+                       const QPointF &origin);
+    // Draws the preview of the next imported page still without one, one page per turn of the
+    // event loop: each decodes a whole rendered page.
+    void previewNextImportedPage();
     BImage *ensureDesktopSnapshot();
     void showResourceProgress(RemoteResourceManager *manager, const QString &itemId);
     void removeResourceProgress();
@@ -632,6 +644,9 @@ private:
     QPointer<ChartConfig> _chartConfig;
     QPointer<Calculator> _calculator;
     QPointer<PhysicalShowClassic> _physicalShow;
+    // Made on the first office document, a child of the controller's parent.
+    QPointer<IOfficeDocuments> _officeDocuments;
+    QStringList _pagesAwaitingPreview;
     QPointer<ScreenCamera> _screenCamera;
     QPointer<BlackScreen> _blackScreen;
     QPointer<Timer> _timer;

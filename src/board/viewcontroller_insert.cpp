@@ -1,7 +1,9 @@
 #include "viewcontroller.h"
 
 #include "core/notification.h"
+#include "base/limitedimagereader.h"
 #include "core/settings.h"
+#include "formats/office/iofficedocuments.h"
 #include "graphicsview.h"
 #include "media/bmultimedia.h"
 #include "records/toolselection.h"
@@ -13,6 +15,7 @@
 #include "resources/remoteresourcemanager.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/documentmediafolder.h"
 #include "widgets/dialogs/progressbarwidget.h"
 
 #include <QCursor>
@@ -24,6 +27,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
 // Files, drops and downloads that become page objects.
@@ -48,6 +52,12 @@ bool readTextFile(const QString &path, QString *text)
     stream.setAutoDetectUnicode(true);
     *text = stream.readAll();
     return true;
+}
+// The number a rendered page file carries after its last "-" ("-07.png" is page 7).
+QString renderedPageNumber(const QString &file)
+{
+    const QString base = QFileInfo(file).completeBaseName();
+    return base.mid(base.lastIndexOf(QLatin1Char('-')) + 1);
 }
 } // namespace
 
@@ -171,14 +181,18 @@ BObject *ViewController::makeTextFileObject(const QPointF &pos, const QString &p
 
 void ViewController::convertOfficeDocument(const QString &path)
 {
-    // The office converter comes with the foreign formats; until it is there the user is told
-    // that the file was not taken.
-    qDebug() << "No office converter available for" << path;
-    emit userMessage(
-            tr("Office documents cannot be converted: %1").arg(QFileInfo(path).fileName()));
+    if (!_officeDocuments) {
+        _officeDocuments = new IOfficeDocuments(parent());
+        connect(_officeDocuments, &IOfficeDocuments::message, this, &ViewController::userMessage);
+        connect(_officeDocuments, &IOfficeDocuments::questionRequested, this,
+                &ViewController::questionRequested);
+        connect(_officeDocuments, &IOfficeDocuments::pages, this,
+                &ViewController::importedOfficePages);
+    }
+    _officeDocuments->getDocument(path);
 }
 
-void ViewController::importedOfficePages(QList<QImage> pages)
+void ViewController::importedOfficePages(QStringList pageFiles)
 {
     const QPointF origin = _view ? _view->mapToScene(QPoint(0, 0)) : QPointF();
     BDocument *document = _documentManager ? _documentManager->document() : nullptr;
@@ -186,20 +200,86 @@ void ViewController::importedOfficePages(QList<QImage> pages)
         qDebug() << "Page list manager is NULL!";
         return;
     }
-    for (const QImage &page : qAsConst(pages)) {
-        BPage *added = document->addPage(QString(), kDefaultGroup);
-        if (!added) {
-            qDebug() << "Error adding page. Page is NULL!";
-            return;
-        }
-        // The picture lands on the new page, which the board now shows.
-        if (_currentPage != added)
-            setPage(added);
-        auto *picture = new BImage(QString());
-        picture->setPixmap(origin, QPixmap::fromImage(page));
-        addToCurrentPage(picture, false);
+    // The pages stay files, kept with the document's other media and decoded when shown: a
+    // long document rendered at a high resolution would not fit in memory decoded.
+    const QString mediaFolder = DocumentMediaFolder::folderOf(document);
+    if (mediaFolder.isEmpty()) {
+        emit userMessage(tr("The imported pages cannot be stored."));
+        return;
     }
-    updatePagesList();
+    QStringList added;
+    for (const QString &file : qAsConst(pageFiles)) {
+        const QSize size = QImageReader(file).size();
+        if (!size.isValid()
+            || qint64(size.width()) * size.height() > LimitedImageReader::largestPixels()) {
+            qDebug() << "Office page does not read:" << file;
+            emit userMessage(tr("Page %1 of the imported document cannot be read and was left out.")
+                                     .arg(renderedPageNumber(file)));
+            continue;
+        }
+        if (!addOfficePage(document, mediaFolder, file, origin))
+            break;
+        added.append(document->currentPage()->id());
+    }
+    if (added.isEmpty())
+        return;
+    _documentManager->setDocumentModified(true);
+    // As updatePagesList(), with the previews of all but the page shown drawn afterwards.
+    const QString shown = added.takeLast();
+    updatePagePreviews({shown});
+    emit requestPagesListUpdate();
+    setPage(nullptr);
+    setPage(document->currentPage());
+    const bool queueIdle = _pagesAwaitingPreview.isEmpty();
+    _pagesAwaitingPreview.append(added);
+    if (queueIdle && !_pagesAwaitingPreview.isEmpty())
+        QTimer::singleShot(0, this, &ViewController::previewNextImportedPage);
+}
+
+void ViewController::previewNextImportedPage()
+{
+    while (!_pagesAwaitingPreview.isEmpty()) {
+        const QString id = _pagesAwaitingPreview.takeFirst();
+        if (_documentManager && _documentManager->page(id)) {
+            updatePagePreviews({id});
+            break;
+        }
+    }
+    if (!_pagesAwaitingPreview.isEmpty())
+        QTimer::singleShot(0, this, &ViewController::previewNextImportedPage);
+}
+
+bool ViewController::addOfficePage(BDocument *document, const QString &mediaFolder,
+                                   const QString &file, const QPointF &origin)
+{
+    const QString target = DocumentMediaFolder::freePath(
+            mediaFolder, QStringLiteral("officePage") + QFileInfo(file).fileName());
+    // Both folders lie in the program's temporary folder, so this is a rename.
+    if (!QFile::rename(file, target) && !QFile::copy(file, target)) {
+        qDebug() << "Office page cannot be moved:" << file << target;
+        emit userMessage(tr("Page %1 of the imported document cannot be stored and was left out.")
+                                 .arg(renderedPageNumber(file)));
+        return true;
+    }
+    auto *picture = new BImage(QString());
+    picture->setContentRect(QRectF(origin, QSizeF(-1, -1)));
+    picture->setPosition(origin);
+    if (!picture->loadImageOnDemand(target)) {
+        delete picture;
+        return true;
+    }
+    BPage *page = document->addPage(QString(), kDefaultGroup);
+    if (!page) {
+        qDebug() << "Error adding page. Page is NULL!";
+        delete picture;
+        return false;
+    }
+    // The picture lands on the new page, which the board now shows.
+    if (_currentPage != page)
+        setPage(page);
+    // Added as an opened document's pictures are: its pixels are not copied into a record.
+    addToCurrentPage(picture, true);
+    return true;
 }
 
 void ViewController::onImageThreadedLoaded()

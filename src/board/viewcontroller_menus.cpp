@@ -3,6 +3,7 @@
 #include "boardwindowfactory.h"
 #include "classiccontextmenu.h"
 #include "core/settings.h"
+#include "formats/office/iofficedocuments.h"
 #include "graphicsview.h"
 #include "hyperlinkeditor/edithyperlink.h"
 #include "instruments/compass.h"
@@ -339,6 +340,8 @@ void ViewController::setDesktopMode(bool on)
         _mandalaSettings->setParentWidget(newParent);
     if (_imageOcrWidget)
         _imageOcrWidget->setParentWidget(newParent);
+    if (_officeDocuments)
+        _officeDocuments->setParentWidget(newParent);
 
     ToolSelection *tools = ToolSelection::instance();
     if (on) {

@@ -8,13 +8,11 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-QList<qint64> PlatformProcesses::processesOfExecutable(const QString &executablePath)
+namespace {
+// Each of the current user's other processes with the program file it runs.
+template<typename Visit>
+void visitOwnProcesses(Visit visit)
 {
-    QList<qint64> result;
-    const QString target = QFileInfo(executablePath).canonicalFilePath();
-    if (target.isEmpty())
-        return result;
-
     const qint64 self = ::getpid();
     const QFileInfoList entries
             = QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -27,8 +25,53 @@ QList<qint64> PlatformProcesses::processesOfExecutable(const QString &executable
         if (entry.ownerId() != ::getuid())
             continue;
         const QString exe = QFileInfo(entry.filePath() + QStringLiteral("/exe")).symLinkTarget();
-        if (!exe.isEmpty() && QFileInfo(exe).canonicalFilePath() == target)
+        if (!exe.isEmpty())
+            visit(pid, exe);
+    }
+}
+} // namespace
+
+QList<qint64> PlatformProcesses::processesOfExecutable(const QString &executablePath)
+{
+    QList<qint64> result;
+    const QString target = QFileInfo(executablePath).canonicalFilePath();
+    if (target.isEmpty())
+        return result;
+    visitOwnProcesses([&](qint64 pid, const QString &exe) {
+        if (QFileInfo(exe).canonicalFilePath() == target)
             result.append(pid);
+    });
+    return result;
+}
+
+QList<qint64> PlatformProcesses::processesNamed(const QString &fileName)
+{
+    QList<qint64> result;
+    if (fileName.isEmpty())
+        return result;
+    visitOwnProcesses([&](qint64 pid, const QString &exe) {
+        if (QFileInfo(exe).fileName() == fileName)
+            result.append(pid);
+    });
+    return result;
+}
+
+QStringList PlatformProcesses::arguments(qint64 pid)
+{
+    QStringList result;
+    if (pid <= 0)
+        return result;
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!QFileInfo(commandLine.fileName()).exists()
+        || QFileInfo(commandLine.fileName()).ownerId() != ::getuid()
+        || !commandLine.open(QIODevice::ReadOnly))
+        return result;
+    // One argument after the other, each ended by a zero byte.
+    const QList<QByteArray> parts = commandLine.readAll().split('\0');
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i == parts.size() - 1 && parts.at(i).isEmpty())
+            break;
+        result.append(QString::fromLocal8Bit(parts.at(i)));
     }
     return result;
 }
@@ -61,4 +104,11 @@ qint64 PlatformProcesses::startTime(qint64 pid)
     bool ok = false;
     const qint64 start = fields.value(kStartTimeField).toLongLong(&ok);
     return ok ? start : -1;
+}
+
+bool PlatformProcesses::terminate(qint64 pid)
+{
+    if (pid <= 0 || pid == ::getpid())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), SIGTERM) == 0;
 }

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
 #include <QProcess>
@@ -430,30 +431,51 @@ void TestInsertFiles::plotterPictureIsCentred()
 void TestInsertFiles::officePagesBecomePages()
 {
     const int pagesBefore = document()->pageCount();
-    QList<QImage> pages;
-    for (int i = 0; i < 3; ++i) {
-        QImage picture(200, 280, QImage::Format_RGB32);
-        picture.fill(QColor(10, 60 * i, 30));
-        pages.append(picture);
+    // Rendered pages as the import hands them on; the second does not read.
+    QTemporaryDir rendered;
+    QStringList files;
+    for (int i = 0; i < 4; ++i) {
+        const QString path = rendered.filePath(QStringLiteral("-%1.png").arg(i + 1));
+        if (i == 1) {
+            QVERIFY(writeFile(path, QByteArrayLiteral("\x89PNG damaged")));
+        } else {
+            QImage picture(200, 280, QImage::Format_RGB32);
+            picture.fill(QColor(10, 60 * i, 30));
+            QVERIFY(picture.save(path));
+        }
+        files.append(path);
     }
     const QPointF origin = view->mapToScene(QPoint(0, 0));
-    controller->importedOfficePages(pages);
+    QSignalSpy messages(controller, &ViewController::userMessage);
+    controller->importedOfficePages(files);
+
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(),
+             QStringLiteral("Page 2 of the imported document cannot be read and was left out."));
     QCOMPARE(document()->pageCount(), pagesBefore + 3);
-    for (int i = pagesBefore; i < pagesBefore + 3; ++i) {
-        BPage *added = document()->pages().at(i);
+    QVERIFY(documents->isDocumentModified());
+    const QString mediaFolder = QFileInfo(document()->mediaFolder()).canonicalFilePath();
+    QVERIFY(!mediaFolder.isEmpty());
+    const QList<int> colours{0, 2, 3};
+    for (int n = 0; n < 3; ++n) {
+        BPage *added = document()->pages().at(pagesBefore + n);
         QCOMPARE(added->pageGroup(), QStringLiteral("Default"));
         QCOMPARE(added->objects().size(), 1);
         auto *picture = dynamic_cast<BImage *>(added->objects().first());
         QVERIFY(picture);
-        QCOMPARE(picture->pixmap().toImage().pixelColor(5, 5),
-                 QColor(10, 60 * (i - pagesBefore), 30));
+        // Kept as a file of the document's own, decoded only when asked for.
+        QVERIFY(picture->isKeptAsFile());
+        QCOMPARE(QFileInfo(picture->sourcePath()).canonicalPath(), mediaFolder);
+        QCOMPARE(picture->pixmap().toImage().pixelColor(5, 5), QColor(10, 60 * colours.at(n), 30));
         QCOMPARE(topLeftOf(picture), origin);
     }
+    QVERIFY(!QFile::exists(files.at(0)));
+    QCOMPARE(document()->currentPage(), document()->pages().last());
 
     // Without a document there is nowhere to put them.
     controller->setDocumentManager(nullptr);
     LogCapture log;
-    controller->importedOfficePages(pages);
+    controller->importedOfficePages(files);
     QVERIFY(log.contains(QStringLiteral("Page list manager is NULL!")));
     controller->setDocumentManager(documents.get());
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
 class TestPlatformLayers : public QObject
 {
@@ -14,6 +15,7 @@ private slots:
     void unknownExecutableMatchesNothing();
     void availableBytes();
     void startTimeNamesOneProcess();
+    void findsProcessesByProgramNameWithTheirArguments();
 };
 
 void TestPlatformLayers::findsAndEndsOnlyProcessesOfThatExecutable()
@@ -60,6 +62,32 @@ void TestPlatformLayers::startTimeNamesOneProcess()
     QVERIFY(sleeper.waitForFinished());
     QCOMPARE(PlatformProcesses::startTime(pid), qint64(-1));
     QCOMPARE(PlatformProcesses::startTime(0), qint64(-1));
+}
+
+void TestPlatformLayers::findsProcessesByProgramNameWithTheirArguments()
+{
+    // A program file whose name no other process uses.
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("tavrin-named.bin"));
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), program));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    QProcess named;
+    named.start(program, {QStringLiteral("30"), QStringLiteral("0.5")});
+    QVERIFY(named.waitForStarted());
+
+    const QList<qint64> found
+            = PlatformProcesses::processesNamed(QStringLiteral("tavrin-named.bin"));
+    QCOMPARE(found, QList<qint64>{named.processId()});
+    QCOMPARE(PlatformProcesses::arguments(named.processId()),
+             (QStringList{program, QStringLiteral("30"), QStringLiteral("0.5")}));
+    QVERIFY(PlatformProcesses::processesNamed(QStringLiteral("tavrin-named")).isEmpty());
+    QVERIFY(PlatformProcesses::processesNamed(QString()).isEmpty());
+
+    QVERIFY(PlatformProcesses::terminate(named.processId()));
+    QVERIFY(named.waitForFinished(5000));
+    QCOMPARE(named.exitStatus(), QProcess::CrashExit);
+    QVERIFY(PlatformProcesses::arguments(named.processId()).isEmpty());
+    QVERIFY(!PlatformProcesses::terminate(0));
 }
 
 TAVRIN_TEST_MAIN(TestPlatformLayers)

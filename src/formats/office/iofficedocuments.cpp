@@ -1,77 +1,550 @@
 #include "iofficedocuments.h"
 
+#include "base/diskutils.h"
 #include "core/settings.h"
+#include "importofficewindow.h"
+#include "platform/platformprocesses.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
-const QString kExecutable = QStringLiteral("soffice");
-const QString kProgramFolder = QStringLiteral("program");
-// Where Debian's libreoffice-core puts the program.
-const QString kInstalledProgramFolder = QStringLiteral("/usr/lib/libreoffice/program");
+const QString kOfficeProgram = QStringLiteral("soffice");
+const QString kPageCountTool = QStringLiteral("pdfinfo");
+const QString kRasteriserTool = QStringLiteral("pdftoppm");
+const QString kProfileFolder = QStringLiteral("officeProfile");
+const QString kProfileOption = QStringLiteral("-env:UserInstallation=");
+const QString kPagesLine = QStringLiteral("Pages:");
+const QString kRenderedPages = QStringLiteral("-*.png");
+constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
 
-bool holdsExecutable(const QString &folder)
+QString withSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// The page number a rendered file carries after its last "-" ("-07.png" is page 7).
+int renderedPageNumber(const QString &fileName)
+{
+    const QString base = QFileInfo(fileName).completeBaseName();
+    bool ok = false;
+    const int number = base.mid(base.lastIndexOf(QLatin1Char('-')) + 1).toInt(&ok);
+    return ok ? number : -1;
+}
+
+// The program's own LibreOffice processes run on a private profile; only one on the
+// teacher's profile takes a conversion over.
+bool runsOnPrivateProfile(qint64 pid)
+{
+    const QStringList arguments = PlatformProcesses::arguments(pid);
+    return std::any_of(arguments.cbegin(), arguments.cend(),
+                       [](const QString &argument) { return argument.startsWith(kProfileOption); });
+}
+} // namespace
+
+IOfficeDocuments::IOfficeDocuments(QObject *parent)
+    : QObject(parent)
+    , m_appTempPath(Settings::instance()->tempPath())
+    , m_appFolder(QCoreApplication::applicationDirPath())
+{
+}
+
+IOfficeDocuments::~IOfficeDocuments()
+{
+    // An import still open when the program ends leaves no files behind.
+    if (m_tempFolder.isEmpty())
+        forceProcStop();
+    else
+        cleanUp();
+}
+
+// Locating the tools ---------------------------------------------------------------------
+
+bool IOfficeDocuments::checkLibrePath(const QString &folder)
 {
     if (folder.isEmpty())
         return false;
-    const QFileInfo file(QDir(folder).filePath(kExecutable));
-    return file.isFile() && file.isExecutable();
+    const QFileInfo program(withSlash(folder) + kOfficeProgram);
+    return program.exists() && program.isFile();
 }
-
-QString withSlash(QString folder)
-{
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
-QString copyBesideProgram()
-{
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QStringList copies
-            = programDir.entryList({QStringLiteral("libre*")}, QDir::Dirs | QDir::NoDotAndDotDot,
-                                   QDir::Name | QDir::IgnoreCase);
-    for (const QString &copy : copies) {
-        const QString folder = programDir.filePath(copy + QLatin1Char('/') + kProgramFolder);
-        if (holdsExecutable(folder))
-            return withSlash(folder);
-    }
-    return QString();
-}
-
-QString installedCopy()
-{
-    const QString onPath = QStandardPaths::findExecutable(kExecutable);
-    if (!onPath.isEmpty()) {
-        // /usr/bin/soffice is a link into the program folder, which the conversions need.
-        const QString target = QFileInfo(onPath).canonicalFilePath();
-        return withSlash(QFileInfo(target.isEmpty() ? onPath : target).absolutePath());
-    }
-    if (holdsExecutable(kInstalledProgramFolder))
-        return withSlash(kInstalledProgramFolder);
-    return QString();
-}
-} // namespace
 
 QString IOfficeDocuments::findLibreOfficePath()
 {
     Settings *settings = Settings::instance();
-    if (holdsExecutable(settings->libreOfficePath))
-        return settings->libreOfficePath;
-
-    QString folder = copyBesideProgram();
-    if (!folder.isEmpty()) {
-        qDebug() << "Using in app LO:" << folder;
-    } else {
-        folder = installedCopy();
-        if (folder.isEmpty())
-            return QString();
-        qDebug() << "Found reg. LO path:" << folder;
+    const QString stored = settings->libreOfficePath;
+    if (!stored.isEmpty()) {
+        const QFileInfo info(stored);
+        if (info.exists() && info.isExecutable())
+            return stored;
     }
-    settings->libreOfficePath = folder;
-    return folder;
+
+    const auto isProgramFolder = [](const QString &folder) {
+        return QFileInfo::exists(folder) && QFileInfo(folder + kOfficeProgram).isExecutable();
+    };
+    const QString appFolder = QCoreApplication::applicationDirPath();
+    const QStringList besideProgram
+            = QDir(appFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString &entry : besideProgram) {
+        if (!entry.startsWith(QLatin1String("libre"), Qt::CaseInsensitive))
+            continue;
+        const QString candidate
+                = appFolder + QDir::separator() + entry + QStringLiteral("/program/");
+        if (isProgramFolder(candidate)) {
+            qDebug() << "Using in app LO:" << candidate;
+            settings->libreOfficePath = candidate;
+            return candidate;
+        }
+    }
+
+    // Where Debian and LibreOffice's own packages install it, then what the PATH finds.
+    QStringList installed{QStringLiteral("/usr/lib/libreoffice/program/")};
+    const QStringList optFolders
+            = QDir(QStringLiteral("/opt"))
+                      .entryList({QStringLiteral("libreoffice*")},
+                                 QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &entry : optFolders)
+        installed.append(QStringLiteral("/opt/") + entry + QStringLiteral("/program/"));
+    const QString onPath = QStandardPaths::findExecutable(kOfficeProgram);
+    if (!onPath.isEmpty())
+        installed.append(
+                withSlash(QFileInfo(QFileInfo(onPath).canonicalFilePath()).absolutePath()));
+    for (const QString &candidate : qAsConst(installed)) {
+        if (isProgramFolder(candidate)) {
+            qDebug() << "Found installed LO path:" << candidate;
+            settings->libreOfficePath = candidate;
+            return candidate;
+        }
+    }
+    return QString();
+}
+
+QString IOfficeDocuments::checkPdfTools() const
+{
+    if (QStandardPaths::findExecutable(kPageCountTool).isEmpty())
+        return tr(" Unable to find pdfinfo tool. Check installation.");
+    if (QStandardPaths::findExecutable(kRasteriserTool).isEmpty())
+        return tr(" Unable to find pdftopng tool. Check installation.");
+    return QString();
+}
+
+bool IOfficeDocuments::isLibreOfficeRunning() const
+{
+    for (const QString &name : {QStringLiteral("soffice.bin"), QStringLiteral("soffice.exe")}) {
+        const QList<qint64> found = PlatformProcesses::processesNamed(name);
+        for (qint64 pid : found) {
+            if (!runsOnPrivateProfile(pid))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Folders --------------------------------------------------------------------------------
+
+void IOfficeDocuments::createTempDir()
+{
+    if (m_appTempPath.isEmpty()) {
+        qDebug() << "Temp dir is empty!";
+        return;
+    }
+    const QString folder = withSlash(m_appTempPath)
+                           + QDateTime::currentDateTimeUtc().toString(QStringLiteral("hhmmsszzz"));
+    if (QFileInfo::exists(folder)) {
+        qDebug() << "Temp directory already exists";
+    } else if (QDir().mkpath(folder)) {
+        qDebug() << "Temp dir created:" << folder;
+    } else {
+        qDebug() << "Unable to create dir:" << folder;
+    }
+    m_tempFolder = folder;
+}
+
+QString IOfficeDocuments::tempFilePath(const QString &path) const
+{
+    return m_tempFolder + QLatin1Char('/') + QFileInfo(path).fileName();
+}
+
+QString IOfficeDocuments::profileUrl() const
+{
+    // A profile of the program's own: the conversion never changes or waits for the teacher's
+    // LibreOffice settings.
+    return QUrl::fromLocalFile(withSlash(m_appTempPath) + kProfileFolder)
+            .toString(QUrl::FullyEncoded);
+}
+
+// The import -----------------------------------------------------------------------------
+
+void IOfficeDocuments::getDocument(const QString &path)
+{
+    m_retriedFromCopy = false;
+    startImport(path);
+}
+
+void IOfficeDocuments::startImport(const QString &path)
+{
+    if (path.isEmpty()) {
+        qDebug() << "Empty path to document!";
+        emit message(tr("path to the document is empty internall error."));
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        qDebug() << "Document not found:" << path;
+        emit message(tr("The document cannot be found: %1").arg(QFileInfo(path).fileName()));
+        return;
+    }
+    const QString officeFolder = findLibreOfficePath();
+    if (!checkLibrePath(officeFolder)) {
+        emit message(tr("Unable to find LibreOffice Location. Please specify location in settings "
+                        "and try again."));
+        return;
+    }
+    const QString toolsError = checkPdfTools();
+    if (!toolsError.isEmpty()) {
+        emit message(toolsError);
+        return;
+    }
+    const QString source = QFileInfo(path).absoluteFilePath();
+    if (QFileInfo(source).suffix().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0) {
+        if (m_tempFolder.isEmpty() || !QFileInfo::exists(m_tempFolder))
+            createTempDir();
+        qDebug() << "Converting PDF file";
+        m_sourceIsPdf = true;
+        m_pdfPath = source;
+        prepareImportWindow();
+        m_window->setPageRange(-1, -1, -1);
+        startPDFInfo();
+        return;
+    }
+    if (isLibreOfficeRunning()) {
+        emit message(tr("Please close LibreOffice and try again."));
+        return;
+    }
+    if (m_tempFolder.isEmpty() || !QFileInfo::exists(m_tempFolder))
+        createTempDir();
+    m_sourceIsPdf = false;
+    prepareImportWindow();
+    m_window->setPageRange(-1, -1, -1);
+    const QFileInfo sourceInfo(source);
+    QString baseName = sourceInfo.fileName();
+    baseName.chop(sourceInfo.suffix().size());
+    m_pdfPath = tempFilePath(baseName + QStringLiteral("pdf"));
+    qDebug() << "Temp output file:" << m_pdfPath;
+
+    // Program and arguments apart: a quote or blank in a name stays part of that name.
+    const QString program = withSlash(officeFolder) + kOfficeProgram;
+    const QStringList arguments{kProfileOption + profileUrl(),
+                                QStringLiteral("--headless"),
+                                QStringLiteral("--convert-to"),
+                                QStringLiteral("pdf"),
+                                source,
+                                QStringLiteral("--outdir"),
+                                QFileInfo(m_pdfPath).absolutePath()};
+    qDebug() << "LO run:" << program << arguments;
+    if (!m_converter)
+        m_converter = makeProcess();
+    m_converter->start(program, arguments, QIODevice::ReadOnly);
+}
+
+QProcess *IOfficeDocuments::makeProcess()
+{
+    auto *process = new QProcess(this);
+    connect(process, &QProcess::started, this, &IOfficeDocuments::procStarted);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this](int code, QProcess::ExitStatus status) {
+                // A crash has no exit code of its own; the error slot has told the teacher.
+                if (status == QProcess::NormalExit)
+                    procFinished(code);
+            });
+    connect(process, &QProcess::errorOccurred, this, &IOfficeDocuments::procError);
+    return process;
+}
+
+void IOfficeDocuments::prepareImportWindow()
+{
+    if (!m_window) {
+        QWidget *parentWidget = qobject_cast<QWidget *>(parent());
+        m_window = new ImportOfficeWindow(parentWidget);
+        // Owned by the parent window when there is one; by this engine otherwise.
+        if (!parentWidget)
+            connect(this, &QObject::destroyed, m_window, &QObject::deleteLater);
+        connect(m_window, &ImportOfficeWindow::import, this, &IOfficeDocuments::startPDFtoPNG);
+        connect(m_window, &ImportOfficeWindow::cleanUp, this, &IOfficeDocuments::cleanUp);
+        connect(m_window, &ImportOfficeWindow::userMessage, this, &IOfficeDocuments::message);
+        connect(m_window, &ImportOfficeWindow::questionRequested, this,
+                &IOfficeDocuments::questionRequested);
+    }
+    const qint64 freeBytes = DiskUtils::freeSpace(m_tempFolder);
+    m_window->setFreeSpace(freeBytes == DiskUtils::UnknownSpace ? -1
+                                                                : freeBytes / kBytesPerMegabyte);
+    qDebug() << "Free space for the import, MB:"
+             << (freeBytes < 0 ? QStringLiteral("unknown")
+                               : QString::number(freeBytes / kBytesPerMegabyte));
+    m_window->setStatus(1, QCoreApplication::translate("ImportOfficeWindow", "Idle"));
+    m_window->isAbleToStartImport(false);
+    if (m_window->isWindow())
+        m_window->show();
+    else
+        m_window->showNormal();
+    m_window->raise();
+}
+
+void IOfficeDocuments::startPDFInfo()
+{
+    if (m_window) {
+        m_window->setStatus(0, tr("Checking Office Document pages... please wait"));
+        m_window->isAbleToStartImport(true);
+    }
+    if (!m_pageCounter)
+        m_pageCounter = makeProcess();
+    const QString program = QStandardPaths::findExecutable(kPageCountTool);
+    qDebug() << "Current path:" << QDir::currentPath();
+    qDebug() << "PDF info started" << program << m_pdfPath;
+    m_pageCounter->start(program, {m_pdfPath}, QIODevice::ReadWrite);
+}
+
+void IOfficeDocuments::parsePageCount(const QString &output)
+{
+    if (!output.contains(kPagesLine)) {
+        qDebug() << "Unable to find pages init string in output!";
+        return;
+    }
+    const QStringList lines = output.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (const QString &line : lines) {
+        if (!line.startsWith(kPagesLine))
+            continue;
+        bool ok = false;
+        const int count = line.mid(kPagesLine.size()).simplified().toInt(&ok);
+        if (!ok) {
+            qDebug() << "Converting to int failed!";
+            return;
+        }
+        if (m_window) {
+            m_window->setPageRange(0, count, count);
+            m_window->setStatus(1, QCoreApplication::translate("ImportOfficeWindow", "Idle"));
+        }
+        return;
+    }
+    qDebug() << "Unable to parse page count";
+}
+
+void IOfficeDocuments::startPDFtoPNG(int startPage, int endPage, int dpi, bool useFontAliasing)
+{
+    if (m_tempFolder.isEmpty() || !QFileInfo::exists(m_tempFolder))
+        createTempDir();
+    if (m_window)
+        m_window->setStatus(0, tr("Importing Office Document ... please wait"));
+    if (!m_rasteriser)
+        m_rasteriser = makeProcess();
+    QStringList arguments{QStringLiteral("-png")};
+    if (startPage != -1) {
+        arguments << QStringLiteral("-f") << QString::number(startPage) << QStringLiteral("-l")
+                  << QString::number(endPage);
+    }
+    arguments << QStringLiteral("-r") << QString::number(dpi);
+    // pdftoppm smooths by default: an unchecked box must turn it off.
+    const QString smoothing = useFontAliasing ? QStringLiteral("yes") : QStringLiteral("no");
+    arguments << QStringLiteral("-aa") << smoothing << QStringLiteral("-aaVector") << smoothing;
+    arguments << m_pdfPath << withSlash(m_tempFolder);
+    const QString program = QStandardPaths::findExecutable(kRasteriserTool);
+    qDebug() << "PDF to PNG started" << program << arguments;
+    m_rasteriser->start(program, arguments, QIODevice::ReadOnly);
+}
+
+// Process signals ------------------------------------------------------------------------
+
+void IOfficeDocuments::procStarted()
+{
+    QObject *process = sender();
+    if (process == m_converter) {
+        qDebug() << "Libre Started";
+        if (m_window)
+            m_window->setStatus(0, tr("Preparing Office Document ... please wait"));
+    } else if (process == m_rasteriser) {
+        qDebug() << "PDF to PNG Started";
+    } else if (process == m_pageCounter) {
+        qDebug() << "PDF INFO Started";
+    }
+}
+
+void IOfficeDocuments::procFinished(int retCode)
+{
+    QObject *process = sender();
+    if (process == m_pageCounter) {
+        qDebug() << "PDF INFO finished" << retCode;
+        if (retCode == 0) {
+            const QString output = QString::fromLocal8Bit(m_pageCounter->readAllStandardOutput());
+            if (!output.isEmpty())
+                parsePageCount(output);
+            return;
+        }
+        if (retCode == 1 && retryFromCopy())
+            return;
+        QString text;
+        if (retCode == 1)
+            text = tr("Error opening a PDF file. Unicode characters are not supported by pdfinfo "
+                      "tool. If that's case rename file.");
+        else if (retCode == 2)
+            text = tr("Error opening an output file.");
+        else if (retCode == 3)
+            text = tr("Error related to PDF permissions.");
+        if (m_window)
+            m_window->setStatus(1, tr("Pdf info error. ") + text);
+        cleanUp();
+        return;
+    }
+    if (process == m_rasteriser) {
+        qDebug() << "PDF to PNG finished" << retCode;
+        if (retCode == 0) {
+            if (m_window)
+                m_window->setStatus(1, QCoreApplication::translate("ImportOfficeWindow", "Idle"));
+            emitPages();
+            cleanUp();
+            if (m_window)
+                m_window->close();
+        } else {
+            if (m_window)
+                m_window->setStatus(1, tr("Error during document import. Unable to import Office "
+                                          "documen...  close this window and try again"));
+            cleanUp();
+        }
+        return;
+    }
+    qDebug() << "Libre finished" << retCode << m_pdfPath;
+    if (m_pdfPath.isEmpty()) {
+        qDebug() << "Output path name is empty!";
+    } else {
+        if (retCode != 0)
+            qDebug() << "LibreOffice didnt close cleanly!";
+        if (QFileInfo::exists(m_pdfPath)) {
+            qDebug() << "Document converted to:" << m_pdfPath;
+            startPDFInfo();
+            return;
+        }
+        qDebug() << "Error. Converted file dont exists!";
+    }
+    if (m_window)
+        m_window->setStatus(1, tr("Error during document import. Unable to import Office "
+                                  "documen... close this window and try again"));
+}
+
+bool IOfficeDocuments::retryFromCopy()
+{
+    if (m_retriedFromCopy || !QFileInfo::exists(m_pdfPath) || m_tempFolder.isEmpty())
+        return false;
+    m_retriedFromCopy = true;
+    // A name of figures only, in the import's own folder, so that clean-up removes it.
+    const QString copy = m_tempFolder + QLatin1Char('/')
+                         + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhmszzz"))
+                         + QStringLiteral(".pdf");
+    if (!QFile::copy(m_pdfPath, copy))
+        return false;
+    qDebug() << "Retrying the page count from a copy:" << copy;
+    if (!m_sourceIsPdf)
+        QFile::remove(m_pdfPath);
+    m_pdfPath = copy;
+    m_sourceIsPdf = false;
+    startPDFInfo();
+    return true;
+}
+
+void IOfficeDocuments::procError(QProcess::ProcessError err)
+{
+    QObject *process = sender();
+    const char *name = QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(err);
+    QString status;
+    if (process == m_converter) {
+        qDebug() << "Libre error" << name;
+        status = tr("Libre Office error!");
+    } else if (process == m_pageCounter) {
+        qDebug() << "PDF Info error" << name;
+        status = tr("PDF Info error!");
+    } else if (process == m_rasteriser) {
+        qDebug() << "PDF to PNG error" << name;
+        status = tr("Import Office document error!");
+    }
+    if (m_window && !status.isEmpty())
+        m_window->setStatus(1, status);
+}
+
+// Results and clean-up -------------------------------------------------------------------
+
+void IOfficeDocuments::emitPages()
+{
+    QFileInfoList files = QDir(m_tempFolder).entryInfoList({QStringLiteral("*.png")}, QDir::Files);
+    // The listing's order is the file system's: the page number decides.
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return renderedPageNumber(a.fileName()) < renderedPageNumber(b.fileName());
+    });
+    QStringList pageFiles;
+    for (const QFileInfo &file : qAsConst(files))
+        pageFiles.append(file.absoluteFilePath());
+    emit pages(pageFiles);
+}
+
+void IOfficeDocuments::cleanUp()
+{
+    if (m_tempFolder.isEmpty()) {
+        qDebug() << "Temp dir is empty!";
+        return;
+    }
+    forceProcStop();
+    if (m_sourceIsPdf) {
+        qDebug() << "Skipping source, it's PDF";
+    } else if (!m_pdfPath.isEmpty()) {
+        qDebug() << "Removing PDF file:" << m_pdfPath << QFile::remove(m_pdfPath);
+    }
+    QDir folder(m_tempFolder);
+    const QStringList rendered = folder.entryList({kRenderedPages}, QDir::Files);
+    for (const QString &name : rendered) {
+        const QString path = folder.filePath(name);
+        qDebug() << "Removing file:" << path << QFile::remove(path);
+    }
+    if (folder.exists()) {
+        if (QDir().rmdir(m_tempFolder))
+            qDebug() << "Deleted temp directory:" << m_tempFolder;
+        else
+            qDebug() << "Unable to delete temp directory:" << m_tempFolder;
+    }
+}
+
+void IOfficeDocuments::forceProcStop()
+{
+    const bool converterRan = m_converter && m_converter->state() != QProcess::NotRunning;
+    for (QProcess *process : {m_converter, m_rasteriser, m_pageCounter}) {
+        if (process && process->state() != QProcess::NotRunning) {
+            // Stopped on purpose: no error status for the window.
+            const QSignalBlocker quiet(process);
+            process->close();
+            process->kill();
+            process->waitForFinished(1000);
+        }
+    }
+    // LibreOffice's launcher leaves the office process behind when it is killed; one on this
+    // program's profile would hold that profile for the next import.
+    if (converterRan) {
+        const QString profile = kProfileOption + profileUrl();
+        for (qint64 pid : PlatformProcesses::processesNamed(QStringLiteral("soffice.bin"))) {
+            if (PlatformProcesses::arguments(pid).contains(profile))
+                PlatformProcesses::terminate(pid);
+        }
+    }
+}
+
+void IOfficeDocuments::setParentWidget(QWidget *parent)
+{
+    // It stays a window of its own, now over the new parent.
+    if (m_window)
+        m_window->setParent(parent, m_window->windowFlags());
 }

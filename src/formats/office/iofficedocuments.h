@@ -1,18 +1,73 @@
 #ifndef IOFFICEDOCUMENTS_H
 #define IOFFICEDOCUMENTS_H
 
+#include <QObject>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 
-// Office documents (text, spreadsheets, presentations) come onto the board through an
-// installed LibreOffice, which converts them.
-class IOfficeDocuments
+class ImportOfficeWindow;
+class QWidget;
+
+// Imports an office document as page pictures through outside programs: LibreOffice turns it
+// into a PDF in a folder of its own, pdfinfo counts the PDF's pages and, once the teacher has
+// chosen the range and resolution in the import window, pdftoppm renders them to PNG files.
+// The pictures are handed on as files in page order; then the intermediate files go.
+class IOfficeDocuments : public QObject
 {
+    Q_OBJECT
 public:
-    // The folder that holds LibreOffice's "soffice": the stored one when it holds it, else a
-    // copy beside the program ("libre…/program") or the installed one (on PATH, then
-    // LibreOffice's program folder), which is then stored in libreOfficePath. Empty when none
-    // is found.
+    explicit IOfficeDocuments(QObject *parent = nullptr);
+    ~IOfficeDocuments() override;
+
+    void getDocument(const QString &path);
+    // The folder that holds LibreOffice's program, stored in the settings when it was found
+    // elsewhere; empty when there is none.
     static QString findLibreOfficePath();
+    static bool checkLibrePath(const QString &folder);
+    void setParentWidget(QWidget *parent);
+    void forceProcStop();
+    ImportOfficeWindow *window() const { return m_window; }
+
+signals:
+    void message(QString msg);
+    // The rendered pages, one PNG file each, in page order; the receiver takes the files
+    // away before the intermediate files are removed.
+    void pages(QStringList pageFiles);
+    void questionRequested(QString message, QObject *caller, const char *answerSlot);
+
+public slots:
+    void cleanUp();
+    void startPDFInfo();
+    void startPDFtoPNG(int startPage, int endPage, int dpi, bool useFontAliasing);
+    void procStarted();
+    void procFinished(int retCode);
+    void procError(QProcess::ProcessError err);
+
+private:
+    void startImport(const QString &path);
+    QString checkPdfTools() const;
+    void createTempDir();
+    QString tempFilePath(const QString &path) const;
+    bool isLibreOfficeRunning() const;
+    void prepareImportWindow();
+    void parsePageCount(const QString &output);
+    void emitPages();
+    QProcess *makeProcess();
+    QString profileUrl() const;
+    bool retryFromCopy();
+
+    ImportOfficeWindow *m_window = nullptr;
+    QProcess *m_converter = nullptr;
+    QProcess *m_rasteriser = nullptr;
+    QProcess *m_pageCounter = nullptr;
+    QString m_appTempPath;
+    QString m_appFolder;
+    QString m_tempFolder;
+    QString m_pdfPath;
+    bool m_sourceIsPdf = false;
+    // A PDF that pdfinfo could not open is copied and tried once more, never again.
+    bool m_retriedFromCopy = false;
 };
 
 #endif // IOFFICEDOCUMENTS_H

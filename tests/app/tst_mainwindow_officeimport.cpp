@@ -1,0 +1,254 @@
+#include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "common/classicbarrig.h"
+#include "common/filedialoganswer.h"
+#include "common/mainwindowrig.h"
+#include "common/officefixtures.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "formats/office/importofficewindow.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "pages/custompagewidget.h"
+#include "pages/pagesdialog.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
+#include "ui/touch/modernmenu.h"
+#include "widgets/dialogs/customdialogheader.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+// Office documents and PDF files brought onto the board of the real main window: through the
+// classic bar's Insert and File rows and by a drop on the touch interface's board.
+class TestMainWindowOfficeImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void textDocumentFromTheInsertRow();
+    void pdfFromTheFileRow();
+    void droppedLongPdfAsksFirst();
+    void damagedDocumentLeavesTheLessonAlone();
+
+private:
+    void openWindow(bool classic);
+    BDocument *document() const { return m_window->documents()->document(); }
+    ImportOfficeWindow *importWindow() const;
+    // Waits for the window to know the page count, then imports at the lowest resolution.
+    void importAllPages(int pages);
+    QStringList pageIds() const;
+
+    std::unique_ptr<MainWindow> m_window;
+    QTemporaryDir m_files;
+};
+
+void TestMainWindowOfficeImport::init()
+{
+    Settings::instance()->libreOfficePath.clear();
+}
+
+void TestMainWindowOfficeImport::cleanup()
+{
+    m_window.reset();
+}
+
+void TestMainWindowOfficeImport::openWindow(bool classic)
+{
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+}
+
+ImportOfficeWindow *TestMainWindowOfficeImport::importWindow() const
+{
+    return m_window->findChild<ImportOfficeWindow *>();
+}
+
+QStringList TestMainWindowOfficeImport::pageIds() const
+{
+    QStringList ids;
+    for (BPage *page : document()->pages())
+        ids.append(page->id());
+    return ids;
+}
+
+void TestMainWindowOfficeImport::importAllPages(int pages)
+{
+    QTRY_VERIFY(importWindow() && importWindow()->isVisible());
+    ImportOfficeWindow *window = importWindow();
+    QCOMPARE(window->findChild<CustomDialogHeader *>()->title(), QStringLiteral("Import Settings"));
+    auto *end = window->findChild<QSpinBox *>(QStringLiteral("sB_Range_End"));
+    auto *status = window->findChild<QLabel *>(QStringLiteral("label_Status"));
+    QTRY_VERIFY_WITH_TIMEOUT(end->maximum() == pages && status->text() == QStringLiteral("Idle"),
+                             60000);
+    QCOMPARE(end->value(), pages);
+    window->findChild<QComboBox *>(QStringLiteral("cB_Resolution"))
+            ->setCurrentText(QStringLiteral("50"));
+    MainWindowRig::click(window->findChild<QPushButton *>(QStringLiteral("pB_Import")));
+}
+
+void TestMainWindowOfficeImport::textDocumentFromTheInsertRow()
+{
+    openWindow(true);
+    QVERIFY(!QTest::currentTestFailed());
+    const QStringList lessonPages = pageIds();
+    const QString odt = m_files.filePath(QStringLiteral("report one.odt"));
+    QVERIFY(OfficeFixtures::writeOdt(odt, 3));
+
+    FileDialogAnswer::chooseNext(this, odt);
+    ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("Insert"),
+                                ClassicMenu::InsertPanel, QStringLiteral("Office"));
+    importAllPages(3);
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(document()->pageCount(), lessonPages.size() + 3, 30000);
+    QTRY_VERIFY(!importWindow()->isVisible());
+
+    // The new pages follow the lesson's own, each holding one picture kept as a media file.
+    const QStringList ids = pageIds();
+    QCOMPARE(ids.mid(0, lessonPages.size()), lessonPages);
+    QList<QSize> sizes;
+    for (int i = lessonPages.size(); i < ids.size(); ++i) {
+        BPage *page = document()->page(i);
+        QCOMPARE(page->objects().size(), 1);
+        auto *picture = dynamic_cast<BImage *>(page->objects().first());
+        QVERIFY(picture && picture->isKeptAsFile());
+        QVERIFY(picture->sourcePath().startsWith(document()->mediaFolder()));
+        sizes.append(picture->contentRect().size().toSize());
+    }
+    QCOMPARE(document()->currentPage()->id(), ids.last());
+    QStringList shown;
+    for (CustomPageWidget *widget : m_window->touchMenu()->pagesDialog()->pageWidgets())
+        shown.append(widget->pageId());
+    QCOMPARE(shown, ids);
+
+    // Saved and opened again, the lesson shows the pictures.
+    const QString lesson = m_files.filePath(QStringLiteral("with report.tavrin"));
+    m_window->documents()->save(lesson, BDocumentManager::TavrinFormat, QString());
+    QVERIFY(QFile::exists(lesson));
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    m_window->documents()->load(lesson, BDocumentManager::TavrinFormat, true);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QCOMPARE(document()->pageCount(), lessonPages.size() + 3);
+    for (int i = 0; i < 3; ++i) {
+        BPage *page = document()->page(lessonPages.size() + i);
+        auto *picture = dynamic_cast<BImage *>(page->objects().value(0));
+        QVERIFY(picture);
+        QCOMPARE(picture->pixmap().size(), sizes.at(i));
+    }
+}
+
+void TestMainWindowOfficeImport::pdfFromTheFileRow()
+{
+    openWindow(true);
+    QVERIFY(!QTest::currentTestFailed());
+    const int lessonPages = document()->pageCount();
+    const QString pdf = m_files.filePath(QStringLiteral("colours.pdf"));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 3));
+
+    FileDialogAnswer::chooseNext(this, pdf);
+    ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                ClassicMenu::FilePanel, QStringLiteral("Import"));
+    importAllPages(3);
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(document()->pageCount(), lessonPages + 3, 30000);
+    for (int i = 0; i < 3; ++i) {
+        auto *picture
+                = dynamic_cast<BImage *>(document()->page(lessonPages + i)->objects().value(0));
+        QVERIFY(picture);
+        const QImage shown = picture->pixmap().toImage();
+        QVERIFY(OfficeFixtures::similar(shown.pixelColor(shown.width() / 2, shown.height() / 2),
+                                        OfficeFixtures::pageColour(i)));
+    }
+    QVERIFY(QFile::exists(pdf));
+}
+
+void TestMainWindowOfficeImport::droppedLongPdfAsksFirst()
+{
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+    const int lessonPages = document()->pageCount();
+    const QString pdf = m_files.filePath(QStringLiteral("long handout.pdf"));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 28));
+
+    // A drag from a file manager, as the board receives it.
+    GraphicsView *view = m_window->boardView();
+    QMimeData mimeData;
+    mimeData.setData(QStringLiteral("text/uri-list"),
+                     QUrl::fromLocalFile(pdf).toEncoded() + QByteArrayLiteral("\r\n"));
+    const QPoint at(300, 200);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDragMoveEvent move(at, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(at, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
+
+    importAllPages(28);
+    QVERIFY(!QTest::currentTestFailed());
+    MessageHubForm *hub = MessageHubForm::instance();
+    QTRY_VERIFY(hub->isVisible() && !hub->entries().isEmpty());
+    MessageHubEntry *question = hub->entries().first();
+    QCOMPARE(question->text(), QStringLiteral("Import may take long time. Continue?"));
+    QCOMPARE(document()->pageCount(), lessonPages);
+    question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(document()->pageCount(), lessonPages + 28, 60000);
+
+    // The pages dialog lists them after the lesson's own.
+    const QList<CustomPageWidget *> shown = m_window->touchMenu()->pagesDialog()->pageWidgets();
+    QCOMPARE(shown.size(), lessonPages + 28);
+    QCOMPARE(shown.last()->pageId(), pageIds().last());
+    // Each page gets its preview, drawn one page at a time after the import.
+    const auto previewed = [this] {
+        for (BPage *page : document()->pages()) {
+            if (page->preview().isNull())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(previewed());
+}
+
+void TestMainWindowOfficeImport::damagedDocumentLeavesTheLessonAlone()
+{
+    openWindow(true);
+    QVERIFY(!QTest::currentTestFailed());
+    const QStringList lessonPages = pageIds();
+    const QString odt = m_files.filePath(QStringLiteral("damaged.odt"));
+    QVERIFY(OfficeFixtures::writeDamagedOdt(odt));
+
+    FileDialogAnswer::chooseNext(this, odt);
+    ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("Insert"),
+                                ClassicMenu::InsertPanel, QStringLiteral("Office"));
+    QTRY_VERIFY(importWindow() && importWindow()->isVisible());
+    auto *status = importWindow()->findChild<QLabel *>(QStringLiteral("label_Status"));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(),
+                              QStringLiteral("Error during document import. Unable to import "
+                                             "Office documen... close this window and try again"),
+                              60000);
+    MainWindowRig::click(importWindow()->findChild<QPushButton *>(QStringLiteral("pB_Cancel")));
+    QTRY_VERIFY(!importWindow()->isVisible());
+    QCOMPARE(pageIds(), lessonPages);
+    QVERIFY(!m_window->documents()->isDocumentModified());
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowOfficeImport)
+#include "tst_mainwindow_officeimport.moc"

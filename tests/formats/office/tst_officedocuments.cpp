@@ -1,0 +1,521 @@
+#include "common/logcapture.h"
+#include "common/officefixtures.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "formats/office/importofficewindow.h"
+#include "formats/office/iofficedocuments.h"
+#include "widgets/dialogs/customdialogheader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+const QString kIdle = QStringLiteral("Idle");
+
+// A PATH of links to some of the real tools and scripts standing in for others, for as long
+// as it lives.
+class ToolPath
+{
+public:
+    ToolPath()
+        : m_previous(qgetenv("PATH"))
+    {
+        qputenv("PATH", m_dir.path().toLocal8Bit());
+    }
+    ~ToolPath() { qputenv("PATH", m_previous); }
+    void link(const QString &tool)
+    {
+        const QString real = QStandardPaths::findExecutable(tool, {QStringLiteral("/usr/bin")});
+        QFile::link(real, m_dir.filePath(tool));
+    }
+    void script(const QString &tool, const QByteArray &body)
+    {
+        QFile file(m_dir.filePath(tool));
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\n" + body + "\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+} // namespace
+
+// The import of office documents and PDF files into page pictures, through the real
+// LibreOffice, pdfinfo and pdftoppm, and its settings window.
+class TestOfficeDocuments : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pdfBecomesPagesInPageOrder();
+    void missingDocumentIsNamed();
+    void textDocumentIsConvertedFirst();
+    void closingTheWindowRemovesTheFiles();
+    void missingTools_data();
+    void missingTools();
+    void runningLibreOfficeOnTheTeachersProfile();
+    void pageCountErrors_data();
+    void pageCountErrors();
+    void damagedTextDocument();
+    void presentationsFromOtherPrograms_data();
+    void presentationsFromOtherPrograms();
+    void rangeAndQuestions_data();
+    void rangeAndQuestions();
+    void resolutionThatIsNoNumber();
+
+private:
+    template<typename T>
+    T *part(const char *name) const
+    {
+        return m_engine->window() ? m_engine->window()->findChild<T *>(QLatin1String(name))
+                                  : nullptr;
+    }
+    QString status() const { return part<QLabel>("label_Status")->text(); }
+    bool waitForRange(int pages, int timeout = 60000);
+    // Folders of the program's temporary folder named as an import's ("hhmmsszzz").
+    QStringList importFolders() const;
+
+    std::unique_ptr<IOfficeDocuments> m_engine;
+    QTemporaryDir m_files;
+};
+
+void TestOfficeDocuments::init()
+{
+    Settings::instance()->libreOfficePath.clear();
+    m_engine = std::make_unique<IOfficeDocuments>();
+}
+
+void TestOfficeDocuments::cleanup()
+{
+    m_engine.reset();
+}
+
+bool TestOfficeDocuments::waitForRange(int pages, int timeout)
+{
+    return QTest::qWaitFor(
+            [this, pages] {
+                auto *end = part<QSpinBox>("sB_Range_End");
+                return end && end->maximum() == pages && status() == kIdle;
+            },
+            timeout);
+}
+
+QStringList TestOfficeDocuments::importFolders() const
+{
+    const QRegularExpression name(QStringLiteral("^\\d{9}$"));
+    return QDir(Settings::instance()->tempPath())
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .filter(name);
+}
+
+void TestOfficeDocuments::pdfBecomesPagesInPageOrder()
+{
+    // Slowed down so that each step's status can be seen.
+    ToolPath tools;
+    tools.script(QStringLiteral("pdfinfo"), "sleep 0.5; exec /usr/bin/pdfinfo \"$@\"");
+    const QString arguments = m_files.filePath(QStringLiteral("arguments"));
+    tools.script(QStringLiteral("pdftoppm"),
+                 "echo \"$@\" > '" + arguments.toLocal8Bit()
+                         + "'; sleep 0.5; exec /usr/bin/pdftoppm \"$@\"");
+    const QString pdf = m_files.filePath(QStringLiteral("three pages.PDF"));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 3));
+
+    QList<QColor> colours;
+    QStringList received;
+    connect(m_engine.get(), &IOfficeDocuments::pages, this, [&](const QStringList &files) {
+        received = files;
+        for (const QString &file : files)
+            colours.append(OfficeFixtures::middleColour(file));
+    });
+    m_engine->getDocument(pdf);
+    ImportOfficeWindow *window = m_engine->window();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->findChild<CustomDialogHeader *>(QStringLiteral("header"))->title(),
+             QStringLiteral("Import Settings"));
+    auto *dpi = part<QComboBox>("cB_Resolution");
+    QCOMPARE(dpi->count(), 12);
+    QCOMPARE(dpi->itemText(0), QStringLiteral("50"));
+    QCOMPARE(dpi->itemText(11), QStringLiteral("600"));
+    QCOMPARE(dpi->currentText(), QStringLiteral("150"));
+    QVERIFY(part<QCheckBox>("cB_FontAliasing")->isChecked());
+
+    QTRY_COMPARE(status(), QStringLiteral("Checking Office Document pages... please wait"));
+    QVERIFY(part<QPushButton>("pB_Import")->isEnabled());
+    QVERIFY(waitForRange(3));
+    QCOMPARE(part<QSpinBox>("sB_Range_Start")->value(), 1);
+    QCOMPARE(part<QSpinBox>("sB_Range_End")->value(), 3);
+    QCOMPARE(importFolders().size(), 1);
+
+    dpi->setCurrentText(QStringLiteral("50"));
+    part<QPushButton>("pB_Import")->click();
+    QCOMPARE(status(), QStringLiteral("Importing Office Document ... please wait"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 30000);
+
+    QCOMPARE(received.size(), 3);
+    for (int page = 0; page < 3; ++page)
+        QVERIFY2(OfficeFixtures::similar(colours.at(page), OfficeFixtures::pageColour(page)),
+                 qPrintable(received.at(page)));
+    for (const QString &file : qAsConst(received))
+        QVERIFY(!QFile::exists(file));
+    QVERIFY(importFolders().isEmpty());
+    QVERIFY(QFile::exists(pdf));
+    QFile given(arguments);
+    QVERIFY(given.open(QIODevice::ReadOnly));
+    QVERIFY(given.readAll().startsWith("-png -f 1 -l 3 -r 50 -aa yes -aaVector yes "));
+    given.close();
+
+    // pdftoppm smooths unless told not to: an unchecked box says so.
+    m_engine->getDocument(pdf);
+    QVERIFY(waitForRange(3));
+    part<QCheckBox>("cB_FontAliasing")->setChecked(false);
+    part<QSpinBox>("sB_Range_Start")->setValue(2);
+    part<QPushButton>("pB_Import")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 30000);
+    QCOMPARE(received.size(), 2);
+    QVERIFY(given.open(QIODevice::ReadOnly));
+    QVERIFY(given.readAll().startsWith("-png -f 2 -l 3 -r 50 -aa no -aaVector no "));
+}
+
+void TestOfficeDocuments::missingDocumentIsNamed()
+{
+    QSignalSpy messages(m_engine.get(), &IOfficeDocuments::message);
+    m_engine->getDocument(m_files.filePath(QStringLiteral("gone.docx")));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(),
+             QStringLiteral("The document cannot be found: gone.docx"));
+    QVERIFY(!m_engine->window());
+    m_engine->getDocument(QString());
+    QCOMPARE(messages.last().first().toString(),
+             QStringLiteral("path to the document is empty internall error."));
+}
+
+void TestOfficeDocuments::textDocumentIsConvertedFirst()
+{
+    // Quotes and blanks stay part of the name.
+    const QString odt = m_files.filePath(QStringLiteral("a \"b\" report.odt"));
+    QVERIFY(OfficeFixtures::writeOdt(odt, 3));
+    int pages = -1;
+    connect(m_engine.get(), &IOfficeDocuments::pages, this, [&](const QStringList &files) {
+        pages = files.size();
+        for (const QString &file : files)
+            QVERIFY(QImage(file).width() > 100);
+    });
+    m_engine->getDocument(odt);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Preparing Office Document ... please wait"),
+                              10000);
+    QVERIFY(!part<QPushButton>("pB_Import")->isEnabled());
+    QVERIFY(waitForRange(3));
+    const QStringList folders = importFolders();
+    QCOMPARE(folders.size(), 1);
+    const QDir folder(QDir(Settings::instance()->tempPath()).filePath(folders.first()));
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("a \"b\" report.pdf")});
+
+    part<QComboBox>("cB_Resolution")->setCurrentText(QStringLiteral("50"));
+    part<QPushButton>("pB_Import")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(pages, 3, 30000);
+    QTRY_VERIFY(!m_engine->window()->isVisible());
+    QVERIFY(!folder.exists());
+    QVERIFY(QFile::exists(odt));
+}
+
+void TestOfficeDocuments::closingTheWindowRemovesTheFiles()
+{
+    const QString pdf = m_files.filePath(QStringLiteral("lesson.pdf"));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 2));
+    QSignalSpy pages(m_engine.get(), &IOfficeDocuments::pages);
+    m_engine->getDocument(pdf);
+    QVERIFY(waitForRange(2));
+    QCOMPARE(importFolders().size(), 1);
+    part<QPushButton>("pB_Cancel")->click();
+    QVERIFY(!m_engine->window()->isVisible());
+    QVERIFY(importFolders().isEmpty());
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(pages.count(), 0);
+
+    // The same engine and window serve the next import.
+    ImportOfficeWindow *window = m_engine->window();
+    m_engine->getDocument(pdf);
+    QCOMPARE(m_engine->window(), window);
+    QVERIFY(waitForRange(2));
+}
+
+void TestOfficeDocuments::missingTools_data()
+{
+    QTest::addColumn<QStringList>("tools");
+    QTest::addColumn<bool>("withLibreOffice");
+    QTest::addColumn<QString>("message");
+    const QStringList both{QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")};
+    QTest::newRow("LibreOffice") << both << false
+                                 << QStringLiteral("Unable to find LibreOffice Location. Please "
+                                                   "specify location in settings and try again.");
+    QTest::newRow("pdfinfo") << QStringList{QStringLiteral("pdftoppm")} << true
+                             << QStringLiteral(" Unable to find pdfinfo tool. Check installation.");
+    QTest::newRow("pdftoppm") << QStringList{QStringLiteral("pdfinfo")} << true
+                              << QStringLiteral(
+                                         " Unable to find pdftopng tool. Check installation.");
+}
+
+void TestOfficeDocuments::missingTools()
+{
+    QFETCH(QStringList, tools);
+    QFETCH(bool, withLibreOffice);
+    QFETCH(QString, message);
+    ToolPath path;
+    for (const QString &tool : tools)
+        path.link(tool);
+    QTemporaryDir office;
+    if (withLibreOffice)
+        QVERIFY(QFile::link(QStringLiteral("/usr/lib/libreoffice/program/soffice"),
+                            office.filePath(QStringLiteral("soffice"))));
+    Settings::instance()->libreOfficePath = office.path();
+
+    const QString pdf = m_files.filePath(QStringLiteral("missing.pdf"));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 1));
+    QSignalSpy messages(m_engine.get(), &IOfficeDocuments::message);
+    m_engine->getDocument(pdf);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(), message);
+    QVERIFY(!m_engine->window());
+    QVERIFY(importFolders().isEmpty());
+}
+
+void TestOfficeDocuments::runningLibreOfficeOnTheTeachersProfile()
+{
+    // A program file of that name, started without a profile of its own.
+    QTemporaryDir folder;
+    const QString fake = folder.filePath(QStringLiteral("soffice.bin"));
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), fake));
+    QFile::setPermissions(fake, QFile::ReadOwner | QFile::ExeOwner);
+    QProcess running;
+    running.start(fake, {QStringLiteral("30")});
+    QVERIFY(running.waitForStarted());
+
+    const QString odt = m_files.filePath(QStringLiteral("while open.odt"));
+    QVERIFY(OfficeFixtures::writeOdt(odt, 1));
+    QSignalSpy messages(m_engine.get(), &IOfficeDocuments::message);
+    m_engine->getDocument(odt);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(),
+             QStringLiteral("Please close LibreOffice and try again."));
+    QVERIFY(!m_engine->window());
+    running.kill();
+    running.waitForFinished();
+
+    // One on a private profile, as the import's own, is no reason to stop.
+    running.start(fake, {QStringLiteral("30"), QStringLiteral("-env:UserInstallation=file:///x")});
+    QVERIFY(running.waitForStarted());
+    m_engine->getDocument(odt);
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(m_engine->window());
+    running.kill();
+    running.waitForFinished();
+}
+
+void TestOfficeDocuments::pageCountErrors_data()
+{
+    QTest::addColumn<QByteArray>("standIn");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("retried");
+    // The real pdfinfo fails with code 1 on a PDF it cannot open.
+    QTest::newRow("cannot open") << QByteArray()
+                                 << QStringLiteral(
+                                            "Pdf info error. Error opening a PDF file. Unicode "
+                                            "characters are not supported by pdfinfo tool. "
+                                            "If that's case rename file.")
+                                 << true;
+    QTest::newRow("output file") << QByteArray("exit 2")
+                                 << QStringLiteral("Pdf info error. Error opening an output file.")
+                                 << false;
+    QTest::newRow("permissions") << QByteArray(
+            "exit 3") << QStringLiteral("Pdf info error. Error related to PDF permissions.")
+                                 << false;
+}
+
+void TestOfficeDocuments::pageCountErrors()
+{
+    QFETCH(QByteArray, standIn);
+    QFETCH(QString, status);
+    QFETCH(bool, retried);
+    ToolPath tools;
+    tools.link(QStringLiteral("pdftoppm"));
+    if (standIn.isEmpty())
+        tools.link(QStringLiteral("pdfinfo"));
+    else
+        tools.script(QStringLiteral("pdfinfo"), standIn);
+
+    const QString pdf = m_files.filePath(QStringLiteral("damaged.pdf"));
+    QFile damaged(pdf);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("%PDF-1.4\nnot really a document\n");
+    damaged.close();
+    if (!standIn.isEmpty())
+        QVERIFY(OfficeFixtures::writePdf(pdf, 1));
+
+    LogCapture log;
+    m_engine->getDocument(pdf);
+    QTRY_COMPARE_WITH_TIMEOUT(this->status(), status, 10000);
+    QCOMPARE(log.contains(QStringLiteral("Retrying the page count from a copy")), retried);
+    QCOMPARE(part<QProgressBar>("prBar_Import")->maximum(), 1);
+    // The copy and the import's folder are gone; the teacher's file stays.
+    QVERIFY(importFolders().isEmpty());
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(QDir(Settings::instance()->tempPath())
+                     .entryList({QStringLiteral("*.pdf")}, QDir::Files),
+             QStringList());
+}
+
+void TestOfficeDocuments::damagedTextDocument()
+{
+    const QString odt = m_files.filePath(QStringLiteral("damaged.odt"));
+    QVERIFY(OfficeFixtures::writeDamagedOdt(odt));
+    QSignalSpy pages(m_engine.get(), &IOfficeDocuments::pages);
+    m_engine->getDocument(odt);
+    QTRY_COMPARE_WITH_TIMEOUT(
+            status(),
+            QStringLiteral("Error during document import. Unable to import Office "
+                           "documen... close this window and try again"),
+            60000);
+    QCOMPARE(pages.count(), 0);
+    // Closing the window takes the import's folder away.
+    part<QPushButton>("pB_Cancel")->click();
+    QVERIFY(importFolders().isEmpty());
+}
+
+void TestOfficeDocuments::presentationsFromOtherPrograms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("slides");
+    QTest::newRow("PowerPoint 2011") << QStringLiteral("pptx/python-pptx-shp-shapes.pptx") << 2;
+    QTest::newRow("LibreOffice 24.8")
+            << QStringLiteral("pptx/phppresentation-PPTX_ChartBar.pptx") << 3;
+}
+
+void TestOfficeDocuments::presentationsFromOtherPrograms()
+{
+    QFETCH(QString, file);
+    QFETCH(int, slides);
+    const QString corpus = qEnvironmentVariable("TAVRIN_CORPUS");
+    const QString path = QDir(corpus).filePath(file);
+    if (corpus.isEmpty() || !QFile::exists(path))
+        QSKIP("The corpus of files made by other programs is not here.");
+    int received = -1;
+    connect(m_engine.get(), &IOfficeDocuments::pages, this,
+            [&](const QStringList &files) { received = files.size(); });
+    m_engine->getDocument(path);
+    QVERIFY(waitForRange(slides));
+    part<QComboBox>("cB_Resolution")->setCurrentText(QStringLiteral("50"));
+    part<QPushButton>("pB_Import")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(received, slides, 30000);
+}
+
+void TestOfficeDocuments::rangeAndQuestions_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<qint64>("freeMegabytes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("imports");
+    const QString longImport = QStringLiteral("Import may take long time. Continue?");
+    const QString space = QStringLiteral(
+            "There is not enought space. This is not accurate estimation. Continue?");
+    QTest::newRow("inverted") << 3 << 1 << 5 << qint64(1000)
+                              << QStringLiteral("Incorrect import page range.") << QString()
+                              << false;
+    QTest::newRow("26 pages") << 1 << 26 << 40 << qint64(1000) << QString() << QString() << true;
+    QTest::newRow("27 pages") << 1 << 27 << 40 << qint64(1000) << QString() << longImport << false;
+    QTest::newRow("one page") << 4 << 4 << 5 << qint64(0) << QString() << QString() << true;
+    // Five megabytes a page: 9 pages need 45.
+    QTest::newRow("tight") << 1 << 10 << 10 << qint64(44) << QString() << space << false;
+    QTest::newRow("just enough") << 1 << 10 << 10 << qint64(45) << QString() << QString() << true;
+    QTest::newRow("space unknown") << 1 << 10 << 10 << qint64(-1) << QString() << QString() << true;
+    QTest::newRow("count unknown") << -1 << -1 << -1 << qint64(0) << QString() << QString() << true;
+}
+
+void TestOfficeDocuments::rangeAndQuestions()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, total);
+    QFETCH(qint64, freeMegabytes);
+    QFETCH(QString, message);
+    QFETCH(QString, question);
+    QFETCH(bool, imports);
+    ImportOfficeWindow window;
+    window.setFreeSpace(freeMegabytes);
+    window.setPageRange(-1, -1, -1);
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("wRangeImport"))->isEnabled());
+    window.setPageRange(start, end, total);
+    QSignalSpy imported(&window, &ImportOfficeWindow::import);
+    QSignalSpy messages(&window, &ImportOfficeWindow::userMessage);
+    QList<QPair<QString, QObject *>> questions;
+    connect(&window, &ImportOfficeWindow::questionRequested, this,
+            [&questions](const QString &text, QObject *caller, const char *) {
+                questions.append({text, caller});
+            });
+    window.findChild<QPushButton *>(QStringLiteral("pB_Import"))->click();
+
+    QCOMPARE(messages.count(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(messages.first().first().toString(), message);
+    QCOMPARE(questions.count(), question.isEmpty() ? 0 : 1);
+    QCOMPARE(imported.count(), imports ? 1 : 0);
+    if (imports)
+        QCOMPARE(imported.first(), (QVariantList{start, end, 150, true}));
+    if (question.isEmpty())
+        return;
+    QCOMPARE(questions.first().first, question);
+    // The answer comes back through the slot that the question names.
+    QObject *caller = questions.first().second;
+    QCOMPARE(caller, &window);
+    QVERIFY(QMetaObject::invokeMethod(caller, "continueImportOffice", Q_ARG(bool, false)));
+    QCOMPARE(imported.count(), 0);
+    QVERIFY(QMetaObject::invokeMethod(caller, "continueImportOffice", Q_ARG(bool, true)));
+    QCOMPARE(imported.count(), 1);
+}
+
+void TestOfficeDocuments::resolutionThatIsNoNumber()
+{
+    ImportOfficeWindow window;
+    window.setFreeSpace(1000);
+    window.setPageRange(1, 2, 2);
+    auto *dpi = window.findChild<QComboBox *>(QStringLiteral("cB_Resolution"));
+    auto *aliasing = window.findChild<QCheckBox *>(QStringLiteral("cB_FontAliasing"));
+    aliasing->setChecked(false);
+    dpi->setEditable(true);
+    dpi->setEditText(QStringLiteral("fine"));
+    QSignalSpy imported(&window, &ImportOfficeWindow::import);
+    window.findChild<QPushButton *>(QStringLiteral("pB_Import"))->click();
+    QCOMPARE(imported.count(), 1);
+    QCOMPARE(imported.first(), (QVariantList{1, 2, 150, false}));
+
+    // A language change fills the list again from its first item.
+    QEvent change(QEvent::LanguageChange);
+    dpi->setEditable(false);
+    dpi->setCurrentIndex(6);
+    QApplication::sendEvent(&window, &change);
+    QCOMPARE(dpi->count(), 12);
+    QCOMPARE(dpi->currentText(), QStringLiteral("50"));
+}
+
+TAVRIN_TEST_MAIN(TestOfficeDocuments)
+#include "tst_officedocuments.moc"
