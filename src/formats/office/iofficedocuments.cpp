@@ -30,6 +30,12 @@ const QString kPagesLine = QStringLiteral("Pages:");
 const QString kRenderedPages = QStringLiteral("-*.png");
 constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
 
+QStringList &installFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
 QString withSlash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -80,19 +86,23 @@ bool IOfficeDocuments::checkLibrePath(const QString &folder)
     return program.exists() && program.isFile();
 }
 
+void IOfficeDocuments::setInstallFolders(const QStringList &folders)
+{
+    installFolders() = folders;
+}
+
 QString IOfficeDocuments::findLibreOfficePath()
 {
     Settings *settings = Settings::instance();
-    const QString stored = settings->libreOfficePath;
-    if (!stored.isEmpty()) {
-        const QFileInfo info(stored);
-        if (info.exists() && info.isExecutable())
-            return stored;
-    }
-
     const auto isProgramFolder = [](const QString &folder) {
-        return QFileInfo::exists(folder) && QFileInfo(folder + kOfficeProgram).isExecutable();
+        const QFileInfo program(withSlash(folder) + kOfficeProgram);
+        return !folder.isEmpty() && program.isFile() && program.isExecutable();
     };
+    // A stored folder counts only while it still holds the program.
+    const QString stored = settings->libreOfficePath;
+    if (isProgramFolder(stored))
+        return stored;
+
     const QString appFolder = QCoreApplication::applicationDirPath();
     const QStringList besideProgram
             = QDir(appFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -108,18 +118,23 @@ QString IOfficeDocuments::findLibreOfficePath()
         }
     }
 
-    // Where Debian and LibreOffice's own packages install it, then what the PATH finds.
-    QStringList installed{QStringLiteral("/usr/lib/libreoffice/program/")};
-    const QStringList optFolders
-            = QDir(QStringLiteral("/opt"))
-                      .entryList({QStringLiteral("libreoffice*")},
-                                 QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &entry : optFolders)
-        installed.append(QStringLiteral("/opt/") + entry + QStringLiteral("/program/"));
+    // What the PATH finds first, then where Debian and LibreOffice's own packages install it.
+    QStringList installed;
     const QString onPath = QStandardPaths::findExecutable(kOfficeProgram);
     if (!onPath.isEmpty())
         installed.append(
                 withSlash(QFileInfo(QFileInfo(onPath).canonicalFilePath()).absolutePath()));
+    if (!installFolders().isEmpty()) {
+        installed.append(installFolders());
+    } else {
+        installed.append(QStringLiteral("/usr/lib/libreoffice/program/"));
+        const QStringList optFolders
+                = QDir(QStringLiteral("/opt"))
+                          .entryList({QStringLiteral("libreoffice*")},
+                                     QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString &entry : optFolders)
+            installed.append(QStringLiteral("/opt/") + entry + QStringLiteral("/program/"));
+    }
     for (const QString &candidate : qAsConst(installed)) {
         if (isProgramFolder(candidate)) {
             qDebug() << "Found installed LO path:" << candidate;

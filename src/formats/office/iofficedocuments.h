@@ -25,6 +25,9 @@ public:
     // elsewhere; empty when there is none.
     static QString findLibreOfficePath();
     static bool checkLibrePath(const QString &folder);
+    // Replaces the folders where installed copies are looked for after the PATH (tests); an
+    // empty list restores Debian's and LibreOffice's own.
+    static void setInstallFolders(const QStringList &folders);
     void setParentWidget(QWidget *parent);
     void forceProcStop();
     ImportOfficeWindow *window() const { return m_window; }

@@ -286,6 +286,8 @@ void TestOfficeDocuments::missingTools()
         QVERIFY(QFile::link(QStringLiteral("/usr/lib/libreoffice/program/soffice"),
                             office.filePath(QStringLiteral("soffice"))));
     Settings::instance()->libreOfficePath = office.path();
+    // Without it in the folder named, on the PATH or where packages install it.
+    IOfficeDocuments::setInstallFolders({m_files.filePath(QStringLiteral("no-office"))});
 
     const QString pdf = m_files.filePath(QStringLiteral("missing.pdf"));
     QVERIFY(OfficeFixtures::writePdf(pdf, 1));
@@ -293,6 +295,7 @@ void TestOfficeDocuments::missingTools()
     m_engine->getDocument(pdf);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.first().first().toString(), message);
+    IOfficeDocuments::setInstallFolders({});
     QVERIFY(!m_engine->window());
     QVERIFY(importFolders().isEmpty());
 }
