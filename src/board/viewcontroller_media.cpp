@@ -15,6 +15,8 @@ void ViewController::showPhysicalShow()
                 SLOT(inserScreeens(QList<QImage>)));
         connect(_physicalShow, SIGNAL(addVideoToDocument(QString)), this,
                 SLOT(addFileItem(QString)));
+        connect(_physicalShow, &PhysicalShowClassic::userMessage, this,
+                &ViewController::userMessage);
     }
     _physicalShow->showWidget();
 }

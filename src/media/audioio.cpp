@@ -23,12 +23,17 @@ void AudioIO::start(const QString &inputName, const QString &outputName)
         return;
     if (!m_input) {
         QAudioDeviceInfo device;
-        const QList<QAudioDeviceInfo> inputs = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
+        const QList<QAudioDeviceInfo> inputs
+                = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
         for (const QAudioDeviceInfo &info : inputs) {
             if (info.deviceName() == inputName) {
                 device = info;
                 break;
             }
+        }
+        if (device.isNull()) {
+            qDebug() << "Audio input not found:" << inputName;
+            return;
         }
         QAudioFormat format = m_format;
         if (!device.isFormatSupported(format)) {
@@ -59,6 +64,14 @@ void AudioIO::start(const QString &inputName, const QString &outputName)
         m_output = new QAudioOutput(device, format, this);
         connect(m_output, &QAudioOutput::stateChanged, this, &AudioIO::audioStateChanged);
     }
+    // The bytes are copied unchanged: in another format the output would play them as noise.
+    const QString mismatch = formatMismatch(m_input->format(), m_output->format());
+    if (!mismatch.isEmpty()) {
+        qDebug() << "Audio formats of input and output differ, pass-through stopped:" << mismatch;
+        stop();
+        return;
+    }
+    m_bytesPassed = 0;
     m_outputStream = m_output->start();
     m_inputStream = m_input->start();
     if (m_inputStream)
@@ -75,8 +88,8 @@ void AudioIO::readInputData()
     if (n <= 0 || !m_inputStream)
         return;
     const QByteArray data = m_inputStream->read(n);
-    if (m_outputStream)
-        m_outputStream->write(data);
+    if (m_outputStream && !data.isEmpty())
+        m_bytesPassed += m_outputStream->write(data) > 0 ? data.size() : 0;
 }
 
 void AudioIO::audioStateChanged(QAudio::State newState)
@@ -114,6 +127,39 @@ void AudioIO::stop()
     m_output = nullptr;
     m_inputStream = nullptr;
     m_outputStream = nullptr;
+}
+
+QString AudioIO::formatMismatch(const QAudioFormat &input, const QAudioFormat &output)
+{
+    QStringList differences;
+    if (input.sampleRate() != output.sampleRate())
+        differences << QStringLiteral("sample rate %1/%2")
+                               .arg(input.sampleRate())
+                               .arg(output.sampleRate());
+    if (input.channelCount() != output.channelCount())
+        differences << QStringLiteral("channels %1/%2")
+                               .arg(input.channelCount())
+                               .arg(output.channelCount());
+    if (input.sampleSize() != output.sampleSize())
+        differences << QStringLiteral("sample size %1/%2")
+                               .arg(input.sampleSize())
+                               .arg(output.sampleSize());
+    if (input.sampleType() != output.sampleType())
+        differences << QStringLiteral("sample type %1/%2")
+                               .arg(int(input.sampleType()))
+                               .arg(int(output.sampleType()));
+    if (input.byteOrder() != output.byteOrder())
+        differences << QStringLiteral("byte order %1/%2")
+                               .arg(int(input.byteOrder()))
+                               .arg(int(output.byteOrder()));
+    if (input.codec() != output.codec())
+        differences << QStringLiteral("codec %1/%2").arg(input.codec(), output.codec());
+    return differences.join(QStringLiteral(", "));
+}
+
+QString AudioIO::defaultInputDeviceName()
+{
+    return QAudioDeviceInfo::defaultInputDevice().deviceName();
 }
 
 QStringList AudioIO::inputDeviceNames()

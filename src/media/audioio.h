@@ -22,8 +22,16 @@ public:
     void start(const QString &inputName, const QString &outputName);
     void stop();
     bool isRunning() const { return m_input != nullptr; }
+    // The bytes copied from the input to the output since the last start.
+    qint64 bytesPassed() const { return m_bytesPassed; }
+
+    // Why bytes recorded in one format would not play right in the other; empty when they
+    // agree.
+    static QString formatMismatch(const QAudioFormat &input, const QAudioFormat &output);
 
     static QStringList inputDeviceNames();
+    // The input the system records from unless told otherwise.
+    static QString defaultInputDeviceName();
 
 private slots:
     void audioStateChanged(QAudio::State newState);
@@ -35,6 +43,7 @@ private:
     QIODevice *m_inputStream = nullptr;
     QIODevice *m_outputStream = nullptr;
     QAudioFormat m_format;
+    qint64 m_bytesPassed = 0;
 };
 
 #endif // AUDIOIO_H

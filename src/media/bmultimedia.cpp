@@ -338,7 +338,7 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
         qDebug() << "Error: unable to create player from media.";
         return false;
     }
-    m_isCamera = src.startsWith(QStringLiteral("dshow://"))
+    m_isCamera = m_opensAsCamera || src.startsWith(QStringLiteral("dshow://"))
                  || src.startsWith(QStringLiteral("v4l2://"));
     if (m_isCamera)
         m_autoplay = true;

@@ -104,6 +104,9 @@ public:
     // Lets this object open capture sources ("v4l2://", "screen://"...). Only the owners that
     // capture set it; records and links never reach it.
     void setCaptureAllowed(bool allowed) { m_captureAllowed = allowed; }
+    // Makes whatever this object opens behave as a camera (time reported from the start,
+    // muted at first). The document camera sets it when a stand-in source feeds it.
+    void setOpensAsCamera(bool camera) { m_opensAsCamera = camera; }
 
     // Control.
     void setTimeMs(int ms);
@@ -193,6 +196,7 @@ private:
     QStringList m_errorLog;
     QMutex m_errorLogMutex;
     bool m_captureAllowed = false;
+    bool m_opensAsCamera = false;
     // A mute asked for before libvlc has its audio output: -1 none, else the wanted state.
     int m_pendingMute = -1;
     void applyPendingMute(int triesLeft);

@@ -2,17 +2,17 @@
 
 #include "audioio.h"
 #include "bmultimedia.h"
-#include "core/notification.h"
+#include "camerasource.h"
 #include "core/settings.h"
+#include "recordingsavedialog.h"
 #include "widgets/controls/customcheckbox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -30,11 +30,33 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kIconFolder = QStringLiteral(":/icons/icons/SessionTools/PresentationTools/Visualiser/");
-// Media locations of the Linux camera access; the device and size travel as options.
-const QString kCameraMrl = QStringLiteral("v4l2://");
+const QString kIconFolder
+        = QStringLiteral(":/icons/icons/SessionTools/PresentationTools/Visualiser/");
 const int kStartDelayMs = 100;
 const int kRestartDelayMs = 250;
+
+// A value of libvlc's option chains as written inside the single-quoted chain of
+// "duplicate": quoted and escaped for both levels when it holds a character the syntax gives a
+// meaning, unchanged otherwise.
+QString chainValue(const QString &value)
+{
+    static const QString special = QStringLiteral("'\"\\{},:=#");
+    bool plain = !value.isEmpty() && value.trimmed() == value;
+    for (const QChar c : value)
+        plain = plain && !special.contains(c);
+    if (plain)
+        return value;
+    const auto escaped = [](const QString &text) {
+        QString out;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                out += QLatin1Char('\\');
+            out += c;
+        }
+        return out;
+    };
+    return QLatin1Char('"') + escaped(escaped(value)) + QLatin1Char('"');
+}
 
 QToolButton *makeToolButton(const QString &name, const QString &icon, const QString &toolTip,
                             QWidget *parent)
@@ -56,8 +78,10 @@ QStringList cameraOptions(const QString &device, const QString &width, const QSt
     QStringList options{QStringLiteral(":v4l2-dev=%1").arg(device),
                         QStringLiteral(":v4l2-width=%1").arg(width),
                         QStringLiteral(":v4l2-height=%1").arg(height)};
-    if (!audio.isEmpty())
-        options << QStringLiteral(":input-slave=pulse://%1").arg(audio);
+    const QString sound
+            = audio.isEmpty() ? QString() : CameraSource::current().soundLocation(audio);
+    if (!sound.isEmpty())
+        options << QStringLiteral(":input-slave=%1").arg(sound);
     return options;
 }
 } // namespace
@@ -81,6 +105,7 @@ PhysicalShowClassic::PhysicalShowClassic(QWidget *parent)
     m_cameraObject = new BMultimedia(QString(), false);
     // The preview opens the camera device, which no page object may do.
     m_cameraObject->setCaptureAllowed(true);
+    m_cameraObject->setOpensAsCamera(true);
     m_cameraObject->delayedSetVolume(0);
     m_cameraObject->setPlaceholderFrame(QRectF(0, 0, 320, 240), Qt::black);
     m_scene->addItem(m_cameraObject);
@@ -109,7 +134,8 @@ PhysicalShowClassic::PhysicalShowClassic(QWidget *parent)
             &PhysicalShowClassic::updateProfileUi);
     connect(m_close, &QToolButton::clicked, this, &PhysicalShowClassic::closePhysicalShow);
     connect(m_refresh, &QToolButton::clicked, this, &PhysicalShowClassic::refreshCamList);
-    connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &PhysicalShowClassic::setScale);
+    connect(Settings::instance(), &Settings::scaleUpdateRequest, this,
+            &PhysicalShowClassic::setScale);
     setScale();
 }
 
@@ -147,11 +173,10 @@ void PhysicalShowClassic::buildForm()
     resolutionLabel->setObjectName(QStringLiteral("l_Resolution"));
     m_resolution = new QComboBox(preview);
     m_resolution->setObjectName(QStringLiteral("cB_Resolution"));
-    m_resolution->addItems({QStringLiteral("320x240"), QStringLiteral("640x360"),
-                            QStringLiteral("640x480"), QStringLiteral("800x600"),
-                            QStringLiteral("1024x768"), QStringLiteral("1280x768"),
-                            QStringLiteral("1600x900"), QStringLiteral("1600x1200"),
-                            QStringLiteral("1920x1080")});
+    m_resolution->addItems(
+            {QStringLiteral("320x240"), QStringLiteral("640x360"), QStringLiteral("640x480"),
+             QStringLiteral("800x600"), QStringLiteral("1024x768"), QStringLiteral("1280x768"),
+             QStringLiteral("1600x900"), QStringLiteral("1600x1200"), QStringLiteral("1920x1080")});
     auto *audioLabel = new QLabel(tr("Audio:"), preview);
     audioLabel->setObjectName(QStringLiteral("l_AudioIn"));
     m_audioInput = new QComboBox(preview);
@@ -246,9 +271,9 @@ void PhysicalShowClassic::buildForm()
     m_mute->setChecked(true);
     m_refresh = makeToolButton(QStringLiteral("tB_Refresh"), QStringLiteral("rotate_right.png"),
                                tr("Refresh devices"), this);
-    m_captureScreen = makeToolButton(QStringLiteral("tB_CaptureScreen"),
-                                     QStringLiteral("take_schoot.png"), tr("Take screen shot"),
-                                     this);
+    m_captureScreen
+            = makeToolButton(QStringLiteral("tB_CaptureScreen"), QStringLiteral("take_schoot.png"),
+                             tr("Take screen shot"), this);
     m_elapsedTime = new QLabel(QStringLiteral("00:00:00"), this);
     m_elapsedTime->setObjectName(QStringLiteral("l_ElapsedTime"));
     m_elapsedTime->setMinimumWidth(120);
@@ -257,8 +282,8 @@ void PhysicalShowClassic::buildForm()
             "QLabel#l_ElapsedTime {background-color: black; border-style: outset; border-width: "
             "2px; border-radius: 10px; border-color: beige; font: bold 14px; color: white; "
             "padding: 6px;}"));
-    m_recordVideo = makeToolButton(QStringLiteral("tB_RecordVideo"), QString(), tr("Record video"),
-                                   this);
+    m_recordVideo
+            = makeToolButton(QStringLiteral("tB_RecordVideo"), QString(), tr("Record video"), this);
     m_recordVideo->setText(QString());
     m_recordVideo->setMinimumSize(32, 32);
     m_recordVideo->setCheckable(true);
@@ -363,10 +388,15 @@ void PhysicalShowClassic::fillDeviceLists()
         m_audioInput->clear();
         m_audioInput->addItems(AudioIO::inputDeviceNames());
         m_audioInput->addItem(m_muteText);
+        // The sound server's own inputs follow the ALSA plugins' names, which it cannot open:
+        // the system's default input comes first in the teacher's choice.
+        const int preferred = m_audioInput->findText(AudioIO::defaultInputDeviceName());
+        if (preferred >= 0)
+            m_audioInput->setCurrentIndex(preferred);
     }
     const QSignalBlocker blocker(m_camera);
     m_camera->clear();
-    const QList<QPair<QString, QString>> cameras = BMultimedia::availableCameras();
+    const QList<QPair<QString, QString>> cameras = CameraSource::current().cameras();
     for (const auto &camera : cameras) {
         if (camera.first == QStringLiteral("UScreenCapture")
             || camera.first == QStringLiteral("screen-capture-recorder"))
@@ -376,9 +406,9 @@ void PhysicalShowClassic::fillDeviceLists()
     const bool found = m_camera->count() > 0;
     if (!found)
         m_camera->addItem(m_noCameraText);
-    for (QWidget *widget : {static_cast<QWidget *>(m_recordVideo), static_cast<QWidget *>(m_mute),
-                            static_cast<QWidget *>(m_resolution),
-                            static_cast<QWidget *>(m_captureScreen)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_recordVideo), static_cast<QWidget *>(m_mute),
+          static_cast<QWidget *>(m_resolution), static_cast<QWidget *>(m_captureScreen)})
         widget->setEnabled(found);
     showStatus(found ? QString() : m_noCameraText);
 }
@@ -408,7 +438,9 @@ void PhysicalShowClassic::cameraChanged(int idx)
     const QString device = m_camera->itemData(idx).toString();
     if (device.isEmpty())
         return;
-    if (device == m_cameraObject->deviceSource() && m_cameraObject->frameSize() == QSize(w, h)) {
+    // A recording that stopped released the player: the same device opens again then.
+    if (m_cameraObject->isCamera() && device == m_cameraObject->deviceSource()
+        && m_cameraObject->frameSize() == QSize(w, h)) {
         qDebug() << "Already capturing with same parameters on device:" << device;
         return;
     }
@@ -419,7 +451,7 @@ void PhysicalShowClassic::cameraChanged(int idx)
     m_cameraObject->setResolution(QSize(w, h));
     m_cameraObject->setPlaceholderFrame(QRectF(0, 0, w, h), Qt::black);
     m_view->viewport()->update();
-    if (!m_cameraObject->setFileSourceAt(QPointF(0, 0), kCameraMrl, false))
+    if (!m_cameraObject->setFileSourceAt(QPointF(0, 0), CameraSource::current().location(), false))
         showStatus(tr("The camera could not be opened."));
     else
         showStatus(QString());
@@ -514,9 +546,9 @@ QString PhysicalShowClassic::saveFilter() const
 QString PhysicalShowClassic::askSavePath()
 {
     if (m_lastDirectory.isEmpty())
-        m_lastDirectory = QCoreApplication::applicationDirPath();
-    const QString path = QFileDialog::getSaveFileName(parentWidget(), tr("Save File"),
-                                                      m_lastDirectory, saveFilter());
+        m_lastDirectory = Settings::instance()->savePath();
+    const QString path = RecordingSaveDialog::ask(parentWidget(), tr("Save File"), m_lastDirectory,
+                                                  saveFilter(), m_currentProfile.extension);
     if (!path.isEmpty())
         m_lastDirectory = QFileInfo(path).path();
     return path;
@@ -534,10 +566,8 @@ void PhysicalShowClassic::toggleRecord(bool show)
     const QFileInfo info(m_outputPath);
     if (m_outputPath.isEmpty() || (info.exists() && !info.isWritable())) {
         if (!m_outputPath.isEmpty())
-            Notification::instance()->errorNotification(
-                    tr("Visualiser"),
-                    tr("File access warning. Selected file is in use.\nSelect different file or "
-                       "close application that is using it."));
+            emit userMessage(tr("File access warning. Selected file is in use.\nSelect different "
+                                "file or close application that is using it."));
         const QSignalBlocker blocker(m_recordVideo);
         m_recordVideo->setChecked(false);
         return;
@@ -568,7 +598,7 @@ QString PhysicalShowClassic::streamOutputOption(const RecordingProfile &profile,
     }
     option += QStringLiteral("}:std{access=file");
     option += QStringLiteral(",mux=%1").arg(profile.container.toLower());
-    option += QStringLiteral(",dst=%1}").arg(path);
+    option += QStringLiteral(",dst=%1}").arg(chainValue(path));
     option += QStringLiteral("'}");
     return option;
 }
@@ -589,11 +619,11 @@ void PhysicalShowClassic::startRecording()
 
     const QString audio = m_audioInput->currentText();
     const bool sound = audio != m_muteText;
-    if (QFileInfo(m_outputPath).suffix().isEmpty())
-        m_outputPath += QStringLiteral(".%1").arg(m_currentProfile.extension);
+    // The save dialog already gave the name its ending, before it asked about replacing.
     const QString device = m_camera->currentData().toString();
-    QStringList options = cameraOptions(device, m_captureWidth, m_captureHeight,
-                                        sound ? audio : QString());
+    m_cameraObject->setDeviceSource(device);
+    QStringList options
+            = cameraOptions(device, m_captureWidth, m_captureHeight, sound ? audio : QString());
     options << streamOutputOption(m_currentProfile, m_captureWidth, m_captureHeight, sound,
                                   m_outputPath);
     m_cameraObject->setMediaOptions(options);
@@ -601,11 +631,14 @@ void PhysicalShowClassic::startRecording()
             Qt::UniqueConnection);
     connect(m_cameraObject, &BMultimedia::playerIsPlaying, &m_recordTimer,
             QOverload<>::of(&QTimer::start), Qt::UniqueConnection);
+    connect(m_cameraObject, &BMultimedia::error, this, &PhysicalShowClassic::recordingFailed,
+            Qt::UniqueConnection);
     m_clock = QTime(0, 0, 0);
     m_recordingStart = -1;
-    if (!m_cameraObject->setFileSourceAt(QPointF(0, 0), kCameraMrl, false)) {
+    if (!m_cameraObject->setFileSourceAt(QPointF(0, 0), CameraSource::current().location(),
+                                         false)) {
         qDebug() << "Error: unable to start webcam record.";
-        stopRecord();
+        recordingFailed();
         return;
     }
     updateTimeLabel();
@@ -625,6 +658,7 @@ void PhysicalShowClassic::stopRecord()
     disconnect(m_cameraObject, &BMultimedia::timeElapsed, this,
                &PhysicalShowClassic::recordElapsed);
     disconnect(m_cameraObject, &BMultimedia::playerIsPlaying, &m_recordTimer, nullptr);
+    disconnect(m_cameraObject, &BMultimedia::error, this, &PhysicalShowClassic::recordingFailed);
     m_cameraObject->stopPlayer();
     m_cameraObject->releasePlayer();
     m_recordTimer.stop();
@@ -659,10 +693,35 @@ void PhysicalShowClassic::updateTimeLabel()
 
 void PhysicalShowClassic::recordElapsed(qlonglong elapsedMs)
 {
-    if (m_recordingStart < 0)
+    if (m_recordingStart < 0) {
+        // libvlc leaves out an output it cannot open and goes on showing the camera; the
+        // file is made before the first time report, so its absence means a refused chain.
+        if (!QFileInfo::exists(m_outputPath)) {
+            qDebug() << "Error: the recording chain did not open its output" << m_outputPath;
+            recordingFailed();
+            return;
+        }
         m_recordingStart = elapsedMs;
-    m_elapsedTime->setText(
-            QTime(0, 0, 0, 0).addMSecs(int(elapsedMs - m_recordingStart)).toString(QStringLiteral("hh:mm:ss")));
+    }
+    m_elapsedTime->setText(QTime(0, 0, 0, 0)
+                                   .addMSecs(int(elapsedMs - m_recordingStart))
+                                   .toString(QStringLiteral("hh:mm:ss")));
+}
+
+void PhysicalShowClassic::recordingFailed()
+{
+    if (!m_recordVideo->isChecked())
+        return;
+    stopRecord();
+    {
+        const QSignalBlocker blocker(m_recordVideo);
+        m_recordVideo->setChecked(false);
+    }
+    emit userMessage(tr("The camera could not be recorded into \"%1\".\nChoose another file or "
+                        "folder.")
+                             .arg(QDir::toNativeSeparators(m_outputPath)));
+    // Nothing was written: the document must not get an empty video.
+    m_outputPath.clear();
 }
 
 void PhysicalShowClassic::closeCamera()

@@ -34,7 +34,8 @@ public:
     explicit PhysicalShowClassic(QWidget *parent = nullptr);
     ~PhysicalShowClassic() override;
 
-    // The stream-output option that records the camera while it is still shown.
+    // The stream-output option that records the camera while it is still shown. A path that
+    // holds a character the chain syntax gives a meaning is quoted, so it names one file.
     static QString streamOutputOption(const RecordingProfile &profile, const QString &width,
                                       const QString &height, bool sound, const QString &path);
     // Whether a usable camera was found at the last refresh.
@@ -48,6 +49,8 @@ public slots:
 signals:
     void screens(const QList<QImage> &images);
     void addVideoToDocument(const QString &path);
+    // Something the teacher must read, for the message hub.
+    void userMessage(const QString &message);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -72,6 +75,7 @@ private slots:
     void switchToPlaybackMode();
     void updateTimeLabel();
     void recordElapsed(qlonglong elapsedMs);
+    void recordingFailed();
     void saveFileDialogAccepted() {}
     void saveFileDialogRejected() {}
     void fitOnCamChange() {}
