@@ -1,0 +1,26 @@
+#ifndef RECORDINGSAVEDIALOG_H
+#define RECORDINGSAVEDIALOG_H
+
+#include <QString>
+
+class QWidget;
+
+// The save dialog of the recording windows. The ending is settled in the dialog itself (the
+// format's extension is its default suffix), so its question before replacing a file covers
+// the very name that is written. The on-screen keyboard is offered for it and the floating
+// tool palette steps out of its way while it is open.
+class RecordingSaveDialog
+{
+public:
+    struct Answer
+    {
+        // Empty when the teacher cancelled.
+        QString path;
+        // The file exists and the teacher agreed to replace it.
+        bool replaces = false;
+    };
+
+    static Answer ask(QWidget *parent, const QString &folder, const QString &extension);
+};
+
+#endif // RECORDINGSAVEDIALOG_H
