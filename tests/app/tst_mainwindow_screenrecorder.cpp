@@ -239,9 +239,10 @@ void TestMainWindowScreenRecorder::recordsIntoTheNameTyped()
     QTRY_COMPARE(elapsed->text(), QStringLiteral("00:00:01"));
     QVERIFY(record->isChecked());
     clickRecord(recorder);
-    QTRY_VERIFY(!record->isChecked());
+    QVERIFY(!record->isChecked());
+    // Play is offered once the encoder has finished the file.
+    QTRY_VERIFY(play->isEnabled());
     QCOMPARE(elapsed->text(), QStringLiteral("00:00:00"));
-    QVERIFY(play->isEnabled());
     QVERIFY(QFile::exists(output));
     QVERIFY(hubTexts().filter(QStringLiteral("Recording error")).isEmpty());
 }
@@ -385,9 +386,11 @@ void TestMainWindowScreenRecorder::soundSourcesArriveLaterAndShowTheirDescriptio
     QCOMPARE(audio->count(), 1);
     QCOMPARE(audio->itemText(0), QStringLiteral("None"));
     QTRY_COMPARE_WITH_TIMEOUT(audio->count(), 3, 10000);
-    QCOMPARE(audio->itemText(1), QStringLiteral("Monitor of Null Output"));
-    QCOMPARE(audio->itemText(2), QStringLiteral("Null Input"));
+    // Sorted by the sources' names; the first source is chosen.
+    QCOMPARE(audio->itemText(1), QStringLiteral("Null Input"));
+    QCOMPARE(audio->itemText(2), QStringLiteral("Monitor of Null Output"));
     QCOMPARE(audio->currentIndex(), 1);
+    audio->setCurrentIndex(audio->findText(QStringLiteral("Monitor of Null Output")));
 
     FileDialogAnswer::chooseNext(this, m_folder + QStringLiteral("/sound.avi"));
     clickRecord(recorder);

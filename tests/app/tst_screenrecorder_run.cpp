@@ -22,10 +22,11 @@ constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 
 // Position and size of a window as xwininfo reports them.
-QRect windowGeometry(const QString &id)
+QRect windowGeometry(const QString &display, const QString &id)
 {
     QProcess info;
-    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    info.start(QStringLiteral("xwininfo"),
+               {QStringLiteral("-display"), display, QStringLiteral("-id"), id});
     if (!info.waitForFinished(10000))
         return QRect();
     const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
@@ -130,7 +131,7 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
     QTest::qWait(800);
     const QStringList mains = m_screen.windows(pid, QStringLiteral("Tavrin \\(.*\\) - "));
     QCOMPARE(mains.size(), 1);
-    const QRect main = windowGeometry(mains.first());
+    const QRect main = windowGeometry(m_screen.display(), mains.first());
     for (const QPoint &at : m_openClicks) {
         m_screen.click(at);
         QTest::qWait(600);
@@ -145,7 +146,7 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
             },
             10000));
     QTest::qWait(500);
-    const QRect recorder = windowGeometry(recorderWindow);
+    const QRect recorder = windowGeometry(m_screen.display(), recorderWindow);
     QCOMPARE(recorder.left(), main.left() + 90);
     QCOMPARE(recorder.top(), main.top() + main.height() - 91 - recorder.height());
     // Its sound sources come from the encoder in the background.
