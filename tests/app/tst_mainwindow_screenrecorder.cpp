@@ -358,7 +358,7 @@ void TestMainWindowScreenRecorder::existingRecordingIsReplacedOnlyWhenAgreed()
         QCOMPARE(m_encoder->arguments().value(m_encoder->arguments().size() - 1),
                  QDir(m_folder).absoluteFilePath(QStringLiteral("rec.wmv")));
         clickRecord(recorder);
-        QTRY_VERIFY(!record->isChecked());
+        QTRY_VERIFY(recorder->findChild<CustomWidget *>(QStringLiteral("bPlay"))->isEnabled());
         QFile file(existing);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("video"));
@@ -377,14 +377,18 @@ void TestMainWindowScreenRecorder::soundSourcesArriveLaterAndShowTheirDescriptio
     behaviour.listing = QStringLiteral("Auto-detected sources for pulse:\n"
                                        "  tavrin_null.monitor [Monitor of Null Output] (none)\n"
                                        "* tavrin_mic [Null Input] (none)\n");
-    behaviour.listingDelaySeconds = 2;
+    behaviour.holdListing = true;
     useEncoder(behaviour);
     ScreenCamera *recorder = openRecorder();
     QVERIFY(recorder);
     auto *audio = recorder->findChild<QComboBox *>(QStringLiteral("cB_Audio"));
-    // The window is up while the encoder still thinks about its answer.
+    // The window is up and answers while the encoder still keeps its answer back.
     QCOMPARE(audio->count(), 1);
     QCOMPARE(audio->itemText(0), QStringLiteral("None"));
+    auto *options = recorder->findChild<CustomWidget *>(QStringLiteral("bOptions"));
+    MainWindowRig::clickThroughWindow(options);
+    QTRY_VERIFY(audio->isVisible());
+    m_encoder->answerListing();
     QTRY_COMPARE_WITH_TIMEOUT(audio->count(), 3, 10000);
     // Sorted by the sources' names; the first source is chosen.
     QCOMPARE(audio->itemText(1), QStringLiteral("Null Input"));

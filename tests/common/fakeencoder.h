@@ -8,7 +8,7 @@
 
 // The project's stand-in for the screen recorder's encoder, a shell script to name in the
 // "screenRecorderEncoder" setting. Asked for its sound sources it answers with the chosen
-// listing after the chosen delay. Asked to record it writes its arguments down, writes the
+// listing, when held only once the test lets it. Asked to record it writes its arguments down, writes the
 // chosen text to its error output, makes the output file (last argument) with content, empty
 // or not at all, waits for "q" on its standard input if asked to, and exits with the chosen
 // code.
@@ -24,7 +24,7 @@ public:
         bool waitForQuit = true;
         int exitCode = 0;
         QString listing;
-        int listingDelaySeconds = 0;
+        bool holdListing = false;
     };
 
     explicit FakeEncoder(const Behaviour &behaviour)
@@ -40,7 +40,7 @@ public:
                           "dir='%1'\n"
                           "for a in \"$@\"; do\n"
                           "  if [ \"$a\" = -sources ]; then\n"
-                          "    sleep %2\n"
+                          "    while [ %2 = 1 ] && [ ! -e \"$dir/answer\" ]; do sleep 0.05; done\n"
                           "    cat \"$dir/listing.txt\"\n"
                           "    exit 0\n"
                           "  fi\n"
@@ -53,7 +53,7 @@ public:
                           "if [ %4 = 1 ]; then dd bs=1 count=1 >/dev/null 2>&1; fi\n"
                           "exit %5\n")
                           .arg(m_dir.path())
-                          .arg(behaviour.listingDelaySeconds)
+                          .arg(behaviour.holdListing ? 1 : 0)
                           .arg(QString::fromLatin1(output))
                           .arg(behaviour.waitForQuit ? 1 : 0)
                           .arg(behaviour.exitCode);
@@ -64,6 +64,8 @@ public:
     }
 
     QString program() const { return m_dir.filePath(QStringLiteral("encoder.sh")); }
+    // Lets a held listing answer.
+    void answerListing() { write(QStringLiteral("answer"), QString()); }
     bool recorded() const { return QFile::exists(m_dir.filePath(QStringLiteral("args.txt"))); }
 
     // The arguments of the last recording, once the script has written them.
