@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include <memory>
 
@@ -59,6 +60,9 @@ private slots:
     void cleanup();
     void typedOutputSizeStaysEven_data();
     void typedOutputSizeStaysEven();
+    void sourceWidthCapsTheOutputAndShowingAgainResetsTheSource();
+    void frameRateFromTheSettings_data();
+    void frameRateFromTheSettings();
     void recordsIntoTheNameTyped_data();
     void recordsIntoTheNameTyped();
     void failedRecordingIsReportedAndNotOffered_data();
@@ -175,6 +179,73 @@ void TestMainWindowScreenRecorder::typedOutputSizeStaysEven()
     // The proportions of the recorded area, within the evening out.
     const double ratio = double(inWidth->value()) / inHeight->value();
     QVERIFY(qAbs(width->value() - height->value() * ratio) <= 2.0 * ratio + 1);
+}
+
+void TestMainWindowScreenRecorder::sourceWidthCapsTheOutputAndShowingAgainResetsTheSource()
+{
+    ScreenCamera *recorder = openRecorder();
+    QVERIFY(recorder);
+    MainWindowRig::clickThroughWindow(recorder->findChild<CustomWidget *>(QStringLiteral("bOptions")));
+    auto *inWidth = recorder->findChild<QSpinBox *>(QStringLiteral("sB_inWidth"));
+    auto *inHeight = recorder->findChild<QSpinBox *>(QStringLiteral("sB_inHeight"));
+    auto *outWidth = recorder->findChild<QSpinBox *>(QStringLiteral("sB_outWidth"));
+    QTRY_VERIFY(inWidth->isVisible());
+    const int screenWidth = inWidth->value();
+    const int screenHeight = inHeight->value();
+    inWidth->setFocus();
+    QTRY_VERIFY(inWidth->hasFocus());
+    inWidth->selectAll();
+    QTest::keyClicks(inWidth, QStringLiteral("100"));
+    QTest::keyClick(inWidth, Qt::Key_Tab);
+    QCOMPARE(inWidth->value(), 104);
+    QCOMPARE(outWidth->maximum(), 104);
+    QVERIFY(outWidth->value() <= 104);
+    const int keptWidth = outWidth->value();
+
+    MainWindowRig::clickThroughWindow(recorder->findChild<CustomWidget *>(QStringLiteral("bClose")));
+    QTRY_VERIFY(!recorder->isVisible());
+    QCOMPARE(openRecorder(), recorder);
+    QCOMPARE(inWidth->value(), screenWidth);
+    QCOMPARE(inHeight->value(), screenHeight);
+    QCOMPARE(outWidth->value(), keptWidth);
+}
+
+void TestMainWindowScreenRecorder::frameRateFromTheSettings_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("preset");
+    QTest::newRow("24 selects its preset") << 24.0 << QStringLiteral("24");
+    QTest::newRow("23.976 matches none") << 23.976 << QStringLiteral("23.976");
+}
+
+void TestMainWindowScreenRecorder::frameRateFromTheSettings()
+{
+    QFETCH(double, stored);
+    QFETCH(QString, preset);
+    Settings *settings = Settings::instance();
+    settings->screenCameraFPS = stored;
+    ScreenCamera *recorder = openRecorder();
+    QVERIFY(recorder);
+    auto *presets = recorder->findChild<QComboBox *>(QStringLiteral("cB_FPS"));
+    auto *spin = recorder->findChild<QSpinBox *>(QStringLiteral("sB_FPS"));
+    auto *profiles = recorder->findChild<QComboBox *>(QStringLiteral("cB_Profiles"));
+    QCOMPARE(presets->currentText(), preset);
+    MainWindowRig::clickThroughWindow(recorder->findChild<CustomWidget *>(QStringLiteral("bOptions")));
+    QTRY_VERIFY(profiles->isVisible());
+
+    // "Default" stores the rate shown: the preset for "MPEG 2", the whole number for "WMV".
+    auto *setDefault = recorder->findChild<QToolButton *>(QStringLiteral("tB_SetDefaultFPS"));
+    profiles->setCurrentIndex(profiles->findText(QStringLiteral("MPEG 2")));
+    QVERIFY(presets->isVisible() && !spin->isVisible());
+    presets->setCurrentIndex(presets->findText(QStringLiteral("29.97")));
+    QTest::mouseClick(setDefault, Qt::LeftButton);
+    QCOMPARE(settings->screenCameraFPS, 29.97);
+    profiles->setCurrentIndex(profiles->findText(QStringLiteral("WMV")));
+    QVERIFY(spin->isVisible() && !presets->isVisible());
+    QCOMPARE(spin->minimum(), 10);
+    spin->setValue(20);
+    QTest::mouseClick(setDefault, Qt::LeftButton);
+    QCOMPARE(settings->screenCameraFPS, 20.0);
 }
 
 void TestMainWindowScreenRecorder::recordsIntoTheNameTyped_data()
