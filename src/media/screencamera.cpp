@@ -10,7 +10,6 @@
 #include <QCursor>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -37,13 +36,13 @@ const QString kSettingsIcon = QStringLiteral(":/icons/icons/modernMenu/Splitscre
 const QString kRecordIcon = QStringLiteral(":/icons/icons/PageReplay/ScreenCamera.png");
 const QString kPlayIcon = QStringLiteral(":/icons/icons/modernMenu/EditMenu/moreMenu/Replay.png");
 const int kButtonSize = 32;
+const int kWindowWidth = 370;
 
 QString &platformNameOverride()
 {
     static QString name;
     return name;
 }
-const int kWindowWidth = 370;
 
 QLabel *addLabel(const QString &name, const QString &text, QWidget *parent)
 {
