@@ -3,7 +3,6 @@
 #include "mainwindow.h"
 
 #include "board/graphicsview.h"
-#include "media/recordingsavedialog.h"
 #include "model/bdocument.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/floatingmenu.h"
@@ -56,8 +55,6 @@ void MainWindow::connectFloatingMenu()
         if (!window)
             return;
         MainWindow *self = window.data();
-        // The recorders' save dialogs move the palette aside while they are open.
-        RecordingSaveDialog::setFloatingPalette(palette);
         self->connect(palette, &FloatingMenu::prevPageRequest, self, [self] {
             if (BDocument *document = self->documentManager->document())
                 document->previousPage();

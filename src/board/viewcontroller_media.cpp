@@ -23,8 +23,11 @@ void ViewController::showPhysicalShow()
 
 void ViewController::showScreenCamera()
 {
-    if (!_screenCamera)
+    if (!_screenCamera) {
         _screenCamera = new ScreenCamera(toolWindowParent());
+        // Recording errors and refusals reach the teacher in the message panel.
+        connect(_screenCamera, &ScreenCamera::userMessage, this, &ViewController::userMessage);
+    }
     if (QWidget *window = toolWindowParent()) {
         // The recorder opens in the window's bottom-left corner, clear of the bars.
         _screenCamera->move(window->x() + 90,

@@ -220,6 +220,8 @@ public:
     double scalePrometheanThm = 2.0;
     bool autoAddRecordings = true;
     double screenCameraFPS = 24.0;
+    // The screen recorder's encoder: a program name looked up on PATH, or a path to one.
+    QString screenRecorderEncoder = QStringLiteral("ffmpeg");
     int imageOcrFitType = -1;
     // The host that serves the OCR language data (HTTPS; plain HTTP only on this machine).
     QString ocrLanguageHost = QStringLiteral("https://raw.githubusercontent.com");

@@ -98,6 +98,7 @@ const QString kAutoHideModernToolDialogs = QStringLiteral("autoHideModernToolDia
 const QString kDisableNelvWarnings = QStringLiteral("disableNelvWarnings");
 const QString kSceneZoomFactor = QStringLiteral("sceneZoomFactor");
 const QString kScreenCameraFPS = QStringLiteral("screenCameraFPS");
+const QString kScreenRecorderEncoder = QStringLiteral("screenRecorderEncoder");
 const QString kSplitScreenViewMode = QStringLiteral("splitScreenViewMode");
 const QString kDisableFileWatcher = QStringLiteral("disableFileWatcher");
 const QString kIsVisibleCollectionRemoteRBEntry
@@ -286,6 +287,8 @@ void Settings::loadSettings()
     disableNelvWarnings = store.value(kDisableNelvWarnings, false).toBool();
     sceneZoomFactor = store.value(kSceneZoomFactor, 1.0).toDouble();
     screenCameraFPS = store.value(kScreenCameraFPS, 24.0).toDouble();
+    screenRecorderEncoder
+            = store.value(kScreenRecorderEncoder, QStringLiteral("ffmpeg")).toString();
     splitScreenViewMode = store.value(kSplitScreenViewMode, 0).toUInt();
     disableFileWatcher = store.value(kDisableFileWatcher, true).toBool();
     isVisibleCollectionRemoteRBEntry
@@ -410,6 +413,7 @@ void Settings::saveSettings()
     store.setValue(kDisableNelvWarnings, disableNelvWarnings);
     store.setValue(kSceneZoomFactor, sceneZoomFactor);
     store.setValue(kScreenCameraFPS, screenCameraFPS);
+    store.setValue(kScreenRecorderEncoder, screenRecorderEncoder);
     store.setValue(kSplitScreenViewMode, splitScreenViewMode);
     store.setValue(kDisableFileWatcher, disableFileWatcher);
     store.setValue(kIsVisibleCollectionRemoteRBEntry, isVisibleCollectionRemoteRBEntry);

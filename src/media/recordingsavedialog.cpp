@@ -3,55 +3,54 @@
 #include "core/settings.h"
 #include "textinput/keyboard.h"
 #include "widgets/base/customwidget.h"
+#include "widgets/base/floatingpaletteregistry.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
-#include <QStringList>
-
-namespace {
-QPointer<CustomWidget> &floatingPalette()
-{
-    static QPointer<CustomWidget> palette;
-    return palette;
-}
-} // namespace
-
-void RecordingSaveDialog::setFloatingPalette(CustomWidget *palette)
-{
-    floatingPalette() = palette;
-}
 
 QString RecordingSaveDialog::ask(QWidget *parent, const QString &title, const QString &directory,
                                  const QString &filter, const QString &suffix)
 {
-    QPointer<CustomWidget> palette = floatingPalette();
+    if (Settings::instance()->keyboardMode != Settings::NEVER_SHOW)
+        Keyboard::instance()->keyboardIconClicked();
+    const QPointer<CustomWidget> palette = FloatingPaletteRegistry::palette();
     const bool paletteShown = palette && palette->isVisible();
     if (paletteShown) {
         palette->hide();
+        // Gone from the screen before the dialog opens over it.
         QCoreApplication::processEvents();
     }
-    Keyboard *keyboard = Keyboard::instance();
-    if (Settings::instance()->keyboardMode != Settings::NEVER_SHOW)
-        keyboard->keyboardIconClicked();
 
     QFileDialog dialog(parent, title, directory, filter);
+    // The toolkit's own dialog adds the default suffix before it asks about replacing; a
+    // desktop's dialog may ask about the name as typed and let the ending slip past.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
-    // Qt's own dialog adds the ending before it asks about replacing a file; a desktop's
-    // dialog would ask about the name as typed.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     QString path;
-    if (dialog.exec() == QDialog::Accepted) {
-        const QStringList chosen = dialog.selectedFiles();
-        if (!chosen.isEmpty())
-            path = chosen.first();
-    }
+    if (dialog.exec() == QDialog::Accepted)
+        path = dialog.selectedFiles().value(0);
 
+    Keyboard *keyboard = Keyboard::instance();
     if (keyboard->isTouchKeyboardVisible())
         keyboard->hideKeyboard();
     if (paletteShown && palette)
         palette->showWidgetOnScreen();
     return path;
+}
+
+RecordingSaveDialog::Answer RecordingSaveDialog::ask(QWidget *parent, const QString &folder,
+                                                     const QString &extension)
+{
+    const QString filter = QStringLiteral("%1 (*.%2);;").arg(extension.toUpper(), extension)
+                           + QCoreApplication::translate("ScreenCamera", "All files (*.*)");
+    Answer answer;
+    answer.path = ask(parent, QCoreApplication::translate("ScreenCamera", "Save File"), folder,
+                      filter, extension);
+    // The dialog accepts an existing name only after the teacher said to replace it.
+    answer.replaces = !answer.path.isEmpty() && QFileInfo::exists(answer.path);
+    return answer;
 }

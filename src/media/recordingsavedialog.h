@@ -3,21 +3,28 @@
 
 #include <QString>
 
-class CustomWidget;
 class QWidget;
 
-// The save dialog of the recording windows. The floating palette steps aside and the
-// on-screen keyboard serves the dialog meanwhile. The recording's ending is part of the
-// answer, so the dialog's question before replacing a file covers the name that is written.
+// The save dialog of the recording windows. The ending is settled in the dialog itself (the
+// format's extension is its default suffix), so its question before replacing a file covers
+// the very name that is written. The on-screen keyboard is offered for it and the floating
+// tool palette steps out of its way while it is open.
 class RecordingSaveDialog
 {
 public:
+    struct Answer
+    {
+        // Empty when the teacher cancelled.
+        QString path;
+        // The file exists and the teacher agreed to replace it.
+        bool replaces = false;
+    };
+
     // The chosen file, ending included; empty when the dialog was cancelled.
     static QString ask(QWidget *parent, const QString &title, const QString &directory,
                        const QString &filter, const QString &suffix);
-    // The classic interface's floating palette lies in a library above this one; its owner
-    // hands it over when it is made.
-    static void setFloatingPalette(CustomWidget *palette);
+    // The screen recorder's question: "Save File" with the format's files and all files.
+    static Answer ask(QWidget *parent, const QString &folder, const QString &extension);
 };
 
 #endif // RECORDINGSAVEDIALOG_H

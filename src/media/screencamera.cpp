@@ -1,8 +1,8 @@
 #include "screencamera.h"
 
 #include "base/widgetscaling.h"
-#include "core/notification.h"
 #include "core/settings.h"
+#include "recordingsavedialog.h"
 #include "screenareaselector.h"
 #include "screencamerarecorder.h"
 
@@ -10,9 +10,9 @@
 #include <QCursor>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -37,6 +37,12 @@ const QString kRecordIcon = QStringLiteral(":/icons/icons/PageReplay/ScreenCamer
 const QString kPlayIcon = QStringLiteral(":/icons/icons/modernMenu/EditMenu/moreMenu/Replay.png");
 const int kButtonSize = 32;
 const int kWindowWidth = 370;
+
+QString &platformNameOverride()
+{
+    static QString name;
+    return name;
+}
 
 QLabel *addLabel(const QString &name, const QString &text, QWidget *parent)
 {
@@ -332,16 +338,32 @@ void ScreenCamera::initRecorder()
     connect(m_recorder, &ScreenCameraRecorder::started, this, &ScreenCamera::recordStarted);
     connect(m_recorder, &ScreenCameraRecorder::stopped, this, &ScreenCamera::recordStopped);
     connect(m_recorder, &ScreenCameraRecorder::ffmpegError, this, &ScreenCamera::showError);
-    const QStringList devices = m_recorder->getAudioDevices();
-    m_audio->addItem(tr("None"));
-    m_audio->addItems(devices);
-    if (!devices.isEmpty())
-        m_audio->setCurrentIndex(1);
+    // The sound sources come in the background; until then "None" is all there is.
+    connect(m_recorder, &ScreenCameraRecorder::audioDevicesChanged, this,
+            &ScreenCamera::fillAudioList);
+    fillAudioList();
     if (!m_recorder->isEncoderAvailable()) {
         // Said once in the window itself, so that the record button's silence is explained.
         m_bRecord->setToolTip(tr("No screen recorder is available: ffmpeg is not installed."));
         m_elapsedLabel->setToolTip(m_bRecord->toolTip());
     }
+}
+
+void ScreenCamera::fillAudioList()
+{
+    // Each source shows its description and is recorded from by its name.
+    const QString chosen = m_audio->currentData().toString();
+    const QMap<QString, QString> devices = m_recorder->audioDeviceDescriptions();
+    const QSignalBlocker blocker(m_audio);
+    m_audio->clear();
+    m_audio->addItem(tr("None"));
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it)
+        m_audio->addItem(it.value().isEmpty() ? it.key() : it.value(), it.key());
+    const int kept = chosen.isEmpty() ? -1 : m_audio->findData(chosen);
+    if (kept > 0)
+        m_audio->setCurrentIndex(kept);
+    else if (!devices.isEmpty())
+        m_audio->setCurrentIndex(1);
 }
 
 void ScreenCamera::initProfiles()
@@ -465,21 +487,42 @@ QString ScreenCamera::askOutputPath()
 {
     if (m_lastSaveFolder.isEmpty())
         m_lastSaveFolder = Settings::instance()->savePath();
-    const QString filter = QStringLiteral("%1 (*.%2);;")
-                                   .arg(m_currentProfile.extension.toUpper(),
-                                        m_currentProfile.extension)
-                           + tr("All files (*.*)");
-    const QString path = QFileDialog::getSaveFileName(parentWidget(), tr("Save File"),
-                                                      m_lastSaveFolder, filter);
-    if (!path.isEmpty())
-        m_lastSaveFolder = QFileInfo(path).path();
-    return path;
+    const RecordingSaveDialog::Answer answer
+            = RecordingSaveDialog::ask(parentWidget(), m_lastSaveFolder, m_currentProfile.extension);
+    if (answer.path.isEmpty())
+        return QString();
+    m_lastSaveFolder = QFileInfo(answer.path).path();
+    if (answer.replaces)
+        m_recorder->allowReplacing(answer.path);
+    return answer.path;
+}
+
+void ScreenCamera::setPlatformNameOverride(const QString &name)
+{
+    platformNameOverride() = name;
 }
 
 void ScreenCamera::toggleRecord(bool state)
 {
     if (!state) {
         m_recorder->stop();
+        return;
+    }
+    const QString platform = platformNameOverride().isEmpty() ? QGuiApplication::platformName()
+                                                              : platformNameOverride();
+    // Under Wayland no program may read the screen: the teacher is told, nothing starts.
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        qDebug() << "ScreenCamera info: screen recording is not available under Wayland";
+        emit userMessage(tr("Screen recording needs an X11 display."));
+        const QSignalBlocker blocker(m_bRecord);
+        m_bRecord->setChecked(false);
+        return;
+    }
+    // Without an encoder there is nothing to name a file for.
+    if (!m_recorder->isEncoderAvailable()) {
+        showError(m_recorder->missingEncoderMessage());
+        const QSignalBlocker blocker(m_bRecord);
+        m_bRecord->setChecked(false);
         return;
     }
     m_currentProfile.audioCodec = m_audioCodec->currentText();
@@ -495,15 +538,18 @@ void ScreenCamera::toggleRecord(bool state)
         m_bRecord->setChecked(false);
         return;
     }
+    // The dialog gives the ending; a name it let through without one gets the profile's,
+    // and the recorder then keeps any file of that name.
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".%1").arg(m_currentProfile.extension);
-    m_lastOutputPath = path;
+    m_pendingOutputPath = path;
     m_elapsedLabel->setText(QStringLiteral("--:--:--"));
     const QString fps = m_fpsSpin->isVisible() ? QString::number(m_fpsSpin->value())
                                                : m_fpsCombo->currentText();
     m_recorder->start(path, QSize(m_inWidth->value(), m_inHeight->value()),
-                      QSize(m_outWidth->value(), m_outHeight->value()), m_audio->currentText(),
-                      fps, m_inLeft->value(), m_inTop->value());
+                      QSize(m_outWidth->value(), m_outHeight->value()),
+                      m_audio->currentData().toString(), fps, m_inLeft->value(),
+                      m_inTop->value());
 }
 
 void ScreenCamera::recordStarted()
@@ -528,13 +574,17 @@ void ScreenCamera::recordStopped()
         const QSignalBlocker blocker(m_bRecord);
         m_bRecord->setChecked(false);
     }
+    // Only a recording that was written is offered for playing; after a failure the play
+    // button stays as it was.
+    if (m_recorder->lastRecordingSucceeded() && !m_pendingOutputPath.isEmpty())
+        m_lastOutputPath = m_pendingOutputPath;
+    m_pendingOutputPath.clear();
     m_bPlay->setEnabled(!m_lastOutputPath.isEmpty());
 }
 
 void ScreenCamera::showError(QString message)
 {
-    Notification::instance()->errorNotification(tr("ScreenCamera"),
-                                                tr("Recording error. ") + message);
+    emit userMessage(tr("Recording error. ") + message);
 }
 
 void ScreenCamera::playFile()
@@ -679,7 +729,7 @@ void ScreenCamera::showInfoDialog()
                          + line(QStringLiteral("\nMPEG 2:   "), QStringLiteral("MPEG 2"))
                          + line(QStringLiteral("\nOGV:       "), QStringLiteral("OGV"))
                          + line(QStringLiteral("\nMP4:       "), QStringLiteral("MP4"));
-    Notification::instance()->infoNotification(text);
+    emit userMessage(text);
 }
 
 bool ScreenCamera::isResolutionValid()

@@ -36,6 +36,13 @@ public:
     // The preset text the frame rate selects; empty when none does.
     static QString presetForFps(double fps, const QStringList &presets);
     static QStringList fpsPresets();
+    // The window system's name as the record button sees it; a non-empty name stands in for
+    // the real one (a Wayland session can then be shown on any machine).
+    static void setPlatformNameOverride(const QString &name);
+
+signals:
+    // Something the teacher must read, for the program's message panel.
+    void userMessage(QString text);
 
 public slots:
     void showWidget();
@@ -63,6 +70,7 @@ private slots:
     void saveFileDialogRejected() {}
     void updateScale();
     void setDefaultFps();
+    void fillAudioList();
 
 private:
     void buildForm();
@@ -112,6 +120,8 @@ private:
     QTime m_elapsed;
     QString m_lastSaveFolder;
     QString m_lastOutputPath;
+    // The file of the recording under way; it becomes the last output once it is written.
+    QString m_pendingOutputPath;
     double m_fps = 24.0;
     QRect m_sourceRect;
     QMap<QString, QSize> m_maxResolutions;

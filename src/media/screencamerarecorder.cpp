@@ -1,33 +1,55 @@
 #include "screencamerarecorder.h"
 
+#include "core/settings.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
 const int kProcessWaitMs = 30000;
-const QString kEncoderName = QStringLiteral("ffmpeg");
 const QString kSourcesHeader = QStringLiteral("Auto-detected sources");
 } // namespace
 
 ScreenCameraRecorder::ScreenCameraRecorder(QObject *parent)
     : QObject(parent)
 {
-    m_encoderPath = QStandardPaths::findExecutable(kEncoderName);
-    qDebug() << "FFMPEG path: " << m_encoderPath;
-    m_encoderAvailable = !m_encoderPath.isEmpty() && QFileInfo::exists(m_encoderPath);
+    const QString setting = Settings::instance()->screenRecorderEncoder;
+    m_encoderPath = resolveEncoder(setting);
+    qDebug() << "FFMPEG path: " << (m_encoderPath.isEmpty() ? setting : m_encoderPath);
+    m_encoderAvailable = !m_encoderPath.isEmpty();
     if (!m_encoderAvailable)
-        qDebug() << "FFMPEG path is invalid!" << m_encoderPath;
+        qDebug() << "FFMPEG path is invalid!" << setting;
     connect(&m_process, &QProcess::stateChanged, this, &ScreenCameraRecorder::ffmpegStatusChanged);
     connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &ScreenCameraRecorder::onFinish);
     connect(&m_process, &QProcess::errorOccurred, this, &ScreenCameraRecorder::onProcessError);
+
+    // The listing runs beside the window: an encoder or sound server that is slow to answer
+    // never holds the program up.
+    connect(&m_listing, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &ScreenCameraRecorder::onListingFinished);
+    connect(&m_listing, &QProcess::errorOccurred, this, &ScreenCameraRecorder::onListingError);
+    m_listingTimeout.setSingleShot(true);
+    m_listingTimeout.setInterval(kProcessWaitMs);
+    connect(&m_listingTimeout, &QTimer::timeout, this, [this] {
+        qDebug() << "Warning: the encoder did not list its sound sources in time.";
+        m_listing.kill();
+    });
     updateAudioDevices();
 }
 
 ScreenCameraRecorder::~ScreenCameraRecorder()
 {
+    // The encoder is still told to finish its file, but nobody is told about it any more.
+    blockSignals(true);
+    m_listing.disconnect(this);
+    if (m_listing.state() != QProcess::NotRunning) {
+        m_listing.kill();
+        m_listing.waitForFinished(kProcessWaitMs);
+    }
     closeProcess();
     if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(kProcessWaitMs)) {
         m_process.kill();
@@ -36,9 +58,26 @@ ScreenCameraRecorder::~ScreenCameraRecorder()
     m_process.disconnect(this);
 }
 
+QString ScreenCameraRecorder::resolveEncoder(const QString &setting)
+{
+    const QString name = setting.trimmed();
+    if (name.isEmpty())
+        return QString();
+    if (name.contains(QLatin1Char('/'))) {
+        const QFileInfo file(name);
+        return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
+    }
+    return QStandardPaths::findExecutable(name);
+}
+
 QString ScreenCameraRecorder::missingEncoderMessage() const
 {
     return tr("FFMPEG cannot be found\nPlease reinstall the appliaction to fix the problem");
+}
+
+void ScreenCameraRecorder::allowReplacing(const QString &path)
+{
+    m_replaceablePath = QFileInfo(path).absoluteFilePath();
 }
 
 QStringList ScreenCameraRecorder::recordArguments(const QString &display, const QRect &source,
@@ -76,20 +115,20 @@ QMap<QString, QString> ScreenCameraRecorder::parseAudioSources(const QString &li
         qDebug() << "Warning: unable to find audio divider string in output";
         return devices;
     }
+    // "* name [description] (media types)", the star marking the default source.
+    static const QRegularExpression sourceLine(
+            QStringLiteral("^\\*?\\s*(\\S+)(?:\\s+\\[(.*)\\])?(?:\\s+\\([^()]*\\))?\\s*$"));
     const QStringList lines = listing.mid(header).split(QLatin1Char('\n'));
     for (int i = 1; i < lines.size(); ++i) {
-        QString line = lines.at(i).trimmed();
-        if (line.startsWith(QLatin1Char('*')))
-            line = line.mid(1).trimmed();
-        if (line.isEmpty())
+        const QString line = lines.at(i).trimmed();
+        // An error line of the listing ("Cannot list sources: ...") names no source.
+        const bool listed = lines.at(i).startsWith(QLatin1Char(' '))
+                            || line.startsWith(QLatin1Char('*'));
+        if (line.isEmpty() || !listed)
             continue;
-        const int open = line.indexOf(QStringLiteral(" ["));
-        const QString name = open < 0 ? line : line.left(open).trimmed();
-        QString description;
-        if (open >= 0 && line.endsWith(QLatin1Char(']')))
-            description = line.mid(open + 2, line.size() - open - 3);
-        if (!name.isEmpty())
-            devices.insert(name, description);
+        const QRegularExpressionMatch match = sourceLine.match(line);
+        if (match.hasMatch())
+            devices.insert(match.captured(1), match.captured(2).trimmed());
     }
     return devices;
 }
@@ -111,31 +150,70 @@ QString ScreenCameraRecorder::errorMessage(const QString &errorOutput)
     return QString();
 }
 
+QString ScreenCameraRecorder::lastErrorLine(const QString &errorOutput)
+{
+    // Progress lines end in a carriage return, so both ends of a line count.
+    const QStringList lines
+            = errorOutput.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
+    QString line;
+    for (auto it = lines.crbegin(); it != lines.crend() && line.isEmpty(); ++it)
+        line = it->trimmed();
+    // "scheme://user:password@host" loses its user part; "password=..." and the like lose
+    // their value.
+    static const QRegularExpression login(
+            QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/@]+@"));
+    static const QRegularExpression secret(
+            QStringLiteral("\\b((?:user(?:name)?|pass(?:word|wd)?)\\s*[=:]\\s*)[^\\s&;,]+"),
+            QRegularExpression::CaseInsensitiveOption);
+    line.replace(login, QStringLiteral("\\1"));
+    line.replace(secret, QStringLiteral("\\1***"));
+    return line;
+}
+
+void ScreenCameraRecorder::refuseStart(const QString &message)
+{
+    m_lastSucceeded = false;
+    emit stopped();
+    emit ffmpegError(message);
+}
+
 void ScreenCameraRecorder::start(QString path, QSize inputSize, QSize outputSize, QString audio,
                                  QString fps, int x, int y)
 {
     if (!m_encoderAvailable) {
-        emit stopped();
-        emit ffmpegError(missingEncoderMessage());
+        refuseStart(missingEncoderMessage());
         return;
     }
     if (m_process.state() != QProcess::NotRunning) {
         qDebug() << "Warning: a recording is running already.";
         return;
     }
-    if (QFileInfo::exists(path) && !QFile::remove(path)) {
-        qDebug() << "Error: unable to remove previouse video on:" << path;
-        emit stopped();
-        emit ffmpegError(tr("Error: unable to remove previouse video:\n%1\nAccess is denied or "
-                            "file is still used.")
-                                 .arg(path));
-        return;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const bool replaceable = !m_replaceablePath.isEmpty() && absolute == m_replaceablePath;
+    m_replaceablePath.clear();
+    if (QFileInfo::exists(absolute)) {
+        // Only a file the teacher agreed to replace is deleted; any other stays as it is.
+        if (!replaceable) {
+            qDebug() << "Error: the output file exists and was not confirmed:" << absolute;
+            refuseStart(tr("The file %1 already exists. It was kept, and nothing was recorded.")
+                                .arg(absolute));
+            return;
+        }
+        if (!QFile::remove(absolute)) {
+            qDebug() << "Error: unable to remove previouse video on:" << absolute;
+            refuseStart(tr("Error: unable to remove previouse video:\n%1\nAccess is denied or "
+                           "file is still used.")
+                                .arg(absolute));
+            return;
+        }
     }
     QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty())
         display = QStringLiteral(":0");
     const QStringList args = recordArguments(display, QRect(QPoint(x, y), inputSize), outputSize,
-                                             audio, m_audioDevices.keys(), fps, path);
+                                             audio, m_audioDevices.keys(), fps, absolute);
+    m_outputPath = absolute;
+    m_lastSucceeded = false;
     qDebug() << "FFMPEG command:" << m_encoderPath << args;
     m_process.start(m_encoderPath, args, QIODevice::ReadWrite);
 }
@@ -178,39 +256,50 @@ void ScreenCameraRecorder::closeProcess()
 
 void ScreenCameraRecorder::ffmpegStatusChanged(QProcess::ProcessState newState)
 {
-    if (m_listing)
-        return;
+    // The end is announced from onFinish, once the run's outcome is known.
     if (newState == QProcess::Running && !m_running) {
         m_running = true;
         emit started();
-    } else if (newState == QProcess::NotRunning && m_running) {
-        m_running = false;
-        emit stopped();
     }
 }
 
-void ScreenCameraRecorder::onFinish(int, QProcess::ExitStatus)
+void ScreenCameraRecorder::onFinish(int exitCode, QProcess::ExitStatus status)
 {
-    if (m_listing)
-        return;
     const QString errors = QString::fromUtf8(m_process.readAllStandardError());
-    if (errors.isEmpty())
-        return;
-    const QString message = errorMessage(errors);
-    if (!message.isEmpty())
+    const QFileInfo output(m_outputPath);
+    const bool written = output.isFile() && output.size() > 0;
+    QString message = errors.isEmpty() ? QString() : errorMessage(errors);
+    const bool failed = status != QProcess::NormalExit || exitCode != 0 || !written
+                        || !message.isEmpty();
+    if (failed && message.isEmpty()) {
+        // Whatever the encoder said last is the best reason the teacher can be given.
+        message = lastErrorLine(errors);
+        if (message.isEmpty() && status != QProcess::NormalExit)
+            message = tr("The encoder stopped unexpectedly.");
+        else if (message.isEmpty() && exitCode != 0)
+            message = tr("The encoder ended with code %1.").arg(exitCode);
+        else if (message.isEmpty())
+            message = tr("No video was written to %1.").arg(m_outputPath);
+    }
+    if (failed) {
+        qDebug() << "Error: the recording failed, exit code" << exitCode << "status" << status
+                 << "file written" << written;
+        qDebug() << "FFMPEG path: " << m_encoderPath;
         emit ffmpegError(message);
-    qDebug() << "FFMPEG path: " << m_encoderPath;
+    }
+    m_lastSucceeded = !failed;
+    m_running = false;
+    emit stopped();
 }
 
 void ScreenCameraRecorder::onProcessError(QProcess::ProcessError error)
 {
     // An encoder that never started would leave the window waiting for ever.
-    if (m_listing || error != QProcess::FailedToStart)
+    if (error != QProcess::FailedToStart)
         return;
     qDebug() << "Error: the encoder did not start:" << m_process.errorString();
     m_running = false;
-    emit stopped();
-    emit ffmpegError(tr("Unable to start, internal error.."));
+    refuseStart(tr("Unable to start, internal error.."));
 }
 
 void ScreenCameraRecorder::updateAudioDevices()
@@ -219,23 +308,33 @@ void ScreenCameraRecorder::updateAudioDevices()
         emit ffmpegError(missingEncoderMessage());
         return;
     }
-    if (m_process.state() != QProcess::NotRunning)
+    if (m_listing.state() != QProcess::NotRunning)
         return;
-    m_audioDevices.clear();
-    m_listing = true;
-    m_process.start(m_encoderPath,
+    m_listing.start(m_encoderPath,
                     {QStringLiteral("-hide_banner"), QStringLiteral("-sources"),
                      QStringLiteral("pulse")},
-                    QIODevice::ReadWrite);
-    if (m_process.waitForStarted(kProcessWaitMs) && !m_process.waitForFinished(kProcessWaitMs)) {
-        m_process.kill();
-        m_process.waitForFinished(kProcessWaitMs);
-    }
-    const QString listing = QString::fromUtf8(m_process.readAllStandardOutput())
-                            + QString::fromUtf8(m_process.readAllStandardError());
-    m_process.close();
-    m_listing = false;
+                    QIODevice::ReadOnly);
+    m_listingTimeout.start();
+}
+
+void ScreenCameraRecorder::onListingFinished()
+{
+    m_listingTimeout.stop();
+    const QString listing = QString::fromUtf8(m_listing.readAllStandardOutput())
+                            + QString::fromUtf8(m_listing.readAllStandardError());
+    m_listing.close();
     m_audioDevices = parseAudioSources(listing);
+    emit audioDevicesChanged();
+}
+
+void ScreenCameraRecorder::onListingError(QProcess::ProcessError error)
+{
+    if (error != QProcess::FailedToStart)
+        return;
+    m_listingTimeout.stop();
+    qDebug() << "Warning: the encoder could not list its sound sources:" << m_listing.errorString();
+    m_audioDevices.clear();
+    emit audioDevicesChanged();
 }
 
 QStringList ScreenCameraRecorder::getAudioDevices()

@@ -1,4 +1,8 @@
 #include "common/testenvironment.h"
+#include "common/testsounddaemon.h"
+#include "common/videoprobe.h"
+#include "common/virtualscreen.h"
+#include "core/settings.h"
 #include "media/screencamera.h"
 #include "media/screencamerarecorder.h"
 
@@ -19,6 +23,13 @@ private slots:
     void parseAudioSources();
     void errorMessages_data();
     void errorMessages();
+    void lastErrorLine_data();
+    void lastErrorLine();
+    void encoderSetting_data();
+    void encoderSetting();
+    void unconfirmedFileIsNeverTouched();
+    void soundSourcesOfTheSoundServer();
+    void recordsTheScreenWithSound();
     void round8_data();
     void round8();
     void fpsPreset_data();
@@ -90,20 +101,29 @@ void TestScreenCameraRecorder::outputPathNeverReadsAsOption()
 
 void TestScreenCameraRecorder::parseAudioSources()
 {
+    // As the encoder lists them: the default source starred, the media types after the
+    // description, which may hold brackets of its own.
     const QString listing = QStringLiteral(
             "Auto-detected sources for pulse:\n"
-            "* alsa_input.pci-0000_00_1f.3.analog-stereo [Built-in Audio Analog Stereo]\n"
-            "  alsa_output.pci-0000_00_1f.3.analog-stereo.monitor [Monitor of Built-in Audio]\n"
+            "* alsa_input.pci-0000_00_1f.3.analog-stereo [Built-in Audio [Analog] Stereo] (none)\n"
+            "  alsa_output.pci-0000_00_1f.3.analog-stereo.monitor [Monitor of Built-in Audio] "
+            "(none)\n"
+            "  bare_source\n"
             "\n");
     const QMap<QString, QString> devices = ScreenCameraRecorder::parseAudioSources(listing);
     QCOMPARE(devices.keys(),
              QStringList({QStringLiteral("alsa_input.pci-0000_00_1f.3.analog-stereo"),
-                          QStringLiteral("alsa_output.pci-0000_00_1f.3.analog-stereo.monitor")}));
+                          QStringLiteral("alsa_output.pci-0000_00_1f.3.analog-stereo.monitor"),
+                          QStringLiteral("bare_source")}));
     QCOMPARE(devices.value(QStringLiteral("alsa_input.pci-0000_00_1f.3.analog-stereo")),
-             QStringLiteral("Built-in Audio Analog Stereo"));
+             QStringLiteral("Built-in Audio [Analog] Stereo"));
+    QCOMPARE(devices.value(QStringLiteral("alsa_output.pci-0000_00_1f.3.analog-stereo.monitor")),
+             QStringLiteral("Monitor of Built-in Audio"));
+    QCOMPARE(devices.value(QStringLiteral("bare_source")), QString());
     // No sound server: the encoder reports an error and lists nothing.
     QVERIFY(ScreenCameraRecorder::parseAudioSources(
-                    QStringLiteral("Cannot list sources: Input/output error\n"))
+                    QStringLiteral("Auto-detected sources for pulse:\nCannot list sources: "
+                                   "Generic error in an external library\n"))
                     .isEmpty());
 }
 
@@ -126,6 +146,186 @@ void TestScreenCameraRecorder::errorMessages()
     QFETCH(QString, output);
     QFETCH(bool, reported);
     QCOMPARE(!ScreenCameraRecorder::errorMessage(output).isEmpty(), reported);
+}
+
+void TestScreenCameraRecorder::lastErrorLine_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("progress ends in a carriage return")
+            << QStringLiteral("Input #0\nframe=  10 fps=0.0\rConversion failed!\n\n")
+            << QStringLiteral("Conversion failed!");
+    QTest::newRow("login in an address")
+            << QStringLiteral("rtsp://anna:s3cret@10.0.0.5/cam: Connection refused\n")
+            << QStringLiteral("rtsp://10.0.0.5/cam: Connection refused");
+    QTest::newRow("password option")
+            << QStringLiteral("option password=s3cret user=anna not found")
+            << QStringLiteral("option password=*** user=*** not found");
+    QTest::newRow("nothing said") << QString() << QString();
+}
+
+void TestScreenCameraRecorder::lastErrorLine()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, line);
+    QCOMPARE(ScreenCameraRecorder::lastErrorLine(output), line);
+}
+
+void TestScreenCameraRecorder::encoderSetting_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("nothing on PATH") << QStringLiteral("no-such-encoder-on-path") << false;
+    QTest::newRow("a file that cannot run") << QStringLiteral("not-executable") << false;
+    QTest::newRow("a program by its path") << QStringLiteral("/bin/sh") << true;
+    QTest::newRow("a program on PATH") << QStringLiteral("sh") << true;
+}
+
+void TestScreenCameraRecorder::encoderSetting()
+{
+    QFETCH(QString, setting);
+    QFETCH(bool, available);
+    if (setting == QStringLiteral("not-executable")) {
+        setting = TestEnvironment::current()->tempBase() + QStringLiteral("/not-executable");
+        QFile file(setting);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+    }
+    Settings::instance()->screenRecorderEncoder = setting;
+    ScreenCameraRecorder recorder;
+    Settings::instance()->screenRecorderEncoder = QStringLiteral("ffmpeg");
+    QCOMPARE(recorder.isEncoderAvailable(), available);
+    if (available)
+        return;
+    QSignalSpy stopped(&recorder, &ScreenCameraRecorder::stopped);
+    QSignalSpy errors(&recorder, &ScreenCameraRecorder::ffmpegError);
+    recorder.start(TestEnvironment::current()->tempBase() + QStringLiteral("/none.wmv"),
+                   QSize(64, 64), QSize(64, 64), QString());
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QStringLiteral("FFMPEG cannot be found\nPlease reinstall the appliaction to fix the "
+                            "problem"));
+}
+
+void TestScreenCameraRecorder::unconfirmedFileIsNeverTouched()
+{
+    // A stand-in encoder that would overwrite anything it is given.
+    const QString encoder = TestEnvironment::current()->tempBase() + QStringLiteral("/writer.sh");
+    {
+        QFile script(encoder);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nfor a in \"$@\"; do out=\"$a\"; done\n"
+                     "case \"$out\" in /*) printf new > \"$out\";; esac\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                              | QFileDevice::ExeOwner);
+    }
+    Settings::instance()->screenRecorderEncoder = encoder;
+    ScreenCameraRecorder recorder;
+    Settings::instance()->screenRecorderEncoder = QStringLiteral("ffmpeg");
+    QVERIFY(recorder.isEncoderAvailable());
+    const QString path = TestEnvironment::current()->tempBase() + QStringLiteral("/kept.wmv");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QSignalSpy stopped(&recorder, &ScreenCameraRecorder::stopped);
+    QSignalSpy errors(&recorder, &ScreenCameraRecorder::ffmpegError);
+    recorder.start(path, QSize(64, 64), QSize(64, 64), QString());
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(errors.at(0).at(0).toString().contains(path));
+    QVERIFY(!recorder.lastRecordingSucceeded());
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+    kept.close();
+
+    // Agreed to for another file, it still stays.
+    recorder.allowReplacing(path + QStringLiteral(".other.wmv"));
+    recorder.start(path, QSize(64, 64), QSize(64, 64), QString());
+    QCOMPARE(stopped.count(), 2);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+    kept.close();
+
+    // Agreed to, it is replaced by the new recording.
+    recorder.allowReplacing(path);
+    recorder.start(path, QSize(64, 64), QSize(64, 64), QString());
+    QTRY_COMPARE(stopped.count(), 3);
+    QVERIFY(recorder.lastRecordingSucceeded());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("new"));
+}
+
+void TestScreenCameraRecorder::soundSourcesOfTheSoundServer()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("ffmpeg is not installed");
+    TestSoundDaemon daemon;
+    QVERIFY2(daemon.isRunning(), qPrintable(daemon.error()));
+    {
+        ScreenCameraRecorder recorder;
+        QSignalSpy listed(&recorder, &ScreenCameraRecorder::audioDevicesChanged);
+        QVERIFY(listed.wait(30000));
+        const QMap<QString, QString> devices = recorder.audioDeviceDescriptions();
+        QVERIFY2(devices.contains(QStringLiteral("tavrin_null.monitor")),
+                 qPrintable(devices.keys().join(QLatin1Char(' '))));
+        QVERIFY(devices.value(QStringLiteral("tavrin_null.monitor"))
+                        .startsWith(QStringLiteral("Monitor of ")));
+    }
+    // No sound server: no source at all, so the window offers "None" alone.
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/tavrin-no-sound-server");
+    ScreenCameraRecorder recorder;
+    QSignalSpy listed(&recorder, &ScreenCameraRecorder::audioDevicesChanged);
+    const bool answered = listed.wait(30000);
+    qputenv("PULSE_SERVER", server);
+    QVERIFY(answered);
+    QVERIFY(recorder.getAudioDevices().isEmpty());
+}
+
+void TestScreenCameraRecorder::recordsTheScreenWithSound()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+        QSKIP("ffmpeg is not installed");
+    const QString missing = VirtualScreen::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + missing));
+    TestSoundDaemon daemon;
+    QVERIFY2(daemon.isRunning(), qPrintable(daemon.error()));
+    VirtualScreen screen;
+    QVERIFY(screen.start(1920, 1080));
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", screen.display().toLocal8Bit());
+
+    ScreenCameraRecorder recorder;
+    QSignalSpy listed(&recorder, &ScreenCameraRecorder::audioDevicesChanged);
+    QVERIFY(listed.wait(30000));
+    QVERIFY(recorder.getAudioDevices().contains(QStringLiteral("tavrin_null.monitor")));
+    QSignalSpy started(&recorder, &ScreenCameraRecorder::started);
+    QSignalSpy stopped(&recorder, &ScreenCameraRecorder::stopped);
+    QSignalSpy errors(&recorder, &ScreenCameraRecorder::ffmpegError);
+    const QString path = TestEnvironment::current()->tempBase() + QStringLiteral("/rec.wmv");
+    recorder.start(path, QSize(1920, 1080), QSize(1920, 1080),
+                   QStringLiteral("tavrin_null.monitor"), QStringLiteral("24"));
+    qputenv("DISPLAY", display);
+    QVERIFY(started.wait(10000));
+    QTest::qWait(3000);
+    recorder.stop();
+    QVERIFY(stopped.wait(30000));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
+    QVERIFY(recorder.lastRecordingSucceeded());
+
+    const VideoProbe video = VideoProbe::of(path);
+    QVERIFY(video.readable);
+    QCOMPARE(video.videoSize, QSize(1920, 1080));
+    QVERIFY(video.hasAudio);
+    QVERIFY2(video.seconds >= 2.0, qPrintable(QString::number(video.seconds)));
 }
 
 void TestScreenCameraRecorder::round8_data()

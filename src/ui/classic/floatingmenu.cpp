@@ -1,6 +1,7 @@
 #include "floatingmenu.h"
 
 #include "core/settings.h"
+#include "widgets/base/floatingpaletteregistry.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,7 @@ FloatingMenu *FloatingMenu::instance()
     QPointer<FloatingMenu> &palette = palettePointer();
     if (!palette) {
         palette = new FloatingMenu(nullptr);
+        FloatingPaletteRegistry::setPalette(palette);
         if (madeHandler())
             madeHandler()(palette);
     }

@@ -1,0 +1,205 @@
+#include "app/mainwindow.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "common/testsounddaemon.h"
+#include "common/videoprobe.h"
+#include "common/virtualscreen.h"
+#include "core/settings.h"
+#include "media/screencamera.h"
+#include "ui/classic/classicmenu.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
+// Position and size of a window as xwininfo reports them.
+QRect windowGeometry(const QString &display, const QString &id)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"),
+               {QStringLiteral("-display"), display, QStringLiteral("-id"), id});
+    if (!info.waitForFinished(10000))
+        return QRect();
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto field = [&text](const QString &name) {
+        const QRegularExpressionMatch match
+                = QRegularExpression(name + QStringLiteral(":\\s+(-?\\d+)")).match(text);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    };
+    return QRect(field(QStringLiteral("Absolute upper-left X")),
+                 field(QStringLiteral("Absolute upper-left Y")), field(QStringLiteral("Width")),
+                 field(QStringLiteral("Height")));
+}
+} // namespace
+
+// The real program on a 1920 x 1080 virtual screen with the classic interface and Debian's
+// ffmpeg: Others → "Screen Record", the recorder's record button, "rec" typed into the save
+// dialog, three seconds of recording, the record button again; the file is a video.
+class TestScreenRecorderRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void recordsThreeSecondsThroughTheWindow();
+
+private:
+    // Where the controls are: the same window laid out in this process at the same size.
+    void measureLayout();
+
+    std::unique_ptr<TestSoundDaemon> m_sound;
+    VirtualScreen m_screen;
+    QList<QPoint> m_openClicks;
+    QPoint m_recordInWindow;
+};
+
+void TestScreenRecorderRun::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+    const QString missing = VirtualScreen::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + missing));
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        QSKIP("needs ffmpeg, ffprobe and xwininfo");
+    // Sound for the recording: the program inherits the server from this process.
+    m_sound = std::make_unique<TestSoundDaemon>();
+    QVERIFY2(m_sound->isRunning(), qPrintable(m_sound->error()));
+    QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    measureLayout();
+}
+
+void TestScreenRecorderRun::measureLayout()
+{
+    Settings *settings = Settings::instance();
+    settings->classicMode = true;
+    MainWindow window;
+    window.showNormal();
+    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
+    ClassicMenu *bar = window.classicBar();
+    const auto centre = [&window](QWidget *widget) {
+        return widget->mapTo(&window, widget->rect().center());
+    };
+    const auto press = [](QWidget *widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    };
+    CustomWidget *others = bar->item(QStringLiteral("Others"));
+    QVERIFY(others);
+    if (!others->isVisible()) {
+        CustomWidget *more = bar->item(QStringLiteral("More..."));
+        m_openClicks.append(centre(more));
+        press(more);
+        QTRY_VERIFY(others->isVisible());
+    }
+    m_openClicks.append(centre(others));
+    press(others);
+    CustomWidget *row = bar->panel(ClassicMenu::OthersPanel);
+    QTRY_VERIFY(row->isVisible());
+    auto *item = row->findChild<CustomWidget *>(QStringLiteral("Screen Record"));
+    QVERIFY(item && item->isVisible());
+    m_openClicks.append(centre(item));
+    press(item);
+    ScreenCamera *recorder = nullptr;
+    QTRY_VERIFY((recorder = window.findChild<ScreenCamera *>()) && recorder->isVisible());
+    QVERIFY(recorder->isWindow());
+    auto *record = recorder->findChild<CustomWidget *>(QStringLiteral("bRecord"));
+    m_recordInWindow = record->mapTo(recorder, record->rect().center());
+    recorder->hide();
+    settings->classicMode = false;
+}
+
+void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
+{
+    ProgramRun run;
+    run.environment().insert(QStringLiteral("PULSE_SERVER"), m_sound->server());
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=true\n"));
+    const qint64 pid = run.process().processId();
+    QTest::qWait(800);
+    const QStringList mains = m_screen.windows(pid, QStringLiteral("Tavrin \\(.*\\) - "));
+    QCOMPARE(mains.size(), 1);
+    const QRect main = windowGeometry(m_screen.display(), mains.first());
+    for (const QPoint &at : m_openClicks) {
+        m_screen.click(at);
+        QTest::qWait(600);
+    }
+
+    // The recorder stands in the main window's lower left corner, clear of the bars.
+    QString recorderWindow;
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                recorderWindow = m_screen.windows(pid, QStringLiteral("ScreenCamera")).value(0);
+                return !recorderWindow.isEmpty();
+            },
+            10000));
+    QTest::qWait(500);
+    const QRect recorder = windowGeometry(m_screen.display(), recorderWindow);
+    QCOMPARE(recorder.left(), main.left() + 90);
+    QCOMPARE(recorder.top(), main.top() + main.height() - 91 - recorder.height());
+    // Its sound sources come from the encoder in the background.
+    QTest::qWait(1500);
+
+    const QStringList before = m_screen.windows(pid);
+    m_screen.click(recorder.topLeft() + m_recordInWindow);
+    QString dialog;
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QString &id : m_screen.windows(pid)) {
+                    if (!before.contains(id) && id != recorderWindow)
+                        dialog = id;
+                }
+                return !dialog.isEmpty();
+            },
+            10000));
+    QTest::qWait(500);
+    m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+    QTest::qWait(300);
+    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    m_screen.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                      QStringLiteral("rec")});
+    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY(QTest::qWaitFor([&] { return !m_screen.windows(pid).contains(dialog); }, 10000));
+
+    // The encoder writes into the folder the dialog opened on, under the name with its ending.
+    QString path;
+    QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         QDirIterator files(run.documentsBase(), {QStringLiteral("rec.wmv")},
+                                            QDir::Files, QDirIterator::Subdirectories);
+                         path = files.hasNext() ? files.next() : QString();
+                         return !path.isEmpty();
+                     },
+                     15000),
+             "no rec.wmv was started");
+    QTest::qWait(3000);
+    m_screen.click(recorder.topLeft() + m_recordInWindow);
+
+    VideoProbe video;
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                video = VideoProbe::of(path);
+                return video.readable && video.seconds > 0;
+            },
+            20000));
+    QCOMPARE(video.videoSize, QSize(kScreenWidth, kScreenHeight));
+    QVERIFY2(video.seconds >= 2.0, qPrintable(QString::number(video.seconds)));
+    QVERIFY(video.hasAudio);
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+}
+
+TAVRIN_TEST_MAIN(TestScreenRecorderRun)
+#include "tst_screenrecorder_run.moc"
