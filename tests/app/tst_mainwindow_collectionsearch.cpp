@@ -218,7 +218,9 @@ void TestMainWindowCollectionSearch::touchSearchPutsCheckedPicturesOnThePage()
     for (int i = 0; i < 2; ++i) {
         auto *image = dynamic_cast<BImage *>(page->objects().at(objects + i));
         QVERIFY(image);
-        QCOMPARE(image->pos(), QPointF(i * cellWidth + 10, 10));
+        // Decoded on a worker thread, the picture takes its cell when it is read.
+        QTRY_COMPARE(image->mapRectToScene(image->contentRect()).topLeft(),
+                     QPointF(i * cellWidth + 10, 10));
     }
     // Both pictures are one step of the undo history.
     QTRY_COMPARE(document->undoStack()->count(), steps + 1);
