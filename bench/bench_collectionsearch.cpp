@@ -25,7 +25,7 @@ QString collectionFolder()
 // pictures the rows share.
 bool makeCollection(int rows, int pictures)
 {
-    const QDir folder(collectionFolder());
+    QDir folder(collectionFolder());
     if (!folder.removeRecursively() || !QDir().mkpath(folder.path()))
         return false;
     QImage picture(800, 600, QImage::Format_RGB32);
@@ -102,6 +102,10 @@ void scrollPictureRows(benchmark::State &state)
     window->show();
     QCoreApplication::processEvents();
     SqlTableView *table = window->form()._tableView;
+    // SQLite does not tell the result's size: the rows come in batches as the table asks.
+    while (table->model()->canFetchMore(QModelIndex()))
+        table->model()->fetchMore(QModelIndex());
+    QCoreApplication::processEvents();
     QScrollBar *bar = table->verticalScrollBar();
     if (table->model()->rowCount() != 500) {
         state.SkipWithError("the search did not find the rows");
