@@ -1,7 +1,7 @@
 #include "resourcebankdialog.h"
 
-#include "collection/sqlcollectionwidget.h"
 #include "model/boardviewaccess.h"
+#include "resourcebank/collection/sqlcollectionwidget.h"
 #include "widgets/controls/customlineedit.h"
 
 #include <QDebug>
