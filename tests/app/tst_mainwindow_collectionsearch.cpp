@@ -100,6 +100,14 @@ void TestMainWindowCollectionSearch::initTestCase()
     // The collection without a catalogue still holds a picture the file-name search finds.
     QVERIFY(picture.save(collections() + QStringLiteral("/TeachingSecondary/owl.png")));
     QVERIFY(picture.save(collections() + QStringLiteral("/TeachingSecondary/bat.png")));
+    // The collections folder itself holds a catalogue of its own.
+    QFile rootScript(collections() + QStringLiteral("/collection.sql"));
+    QVERIFY(rootScript.open(QIODevice::WriteOnly | QIODevice::Text));
+    rootScript.write("CREATE TABLE CollectionsCollection (Id INTEGER PRIMARY KEY, Type TEXT, "
+                     "Title TEXT, Creator TEXT, Subject TEXT, Path TEXT, Extra TEXT, Size TEXT);\n"
+                     "INSERT OR IGNORE INTO CollectionsCollection VALUES "
+                     "(1, 'Image', 'Root owl', 'Ann', 'birds', 'owl.png', '', '');\n");
+    rootScript.close();
     QFile script(primary.filePath(QStringLiteral("collection.sql")));
     QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Text));
     script.write("CREATE TABLE TeachingPrimaryCollection (Id INTEGER PRIMARY KEY, Type TEXT, "
@@ -247,7 +255,9 @@ void TestMainWindowCollectionSearch::classicBarReachesTheSameSearch()
     QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
     clickThroughWindow(bank->form().buttonCollections);
     QTRY_VERIFY(bank->form().buttonCollections->isChecked());
-    openFolder(bank, collections() + QStringLiteral("/TeachingPrimary"));
+    // A folder below a collection searches that collection.
+    QVERIFY(QDir().mkpath(collections() + QStringLiteral("/TeachingPrimary/animals")));
+    openFolder(bank, collections() + QStringLiteral("/TeachingPrimary/animals"));
     search(bank, QStringLiteral("Dog"));
 
     SqlCollectionWidget *found = nullptr;
@@ -273,6 +283,22 @@ void TestMainWindowCollectionSearch::collectionWithoutCatalogueFallsBackToFileNa
     const ResourceBankDialog::Form &form = bank->form();
     clickThroughWindow(form.buttonCollections);
     QTRY_VERIFY(form.buttonCollections->isChecked());
+
+    // The category opens at the collections root, where the root's own catalogue is searched.
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 0"));
+    search(bank, QStringLiteral("owl"));
+    SqlCollectionWidget *found = nullptr;
+    QTRY_VERIFY((found = SqlCollectionWidget::existing()) && found->isVisible());
+    QCOMPARE(found->windowTitle(), QStringLiteral("CollectionsCollection"));
+    QCOMPARE(found->databasePath(), collections() + QStringLiteral("/UlvekCollection.db"));
+    QCOMPARE(found->resultModel()->rowCount(), 1);
+    clickThroughWindow(found->form()._buttonBoxOpen->button(QDialogButtonBox::Cancel));
+    QTRY_VERIFY(!SqlCollectionWidget::existing());
+    if (!bank->isVisible()) {
+        clickThroughWindow(window->handles().at(0));
+        QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    }
+
     openFolder(bank, collections() + QStringLiteral("/TeachingSecondary"));
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 2"));
 

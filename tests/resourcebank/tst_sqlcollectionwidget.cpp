@@ -100,6 +100,7 @@ private slots:
     void freshnessFileDecidesOnRebuilding_data();
     void freshnessFileDecidesOnRebuilding();
     void missingCatalogueAsksAndIsNotReady();
+    void accentedCollectionFolder();
     void checkedItemsFillTheGrid();
     void clicksAndButtonsSetTheMarks();
     void onlyFilesOfTheCollectionsArePlaced();
@@ -313,6 +314,29 @@ void TestSqlCollectionWidget::missingCatalogueAsksAndIsNotReady()
     QCOMPARE(question.informative, QStringLiteral("Do you want to update?"));
     QVERIFY(!shown->isDbReady());
     QVERIFY(!QFileInfo::exists(QDir(collection()).filePath(QStringLiteral("UlvekCollection.db"))));
+}
+
+void TestSqlCollectionWidget::accentedCollectionFolder()
+{
+    const QString folder =
+            Settings::instance()->resourcePath() + QStringLiteral("Collections/Naturkunde\u00e9");
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    QFile script(QDir(folder).filePath(QStringLiteral("collection.sql")));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Text));
+    script.write(QStringLiteral("CREATE TABLE \"Naturkunde\u00e9Collection\" (Id INTEGER, Type TEXT, "
+                                "Title TEXT, Creator TEXT, Subject TEXT, Path TEXT, Extra TEXT, "
+                                "Size TEXT);\nINSERT INTO \"Naturkunde\u00e9Collection\" VALUES "
+                                "(1, 'Image', 'K\u00e4fer', 'Ann', 'insects', 'k.png', '', '');\n")
+                         .toUtf8());
+    script.close();
+    window = SqlCollectionWidget::instance("UlvekCollection.db", folder.toUtf8().constData(),
+                                           QStringLiteral("K\u00e4fer"), false, nullptr);
+    QVERIFY(window->isDbReady());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Naturkunde\u00e9Collection"));
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("UlvekCollection.db"))));
+    window->applySearch();
+    QCOMPARE(shownTitles(window), QStringList{QStringLiteral("K\u00e4fer")});
 }
 
 void TestSqlCollectionWidget::checkedItemsFillTheGrid()
