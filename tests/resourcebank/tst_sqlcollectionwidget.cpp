@@ -103,6 +103,7 @@ private slots:
     void accentedCollectionFolder();
     void checkedItemsFillTheGrid();
     void clicksAndButtonsSetTheMarks();
+    void yesToAllTakesRowsNotFetchedYet();
     void onlyFilesOfTheCollectionsArePlaced();
     void previewsOfMissingAndBrokenFiles();
 
@@ -420,6 +421,25 @@ void TestSqlCollectionWidget::clicksAndButtonsSetTheMarks()
     clickCell(0, 7);
     shown->applySearch();
     QVERIFY(shown->checkMarks()->checkedRows().isEmpty());
+}
+
+void TestSqlCollectionWidget::yesToAllTakesRowsNotFetchedYet()
+{
+    // More rows than the table fetches at first; their files are missing, so each checked
+    // row is named in a message.
+    QList<Item> items;
+    for (int i = 0; i < 300; ++i)
+        items.append({"Image", QStringLiteral("Gone %1").arg(i), "Ann", "many",
+                      QStringLiteral("Collections/TeachingPrimary/gone%1.png").arg(i), ""});
+    writeCatalogue(items);
+    SqlCollectionWidget *shown = openWindow(QStringLiteral("many"));
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(shown->resultModel()->rowCount() < 300);
+    QSignalSpy messages(shown, &SqlCollectionWidget::userMessage);
+    shown->form()._buttonBoxOpen->button(QDialogButtonBox::YesToAll)->click();
+    QCOMPARE(messages.size(), 300);
+    QVERIFY(page->objects().isEmpty());
 }
 
 void TestSqlCollectionWidget::onlyFilesOfTheCollectionsArePlaced()

@@ -44,8 +44,13 @@ QPixmap IconDelegate::preview(const QString &path, const QString &type, int cell
     if (size.isValid() && size.height() > 0 && height > 0) {
         const int width = int(size.width() * double(height) / size.height());
         if (width > 0) {
-            reader.setScaledSize(QSize(width, height));
-            pixmap = QPixmap::fromImage(LimitedImageReader::read(reader));
+            const QSize target(width, height);
+            reader.setScaledSize(target);
+            QImage image = LimitedImageReader::read(reader);
+            // A picture too large to decode at once comes at the reader's own limit.
+            if (!image.isNull() && image.size() != target)
+                image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            pixmap = QPixmap::fromImage(image);
         }
     }
     previews.insert(key, pixmap);
