@@ -37,6 +37,14 @@ void MainWindow::buildTouchMenu()
     if (ResourceBankDialog *bank = modernMenu->resourceBankDialog())
         connect(bank, &ResourceBankDialog::userMessage, this,
                 [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
+    // Pictures of a collection land as one undo step, and the page list shows them.
+    if (ResourceBankDialog *bank = modernMenu->resourceBankDialog())
+        connect(bank, &ResourceBankDialog::collectionObjectsPlaced, this,
+                [this](const BObjectList &objects) {
+                    controller->requestObjectPropertiesChanged(objects);
+                    controller->updatePagesList();
+                    controller->requestObjectPropertiesChanged();
+                });
 }
 
 void MainWindow::buildClassicMenu()

@@ -568,11 +568,9 @@ void ResourceBankDialog::makeConnections()
             &ResourceBankDialog::lineEditFocusChanged);
     connect(ui->lineSearch, &CustomLineEdit::focusChanged, this,
             &ResourceBankDialog::lineEditFocusChanged);
-    // The collection search joins the file-name search when the bank's actions choose
-    // between them; until then both controls run the file-name search.
     connect(ui->lineSearch, &CustomLineEdit::searchButtonClicked, this,
-            &ResourceBankDialog::searchItems);
-    connect(ui->lineSearch, &QLineEdit::returnPressed, this, &ResourceBankDialog::searchItems);
+            &ResourceBankDialog::selectSearch);
+    connect(ui->lineSearch, &QLineEdit::returnPressed, this, &ResourceBankDialog::selectSearch);
     connect(ui->splitter, &QSplitter::splitterMoved, this, &ResourceBankDialog::splitterPosChanged);
     connect(ui->dirTree, &QTreeView::clicked, this, &ResourceBankDialog::dirClicked);
     connect(DeviceNotificator::instance(), &DeviceNotificator::onMediaChanged, this,

@@ -1,6 +1,7 @@
 #ifndef RESOURCEBANKDIALOG_H
 #define RESOURCEBANKDIALOG_H
 
+#include "model/bobject.h"
 #include "resources/remoteresource.h"
 #include "resources/remoteresourcemanager.h"
 #include "widgets/base/customwidget.h"
@@ -128,6 +129,8 @@ public:
 signals:
     // A note for the message hub, such as a file that could not be copied into the bank.
     void userMessage(const QString &message);
+    // Pictures the collection search put on the page, for the board to record as one step.
+    void collectionObjectsPlaced(const BObjectList &objects);
 
 public slots:
     void updateScale();
@@ -150,6 +153,8 @@ private slots:
     void filesFound();
     void lineEditFocusChanged(bool focus);
     void searchItems();
+    // Return or the search button: the collection's catalogue in Collections, else file names.
+    void selectSearch();
     void splitterPosChanged();
     void clearLayout(QLayout *layout, int howManyLastItems);
     void updateDisks();

@@ -1,0 +1,320 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "resourcebank/collection/sqlcollectionwidget.h"
+#include "resourcebank/collection/sqltableview.h"
+#include "resourcebank/resourcebankdialog.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/modernmenu.h"
+#include "widgets/controls/customlineedit.h"
+#include "widgets/controls/pulloutwidget.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQueryModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <QUndoStack>
+
+#include <memory>
+
+using namespace MainWindowRig;
+
+namespace {
+// Answers the coming modal message boxes in turn and keeps their texts.
+class BoxAnswers : public QObject
+{
+public:
+    explicit BoxAnswers(QList<QMessageBox::StandardButton> buttons) : buttons(buttons)
+    {
+        poll();
+    }
+    QStringList texts;
+
+private:
+    void poll()
+    {
+        if (buttons.isEmpty())
+            return;
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            texts.append(box->text() + QLatin1Char('|') + box->informativeText());
+            box->button(buttons.takeFirst())->click();
+        }
+        QTimer::singleShot(20, this, [this]() { poll(); });
+    }
+    QList<QMessageBox::StandardButton> buttons;
+};
+} // namespace
+
+// The collection search on the real window: Return in the resource bank's search field while
+// a collection is open brings the collection's search window, and its checked items land on
+// the page.
+class TestMainWindowCollectionSearch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void touchSearchPutsCheckedPicturesOnThePage();
+    void classicBarReachesTheSameSearch();
+    void collectionWithoutCatalogueFallsBackToFileNames();
+
+private:
+    void openFolder(ResourceBankDialog *bank, const QString &path);
+    ResourceBankDialog *openCollections();
+    void search(ResourceBankDialog *bank, const QString &text);
+    QString collections() const;
+
+    QTemporaryDir home;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestMainWindowCollectionSearch::initTestCase()
+{
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    const QDir primary(collections() + QStringLiteral("/TeachingPrimary"));
+    QVERIFY(QDir().mkpath(primary.path()));
+    QVERIFY(QDir().mkpath(collections() + QStringLiteral("/TeachingSecondary")));
+    QImage picture(60, 40, QImage::Format_RGB32);
+    for (const char *name : {"cat", "catkin", "dog"}) {
+        picture.fill(QColor(name[0] * 2, 90, 120));
+        QVERIFY(picture.save(primary.filePath(QLatin1String(name) + QStringLiteral(".png"))));
+    }
+    // The collection without a catalogue still holds a picture the file-name search finds.
+    QVERIFY(picture.save(collections() + QStringLiteral("/TeachingSecondary/owl.png")));
+    QVERIFY(picture.save(collections() + QStringLiteral("/TeachingSecondary/bat.png")));
+    // The collections folder itself holds a catalogue of its own.
+    QFile rootScript(collections() + QStringLiteral("/collection.sql"));
+    QVERIFY(rootScript.open(QIODevice::WriteOnly | QIODevice::Text));
+    rootScript.write("CREATE TABLE CollectionsCollection (Id INTEGER PRIMARY KEY, Type TEXT, "
+                     "Title TEXT, Creator TEXT, Subject TEXT, Path TEXT, Extra TEXT, Size TEXT);\n"
+                     "INSERT OR IGNORE INTO CollectionsCollection VALUES "
+                     "(1, 'Image', 'Root owl', 'Ann', 'birds', 'owl.png', '', '');\n");
+    rootScript.close();
+    QFile script(primary.filePath(QStringLiteral("collection.sql")));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Text));
+    script.write("CREATE TABLE TeachingPrimaryCollection (Id INTEGER PRIMARY KEY, Type TEXT, "
+                 "Title TEXT, Creator TEXT, Subject TEXT, Path TEXT, Extra TEXT, Size TEXT);\n");
+    const QStringList rows = {"1, 'Image', 'Cat', 'Ann', 'pets', '%1/cat.png', '', '60,40'",
+                              "2, 'Image', 'Dog', 'Ben', 'pets', '%1/dog.png', '', '60,40'",
+                              "3, 'Image', 'Catkin', 'Cy', 'trees', '%1/catkin.png', '', ''"};
+    for (const QString &row : rows)
+        script.write(QStringLiteral("INSERT OR IGNORE INTO TeachingPrimaryCollection VALUES (%1);\n")
+                             .arg(row.arg(primary.path()))
+                             .toUtf8());
+}
+
+void TestMainWindowCollectionSearch::cleanup()
+{
+    delete SqlCollectionWidget::existing();
+    window.reset();
+}
+
+QString TestMainWindowCollectionSearch::collections() const
+{
+    return Settings::instance()->resourcePath() + QStringLiteral("Collections");
+}
+
+void TestMainWindowCollectionSearch::openFolder(ResourceBankDialog *bank, const QString &path)
+{
+    QTreeView *tree = bank->form().dirTree;
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    QVERIFY(model);
+    QPersistentModelIndex index;
+    QTRY_VERIFY((index = model->index(path)).isValid());
+    QRect last;
+    const auto settled = [&]() {
+        for (QModelIndex level = index.parent(); level.isValid(); level = level.parent())
+            tree->expand(level);
+        const QModelIndex parent = index.parent();
+        if (model->rowCount(parent)
+            != QDir(model->filePath(parent)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size())
+            return false;
+        tree->scrollTo(index);
+        const QRect now = tree->visualRect(index);
+        const bool still = now.isValid() && now == last;
+        last = now;
+        return still;
+    };
+    QTRY_VERIFY(settled());
+    for (int attempt = 0; attempt < 5 && tree->currentIndex() != index; ++attempt) {
+        tree->scrollTo(index);
+        const QPoint at = tree->visualRect(index).center();
+        QWidget *top = tree->window();
+        const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
+        top->move(top->x(), top->y() + middle - tree->viewport()->mapToGlobal(at).y());
+        QTRY_COMPARE(QApplication::widgetAt(tree->viewport()->mapToGlobal(at)), tree->viewport());
+        QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+        if (!QTest::qWaitFor([&]() { return tree->currentIndex() == index; }, 2000))
+            qDebug() << "The row moved before the press arrived";
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(tree->currentIndex(), QModelIndex(index));
+}
+
+void TestMainWindowCollectionSearch::search(ResourceBankDialog *bank, const QString &text)
+{
+    CustomLineEdit *field = bank->form().lineSearch;
+    QTRY_VERIFY(field->isVisible());
+    field->setFocus();
+    QTest::keyClicks(field, text);
+    QCOMPARE(field->text(), text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void TestMainWindowCollectionSearch::touchSearchPutsCheckedPicturesOnThePage()
+{
+    prepareSettings(false);
+    Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(1280, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(window->height(), 1300);
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    clickThroughWindow(window->handles().at(0));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    const ResourceBankDialog::Form &form = bank->form();
+    clickThroughWindow(form.buttonCollections);
+    QTRY_VERIFY(form.buttonCollections->isChecked());
+    openFolder(bank, collections() + QStringLiteral("/TeachingPrimary"));
+    search(bank, QStringLiteral("cat"));
+
+    SqlCollectionWidget *found = nullptr;
+    QTRY_VERIFY((found = SqlCollectionWidget::existing()) && found->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(found));
+    QCOMPARE(found->windowTitle(), QStringLiteral("TeachingPrimaryCollection"));
+    QVERIFY(QFileInfo::exists(collections() + QStringLiteral("/TeachingPrimary/UlvekCollection.db")));
+    QSqlQueryModel *rows = found->resultModel();
+    QVERIFY(rows);
+    QCOMPARE(rows->rowCount(), 2);
+    QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("Cat"));
+    QCOMPARE(rows->index(1, 2).data().toString(), QStringLiteral("Catkin"));
+
+    BDocument *document = window->documents()->document();
+    BPage *page = document->currentPage();
+    const int objects = page->objects().size();
+    const int steps = document->undoStack()->count();
+    SqlTableView *table = found->form()._tableView;
+    for (int row : {0, 1}) {
+        const QRect cell = table->visualRect(rows->index(row, 7));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    clickThroughWindow(found->form()._buttonBoxOpen->button(QDialogButtonBox::Open));
+    QTRY_COMPARE(page->objects().size(), objects + 2);
+    QTRY_VERIFY(!SqlCollectionWidget::existing());
+    const QSize view = window->boardView()->viewport()->size();
+    // Two items: n = 2, cells of (W - 10) / 3 by (H - 10) / 2, side by side in the first row.
+    const int cellWidth = (view.width() - 10) / 3;
+    for (int i = 0; i < 2; ++i) {
+        auto *image = dynamic_cast<BImage *>(page->objects().at(objects + i));
+        QVERIFY(image);
+        // Decoded on a worker thread, the picture takes its cell when it is read.
+        QTRY_COMPARE(image->mapRectToScene(image->contentRect()).topLeft(),
+                     QPointF(i * cellWidth + 10, 10));
+    }
+    // Both pictures are one step of the undo history.
+    QTRY_COMPARE(document->undoStack()->count(), steps + 1);
+}
+
+void TestMainWindowCollectionSearch::classicBarReachesTheSameSearch()
+{
+    prepareSettings(true);
+    Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(900, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(window->width(), 900);
+    ClassicMenu *bar = window->classicBar();
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    CustomWidget *item = bar->item(QStringLiteral("Resource Bank"));
+    QVERIFY(item);
+    if (!item->isVisible()) {
+        clickThroughWindow(bar->item(QStringLiteral("More...")));
+        QTRY_VERIFY(item->isVisible());
+    }
+    clickThroughWindow(item);
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    clickThroughWindow(bank->form().buttonCollections);
+    QTRY_VERIFY(bank->form().buttonCollections->isChecked());
+    // A folder below a collection searches that collection.
+    QVERIFY(QDir().mkpath(collections() + QStringLiteral("/TeachingPrimary/animals")));
+    openFolder(bank, collections() + QStringLiteral("/TeachingPrimary/animals"));
+    search(bank, QStringLiteral("Dog"));
+
+    SqlCollectionWidget *found = nullptr;
+    QTRY_VERIFY((found = SqlCollectionWidget::existing()) && found->isVisible());
+    QCOMPARE(found->windowTitle(), QStringLiteral("TeachingPrimaryCollection"));
+    QCOMPARE(found->resultModel()->rowCount(), 1);
+    QCOMPARE(found->form()._lineEditSearchTitle->text(), QStringLiteral("Dog"));
+    clickThroughWindow(found->form()._buttonBoxOpen->button(QDialogButtonBox::Cancel));
+    QTRY_VERIFY(!SqlCollectionWidget::existing());
+}
+
+void TestMainWindowCollectionSearch::collectionWithoutCatalogueFallsBackToFileNames()
+{
+    prepareSettings(false);
+    Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(1280, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    clickThroughWindow(window->handles().at(0));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    const ResourceBankDialog::Form &form = bank->form();
+    clickThroughWindow(form.buttonCollections);
+    QTRY_VERIFY(form.buttonCollections->isChecked());
+
+    // The category opens at the collections root, where the root's own catalogue is searched.
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 0"));
+    search(bank, QStringLiteral("owl"));
+    SqlCollectionWidget *found = nullptr;
+    QTRY_VERIFY((found = SqlCollectionWidget::existing()) && found->isVisible());
+    QCOMPARE(found->windowTitle(), QStringLiteral("CollectionsCollection"));
+    QCOMPARE(found->databasePath(), collections() + QStringLiteral("/UlvekCollection.db"));
+    QCOMPARE(found->resultModel()->rowCount(), 1);
+    clickThroughWindow(found->form()._buttonBoxOpen->button(QDialogButtonBox::Cancel));
+    QTRY_VERIFY(!SqlCollectionWidget::existing());
+    if (!bank->isVisible()) {
+        clickThroughWindow(window->handles().at(0));
+        QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    }
+
+    openFolder(bank, collections() + QStringLiteral("/TeachingSecondary"));
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 2"));
+
+    BoxAnswers answers({QMessageBox::Ignore, QMessageBox::Cancel});
+    search(bank, QStringLiteral("owl"));
+    QTRY_COMPARE(answers.texts.size(), 2);
+    QCOMPARE(answers.texts.at(0),
+             QStringLiteral("The database files may be out of date - |Do you want to update?"));
+    QCOMPARE(answers.texts.at(1),
+             QStringLiteral("Unable to connect to the database...|Please check the installation"));
+    QTRY_VERIFY(!SqlCollectionWidget::existing());
+    // The panel's own search by file name ran instead.
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 1"));
+    QTRY_COMPARE(bank->tiles().size(), 1);
+    QVERIFY(!QFileInfo::exists(collections() + QStringLiteral("/TeachingSecondary/UlvekCollection.db")));
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowCollectionSearch)
+#include "tst_mainwindow_collectionsearch.moc"
