@@ -5,7 +5,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 # The tests also check the program against independent tools; Graphviz draws the picture of
 # the libraries in docs/ (scripts/architecture_graph.py).
-tavrin_install_packages pulseaudio pulseaudio-utils xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils graphviz
+# openbox is the window manager that black-box runs place and close their windows under.
+tavrin_install_packages pulseaudio pulseaudio-utils xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils graphviz openbox
 # CI keeps line tables only: full debug information is most of what the compiler writes and
 # the linker reads, and a developer's own build stays one a debugger can use.
 debug_info=full

@@ -370,15 +370,7 @@ QList<QGraphicsItem *> ViewController::itemsAt(QPointF point) const
 
 BObjectList ViewController::objectsAt(QPointF point) const
 {
-    BObjectList found;
-    if (!_currentPage)
-        return found;
-    const QList<QGraphicsItem *> items = itemsAt(point);
-    for (BObject *object : _currentPage->objects(true)) {
-        if (items.contains(object->graphicsItem()))
-            found.append(object);
-    }
-    return found;
+    return objectsAtViewPoint(point.toPoint());
 }
 
 // Eraser frame.

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 constexpr int kMenuDelayMs = 300;
@@ -52,6 +53,9 @@ SplitView::SplitView(QWidget *parent)
         connect(doc, &BDocument::previewsUpdateRequest, m_controller,
                 &ViewControllerBase::updatePagePreviews);
         connect(doc, &BDocument::pageChanged, this, &SplitView::updatePage);
+        // Undo and redo delete objects in the page itself; a sound linked from one stops.
+        connect(doc->undoStack(), &QUndoStack::indexChanged, m_controller,
+                &ViewControllerBase::stopOrphanedHyperLinkPlayback);
     }
 }
 

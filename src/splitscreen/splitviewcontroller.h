@@ -61,7 +61,6 @@ public:
     void fillBorder(QPointF scenePos, ToolSelection::ToolParams params);
     void cloneSelection();
     void recordPropertyChanges(BObjectList objects);
-    BObjectList objectsAtViewPoint(QPoint viewPoint) const;
 
     // Links, animations and pages (splitviewcontroller_links.cpp).
     void openHyperlink(QString link, int kind);
@@ -84,7 +83,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void setSelection(QPainterPath path);
+    void setSelection(QPainterPath path) override;
     void textEditHide();
     void clearPage();
     void doShapeDetection(QPainterPath path, int creationTime, BPath *item);

@@ -150,7 +150,9 @@ bool SplitViewController::checkTools(const QPointF &scenePos)
         qDebug() << "Tool NONE!";
         return true;
     case ToolSelection::T_SELECTION:
-        _currentItem = addSceneItem(scenePos);
+        // A tap on an object selects it at once, so that the same press can drag it.
+        if (!selectTopmostAt(scenePos))
+            _currentItem = addSceneItem(scenePos);
         return false;
     case ToolSelection::T_ERASER:
         if (tool == ToolSelection::T_ERASER_LINE)
@@ -526,19 +528,6 @@ void SplitViewController::cloneSelection()
     frame->addObject(copy, false);
     frame->dimObjectsForDrag();
     _currentItem = copy;
-}
-
-BObjectList SplitViewController::objectsAtViewPoint(QPoint viewPoint) const
-{
-    BObjectList found;
-    if (!_currentPage || !_view)
-        return found;
-    const QList<QGraphicsItem *> items = _view->items(viewPoint);
-    for (BObject *object : _currentPage->objects(true)) {
-        if (items.contains(object->graphicsItem()))
-            found.append(object);
-    }
-    return found;
 }
 
 void SplitViewController::doShapeDetection(QPainterPath path, int creationTime, BPath *item)
