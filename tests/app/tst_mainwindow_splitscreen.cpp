@@ -16,9 +16,12 @@
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenupage.h"
 #include "ui/touch/modernmenutools.h"
+#include "widgets/base/customwidget.h"
 #include "widgets/controls/modernmenubutton.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QUndoStack>
 #include <QWindow>
@@ -41,6 +44,8 @@ private:
     // Taps the "Split Screen" tile; both halves, shown and with their touch bars.
     QList<SplitView *> startFromTile();
     static void drawIn(SplitView *half, const QPoint &from, const QPoint &to);
+    // A tap on the picture of a bar's button, which is what takes it.
+    static void tapButton(ModernMenuButton *button);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -79,14 +84,37 @@ QList<SplitView *> TestMainWindowSplitScreen::startFromTile()
     return halves;
 }
 
+void TestMainWindowSplitScreen::tapButton(ModernMenuButton *button)
+{
+    QVERIFY(button);
+    auto *picture = button->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(picture && picture->isVisible());
+    // Straight to the picture: a split window is a top-level window of its own.
+    const QPoint centre = picture->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, picture->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(picture, &event);
+    }
+}
+
 void TestMainWindowSplitScreen::drawIn(SplitView *half, const QPoint &from, const QPoint &to)
 {
+    // Straight to the board's surface, as the pointer's events reach a split window.
     QWidget *surface = half->view()->viewport();
-    QCursor::setPos(surface->mapToGlobal(from));
-    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, from);
+    const auto send = [surface](QEvent::Type type, const QPoint &at) {
+        const Qt::MouseButtons held
+                = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, surface->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    };
+    send(QEvent::MouseButtonPress, from);
     for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(surface, from + (to - from) * step / 10, 20);
-    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, to, 20);
+        send(QEvent::MouseMove, from + (to - from) * step / 10);
+    send(QEvent::MouseButtonRelease, to);
 }
 
 void TestMainWindowSplitScreen::tileStartsItAndSettingsChooseWindowMode()
@@ -100,7 +128,7 @@ void TestMainWindowSplitScreen::tileStartsItAndSettingsChooseWindowMode()
     // The settings button of a half's bar opens the mode dialog.
     ModernMenuPage *pages = halves.at(0)->menu()->pagePanel();
     QVERIFY(pages && pages->splitSettingsButton());
-    MainWindowRig::clickThroughWindow(pages->splitSettingsButton());
+    tapButton(pages->splitSettingsButton());
     SplitScreenSettings *dialog = nullptr;
     QTRY_VERIFY((dialog = pages->splitScreenSettings()) && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("SplitScreen Settings"));
@@ -117,7 +145,7 @@ void TestMainWindowSplitScreen::tileStartsItAndSettingsChooseWindowMode()
     QTRY_VERIFY(!guard);
 
     // The close button of a bar hides both halves; the board stays.
-    MainWindowRig::clickThroughWindow(halves.at(1)->menu()->pagePanel()->closeSplitButton());
+    tapButton(halves.at(1)->menu()->pagePanel()->closeSplitButton());
     QTRY_VERIFY(!halves.at(0)->isVisible() && !halves.at(1)->isVisible());
     QVERIFY(m_window->isVisible());
 }
@@ -132,7 +160,7 @@ void TestMainWindowSplitScreen::drawingInTheHalvesLeavesTheLessonUnchanged()
         // The pen of the half's own bar.
         ModernMenuButton *pens = half->menu()->toolsPanel()->findChild<ModernMenuButton *>(
                 QStringLiteral("_buttonPen"));
-        MainWindowRig::clickThroughWindow(pens);
+        tapButton(pens);
         QTRY_COMPARE(ToolSelection::toolGroup(half->controller()->toolSelection()->currentTool()),
                      ToolSelection::T_PEN);
         drawIn(half, QPoint(60, 300), QPoint(300, 340));

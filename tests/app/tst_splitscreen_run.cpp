@@ -14,10 +14,13 @@
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenupage.h"
 #include "ui/touch/modernmenutools.h"
+#include "widgets/base/customwidget.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -29,13 +32,12 @@ constexpr int kScreenWidth = 1600;
 constexpr int kScreenHeight = 1000;
 constexpr int kHalfWidth = kScreenWidth / 2;
 
-// Whether the square of side 2 * reach around the point looks different in the two pictures.
-bool differsAround(const QImage &a, const QImage &b, const QPoint &point, int reach = 3)
+// Whether the two pictures differ anywhere in the rectangle.
+bool differsIn(const QImage &a, const QImage &b, const QRect &area)
 {
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const QPoint at = point + QPoint(dx, dy);
-            if (a.pixel(at) != b.pixel(at))
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
                 return true;
         }
     }
@@ -44,9 +46,9 @@ bool differsAround(const QImage &a, const QImage &b, const QPoint &point, int re
 } // namespace
 
 // The real program on a virtual screen with a window manager: the "Split Screen" tile of the
-// touch panel opens two boards side by side, each draws with its own bar's pen, the close
-// button of a bar hides both, and the tile brings the same two boards back over the board,
-// which never got their strokes.
+// touch panel opens two boards side by side, each draws with a tool of its own bar, closing
+// one window hides both, and the tile brings the same two boards back over the board, which
+// never got their strokes.
 class TestSplitScreenRun : public QObject
 {
     Q_OBJECT
@@ -69,7 +71,6 @@ private:
     QPoint m_pageButton;
     QPoint m_tile;
     QPoint m_pens[2];
-    QPoint m_close;
     QPoint m_strokeFrom[2];
     QPoint m_strokeTo[2];
 };
@@ -106,6 +107,10 @@ void TestSplitScreenRun::cleanupTestCase()
 
 void TestSplitScreenRun::measure()
 {
+    // The program's own font, which the bars of the halves size their captions by.
+    const int fontId = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(fontId).value(0), 16));
     Settings *settings = Settings::instance();
     settings->classicMode = false;
     settings->splitScreenViewMode = 0;
@@ -138,27 +143,29 @@ void TestSplitScreenRun::measure()
     const QRect panelArea(panel->mapTo(&window, QPoint(0, 0)), panel->size());
     MainWindowRig::click(tile);
 
-    // The halves as the program places them on this screen.
+    // The halves as the program places them on this screen, sized before their bars are made.
+    SplitView *halves[2] = {window.findChild<SplitView *>(QStringLiteral("split_0")),
+                            window.findChild<SplitView *>(QStringLiteral("split_1"))};
     for (int i = 0; i < 2; ++i) {
-        auto *half = window.findChild<SplitView *>(QStringLiteral("split_%1").arg(i));
-        QVERIFY(half);
-        half->setGeometry(i * kHalfWidth, 0, kHalfWidth, kScreenHeight);
+        QVERIFY(halves[i]);
+        QVERIFY(!halves[i]->menu());
+        halves[i]->setGeometry(i * kHalfWidth, 0, kHalfWidth, kScreenHeight);
+    }
+    for (int i = 0; i < 2; ++i) {
+        SplitView *half = halves[i];
         QTRY_VERIFY(half->menu() && half->size() == QSize(kHalfWidth, kScreenHeight));
-        half->menu()->updateMenu();
         auto *pens = half->menu()->toolsPanel()->findChild<ModernMenuButton *>(
                 QStringLiteral("_buttonPen"));
         QVERIFY(pens && pens->isVisible());
-        m_pens[i] = pens->mapTo(half, pens->rect().center()) + QPoint(i * kHalfWidth, 0);
-        if (i == 1) {
-            ModernMenuButton *close = half->menu()->pagePanel()->closeSplitButton();
-            QVERIFY(close && close->isVisible());
-            m_close = close->mapTo(half, close->rect().center()) + QPoint(kHalfWidth, 0);
-        }
+        // The button's picture takes the tap.
+        QWidget *pensPicture = pens->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(pensPicture);
+        m_pens[i] = pensPicture->mapTo(half, pensPicture->rect().center()) + QPoint(i * kHalfWidth, 0);
         // A stroke across the middle of the half, clear of its bar and of the panel.
         const QRect bar(half->menu()->mapTo(half, QPoint(0, 0)) + QPoint(i * kHalfWidth, 0),
                         half->menu()->size());
-        m_strokeFrom[i] = QPoint(i * kHalfWidth + 300, kScreenHeight / 2 + 100);
-        m_strokeTo[i] = m_strokeFrom[i] + QPoint(200, 60);
+        m_strokeFrom[i] = QPoint(i * kHalfWidth + 560, kScreenHeight / 2 + 100);
+        m_strokeTo[i] = m_strokeFrom[i] + QPoint(160, 60);
         for (const QPoint &point : {m_strokeFrom[i], m_strokeTo[i]})
             QVERIFY(!bar.contains(point) && !panelArea.contains(point));
     }
@@ -230,33 +237,42 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
         m_screen.drag(m_strokeFrom[i], m_strokeTo[i], 16);
         QTest::qWait(500);
     }
-    const QPoint middles[2] = {(m_strokeFrom[0] + m_strokeTo[0]) / 2,
-                               (m_strokeFrom[1] + m_strokeTo[1]) / 2};
+    // Where the strokes go, with room for the pen's width.
+    const QRect drawn[2] = {QRect(m_strokeFrom[0], m_strokeTo[0]).adjusted(-6, -6, 6, 6),
+                            QRect(m_strokeFrom[1], m_strokeTo[1]).adjusted(-6, -6, 6, 6)};
     QImage shot;
     const auto bothStrokes = [&](const QImage &screen) {
-        return differsAround(screen, board, middles[0]) && differsAround(screen, board, middles[1]);
+        return differsIn(screen, board, drawn[0]) && differsIn(screen, board, drawn[1]);
     };
     QVERIFY2(m_screen.waitForScreen(bothStrokes, &shot,
                                     QStringLiteral("splitscreen-run-strokes.png")),
              "a half shows no stroke; screen saved as splitscreen-run-strokes.png");
 
-    // The close button of the right bar hides both halves; the board shows without strokes.
-    m_screen.click(m_close);
+    // The window manager closes the right half (Alt+F4); both go, and the board shows
+    // without the strokes.
+    m_screen.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windows.at(1)});
+    QTest::qWait(300);
+    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
     QVERIFY2(QTest::qWaitFor([&] { return halves(pid).isEmpty(); }, 10000),
-             "the halves stayed after the close button");
+             "the halves stayed after the window manager closed one");
     const auto boardAgain = [&](const QImage &screen) {
-        return !differsAround(screen, board, middles[0])
-               && !differsAround(screen, board, middles[1]);
+        return !differsIn(screen, board, drawn[0]) && !differsIn(screen, board, drawn[1]);
     };
     QVERIFY2(m_screen.waitForScreen(boardAgain, &shot,
                                     QStringLiteral("splitscreen-run-board.png")),
              "the board shows a stroke of a half; screen saved as splitscreen-run-board.png");
 
     // The tile brings the same two halves back, with their strokes.
-    const bool panelOpen = differsAround(shot, board, m_tile, 0);
+    const bool panelOpen = differsIn(shot, board, QRect(m_tile, QSize(1, 1)));
     openTile(panelOpen);
-    QVERIFY2(QTest::qWaitFor([&] { return halves(pid) == windows; }, 10000),
-             "the tile did not bring the same two halves back");
+    // The same boards: their strokes are back with them.
+    const bool back = QTest::qWaitFor([&] { return (windows = halves(pid)).size() == 2; }, 10000);
+    if (!back)
+        m_screen.grab().save(QStringLiteral("splitscreen-run-again.png"));
+    QVERIFY2(back, "the tile did not bring two halves back; screen saved as "
+                   "splitscreen-run-again.png");
+    QCOMPARE(placeOf(windows.at(0)).topLeft(), QPoint(0, 0));
+    QCOMPARE(placeOf(windows.at(1)).topLeft(), QPoint(kHalfWidth, 0));
     QVERIFY2(m_screen.waitForScreen(bothStrokes, &shot,
                                     QStringLiteral("splitscreen-run-back.png")),
              "the strokes did not come back; screen saved as splitscreen-run-back.png");
