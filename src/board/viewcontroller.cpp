@@ -253,24 +253,6 @@ void ViewController::setPage(BPage *page)
     }
 }
 
-void ViewController::restoreLockMarkers(BObjectList objects)
-{
-    Selection *frame = selection();
-    for (BObject *object : objects) {
-        if (!object->isLocked())
-            continue;
-        object->setLocked(false);
-        frame->addObject(object, true);
-    }
-    qDebug() << "to lock" << frame->selectedObjects().size();
-    if (frame->selectedObjects().isEmpty()) {
-        frame->removeSelectedItems();
-        return;
-    }
-    frame->lockSelectedObjects();
-    frame->clearLockSelections();
-}
-
 void ViewController::releasePage()
 {
     setPage(nullptr);

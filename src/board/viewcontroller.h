@@ -187,7 +187,6 @@ public:
     void addObjectsToPage(BObjectList objects);
     // Takes objects off any page as one undoable removal that is also published.
     void removeObjectsFromPage(BPage *page, BObjectList objects);
-    void restoreLockMarkers(BObjectList objects);
 
     QGraphicsPathItem *crossMarker() const { return _crossMarker; }
     BPath *eraserFrame() const { return _eraserFrame; }

@@ -142,6 +142,24 @@ void ViewControllerBase::delSelection(QPainterPath path)
     qDebug() << "- deleted items" << count;
 }
 
+void ViewControllerBase::restoreLockMarkers(BObjectList objects)
+{
+    Selection *frame = selection();
+    for (BObject *object : objects) {
+        if (!object->isLocked())
+            continue;
+        object->setLocked(false);
+        frame->addObject(object, true);
+    }
+    qDebug() << "to lock" << frame->selectedObjects().size();
+    if (frame->selectedObjects().isEmpty()) {
+        frame->removeSelectedItems();
+        return;
+    }
+    frame->lockSelectedObjects();
+    frame->clearLockSelections();
+}
+
 // Selecting by a tap.
 
 BObjectList ViewControllerBase::objectsAtViewPoint(QPoint viewPoint) const

@@ -47,6 +47,9 @@ public:
 
     void updateDefaultScene();
 
+    // Gives the locked objects among these their lock markers, as a page shows them.
+    void restoreLockMarkers(BObjectList objects);
+
     // The page objects under a point of the view, lowest first.
     BObjectList objectsAtViewPoint(QPoint viewPoint) const;
 

@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QTimer>
-#include <QUndoStack>
 
 namespace {
 constexpr int kMenuDelayMs = 300;
@@ -53,9 +52,8 @@ SplitView::SplitView(QWidget *parent)
         connect(doc, &BDocument::previewsUpdateRequest, m_controller,
                 &ViewControllerBase::updatePagePreviews);
         connect(doc, &BDocument::pageChanged, this, &SplitView::updatePage);
-        // Undo and redo delete objects in the page itself; a sound linked from one stops.
-        connect(doc->undoStack(), &QUndoStack::indexChanged, m_controller,
-                &ViewControllerBase::stopOrphanedHyperLinkPlayback);
+        // Undo and redo of this document are the split board's own business.
+        doc->setUndoHooks(m_controller);
     }
 }
 
@@ -63,6 +61,8 @@ SplitView::~SplitView()
 {
     // The page goes with the document manager; the controller lets go of it first.
     m_controller->setPage(nullptr);
+    if (BDocument *doc = document())
+        doc->setUndoHooks(nullptr);
 }
 
 BDocument *SplitView::document() const

@@ -371,6 +371,8 @@ void SplitViewController::setPage(BPage *page)
     page->installEventFilterOn(this);
     page->addGraphicsItem(frame);
     page->addGraphicsItem(m_crossMarker);
+    // Locked objects act as buttons on every page shown, not only where they were locked.
+    restoreLockMarkers(page->objects());
     for (BObject *object : page->objects()) {
         BSmartAnimation *animation = smartAnimation(object);
         if (animation && animation->type() != BSmartAnimation::NoType

@@ -133,6 +133,7 @@ private slots:
     void lockedObjectsFollowTheirLinks();
     void soundLinksPlayPauseAndStop();
     void pageChangeShowsTheSavedView();
+    void undoInAHalfLeavesTheBoardAlone();
     void secondStartShowsTheSameWindows();
     void penStrokeStaysInItsOwnDocument();
     void undoActsOnOneViewOnly();
@@ -152,6 +153,9 @@ private:
     static BPage *pageOf(SplitView *view) { return view->document()->currentPage(); }
     // A shape of the half's own drawing, with a link, locked as a loaded lesson has it.
     static BObject *lockedLinkedShape(SplitView *half, const QRect &rect, const QString &link);
+    // A tap on the picture of a bar's button, which is what takes it.
+    static void press(ModernMenuButton *button);
+    static ModernMenuButton *barButton(SplitView *half, const QString &caption);
     // The board and its document are as they were: nothing of a split half reached them.
     void verifyBoardUntouched();
 
@@ -275,6 +279,23 @@ BObject *TestSplitScreen::lockedLinkedShape(SplitView *half, const QRect &rect,
     frame->lockSelectedObjects();
     frame->clearLockSelections();
     return shape;
+}
+
+void TestSplitScreen::press(ModernMenuButton *button)
+{
+    QVERIFY(button && button->isVisible());
+    auto *picture = button->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(picture);
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, picture->rect().center());
+}
+
+ModernMenuButton *TestSplitScreen::barButton(SplitView *half, const QString &caption)
+{
+    for (ModernMenuButton *button : half->menu()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == caption)
+            return button;
+    }
+    return nullptr;
 }
 
 void TestSplitScreen::verifyBoardUntouched()
@@ -745,10 +766,7 @@ void TestSplitScreen::pageChangeShowsTheSavedView()
 
     ModernMenuButton *next = left->menu()->pagePanel()->nextButton();
     QVERIFY(next && next->isVisible());
-    // The button's picture takes the tap.
-    auto *picture = next->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    QVERIFY(picture);
-    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, picture->rect().center());
+    press(next);
 
     QCOMPARE(doc->currentPageIndex(), 1);
     QCOMPARE(left->controller()->currentPage(), second);
@@ -760,6 +778,42 @@ void TestSplitScreen::pageChangeShowsTheSavedView()
     QCOMPARE(right->document()->currentPageIndex(), 0);
     QCOMPARE(controller->currentPage(), page());
     QCOMPARE(view->transform(), QTransform());
+}
+
+void TestSplitScreen::undoInAHalfLeavesTheBoardAlone()
+{
+    // The board has a shape of its own, selected.
+    BPath *shape = addRectangleShape(controller, QRectF(50, 50, 100, 80), false);
+    controller->selection()->addObject(shape, false);
+    const int boardSteps = document()->undoStack()->count();
+    startFromBoard();
+    SplitView *left = split->views().at(0);
+    ToolSelection *tools = left->controller()->toolSelection();
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+    drag(left->view(), QPoint(100, 200), QPoint(400, 200));
+    tools->setCurrentTool(ToolSelection::T_SELECTION);
+    tap(left->view(), QPoint(250, 200));
+    Selection *frame = left->controller()->selection();
+    QCOMPARE(frame->selectedObjects().size(), 1);
+
+    // Undo from the half's bar takes the selected stroke away; the frame lets go of it.
+    press(barButton(left, QStringLiteral("Undo")));
+    QVERIFY(pageOf(left)->objects().isEmpty());
+    QVERIFY(frame->selectedObjects().isEmpty());
+    tap(left->view(), QPoint(250, 200));
+    QVERIFY(frame->selectedObjects().isEmpty());
+
+    // A page added and taken back in the half rebuilds only the half's page list.
+    press(barButton(left, QStringLiteral("Add Page")));
+    QCOMPARE(left->document()->pageCount(), 2);
+    press(barButton(left, QStringLiteral("Undo")));
+    QCOMPARE(left->document()->pageCount(), 1);
+    QCOMPARE(left->controller()->currentPage(), left->document()->currentPage());
+
+    QCOMPARE(controller->selection()->selectedObjects(), BObjectList{shape});
+    QCOMPARE(controller->currentPage(), page());
+    QCOMPARE(page()->objects(), BObjectList{shape});
+    QCOMPARE(document()->undoStack()->count(), boardSteps);
 }
 
 void TestSplitScreen::closingOneHidesBoth()
