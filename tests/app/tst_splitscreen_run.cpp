@@ -154,6 +154,10 @@ void TestSplitScreenRun::measure()
     for (int i = 0; i < 2; ++i) {
         SplitView *half = halves[i];
         QTRY_VERIFY(half->menu() && half->size() == QSize(kHalfWidth, kScreenHeight));
+        // The bar settles once it is laid out again at its window's size, as in the program.
+        QTest::qWait(400);
+        half->menu()->updateMenu();
+        QTest::qWait(100);
         auto *pens = half->menu()->toolsPanel()->findChild<ModernMenuButton *>(
                 QStringLiteral("_buttonPen"));
         QVERIFY(pens && pens->isVisible());
