@@ -1,16 +1,20 @@
 #include "viewcontrollerbase.h"
 
 #include "base/linkopener.h"
+#include "base/pathgeometry.h"
 #include "core/settings.h"
 #include "graphicsview.h"
 #include "media/bmultimedia.h"
 #include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
 #include "model/smartanimationinterface.h"
+#include "recognition/shapes/generalshapesrecognizer.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QGraphicsItem>
 #include <QGraphicsSceneMouseEvent>
@@ -192,6 +196,43 @@ bool ViewControllerBase::selectTopmostAt(const QPointF &scenePoint)
     click.lineTo(scenePoint);
     setSelection(click);
     return true;
+}
+
+// Shapes recognised from free strokes.
+
+BPath *ViewControllerBase::shapeFromStroke(const QPainterPath &path, int creationTime,
+                                           BPath *stroke)
+{
+    // The stroke never becomes a page object: it goes with the event that reported it.
+    if (stroke) {
+        if (_currentPage && stroke->scene() == _currentPage)
+            _currentPage->removeGraphicsItem(stroke);
+        stroke->deleteLater();
+    }
+    if (_currentItem == stroke)
+        _currentItem = nullptr;
+    // The page went away while the stroke was drawn: there is nothing to put a shape on.
+    if (!_currentPage)
+        return nullptr;
+    GeneralShapesRecognizer recognizer;
+    BPath *shape = recognizer.createShape(recognizer.recognize(flattenPath(path)));
+    if (!shape)
+        return nullptr;
+    selection()->removeSelectedItems();
+    shape->setAnimationCreationTime(creationTime);
+    shape->finishDrawing();
+    shape->setSelected(true);
+    return shape;
+}
+
+void ViewControllerBase::showRecognisedShape()
+{
+    Selection *frame = selection();
+    if (!frame->isSelected() && _currentPage)
+        frame->selectFromPage(_currentPage, true);
+    if (QApplication::overrideCursor() && !frame->isEditTextMode()
+        && QApplication::overrideCursor()->shape() != Qt::ArrowCursor)
+        QApplication::restoreOverrideCursor();
 }
 
 // Links.

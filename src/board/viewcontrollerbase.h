@@ -15,6 +15,7 @@ class BDocument;
 class BDocumentManager;
 class BMultimedia;
 class BPage;
+class BPath;
 class Selection;
 
 // The controller of one board view and the page shown in it: it knows the view, the current
@@ -78,6 +79,11 @@ protected:
     // A press of the selection tool on an object selects the topmost one at once, so that
     // the same press drags it; false when no object there takes the press.
     bool selectTopmostAt(const QPointF &scenePoint);
+    // The shape a finished free-shape stroke is recognised as, ready to be added: the stroke
+    // leaves the page and the frame empties. Null without a page or when nothing is recognised.
+    BPath *shapeFromStroke(const QPainterPath &path, int creationTime, BPath *stroke);
+    // After the recognised shape was added: the frame shows it and a drawing cursor goes.
+    void showRecognisedShape();
     // Plays a sound link; the same link again pauses it, another link replaces it.
     void playLinkedSound(const QString &link, BObject *object);
     // A web or file link: "ihttp://" and "ihttps://" open in the built-in browser, anything
