@@ -48,7 +48,7 @@ bool differsIn(const QImage &a, const QImage &b, const QRect &area)
 // The real program on a virtual screen with a window manager: the "Split Screen" tile of the
 // touch panel opens two boards side by side, each draws with a tool of its own bar, closing
 // one window hides both, and the tile brings the same two boards back over the board, which
-// never got their strokes.
+// never got their strokes. In window mode the window manager frames the halves.
 class TestSplitScreenRun : public QObject
 {
     Q_OBJECT
@@ -56,6 +56,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void halvesDrawCloseAndComeBack();
+    void windowModeHalvesHaveFrames();
 
 private:
     // Where the controls are: the same windows laid out in this process at the same sizes.
@@ -63,6 +64,9 @@ private:
     // The X windows of the program that are as large as one half, left to right.
     QStringList halves(qint64 pid) const;
     QRect placeOf(const QString &window) const;
+    // Where the window lies inside what the window manager put around it.
+    QPoint insideFrame(const QString &window) const;
+    QString windowInfo(const QString &window) const;
     void openTile(bool panelOpen);
 
     VirtualScreen m_screen;
@@ -186,7 +190,7 @@ QStringList TestSplitScreenRun::halves(qint64 pid) const
     return found.values();
 }
 
-QRect TestSplitScreenRun::placeOf(const QString &window) const
+QString TestSplitScreenRun::windowInfo(const QString &window) const
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -194,15 +198,31 @@ QRect TestSplitScreenRun::placeOf(const QString &window) const
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     if (!process.waitForFinished(10000))
-        return QRect();
-    const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const auto field = [&info](const QString &name) {
-        const QRegularExpression pattern(name + QStringLiteral(":\\s*(-?\\d+)"));
-        return pattern.match(info).captured(1).toInt();
-    };
-    return QRect(field(QStringLiteral("Absolute upper-left X")),
-                 field(QStringLiteral("Absolute upper-left Y")), field(QStringLiteral("Width")),
-                 field(QStringLiteral("Height")));
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+namespace {
+int infoField(const QString &info, const QString &name)
+{
+    const QRegularExpression pattern(name + QStringLiteral(":\\s*(-?\\d+)"));
+    return pattern.match(info).captured(1).toInt();
+}
+} // namespace
+
+QRect TestSplitScreenRun::placeOf(const QString &window) const
+{
+    const QString info = windowInfo(window);
+    return QRect(infoField(info, QStringLiteral("Absolute upper-left X")),
+                 infoField(info, QStringLiteral("Absolute upper-left Y")),
+                 infoField(info, QStringLiteral("Width")), infoField(info, QStringLiteral("Height")));
+}
+
+QPoint TestSplitScreenRun::insideFrame(const QString &window) const
+{
+    const QString info = windowInfo(window);
+    return QPoint(infoField(info, QStringLiteral("Relative upper-left X")),
+                  infoField(info, QStringLiteral("Relative upper-left Y")));
 }
 
 void TestSplitScreenRun::openTile(bool panelOpen)
@@ -229,9 +249,10 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
     QStringList windows;
     QVERIFY2(QTest::qWaitFor([&] { return (windows = halves(pid)).size() == 2; }, 10000),
              "the tile did not open two halves");
-    // Side by side over the whole screen.
+    // Side by side over the whole screen, without frames.
     QCOMPARE(placeOf(windows.at(0)).topLeft(), QPoint(0, 0));
     QCOMPARE(placeOf(windows.at(1)).topLeft(), QPoint(kHalfWidth, 0));
+    QVERIFY(insideFrame(windows.at(0)).isNull() && insideFrame(windows.at(1)).isNull());
     // The bars come a moment after the first show.
     QTest::qWait(1500);
 
@@ -280,6 +301,33 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
     QVERIFY2(m_screen.waitForScreen(bothStrokes, &shot,
                                     QStringLiteral("splitscreen-run-back.png")),
              "the strokes did not come back; screen saved as splitscreen-run-back.png");
+    run.terminate();
+    QVERIFY(run.waitForFinished(15000));
+}
+
+void TestSplitScreenRun::windowModeHalvesHaveFrames()
+{
+    ProgramRun run;
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
+                                       "splitScreenViewMode=1\n"));
+    const qint64 pid = run.process().processId();
+    QTest::qWait(800);
+    openTile(false);
+    // Each half is as wide as half the screen; the window manager framed them.
+    QStringList framed;
+    const auto findHalves = [&] {
+        framed.clear();
+        for (const QString &id : m_screen.windows(pid)) {
+            if (placeOf(id).width() == kHalfWidth)
+                framed.append(id);
+        }
+        return framed.size() == 2;
+    };
+    QVERIFY2(QTest::qWaitFor(findHalves, 10000), "the tile did not open two halves");
+    for (const QString &id : framed) {
+        QVERIFY(!insideFrame(id).isNull());
+        QCOMPARE(placeOf(id).width(), kHalfWidth);
+    }
     run.terminate();
     QVERIFY(run.waitForFinished(15000));
 }
