@@ -5,7 +5,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 # The tests also check the program against independent tools; Graphviz draws the picture of
 # the libraries in docs/ (scripts/architecture_graph.py).
-tavrin_install_packages pulseaudio pulseaudio-utils xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils graphviz
+# openbox is the window manager that black-box runs place and close their windows under.
+tavrin_install_packages pulseaudio pulseaudio-utils xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils graphviz openbox
 # Exported presentations are opened by LibreOffice, which turns them into PDF pages to count.
 tavrin_install_packages libreoffice-core libreoffice-impress
 # CI keeps line tables only: full debug information is most of what the compiler writes and

@@ -238,11 +238,12 @@ void Selection::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 QList<QGraphicsItem *> Selection::dragCandidates(const QPointF &scenePoint,
                                                  bool withChildObjects) const
 {
-    ViewController *controller = ViewController::existingInstance();
+    // The items of the view that shows this frame: a split board's drag never reaches into
+    // the main board's page.
     QGraphicsView *view = boardView();
-    if (!controller || !view)
+    if (!view)
         return {};
-    QList<QGraphicsItem *> candidates = controller->itemsAt(view->mapFromScene(scenePoint));
+    QList<QGraphicsItem *> candidates = view->items(view->mapFromScene(scenePoint));
     QList<QGraphicsItem *> excluded{const_cast<Selection *>(this)};
     excluded += childItems();
     for (BObject *object : _selectedObjects) {

@@ -253,24 +253,6 @@ void ViewController::setPage(BPage *page)
     }
 }
 
-void ViewController::restoreLockMarkers(BObjectList objects)
-{
-    Selection *frame = selection();
-    for (BObject *object : objects) {
-        if (!object->isLocked())
-            continue;
-        object->setLocked(false);
-        frame->addObject(object, true);
-    }
-    qDebug() << "to lock" << frame->selectedObjects().size();
-    if (frame->selectedObjects().isEmpty()) {
-        frame->removeSelectedItems();
-        return;
-    }
-    frame->lockSelectedObjects();
-    frame->clearLockSelections();
-}
-
 void ViewController::releasePage()
 {
     setPage(nullptr);
@@ -370,15 +352,7 @@ QList<QGraphicsItem *> ViewController::itemsAt(QPointF point) const
 
 BObjectList ViewController::objectsAt(QPointF point) const
 {
-    BObjectList found;
-    if (!_currentPage)
-        return found;
-    const QList<QGraphicsItem *> items = itemsAt(point);
-    for (BObject *object : _currentPage->objects(true)) {
-        if (items.contains(object->graphicsItem()))
-            found.append(object);
-    }
-    return found;
+    return objectsAtViewPoint(point.toPoint());
 }
 
 // Eraser frame.

@@ -188,7 +188,6 @@ public:
     void addObjectsToPage(BObjectList objects);
     // Takes objects off any page as one undoable removal that is also published.
     void removeObjectsFromPage(BPage *page, BObjectList objects);
-    void restoreLockMarkers(BObjectList objects);
 
     QGraphicsPathItem *crossMarker() const { return _crossMarker; }
     BPath *eraserFrame() const { return _eraserFrame; }
@@ -419,10 +418,6 @@ public slots:
     // Links and text editing started from the selection (viewcontroller_links.cpp).
     void itemHyperLinkClicked(QString link, int type);
     void itemEditHyperLink();
-    // Stops the sound a link plays when its object is among those leaving the page.
-    void stopHyperLinkPlayback(BObjectList removedItems);
-    // The same for an object that undo or redo deleted in the page itself.
-    void stopOrphanedHyperLinkPlayback();
     // Around an undo or redo pass that may delete objects: the selection and the current item
     // let go of them first; after a pass that left the page list alone, the lock markers come
     // back and the objects still on the page are selected again (viewcontroller_changes.cpp).
@@ -433,7 +428,6 @@ public slots:
     void moveViewToItem(QString objectId, bool animated, int anchor, bool anchorsOnly);
     bool findObjectRect(BObjectList objects, QString objectId, QRectF &rect, bool anchorsOnly);
     EditHyperLink *hyperlinkEditor() const;
-    BMultimedia *hyperlinkPlayer() const;
     void textEditHide();
 
     // Style commands on the selection (viewcontroller_style.cpp).
@@ -449,7 +443,7 @@ public slots:
     BObject *addSceneItem(ToolSelection::Tools tool, QRectF rect);
 
     // Ends of strokes and multi-click items (viewcontroller_strokes.cpp).
-    void setSelection(QPainterPath path);
+    void setSelection(QPainterPath path) override;
     void doShapeDetection(QPainterPath path, int creationTime, BPath *item);
     void doInkformDetection(QPainterPath path, int creationTime, BPath *item);
     void startMultiClickAdd(ToolSelection::Tools type, QPointF pos);
@@ -683,14 +677,9 @@ private:
     QPointer<TextToSpeech> _textToSpeech;
     QPointer<ImageOcrWidget> _imageOcrWidget;
     // Links (viewcontroller_links.cpp).
-    void playLinkedSound(const QString &link, BObject *object);
     QPointer<EditHyperLink> _hyperlinkEditor;
     // Ids of the objects selected when an undo or redo pass began.
     QStringList _historySelection;
-    QPointer<BMultimedia> _hyperlinkPlayer;
-    // The object whose sound link plays; its id finds out whether undo deleted it.
-    BObject *_hyperlinkObject = nullptr;
-    QString _hyperlinkObjectId;
 };
 
 #endif // VIEWCONTROLLER_H

@@ -39,20 +39,6 @@ const QString kFileUrlPrefix = QStringLiteral("file:///");
 const QString kFileScheme = QStringLiteral("file://");
 const QString kTempObject = QStringLiteral("tempObject");
 const QString kOne = QStringLiteral("1");
-const QString kSmartTrigger = QStringLiteral("smartTrigger");
-
-// The click belongs to the object's animation when one runs or waits for a click.
-bool animationTakesClick(const BObject *object)
-{
-    const SmartAnimationInterface *animation = object->animation();
-    if (!animation)
-        return false;
-    if (animation->isRunning())
-        return true;
-    const BProperties options = animation->properties();
-    return options.contains(kSmartTrigger)
-           && options.value(kSmartTrigger).toInt() == SmartAnimationInterface::Click;
-}
 
 // Strokes that live only until their release: they never become page objects.
 bool isPassingStroke(const BObject *object)
@@ -581,21 +567,7 @@ bool ViewController::selectAt(const QPointF &scenePoint)
         }
     }
     frame->clearInfiniteClone();
-    if (!_view)
-        return false;
-    const BObjectList under = objectsAt(_view->mapFromScene(scenePoint));
-    if (under.isEmpty())
-        return false;
-    BObject *top = BPage::topmostObject(under);
-    if (!top || animationTakesClick(top))
-        return false;
-    if (top->graphicsItem() && top->graphicsItem()->isSelected())
-        return true;
-    QPainterPath click;
-    click.moveTo(scenePoint);
-    click.lineTo(scenePoint);
-    setSelection(click);
-    return true;
+    return selectTopmostAt(scenePoint);
 }
 
 BObject *ViewController::addSceneItemAt(const QPointF &scenePoint)

@@ -21,8 +21,6 @@ namespace {
 const QString kTextPrefix = QStringLiteral("txt://");
 const QString kPagePrefix = QStringLiteral("pidx://");
 const QString kLocationPrefix = QStringLiteral("pos://");
-const QString kInternalHttp = QStringLiteral("ihttp://");
-const QString kInternalHttps = QStringLiteral("ihttps://");
 
 // The kinds Selection::hyperlinkType tells a link by.
 enum LinkType {
@@ -62,11 +60,6 @@ EditHyperLink *ViewController::hyperlinkEditor() const
     return _hyperlinkEditor;
 }
 
-BMultimedia *ViewController::hyperlinkPlayer() const
-{
-    return _hyperlinkPlayer;
-}
-
 void ViewController::itemHyperLinkClicked(QString link, int type)
 {
     Selection *frame = selection();
@@ -89,26 +82,9 @@ void ViewController::itemHyperLinkClicked(QString link, int type)
         break;
     case FileLink:
     case WebLink: {
-        // The "i" of an internal address asks for the built-in browser.
-        if (link.startsWith(kInternalHttp, Qt::CaseInsensitive)
-            || link.startsWith(kInternalHttps, Qt::CaseInsensitive)) {
-            emit ToolSelection::instance()->showWebView(link.mid(1));
-            break;
-        }
-        // A link in a document opens files and pages with the desktop's handler, never a
-        // program: a refused link is only reported.
-        const QUrl url = QUrl::fromUserInput(link);
-        const QString refused = LinkOpener::refusal(url);
-        if (!refused.isEmpty()) {
-            qDebug().noquote() << "Hyperlink refused:" << refused;
+        const QString refused = followOutsideLink(link, type == WebLink);
+        if (!refused.isEmpty())
             emit userMessage(refused);
-            break;
-        }
-        if (type == WebLink)
-            Settings::instance()->desktopMode();
-        if (!LinkOpener::open(url))
-            qDebug().noquote() << "Hyperlink error, unable to invoke open file:"
-                               << LinkOpener::withoutUserInfo(link);
         break;
     }
     case PageLink: {
@@ -152,62 +128,6 @@ void ViewController::itemHyperLinkClicked(QString link, int type)
     default:
         break;
     }
-}
-
-void ViewController::playLinkedSound(const QString &link, BObject *object)
-{
-    if (!_hyperlinkPlayer) {
-        _hyperlinkPlayer = new BMultimedia(QString(), false);
-        _hyperlinkPlayer->setParent(this);
-    }
-    _hyperlinkPlayer->setAutoplay(true);
-    const QString playing = _hyperlinkPlayer->mediaUrl();
-    const QString normalised = QUrl(link, QUrl::TolerantMode).toString();
-    // A stopped or finished player is opened again: pausing it would leave it silent.
-    const int state = _hyperlinkPlayer->playbackState();
-    if (!playing.isEmpty() && normalised.contains(playing, Qt::CaseInsensitive)
-        && (state == 1 || state == 2)) {
-        _hyperlinkPlayer->requestPause();
-    } else {
-        const QUrl url(link, QUrl::TolerantMode);
-        const QString source = url.isLocalFile() ? url.toLocalFile() : link;
-        // A sound that cannot be opened leaves the one playing, and its object, as they are.
-        if (!_hyperlinkPlayer->openAt(QPointF(0, 0), source, true)) {
-            qDebug().noquote() << "Hyperlink error, unable to play sound:"
-                               << LinkOpener::withoutUserInfo(link);
-            return;
-        }
-    }
-    _hyperlinkObject = object;
-    _hyperlinkObjectId = object ? object->objectId() : QString();
-}
-
-void ViewController::stopHyperLinkPlayback(BObjectList removedItems)
-{
-    if (!_hyperlinkPlayer || _hyperlinkPlayer->mediaUrl().isEmpty() || !_hyperlinkObject
-        || !removedItems.contains(_hyperlinkObject))
-        return;
-    _hyperlinkPlayer->openAt(QPointF(0, 0), QString(), true);
-    _hyperlinkObject = nullptr;
-    _hyperlinkObjectId.clear();
-}
-
-void ViewController::stopOrphanedHyperLinkPlayback()
-{
-    if (!_hyperlinkObject)
-        return;
-    // Undo and redo delete objects in the page itself; the sound of one gone must not play on.
-    BDocument *document = currentDocument();
-    if (document) {
-        for (BPage *page : document->pages()) {
-            if (page && page->objectById(_hyperlinkObjectId, true) == _hyperlinkObject)
-                return;
-        }
-    }
-    if (_hyperlinkPlayer)
-        _hyperlinkPlayer->openAt(QPointF(0, 0), QString(), true);
-    _hyperlinkObject = nullptr;
-    _hyperlinkObjectId.clear();
 }
 
 bool ViewController::findObjectRect(BObjectList objects, QString objectId, QRectF &rect,

@@ -82,25 +82,12 @@ void ViewController::setSelection(QPainterPath path)
 void ViewController::doShapeDetection(QPainterPath path, int creationTime, BPath *item)
 {
     qDebug() << "doShapeDetection";
-    dropAuxiliaryStroke(_currentPage, item);
-    if (_currentItem == item)
-        _currentItem = nullptr;
-    // The page went away while the stroke was drawn: there is nothing to put a shape on.
-    if (!_currentPage)
-        return;
-
-    GeneralShapesRecognizer recognizer;
-    const int index = recognizer.recognize(flattenPath(path));
-    BPath *shape = recognizer.createShape(index);
+    BPath *shape = shapeFromStroke(path, creationTime, item);
     if (!shape) {
-        emit userMessage(tr("Can not identify."));
+        if (_currentPage)
+            emit userMessage(tr("Can not identify."));
         return;
     }
-    Selection *frame = selection();
-    frame->removeSelectedItems();
-    shape->setAnimationCreationTime(creationTime);
-    shape->finishDrawing();
-    shape->setSelected(true);
     addToCurrentPage(shape, false);
     // Published once more in case the page changed it while adding; an unchanged shape makes
     // no second step.
@@ -109,11 +96,7 @@ void ViewController::doShapeDetection(QPainterPath path, int creationTime, BPath
         requestObjectPropertiesChanged(_currentItem);
         _currentItem = nullptr;
     }
-    if (!frame->isSelected() && _currentPage)
-        frame->selectFromPage(_currentPage, true);
-    if (QApplication::overrideCursor() && !frame->isEditTextMode()
-        && QApplication::overrideCursor()->shape() != Qt::ArrowCursor)
-        QApplication::restoreOverrideCursor();
+    showRecognisedShape();
     if (!published)
         requestObjectPropertiesChanged(nullptr);
 }

@@ -1,23 +1,53 @@
 #include "viewcontrollerbase.h"
 
+#include "base/linkopener.h"
+#include "base/pathgeometry.h"
 #include "core/settings.h"
 #include "graphicsview.h"
+#include "media/bmultimedia.h"
 #include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
+#include "model/smartanimationinterface.h"
+#include "recognition/shapes/generalshapesrecognizer.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QGraphicsItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QUrl>
+
+namespace {
+const QString kInternalHttp = QStringLiteral("ihttp://");
+const QString kInternalHttps = QStringLiteral("ihttps://");
+const QString kSmartTrigger = QStringLiteral("smartTrigger");
+
+// The click belongs to the object's animation when one runs or waits for a click.
+bool animationTakesClick(const BObject *object)
+{
+    const SmartAnimationInterface *animation = object->animation();
+    if (!animation)
+        return false;
+    if (animation->isRunning())
+        return true;
+    const BProperties options = animation->properties();
+    return options.contains(kSmartTrigger)
+           && options.value(kSmartTrigger).toInt() == SmartAnimationInterface::Click;
+}
+} // namespace
 
 ViewControllerBase::ViewControllerBase(QObject *parent)
     : QObject(parent)
 {
 }
 
-ViewControllerBase::~ViewControllerBase() = default;
+ViewControllerBase::~ViewControllerBase()
+{
+    delete _hyperlinkPlayer;
+}
 
 void ViewControllerBase::finalizeCurrentItem()
 {
@@ -114,4 +144,180 @@ void ViewControllerBase::delSelection(QPainterPath path)
     const int count = objects.size();
     removeSceneObjects(objects);
     qDebug() << "- deleted items" << count;
+}
+
+void ViewControllerBase::restoreLockMarkers(BObjectList objects)
+{
+    Selection *frame = selection();
+    for (BObject *object : objects) {
+        if (!object->isLocked())
+            continue;
+        object->setLocked(false);
+        frame->addObject(object, true);
+    }
+    qDebug() << "to lock" << frame->selectedObjects().size();
+    if (frame->selectedObjects().isEmpty()) {
+        frame->removeSelectedItems();
+        return;
+    }
+    frame->lockSelectedObjects();
+    frame->clearLockSelections();
+}
+
+// Selecting by a tap.
+
+BObjectList ViewControllerBase::objectsAtViewPoint(QPoint viewPoint) const
+{
+    BObjectList found;
+    if (!_currentPage || !_view)
+        return found;
+    const QList<QGraphicsItem *> items = _view->items(viewPoint);
+    for (BObject *object : _currentPage->objects(true)) {
+        if (items.contains(object->graphicsItem()))
+            found.append(object);
+    }
+    return found;
+}
+
+bool ViewControllerBase::selectTopmostAt(const QPointF &scenePoint)
+{
+    if (!_view || !_currentPage)
+        return false;
+    const BObjectList under = objectsAtViewPoint(_view->mapFromScene(scenePoint));
+    if (under.isEmpty())
+        return false;
+    BObject *top = BPage::topmostObject(under);
+    if (!top || animationTakesClick(top))
+        return false;
+    if (top->graphicsItem() && top->graphicsItem()->isSelected())
+        return true;
+    QPainterPath click;
+    click.moveTo(scenePoint);
+    click.lineTo(scenePoint);
+    setSelection(click);
+    return true;
+}
+
+// Shapes recognised from free strokes.
+
+BPath *ViewControllerBase::shapeFromStroke(const QPainterPath &path, int creationTime,
+                                           BPath *stroke)
+{
+    // The stroke never becomes a page object: it goes with the event that reported it.
+    if (stroke) {
+        if (_currentPage && stroke->scene() == _currentPage)
+            _currentPage->removeGraphicsItem(stroke);
+        stroke->deleteLater();
+    }
+    if (_currentItem == stroke)
+        _currentItem = nullptr;
+    // The page went away while the stroke was drawn: there is nothing to put a shape on.
+    if (!_currentPage)
+        return nullptr;
+    GeneralShapesRecognizer recognizer;
+    BPath *shape = recognizer.createShape(recognizer.recognize(flattenPath(path)));
+    if (!shape)
+        return nullptr;
+    selection()->removeSelectedItems();
+    shape->setAnimationCreationTime(creationTime);
+    shape->finishDrawing();
+    shape->setSelected(true);
+    return shape;
+}
+
+void ViewControllerBase::showRecognisedShape()
+{
+    Selection *frame = selection();
+    if (!frame->isSelected() && _currentPage)
+        frame->selectFromPage(_currentPage, true);
+    if (QApplication::overrideCursor() && !frame->isEditTextMode()
+        && QApplication::overrideCursor()->shape() != Qt::ArrowCursor)
+        QApplication::restoreOverrideCursor();
+}
+
+// Links.
+
+QString ViewControllerBase::followOutsideLink(const QString &link, bool desktopModeFirst)
+{
+    // The "i" of an internal address asks for the built-in browser.
+    if (link.startsWith(kInternalHttp, Qt::CaseInsensitive)
+        || link.startsWith(kInternalHttps, Qt::CaseInsensitive)) {
+        emit ToolSelection::instance()->showWebView(link.mid(1));
+        return QString();
+    }
+    // A link in a document opens files and pages with the desktop's handler, never a
+    // program: a refused link is only reported.
+    const QUrl url = QUrl::fromUserInput(link);
+    const QString refused = LinkOpener::refusal(url);
+    if (!refused.isEmpty()) {
+        qDebug().noquote() << "Hyperlink refused:" << refused;
+        return refused;
+    }
+    if (desktopModeFirst)
+        Settings::instance()->desktopMode();
+    if (!LinkOpener::open(url))
+        qDebug().noquote() << "Hyperlink error, unable to invoke open file:"
+                           << LinkOpener::withoutUserInfo(link);
+    return QString();
+}
+
+BMultimedia *ViewControllerBase::hyperlinkPlayer() const
+{
+    return _hyperlinkPlayer;
+}
+
+void ViewControllerBase::playLinkedSound(const QString &link, BObject *object)
+{
+    if (!_hyperlinkPlayer) {
+        _hyperlinkPlayer = new BMultimedia(QString(), false);
+        _hyperlinkPlayer->setParent(this);
+    }
+    _hyperlinkPlayer->setAutoplay(true);
+    const QString playing = _hyperlinkPlayer->mediaUrl();
+    const QString normalised = QUrl(link, QUrl::TolerantMode).toString();
+    // A stopped or finished player is opened again: pausing it would leave it silent.
+    const int state = _hyperlinkPlayer->playbackState();
+    if (!playing.isEmpty() && normalised.contains(playing, Qt::CaseInsensitive)
+        && (state == 1 || state == 2)) {
+        _hyperlinkPlayer->requestPause();
+    } else {
+        const QUrl url(link, QUrl::TolerantMode);
+        const QString source = url.isLocalFile() ? url.toLocalFile() : link;
+        // A sound that cannot be opened leaves the one playing, and its object, as they are.
+        if (!_hyperlinkPlayer->openAt(QPointF(0, 0), source, true)) {
+            qDebug().noquote() << "Hyperlink error, unable to play sound:"
+                               << LinkOpener::withoutUserInfo(link);
+            return;
+        }
+    }
+    _hyperlinkObject = object;
+    _hyperlinkObjectId = object ? object->objectId() : QString();
+}
+
+void ViewControllerBase::stopHyperLinkPlayback(BObjectList removedItems)
+{
+    if (!_hyperlinkPlayer || _hyperlinkPlayer->mediaUrl().isEmpty() || !_hyperlinkObject
+        || !removedItems.contains(_hyperlinkObject))
+        return;
+    _hyperlinkPlayer->openAt(QPointF(0, 0), QString(), true);
+    _hyperlinkObject = nullptr;
+    _hyperlinkObjectId.clear();
+}
+
+void ViewControllerBase::stopOrphanedHyperLinkPlayback()
+{
+    if (!_hyperlinkObject)
+        return;
+    // Undo and redo delete objects in the page itself; the sound of one gone must not play on.
+    BDocument *document = _documentManager ? _documentManager->document() : nullptr;
+    if (document) {
+        for (BPage *page : document->pages()) {
+            if (page && page->objectById(_hyperlinkObjectId, true) == _hyperlinkObject)
+                return;
+        }
+    }
+    if (_hyperlinkPlayer)
+        _hyperlinkPlayer->openAt(QPointF(0, 0), QString(), true);
+    _hyperlinkObject = nullptr;
+    _hyperlinkObjectId.clear();
 }

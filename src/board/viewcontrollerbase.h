@@ -11,8 +11,11 @@
 #include <QPointer>
 #include <QStringList>
 
+class BDocument;
 class BDocumentManager;
+class BMultimedia;
 class BPage;
+class BPath;
 class Selection;
 
 // The controller of one board view and the page shown in it: it knows the view, the current
@@ -45,6 +48,19 @@ public:
 
     void updateDefaultScene();
 
+    // Gives the locked objects among these their lock markers, as a page shows them.
+    void restoreLockMarkers(BObjectList objects);
+
+    // The page objects under a point of the view, lowest first.
+    BObjectList objectsAtViewPoint(QPoint viewPoint) const;
+
+    // The hidden player of sound links, made at the first sound link.
+    BMultimedia *hyperlinkPlayer() const;
+    // Stops the sound a link plays when its object is among those leaving the page.
+    void stopHyperLinkPlayback(BObjectList removedItems);
+    // The same for an object that undo or redo deleted in the page itself.
+    void stopOrphanedHyperLinkPlayback();
+
 signals:
     void requestPagesListUpdate();
 
@@ -58,6 +74,24 @@ public slots:
     void delSelection(QPainterPath path);
 
 protected:
+    // Selects the objects that the path touches; a path of at most two elements is a tap.
+    virtual void setSelection(QPainterPath path) = 0;
+    // A press of the selection tool on an object selects the topmost one at once, so that
+    // the same press drags it; false when no object there takes the press.
+    bool selectTopmostAt(const QPointF &scenePoint);
+    // The shape a finished free-shape stroke is recognised as, ready to be added: the stroke
+    // leaves the page and the frame empties. Null without a page or when nothing is recognised.
+    BPath *shapeFromStroke(const QPainterPath &path, int creationTime, BPath *stroke);
+    // After the recognised shape was added: the frame shows it and a drawing cursor goes.
+    void showRecognisedShape();
+    // Plays a sound link; the same link again pauses it, another link replaces it.
+    void playLinkedSound(const QString &link, BObject *object);
+    // A web or file link: "ihttp://" and "ihttps://" open in the built-in browser, anything
+    // else with the desktop's handler unless it would start a program. Empty when followed,
+    // otherwise the refusal to show. The desktop mode comes first when asked, so that the
+    // browser the desktop opens is not hidden under the board.
+    QString followOutsideLink(const QString &link, bool desktopModeFirst);
+
     BObject *_currentItem = nullptr;
     // Guarded: the main window deletes its view before the controller.
     QPointer<GraphicsView> _view;
@@ -65,6 +99,10 @@ protected:
     QPointer<Selection> _selectRect;
     bool _internalPageChange = false;
     BDocumentManager *_documentManager = nullptr;
+    QPointer<BMultimedia> _hyperlinkPlayer;
+    // The object whose sound link plays; its id finds out whether undo deleted it.
+    BObject *_hyperlinkObject = nullptr;
+    QString _hyperlinkObjectId;
 };
 
 #endif // VIEWCONTROLLERBASE_H

@@ -1,6 +1,7 @@
 #ifndef BDOCUMENT_H
 #define BDOCUMENT_H
 
+#include "bobjectlistundo.h"
 #include "records/bproperties.h"
 
 #include <QHash>
@@ -81,6 +82,10 @@ public:
 
     // Undo.
     QUndoStack *undoStack() { return &m_undoStack; }
+    // The board that shows this document is told of its undo and redo passes; without hooks of
+    // its own the document's passes go to the hooks the main board registered.
+    void setUndoHooks(BObjectListUndo::BoardHooks *hooks) { m_undoHooks = hooks; }
+    BObjectListUndo::BoardHooks *undoHooks() const { return m_undoHooks; }
     bool isUndoEnabled() const { return m_undoRecording; }
     bool isUndoRecording() const { return m_undoRecording; }
     void setUndoRecording(bool recording) { m_undoRecording = recording; }
@@ -128,6 +133,7 @@ private:
     void buildSomePendingPages();
 
     QUndoStack m_undoStack;
+    BObjectListUndo::BoardHooks *m_undoHooks = nullptr;
     QList<BPage *> m_pages;
     QHash<QString, int> m_groups;
     QList<int> m_groupEnds;

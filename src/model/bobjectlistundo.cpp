@@ -36,6 +36,19 @@ void BObjectListUndo::setBoardHooks(BoardHooks *hooks)
     g_boardHooks = hooks;
 }
 
+BDocument *BObjectListUndo::document() const
+{
+    return m_document;
+}
+
+BObjectListUndo::BoardHooks *BObjectListUndo::hooks() const
+{
+    // A split board's document has hooks of its own: its passes never reach the main board.
+    if (m_document && m_document->undoHooks())
+        return m_document->undoHooks();
+    return g_boardHooks;
+}
+
 BObjectListUndo::BObjectListUndo(const QString &text, QUndoCommand *parent)
     : QUndoCommand(text, parent)
 {
@@ -87,12 +100,13 @@ void BObjectListUndo::undo()
 void BObjectListUndo::apply(const BPropertiesList &records, const char *direction)
 {
     qDebug().noquote() << QString::fromLatin1(direction) + text() << this;
-    const bool previous = g_boardHooks ? g_boardHooks->beginApply() : false;
+    BoardHooks *board = hooks();
+    const bool previous = board ? board->beginApply() : false;
     applyPageProperties(records);
     applyObjectProperties(records);
     applyAnimationProperties(records);
-    if (g_boardHooks)
-        g_boardHooks->finishApply(previous);
+    if (board)
+        board->finishApply(previous);
     if (m_document)
         emit m_document->previewUpdateRequest();
 }
@@ -144,8 +158,8 @@ void BObjectListUndo::applyPageProperties(const BPropertiesList &records)
         document->removePage(placeholderId);
     // Only a list that changed pages rebuilds the board's page list: that closes the
     // property editor and redraws every preview, which an object edit must not do.
-    if (anyPage && g_boardHooks)
-        g_boardHooks->pagesApplied();
+    if (anyPage && hooks())
+        hooks()->pagesApplied();
     // Back to what the caller had: a pass run while recording was off must not switch it on.
     document->setUndoRecording(wasRecording);
 }
@@ -191,10 +205,10 @@ void BObjectListUndo::applyObjectProperties(const BPropertiesList &records)
         if (object->objectType() == ToolSelection::T_MINDMAP_NODE && !mindMapNodes.contains(object))
             mindMapNodes.append(object);
     }
-    if (!mindMapNodes.isEmpty() && g_boardHooks)
-        g_boardHooks->mindMapNodesApplied(mindMapNodes);
-    if (!mindMaps.isEmpty() && g_boardHooks)
-        g_boardHooks->mindMapsApplied(mindMaps);
+    if (!mindMapNodes.isEmpty() && hooks())
+        hooks()->mindMapNodesApplied(mindMapNodes);
+    if (!mindMaps.isEmpty() && hooks())
+        hooks()->mindMapsApplied(mindMaps);
     document->requestPreviewsUpdate(touchedPages);
 }
 

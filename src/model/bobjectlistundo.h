@@ -38,7 +38,7 @@ public:
 
     // The document the records apply to; the command never keeps it alive.
     void setDocument(BDocument *document);
-    BDocument *document() const { return m_document; }
+    BDocument *document() const;
     void setPropertyLists(const BPropertiesList &undoRecords, const BPropertiesList &redoRecords);
     BPropertiesList undoProperties() const { return m_undoRecords; }
     BPropertiesList redoProperties() const { return m_redoRecords; }
@@ -63,6 +63,8 @@ protected:
     BPropertiesList &redoRecords() { return m_redoRecords; }
 
 private:
+    // The hooks of the board that shows the command's document.
+    BoardHooks *hooks() const;
     void apply(const BPropertiesList &records, const char *direction);
     void applyPageProperties(const BPropertiesList &records);
     void applyObjectProperties(const BPropertiesList &records);

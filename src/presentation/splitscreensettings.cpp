@@ -13,6 +13,9 @@ const QColor kBorderColor(38, 41, 47);
 constexpr int kBorderSize = 2;
 constexpr uint kFullScreenMode = 0;
 constexpr uint kWindowMode = 1;
+constexpr int kBodyFontPixels = 13;
+constexpr int kBodyMargin = 6;
+constexpr int kBodySpacing = 4;
 } // namespace
 
 SplitScreenSettings::SplitScreenSettings(QWidget *parent)
@@ -20,6 +23,13 @@ SplitScreenSettings::SplitScreenSettings(QWidget *parent)
     , ui(std::make_unique<Ui::SplitScreenSettings>())
 {
     ui->setupUi(this);
+    // The dialog keeps the form's 274 x 154: its text is sized in pixels, so that the larger
+    // application font of a board does not push the dialog out of that size.
+    QFont bodyFont = ui->widget->font();
+    bodyFont.setPixelSize(kBodyFontPixels);
+    ui->widget->setFont(bodyFont);
+    ui->verticalLayout->setContentsMargins(kBodyMargin, kBodyMargin, kBodyMargin, kBodyMargin);
+    ui->verticalLayout->setSpacing(kBodySpacing);
     setWindowTitle(tr("SplitScreen Settings"));
     setCloseOnCtrlW(true);
     ui->header->setMoveRequestMode(true, this);

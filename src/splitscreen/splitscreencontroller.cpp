@@ -71,10 +71,10 @@ void SplitScreenController::start(BDocumentManager *manager)
         m_views.at(i)->setMenuPosition(position);
     }
 
-    const QRect area = settings->startWindowed ? settings->currentScreenAvailableGeometry()
-                                               : settings->currentScreenGeometry();
+    const QRect area = screenArea();
     QSize size(area.width() / count, area.height());
-    QPoint corner(0, 0);
+    // From the corner of the area, so that the windows open on the main window's screen.
+    QPoint corner = area.topLeft();
     const bool windowMode = settings->splitScreenViewMode == 1;
     if (windowMode && settings->mainWindow) {
         size.setHeight(settings->mainWindow->height());
@@ -90,6 +90,13 @@ void SplitScreenController::start(BDocumentManager *manager)
     }
     for (const QPointer<SplitView> &view : qAsConst(m_views))
         view->showNormal();
+}
+
+QRect SplitScreenController::screenArea() const
+{
+    const Settings *settings = Settings::instance();
+    return settings->startWindowed ? settings->currentScreenAvailableGeometry()
+                                   : settings->currentScreenGeometry();
 }
 
 void SplitScreenController::closeAll()

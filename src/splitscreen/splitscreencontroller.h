@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QVector>
 
 class BDocumentManager;
@@ -29,6 +30,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The area the windows divide: the available or the full geometry of the screen that
+    // shows the main window, as the windowed start asks.
+    virtual QRect screenArea() const;
 
 private:
     void closeAll();

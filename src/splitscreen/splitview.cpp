@@ -52,6 +52,8 @@ SplitView::SplitView(QWidget *parent)
         connect(doc, &BDocument::previewsUpdateRequest, m_controller,
                 &ViewControllerBase::updatePagePreviews);
         connect(doc, &BDocument::pageChanged, this, &SplitView::updatePage);
+        // Undo and redo of this document are the split board's own business.
+        doc->setUndoHooks(m_controller);
     }
 }
 
@@ -59,6 +61,8 @@ SplitView::~SplitView()
 {
     // The page goes with the document manager; the controller lets go of it first.
     m_controller->setPage(nullptr);
+    if (BDocument *doc = document())
+        doc->setUndoHooks(nullptr);
 }
 
 BDocument *SplitView::document() const

@@ -16,6 +16,8 @@
 #include <QGraphicsView>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 const QString kObjectType = QStringLiteral("objectType");
 const QString kLaserType = QStringLiteral("T_PEN_LASER");
@@ -85,6 +87,54 @@ void SplitViewController::restoreObjectParent(BObject *object)
 QObject *SplitViewController::controllerObject() const
 {
     return const_cast<SplitViewController *>(this);
+}
+
+// Undo and redo passes of the split document.
+
+bool SplitViewController::beginApply()
+{
+    m_historySelection.clear();
+    m_pagesRebuilt = false;
+    if (_selectRect) {
+        _selectRect->removeLockSelections();
+        for (BObject *object : _selectRect->selectedObjects())
+            m_historySelection.append(object->objectId());
+        _selectRect->removeSelectedItems();
+    }
+    _currentItem = nullptr;
+    m_unrecorded = nullptr;
+    const bool previous = isInternalPageChange();
+    setInternalPageChange(true);
+    return previous;
+}
+
+void SplitViewController::finishApply(bool previous)
+{
+    const QStringList ids = std::exchange(m_historySelection, QStringList());
+    setInternalPageChange(previous);
+    stopOrphanedHyperLinkPlayback();
+    // A rebuilt page list showed the page afresh, markers and an empty selection with it.
+    if (m_pagesRebuilt || !_currentPage)
+        return;
+    restoreLockMarkers(_currentPage->objects());
+    Selection *frame = selection();
+    for (const QString &id : ids) {
+        BObject *object = _currentPage->objectById(id);
+        if (object && !object->isLocked())
+            frame->addObject(object, false);
+    }
+}
+
+void SplitViewController::pagesApplied()
+{
+    m_pagesRebuilt = true;
+    updatePagesList();
+}
+
+void SplitViewController::mindMapsApplied(const BPropertiesList &records)
+{
+    // A split board makes no mind maps; a record of one has nothing to rebuild here.
+    Q_UNUSED(records)
 }
 
 // The scene event filter.

@@ -4,6 +4,7 @@
 #include "board/viewcontrollerbase.h"
 #include "records/bproperties.h"
 #include "records/toolselection.h"
+#include "model/bobjectlistundo.h"
 #include "model/boardviewaccess.h"
 
 #include <QPainterPath>
@@ -24,7 +25,9 @@ class StrokeEraser;
 // The controller of one split window's board: turns pointer input on its page into page
 // objects, erasing, filling and selection, and records each change in the split document's own
 // undo history. Its tool state is its own, and nothing is published to classroom peers.
-class SplitViewController : public ViewControllerBase, public BoardViewAccess
+class SplitViewController : public ViewControllerBase,
+                            public BoardViewAccess,
+                            public BObjectListUndo::BoardHooks
 {
     Q_OBJECT
 public:
@@ -48,6 +51,13 @@ public:
     QObject *controllerObject() const override;
     BPage *currentPage() const override { return _currentPage; }
 
+    // Undo and redo of the split document: the frame lets go of objects the pass may delete,
+    // and takes back those still there.
+    bool beginApply() override;
+    void finishApply(bool previous) override;
+    void pagesApplied() override;
+    void mindMapsApplied(const BPropertiesList &records) override;
+
     void setView(GraphicsView *view);
     void setMenu(ModernMenu *menu);
     ModernMenu *menu() const;
@@ -61,7 +71,6 @@ public:
     void fillBorder(QPointF scenePos, ToolSelection::ToolParams params);
     void cloneSelection();
     void recordPropertyChanges(BObjectList objects);
-    BObjectList objectsAtViewPoint(QPoint viewPoint) const;
 
     // Links, animations and pages (splitviewcontroller_links.cpp).
     void openHyperlink(QString link, int kind);
@@ -84,7 +93,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void setSelection(QPainterPath path);
+    void setSelection(QPainterPath path) override;
     void textEditHide();
     void clearPage();
     void doShapeDetection(QPainterPath path, int creationTime, BPath *item);
@@ -108,6 +117,9 @@ private:
     bool m_moved = false;
     bool m_cloning = false;
     bool m_pressed = false;
+    // Ids of the objects selected when an undo or redo pass began.
+    QStringList m_historySelection;
+    bool m_pagesRebuilt = false;
     // A stroke added while it was still being drawn: recorded when its gesture ends.
     BObject *m_unrecorded = nullptr;
 };

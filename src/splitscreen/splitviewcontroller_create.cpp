@@ -150,7 +150,9 @@ bool SplitViewController::checkTools(const QPointF &scenePos)
         qDebug() << "Tool NONE!";
         return true;
     case ToolSelection::T_SELECTION:
-        _currentItem = addSceneItem(scenePos);
+        // A tap on an object selects it at once, so that the same press can drag it.
+        if (!selectTopmostAt(scenePos))
+            _currentItem = addSceneItem(scenePos);
         return false;
     case ToolSelection::T_ERASER:
         if (tool == ToolSelection::T_ERASER_LINE)
@@ -528,35 +530,13 @@ void SplitViewController::cloneSelection()
     _currentItem = copy;
 }
 
-BObjectList SplitViewController::objectsAtViewPoint(QPoint viewPoint) const
-{
-    BObjectList found;
-    if (!_currentPage || !_view)
-        return found;
-    const QList<QGraphicsItem *> items = _view->items(viewPoint);
-    for (BObject *object : _currentPage->objects(true)) {
-        if (items.contains(object->graphicsItem()))
-            found.append(object);
-    }
-    return found;
-}
-
 void SplitViewController::doShapeDetection(QPainterPath path, int creationTime, BPath *item)
 {
     qDebug() << Q_FUNC_INFO;
-    if (item) {
-        if (item->scene())
-            item->scene()->removeItem(item);
-        item->deleteLater();
-    }
-    if (_currentItem == item)
-        _currentItem = nullptr;
-    if (!_currentPage)
-        return;
-    GeneralShapesRecognizer recognizer;
-    BPath *shape = recognizer.createShape(recognizer.recognize(flattenPath(path)));
+    BPath *shape = shapeFromStroke(path, creationTime, item);
     if (!shape) {
-        MessageHubForm::instance()->addMessage(tr("Can not identify."), false);
+        if (_currentPage)
+            MessageHubForm::instance()->addMessage(tr("Can not identify."), false);
         return;
     }
     // The recogniser styles its shape by the main board's tools; this half has its own.
@@ -567,11 +547,6 @@ void SplitViewController::doShapeDetection(QPainterPath path, int creationTime, 
     }
     if (params.fillColor.isValid())
         shape->setBrushColor(params.fillColor);
-    Selection *frame = selection();
-    frame->removeSelectedItems();
-    shape->setAnimationCreationTime(creationTime);
-    shape->finishDrawing();
-    shape->setSelected(true);
     // Recorded once below: a second record of the same shape would be a second undo step.
     addObject(shape, true);
     if (_currentItem) {
@@ -580,8 +555,5 @@ void SplitViewController::doShapeDetection(QPainterPath path, int creationTime, 
     } else {
         requestObjectPropertiesChanged();
     }
-    if (!frame->isSelected() && _currentPage)
-        frame->selectFromPage(_currentPage, true);
-    if (QApplication::overrideCursor() && !frame->isEditTextMode())
-        QApplication::restoreOverrideCursor();
+    showRecognisedShape();
 }

@@ -1,6 +1,5 @@
 #include "splitviewcontroller.h"
 
-#include "base/linkopener.h"
 #include "board/graphicsview.h"
 #include "board/boardwindowfactory.h"
 #include "board/selection.h"
@@ -16,7 +15,6 @@
 
 #include <QDebug>
 #include <QGraphicsPathItem>
-#include <QUrl>
 #include <QVariantAnimation>
 
 #include <limits>
@@ -27,8 +25,6 @@ constexpr int kViewMoveMs = 500;
 const QString kTextPrefix = QStringLiteral("txt://");
 const QString kPagePrefix = QStringLiteral("pidx://");
 const QString kPositionPrefix = QStringLiteral("pos://");
-const QString kInternalHttp = QStringLiteral("ihttp://");
-const QString kInternalHttps = QStringLiteral("ihttps://");
 const QString kObjectId = QStringLiteral("objectId");
 const QString kPageId = QStringLiteral("pageId");
 const QString kLaserType = QStringLiteral("T_PEN_LASER");
@@ -182,21 +178,23 @@ void SplitViewController::openHyperlink(QString link, int kind)
 {
     Selection *frame = selection();
     frame->restoreObjectsOpacity();
+    const BObjectList selected = frame->selectedObjects();
+    BObject *clicked = selected.size() == 1 ? selected.first() : nullptr;
+    // A tap on a locked object leaves its object in the marker, not in the selection.
+    if (!clicked) {
+        const BObjectList locked = frame->lockedSelectedObjects();
+        if (selected.isEmpty() && locked.size() == 1)
+            clicked = locked.first();
+    }
     frame->removeSelectedItems();
 
     switch (kind) {
     case FileLink:
     case WebLink: {
-        // The "i" of an internal address asks for the main board's built-in browser.
-        if (link.startsWith(kInternalHttp, Qt::CaseInsensitive)
-            || link.startsWith(kInternalHttps, Qt::CaseInsensitive)) {
-            emit ToolSelection::instance()->showWebView(link.mid(1));
-            break;
-        }
-        // A link in a document never starts a program: a refused link is only reported.
-        QString message;
-        if (!LinkOpener::open(QUrl(link), &message))
-            qDebug() << "Hyperlink error, unable to invoke open file:" << link << message;
+        // The split windows stay over the board: the desktop mode is left alone.
+        const QString refused = followOutsideLink(link, false);
+        if (!refused.isEmpty())
+            MessageHubForm::instance()->addMessage(refused, false);
         break;
     }
     case TextLink: {
@@ -217,8 +215,7 @@ void SplitViewController::openHyperlink(QString link, int kind)
         break;
     }
     case SoundLink:
-        // The program has no media player object yet to play a linked sound.
-        qDebug() << "Sound links cannot be played yet:" << link;
+        playLinkedSound(link, clicked);
         break;
     case LocationLink: {
         const QStringList parts
@@ -360,6 +357,8 @@ void SplitViewController::setPage(BPage *page)
         _currentPage->removeGraphicsItem(m_crossMarker);
         _currentPage->removeEventFilterIfAny(this);
         frame->removeLockSelections();
+        // A linked sound of the page left behind stops with it.
+        stopHyperLinkPlayback(_currentPage->objects());
         _currentPage->hideShade();
     }
     _currentItem = nullptr;
@@ -372,6 +371,8 @@ void SplitViewController::setPage(BPage *page)
     page->installEventFilterOn(this);
     page->addGraphicsItem(frame);
     page->addGraphicsItem(m_crossMarker);
+    // Locked objects act as buttons on every page shown, not only where they were locked.
+    restoreLockMarkers(page->objects());
     for (BObject *object : page->objects()) {
         BSmartAnimation *animation = smartAnimation(object);
         if (animation && animation->type() != BSmartAnimation::NoType
@@ -457,6 +458,7 @@ void SplitViewController::removeSceneObjects(BObjectList objects)
     }
     if (_selectRect)
         _selectRect->removeLockSelections();
+    stopHyperLinkPlayback(objects);
     for (BObject *object : qAsConst(objects)) {
         if (QGraphicsItem *item = object->graphicsItem())
             qDebug() << "deleting object with Z:" << item->zValue();

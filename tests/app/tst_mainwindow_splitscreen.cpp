@@ -1,0 +1,185 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "board/graphicsview.h"
+#include "common/mainwindowrig.h"
+#include "common/sessiontoolsrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "presentation/splitscreensettings.h"
+#include "splitscreen/splitview.h"
+#include "splitscreen/splitviewcontroller.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/messagehubform.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenupage.h"
+#include "ui/touch/modernmenutools.h"
+#include "widgets/base/customwidget.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QWindow>
+
+#include <memory>
+
+// Split screen on the real main window: started from the touch panel's Presentation Tools
+// page, its own touch bars choose the tools and its mode, and what is drawn in the two halves
+// stays out of the lesson on the board.
+class TestMainWindowSplitScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tileStartsItAndSettingsChooseWindowMode();
+    void drawingInTheHalvesLeavesTheLessonUnchanged();
+
+private:
+    // Taps the "Split Screen" tile; both halves, shown and with their touch bars.
+    QList<SplitView *> startFromTile();
+    static void drawIn(SplitView *half, const QPoint &from, const QPoint &to);
+    // A tap on the picture of a bar's button, which is what takes it.
+    static void tapButton(ModernMenuButton *button);
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowSplitScreen::init()
+{
+    MainWindowRig::prepareSettings(false);
+    Settings::instance()->splitScreenViewMode = 0;
+    Settings::instance()->startWindowed = false;
+    QVERIFY(MainWindowRig::open(m_window));
+}
+
+void TestMainWindowSplitScreen::cleanup()
+{
+    if (m_window)
+        m_window->documents()->setDocumentModified(false);
+    m_window.reset();
+    Settings::instance()->splitScreenViewMode = 0;
+}
+
+QList<SplitView *> TestMainWindowSplitScreen::startFromTile()
+{
+    QWidget *page = SessionToolsRig::openPage(m_window.get(), 2,
+                                              QStringLiteral("Presentation\nTools"));
+    SessionItemTile *tile = SessionToolsRig::tile(page, QStringLiteral("Split Screen"));
+    if (!tile)
+        return {};
+    MainWindowRig::click(tile);
+    QList<SplitView *> halves;
+    for (const QString &name : {QStringLiteral("split_0"), QStringLiteral("split_1")}) {
+        auto *half = m_window->findChild<SplitView *>(name);
+        if (!half || !QTest::qWaitFor([half] { return half->isVisible() && half->menu(); }))
+            return {};
+        halves.append(half);
+    }
+    return halves;
+}
+
+void TestMainWindowSplitScreen::tapButton(ModernMenuButton *button)
+{
+    QVERIFY(button);
+    auto *picture = button->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(picture && picture->isVisible());
+    // Straight to the picture: a split window is a top-level window of its own.
+    const QPoint centre = picture->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, picture->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(picture, &event);
+    }
+}
+
+void TestMainWindowSplitScreen::drawIn(SplitView *half, const QPoint &from, const QPoint &to)
+{
+    // Straight to the board's surface, as the pointer's events reach a split window.
+    QWidget *surface = half->view()->viewport();
+    const auto send = [surface](QEvent::Type type, const QPoint &at) {
+        const Qt::MouseButtons held
+                = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, surface->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    };
+    send(QEvent::MouseButtonPress, from);
+    for (int step = 1; step <= 10; ++step)
+        send(QEvent::MouseMove, from + (to - from) * step / 10);
+    send(QEvent::MouseButtonRelease, to);
+}
+
+void TestMainWindowSplitScreen::tileStartsItAndSettingsChooseWindowMode()
+{
+    const QList<SplitView *> halves = startFromTile();
+    QCOMPARE(halves.size(), 2);
+    QVERIFY(halves.at(0)->isWindow() && halves.at(1)->isWindow());
+    QVERIFY(halves.at(0)->document() != m_window->documents()->document());
+    QCOMPARE(halves.at(0)->menu()->kind(), 1);
+
+    // The settings button of a half's bar opens the mode dialog.
+    ModernMenuPage *pages = halves.at(0)->menu()->pagePanel();
+    QVERIFY(pages && pages->splitSettingsButton());
+    tapButton(pages->splitSettingsButton());
+    SplitScreenSettings *dialog = nullptr;
+    QTRY_VERIFY((dialog = pages->splitScreenSettings()) && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("SplitScreen Settings"));
+    QCOMPARE(dialog->size(), QSize(274, 154));
+    auto *mode = dialog->findChild<QComboBox *>(QStringLiteral("cB_Mode"));
+    QVERIFY(mode);
+    QCOMPARE(mode->currentText(), QStringLiteral("Full Screen"));
+    mode->setFocus();
+    QTest::keyClick(mode, Qt::Key_Down);
+    QCOMPARE(mode->currentText(), QStringLiteral("Window Mode"));
+    QPointer<SplitScreenSettings> guard(dialog);
+    MainWindowRig::click(dialog->findChild<QPushButton *>(QStringLiteral("pB_Apply")));
+    QCOMPARE(Settings::instance()->splitScreenViewMode, 1u);
+    QTRY_VERIFY(!guard);
+
+    // The close button of a bar hides both halves; the board stays.
+    tapButton(halves.at(1)->menu()->pagePanel()->closeSplitButton());
+    QTRY_VERIFY(!halves.at(0)->isVisible() && !halves.at(1)->isVisible());
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMainWindowSplitScreen::drawingInTheHalvesLeavesTheLessonUnchanged()
+{
+    BDocument *lesson = m_window->documents()->document();
+    QVERIFY(!m_window->documents()->isDocumentModified());
+    const QList<SplitView *> halves = startFromTile();
+    QCOMPARE(halves.size(), 2);
+    for (SplitView *half : halves) {
+        // The pen of the half's own bar.
+        ModernMenuButton *pens = half->menu()->toolsPanel()->findChild<ModernMenuButton *>(
+                QStringLiteral("_buttonPen"));
+        tapButton(pens);
+        QTRY_COMPARE(ToolSelection::toolGroup(half->controller()->toolSelection()->currentTool()),
+                     ToolSelection::T_PEN);
+        drawIn(half, QPoint(60, 300), QPoint(300, 340));
+        QTRY_COMPARE(half->document()->currentPage()->objects().size(), 1);
+        QCOMPARE(half->document()->undoStack()->count(), 1);
+        QVERIFY(half->documentManager()->isDocumentModified());
+    }
+    QVERIFY(ToolSelection::toolGroup(ToolSelection::instance()->currentTool())
+            != ToolSelection::T_PEN);
+    QVERIFY(lesson->currentPage()->objects().isEmpty());
+    QCOMPARE(lesson->undoStack()->count(), 0);
+    QVERIFY(!m_window->documents()->isDocumentModified());
+    QVERIFY(!m_window->windowTitle().endsWith(QLatin1Char('*')));
+
+    // Closing the program asks nothing: the lesson was not changed.
+    const int entries = MessageHubForm::instance()->entries().size();
+    QVERIFY(m_window->close());
+    QCOMPARE(MessageHubForm::instance()->entries().size(), entries);
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowSplitScreen)
+#include "tst_mainwindow_splitscreen.moc"
