@@ -20,6 +20,7 @@
 #include "objects/chart.h"
 #include "objects/mindmapnodedata.h"
 #include "objects/table.h"
+#include "onlinesources/dropboxcommon.h"
 #include "objects/tablecell.h"
 #include "records/pagebackground.h"
 #include "records/recordcodec.h"
@@ -482,6 +483,18 @@ void writeNotebooks()
     write(QStringLiteral("smart"), QStringLiteral("huge-canvas-page.svg"),
           pattern.arg(100000).toUtf8());
 }
+// Token files as the program writes them, and one of an older program with its token in the
+// clear.
+void writeTokenFiles()
+{
+    for (int state = 0; state <= 2; ++state)
+        write(QStringLiteral("tokens"), QStringLiteral("dropbox-state%1.token").arg(state),
+              DropBoxCommon::tokenFileData(QString(), QString(), state));
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out << QStringLiteral("token") << QStringLiteral("secret") << qint32(2);
+    write(QStringLiteral("tokens"), QStringLiteral("dropbox-older.token"), qCompress(payload));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -522,5 +535,6 @@ int main(int argc, char *argv[])
     writeNotes();
     writeVotes();
     writeNotebooks();
+    writeTokenFiles();
     return 0;
 }

@@ -239,6 +239,13 @@ public:
     // The account of the ClassFlow web sign-in; read only, never written, shown or logged.
     QString classFlowAccount;
     QString classFlowPassword;
+    // The Dropbox service: hosts as above, and the program's application key and secret, read
+    // from the file when there and never written back or logged.
+    QString dropboxApiHost = QStringLiteral("api.dropbox.com");
+    QString dropboxContentHost = QStringLiteral("api-content.dropbox.com");
+    QString dropboxWebHost = QStringLiteral("www.dropbox.com");
+    QString dropboxAppKey = QStringLiteral("tavrin7k2q9dx4m");
+    QString dropboxAppSecret = QStringLiteral("w8p3zr6hc1ny5je");
 
     // Classroom and remote viewer (group "Nelvora" in the file, except the viewer ports).
     quint16 classRoomHeartbeatInterval = 2000;

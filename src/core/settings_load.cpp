@@ -64,6 +64,11 @@ const QString kClassFlowMarketplaceHost = QStringLiteral("classFlowMarketplaceHo
 const QString kClassFlowWebHost = QStringLiteral("classFlowWebHost");
 const QString kClassFlowAccount = QStringLiteral("classFlowAccount");
 const QString kClassFlowPassword = QStringLiteral("classFlowPassword");
+const QString kDropboxApiHost = QStringLiteral("dropboxApiHost");
+const QString kDropboxContentHost = QStringLiteral("dropboxContentHost");
+const QString kDropboxWebHost = QStringLiteral("dropboxWebHost");
+const QString kDropboxAppKey = QStringLiteral("dropboxAppKey");
+const QString kDropboxAppSecret = QStringLiteral("dropboxAppSecret");
 const QString kKeyboardMode = QStringLiteral("keyboardMode");
 const QString kOnScreenKeyboardProgram = QStringLiteral("onScreenKeyboardProgram");
 const QString kUiScale = QStringLiteral("uiScale");
@@ -237,6 +242,11 @@ void Settings::loadSettings()
     classFlowWebHost = store.value(kClassFlowWebHost, classFlowWebHost).toString();
     classFlowAccount = store.value(kClassFlowAccount, classFlowAccount).toString();
     classFlowPassword = store.value(kClassFlowPassword, classFlowPassword).toString();
+    dropboxApiHost = store.value(kDropboxApiHost, dropboxApiHost).toString();
+    dropboxContentHost = store.value(kDropboxContentHost, dropboxContentHost).toString();
+    dropboxWebHost = store.value(kDropboxWebHost, dropboxWebHost).toString();
+    dropboxAppKey = store.value(kDropboxAppKey, dropboxAppKey).toString();
+    dropboxAppSecret = store.value(kDropboxAppSecret, dropboxAppSecret).toString();
 
     QVariant mode = store.value(kKeyboardMode, 0);
     keyboardMode = mode.convert(qMetaTypeId<KeyboardMode>()) ? mode.value<KeyboardMode>() : DEFAULT;
