@@ -57,11 +57,11 @@ QByteArray listing(const QStringList &folders, const QStringList &files, const Q
 {
     QJsonArray contents;
     for (const QString &name : folders)
-        contents.append(QJsonObject{{QStringLiteral("path"), prefix + name},
+        contents.append(QJsonObject{{QStringLiteral("path"), QString(prefix + name)},
                                     {QStringLiteral("is_dir"), true},
                                     {QStringLiteral("icon"), QStringLiteral("folder")}});
     for (const QString &name : files)
-        contents.append(QJsonObject{{QStringLiteral("path"), prefix + name},
+        contents.append(QJsonObject{{QStringLiteral("path"), QString(prefix + name)},
                                     {QStringLiteral("is_dir"), false},
                                     {QStringLiteral("icon"), QStringLiteral("page_white_picture")}});
     return QJsonDocument(QJsonObject{{QStringLiteral("path"), prefix},
