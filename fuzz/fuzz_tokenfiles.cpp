@@ -3,6 +3,7 @@
 #include "fuzzsupport.h"
 
 #include "onlinesources/dropboxcommon.h"
+#include "onlinesources/googledrive.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -20,5 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // What was read is written back the way the program stores it.
         DropBoxCommon::tokenFileData(token, secret, state);
     }
+    GoogleDriveToken google;
+    if (PellamGoogleDrive::GoogleDrive::readTokenData(contents, &google))
+        PellamGoogleDrive::GoogleDrive::tokenFileData(google);
     return 0;
 }

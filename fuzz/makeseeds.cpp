@@ -21,6 +21,7 @@
 #include "objects/mindmapnodedata.h"
 #include "objects/table.h"
 #include "onlinesources/dropboxcommon.h"
+#include "onlinesources/googledrive.h"
 #include "objects/tablecell.h"
 #include "records/pagebackground.h"
 #include "records/recordcodec.h"
@@ -494,6 +495,13 @@ void writeTokenFiles()
     QDataStream out(&payload, QIODevice::WriteOnly);
     out << QStringLiteral("token") << QStringLiteral("secret") << qint32(2);
     write(QStringLiteral("tokens"), QStringLiteral("dropbox-older.token"), qCompress(payload));
+    GoogleDriveToken google;
+    google.status = 2;
+    google.expiry = QTime(10, 30);
+    write(QStringLiteral("tokens"), QStringLiteral("googledrive-signed-in.token"),
+          PellamGoogleDrive::GoogleDrive::tokenFileData(google));
+    write(QStringLiteral("tokens"), QStringLiteral("googledrive-signed-out.token"),
+          PellamGoogleDrive::GoogleDrive::tokenFileData(GoogleDriveToken()));
 }
 } // namespace
 

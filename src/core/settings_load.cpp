@@ -69,6 +69,10 @@ const QString kDropboxContentHost = QStringLiteral("dropboxContentHost");
 const QString kDropboxWebHost = QStringLiteral("dropboxWebHost");
 const QString kDropboxAppKey = QStringLiteral("dropboxAppKey");
 const QString kDropboxAppSecret = QStringLiteral("dropboxAppSecret");
+const QString kGoogleAccountsHost = QStringLiteral("googleAccountsHost");
+const QString kGoogleApiHost = QStringLiteral("googleApiHost");
+const QString kGoogleClientId = QStringLiteral("googleClientId");
+const QString kGoogleClientSecret = QStringLiteral("googleClientSecret");
 const QString kKeyboardMode = QStringLiteral("keyboardMode");
 const QString kOnScreenKeyboardProgram = QStringLiteral("onScreenKeyboardProgram");
 const QString kUiScale = QStringLiteral("uiScale");
@@ -247,6 +251,10 @@ void Settings::loadSettings()
     dropboxWebHost = store.value(kDropboxWebHost, dropboxWebHost).toString();
     dropboxAppKey = store.value(kDropboxAppKey, dropboxAppKey).toString();
     dropboxAppSecret = store.value(kDropboxAppSecret, dropboxAppSecret).toString();
+    googleAccountsHost = store.value(kGoogleAccountsHost, googleAccountsHost).toString();
+    googleApiHost = store.value(kGoogleApiHost, googleApiHost).toString();
+    googleClientId = store.value(kGoogleClientId, googleClientId).toString();
+    googleClientSecret = store.value(kGoogleClientSecret, googleClientSecret).toString();
 
     QVariant mode = store.value(kKeyboardMode, 0);
     keyboardMode = mode.convert(qMetaTypeId<KeyboardMode>()) ? mode.value<KeyboardMode>() : DEFAULT;

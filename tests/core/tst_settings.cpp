@@ -592,7 +592,8 @@ void TestSettings::readOnlyKeysAreNeverWritten()
     for (const char *key : {"smartExchangeHost", "classFlowStoreHost", "classFlowMarketplaceHost",
                             "classFlowWebHost", "classFlowAccount", "classFlowPassword",
                             "dropboxApiHost", "dropboxContentHost", "dropboxWebHost",
-                            "dropboxAppKey", "dropboxAppSecret"})
+                            "dropboxAppKey", "dropboxAppSecret", "googleAccountsHost",
+                            "googleApiHost", "googleClientId", "googleClientSecret"})
         QVERIFY2(!written.contains(QLatin1String(key)), key);
 }
 
