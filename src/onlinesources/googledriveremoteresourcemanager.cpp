@@ -26,6 +26,8 @@ GoogleDriveRemoteResourceManager::GoogleDriveRemoteResourceManager(QObject *pare
     _drive->setTokenFile(settings->settingsPath() + kTokenFileName);
     _drive->setDownloadFolder(settings->tempPath());
     _authWidget = new GoogleDriveAuthWidget;
+    // Over a full-screen board the window must not open behind it.
+    _authWidget->setWindowFlag(Qt::WindowStaysOnTopHint);
     connect(_drive, &GoogleDrive::contentReady, this,
             &GoogleDriveRemoteResourceManager::listingReady);
     connect(_drive, &GoogleDrive::thumbnailsReady, this,
