@@ -22,9 +22,9 @@ const QString kTokenSecretSecretName = QStringLiteral("dropboxTokenSecret");
 DropBoxCommon::DropBoxCommon()
 {
     const Settings *settings = Settings::instance();
-    _dropbox = new QDropbox(settings->dropboxAppKey, settings->dropboxAppSecret,
-                            QDropbox::Plaintext, settings->dropboxApiHost,
-                            settings->dropboxWebHost);
+    _dropbox
+            = new QDropbox(settings->dropboxAppKey, settings->dropboxAppSecret, QDropbox::Plaintext,
+                           settings->dropboxApiHost, settings->dropboxWebHost);
     readTokenFile();
 }
 

@@ -136,8 +136,7 @@ bool DropBoxRemoteResourceManager::askYesNo(const QString &question, bool yesByD
     return box.exec() == QMessageBox::Yes;
 }
 
-void DropBoxRemoteResourceManager::requestTokenFinished(const QString &token,
-                                                        const QString &secret)
+void DropBoxRemoteResourceManager::requestTokenFinished(const QString &token, const QString &secret)
 {
     if (_tokenState == 0) {
         qDebug() << "-- requested token invalid, sign out";
@@ -260,8 +259,8 @@ void DropBoxRemoteResourceManager::updateFileList(const QString &metadata)
         }
         RemoteResource record;
         record.url = folder + name;
-        const QString icon = plainIconName(entry.icon()) ? entry.icon()
-                                                         : QStringLiteral("page_white");
+        const QString icon
+                = plainIconName(entry.icon()) ? entry.icon() : QStringLiteral("page_white");
         record.iconUrl = kIconAddress.arg(webHost, icon);
         record.title = name;
         // Files of one kind share one picture, fetched once.
@@ -279,8 +278,8 @@ void DropBoxRemoteResourceManager::updateFileList(const QString &metadata)
 void DropBoxRemoteResourceManager::downloadFile(const QString &url, const QString &fileName,
                                                 int downloadType)
 {
-    const QString name = fileName.isEmpty() ? url.mid(url.lastIndexOf(QLatin1Char('/')) + 1)
-                                            : fileName;
+    const QString name
+            = fileName.isEmpty() ? url.mid(url.lastIndexOf(QLatin1Char('/')) + 1) : fileName;
     const QString localPath = localPathFor(url, QString());
     if (QFileInfo::exists(localPath) && _forceDownload == 0) {
         qDebug().noquote() << "File " + url + " already downloaded, skipping...";
@@ -333,8 +332,7 @@ void DropBoxRemoteResourceManager::downloadFile(const QString &url, const QStrin
 }
 
 void DropBoxRemoteResourceManager::progressUpdatedDropBox(QDropboxFileAsync *dbRemoteFile,
-                                                          const QString &url,
-                                                          qlonglong bytesRead,
+                                                          const QString &url, qlonglong bytesRead,
                                                           qlonglong bytesTotal)
 {
     auto found = _dropboxDownloads.find(dbRemoteFile);

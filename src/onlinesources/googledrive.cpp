@@ -78,8 +78,7 @@ GoogleDrive::GoogleDrive(QObject *parent)
 
 void GoogleDrive::handOverTokens()
 {
-    m_oauth->setTokens(m_token.accessToken, m_token.refreshToken, m_token.expiry,
-                       m_token.authCode);
+    m_oauth->setTokens(m_token.accessToken, m_token.refreshToken, m_token.expiry, m_token.authCode);
 }
 
 void GoogleDrive::setCredentials(const QString &clientId, const QString &clientSecret,
@@ -98,8 +97,8 @@ void GoogleDrive::setTokenFile(const QString &path)
 
 void GoogleDrive::setDownloadFolder(const QString &path)
 {
-    m_downloadFolder = path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path
-                                                                         : path + QLatin1Char('/');
+    m_downloadFolder
+            = path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
 QStringList GoogleDrive::directories() const
@@ -265,7 +264,8 @@ QString GoogleDrive::localFilePath(const QString &id, const QString &extension) 
     if (name.isEmpty())
         name = QString::fromLatin1(
                 QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha1).toHex());
-    return m_downloadFolder + name + (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
+    return m_downloadFolder + name
+           + (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
 }
 
 void GoogleDrive::fetchDirectory(const QString &dir)
@@ -413,8 +413,8 @@ void GoogleDrive::readListingReply(QNetworkReply *reply)
 {
     qDebug() << "GoogleDrive: Processing content reply";
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->bytesAvailable() <= kMaxPageBytes ? reply->readAll()
-                                                                      : QByteArray();
+    const QByteArray body
+            = reply->bytesAvailable() <= kMaxPageBytes ? reply->readAll() : QByteArray();
     if (status == 400) {
         if (m_retryCount == 1) {
             qDebug() << "GoogleDrive error: Max retry attempts done";
@@ -476,9 +476,9 @@ void GoogleDrive::requestNextThumbnailLink()
 {
     const QString id = m_thumbnailQueue.takeFirst();
     qDebug().noquote() << "GoogleDrive: requesting real thumbnail link for id " + id;
-    const QString address = QStringLiteral("%1/%2?fields=thumbnailLink,iconLink,originalFilename")
-                                    .arg(filesEndpoint(), QString::fromLatin1(
-                                                                  QUrl::toPercentEncoding(id)));
+    const QString address
+            = QStringLiteral("%1/%2?fields=thumbnailLink,iconLink,originalFilename")
+                      .arg(filesEndpoint(), QString::fromLatin1(QUrl::toPercentEncoding(id)));
     m_pendingIds.insert(get(QUrl(address, QUrl::StrictMode)), id);
 }
 
@@ -629,13 +629,13 @@ void GoogleDrive::downloadFileByID(const QString &fileID)
     const QString id = QString::fromLatin1(QUrl::toPercentEncoding(fileID));
     const auto found = m_files.constFind(fileID);
     const bool exported = found != m_files.constEnd() && m_exportFormats.contains(found->mimeType);
-    const QString address
-            = exported ? QStringLiteral("%1/%2/export?mimeType=%3")
-                                 .arg(downloadEndpoint(), id,
-                                      QString::fromLatin1(QUrl::toPercentEncoding(
-                                              m_exportFormats.value(found->mimeType)
-                                                      .exportMimeType)))
-                       : QStringLiteral("%1/%2?alt=media").arg(downloadEndpoint(), id);
+    const QString address = exported
+                                    ? QStringLiteral("%1/%2/export?mimeType=%3")
+                                              .arg(downloadEndpoint(), id,
+                                                   QString::fromLatin1(QUrl::toPercentEncoding(
+                                                           m_exportFormats.value(found->mimeType)
+                                                                   .exportMimeType)))
+                                    : QStringLiteral("%1/%2?alt=media").arg(downloadEndpoint(), id);
     m_downloadId = fileID;
     if (m_finalFileName.isEmpty() && found != m_files.constEnd()) {
         // Only a plain name is ever taken from the service; an unusable one falls back to the id.

@@ -58,8 +58,7 @@ GoogleDriveRemoteResourceManager::GoogleDriveRemoteResourceManager(QObject *pare
         emit signedIn();
     });
     connect(_drive, &GoogleDrive::error, this, &GoogleDriveRemoteResourceManager::driveError);
-    connect(_drive, &GoogleDrive::downloadProgress, this,
-            &RemoteResourceManager::downloadProgress);
+    connect(_drive, &GoogleDrive::downloadProgress, this, &RemoteResourceManager::downloadProgress);
     connect(_drive, &GoogleDrive::fileDownloaded, this,
             [this](const QString &localName, bool result) {
                 qDebug().noquote() << "Downloaded: " + localName << "(" << result << ")";

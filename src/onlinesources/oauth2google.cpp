@@ -53,8 +53,8 @@ void OAuth2Google::setTokens(const QString &accessToken, const QString &refreshT
 
 QString OAuth2Google::authCodeUrl() const
 {
-    const QString endpoint = QStringLiteral("https://") + Settings::instance()->googleAccountsHost
-                             + kAuthPath;
+    const QString endpoint
+            = QStringLiteral("https://") + Settings::instance()->googleAccountsHost + kAuthPath;
     return QStringLiteral("%1?response_type=code&redirect_uri=%2&client_id=%3&scope=%4")
             .arg(endpoint, m_redirectUri, m_clientId, m_scope);
 }
@@ -62,7 +62,8 @@ QString OAuth2Google::authCodeUrl() const
 void OAuth2Google::authenticate(QNetworkRequest &request) const
 {
     qDebug() << "OAuth2: Authenticating network request";
-    request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(m_accessToken).toLatin1());
+    request.setRawHeader("Authorization",
+                         QStringLiteral("Bearer %1").arg(m_accessToken).toLatin1());
 }
 
 void OAuth2Google::send(QNetworkReply *reply)
@@ -187,8 +188,8 @@ void OAuth2Google::networkReplyFinished()
         return;
     reply->deleteLater();
     const uint status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toUInt();
-    const QByteArray body = reply->bytesAvailable() <= kMaxAnswerBytes ? reply->readAll()
-                                                                        : QByteArray();
+    const QByteArray body
+            = reply->bytesAvailable() <= kMaxAnswerBytes ? reply->readAll() : QByteArray();
     // No answer at all keeps everything held: a dropped network does not sign anyone out.
     if (status == 0 && m_state != AUTH_IDLE && m_state != AUTH_AUTHORIZED) {
         m_state = AUTH_IDLE;

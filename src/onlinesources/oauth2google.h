@@ -30,8 +30,8 @@ public:
 
     void setCredentials(const QString &scope, const QString &clientId, const QString &clientSecret,
                         const QString &redirectUri);
-    void setTokens(const QString &accessToken, const QString &refreshToken,
-                   const QTime &expiryTime, const QString &authCode);
+    void setTokens(const QString &accessToken, const QString &refreshToken, const QTime &expiryTime,
+                   const QString &authCode);
     QString authCodeUrl() const;
     void authenticate(QNetworkRequest &request) const;
     void requestAuthCode();

@@ -158,8 +158,8 @@ void QDropbox::replyFinished(QNetworkReply *reply)
     const Request kind = found.value();
     m_pending.erase(found);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->bytesAvailable() <= kMaxAnswerBytes ? reply->readAll()
-                                                                        : QByteArray();
+    const QByteArray body
+            = reply->bytesAvailable() <= kMaxAnswerBytes ? reply->readAll() : QByteArray();
     // An answer cut midway counts as none: its body is not the service's whole answer.
     if (status == 0 || (status == 200 && reply->error() != QNetworkReply::NoError)) {
         // No answer at all: no network, a refused connection, a failed TLS handshake.
@@ -168,8 +168,8 @@ void QDropbox::replyFinished(QNetworkReply *reply)
         return;
     }
     if (status != 200) {
-        const QJsonValue text = QJsonDocument::fromJson(body.trimmed()).object().value(
-                QStringLiteral("error"));
+        const QJsonValue text
+                = QJsonDocument::fromJson(body.trimmed()).object().value(QStringLiteral("error"));
         const QString message = text.isString() ? text.toString() : QString();
         switch (status) {
         case 400:

@@ -152,8 +152,7 @@ bool QDropboxFileAsync::getFileContent(const QString &filename)
     _abortRequested = false;
     _reply = _networkManager->get(request);
     connect(this, &QDropboxFileAsync::operationAborted, _reply, &QNetworkReply::abort);
-    connect(_reply, &QNetworkReply::downloadProgress, this,
-            &QDropboxFileAsync::downloadProgress);
+    connect(_reply, &QNetworkReply::downloadProgress, this, &QDropboxFileAsync::downloadProgress);
     connect(_reply, &QNetworkReply::readyRead, this, &QDropboxFileAsync::onDlReadyRead);
     _requestKind = 1;
     if (_lastErrorCode == 0)
@@ -280,7 +279,8 @@ qint64 QDropboxFileAsync::writeData(const char *data, qint64 size)
     _bytesSinceFlush += size;
     if (_bytesSinceFlush > _flushThreshold)
         putFile();
-    const qint64 written = _buffer->size() - before == size ? size : qint64(_buffer->size() - before);
+    const qint64 written
+            = _buffer->size() - before == size ? size : qint64(_buffer->size() - before);
     _position += int(written);
     return written;
 }

@@ -61,9 +61,10 @@ QByteArray listing(const QStringList &folders, const QStringList &files, const Q
                                     {QStringLiteral("is_dir"), true},
                                     {QStringLiteral("icon"), QStringLiteral("folder")}});
     for (const QString &name : files)
-        contents.append(QJsonObject{{QStringLiteral("path"), QString(prefix + name)},
-                                    {QStringLiteral("is_dir"), false},
-                                    {QStringLiteral("icon"), QStringLiteral("page_white_picture")}});
+        contents.append(
+                QJsonObject{{QStringLiteral("path"), QString(prefix + name)},
+                            {QStringLiteral("is_dir"), false},
+                            {QStringLiteral("icon"), QStringLiteral("page_white_picture")}});
     return QJsonDocument(QJsonObject{{QStringLiteral("path"), prefix},
                                      {QStringLiteral("is_dir"), true},
                                      {QStringLiteral("contents"), contents}})
@@ -305,8 +306,8 @@ void TestMainWindowDropbox::unreachableServiceFromTheClassicBar()
     QTRY_VERIFY(form.sourceDropbox->isVisible());
     MessageBoxAnswers answers(QList<QMessageBox::StandardButton>{});
     tap(form.sourceDropbox);
-    QTRY_VERIFY_WITH_TIMEOUT(toastStartingWith(QStringLiteral("DropBox"), QStringLiteral("Error: ")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+            toastStartingWith(QStringLiteral("DropBox"), QStringLiteral("Error: ")), 10000);
     QTRY_VERIFY(!loadingShown(bank));
     QVERIFY(answers.questions.isEmpty());
 }

@@ -167,21 +167,26 @@ void TestMainWindowGoogleDrive::serve(LocalHttpServer &server)
     consent.headers << qMakePair(QByteArray("Location"),
                                  server.url(QStringLiteral("/consent")).toUtf8());
     server.serve(QStringLiteral("/o/oauth2/v2/auth"), consent);
-    server.serve(QStringLiteral("/oauth2/v4/token"),
-                 QByteArray("{\"access_token\":\"a1\",\"refresh_token\":\"r1\",\"expires_in\":3600}"));
+    server.serve(
+            QStringLiteral("/oauth2/v4/token"),
+            QByteArray("{\"access_token\":\"a1\",\"refresh_token\":\"r1\",\"expires_in\":3600}"));
     server.respond(QStringLiteral("/drive/v3/files"), [](const LocalHttpServer::Request &request) {
         const bool inside = request.query.queryItemValue(QStringLiteral("q")).contains("fold1");
         QJsonArray items;
         if (inside) {
-            for (const QString &id : {QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")})
-                items.append(driveItem(id, id + QStringLiteral(".png"), QStringLiteral("image/png")));
+            for (const QString &id :
+                 {QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")})
+                items.append(
+                        driveItem(id, id + QStringLiteral(".png"), QStringLiteral("image/png")));
             items.append(driveItem(QStringLiteral("fold2"), QStringLiteral("Trips"),
                                    QStringLiteral("application/vnd.google-apps.folder")));
         } else {
             items.append(driveItem(QStringLiteral("fold1"), QStringLiteral("Pictures"),
                                    QStringLiteral("application/vnd.google-apps.folder")));
-            items.append(driveItem(QStringLiteral("r1"), QStringLiteral("a.png"), QStringLiteral("image/png")));
-            items.append(driveItem(QStringLiteral("r2"), QStringLiteral("b.png"), QStringLiteral("image/png")));
+            items.append(driveItem(QStringLiteral("r1"), QStringLiteral("a.png"),
+                                   QStringLiteral("image/png")));
+            items.append(driveItem(QStringLiteral("r2"), QStringLiteral("b.png"),
+                                   QStringLiteral("image/png")));
         }
         LocalHttpServer::Answer answer;
         answer.body = QJsonDocument(QJsonObject{{QStringLiteral("files"), items}}).toJson();

@@ -366,10 +366,10 @@ void TestDropBoxRemoteResourceManager::declinedAuthorisationEndsTheWait()
 void TestDropBoxRemoteResourceManager::foldersAreListedOneLevelAtATime()
 {
     server->serve(kTopListing,
-                  listing(QStringLiteral("/"),
-                          {entry(QStringLiteral("/Photos"), true),
-                           entry(QStringLiteral("/Music"), true),
-                           entry(QStringLiteral("/notes.txt"), false, QStringLiteral("page_white_text"))}));
+                  listing(QStringLiteral("/"), {entry(QStringLiteral("/Photos"), true),
+                                                entry(QStringLiteral("/Music"), true),
+                                                entry(QStringLiteral("/notes.txt"), false,
+                                                      QStringLiteral("page_white_text"))}));
     QJsonArray photos{entry(QStringLiteral("/Photos/Old"), true),
                       entry(QStringLiteral("/Photos/New"), true),
                       entry(QStringLiteral("/Photos/Trips"), true)};

@@ -130,7 +130,8 @@ void TestGoogleDrive::consentCodeExchangeAndRenewal()
 {
     LocalHttpServer::Answer consent;
     consent.status = 302;
-    consent.headers << qMakePair(QByteArray("Location"), QByteArray("https://consent.example/page"));
+    consent.headers << qMakePair(QByteArray("Location"),
+                                 QByteArray("https://consent.example/page"));
     server->serve(QStringLiteral("/o/oauth2/v2/auth"), consent);
     server->serve(kTokenPath, tokenAnswer(QStringLiteral("at1"), QStringLiteral("rt1")));
     OAuth2Google oauth;
@@ -257,8 +258,8 @@ void TestGoogleDrive::rootListingOverThreePagesAndThumbnails()
         QJsonArray items;
         for (int i = page * 100; i < qMin(250, page * 100 + 100); ++i)
             items.append(item(QStringLiteral("id%1").arg(i, 3, 10, QLatin1Char('0')),
-                              QStringLiteral("n%1").arg(i), i % 10 == 0 ? kFolderType
-                                                                       : QStringLiteral("image/png")));
+                              QStringLiteral("n%1").arg(i),
+                              i % 10 == 0 ? kFolderType : QStringLiteral("image/png")));
         QJsonObject body{{QStringLiteral("files"), items}};
         if (page < 2)
             body.insert(QStringLiteral("nextPageToken"), QString::number(page + 1));
@@ -327,9 +328,9 @@ void TestGoogleDrive::lostListingEndsInAnError()
 {
     QFETCH(int, status);
     QFETCH(int, cutAfter);
-    LocalHttpServer::Answer answer = json(
-            QJsonObject{{QStringLiteral("files"), QJsonArray{item("a", "b", "image/png")}}},
-            status);
+    LocalHttpServer::Answer answer
+            = json(QJsonObject{{QStringLiteral("files"), QJsonArray{item("a", "b", "image/png")}}},
+                   status);
     answer.cutAfter = cutAfter;
     server->serve(kFilesPath, answer);
     GoogleDrive drive;
@@ -352,7 +353,7 @@ void TestGoogleDrive::searchTextIsEscaped()
     drive.search(QStringLiteral("o'brien"));
     QVERIFY(ready.wait(10000));
     QString q = server->requests().first().query.queryItemValue(QStringLiteral("q"),
-                                                                 QUrl::FullyDecoded);
+                                                                QUrl::FullyDecoded);
     q.replace(QLatin1Char('+'), QLatin1Char(' '));
     QCOMPARE(q, QStringLiteral("name contains 'o\\'brien'"));
 }
@@ -372,10 +373,9 @@ void TestGoogleDrive::downloadsGetPlainLocalNames_data()
     QTest::newRow("plain file") << QStringLiteral("image/png") << QStringLiteral("cat.png")
                                 << QStringLiteral("/download/drive/v3/files/f1")
                                 << QStringLiteral("cat.png");
-    QTest::newRow("name that climbs") << QStringLiteral("text/plain")
-                                      << QStringLiteral("../../evil.sh")
-                                      << QStringLiteral("/download/drive/v3/files/f1")
-                                      << QStringLiteral("evil.sh");
+    QTest::newRow("name that climbs")
+            << QStringLiteral("text/plain") << QStringLiteral("../../evil.sh")
+            << QStringLiteral("/download/drive/v3/files/f1") << QStringLiteral("evil.sh");
 }
 
 void TestGoogleDrive::downloadsGetPlainLocalNames()
@@ -402,7 +402,7 @@ void TestGoogleDrive::downloadsGetPlainLocalNames()
     QCOMPARE(file.readAll(), QByteArray("content"));
     if (mimeType == kDocType)
         QCOMPARE(server->requests().last().query.queryItemValue(QStringLiteral("mimeType"),
-                                                                 QUrl::FullyDecoded),
+                                                                QUrl::FullyDecoded),
                  QStringLiteral("application/vnd.openxmlformats-officedocument."
                                 "wordprocessingml.document"));
 }

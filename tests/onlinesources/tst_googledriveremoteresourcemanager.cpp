@@ -93,11 +93,10 @@ void TestGoogleDriveRemoteResourceManager::serveConsent()
     consent.headers << qMakePair(QByteArray("Location"),
                                  server->url(QStringLiteral("/consent")).toUtf8());
     server->serve(QStringLiteral("/o/oauth2/v2/auth"), consent);
-    server->serve(kTokenPath,
-                  QJsonDocument(QJsonObject{{QStringLiteral("access_token"), kAccess},
-                                            {QStringLiteral("refresh_token"), kRefresh},
-                                            {QStringLiteral("expires_in"), 3600}})
-                          .toJson());
+    server->serve(kTokenPath, QJsonDocument(QJsonObject{{QStringLiteral("access_token"), kAccess},
+                                                        {QStringLiteral("refresh_token"), kRefresh},
+                                                        {QStringLiteral("expires_in"), 3600}})
+                                      .toJson());
     server->serve(kTokenInfoPath, QByteArray("{\"expires_in\": 3000}"));
 }
 

@@ -65,14 +65,14 @@ void TestQDropboxFileAsync::readingSendsOneSignedRequest()
     QStringList names;
     for (const auto &item : request.query.queryItems())
         names << item.first;
-    QCOMPARE(names, QStringList({QStringLiteral("oauth_consumer_key"),
-                                 QStringLiteral("oauth_nonce"),
-                                 QStringLiteral("oauth_signature_method"),
-                                 QStringLiteral("oauth_timestamp"), QStringLiteral("oauth_token"),
-                                 QStringLiteral("oauth_version"),
-                                 QStringLiteral("oauth_signature")}));
+    QCOMPARE(names,
+             QStringList({QStringLiteral("oauth_consumer_key"), QStringLiteral("oauth_nonce"),
+                          QStringLiteral("oauth_signature_method"),
+                          QStringLiteral("oauth_timestamp"), QStringLiteral("oauth_token"),
+                          QStringLiteral("oauth_version"), QStringLiteral("oauth_signature")}));
     QCOMPARE(request.query.queryItemValue(QStringLiteral("oauth_nonce")).size(), 128);
-    const qint64 stamp = request.query.queryItemValue(QStringLiteral("oauth_timestamp")).toLongLong();
+    const qint64 stamp
+            = request.query.queryItemValue(QStringLiteral("oauth_timestamp")).toLongLong();
     QVERIFY(stamp >= before && stamp <= QDateTime::currentSecsSinceEpoch());
     QCOMPARE(request.query.queryItemValue(QStringLiteral("oauth_token")), QStringLiteral("tok"));
     QCOMPARE(request.query.queryItemValue(QStringLiteral("oauth_version")), QStringLiteral("1.0"));
@@ -89,8 +89,8 @@ void TestQDropboxFileAsync::everyFailureEndsInError_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("not found") << 404 << QByteArray("{\"error\":\"x\"}") << -1 << 404
                                << QStringLiteral("x");
-    QTest::newRow("error body not JSON") << 403 << QByteArray("<html>no</html>") << -1 << 403
-                                         << QString();
+    QTest::newRow("error body not JSON")
+            << 403 << QByteArray("<html>no</html>") << -1 << 403 << QString();
     QTest::newRow("server fault") << 500 << QByteArray("{\"error\":\"boom\"}") << -1 << 500
                                   << QStringLiteral("boom");
     QTest::newRow("cut midway") << 200 << QByteArray(60000, 'a') << 2000 << -1 << QString();
