@@ -59,6 +59,7 @@ private slots:
     void refusedCodeClearsTheTokens();
     void cancelEndsTheSignIn();
     void lostNetworkKeepsTheTokens();
+    void refusedTokensAskAgainAndAreNeverLogged();
     void downloadsWaitForEachOther();
 
 private:
@@ -219,6 +220,29 @@ void TestGoogleDriveRemoteResourceManager::lostNetworkKeepsTheTokens()
     source.loadDir(QString(), 12);
     QVERIFY(errors.wait(10000));
     QVERIFY(pages.isEmpty());
+}
+
+void TestGoogleDriveRemoteResourceManager::refusedTokensAskAgainAndAreNeverLogged()
+{
+    {
+        std::unique_ptr<GoogleDriveRemoteResourceManager> source = signedInSource();
+        QVERIFY(source);
+    }
+    // The stored token is refused, and so is its renewal: the teacher must sign in again.
+    server->serve(kTokenInfoPath, QByteArray("{\"error\":\"invalid_token\"}"), 400);
+    server->serve(kTokenPath, QByteArray("{\"error\":\"invalid_grant\"}"), 400);
+    LogCapture log;
+    GoogleDriveRemoteResourceManager source;
+    QSignalSpy failed(&source, &RemoteResourceManager::authorizationFailed);
+    source.signIn();
+    QVERIFY(failed.wait(10000));
+    QVERIFY(log.contains(QStringLiteral("OAuth2: invalid token: invalid_token")));
+    QCOMPARE(source.drive()->token().status, 0);
+    QVERIFY(SecretStore().read(QStringLiteral("googleRefreshToken")).isEmpty());
+    for (const QString &secret : {kAccess, kRefresh, kCode}) {
+        for (const QString &line : qAsConst(log.lines))
+            QVERIFY2(!line.contains(secret), qPrintable(line));
+    }
 }
 
 void TestGoogleDriveRemoteResourceManager::downloadsWaitForEachOther()
