@@ -20,6 +20,8 @@
 #include "objects/chart.h"
 #include "objects/mindmapnodedata.h"
 #include "objects/table.h"
+#include "onlinesources/dropboxcommon.h"
+#include "onlinesources/googledrive.h"
 #include "objects/tablecell.h"
 #include "records/pagebackground.h"
 #include "records/recordcodec.h"
@@ -482,6 +484,25 @@ void writeNotebooks()
     write(QStringLiteral("smart"), QStringLiteral("huge-canvas-page.svg"),
           pattern.arg(100000).toUtf8());
 }
+// Token files as the program writes them, and one of an older program with its token in the
+// clear.
+void writeTokenFiles()
+{
+    for (int state = 0; state <= 2; ++state)
+        write(QStringLiteral("tokens"), QStringLiteral("dropbox-state%1.token").arg(state),
+              DropBoxCommon::tokenFileData(QString(), QString(), state));
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out << QStringLiteral("token") << QStringLiteral("secret") << qint32(2);
+    write(QStringLiteral("tokens"), QStringLiteral("dropbox-older.token"), qCompress(payload));
+    GoogleDriveToken google;
+    google.status = 2;
+    google.expiry = QTime(10, 30);
+    write(QStringLiteral("tokens"), QStringLiteral("googledrive-signed-in.token"),
+          PellamGoogleDrive::GoogleDrive::tokenFileData(google));
+    write(QStringLiteral("tokens"), QStringLiteral("googledrive-signed-out.token"),
+          PellamGoogleDrive::GoogleDrive::tokenFileData(GoogleDriveToken()));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -522,5 +543,6 @@ int main(int argc, char *argv[])
     writeNotes();
     writeVotes();
     writeNotebooks();
+    writeTokenFiles();
     return 0;
 }

@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [target|all] [seconds]
 #       fuzzes one target (zipreader, nativedocument, pagerecords, recordcodecs, svgreader,
 #       iwbreader, smartnotebook, pastedtext, foreignhtml, notesreader, votexml,
-#       flipchart, orvixmessage, ocrlanguage) or all of
+#       flipchart, orvixmessage, ocrlanguage, tokenfiles) or all of
 #       them for the given time each (default 600) on TAVRIN_FUZZ_JOBS processes (default 4).
 #       The corpus grows in $TAVRIN_FUZZ_BUILD/corpus/<target>; crashes, hangs and leaks
 #       are kept in $TAVRIN_FUZZ_BUILD/artifacts/<target>/.
@@ -19,7 +19,7 @@ TAVRIN_BUILD="${TAVRIN_FUZZ_BUILD:-$TAVRIN_ROOT/build-fuzzing}"
 FUZZ_DIR="$TAVRIN_ROOT/fuzz"
 SHARED_CORPUS="$TAVRIN_ROOT/../shared/corpus"
 ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs svgreader iwbreader smartnotebook
-    pastedtext foreignhtml notesreader votexml flipchart orvixmessage ocrlanguage)
+    pastedtext foreignhtml notesreader votexml flipchart orvixmessage ocrlanguage tokenfiles)
 CHECK_RUNS="${TAVRIN_FUZZ_CHECK_RUNS:-3000}"
 
 tavrin_install_packages clang libclang-rt-14-dev python3
@@ -47,6 +47,7 @@ ASAN_OPTIONS=detect_leaks=0 "$TAVRIN_BUILD/fuzz/tavrin_fuzz_seeds" "$seeds/made"
 mkdir -p "$seeds"/{zipreader,nativedocument,pagerecords,recordcodecs,svgreader,iwbreader,pastedtext}
 mkdir -p "$seeds"/{foreignhtml,notesreader,votexml,flipchart,smartnotebook,orvixmessage}
 mkdir -p "$seeds/ocrlanguage"
+mkdir -p "$seeds/tokenfiles"
 cp "$seeds"/made/zip/* "$seeds/zipreader/"
 cp "$seeds"/made/native/* "$seeds/nativedocument/"
 cp "$seeds"/made/pages/* "$seeds/pagerecords/"
@@ -96,6 +97,8 @@ for k, i in enumerate(present):
 open(sys.argv[2], 'wb').write(struct.pack('<i', count) + struct.pack('<%dq' % count, *kept) + b''.join(parts))
 PY
 done
+# Token files the program writes.
+cp "$seeds"/made/tokens/* "$seeds/tokenfiles/"
 python3 - "$FUZZ_DIR/seeds/iwbreader/lesson.xml" "$seeds/iwbreader/lesson.iwb" <<'PY'
 import struct, sys, zipfile, zlib
 def png(width, height):

@@ -15,6 +15,8 @@
 #include "formats/smart/smartfile.h"
 #include "mainwindow.h"
 #include "onlinesources/classflowremoteresourcemanager.h"
+#include "onlinesources/dropboxremoteresourcemanager.h"
+#include "onlinesources/googledriveremoteresourcemanager.h"
 #include "onlinesources/smartremoteresourcemanager.h"
 #include "platform/terminationsignalwatcher.h"
 #include "records/bproperties.h"
@@ -166,6 +168,10 @@ int main(int argc, char *argv[])
                                        [] { return new SMARTRemoteResourceManager; });
     ResourceController::registerSource(ResourceController::CLASSFLOW,
                                        [] { return new ClassFlowRemoteResourceManager; });
+    ResourceController::registerSource(ResourceController::DROPBOX,
+                                       [] { return new DropBoxRemoteResourceManager; });
+    ResourceController::registerSource(ResourceController::GOOGLE_DRIVE,
+                                       [] { return new GoogleDriveRemoteResourceManager; });
     // Their web pages come from the browser plugin, loaded on the first page.
     WebScenePages::setMaker([](const QUrl &scene, QObject **root, QString *error) {
         static WebViewLoader loader(QCoreApplication::applicationDirPath());

@@ -243,6 +243,20 @@ public:
     // The account of the ClassFlow web sign-in; read only, never written, shown or logged.
     QString classFlowAccount;
     QString classFlowPassword;
+    // The Dropbox service: hosts as above, and the program's application key and secret, read
+    // from the file when there and never written back or logged.
+    QString dropboxApiHost = QStringLiteral("api.dropbox.com");
+    QString dropboxContentHost = QStringLiteral("api-content.dropbox.com");
+    QString dropboxWebHost = QStringLiteral("www.dropbox.com");
+    QString dropboxAppKey = QStringLiteral("tavrin7k2q9dx4m");
+    QString dropboxAppSecret = QStringLiteral("w8p3zr6hc1ny5je");
+    // The Google Drive service: the consent page's host, the host of the token and Drive
+    // interfaces, and the program's OAuth client; read only, never written back or logged.
+    QString googleAccountsHost = QStringLiteral("accounts.google.com");
+    QString googleApiHost = QStringLiteral("www.googleapis.com");
+    QString googleClientId = QStringLiteral(
+            "731604829175-t4vr1nq8w2k6m3p9x5z7c1b0d4f6h8j2.apps.googleusercontent.com");
+    QString googleClientSecret = QStringLiteral("Tv7rQw2NkP9xLm4ZbC6yHd3s");
 
     // Classroom and remote viewer (group "Nelvora" in the file, except the viewer ports).
     quint16 classRoomHeartbeatInterval = 2000;

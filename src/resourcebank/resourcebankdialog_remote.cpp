@@ -170,7 +170,9 @@ void ResourceBankDialog::remoteResourceAuthFailed()
 
 void ResourceBankDialog::remoteSearchFailed(QString error)
 {
-    Notification::instance()->addNotification(Notification::Warning, tr("Error"), error);
+    // Without a text the source has told the teacher itself.
+    if (!error.isEmpty())
+        Notification::instance()->addNotification(Notification::Warning, tr("Error"), error);
     // The search row stays, with the text, so that the teacher can try again.
     clearLayout(ui->layoutItems);
     fileList.clear();

@@ -130,6 +130,9 @@ protected:
     int _forceDownload = 0;
     bool _searchCancelled = false;
     bool _downloadingIcons = false;
+    // The fraction done of each download in progress, by address; a source that downloads
+    // by other means adds its own entries.
+    QMap<QString, double> _downloadProgress;
 
 private:
     struct DownloadInfo
@@ -152,7 +155,6 @@ private:
     QNetworkAccessManager *_networkManager = nullptr;
     QList<QPair<QString, QString>> _downloadQueue;
     QMap<QNetworkReply *, DownloadInfo> _repliesInProgress;
-    QMap<QString, double> _downloadProgress;
     QMetaObject::Connection _iconsConnection;
 };
 

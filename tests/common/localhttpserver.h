@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
+
 // An HTTP/1.1 server on 127.0.0.1 and a free port for the online sources' tests. The test
 // scripts the answer of each path (status, headers, body, a delay, a connection cut after
 // part of the body, or no answer at all) and reads back every request received. Made with
@@ -85,6 +87,11 @@ public:
             socket->abort();
     }
     void serve(const QString &path, const Answer &answer) { m_answers.insert(path, answer); }
+    // Answers a path by what was asked, for services whose answer depends on the query.
+    void respond(const QString &path, const std::function<Answer(const Request &)> &responder)
+    {
+        m_responders.insert(path, responder);
+    }
     void serve(const QString &path, const QByteArray &body, int status = 200)
     {
         Answer answer;
@@ -214,8 +221,12 @@ private:
         request.body = buffer.mid(headEnd + 4, length);
         m_buffers.remove(socket);
         m_requests.append(request);
-        const Answer answer = m_answers.value(
-                request.path, Answer{404, QByteArrayLiteral("not found"), {}, 0, -1, false, false});
+        Answer missing;
+        missing.status = 404;
+        missing.body = QByteArrayLiteral("not found");
+        const Answer answer = m_responders.contains(request.path)
+                                      ? m_responders.value(request.path)(request)
+                                      : m_answers.value(request.path, missing);
         if (answer.hold)
             return;
         ++m_waiting;
@@ -258,6 +269,7 @@ private:
 
     Listener m_server;
     QMap<QString, Answer> m_answers;
+    QMap<QString, std::function<Answer(const Request &)>> m_responders;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<Request> m_requests;
     int m_waiting = 0;

@@ -590,7 +590,10 @@ void TestSettings::readOnlyKeysAreNeverWritten()
     QVERIFY(!written.contains(QStringLiteral("debugUndo")));
     QVERIFY(!written.contains(QStringLiteral("ignoreLastSavePathOnRestart")));
     for (const char *key : {"smartExchangeHost", "classFlowStoreHost", "classFlowMarketplaceHost",
-                            "classFlowWebHost", "classFlowAccount", "classFlowPassword"})
+                            "classFlowWebHost", "classFlowAccount", "classFlowPassword",
+                            "dropboxApiHost", "dropboxContentHost", "dropboxWebHost",
+                            "dropboxAppKey", "dropboxAppSecret", "googleAccountsHost",
+                            "googleApiHost", "googleClientId", "googleClientSecret"})
         QVERIFY2(!written.contains(QLatin1String(key)), key);
 }
 

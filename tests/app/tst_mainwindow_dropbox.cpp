@@ -1,0 +1,316 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "common/localhttpserver.h"
+#include "common/mainwindowrig.h"
+#include "common/messageboxanswer.h"
+#include "common/testenvironment.h"
+#include "core/notification.h"
+#include "core/notificationwidget.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "onlinesources/dropboxcommon.h"
+#include "onlinesources/dropboxremoteresourcemanager.h"
+#include "resourcebank/customresourcefilewidget.h"
+#include "resourcebank/resourcebankdialog.h"
+#include "resources/resourcecontroller.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/modernmenu.h"
+#include "widgets/controls/pulloutwidget.h"
+#include "widgets/dialogs/progressbarwidget.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace MainWindowRig;
+
+namespace {
+QByteArray picture(Qt::GlobalColor colour, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray listing(const QStringList &folders, const QStringList &files, const QString &prefix)
+{
+    QJsonArray contents;
+    for (const QString &name : folders)
+        contents.append(QJsonObject{{QStringLiteral("path"), QString(prefix + name)},
+                                    {QStringLiteral("is_dir"), true},
+                                    {QStringLiteral("icon"), QStringLiteral("folder")}});
+    for (const QString &name : files)
+        contents.append(
+                QJsonObject{{QStringLiteral("path"), QString(prefix + name)},
+                            {QStringLiteral("is_dir"), false},
+                            {QStringLiteral("icon"), QStringLiteral("page_white_picture")}});
+    return QJsonDocument(QJsonObject{{QStringLiteral("path"), prefix},
+                                     {QStringLiteral("is_dir"), true},
+                                     {QStringLiteral("contents"), contents}})
+            .toJson();
+}
+
+int tokenFileState()
+{
+    QFile file(DropBoxCommon::tokenFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QDataStream in(qUncompress(file.readAll()));
+    QString token, secret;
+    qint32 state = -1;
+    in >> token >> secret >> state;
+    return in.status() == QDataStream::Ok ? state : -1;
+}
+
+bool progressShown()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (qobject_cast<ProgressBarWidget *>(widget) && widget->isVisible())
+            return true;
+    }
+    return false;
+}
+
+bool toastStartingWith(const QString &title, const QString &start)
+{
+    for (NotificationWidget *toast : Notification::instance()->notifications()) {
+        if (toast->title() == title && toast->message().startsWith(start))
+            return true;
+    }
+    return false;
+}
+
+// Catches the addresses the program gives the desktop's browser.
+class BrowserCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    BrowserCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~BrowserCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+} // namespace
+
+// The Dropbox source on the real window against a local server speaking the service's
+// interface: the left handle, Remote and the Dropbox button, the two sign-in questions, the
+// folders and tiles, a file put on the page, Sign out, and the service gone from the classic
+// bar.
+class TestMainWindowDropbox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void signInBrowseAndPlaceAFile();
+    void unreachableServiceFromTheClassicBar();
+
+private:
+    void tap(QWidget *target);
+    bool loadingShown(ResourceBankDialog *bank) const;
+
+    QTemporaryDir home;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestMainWindowDropbox::initTestCase()
+{
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    // The program registers the same maker at start-up.
+    ResourceController::registerSource(ResourceController::DROPBOX,
+                                       [] { return new DropBoxRemoteResourceManager; });
+    LocalHttpServer warmUp(LocalHttpServer::Tls);
+    QVERIFY(!warmUp.url(QString()).isEmpty());
+}
+
+void TestMainWindowDropbox::cleanup()
+{
+    window.reset();
+    Notification::instance()->removeAll();
+}
+
+void TestMainWindowDropbox::tap(QWidget *target)
+{
+    // The held press goes to the widget found at the pointer, which must lie on the screen.
+    const QPoint at = target->rect().center();
+    QWidget *top = target->window();
+    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
+    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
+    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
+                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
+    QCursor::setPos(target->mapToGlobal(at));
+    if (auto *custom = qobject_cast<CustomWidget *>(target)) {
+        QSignalSpy pressed(custom, &CustomWidget::pressed);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTRY_VERIFY(!pressed.isEmpty());
+    } else {
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+    }
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+}
+
+bool TestMainWindowDropbox::loadingShown(ResourceBankDialog *bank) const
+{
+    for (QLabel *label : bank->form().widgetItems->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(bank) && label->text() == QLatin1String("Loading..."))
+            return true;
+    }
+    return false;
+}
+
+void TestMainWindowDropbox::signInBrowseAndPlaceAFile()
+{
+    LocalHttpServer server(LocalHttpServer::Tls);
+    server.serve(QStringLiteral("/1/oauth/request_token"),
+                 QByteArray("oauth_token_secret=rs1&oauth_token=rt1"));
+    server.serve(QStringLiteral("/1/oauth/access_token"),
+                 QByteArray("oauth_token_secret=as1&oauth_token=at1"));
+    server.serve(QStringLiteral("/1/account/info"), QByteArray("{}"));
+    server.serve(QStringLiteral("/1/metadata/dropbox/"),
+                 listing({QStringLiteral("Photos"), QStringLiteral("Music")},
+                         {QStringLiteral("a.png"), QStringLiteral("b.png")}, QStringLiteral("/")));
+    server.serve(QStringLiteral("/1/metadata/dropbox/Photos/"),
+                 listing({QStringLiteral("Trips")},
+                         {QStringLiteral("cat.png"), QStringLiteral("dog.png"),
+                          QStringLiteral("owl.png")},
+                         QStringLiteral("/Photos/")));
+    server.serve(QStringLiteral("/static/images/icons128/page_white_picture.png"),
+                 picture(Qt::darkBlue, QSize(24, 24)));
+    LocalHttpServer::Answer file;
+    file.body = picture(Qt::darkRed, QSize(60, 40));
+    // Slow enough for the progress window to be seen.
+    file.delay = 400;
+    server.serve(QStringLiteral("/1/files/dropbox/Photos/cat.png"), file);
+    Settings *settings = Settings::instance();
+    settings->dropboxApiHost = server.hostAndPort();
+    settings->dropboxContentHost = server.hostAndPort();
+    settings->dropboxWebHost = server.hostAndPort();
+    QFile::remove(DropBoxCommon::tokenFilePath());
+
+    prepareSettings(false);
+    settings->isVisibleCollectionRemoteRBEntry = true;
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(1280, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    clickThroughWindow(window->handles().at(0));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonRemoteResources);
+    QTRY_VERIFY(form.sourceDropbox->isVisible());
+
+    BrowserCatcher browser;
+    MessageBoxAnswers answers({QMessageBox::Yes, QMessageBox::Yes});
+    QList<bool> loadingAtQuestion;
+    answers.onQuestion = [&] { loadingAtQuestion << loadingShown(bank); };
+    tap(form.sourceDropbox);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.questions.size(), 2, 10000);
+    QCOMPARE(answers.questions.first(),
+             QStringLiteral("DropBox authorization is required. / Authorize application?"));
+    QCOMPARE(loadingAtQuestion, QList<bool>({true, true}));
+    QCOMPARE(browser.opened.size(), 1);
+    QCOMPARE(browser.opened.first().path(), QStringLiteral("/1/oauth/authorize"));
+
+    // Signed in: the top folders and the first page of tiles.
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, 10000);
+    QTRY_VERIFY(!loadingShown(bank));
+    QCOMPARE(form.remoteDirs->count(), 2);
+    QCOMPARE(form.remoteDirs->item(0)->text(), QStringLiteral("Photos"));
+    QVERIFY(form.signOut->isVisible());
+    QCOMPARE(tokenFileState(), 2);
+
+    QListWidgetItem *photos = form.remoteDirs->item(0);
+    form.remoteDirs->scrollToItem(photos);
+    const QPoint at = form.remoteDirs->visualItemRect(photos).center();
+    QTest::mouseDClick(form.remoteDirs->viewport(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 3, 10000);
+    QCOMPARE(form.remoteDirs->item(0)->text(), QStringLiteral(".."));
+    QCOMPARE(form.remoteDirs->item(1)->text(), QStringLiteral("Trips"));
+    CustomResourceFileWidget *tile = bank->tiles().first();
+    QCOMPARE(tile->path(), QStringLiteral("dbox>/dropbox/Photos/cat.png"));
+    QTRY_VERIFY(!tile->isLoading());
+    QVERIFY(!tile->picture().isNull());
+
+    BPage *page = window->documents()->document()->currentPage();
+    const int objects = page->objects().size();
+    tap(tile->iconWidget());
+    QTRY_VERIFY(tile->isChecked());
+    tap(form.buttonAddToDocument);
+    QTRY_VERIFY(progressShown());
+    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, 10000);
+    auto *placed = dynamic_cast<BImage *>(page->objects().last());
+    QVERIFY(placed);
+    QTRY_VERIFY(!progressShown());
+
+    tap(form.signOut);
+    QTRY_VERIFY(bank->tiles().isEmpty());
+    QVERIFY(!form.signOut->isVisible());
+    QCOMPARE(tokenFileState(), 0);
+}
+
+void TestMainWindowDropbox::unreachableServiceFromTheClassicBar()
+{
+    QString host;
+    {
+        LocalHttpServer gone(LocalHttpServer::Tls);
+        host = gone.hostAndPort();
+    }
+    Settings *settings = Settings::instance();
+    settings->dropboxApiHost = host;
+    settings->dropboxContentHost = host;
+    settings->dropboxWebHost = host;
+
+    prepareSettings(true);
+    settings->isVisibleCollectionRemoteRBEntry = true;
+    // A narrow window keeps the bank's item in the bar's "More..." row.
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(900, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ClassicMenu *bar = window->classicBar();
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    CustomWidget *more = bar->item(QStringLiteral("More..."));
+    QVERIFY(more && more->isVisible());
+    clickThroughWindow(more);
+    QTRY_VERIFY(bar->moreDialog()->isVisible());
+    clickThroughWindow(bar->item(QStringLiteral("Resource Bank")));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonRemoteResources);
+    QTRY_VERIFY(form.sourceDropbox->isVisible());
+    MessageBoxAnswers answers(QList<QMessageBox::StandardButton>{});
+    tap(form.sourceDropbox);
+    QTRY_VERIFY_WITH_TIMEOUT(
+            toastStartingWith(QStringLiteral("DropBox"), QStringLiteral("Error: ")), 10000);
+    QTRY_VERIFY(!loadingShown(bank));
+    QVERIFY(answers.questions.isEmpty());
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowDropbox)
+#include "tst_mainwindow_dropbox.moc"
