@@ -655,6 +655,9 @@ void ImageOcrWidget::searchForLanguageFiles()
                             << file.filePath();
             } else if (file.suffix() == QLatin1String("traineddata")) {
                 const QString code = file.baseName();
+                // Orientation and equation data help the engine but read no text.
+                if (code == QLatin1String("osd") || code == QLatin1String("equ"))
+                    continue;
                 m_languages->addItem(m_languageUpdater->languageName(code), folder);
                 const int row = m_languages->count() - 1;
                 m_languages->setItemData(row, folder, kLanguageFolderRole);
