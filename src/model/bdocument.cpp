@@ -375,11 +375,25 @@ BPage *BDocument::pageById(const QString &pageId) const
 
 int BDocument::pageIndex(const QString &pageId) const
 {
-    for (int i = 0; i < m_pages.size(); ++i) {
-        if (m_pages.at(i)->id() == pageId)
+    const auto known = m_indexById.constFind(pageId);
+    if (known != m_indexById.constEnd()) {
+        const int i = known.value();
+        if (i >= 0 && i < m_pages.size() && m_pages.at(i)->id() == pageId)
             return i;
     }
-    return -1;
+    // Out of date (pages added, moved, removed or renamed) or not there: the index is made
+    // again from the pages as they stand, the first page of an id winning as before.
+    m_indexById.clear();
+    m_indexById.reserve(m_pages.size());
+    int found = -1;
+    for (int i = 0; i < m_pages.size(); ++i) {
+        const QString &id = m_pages.at(i)->id();
+        if (!m_indexById.contains(id))
+            m_indexById.insert(id, i);
+        if (found < 0 && id == pageId)
+            found = i;
+    }
+    return found;
 }
 
 BPage *BDocument::pageOfObject(const QString &objectId) const

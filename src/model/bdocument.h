@@ -135,6 +135,9 @@ private:
     QUndoStack m_undoStack;
     BObjectListUndo::BoardHooks *m_undoHooks = nullptr;
     QList<BPage *> m_pages;
+    // Where each page id stood when last looked up; checked on every use and made again when
+    // out of date, so that looking up every page of a long lesson stays linear.
+    mutable QHash<QString, int> m_indexById;
     QHash<QString, int> m_groups;
     QList<int> m_groupEnds;
     int m_currentIndex = 0;

@@ -114,6 +114,7 @@ void CustomPageWidget::setPreview(const QPixmap *preview)
 {
     if (!preview)
         return;
+    m_previewSource = preview;
     m_preview->setPixmap(preview);
     // The picture view asks for the picture's size; the thumbnail keeps its own.
     m_preview->setFixedSize(scaled(kPreviewWidth, m_scale), scaled(kPreviewHeight, m_scale));

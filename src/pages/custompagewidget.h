@@ -29,6 +29,8 @@ public:
     int pageNumber() const { return m_pageNumber; }
     // The page's own preview, shown by pointer so that a new render shows at the next paint.
     void setPreview(const QPixmap *preview);
+    // The page's preview that the thumbnail shows.
+    const QPixmap *previewSource() const { return m_previewSource; }
 
 public slots:
     void setSelected(bool selected);
@@ -52,6 +54,7 @@ private:
 
     bool m_selected = false;
     ImageWidget *m_preview = nullptr;
+    const QPixmap *m_previewSource = nullptr;
     CustomWidget *m_addButton = nullptr;
     CustomWidget *m_duplicateButton = nullptr;
     CustomCheckBox *m_selectBox = nullptr;

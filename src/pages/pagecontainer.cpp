@@ -308,9 +308,10 @@ void PageContainer::removeGroups()
 void PageContainer::clear()
 {
     removeGroups();
+    // Emptied first, so that forgetting each thumbnail finds nothing left to search.
+    m_displayOrder.clear();
     while (!m_items.isEmpty())
         forgetWidget(m_items.takeFirst());
-    m_displayOrder.clear();
     m_hasDropMove = false;
 }
 

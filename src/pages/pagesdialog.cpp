@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -157,8 +158,76 @@ void PagesDialog::onNelvoraPageUpdated()
     rebuildPages();
 }
 
+bool PagesDialog::showsPagesOf(const BDocument *document) const
+{
+    if (!document || m_pageWidgets.isEmpty() || m_pageWidgets.size() != document->pageCount())
+        return false;
+    for (int i = 0; i < m_pageWidgets.size(); ++i) {
+        BPage *page = document->page(i);
+        const CustomPageWidget *widget = m_pageWidgets.at(i);
+        if (!page || widget->pageId() != page->id() || widget->pageGroup() != page->pageGroup()
+            || widget->previewSource() != &page->preview())
+            return false;
+    }
+    return true;
+}
+
+QList<CustomPageWidget *> PagesDialog::pageWidgets()
+{
+    buildPendingThumbnails();
+    return m_pageWidgets;
+}
+
+void PagesDialog::showEvent(QShowEvent *event)
+{
+    CustomWidget::showEvent(event);
+    buildPendingThumbnails();
+}
+
+void PagesDialog::buildPendingThumbnails()
+{
+    if (!m_thumbnailsPending)
+        return;
+    buildThumbnails();
+}
+
+void PagesDialog::reportPosition()
+{
+    const int count = m_document ? m_document->pageCount() : 0;
+    emit pagesCountChanged(count);
+    if (m_document && !m_currentPageId.isEmpty()) {
+        const int index = m_document->pageIndex(m_currentPageId);
+        if (index >= 0)
+            emit currentIndexChanged(index + 1);
+    }
+}
+
 void PagesDialog::rebuildPages()
 {
+    if (!isVisible()) {
+        // Whatever stood in the list goes; the thumbnails are made when they are first seen.
+        if (!m_pageWidgets.isEmpty()) {
+            m_pageWidgets.clear();
+            m_ui->widgetPages->clear();
+        }
+        m_thumbnailsPending = true;
+        if (m_document && m_document->currentPage())
+            m_currentPageId = m_document->currentPage()->id();
+        reportPosition();
+        return;
+    }
+    buildThumbnails();
+}
+
+void PagesDialog::buildThumbnails()
+{
+    m_thumbnailsPending = false;
+    // A long lesson is asked for its page list more than once as it opens; thumbnails that
+    // already show its very pages, in order and groups, are kept instead of made again.
+    if (showsPagesOf(m_document)) {
+        updatePageWidgets(0, 0);
+        return;
+    }
     m_pageWidgets.clear();
     m_ui->scrollArea->verticalScrollBar()->setValue(0);
     PageContainer *container = m_ui->widgetPages;
@@ -168,10 +237,22 @@ void PagesDialog::rebuildPages()
     // One layout pass for the whole column instead of one per thumbnail: every thumbnail
     // still slides from the top to its slot.
     container->setLayoutDeferred(true);
-    for (int i = 0; i < m_document->pageCount(); ++i)
+    for (int i = 0; i < m_document->pageCount(); ++i) {
         buildPageWidget(i);
+        flushLayoutRequests(i);
+    }
     container->setLayoutDeferred(false);
     updatePageWidgets(0, 0);
+}
+
+void PagesDialog::flushLayoutRequests(int count)
+{
+    // Each thumbnail asks for a layout pass. Left queued for thousands of pages, every further
+    // request searches the whole queue, which costs the square of the pages; handled in small
+    // batches the queue stays short.
+    constexpr int kBatch = 64;
+    if (count % kBatch == kBatch - 1)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void PagesDialog::buildPageWidget(int index)
@@ -202,6 +283,10 @@ void PagesDialog::buildPageWidget(int index)
 
 void PagesDialog::updatePageWidgets(int fromIndex, int toIndex)
 {
+    if (m_thumbnailsPending) {
+        reportPosition();
+        return;
+    }
     qDebug() << "PagesDialog: updating the page thumbnails";
     if (toIndex == 0)
         toIndex = m_pageWidgets.size();
@@ -215,6 +300,7 @@ void PagesDialog::updatePageWidgets(int fromIndex, int toIndex)
             widget->setSelected(false);
         }
         widget->update();
+        flushLayoutRequests(i);
     }
     m_ui->buttonAcceptRemove->hide();
     m_ui->buttonCancelRemove->hide();
@@ -237,6 +323,10 @@ void PagesDialog::selectPage(const QString &id)
     if (id.isEmpty())
         return;
     m_currentPageId = id;
+    if (m_thumbnailsPending) {
+        reportPosition();
+        return;
+    }
     for (CustomPageWidget *widget : qAsConst(m_pageWidgets)) {
         const bool current = widget->pageId() == id;
         widget->setSelected(current);
@@ -462,6 +552,10 @@ void PagesDialog::itemsPosChanged(int from, int to)
 
 void PagesDialog::updateAfterMoved(int from, int to)
 {
+    if (m_thumbnailsPending) {
+        reportPosition();
+        return;
+    }
     if (from == to || from < 0 || to < 0 || from >= m_pageWidgets.size()
         || to >= m_pageWidgets.size())
         return;
@@ -487,12 +581,20 @@ void PagesDialog::updateAfterAdded(int pos)
 {
     if (!m_document)
         return;
+    if (m_thumbnailsPending) {
+        reportPosition();
+        return;
+    }
     buildPageWidget(pos);
     updatePageWidgets(pos, 0);
 }
 
 void PagesDialog::updateAfterRemoved(int pos)
 {
+    if (m_thumbnailsPending) {
+        reportPosition();
+        return;
+    }
     if (pos < 0 || pos >= m_pageWidgets.size())
         return;
     m_pageWidgets.removeAt(pos);
@@ -502,6 +604,10 @@ void PagesDialog::updateAfterRemoved(int pos)
 
 void PagesDialog::updateAfterRemoved(const QString &id)
 {
+    if (m_thumbnailsPending) {
+        reportPosition();
+        return;
+    }
     for (int i = m_pageWidgets.size() - 1; i >= 0; --i) {
         if (m_pageWidgets.at(i)->pageId() == id)
             m_pageWidgets.removeAt(i);

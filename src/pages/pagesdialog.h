@@ -36,7 +36,8 @@ public:
     void setViewController(ViewController *controller);
 
     bool isRemoveMode() const { return m_removeMode; }
-    QList<CustomPageWidget *> pageWidgets() const { return m_pageWidgets; }
+    // The thumbnails, made now if the dialog put them off while hidden.
+    QList<CustomPageWidget *> pageWidgets();
     PageContainer *pageContainer() const;
 
 public slots:
@@ -78,9 +79,19 @@ private slots:
     void updateScale();
     void scrollToCurrentPage();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void rebuildPages();
+    void buildPendingThumbnails();
+    void buildThumbnails();
+    // Tells the menus where the document stands without any thumbnails.
+    void reportPosition();
     void buildPageWidget(int index);
+    void flushLayoutRequests(int count);
+    // Whether the thumbnails show exactly the document's pages as they stand.
+    bool showsPagesOf(const BDocument *document) const;
     void connectDocument(bool connect);
     // Records a relabel that no move followed (a drop on a header right where the page is).
     void recordPendingRelabel();
@@ -96,6 +107,9 @@ private:
     // The pages as they were before a drop relabelled one, kept for the move that follows.
     BPropertiesList m_pagesBeforeRelabel;
     bool m_relabelPending = false;
+    // The thumbnails wait until the dialog is shown: a long lesson opens without thousands
+    // of widgets that nobody sees.
+    bool m_thumbnailsPending = false;
     QString m_currentPageId;
     double m_scale = 1.0;
     QPointer<ViewController> m_viewController;

@@ -9,6 +9,7 @@
 #include "pages/pagecontainer.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -104,9 +105,12 @@ void TestPagesDialog::settle()
 {
     PageContainer *container = dialog->pageContainer();
     QTRY_VERIFY(!container->isAnimating());
-    const auto animations = container->findChildren<QPropertyAnimation *>();
-    for (QPropertyAnimation *animation : animations)
-        QTRY_COMPARE(animation->state(), QAbstractAnimation::Stopped);
+    // An animation may be deleted while the test waits for another one.
+    QList<QPointer<QPropertyAnimation>> animations;
+    for (QPropertyAnimation *animation : container->findChildren<QPropertyAnimation *>())
+        animations.append(animation);
+    for (const QPointer<QPropertyAnimation> &animation : qAsConst(animations))
+        QTRY_VERIFY(!animation || animation->state() == QAbstractAnimation::Stopped);
 }
 
 CustomPageWidget *TestPagesDialog::thumbnail(int index) const
