@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -72,9 +73,12 @@ void TestMainWindowPageGroups::settle(PagesDialog *pages)
 {
     PageContainer *container = pages->pageContainer();
     QTRY_VERIFY(!container->isAnimating());
-    const auto animations = container->findChildren<QPropertyAnimation *>();
-    for (QPropertyAnimation *animation : animations)
-        QTRY_COMPARE(animation->state(), QAbstractAnimation::Stopped);
+    // An animation may be deleted while the test waits for another one.
+    QList<QPointer<QPropertyAnimation>> animations;
+    for (QPropertyAnimation *animation : container->findChildren<QPropertyAnimation *>())
+        animations.append(animation);
+    for (const QPointer<QPropertyAnimation> &animation : qAsConst(animations))
+        QTRY_VERIFY(!animation || animation->state() == QAbstractAnimation::Stopped);
 }
 
 void TestMainWindowPageGroups::drag(PagesDialog *pages, CustomPageWidget *widget,

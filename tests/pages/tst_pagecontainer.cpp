@@ -3,6 +3,7 @@
 #include "common/testenvironment.h"
 #include "pages/custompagewidget.h"
 
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 
@@ -80,9 +81,12 @@ QWidget *TestPageContainer::entry(const QString &name) const
 void TestPageContainer::settle()
 {
     QTRY_VERIFY(!container->isAnimating());
-    const auto animations = container->findChildren<QPropertyAnimation *>();
-    for (QPropertyAnimation *animation : animations)
-        QTRY_COMPARE(animation->state(), QAbstractAnimation::Stopped);
+    // An animation may be deleted while the test waits for another one.
+    QList<QPointer<QPropertyAnimation>> animations;
+    for (QPropertyAnimation *animation : container->findChildren<QPropertyAnimation *>())
+        animations.append(animation);
+    for (const QPointer<QPropertyAnimation> &animation : qAsConst(animations))
+        QTRY_VERIFY(!animation || animation->state() == QAbstractAnimation::Stopped);
 }
 
 QStringList TestPageContainer::order() const
