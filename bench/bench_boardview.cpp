@@ -1,5 +1,5 @@
 // The board view painting a page of pen strokes at 1920 x 1080: a full repaint, a 100 x 100
-// update, and the same update after a stroke there moved, with 1000, 5000 and 20000 strokes
+// update, the same update after a stroke there moved, a pan and a zoom step, with 1000, 5000 and 20000 strokes
 // spread over the visible board.
 #include "benchmain.h"
 #include "board/graphicsview.h"
@@ -17,7 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 const QSize kBoard(1920, 1080);
@@ -169,7 +171,56 @@ void editedStroke(benchmark::State &state)
     qInstallMessageHandler(previous);
 }
 
+// Times each step of a gesture (a move of the view and its repaint), and reports the median
+// and the 95th percentile beside their goals.
+template <typename Step>
+void gestureSteps(benchmark::State &state, Step step)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    std::unique_ptr<Board> board = makeBoard(int(state.range(0)));
+    std::vector<double> times;
+    int n = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        step(*board, n++);
+        board->view->viewport()->repaint();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        state.counters["median_ms"] = times.at(times.size() / 2);
+        state.counters["p95_ms"] = times.at(std::min(times.size() - 1, times.size() * 95 / 100));
+    }
+    state.counters["median_goal_ms"] = 8.0;
+    state.counters["p95_goal_ms"] = 16.0;
+    releaseBoard(board);
+    qInstallMessageHandler(previous);
+}
+
+// The view follows a finger 50 pixels at a time, back and forth, as the scroll tool moves it.
+void panStep(benchmark::State &state)
+{
+    gestureSteps(state, [](Board &board, int n) {
+        const double dx = (n / 8) % 2 == 0 ? 50.0 : -50.0;
+        const QTransform t = board.view->transform();
+        board.view->setTransform(QTransform::fromScale(t.m11(), t.m22())
+                                 * QTransform::fromTranslate(t.dx() + dx, t.dy()));
+    });
+}
+
+// A pinch: the zoom grows by a tenth at each step, up and down between 1 and 2.
+void zoomStep(benchmark::State &state)
+{
+    gestureSteps(state, [](Board &board, int n) {
+        const double z = 1.0 + 0.1 * (n % 20 < 10 ? n % 10 : 10 - n % 10);
+        board.view->applyZoom(z);
+    });
+}
+
 BENCHMARK(fullRepaint)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(panStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(zoomStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(smallUpdate)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(editedStroke)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "records/pagebackground.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QHash>
 #include <QLineF>
@@ -97,6 +98,15 @@ private:
     void repaintLayer(const QRect &area);
     QPixmap layerArea(const QRect &area);
     QPixmap backgroundLayer();
+    // Whether the kept picture can follow a move of the page by being scrolled: the same
+    // scale, a shift of whole pixels and a background that moves with the page.
+    bool canScrollLayerTo(const QTransform &transform, qreal ratio) const;
+    void scrollLayerTo(const QTransform &transform, qreal ratio);
+    // During a pinch the kept picture is scaled to the new zoom at once and painted afresh
+    // when the steps stop.
+    bool canScaleLayerTo(const QTransform &transform) const;
+    void scaleLayerTo(const QTransform &transform, qreal ratio);
+    void refineLayer();
     void drawTiles(QPainter *painter, const QRectF &rect);
     QGradient viewportGradient() const;
     QPointF touchPointToScene(const QTouchEvent::TouchPoint &point) const;
@@ -149,6 +159,11 @@ private:
     QPointer<QGraphicsScene> m_watchedScene;
     bool m_layerValid = false;
     bool m_paintingLayerItems = false;
+    // When the view last moved or zoomed: steps close together are one gesture.
+    QElapsedTimer m_lastTransformStep;
+    // The kept picture is a scaled copy, painted afresh once the gesture has ended.
+    bool m_layerScaled = false;
+    QTimer *m_refineTimer = nullptr;
 };
 
 #endif // GRAPHICSVIEW_H

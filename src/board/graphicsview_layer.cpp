@@ -4,6 +4,9 @@
 #include <QGraphicsScene>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <cmath>
 
 namespace {
 // Beyond this many separate changed areas one pass over their bounding rectangle is cheaper
@@ -11,6 +14,10 @@ namespace {
 constexpr int kMaximumSeparateAreas = 4;
 // Antialiased edges reach a little past an item's bounds.
 constexpr int kChangedAreaMargin = 2;
+// Moves of the view less than this far apart belong to one gesture.
+constexpr qint64 kGestureStepMs = 250;
+// A scaled picture is painted afresh this long after the last step of its gesture.
+constexpr int kRefineDelayMs = 150;
 } // namespace
 
 void GraphicsView::paintEvent(QPaintEvent *event)
@@ -28,11 +35,24 @@ void GraphicsView::paintEvent(QPaintEvent *event)
     const qreal ratio = viewport()->devicePixelRatioF();
     const QSize pixels = (QSizeF(viewport()->size()) * ratio).toSize();
     const QTransform transform = viewportTransform();
+    if (m_layerValid && m_layer.size() == pixels && m_layer.devicePixelRatioF() == ratio
+        && m_layerTransform != transform) {
+        const bool inGesture = m_lastTransformStep.isValid()
+                               && m_lastTransformStep.elapsed() < kGestureStepMs;
+        if (canScrollLayerTo(transform, ratio)) {
+            // A pan moves what is drawn; only the strip it uncovers is painted.
+            scrollLayerTo(transform, ratio);
+        } else if (inGesture && canScaleLayerTo(transform)) {
+            scaleLayerTo(transform, ratio);
+        }
+        m_lastTransformStep.restart();
+    }
     if (!m_layerValid || m_layer.size() != pixels || m_layer.devicePixelRatioF() != ratio
         || m_layerTransform != transform) {
         m_layerDirty = QRegion();
         m_layerTransform = transform;
         m_layerValid = true;
+        m_layerScaled = false;
         m_backgroundLayer = background.pixmap.isNull() ? QPixmap() : backgroundLayer();
         m_layer = layerArea(viewport()->rect());
     } else if (!m_layerDirty.isEmpty()) {
@@ -53,6 +73,77 @@ void GraphicsView::paintEvent(QPaintEvent *event)
     for (const QRect &area : event->region())
         painter.drawPixmap(area, m_layer,
                            QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+}
+
+bool GraphicsView::canScrollLayerTo(const QTransform &transform, qreal ratio) const
+{
+    const QTransform &kept = m_layerTransform;
+    if (transform.type() > QTransform::TxScale || kept.type() > QTransform::TxScale
+        || transform.m11() != kept.m11() || transform.m22() != kept.m22())
+        return false;
+    // A picture or a gradient is laid out on the viewport, not on the page.
+    if (!m_backgroundLayer.isNull() || !background.pixmap.isNull()
+        || (!background.color.isValid() && background.gradient.type() != QGradient::NoGradient))
+        return false;
+    const QPointF shift(transform.dx() - kept.dx(), transform.dy() - kept.dy());
+    const QPointF pixels = shift * ratio;
+    const auto whole = [](qreal value) { return std::abs(value - std::round(value)) < 1e-6; };
+    return whole(pixels.x()) && whole(pixels.y())
+           && std::abs(shift.x()) < viewport()->width()
+           && std::abs(shift.y()) < viewport()->height();
+}
+
+void GraphicsView::scrollLayerTo(const QTransform &transform, qreal ratio)
+{
+    const QPoint shift(int(std::round(transform.dx() - m_layerTransform.dx())),
+                       int(std::round(transform.dy() - m_layerTransform.dy())));
+    const QPoint pixels(int(std::round(shift.x() * ratio)), int(std::round(shift.y() * ratio)));
+    m_layer.scroll(pixels.x(), pixels.y(), m_layer.rect());
+    m_layerTransform = transform;
+    // What was out of date moves with the page; what the move uncovers is painted now.
+    m_layerDirty.translate(shift);
+    const QRect bounds = viewport()->rect();
+    m_layerDirty += QRegion(bounds) - QRegion(bounds.translated(shift));
+    m_layerDirty &= QRegion(bounds);
+}
+
+bool GraphicsView::canScaleLayerTo(const QTransform &transform) const
+{
+    return transform.type() <= QTransform::TxScale && m_layerTransform.type() <= QTransform::TxScale
+           && transform.m11() == transform.m22() && m_layerTransform.m11() > 0
+           && transform.m11() > 0;
+}
+
+void GraphicsView::scaleLayerTo(const QTransform &transform, qreal ratio)
+{
+    QPixmap scaled(m_layer.size());
+    scaled.setDevicePixelRatio(ratio);
+    const QBrush base = viewport()->palette().brush(viewport()->backgroundRole());
+    scaled.fill(background.color.isValid() ? background.color : base.color());
+    {
+        QPainter painter(&scaled);
+        // From where a page point stood on the viewport to where it stands now.
+        painter.setTransform(m_layerTransform.inverted() * transform);
+        painter.drawPixmap(QPointF(0, 0), m_layer);
+    }
+    m_layer = scaled;
+    m_layerTransform = transform;
+    m_layerDirty = QRegion();
+    m_layerScaled = true;
+    if (!m_refineTimer) {
+        m_refineTimer = new QTimer(this);
+        m_refineTimer->setSingleShot(true);
+        connect(m_refineTimer, &QTimer::timeout, this, &GraphicsView::refineLayer);
+    }
+    m_refineTimer->start(kRefineDelayMs);
+}
+
+void GraphicsView::refineLayer()
+{
+    if (!m_layerScaled)
+        return;
+    invalidateLayer();
+    viewport()->update();
 }
 
 void GraphicsView::watchScene()

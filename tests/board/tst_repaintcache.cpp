@@ -21,6 +21,7 @@ private slots:
     void repaintWithoutChangeKeepsPicture();
     void grabStraightAfterEditIsCurrent();
     void liveStrokeAppearsAtOnce();
+    void pinchIsPaintedAfreshWhenItStops();
 
 private:
     QImage shown();
@@ -133,6 +134,18 @@ void TestRepaintCache::changeShowsAsPaintedAfresh_data()
     QTest::newRow("undo") << PageChange([this] { QVERIFY(document()->undo()); }) << kOnSecond
                           << false;
     QTest::newRow("zoom") << PageChange([this] { view->setZoom(2.0, false); }) << kOnFirst << false;
+    QTest::newRow("pan") << PageChange([this] {
+        page()->setSceneRect(QRectF(-1600, -1200, 3200, 2400));
+        shown();
+        view->setTransform(QTransform::fromTranslate(30, 20));
+    }) << kOnFirst << false;
+    QTest::newRow("pan back and forth") << PageChange([this] {
+        page()->setSceneRect(QRectF(-1600, -1200, 3200, 2400));
+        shown();
+        view->setTransform(QTransform::fromTranslate(-45, 0));
+        shown();
+        view->setTransform(QTransform::fromTranslate(-20, 35));
+    }) << kOnFirst << false;
     QTest::newRow("scroll") << PageChange([this] {
         page()->setSceneRect(QRectF(0, 0, 1600, 1200));
         view->horizontalScrollBar()->setValue(30);
@@ -221,6 +234,20 @@ void TestRepaintCache::liveStrokeAppearsAtOnce()
     const QImage drawn = shown();
     QVERIFY(drawn.pixelColor(start + QPoint(150, 0)) != QColor(Qt::white));
     QCOMPARE(drawn, paintedAfresh());
+}
+
+// During a pinch the view shows its picture scaled; once the steps stop it is painted afresh.
+void TestRepaintCache::pinchIsPaintedAfreshWhenItStops()
+{
+    const QImage before = shown();
+    view->setZoom(1.5, false);
+    shown();
+    view->setZoom(2.0, false);
+    const QImage during = shown();
+    QVERIFY(during.pixelColor(kOnFirst) != before.pixelColor(kOnFirst));
+    QTest::qWait(400);
+    const QImage after = shown();
+    QCOMPARE(after, paintedAfresh());
 }
 
 TAVRIN_TEST_MAIN(TestRepaintCache)
