@@ -87,7 +87,10 @@ LibraryUpdate::LibraryUpdate()
 LibraryUpdate::~LibraryUpdate()
 {
     copier->wait();
-    QDir(workFolder()).removeRecursively();
+    // The folder's path is kept from when it was made: asking the settings for it at exit
+    // would make their temporary folder again.
+    if (!m_workFolder.isEmpty())
+        QDir(m_workFolder).removeRecursively();
 }
 
 LibraryUpdate *LibraryUpdate::instance()
@@ -226,6 +229,7 @@ void LibraryUpdate::replyRead()
         const qint64 announced = length.isValid() ? length.toLongLong() : 0;
         const QString folder = workFolder();
         QDir().mkpath(folder);
+        m_workFolder = folder;
         const qint64 space = DiskUtils::freeSpace(folder);
         m_spaceLimit = space == DiskUtils::UnknownSpace ? kMaxArchiveBytes
                                                         : qMin(space, kMaxArchiveBytes);

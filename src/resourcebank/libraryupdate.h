@@ -102,6 +102,7 @@ private:
     qint64 m_received = 0;
     qint64 m_spaceLimit = 0;
     bool m_extractionFailed = false;
+    QString m_workFolder;
     // Set when the flow itself stops a request; it wins over the network error that
     // aborting the reply reports.
     QString m_failure;

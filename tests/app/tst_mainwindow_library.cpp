@@ -7,7 +7,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "resourcebank/customresourcefilewidget.h"
-#include "resourcebank/libraryupdate.h"
+#include "resourcebank/librarywidget.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/applicationsettingswidget.h"
 #include "storage/zip/bzipwriter.h"
@@ -159,7 +159,7 @@ ApplicationSettingsWidget *TestMainWindowLibrary::openFromSystemMenu()
     if (!QTest::qWaitFor([&chooser] { return !chooser.isActive(); }))
         return nullptr;
     ApplicationSettingsWidget *window = nullptr;
-    QTest::qWaitFor([this, &window] {
+    (void)QTest::qWaitFor([this, &window] {
         window = m_window->settingsWindow();
         return window && window->isVisible();
     });
