@@ -131,7 +131,8 @@ void LibraryUpdate::logStatus(Status status, const QString &text) const
         qDebug().noquote() << "Library: downloading version" << version;
         break;
     case SERVER_ERROR:
-        qWarning().noquote() << "Library: failed:" << (text.isEmpty() ? QStringLiteral("no address") : text);
+        qWarning().noquote() << "Library: failed:"
+                             << (text.isEmpty() ? QStringLiteral("no address") : text);
         break;
     case UNPACKING:
         qDebug().noquote() << "Library: unpacking" << archivePath();
@@ -158,7 +159,8 @@ void LibraryUpdate::getLibrary()
     const QUrl url(address, QUrl::TolerantMode);
     if (!isWebUrl(url)) {
         // An empty text shows as an address problem.
-        fail(address.isEmpty() ? QString() : tr("The catalogue address is not a web address: %1").arg(address));
+        fail(address.isEmpty() ? QString()
+                               : tr("The catalogue address is not a web address: %1").arg(address));
         return;
     }
     startRequest(url);

@@ -5,7 +5,6 @@
 #include "widgets/controls/customprogressbar.h"
 
 #include <QEvent>
-#include <climits>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <climits>
 
 namespace {
 const QString kLogoIcon = QStringLiteral(":/icons/icons/Settings/LibraryIcon.png");
@@ -138,8 +138,8 @@ void LibraryWidget::buildForm()
     buttonHideDetails->setMaximumWidth(50);
     auto *hideLayout = new QVBoxLayout(buttonHideDetails);
     hideLayout->setContentsMargins(0, 0, 0, 0);
-    showDetailsIcon = fixedWidget(QStringLiteral("showDetailsIcon"), QSize(40, 40),
-                                  buttonHideDetails);
+    showDetailsIcon
+            = fixedWidget(QStringLiteral("showDetailsIcon"), QSize(40, 40), buttonHideDetails);
     hideLayout->addWidget(showDetailsIcon);
     hideLayout->addStretch();
     detailsPage->addWidget(buttonHideDetails, 0, 0);
@@ -157,7 +157,8 @@ void LibraryWidget::buildForm()
     auto *buttonsLayout = new QVBoxLayout(widgetButtons);
     buttonsLayout->setContentsMargins(0, 25, 0, 25);
     buttonsLayout->setAlignment(Qt::AlignHCenter);
-    buttonGetLibrary = fixedWidget(QStringLiteral("buttonGetLibrary"), QSize(200, 40), widgetButtons);
+    buttonGetLibrary
+            = fixedWidget(QStringLiteral("buttonGetLibrary"), QSize(200, 40), widgetButtons);
     buttonUpdateAnyway
             = fixedWidget(QStringLiteral("buttonUpdateAnyway"), QSize(200, 40), widgetButtons);
     buttonsLayout->addWidget(buttonGetLibrary, 0, Qt::AlignHCenter);

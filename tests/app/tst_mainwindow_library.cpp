@@ -237,8 +237,8 @@ void TestMainWindowLibrary::homeSettingsLibraryPageInstallsIntoMyItems()
     QVERIFY(status);
     QCOMPARE(status->text(), QStringLiteral("Libraries not installed"));
     pressGetLibrary(window);
-    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Installed version:\nv1.10\n2024-05-01"),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(),
+                              QStringLiteral("Installed version:\nv1.10\n2024-05-01"), 20000);
     QCOMPARE(m_server->hits(kArchivePath), 1);
     clickThroughWindow(window->findChild<CustomWidget *>(QStringLiteral("cancelButton")));
     QTRY_VERIFY(!window->isVisible());
@@ -282,8 +282,8 @@ void TestMainWindowLibrary::systemSettingsReachesTheLibraryPage()
     QVERIFY(status);
     QCOMPARE(status->text(), QStringLiteral("Installed version:\nv1.2\n2023-09-01"));
     pressGetLibrary(window);
-    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Installed version:\nv1.3\n2024-05-01"),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(),
+                              QStringLiteral("Installed version:\nv1.3\n2024-05-01"), 20000);
     QVERIFY(QFileInfo::exists(Settings::instance()->resourcePath()
                               + QStringLiteral("ResourceBank/UserBank/Clipart/animals/b.png")));
 }

@@ -80,7 +80,8 @@ LocalHttpServer::Answer redirectTo(const QByteArray &location)
 QStringList filesUnder(const QString &folder)
 {
     QStringList found;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         found.append(QDir(folder).relativeFilePath(it.next()));
     found.sort();
@@ -190,10 +191,11 @@ void TestLibraryWidget::getDefaultLibraryInstallsTheArchive()
 
     press("buttonGetLibrary");
     QTRY_COMPARE_WITH_TIMEOUT(m_shown.size(), 5, 20000);
-    QCOMPARE(m_shown, QStringList({QStringLiteral("Searching for update"),
-                                   QStringLiteral("Downloading update"),
-                                   QStringLiteral("Unpacking files"), QStringLiteral("Installing..."),
-                                   QStringLiteral("Installed version:\nv1.10\n2024-05-01")}));
+    QCOMPARE(m_shown,
+             QStringList({QStringLiteral("Searching for update"),
+                          QStringLiteral("Downloading update"), QStringLiteral("Unpacking files"),
+                          QStringLiteral("Installing..."),
+                          QStringLiteral("Installed version:\nv1.10\n2024-05-01")}));
     QVERIFY(m_widget->findChild<QProgressBar *>(QStringLiteral("progressBar"))->isHidden());
     // Two folders receive files; the empty one is made without counting.
     QVERIFY(progress.contains(QVariantList({qlonglong(0), qlonglong(2)})));
@@ -204,7 +206,8 @@ void TestLibraryWidget::getDefaultLibraryInstallsTheArchive()
              QStringList({QStringLiteral("a.png"), QStringLiteral("animals/b.png")}));
     QVERIFY(QFileInfo(installed + QStringLiteral("/empty")).isDir());
     QVERIFY(!QFileInfo::exists(userBank() + QStringLiteral("notes.txt")));
-    QCOMPARE(QImage(installed + QStringLiteral("/animals/b.png")).pixelColor(0, 0), QColor(Qt::blue));
+    QCOMPARE(QImage(installed + QStringLiteral("/animals/b.png")).pixelColor(0, 0),
+             QColor(Qt::blue));
     const Settings *settings = Settings::instance();
     QCOMPARE(settings->qorvLibraryVersion, QStringLiteral("1.10"));
     QCOMPARE(settings->qorvLibraryDate, QStringLiteral("2024-05-01"));
@@ -275,7 +278,8 @@ void TestLibraryWidget::sameVersionIsOnlyFetchedWithUpdateAnyway()
 void TestLibraryWidget::secondPressWhileRunningDoesNothing()
 {
     LocalHttpServer::Answer slowCatalogue;
-    slowCatalogue.body = catalogue(m_server->url(QStringLiteral("/moved.zip")), QStringLiteral("2"));
+    slowCatalogue.body
+            = catalogue(m_server->url(QStringLiteral("/moved.zip")), QStringLiteral("2"));
     slowCatalogue.delay = 500;
     m_server->serve(kIndexPath, slowCatalogue);
     LocalHttpServer::Answer slowRedirect = redirectTo(m_server->url(kArchivePath).toUtf8());
@@ -333,15 +337,15 @@ void TestLibraryWidget::failuresKeepTheInstalledLibrary_data()
     const QString installed = QStringLiteral("Installed version:\nv1.2\n2023-09-01");
     const QString clipart = QStringLiteral("Clipart");
     const QString next = QStringLiteral("1.10");
-    QTest::newRow("server stopped") << next << clipart << 0 << QByteArray()
-                                    << QStringLiteral("Server problem");
-    QTest::newRow("archive missing") << next << clipart << 404 << QByteArray()
-                                     << QStringLiteral("Server problem");
+    QTest::newRow("server stopped")
+            << next << clipart << 0 << QByteArray() << QStringLiteral("Server problem");
+    QTest::newRow("archive missing")
+            << next << clipart << 404 << QByteArray() << QStringLiteral("Server problem");
     QTest::newRow("archive is no zip")
             << next << clipart << 200 << QByteArrayLiteral("<html>sorry</html>")
             << QStringLiteral("Server problem");
-    QTest::newRow("empty archive body") << next << clipart << 200 << QByteArray()
-                                        << QStringLiteral("Server problem");
+    QTest::newRow("empty archive body")
+            << next << clipart << 200 << QByteArray() << QStringLiteral("Server problem");
     QTest::newRow("entry leaves the folder")
             << next << clipart << 200
             << archiveOf({{QStringLiteral("Clipart/a.png"), pngBytes(Qt::red)},
@@ -425,7 +429,8 @@ void TestLibraryWidget::redirectsAreBoundedAndChecked_data()
     QTest::newRow("five redirects") << 5 << QByteArray() << true;
     QTest::newRow("six redirects") << 6 << QByteArray() << false;
     QTest::newRow("to a file address") << 1 << QByteArrayLiteral("file:///etc/hostname") << false;
-    QTest::newRow("to an ftp address") << 2 << QByteArrayLiteral("ftp://127.0.0.1/lib.zip") << false;
+    QTest::newRow("to an ftp address")
+            << 2 << QByteArrayLiteral("ftp://127.0.0.1/lib.zip") << false;
 }
 
 // The archive's address may move, a bounded number of times and only to another web address.
@@ -439,11 +444,12 @@ void TestLibraryWidget::redirectsAreBoundedAndChecked()
     m_server->serve(kIndexPath,
                     catalogue(m_server->url(QStringLiteral("/hop1")), QStringLiteral("1.10")));
     for (int hop = 1; hop <= hops; ++hop) {
-        const QByteArray next = hop < hops || finalTarget.isEmpty()
-                                        ? m_server->url(hop < hops ? QStringLiteral("/hop%1").arg(hop + 1)
-                                                                   : kArchivePath)
-                                                  .toUtf8()
-                                        : finalTarget;
+        const QByteArray next
+                = hop < hops || finalTarget.isEmpty()
+                          ? m_server->url(hop < hops ? QStringLiteral("/hop%1").arg(hop + 1)
+                                                     : kArchivePath)
+                                    .toUtf8()
+                          : finalTarget;
         m_server->serve(QStringLiteral("/hop%1").arg(hop), redirectTo(next));
     }
     m_server->serve(kArchivePath, clipartArchive());
