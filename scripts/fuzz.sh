@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [target|all] [seconds]
 #       fuzzes one target (zipreader, nativedocument, pagerecords, recordcodecs, svgreader,
 #       iwbreader, smartnotebook, pastedtext, foreignhtml, notesreader, votexml,
-#       flipchart, orvixmessage, ocrlanguage, tokenfiles) or all of
+#       flipchart, orvixmessage, ocrlanguage, tokenfiles, librarycatalogue) or all of
 #       them for the given time each (default 600) on TAVRIN_FUZZ_JOBS processes (default 4).
 #       The corpus grows in $TAVRIN_FUZZ_BUILD/corpus/<target>; crashes, hangs and leaks
 #       are kept in $TAVRIN_FUZZ_BUILD/artifacts/<target>/.
@@ -19,7 +19,7 @@ TAVRIN_BUILD="${TAVRIN_FUZZ_BUILD:-$TAVRIN_ROOT/build-fuzzing}"
 FUZZ_DIR="$TAVRIN_ROOT/fuzz"
 SHARED_CORPUS="$TAVRIN_ROOT/../shared/corpus"
 ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs svgreader iwbreader smartnotebook
-    pastedtext foreignhtml notesreader votexml flipchart orvixmessage ocrlanguage tokenfiles)
+    pastedtext foreignhtml notesreader votexml flipchart orvixmessage ocrlanguage tokenfiles librarycatalogue)
 CHECK_RUNS="${TAVRIN_FUZZ_CHECK_RUNS:-3000}"
 
 tavrin_install_packages clang libclang-rt-14-dev python3
@@ -48,6 +48,7 @@ mkdir -p "$seeds"/{zipreader,nativedocument,pagerecords,recordcodecs,svgreader,i
 mkdir -p "$seeds"/{foreignhtml,notesreader,votexml,flipchart,smartnotebook,orvixmessage}
 mkdir -p "$seeds/ocrlanguage"
 mkdir -p "$seeds/tokenfiles"
+mkdir -p "$seeds/librarycatalogue"
 cp "$seeds"/made/zip/* "$seeds/zipreader/"
 cp "$seeds"/made/native/* "$seeds/nativedocument/"
 cp "$seeds"/made/pages/* "$seeds/pagerecords/"
@@ -68,6 +69,8 @@ cp "$seeds"/made/notes/* "$seeds/notesreader/"
 cp "$seeds"/made/votes/* "$seeds/votexml/"
 # Viewers' requests to the remote control, as its tests send them.
 cp "$FUZZ_DIR"/seeds/orvixmessage/* "$seeds/orvixmessage/"
+# Library catalogues as the library panel's tests serve them, and a hostile one.
+cp "$FUZZ_DIR"/seeds/librarycatalogue/* "$seeds/librarycatalogue/"
 # Flipcharts the tests' fixture writer makes.
 cp "$seeds"/made/flipchart/* "$seeds/flipchart/"
 # SMART Notebook: packages the program wrote and their bare pages.

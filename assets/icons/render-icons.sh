@@ -318,6 +318,9 @@ Settings/Pipette                                    color-picker
 Settings/Success                                    circle-check                    success
 Settings/Warning                                    alert-triangle                  warning
 Settings/Failed                                     circle-x                        critical
+Settings/LibraryIcon                                books                           -         192
+update/noConnection                                 cloud-off                       critical
+update/updateAvailable                              file-alert                      warning
 modernMenu/CheckBox                                 square
 modernMenu/CheckBoxActive                           square-check                    active
 Tools/Disciplines/Clear                             x

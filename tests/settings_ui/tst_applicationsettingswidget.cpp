@@ -599,8 +599,9 @@ void TestApplicationSettingsWidget::pageButtonsSwitchPages()
         QCOMPARE(pages->currentWidget(), part<QWidget>(button.second));
         QVERIFY(part<CustomWidget>(button.first)->isChecked());
         if (qstrcmp(button.first, "buttonPageLibrary") == 0)
-            QCOMPARE(part<QLabel>("labelLibraryStatus")->text(),
-                     QStringLiteral("Resource libraries are not available yet."));
+            QVERIFY(part<QWidget>("libraryWidget")
+                            ->findChild<QLabel *>(QStringLiteral("description"))
+                            ->isVisible());
     }
     int checked = 0;
     for (const auto &button : buttons)

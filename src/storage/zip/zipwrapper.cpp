@@ -42,6 +42,11 @@ void ZipWrapper::startFileNamesGet(const QString &zipFile)
     startWith(&ZipWrapperPrivate::startFileNamesGet);
 }
 
+QString ZipWrapper::errorString() const
+{
+    return worker->errorText;
+}
+
 void ZipWrapper::startWith(void (ZipWrapperPrivate::*slot)())
 {
     disconnect(thread, &QThread::started, nullptr, nullptr);

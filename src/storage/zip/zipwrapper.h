@@ -21,6 +21,8 @@ public:
     void setPaths(const QString &zipFile, const QString &destination) override;
     void startUnpacking() override;
     void startFileNamesGet(const QString &zipFile);
+    // Why the last unpacking failed, for the user; read it once finishedExtraction() came.
+    QString errorString() const;
 
 signals:
     void fileNames(QStringList names);

@@ -13,6 +13,7 @@ void ZipWrapperPrivate::startUnpacking()
 void ZipWrapperPrivate::extractFile(const QString &zipFile, const QString &destination)
 {
     qDebug() << Q_FUNC_INFO << zipFile << destination;
+    errorText.clear();
     if (zipFile.isEmpty() || destination.isEmpty()) {
         qDebug() << "File name is empty!";
         return;
@@ -22,6 +23,9 @@ void ZipWrapperPrivate::extractFile(const QString &zipFile, const QString &desti
     if (reader.extractAll(destination))
         return;
 
+    errorText = reader.errorString();
+    if (errorText.isEmpty())
+        errorText = tr("The archive cannot be unpacked.");
     emit errorExtraction();
     switch (reader.status()) {
     case BZipReader::FileReadError:

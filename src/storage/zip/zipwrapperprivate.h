@@ -17,6 +17,8 @@ public:
 
     QString zipFile;
     QString destination;
+    // Why the last extraction failed; written on the worker thread before it finishes.
+    QString errorText;
 
 public slots:
     void startUnpacking();

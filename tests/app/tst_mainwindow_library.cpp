@@ -1,0 +1,292 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/localhttpserver.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "resourcebank/customresourcefilewidget.h"
+#include "resourcebank/librarywidget.h"
+#include "resourcebank/resourcebankdialog.h"
+#include "settings_ui/applicationsettingswidget.h"
+#include "storage/zip/bzipwriter.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "widgets/controls/modernmenubutton.h"
+#include "widgets/controls/pulloutwidget.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeView>
+
+#include <memory>
+
+using namespace MainWindowRig;
+
+namespace {
+const QString kIndexPath = QStringLiteral("/updates/QorvClipart/qorvclipindex.xml");
+const QString kArchivePath = QStringLiteral("/lib.zip");
+
+QByteArray pngBytes(Qt::GlobalColor colour)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray clipartArchive()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BZipWriter writer(&buffer);
+    writer.addFile(QStringLiteral("Clipart/a.png"), pngBytes(Qt::red));
+    writer.addFile(QStringLiteral("Clipart/c.png"), pngBytes(Qt::yellow));
+    writer.addFile(QStringLiteral("Clipart/animals/b.png"), pngBytes(Qt::blue));
+    writer.close();
+    return bytes;
+}
+
+QByteArray catalogue(const QString &archive, const QString &version)
+{
+    return QStringLiteral("<CATALOGS><CATALOG><ARCHIVE NAME=\"%1\" VERSION=\"%2\" "
+                          "DATE_RELEASED=\"2024-05-01\" TOP_FOLDER=\"Clipart\" "
+                          "COMMENTS=\"Spring set\"/></CATALOG></CATALOGS>")
+            .arg(archive, version)
+            .toUtf8();
+}
+} // namespace
+
+// The clip-art library on the real main window: the settings window's Library page, reached
+// from the touch Home menu and from the classic system menu, installs the library from a local
+// server, and the resource bank's My Items then shows its pictures.
+class TestMainWindowLibrary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void homeSettingsLibraryPageInstallsIntoMyItems();
+    void systemSettingsReachesTheLibraryPage();
+
+private:
+    ApplicationSettingsWidget *openFromHome();
+    ApplicationSettingsWidget *openFromSystemMenu();
+    QLabel *showLibraryPage(ApplicationSettingsWidget *window);
+    void pressGetLibrary(ApplicationSettingsWidget *window);
+    void openFolder(ResourceBankDialog *bank, const QString &path);
+
+    std::unique_ptr<LocalHttpServer> m_server;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowLibrary::init()
+{
+    m_server = std::make_unique<LocalHttpServer>();
+    m_server->serve(kArchivePath, clipartArchive());
+    Settings *settings = Settings::instance();
+    settings->clipArtIndexUrl = m_server->url(kIndexPath);
+    settings->qorvLibraryVersion.clear();
+    settings->qorvLibraryDate.clear();
+    settings->qorvLibraryDetails.clear();
+}
+
+void TestMainWindowLibrary::cleanup()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!LibraryUpdate::instance()->isBusy(), 20000);
+    m_window.reset();
+    m_server.reset();
+    Settings::instance()->classicMode = false;
+}
+
+ApplicationSettingsWidget *TestMainWindowLibrary::openFromHome()
+{
+    ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
+    ModernMenuButton *home = nullptr;
+    for (ModernMenuButton *button : navigation->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Home"))
+            home = button;
+    }
+    if (!home)
+        return nullptr;
+    clickThroughWindow(home);
+    ModernDialogHome *menu = navigation->homeDialog();
+    if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }))
+        return nullptr;
+    clickThroughWindow(menu->findChild<CustomWidget *>(QStringLiteral("buttonSettings")));
+    ApplicationSettingsWidget *window = m_window->settingsWindow();
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+ApplicationSettingsWidget *TestMainWindowLibrary::openFromSystemMenu()
+{
+    // The system item opens its menu in a loop of its own: "System Settings" is chosen in it.
+    QTimer chooser;
+    chooser.setInterval(20);
+    connect(&chooser, &QTimer::timeout, this, [&chooser] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("System Settings")) {
+                chooser.stop();
+                const QPoint at = menu->actionGeometry(action).center();
+                QCursor::setPos(menu->mapToGlobal(at));
+                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+                return;
+            }
+        }
+    });
+    chooser.start();
+    clickThroughWindow(m_window->classicBar()->item(QStringLiteral("Quellmark")));
+    if (!QTest::qWaitFor([&chooser] { return !chooser.isActive(); }))
+        return nullptr;
+    ApplicationSettingsWidget *window = nullptr;
+    (void)QTest::qWaitFor([this, &window] {
+        window = m_window->settingsWindow();
+        return window && window->isVisible();
+    });
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+QLabel *TestMainWindowLibrary::showLibraryPage(ApplicationSettingsWidget *window)
+{
+    auto *pageButton = window->findChild<CustomWidget *>(QStringLiteral("buttonPageLibrary"));
+    clickThroughWindow(pageButton);
+    auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    if (pages->currentWidget()->objectName() != QLatin1String("pageLibrary"))
+        return nullptr;
+    return window->libraryPanel()->findChild<QLabel *>(QStringLiteral("description"));
+}
+
+void TestMainWindowLibrary::pressGetLibrary(ApplicationSettingsWidget *window)
+{
+    clickThroughWindow(
+            window->libraryPanel()->findChild<CustomWidget *>(QStringLiteral("buttonGetLibrary")));
+}
+
+void TestMainWindowLibrary::openFolder(ResourceBankDialog *bank, const QString &path)
+{
+    QTreeView *tree = bank->form().dirTree;
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    QVERIFY(model);
+    QPersistentModelIndex index;
+    QTRY_VERIFY((index = model->index(path)).isValid());
+    QRect last;
+    const auto settled = [&]() {
+        for (QModelIndex level = index.parent(); level.isValid(); level = level.parent())
+            tree->expand(level);
+        const QModelIndex parent = index.parent();
+        if (model->rowCount(parent)
+            != QDir(model->filePath(parent)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size())
+            return false;
+        tree->scrollTo(index);
+        const QRect now = tree->visualRect(index);
+        const bool still = now.isValid() && now == last;
+        last = now;
+        return still;
+    };
+    QTRY_VERIFY(settled());
+    for (int attempt = 0; attempt < 5 && tree->currentIndex() != index; ++attempt) {
+        tree->scrollTo(index);
+        const QPoint at = tree->visualRect(index).center();
+        QWidget *top = tree->window();
+        const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
+        top->move(top->x(), top->y() + middle - tree->viewport()->mapToGlobal(at).y());
+        QTRY_COMPARE(QApplication::widgetAt(tree->viewport()->mapToGlobal(at)), tree->viewport());
+        QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+        if (!QTest::qWaitFor([&]() { return tree->currentIndex() == index; }, 2000))
+            qDebug() << "The row moved before the press arrived";
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(tree->currentIndex(), QModelIndex(index));
+}
+
+void TestMainWindowLibrary::homeSettingsLibraryPageInstallsIntoMyItems()
+{
+    m_server->serve(kIndexPath, catalogue(m_server->url(kArchivePath), QStringLiteral("1.10")));
+    prepareSettings(false);
+    m_window = std::make_unique<MainWindow>();
+    m_window->showNormal();
+    m_window->resize(1280, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(m_window->height(), 1300);
+
+    ApplicationSettingsWidget *window = openFromHome();
+    QVERIFY(window);
+    QLabel *status = showLibraryPage(window);
+    QVERIFY(status);
+    QCOMPARE(status->text(), QStringLiteral("Libraries not installed"));
+    pressGetLibrary(window);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(),
+                              QStringLiteral("Installed version:\nv1.10\n2024-05-01"), 20000);
+    QCOMPARE(m_server->hits(kArchivePath), 1);
+    clickThroughWindow(window->findChild<CustomWidget *>(QStringLiteral("cancelButton")));
+    QTRY_VERIFY(!window->isVisible());
+
+    // My Items shows the library's folder, and opening it lists its pictures as tiles.
+    ResourceBankDialog *bank = m_window->touchMenu()->resourceBankDialog();
+    clickThroughWindow(m_window->handles().at(0));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    const ResourceBankDialog::Form &form = bank->form();
+    clickThroughWindow(form.buttonMyResource);
+    QTRY_VERIFY(form.buttonMyResource->isChecked());
+    const QString clipart = Settings::instance()->resourcePath()
+                            + QStringLiteral("ResourceBank/UserBank/Clipart");
+    auto *model = qobject_cast<QFileSystemModel *>(form.dirTree->model());
+    QTRY_VERIFY(model->index(clipart).isValid());
+    QCOMPARE(model->index(clipart).data().toString(), QStringLiteral("Clipart"));
+    openFolder(bank, clipart);
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 2"));
+    QStringList names;
+    for (CustomResourceFileWidget *tile : bank->tiles())
+        names.append(tile->name());
+    names.sort();
+    QCOMPARE(names, QStringList({QStringLiteral("a.png"), QStringLiteral("c.png")}));
+    openFolder(bank, clipart + QStringLiteral("/animals"));
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 1"));
+    QCOMPARE(bank->tiles().constFirst()->name(), QStringLiteral("b.png"));
+}
+
+void TestMainWindowLibrary::systemSettingsReachesTheLibraryPage()
+{
+    // A library is installed already; the classic way reaches the same page and updates it.
+    Settings::instance()->qorvLibraryVersion = QStringLiteral("1.2");
+    Settings::instance()->qorvLibraryDate = QStringLiteral("2023-09-01");
+    m_server->serve(kIndexPath, catalogue(m_server->url(kArchivePath), QStringLiteral("1.3")));
+    prepareSettings(true);
+    QVERIFY(MainWindowRig::open(m_window));
+    QVERIFY(m_window->isClassicInterface());
+    ApplicationSettingsWidget *window = openFromSystemMenu();
+    QVERIFY(window);
+    QLabel *status = showLibraryPage(window);
+    QVERIFY(status);
+    QCOMPARE(status->text(), QStringLiteral("Installed version:\nv1.2\n2023-09-01"));
+    pressGetLibrary(window);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(),
+                              QStringLiteral("Installed version:\nv1.3\n2024-05-01"), 20000);
+    QVERIFY(QFileInfo::exists(Settings::instance()->resourcePath()
+                              + QStringLiteral("ResourceBank/UserBank/Clipart/animals/b.png")));
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowLibrary)
+#include "tst_mainwindow_library.moc"
