@@ -1,0 +1,145 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/filedialoganswer.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "pages/custompagewidget.h"
+#include "pages/pagecontainer.h"
+#include "pages/pagesdialog.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/native/documentsnapshot.h"
+#include "storage/native/tavrinfile.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "ui/touch/modernmenupage.h"
+#include "ui/touch/moderndialoghome.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QFile>
+#include <QScrollArea>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+constexpr int kPages = 3000;
+} // namespace
+
+// A lesson of 3,000 pages on the real main window: opened through Home → Open, turned with
+// the touch bar's page buttons, every page found in the pages dialog and its last one chosen
+// there.
+class TestMainWindowLongLesson : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void longLessonOpensTurnsAndListsEveryPage();
+
+private:
+    QString writeBlankLesson() const;
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowLongLesson::initTestCase()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void TestMainWindowLongLesson::cleanup()
+{
+    m_window.reset();
+}
+
+// The records of one blank page, repeated under new page ids, written by the program's writer.
+QString TestMainWindowLongLesson::writeBlankLesson() const
+{
+    BDocument sample(BDocument::BoardDocument);
+    TavrinFile reader;
+    reader.setDocument(&sample);
+    PageRecords records = reader.pageRecords(nullptr);
+    const PageRecords::Page blank = records.pages.value(0);
+    records.pages.clear();
+    for (int i = 0; i < kPages; ++i) {
+        PageRecords::Page page = blank;
+        page.record.insert(QStringLiteral("pageId"), QStringLiteral("long%1").arg(i));
+        records.pages.append(page);
+    }
+    const QString path = TestEnvironment::current()->tempBase() + QStringLiteral("/long.tavrin");
+    QFile file(path);
+    DocumentSnapshot snapshot(QString(), std::move(records), MediaPackList(), 5000000);
+    if (!file.open(QIODevice::WriteOnly) || !snapshot.writeContent(&file))
+        return QString();
+    return path;
+}
+
+void TestMainWindowLongLesson::longLessonOpensTurnsAndListsEveryPage()
+{
+    const QString lesson = writeBlankLesson();
+    QVERIFY(!lesson.isEmpty());
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
+    ModernMenu *menu = m_window->touchMenu();
+
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    FileDialogAnswer::chooseNext(this, lesson);
+    menu->navigationPanel()->showHomeDialog();
+    ModernDialogHome *home = menu->navigationPanel()->homeDialog();
+    QVERIFY(home);
+    QTRY_VERIFY(home->isVisible());
+    MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 60000);
+    BDocument *document = m_window->documents()->document();
+    QCOMPARE(document->pageCount(), kPages);
+    QCOMPARE(document->currentPageIndex(), 0);
+
+    // Back on the first page stays there; Next and Back turn one page at a time.
+    ModernMenuPage *pagePanel = menu->pagePanel();
+    MainWindowRig::click(pagePanel->backButton());
+    QCOMPARE(document->currentPageIndex(), 0);
+    for (int turn = 0; turn < 3; ++turn)
+        MainWindowRig::click(pagePanel->nextButton());
+    MainWindowRig::click(pagePanel->backButton());
+    QTRY_COMPARE(document->currentPageIndex(), 2);
+
+    // The page button shows every page, in order, with the current one chosen; the last
+    // thumbnail turns to the last page, past which Next goes no further.
+    MainWindowRig::click(pagePanel->pageButton());
+    PagesDialog *pages = menu->pagesDialog();
+    QTRY_VERIFY(pages->isVisible());
+    const QList<CustomPageWidget *> thumbnails = pages->pageWidgets();
+    QCOMPARE(thumbnails.size(), kPages);
+    for (int i = 0; i < kPages; ++i) {
+        QCOMPARE(thumbnails.at(i)->pageId(), QStringLiteral("long%1").arg(i));
+        QCOMPARE(thumbnails.at(i)->pageNumber(), i + 1);
+    }
+    QVERIFY(thumbnails.at(2)->isSelected());
+    // The teacher scrolls to the end of the column and taps the last thumbnail, once the
+    // thumbnails have slid into their places.
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnails.last()->y() > thumbnails.first()->y()
+                                     && !pages->pageContainer()->isAnimating(),
+                             20000);
+    auto *column = pages->findChild<QScrollArea *>();
+    QVERIFY(column);
+    column->ensureWidgetVisible(thumbnails.last());
+    QTRY_VERIFY(column->viewport()->rect().contains(
+            thumbnails.last()->mapTo(column->viewport(), thumbnails.last()->rect().center())));
+    // Its frame, clear of the picture and the buttons.
+    QTest::mouseClick(thumbnails.last(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_COMPARE(document->currentPageIndex(), kPages - 1);
+    QCOMPARE(document->currentPage()->id(), QStringLiteral("long%1").arg(kPages - 1));
+    QTRY_VERIFY(thumbnails.last()->isSelected());
+    if (pages->isVisible())
+        MainWindowRig::click(pagePanel->pageButton());
+    QTRY_VERIFY(!pages->isVisible());
+    MainWindowRig::click(pagePanel->nextButton());
+    QCOMPARE(document->currentPageIndex(), kPages - 1);
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowLongLesson)
+#include "tst_mainwindow_longlesson.moc"
