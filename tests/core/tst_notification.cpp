@@ -1,6 +1,7 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/notification.h"
 #include "core/notificationwidget.h"
@@ -23,6 +24,7 @@ private slots:
 
     void toastsStackFromTheTopRightCorner();
     void fullColumnContinuesToTheLeft();
+    void sameWordsOnScreenShowOnce();
     void closingTheFirstMovesTheOthersUp();
     void closingTheNewestKeepsTheNextBelowTheOthers();
     void clickRemovesAToastAtOnce();
@@ -116,6 +118,36 @@ void TestNotification::fullColumnContinuesToTheLeft()
         for (int j = i + 1; j < toasts.size(); ++j)
             QVERIFY(!toasts.at(i)->geometry().intersects(toasts.at(j)->geometry()));
     }
+}
+
+// A burst of one fault posts one toast while it is on screen; other words still get theirs,
+// up to what the screen holds.
+void TestNotification::sameWordsOnScreenShowOnce()
+{
+    for (int i = 0; i < 1000; ++i)
+        m_notification->addNotification(Notification::Warning, QStringLiteral("Picture not loaded"),
+                                        QStringLiteral("\"a.png\" could not be read"));
+    m_notification->addNotification(Notification::Warning, QStringLiteral("Picture not loaded"),
+                                    QStringLiteral("\"b.png\" could not be read"));
+    m_notification->addNotification(Notification::Warning, QStringLiteral("Other"),
+                                    QStringLiteral("\"a.png\" could not be read"));
+    QCOMPARE(m_notification->notifications().size(), 3);
+
+    // Once it has gone, the same words show again.
+    delete m_notification->notifications().first();
+    m_notification->addNotification(Notification::Warning, QStringLiteral("Picture not loaded"),
+                                    QStringLiteral("\"a.png\" could not be read"));
+    QCOMPARE(m_notification->notifications().size(), 3);
+    QCOMPARE(m_notification->notifications().last()->message(),
+             QStringLiteral("\"a.png\" could not be read"));
+
+    // Thousands of different words fill the screen only up to a limit; the rest is logged.
+    LogCapture log;
+    for (int i = 0; i < 2000; ++i)
+        m_notification->addNotification(Notification::Warning, QStringLiteral("Picture not loaded"),
+                                        QStringLiteral("\"a-%1.png\" could not be read").arg(i));
+    QCOMPARE(m_notification->notifications().size(), Notification::kMostShown);
+    QVERIFY(log.contains(QStringLiteral("a-1999.png")));
 }
 
 void TestNotification::closingTheFirstMovesTheOthersUp()
