@@ -16,8 +16,6 @@ const QString kErrorIcon = QStringLiteral(":/notifyIcons/icons/notification/crit
 const char kColumnProperty[] = "columnProperty";
 // The top edge the toast was placed at, kept for when it is already gone.
 const char kPlacedTopProperty[] = "placedTop";
-// The title as posted; the label may show it elided.
-const char kTitleProperty[] = "postedTitle";
 constexpr int kGap = 5;
 constexpr int kLifeMsecs = 5000;
 constexpr int kUnset = -1;
@@ -59,11 +57,6 @@ void Notification::addNotification(Notification::Kind kind, const QString &title
         m_screen = screen;
     }
 
-    // The same words still on screen are not posted again.
-    for (const NotificationWidget *shown : qAsConst(m_toasts)) {
-        if (shown->message() == message && shown->property(kTitleProperty).toString() == title)
-            return;
-    }
     if (m_toasts.size() >= kMostShown) {
         qWarning().noquote() << "Notification not shown, the screen holds" << kMostShown
                              << "already:" << title << message;
@@ -71,7 +64,6 @@ void Notification::addNotification(Notification::Kind kind, const QString &title
     }
 
     auto *toast = new NotificationWidget(message, title, qobject_cast<QWidget *>(parent()));
-    toast->setProperty(kTitleProperty, title);
     connect(toast, &QObject::destroyed, this, &Notification::removeNotify);
     switch (kind) {
     case Warning:

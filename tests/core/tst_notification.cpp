@@ -24,7 +24,7 @@ private slots:
 
     void toastsStackFromTheTopRightCorner();
     void fullColumnContinuesToTheLeft();
-    void sameWordsOnScreenShowOnce();
+    void burstsShowUpToALimit();
     void closingTheFirstMovesTheOthersUp();
     void closingTheNewestKeepsTheNextBelowTheOthers();
     void clickRemovesAToastAtOnce();
@@ -120,34 +120,23 @@ void TestNotification::fullColumnContinuesToTheLeft()
     }
 }
 
-// A burst of one fault posts one toast while it is on screen; other words still get theirs,
-// up to what the screen holds.
-void TestNotification::sameWordsOnScreenShowOnce()
+// A burst of faults (a lesson with thousands of unreadable pictures) fills the screen only up
+// to a limit; the rest is logged. Once a toast has gone, the next one shows again.
+void TestNotification::burstsShowUpToALimit()
 {
-    for (int i = 0; i < 1000; ++i)
-        m_notification->addNotification(Notification::Warning, QStringLiteral("Picture not loaded"),
-                                        QStringLiteral("\"a.png\" could not be read"));
-    m_notification->addNotification(Notification::Warning, QStringLiteral("Picture not loaded"),
-                                    QStringLiteral("\"b.png\" could not be read"));
-    m_notification->addNotification(Notification::Warning, QStringLiteral("Other"),
-                                    QStringLiteral("\"a.png\" could not be read"));
-    QCOMPARE(m_notification->notifications().size(), 3);
-
-    // Once it has gone, the same words show again.
-    delete m_notification->notifications().first();
-    m_notification->addNotification(Notification::Warning, QStringLiteral("Picture not loaded"),
-                                    QStringLiteral("\"a.png\" could not be read"));
-    QCOMPARE(m_notification->notifications().size(), 3);
-    QCOMPARE(m_notification->notifications().last()->message(),
-             QStringLiteral("\"a.png\" could not be read"));
-
-    // Thousands of different words fill the screen only up to a limit; the rest is logged.
     LogCapture log;
     for (int i = 0; i < 2000; ++i)
         m_notification->addNotification(Notification::Warning, QStringLiteral("Picture not loaded"),
                                         QStringLiteral("\"a-%1.png\" could not be read").arg(i));
     QCOMPARE(m_notification->notifications().size(), Notification::kMostShown);
+    QCOMPARE(m_notification->notifications().last()->message(),
+             QStringLiteral("\"a-%1.png\" could not be read").arg(Notification::kMostShown - 1));
     QVERIFY(log.contains(QStringLiteral("a-1999.png")));
+
+    delete m_notification->notifications().first();
+    m_notification->infoNotification(QStringLiteral("Next"));
+    QCOMPARE(m_notification->notifications().size(), Notification::kMostShown);
+    QCOMPARE(m_notification->notifications().last()->message(), QStringLiteral("Next"));
 }
 
 void TestNotification::closingTheFirstMovesTheOthersUp()
