@@ -1,7 +1,8 @@
 // Lessons from elsewhere built to cost minutes or gigabytes, each at the size that first showed
 // the cost and at ten times it (goal: every one under 2 s and 200 MB above the empty program).
 // Each run reports the objects the load kept and "rss_mb", what the process grew while the
-// loaded content was held.
+// loaded content was held. A run ends once the pictures read on worker threads have reached
+// their objects, as the board's event loop would let them.
 #include "benchmain.h"
 #include "benchmemory.h"
 #include "formats/iwb/iwbfile.h"
@@ -13,8 +14,10 @@
 #include "storage/documents/documentmediafolder.h"
 #include "storage/zip/bzipwriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTextDocument>
 
 namespace {
@@ -53,6 +56,8 @@ void loadLesson(benchmark::State &state, const QString &body,
         IwbFile file;
         file.setDocument(&document);
         file.load(path, QString(), true);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
         objects = document.currentPage() ? document.currentPage()->objects().size() : 0;
         grown = qMax(grown, BenchMemory::residentMegabytes() - before);
         benchmark::DoNotOptimize(objects);

@@ -5,6 +5,7 @@
 #include "formats/flipchart/flipchartfixture.h"
 #include "formats/smart/smartfile.h"
 #include "formats/smart/smartfixture.h"
+#include "formats/svg/svgcodec.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bpage.h"
@@ -503,6 +504,87 @@ void writeTokenFiles()
     write(QStringLiteral("tokens"), QStringLiteral("googledrive-signed-out.token"),
           PellamGoogleDrive::GoogleDrive::tokenFileData(GoogleDriveToken()));
 }
+
+// Lessons from elsewhere built to leak a file of this computer into a save or to cost minutes:
+// links to local files, groups nested past the limit, more styled runs in a text and more
+// objects on a page than are kept, many media entries of one name and numbers past what an
+// int holds. Each shape goes just past its limit, so that a run stays short: as IWB packages
+// and bare content, and as SVG.
+void writeHostileLessons()
+{
+    const QString page = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<iwb xmlns:iwb=\"http://www.becta.org.uk/iwb\" xmlns:svg=\"http://www.w3.org/2000/svg\" "
+            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.0\"><svg:svg width=\"800\" "
+            "height=\"600\"><svg:pageset><svg:page id=\"p1\">%1</svg:page></svg:pageset></svg:svg>"
+            "</iwb>");
+    const QString svg = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"800\" height=\"600\">%1</svg>");
+    const QString rect = QStringLiteral("<svg:rect x=\"1\" y=\"1\" width=\"2\" height=\"2\"/>");
+    const auto package = [&page](const QString &name, const QString &body,
+                                 const QList<QPair<QString, QByteArray>> &media = {}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        BZipWriter writer(&buffer);
+        writer.addFile(QStringLiteral("content.xml"), page.arg(body).toUtf8());
+        for (const auto &entry : media)
+            writer.addFile(entry.first, entry.second);
+        writer.close();
+        buffer.close();
+        write(QStringLiteral("iwb"), name + QStringLiteral(".iwb"), bytes);
+    };
+    const auto bare = [&](const QString &name, const QString &body) {
+        write(QStringLiteral("iwb"), name + QStringLiteral(".xml"), page.arg(body).toUtf8());
+        QString plain = body;
+        plain.replace(QStringLiteral("svg:"), QString());
+        write(QStringLiteral("svg"), name + QStringLiteral(".svg"), svg.arg(plain).toUtf8());
+    };
+
+    const QString link = QStringLiteral("<svg:rect id=\"%1\" x=\"10\" y=\"10\" width=\"20\" "
+                                        "height=\"20\" linked-resource=\"%2\"/>");
+    bare(QStringLiteral("local-links"),
+         link.arg(QStringLiteral("r1"), QStringLiteral("file:///etc/passwd"))
+                 + link.arg(QStringLiteral("r2"), QStringLiteral("FILE:///etc/passwd"))
+                 + link.arg(QStringLiteral("r3"), QStringLiteral("/etc/passwd"))
+                 + link.arg(QStringLiteral("r4"), QStringLiteral("../../../../etc/passwd"))
+                 + QStringLiteral("<svg:image id=\"i1\" x=\"0\" y=\"0\" width=\"4\" height=\"4\" "
+                                  "xlink:href=\"file:///etc/passwd\"/>"));
+
+    const int depth = SvgCodec::kMostGroupDepth + 16;
+    const QString nested = QStringLiteral("<svg:group>").repeated(depth) + rect
+                           + QStringLiteral("</svg:group>").repeated(depth);
+    bare(QStringLiteral("nested-groups"), nested);
+    package(QStringLiteral("nested-groups"), nested);
+    bare(QStringLiteral("nested-style-groups"),
+         QStringLiteral("<svg:g fill=\"red\">").repeated(depth) + rect
+                 + QStringLiteral("</svg:g>").repeated(depth));
+
+    const QString runs = QStringLiteral("<svg:text x=\"5\" y=\"5\">")
+                         + QStringLiteral("<svg:tspan font-weight=\"bold\">a</svg:tspan>")
+                                   .repeated(SvgCodec::kMostRunsPerText + 50)
+                         + QStringLiteral("</svg:text>");
+    package(QStringLiteral("text-runs"), runs);
+
+    package(QStringLiteral("rectangles"), rect.repeated(SvgCodec::kMostObjectsPerPage + 10));
+
+    QList<QPair<QString, QByteArray>> media;
+    QString pictures;
+    for (int i = 0; i < 40; ++i) {
+        media.append({QStringLiteral("m%1/a.png").arg(i), QByteArray("x")});
+        pictures += QStringLiteral("<svg:image x=\"0\" y=\"0\" width=\"4\" height=\"4\" "
+                                   "xlink:href=\"m%1/a.png\"/>")
+                            .arg(i);
+    }
+    package(QStringLiteral("same-named-media"), pictures, media);
+
+    bare(QStringLiteral("huge-numbers"),
+         QStringLiteral("<svg:text x=\"1e30\" y=\"-1e30\" font-size=\"1e30\"><svg:tspan "
+                        "font-size=\"-1e30px\" x=\"1e300\" y=\"nan\">a</svg:tspan></svg:text>"
+                        "<svg:rect x=\"1e30\" y=\"1\" width=\"1e30\" height=\"inf\" "
+                        "stroke-width=\"1e30\"/><svg:circle cx=\"1\" cy=\"1\" r=\"1e38\"/>"));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -544,5 +626,6 @@ int main(int argc, char *argv[])
     writeVotes();
     writeNotebooks();
     writeTokenFiles();
+    writeHostileLessons();
     return 0;
 }

@@ -60,6 +60,9 @@ fi
 cp "$FUZZ_DIR"/seeds/svgreader/*.svg "$seeds/svgreader/" 2>/dev/null || true
 # IWB: the hand-made content bare and packed with a picture, and archives that hold no lesson.
 cp "$FUZZ_DIR"/seeds/iwbreader/*.xml "$seeds/iwbreader/"
+# Lessons built to leak local files or to cost minutes, just past each of the reader's limits.
+cp "$seeds"/made/iwb/* "$seeds/iwbreader/"
+cp "$seeds"/made/svg/* "$seeds/svgreader/"
 # Rich text as other programs put it on the clipboard.
 cp "$FUZZ_DIR"/seeds/pastedtext/* "$seeds/pastedtext/"
 # Dropped HTML starts from the same rich text and the hostile shapes beside it.

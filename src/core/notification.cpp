@@ -57,6 +57,12 @@ void Notification::addNotification(Notification::Kind kind, const QString &title
         m_screen = screen;
     }
 
+    if (m_toasts.size() >= kMostShown) {
+        qWarning().noquote() << "Notification not shown, the screen holds" << kMostShown
+                             << "already:" << title << message;
+        return;
+    }
+
     auto *toast = new NotificationWidget(message, title, qobject_cast<QWidget *>(parent()));
     connect(toast, &QObject::destroyed, this, &Notification::removeNotify);
     switch (kind) {

@@ -23,6 +23,9 @@ public:
     static Notification *instance(QObject *parent = nullptr);
     ~Notification() override;
 
+    // Toasts on screen at once; past them a post is only logged, so that a burst of faults
+    // (a lesson with thousands of unreadable pictures) cannot fill the screen and memory.
+    static constexpr int kMostShown = 50;
     void addNotification(Notification::Kind kind, const QString &title, const QString &message);
     void infoNotification(const QString &title, const QString &message);
     void infoNotification(const QString &message);

@@ -1,6 +1,7 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/notification.h"
 #include "core/notificationwidget.h"
@@ -23,6 +24,7 @@ private slots:
 
     void toastsStackFromTheTopRightCorner();
     void fullColumnContinuesToTheLeft();
+    void burstsShowUpToALimit();
     void closingTheFirstMovesTheOthersUp();
     void closingTheNewestKeepsTheNextBelowTheOthers();
     void clickRemovesAToastAtOnce();
@@ -116,6 +118,25 @@ void TestNotification::fullColumnContinuesToTheLeft()
         for (int j = i + 1; j < toasts.size(); ++j)
             QVERIFY(!toasts.at(i)->geometry().intersects(toasts.at(j)->geometry()));
     }
+}
+
+// A burst of faults (a lesson with thousands of unreadable pictures) fills the screen only up
+// to a limit; the rest is logged. Once a toast has gone, the next one shows again.
+void TestNotification::burstsShowUpToALimit()
+{
+    LogCapture log;
+    for (int i = 0; i < 2000; ++i)
+        m_notification->addNotification(Notification::Warning, QStringLiteral("Picture not loaded"),
+                                        QStringLiteral("\"a-%1.png\" could not be read").arg(i));
+    QCOMPARE(m_notification->notifications().size(), Notification::kMostShown);
+    QCOMPARE(m_notification->notifications().last()->message(),
+             QStringLiteral("\"a-%1.png\" could not be read").arg(Notification::kMostShown - 1));
+    QVERIFY(log.contains(QStringLiteral("a-1999.png")));
+
+    delete m_notification->notifications().first();
+    m_notification->infoNotification(QStringLiteral("Next"));
+    QCOMPARE(m_notification->notifications().size(), Notification::kMostShown);
+    QCOMPARE(m_notification->notifications().last()->message(), QStringLiteral("Next"));
 }
 
 void TestNotification::closingTheFirstMovesTheOthersUp()

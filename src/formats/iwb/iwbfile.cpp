@@ -289,6 +289,23 @@ QByteArray IwbFile::readContent(const QString &password, QIODevice *device)
     return content;
 }
 
+namespace {
+// A page as the check reads it (svg:svg when it holds a single page's objects): its depth, the
+// objects among its children, and the run of children past the page's limit being gathered.
+struct CheckedPage
+{
+    int depth = -1;
+    int page = -1;
+    int objects = 0;
+    // Inside a child object past the limit; it stays in the run while it holds no element.
+    bool inLeftOut = false;
+    bool bare = true;
+    qint64 runStart = 0;
+    qint64 runEnd = 0;
+    int runObjects = 0;
+};
+} // namespace
+
 QString IwbFile::checkContent(const QByteArray &content) const
 {
     // Read through a device: given the bytes whole, the reader copies them over and over.
@@ -296,23 +313,103 @@ QString IwbFile::checkContent(const QByteArray &content) const
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
     QXmlStreamReader reader(&buffer);
+    const QStringList objectElements = SvgCodec::shapeElementNames() + SvgCodec::textElementNames();
     int pages = 0;
     bool pageSet = false;
     bool svg = false;
     bool svgContent = false;
+    bool definitions = false;
+    // A page that holds more objects than the build keeps is read whole here, once; its objects
+    // past the limit that stand side by side, each an element of its own, are marked so that
+    // the build skips them unread. The codec counts at least the objects counted here, so it
+    // would have left each of them out as well.
+    int depth = 0;
+    qint64 lastTagEnd = 0;
+    CheckedPage page;
+    CheckedPage svgPage;
+    QVector<LeftOutRun> pageRuns;
+    QVector<LeftOutRun> svgRuns;
+    const auto endRun = [](CheckedPage &checked, QVector<LeftOutRun> &runs) {
+        if (checked.runObjects > 0)
+            runs.append({checked.runStart, checked.runEnd, checked.runObjects, checked.page});
+        checked.runObjects = 0;
+    };
+    const auto startElement = [&](CheckedPage &checked, QVector<LeftOutRun> &runs, bool object) {
+        if (checked.depth < 0)
+            return;
+        if (depth != checked.depth + 1) {
+            if (checked.inLeftOut)
+                checked.bare = false;
+            return;
+        }
+        if (!object) {
+            endRun(checked, runs);
+        } else if (checked.objects++ >= SvgCodec::kMostObjectsPerPage) {
+            checked.inLeftOut = true;
+            checked.bare = true;
+            if (checked.runObjects == 0)
+                checked.runStart = lastTagEnd;
+        }
+    };
+    const auto endElement = [&](CheckedPage &checked, QVector<LeftOutRun> &runs) {
+        if (checked.depth < 0)
+            return;
+        if (depth == checked.depth) {
+            endRun(checked, runs);
+            checked.depth = -1;
+        } else if (depth == checked.depth + 1 && checked.inLeftOut) {
+            checked.inLeftOut = false;
+            if (checked.bare) {
+                checked.runEnd = reader.characterOffset();
+                ++checked.runObjects;
+            } else {
+                endRun(checked, runs);
+            }
+        }
+    };
     while (!reader.atEnd()) {
         reader.readNext();
-        if (!reader.isStartElement() || !isSvgElement(reader))
+        if (reader.isEndElement()) {
+            endElement(page, pageRuns);
+            endElement(svgPage, svgRuns);
+            --depth;
+            lastTagEnd = reader.characterOffset();
             continue;
+        }
+        if (reader.tokenType() == QXmlStreamReader::DTD)
+            definitions = true;
+        if (!reader.isStartElement())
+            continue;
+        ++depth;
+        const bool svgElement = isSvgElement(reader);
         const QStringRef name = reader.name();
-        if (name == QLatin1String("page"))
+        const bool object = svgElement && objectElements.contains(name);
+        startElement(page, pageRuns, object);
+        // In a single page, the background's elements are read as its background.
+        if (svgPage.depth >= 0 && depth == svgPage.depth + 1) {
+            const QStringRef id = reader.attributes().value(QLatin1String("id"));
+            startElement(svgPage, svgRuns,
+                         object && id != kBackgroundColorId && id != kBackgroundImageId);
+        } else {
+            startElement(svgPage, svgRuns, object);
+        }
+        lastTagEnd = reader.characterOffset();
+        if (!svgElement)
+            continue;
+        if (name == QLatin1String("page")) {
+            page = CheckedPage();
+            page.depth = depth;
+            page.page = pages;
             ++pages;
-        else if (name == QLatin1String("pageset"))
+        } else if (name == QLatin1String("pageset")) {
             pageSet = true;
-        else if (name == QLatin1String("svg"))
+        } else if (name == QLatin1String("svg")) {
+            if (!svg)
+                svgPage.depth = depth;
             svg = true;
-        else if (svg)
+        } else if (svg) {
             svgContent = true;
+        }
     }
     if (reader.hasError()) {
         qWarning("IwbFile: %s", qUtf8Printable(reader.errorString()));
@@ -331,7 +428,57 @@ QString IwbFile::checkContent(const QByteArray &content) const
         return tr("%1 holds no pages.").arg(QFileInfo(fileName()).fileName());
     }
     m_pagesToRead = pages;
+    // Declared entities could put elements where the reader's offsets do not show them.
+    m_leftOutRuns = m_singlePage ? svgRuns : pageRuns;
+    if (definitions || !toBytePositions(content, m_leftOutRuns))
+        m_leftOutRuns.clear();
+    m_checkedData = content.constData();
+    m_checkedSize = content.size();
     return QString();
+}
+
+bool IwbFile::toBytePositions(const QByteArray &content, QVector<LeftOutRun> &runs)
+{
+    if (runs.isEmpty())
+        return true;
+    // The reader counts UTF-16 characters after a byte order mark; only UTF-8 is matched.
+    qint64 at = content.startsWith(kUtf8Mark) ? kUtf8Mark.size() : 0;
+    if (content.size() < at + 2 || content.at(int(at)) != '<' || content.at(int(at) + 1) == 0)
+        return false;
+    const auto *bytes = reinterpret_cast<const uchar *>(content.constData());
+    const qint64 size = content.size();
+    qint64 characters = 0;
+    const auto advance = [&](qint64 offset) {
+        while (characters < offset && at < size) {
+            const uchar lead = bytes[at];
+            if (lead < 0x80) {
+                at += 1;
+                characters += 1;
+            } else if ((lead & 0xE0) == 0xC0) {
+                at += 2;
+                characters += 1;
+            } else if ((lead & 0xF0) == 0xE0) {
+                at += 3;
+                characters += 1;
+            } else if ((lead & 0xF8) == 0xF0) {
+                at += 4;
+                characters += 2;
+            } else {
+                return false;
+            }
+        }
+        // Each end is the end of a tag.
+        return characters == offset && at <= size && at > 0 && bytes[at - 1] == '>';
+    };
+    for (LeftOutRun &run : runs) {
+        if (!advance(run.start))
+            return false;
+        run.start = at;
+        if (!advance(run.end))
+            return false;
+        run.end = at;
+    }
+    return true;
 }
 
 void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
@@ -340,11 +487,28 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     BDocument *doc = document();
     const int firstNewPage = doc->pageCount();
 
+    // The objects the check found past the pages' limits are left out unread.
+    QByteArray kept;
+    QHash<int, int> leftOutOnPage;
+    if (!m_leftOutRuns.isEmpty() && content.constData() == m_checkedData
+        && content.size() == m_checkedSize) {
+        qint64 from = 0;
+        for (const LeftOutRun &run : qAsConst(m_leftOutRuns)) {
+            kept.append(content.constData() + from, int(run.start - from));
+            from = run.end;
+            leftOutOnPage[run.page] += run.objects;
+        }
+        kept.append(content.constData() + from, int(content.size() - from));
+    }
+    m_leftOutRuns.clear();
+    m_checkedData = nullptr;
+    const QByteArray &read = leftOutOnPage.isEmpty() ? content : kept;
+
     QBuffer buffer;
-    buffer.setData(content);
+    buffer.setData(read);
     buffer.open(QIODevice::ReadOnly);
     QXmlStreamReader reader(&buffer);
-    auto *resolver = new IwbIriResolver(&content, this);
+    auto *resolver = new IwbIriResolver(&read, this);
     SvgCodec codec(resolver);
     codec.clearTextStyles();
     const QStringList objectElements = SvgCodec::shapeElementNames() + SvgCodec::textElementNames();
@@ -356,6 +520,8 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     QVector<QXmlStreamAttributes> elements;
     QSize pageSize;
     int pagesRead = 0;
+    // The pages open around the reader, counted as the check counted them.
+    QVector<int> openPages;
     bool svgRead = false;
     while (!reader.atEnd()) {
         reader.readNext();
@@ -386,14 +552,20 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
                             break;
                         page = doc->addPage(QString(), kDefaultPageGroup);
                     }
-                } else if (name == QLatin1String("page")
-                           && !reportLoadProgress(pagesRead++, m_pagesToRead)) {
-                    break;
+                } else if (name == QLatin1String("page")) {
+                    openPages.append(pagesRead);
+                    if (!reportLoadProgress(pagesRead++, m_pagesToRead))
+                        break;
                 }
             }
         }
+        if (reader.isEndElement() && !openPages.isEmpty() && isSvgElement(reader)
+            && reader.name() == QLatin1String("page")) {
+            codec.addObjectsLeftOut(leftOutOnPage.value(openPages.takeLast()));
+        }
         codec.readElement(&reader, doc, page, current, textBuffer);
     }
+    codec.addObjectsLeftOut(leftOutOnPage.value(-1));
     codec.finishGroups();
 
     const QList<BPage *> made = doc->pages().mid(firstNewPage);

@@ -49,6 +49,19 @@ protected:
 
 private:
     struct Background;
+    // Objects past the most a page holds that the check found side by side in one page: the
+    // content between start and end holds only them, so the build skips it unread. The page
+    // is counted from 0 among the content's pages; -1 is the page svg:svg holds itself.
+    struct LeftOutRun
+    {
+        qint64 start = 0;
+        qint64 end = 0;
+        int objects = 0;
+        int page = -1;
+    };
+    // Turns the runs' character offsets, as the reader counts them, into byte positions of
+    // the content; false when the content is not UTF-8 that the two can be matched in.
+    static bool toBytePositions(const QByteArray &content, QVector<LeftOutRun> &runs);
     // The page size the svg:svg element gives: its view box, else its width and height.
     QSize readPageSize(QXmlStreamReader &reader);
     // Width and height of svg:svg: the page's own size, else what the board shows of a page.
@@ -74,6 +87,10 @@ private:
     mutable int m_pagesToRead = 0;
     // The checked content has no svg:pageset: its svg:svg holds the one page's elements.
     mutable bool m_singlePage = false;
+    // The runs of the checked content, used only when the same bytes come to be parsed.
+    mutable QVector<LeftOutRun> m_leftOutRuns;
+    mutable const char *m_checkedData = nullptr;
+    mutable qint64 m_checkedSize = -1;
 };
 
 #endif // IWBFILE_H

@@ -163,11 +163,13 @@ void SvgCodec::fillTables()
 
 QStringList SvgCodec::shapeElementNames()
 {
+    fillTables();
     return s_shapeElementNames;
 }
 
 QStringList SvgCodec::textElementNames()
 {
+    fillTables();
     return s_textElementNames;
 }
 

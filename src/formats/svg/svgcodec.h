@@ -83,7 +83,7 @@ public:
 
     IriResolver *resolver() const { return m_resolver; }
 
-    // Vocabulary of the dialect, filled by the first codec.
+    // Vocabulary of the dialect.
     static QStringList shapeElementNames();
     static QStringList textElementNames();
     // The element of an object type, or "none".
@@ -184,6 +184,9 @@ public:
     static constexpr int kMostObjectsPerPage = 10000;
     static constexpr int kMostGroupDepth = 64;
     static constexpr int kMostRunsPerText = 1000;
+    // Objects of the page being read that its reader left out before they reached the codec,
+    // because the page was already full; they join the page's log line.
+    void addObjectsLeftOut(int count) { m_objectsLeftOut += count; }
     // The next token handled takes this name, whatever its own.
     void setNextTagName(const QString &name);
     void setThreadedImageLoading(bool threaded) { m_threadedImageLoading = threaded; }

@@ -57,6 +57,26 @@ int groupCount(BObject *object)
         count += ObjectGroup::of(child) ? 1 : 0;
     return count;
 }
+// Every page and object of the document as lines: ids, kinds, fill, lock and group members.
+QStringList describe(BDocument *document)
+{
+    QStringList lines;
+    for (BPage *page : document->pages()) {
+        lines << QStringLiteral("page %1").arg(page->background().color.name());
+        for (BObject *object : page->objects()) {
+            QString line = QStringLiteral("%1 %2 %3 %4")
+                                   .arg(object->objectId(), QString::number(object->objectType()),
+                                        object->brush().color().name())
+                                   .arg(object->isLocked());
+            if (ObjectGroup *group = ObjectGroup::of(object)) {
+                for (BObject *child : group->allChildren())
+                    line += QLatin1Char(' ') + child->objectId();
+            }
+            lines << line;
+        }
+    }
+    return lines;
+}
 } // namespace
 
 class TestIwbFileHostile : public QObject
@@ -71,9 +91,13 @@ private slots:
     void costlyShapesLoadWithinLimits_data();
     void costlyShapesLoadWithinLimits();
     void cutGroupsKeepTheirObjects();
+    void fullPagesReadAsTheCodecKeepsThem_data();
+    void fullPagesReadAsTheCodecKeepsThem();
+    void fullPageDamagedPastItsLimitIsRefused();
 
 private:
     bool loadBody(const QString &body);
+    bool loadContent(const QByteArray &content);
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -98,8 +122,13 @@ void TestIwbFileHostile::cleanup()
 
 bool TestIwbFileHostile::loadBody(const QString &body)
 {
+    return loadContent(content(kHostilePage.arg(body)));
+}
+
+bool TestIwbFileHostile::loadContent(const QByteArray &content)
+{
     const QString package = path(QStringLiteral("lesson.iwb"));
-    if (!writePackage(package, {{QStringLiteral("content.xml"), content(kHostilePage.arg(body))}}))
+    if (!writePackage(package, {{QStringLiteral("content.xml"), content}}))
         return false;
     QSignalSpy loaded(m_file.get(), &IOPages::loaded);
     m_file->load(package, QString(), true);
@@ -240,6 +269,91 @@ void TestIwbFileHostile::cutGroupsKeepTheirObjects()
     QCOMPARE(groupCount(page->objects().first()), 3);
     for (const char *id : {"r1", "r2", "r3"})
         QVERIFY2(page->objectById(QLatin1String(id), true), id);
+}
+
+void TestIwbFileHostile::fullPagesReadAsTheCodecKeepsThem_data()
+{
+    QTest::addColumn<QString>("inner");
+
+    const int limit = SvgCodec::kMostObjectsPerPage;
+    const QString rect = QStringLiteral("<svg:rect id=\"%1%2\" width=\"2\" height=\"2\"/>");
+    const auto rects = [&rect](const QString &prefix, int count) {
+        QString all;
+        for (int i = 0; i < count; ++i)
+            all += rect.arg(prefix).arg(i);
+        return all;
+    };
+    // Words of several lengths in UTF-8, references and line ends before the page is full.
+    const QString words = QStringLiteral("<svg:text id=\"t0\" x=\"5\" y=\"5\">\r\n\u00e9l\u00e8ve "
+                                         "\U0001F600 &amp; &#x1F600;</svg:text>\r\n");
+    QTest::newRow("past the limit between other children")
+            << kHostilePage.arg(
+                       words + rects(QStringLiteral("a"), limit)
+                       + QStringLiteral("<svg:text id=\"t1\" x=\"5\" y=\"5\">left out</svg:text>")
+                       + rects(QStringLiteral("b"), 3)
+                       + QStringLiteral("<svg:group><svg:rect id=\"g1\" width=\"2\" "
+                                        "height=\"2\"/></svg:group>")
+                       + rects(QStringLiteral("c"), 2) + QStringLiteral("<!-- note -->")
+                       + QStringLiteral("<svg:text id=\"t2\"><svg:tspan>a</svg:tspan></svg:text>")
+                       + QStringLiteral("<iwb:element ref=\"a3\" locked=\"true\"/>")
+                       + rects(QStringLiteral("d"), 2)
+                       + QStringLiteral("<svg:linearGradient id=\"red\"><svg:stop offset=\"0\" "
+                                        "stop-color=\"#ff0000\"/></svg:linearGradient>")
+                       + rects(QStringLiteral("e"), 2)
+                       + QStringLiteral("</svg:page><svg:page id=\"p2\">"
+                                        "<svg:rect id=\"r\" width=\"2\" height=\"2\" "
+                                        "style=\"fill:url(#red)\"/>")
+                       + rects(QStringLiteral("f"), 3));
+    QTest::newRow("single page in svg:svg")
+            << QStringLiteral("<svg:svg width=\"800\" height=\"600\">") + words
+                       + rects(QStringLiteral("a"), limit + 2)
+                       + QStringLiteral("<svg:rect id=\"background-color\" fill=\"#00ff00\" "
+                                        "width=\"800\" height=\"600\"/>")
+                       + rects(QStringLiteral("b"), 2) + QStringLiteral("</svg:svg>");
+}
+
+// Objects past a page's limit are skipped before the build reads them; the pages come out as
+// the codec makes them when it reads every element (as it does for content that declares
+// entities), with the same log line.
+void TestIwbFileHostile::fullPagesReadAsTheCodecKeepsThem()
+{
+    QFETCH(QString, inner);
+
+    const QByteArray plain = content(inner);
+    QByteArray declared = plain;
+    declared.replace("?>\n<iwb", "?>\n<!DOCTYPE iwb>\n<iwb");
+    QVERIFY(declared != plain);
+
+    QStringList pages[2];
+    QStringList leftOut[2];
+    for (int read = 0; read < 2; ++read) {
+        cleanup();
+        init();
+        LogCapture log;
+        QVERIFY(loadContent(read == 0 ? plain : declared));
+        pages[read] = describe(m_document.get());
+        leftOut[read] = log.lines.filter(QStringLiteral("left out"));
+    }
+    QCOMPARE(pages[0], pages[1]);
+    QCOMPARE(leftOut[0], leftOut[1]);
+    QVERIFY(!leftOut[0].isEmpty());
+    // The first page keeps the first objects up to the limit, the texts with their words.
+    QCOMPARE(m_document->page(0)->objects().size(), SvgCodec::kMostObjectsPerPage);
+    QVERIFY(m_document->findObject(QStringLiteral("t0")));
+    QVERIFY(!m_document->findObject(QStringLiteral("t1")));
+}
+
+// A full page does not make the check any less strict: damage past the page's limit refuses
+// the file, and the lesson on the board stays.
+void TestIwbFileHostile::fullPageDamagedPastItsLimitIsRefused()
+{
+    QVERIFY(loadBody(QStringLiteral("<svg:rect id=\"kept\" width=\"2\" height=\"2\"/>")));
+    const QString rect = QStringLiteral("<svg:rect width=\"2\" height=\"2\"/>");
+    QVERIFY(!loadBody(rect.repeated(SvgCodec::kMostObjectsPerPage + 5)
+                      + QStringLiteral("<svg:rect width=\"2\"></svg:group>")
+                      + rect.repeated(5)));
+    QCOMPARE(m_document->pageCount(), 1);
+    QVERIFY(m_document->findObject(QStringLiteral("kept")));
 }
 
 TAVRIN_TEST_MAIN(TestIwbFileHostile)
