@@ -8,6 +8,7 @@
 #include "benchinputs.h"
 #include "benchmain.h"
 #include "benchmemory.h"
+#include "benchwindow.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -71,6 +72,7 @@ void dropFixture()
 Fixture &fixture()
 {
     if (!fixtureInstance) {
+        BenchWindow::withProgramRegistrations();
         fixtureInstance = new Fixture;
         qAddPostRoutine(dropFixture);
     }

@@ -2,6 +2,7 @@
 // time per page (ms_per_page) must not grow with the number of pages.
 #include "benchdocuments.h"
 #include "benchmain.h"
+#include "benchwindow.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "storage/native/documentsnapshot.h"
@@ -22,6 +23,7 @@ using BenchDocuments::blankDocument;
 
 void openBlankPages(benchmark::State &state)
 {
+    BenchWindow::withProgramRegistrations();
     const int pages = int(state.range(0));
     const QString path = blankDocument(pages);
     if (path.isEmpty()) {

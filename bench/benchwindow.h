@@ -26,6 +26,24 @@ inline std::unique_ptr<MainWindow> touchWindow()
     return window;
 }
 
+// The program's makers and registrations (page windows, object kinds, tool windows) come with
+// its main window: one is made, hidden, for the process, so that documents built and opened
+// by a benchmark are what the running program builds.
+inline void withProgramRegistrations()
+{
+    static MainWindow *window = nullptr;
+    if (window)
+        return;
+    Settings::instance()->classicMode = false;
+    window = new MainWindow();
+    QCoreApplication::processEvents();
+    // Goes before the application, as the program's own window does.
+    qAddPostRoutine([] {
+        delete window;
+        window = nullptr;
+    });
+}
+
 } // namespace BenchWindow
 
 #endif // BENCHWINDOW_H
