@@ -1,7 +1,7 @@
 // A long lesson of blank pages opened and closed in the real main window, with every maker
 // and registration the program makes: the time until its first page is on the board
 // (first_page_ms), until the window is idle again (idle_ms), and until the window with the
-// whole document is gone (close_ms).
+// whole document is gone (close_ms); and the real program run to load it and quit.
 #include "benchdocuments.h"
 #include "benchmain.h"
 #include "benchwindow.h"
@@ -11,6 +11,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@ namespace {
 constexpr double kFirstPageGoalMs = 2000.0;
 constexpr double kIdleGoalMs = 3000.0;
 constexpr double kCloseGoalMs = 1000.0;
+constexpr double kRunGoalMs = 5000.0;
 
 // Runs the event loop until nothing is left to do.
 void settle()
@@ -75,8 +78,34 @@ void openInWindow(benchmark::State &state)
     state.counters["close_ms"] = closing / runs;
     state.counters["close_goal_ms"] = kCloseGoalMs;
 }
+// The real program started to load the lesson and end at once, from start to exit.
+void loadAndQuitProgram(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    const QString path = BenchDocuments::blankDocument(pages);
+    if (path.isEmpty()) {
+        state.SkipWithError("the document could not be written");
+        return;
+    }
+    QTemporaryDir documents;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("qorvDocumentLocation"), documents.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto _ : state) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TAVRIN_PROGRAM),
+                      {QStringLiteral("--action"), QStringLiteral("load"), path,
+                       QStringLiteral("--action"), QStringLiteral("quitsilent")});
+        if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit
+            || program.exitCode() != 0)
+            state.SkipWithError("the program did not end on its own");
+    }
+    state.counters["goal_ms"] = kRunGoalMs;
+}
 } // namespace
 
 BENCHMARK(openInWindow)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(loadAndQuitProgram)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 TAVRIN_QUIET_BENCHMARK_MAIN()
