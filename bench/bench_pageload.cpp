@@ -5,7 +5,6 @@
 #include "benchwindow.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "storage/native/documentsnapshot.h"
 #include "storage/native/tavrinfile.h"
 
 #include <QApplication>

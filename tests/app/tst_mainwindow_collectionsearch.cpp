@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/mainwindowrig.h"
+#include "common/resourcebankrig.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
@@ -76,7 +77,6 @@ private slots:
     void collectionWithoutCatalogueFallsBackToFileNames();
 
 private:
-    void openFolder(ResourceBankDialog *bank, const QString &path);
     ResourceBankDialog *openCollections();
     void search(ResourceBankDialog *bank, const QString &text);
     QString collections() const;
@@ -132,43 +132,6 @@ QString TestMainWindowCollectionSearch::collections() const
     return Settings::instance()->resourcePath() + QStringLiteral("Collections");
 }
 
-void TestMainWindowCollectionSearch::openFolder(ResourceBankDialog *bank, const QString &path)
-{
-    QTreeView *tree = bank->form().dirTree;
-    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
-    QVERIFY(model);
-    QPersistentModelIndex index;
-    QTRY_VERIFY((index = model->index(path)).isValid());
-    QRect last;
-    const auto settled = [&]() {
-        for (QModelIndex level = index.parent(); level.isValid(); level = level.parent())
-            tree->expand(level);
-        const QModelIndex parent = index.parent();
-        if (model->rowCount(parent)
-            != QDir(model->filePath(parent)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size())
-            return false;
-        tree->scrollTo(index);
-        const QRect now = tree->visualRect(index);
-        const bool still = now.isValid() && now == last;
-        last = now;
-        return still;
-    };
-    QTRY_VERIFY(settled());
-    for (int attempt = 0; attempt < 5 && tree->currentIndex() != index; ++attempt) {
-        tree->scrollTo(index);
-        const QPoint at = tree->visualRect(index).center();
-        QWidget *top = tree->window();
-        const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
-        top->move(top->x(), top->y() + middle - tree->viewport()->mapToGlobal(at).y());
-        QTRY_COMPARE(QApplication::widgetAt(tree->viewport()->mapToGlobal(at)), tree->viewport());
-        QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
-        if (!QTest::qWaitFor([&]() { return tree->currentIndex() == index; }, 2000))
-            qDebug() << "The row moved before the press arrived";
-        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
-    }
-    QCOMPARE(tree->currentIndex(), QModelIndex(index));
-}
-
 void TestMainWindowCollectionSearch::search(ResourceBankDialog *bank, const QString &text)
 {
     CustomLineEdit *field = bank->form().lineSearch;
@@ -194,7 +157,7 @@ void TestMainWindowCollectionSearch::touchSearchPutsCheckedPicturesOnThePage()
     const ResourceBankDialog::Form &form = bank->form();
     clickThroughWindow(form.buttonCollections);
     QTRY_VERIFY(form.buttonCollections->isChecked());
-    openFolder(bank, collections() + QStringLiteral("/TeachingPrimary"));
+    ResourceBankRig::openFolder(bank, collections() + QStringLiteral("/TeachingPrimary"));
     search(bank, QStringLiteral("cat"));
 
     SqlCollectionWidget *found = nullptr;
@@ -257,7 +220,7 @@ void TestMainWindowCollectionSearch::classicBarReachesTheSameSearch()
     QTRY_VERIFY(bank->form().buttonCollections->isChecked());
     // A folder below a collection searches that collection.
     QVERIFY(QDir().mkpath(collections() + QStringLiteral("/TeachingPrimary/animals")));
-    openFolder(bank, collections() + QStringLiteral("/TeachingPrimary/animals"));
+    ResourceBankRig::openFolder(bank, collections() + QStringLiteral("/TeachingPrimary/animals"));
     search(bank, QStringLiteral("Dog"));
 
     SqlCollectionWidget *found = nullptr;
@@ -299,7 +262,7 @@ void TestMainWindowCollectionSearch::collectionWithoutCatalogueFallsBackToFileNa
         QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
     }
 
-    openFolder(bank, collections() + QStringLiteral("/TeachingSecondary"));
+    ResourceBankRig::openFolder(bank, collections() + QStringLiteral("/TeachingSecondary"));
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 2"));
 
     BoxAnswers answers({QMessageBox::Ignore, QMessageBox::Cancel});

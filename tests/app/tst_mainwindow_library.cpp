@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "common/localhttpserver.h"
 #include "common/mainwindowrig.h"
+#include "common/resourcebankrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "resourcebank/customresourcefilewidget.h"
@@ -89,7 +90,6 @@ private:
     ApplicationSettingsWidget *openFromSystemMenu();
     QLabel *showLibraryPage(ApplicationSettingsWidget *window);
     void pressGetLibrary(ApplicationSettingsWidget *window);
-    void openFolder(ResourceBankDialog *bank, const QString &path);
 
     std::unique_ptr<LocalHttpServer> m_server;
     std::unique_ptr<MainWindow> m_window;
@@ -184,43 +184,6 @@ void TestMainWindowLibrary::pressGetLibrary(ApplicationSettingsWidget *window)
             window->libraryPanel()->findChild<CustomWidget *>(QStringLiteral("buttonGetLibrary")));
 }
 
-void TestMainWindowLibrary::openFolder(ResourceBankDialog *bank, const QString &path)
-{
-    QTreeView *tree = bank->form().dirTree;
-    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
-    QVERIFY(model);
-    QPersistentModelIndex index;
-    QTRY_VERIFY((index = model->index(path)).isValid());
-    QRect last;
-    const auto settled = [&]() {
-        for (QModelIndex level = index.parent(); level.isValid(); level = level.parent())
-            tree->expand(level);
-        const QModelIndex parent = index.parent();
-        if (model->rowCount(parent)
-            != QDir(model->filePath(parent)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size())
-            return false;
-        tree->scrollTo(index);
-        const QRect now = tree->visualRect(index);
-        const bool still = now.isValid() && now == last;
-        last = now;
-        return still;
-    };
-    QTRY_VERIFY(settled());
-    for (int attempt = 0; attempt < 5 && tree->currentIndex() != index; ++attempt) {
-        tree->scrollTo(index);
-        const QPoint at = tree->visualRect(index).center();
-        QWidget *top = tree->window();
-        const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
-        top->move(top->x(), top->y() + middle - tree->viewport()->mapToGlobal(at).y());
-        QTRY_COMPARE(QApplication::widgetAt(tree->viewport()->mapToGlobal(at)), tree->viewport());
-        QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
-        if (!QTest::qWaitFor([&]() { return tree->currentIndex() == index; }, 2000))
-            qDebug() << "The row moved before the press arrived";
-        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
-    }
-    QCOMPARE(tree->currentIndex(), QModelIndex(index));
-}
-
 void TestMainWindowLibrary::homeSettingsLibraryPageInstallsIntoMyItems()
 {
     m_server->serve(kIndexPath, catalogue(m_server->url(kArchivePath), QStringLiteral("1.10")));
@@ -255,14 +218,14 @@ void TestMainWindowLibrary::homeSettingsLibraryPageInstallsIntoMyItems()
     auto *model = qobject_cast<QFileSystemModel *>(form.dirTree->model());
     QTRY_VERIFY(model->index(clipart).isValid());
     QCOMPARE(model->index(clipart).data().toString(), QStringLiteral("Clipart"));
-    openFolder(bank, clipart);
+    ResourceBankRig::openFolder(bank, clipart);
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 2"));
     QStringList names;
     for (CustomResourceFileWidget *tile : bank->tiles())
         names.append(tile->name());
     names.sort();
     QCOMPARE(names, QStringList({QStringLiteral("a.png"), QStringLiteral("c.png")}));
-    openFolder(bank, clipart + QStringLiteral("/animals"));
+    ResourceBankRig::openFolder(bank, clipart + QStringLiteral("/animals"));
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 1"));
     QCOMPARE(bank->tiles().constFirst()->name(), QStringLiteral("b.png"));
 }

@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/blanklesson.h"
 #include "common/filedialoganswer.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
@@ -11,15 +12,12 @@
 #include "pages/pagecontainer.h"
 #include "pages/pagesdialog.h"
 #include "storage/documents/bdocumentmanager.h"
-#include "storage/native/documentsnapshot.h"
-#include "storage/native/tavrinfile.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "ui/touch/modernmenupage.h"
 #include "ui/touch/moderndialoghome.h"
 #include "widgets/controls/modernmenubutton.h"
 
-#include <QFile>
 #include <QScrollArea>
 #include <QSignalSpy>
 
@@ -41,8 +39,6 @@ private slots:
     void longLessonOpensTurnsAndListsEveryPage();
 
 private:
-    QString writeBlankLesson() const;
-
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -56,32 +52,10 @@ void TestMainWindowLongLesson::cleanup()
     m_window.reset();
 }
 
-// The records of one blank page, repeated under new page ids, written by the program's writer.
-QString TestMainWindowLongLesson::writeBlankLesson() const
-{
-    BDocument sample(BDocument::BoardDocument);
-    TavrinFile reader;
-    reader.setDocument(&sample);
-    PageRecords records = reader.pageRecords(nullptr);
-    const PageRecords::Page blank = records.pages.value(0);
-    records.pages.clear();
-    for (int i = 0; i < kPages; ++i) {
-        PageRecords::Page page = blank;
-        page.record.insert(QStringLiteral("pageId"), QStringLiteral("long%1").arg(i));
-        records.pages.append(page);
-    }
-    const QString path = TestEnvironment::current()->tempBase() + QStringLiteral("/long.tavrin");
-    QFile file(path);
-    DocumentSnapshot snapshot(QString(), std::move(records), MediaPackList(), 5000000);
-    if (!file.open(QIODevice::WriteOnly) || !snapshot.writeContent(&file))
-        return QString();
-    return path;
-}
-
 void TestMainWindowLongLesson::longLessonOpensTurnsAndListsEveryPage()
 {
-    const QString lesson = writeBlankLesson();
-    QVERIFY(!lesson.isEmpty());
+    const QString lesson = TestEnvironment::current()->tempBase() + QStringLiteral("/long.tavrin");
+    QVERIFY(BlankLesson::write(lesson, kPages, QStringLiteral("long")));
     MainWindowRig::prepareSettings(false);
     QVERIFY(MainWindowRig::open(m_window));
     ModernMenu *menu = m_window->touchMenu();

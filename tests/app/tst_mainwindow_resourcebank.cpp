@@ -3,6 +3,7 @@
 
 #include "board/graphicsview.h"
 #include "common/mainwindowrig.h"
+#include "common/resourcebankrig.h"
 #include "common/testenvironment.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -51,7 +52,6 @@ private slots:
 private:
     // A press held until the touch scrolling hands it on, on a widget brought on the screen.
     void tap(CustomWidget *target, const QPoint &at);
-    void openFolder(ResourceBankDialog *bank, const QString &path);
 
     QTemporaryDir home;
     std::unique_ptr<MainWindow> window;
@@ -89,43 +89,6 @@ void TestMainWindowResourceBank::tap(CustomWidget *target, const QPoint &at)
     QTest::mouseRelease(target, Qt::LeftButton, {}, at);
 }
 
-void TestMainWindowResourceBank::openFolder(ResourceBankDialog *bank, const QString &path)
-{
-    QTreeView *tree = bank->form().dirTree;
-    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
-    QVERIFY(model);
-    QPersistentModelIndex index;
-    QTRY_VERIFY((index = model->index(path)).isValid());
-    QRect last;
-    const auto settled = [&]() {
-        for (QModelIndex level = index.parent(); level.isValid(); level = level.parent())
-            tree->expand(level);
-        const QModelIndex parent = index.parent();
-        if (model->rowCount(parent)
-            != QDir(model->filePath(parent)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size())
-            return false;
-        tree->scrollTo(index);
-        const QRect now = tree->visualRect(index);
-        const bool still = now.isValid() && now == last;
-        last = now;
-        return still;
-    };
-    QTRY_VERIFY(settled());
-    for (int attempt = 0; attempt < 5 && tree->currentIndex() != index; ++attempt) {
-        tree->scrollTo(index);
-        const QPoint at = tree->visualRect(index).center();
-        QWidget *top = tree->window();
-        const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
-        top->move(top->x(), top->y() + middle - tree->viewport()->mapToGlobal(at).y());
-        QTRY_COMPARE(QApplication::widgetAt(tree->viewport()->mapToGlobal(at)), tree->viewport());
-        QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
-        if (!QTest::qWaitFor([&]() { return tree->currentIndex() == index; }, 2000))
-            qDebug() << "The row moved before the press arrived";
-        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
-    }
-    QCOMPARE(tree->currentIndex(), QModelIndex(index));
-}
-
 void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
 {
     prepareSettings(false);
@@ -147,7 +110,7 @@ void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
     const ResourceBankDialog::Form &form = bank->form();
     clickThroughWindow(form.buttonMyComputer);
     QTRY_VERIFY(form.buttonMyComputer->isChecked());
-    openFolder(bank, home.filePath(QStringLiteral("pictures13")));
+    ResourceBankRig::openFolder(bank, home.filePath(QStringLiteral("pictures13")));
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 13"));
     QVERIFY2(bank->pageSize() >= 7 && bank->pageSize() <= 12,
              qPrintable(QString::number(bank->pageSize())));
@@ -209,7 +172,7 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
     const ResourceBankDialog::Form &form = bank->form();
     tap(form.buttonMyComputer, form.buttonMyComputer->rect().center());
     QTRY_VERIFY(form.buttonMyComputer->isChecked());
-    openFolder(bank, home.filePath(QStringLiteral("pictures13")));
+    ResourceBankRig::openFolder(bank, home.filePath(QStringLiteral("pictures13")));
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 13"));
     BPage *page = window->documents()->document()->currentPage();
     const int objects = page->objects().size();
@@ -273,7 +236,7 @@ void TestMainWindowResourceBank::myItemsFolderIsCreatedAndKeptAsFavourite()
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     QVERIFY(picture.save(QDir(userBank).filePath(QStringLiteral("kept.png"))));
-    openFolder(bank, userBank);
+    ResourceBankRig::openFolder(bank, userBank);
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 1"));
 
     QTRY_VERIFY(form.buttonAddDir->isVisible());
