@@ -82,7 +82,7 @@ bool GraphicsView::canScrollLayerTo(const QTransform &transform, qreal ratio) co
         || transform.m11() != kept.m11() || transform.m22() != kept.m22())
         return false;
     // A picture or a gradient is laid out on the viewport, not on the page.
-    if (!m_backgroundLayer.isNull() || !background.pixmap.isNull()
+    if (!background.pixmap.isNull()
         || (!background.color.isValid() && background.gradient.type() != QGradient::NoGradient))
         return false;
     const QPointF shift(transform.dx() - kept.dx(), transform.dy() - kept.dy());
