@@ -149,7 +149,9 @@ void TestMainWindowPageGroups::movedPageBelongsToItsNewGroup()
 
     // The page still in A adds right after itself, before B's first page. The dialog is
     // opened again when the drop's release closed it.
+    // A closing dialog stays visible while it slides out, so its end is awaited first.
     settle(pages);
+    QTRY_VERIFY(!pages->isAnimationRunning());
     if (!pages->isVisible())
         pages = showPages();
     QVERIFY(pages);
