@@ -6,6 +6,9 @@
 
 #include <csignal>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 // A crash of the real program leaves its back-trace in the log.
 class TestCrashReport : public QObject
 {
@@ -36,7 +39,10 @@ void TestCrashReport::fatalSignalWritesBacktraceAndEndsTheProgram()
     QVERIFY(run.start({}));
     QVERIFY(run.waitUntilRunning());
 
-    QCOMPARE(::kill(pid_t(run.process().processId()), signalNumber), 0);
+    // Sent to the main thread: a signal to the process may land in any worker thread, whose
+    // frames are all in libraries.
+    const pid_t pid = pid_t(run.process().processId());
+    QCOMPARE(::syscall(SYS_tgkill, pid, pid, signalNumber), 0L);
     QVERIFY(run.waitForFinished());
     QCOMPARE(run.process().exitStatus(), QProcess::CrashExit);
     QCOMPARE(run.process().exitCode(), signalNumber);
@@ -49,8 +55,19 @@ void TestCrashReport::fatalSignalWritesBacktraceAndEndsTheProgram()
                            "(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d: \t[^\n]+\n)+"
                            "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d: \\.Backtrace end\n$"));
     QVERIFY2(report.match(log).hasMatch(), qPrintable(log));
-    // The frames come from the program itself, not only from the C library.
-    QVERIFY(log.contains(QStringLiteral("tavrin(")));
+    // The report goes past the handler and the C library's signal return into the code the
+    // signal interrupted.
+    QStringList frames;
+    const int begin = log.indexOf(QStringLiteral(".Backtrace begin\n"));
+    for (const QString &line : log.mid(begin).split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1Char('\t')))
+            frames << line;
+    }
+    int trampoline = 0;
+    while (trampoline < frames.size()
+           && !frames.at(trampoline).contains(QStringLiteral("/libc.so")))
+        ++trampoline;
+    QVERIFY2(trampoline > 0 && trampoline + 1 < frames.size(), qPrintable(frames.join('\n')));
 }
 
 // A start that cannot reach its display aborts before the log file opens; the reason and the
