@@ -192,12 +192,17 @@ void TestHandwritingWord::nextWordIsCollectedWhileTheLastIsRead()
     write(QStringLiteral("HAT"), QPointF(100, 100));
     MultiClick *collector = controller->multiClickItem();
     QTRY_VERIFY_WITH_TIMEOUT(!collector->isActive(), kWordTimeoutMs);
-    // The first stroke of the next word is written before the first word's answer comes.
-    writeStrokes(second.mid(0, 1));
+    // The pen is on the next word's first stroke when the first word's answer comes. It stays
+    // down until then, so that the pause after a stroke cannot end the word on a slow machine.
+    const HandwritingGlyphs::Stroke &first = second.first();
+    sendScene(QEvent::GraphicsSceneMousePress, first.first());
+    for (int i = 1; i < first.size(); ++i)
+        sendScene(QEvent::GraphicsSceneMouseMove, first.at(i));
     QVERIFY(collector->isActive());
     QTRY_COMPARE_WITH_TIMEOUT(textsOf(page()).size(), 1, kWordTimeoutMs);
     QCOMPARE(textsOf(page()).first()->toPlainText(), QStringLiteral("HAT"));
     QVERIFY(collector->isActive());
+    sendScene(QEvent::GraphicsSceneMouseRelease, first.last());
 
     writeStrokes(second.mid(1));
     QTRY_COMPARE_WITH_TIMEOUT(textsOf(page()).size(), 2, kWordTimeoutMs);
