@@ -38,6 +38,8 @@ private:
     VirtualScreen m_screen;
     QPoint m_handle;
     QPoint m_presentation;
+    // A point of that button's dark face, clear of its white icon.
+    QPoint m_presentationFace;
     QPoint m_tile;
     QPoint m_barChart;
 };
@@ -70,6 +72,9 @@ void TestInkformRun::measureLayout()
     CustomWidget *button = panel->menuButtons().value(2);
     QVERIFY(button && button->text() == QStringLiteral("Presentation\nTools"));
     m_presentation = centre(button);
+    m_presentationFace = button->mapToGlobal(QPoint(3, 3));
+    QVERIFY(window.grab().toImage().pixelColor(button->mapTo(&window, QPoint(3, 3)))
+            != QColor(Qt::white));
     MainWindowRig::click(button);
     QWidget *page = panel->currentPage();
     QVERIFY(page && page->isVisible());
@@ -93,7 +98,7 @@ void TestInkformRun::barChartToolRefusesWrongLines()
     // The panel comes out as a finger pulls its handle; then its page, tile and the palette.
     m_screen.drag(m_handle, m_handle + QPoint(240, 0), 6);
     QImage shot;
-    const QPoint button = m_presentation;
+    const QPoint button = m_presentationFace;
     QVERIFY2(m_screen.waitForScreen(
                      [button](const QImage &screen) {
                          return QColor(screen.pixel(button)) != QColor(Qt::white);

@@ -159,7 +159,8 @@ bool IOfficeDocuments::isLibreOfficeRunning() const
     for (const QString &name : {QStringLiteral("soffice.bin"), QStringLiteral("soffice.exe")}) {
         const QList<qint64> found = PlatformProcesses::processesNamed(name);
         for (qint64 pid : found) {
-            if (!runsOnPrivateProfile(pid))
+            // One that ended between the two looks has no command line left and holds nothing.
+            if (!PlatformProcesses::arguments(pid).isEmpty() && !runsOnPrivateProfile(pid))
                 return true;
         }
     }
