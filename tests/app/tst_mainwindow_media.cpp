@@ -187,6 +187,8 @@ void TestMainWindowMedia::touchPictureButtonPutsTheFrameOnThePage()
     pickTouchSelectTool();
     touchObject(video);
     QTRY_VERIFY(bar()->isVisible());
+    // Paused once it plays: a toggle before the start would not pause it.
+    QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying(), 10000);
     MainWindowRig::clickThroughWindow(barButton("tB_PlayToggle"));
     QTRY_COMPARE_WITH_TIMEOUT(video->playbackState(), 1, 5000);
 
