@@ -1,12 +1,14 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "common/browsercatcher.h"
 #include "common/localhttpserver.h"
 #include "common/mainwindowrig.h"
 #include "common/messageboxanswer.h"
+#include "common/resourcebankrig.h"
 #include "common/testenvironment.h"
+#include "common/toasts.h"
 #include "core/notification.h"
-#include "core/notificationwidget.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -19,40 +21,24 @@
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/modernmenu.h"
 #include "widgets/controls/pulloutwidget.h"
-#include "widgets/dialogs/progressbarwidget.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDataStream>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
 
 using namespace MainWindowRig;
+using namespace ResourceBankRig;
 
 namespace {
-QByteArray picture(Qt::GlobalColor colour, const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QByteArray listing(const QStringList &folders, const QStringList &files, const QString &prefix)
 {
     QJsonArray contents;
@@ -83,36 +69,6 @@ int tokenFileState()
     return in.status() == QDataStream::Ok ? state : -1;
 }
 
-bool progressShown()
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (qobject_cast<ProgressBarWidget *>(widget) && widget->isVisible())
-            return true;
-    }
-    return false;
-}
-
-bool toastStartingWith(const QString &title, const QString &start)
-{
-    for (NotificationWidget *toast : Notification::instance()->notifications()) {
-        if (toast->title() == title && toast->message().startsWith(start))
-            return true;
-    }
-    return false;
-}
-
-// Catches the addresses the program gives the desktop's browser.
-class BrowserCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    BrowserCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~BrowserCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 } // namespace
 
 // The Dropbox source on the real window against a local server speaking the service's
@@ -129,9 +85,6 @@ private slots:
     void unreachableServiceFromTheClassicBar();
 
 private:
-    void tap(QWidget *target);
-    bool loadingShown(ResourceBankDialog *bank) const;
-
     QTemporaryDir home;
     std::unique_ptr<MainWindow> window;
 };
@@ -153,35 +106,6 @@ void TestMainWindowDropbox::cleanup()
     Notification::instance()->removeAll();
 }
 
-void TestMainWindowDropbox::tap(QWidget *target)
-{
-    // The held press goes to the widget found at the pointer, which must lie on the screen.
-    const QPoint at = target->rect().center();
-    QWidget *top = target->window();
-    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
-    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
-    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
-                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
-    QCursor::setPos(target->mapToGlobal(at));
-    if (auto *custom = qobject_cast<CustomWidget *>(target)) {
-        QSignalSpy pressed(custom, &CustomWidget::pressed);
-        QTest::mousePress(target, Qt::LeftButton, {}, at);
-        QTRY_VERIFY(!pressed.isEmpty());
-    } else {
-        QTest::mousePress(target, Qt::LeftButton, {}, at);
-    }
-    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
-}
-
-bool TestMainWindowDropbox::loadingShown(ResourceBankDialog *bank) const
-{
-    for (QLabel *label : bank->form().widgetItems->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(bank) && label->text() == QLatin1String("Loading..."))
-            return true;
-    }
-    return false;
-}
-
 void TestMainWindowDropbox::signInBrowseAndPlaceAFile()
 {
     LocalHttpServer server(LocalHttpServer::Tls);
@@ -199,9 +123,9 @@ void TestMainWindowDropbox::signInBrowseAndPlaceAFile()
                           QStringLiteral("owl.png")},
                          QStringLiteral("/Photos/")));
     server.serve(QStringLiteral("/static/images/icons128/page_white_picture.png"),
-                 picture(Qt::darkBlue, QSize(24, 24)));
+                 pngBytes(Qt::darkBlue, QSize(24, 24)));
     LocalHttpServer::Answer file;
-    file.body = picture(Qt::darkRed, QSize(60, 40));
+    file.body = pngBytes(Qt::darkRed, QSize(60, 40));
     // Slow enough for the progress window to be seen.
     file.delay = 400;
     server.serve(QStringLiteral("/1/files/dropbox/Photos/cat.png"), file);
@@ -307,7 +231,7 @@ void TestMainWindowDropbox::unreachableServiceFromTheClassicBar()
     MessageBoxAnswers answers(QList<QMessageBox::StandardButton>{});
     tap(form.sourceDropbox);
     QTRY_VERIFY_WITH_TIMEOUT(
-            toastStartingWith(QStringLiteral("DropBox"), QStringLiteral("Error: ")), 10000);
+            Toasts::shownStartingWith(QStringLiteral("DropBox"), QStringLiteral("Error: ")), 10000);
     QTRY_VERIFY(!loadingShown(bank));
     QVERIFY(answers.questions.isEmpty());
 }

@@ -1,11 +1,13 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "common/browsercatcher.h"
 #include "common/localhttpserver.h"
 #include "common/mainwindowrig.h"
+#include "common/resourcebankrig.h"
 #include "common/testenvironment.h"
+#include "common/toasts.h"
 #include "core/notification.h"
-#include "core/notificationwidget.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -18,72 +20,26 @@
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/modernmenu.h"
 #include "widgets/controls/pulloutwidget.h"
-#include "widgets/dialogs/progressbarwidget.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDataStream>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
 
 using namespace MainWindowRig;
+using namespace ResourceBankRig;
 
 namespace {
-QByteArray picture(Qt::GlobalColor colour, const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-bool progressShown()
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (qobject_cast<ProgressBarWidget *>(widget) && widget->isVisible())
-            return true;
-    }
-    return false;
-}
-
-bool toastStartingWith(const QString &title, const QString &start)
-{
-    for (NotificationWidget *toast : Notification::instance()->notifications()) {
-        if (toast->title() == title && toast->message().startsWith(start))
-            return true;
-    }
-    return false;
-}
-
-// Catches the addresses the program gives the desktop's browser.
-class BrowserCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    BrowserCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~BrowserCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 QJsonObject driveItem(const QString &id, const QString &name, const QString &type)
 {
     return QJsonObject{{QStringLiteral("id"), id},
@@ -106,8 +62,6 @@ private slots:
     void cancelFromTheClassicBar();
 
 private:
-    void tap(QWidget *target);
-    bool loadingShown(ResourceBankDialog *bank) const;
     void serve(LocalHttpServer &server);
 
     QTemporaryDir home;
@@ -129,35 +83,6 @@ void TestMainWindowGoogleDrive::cleanup()
 {
     window.reset();
     Notification::instance()->removeAll();
-}
-
-void TestMainWindowGoogleDrive::tap(QWidget *target)
-{
-    // The held press goes to the widget found at the pointer, which must lie on the screen.
-    const QPoint at = target->rect().center();
-    QWidget *top = target->window();
-    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
-    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
-    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
-                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
-    QCursor::setPos(target->mapToGlobal(at));
-    if (auto *custom = qobject_cast<CustomWidget *>(target)) {
-        QSignalSpy pressed(custom, &CustomWidget::pressed);
-        QTest::mousePress(target, Qt::LeftButton, {}, at);
-        QTRY_VERIFY(!pressed.isEmpty());
-    } else {
-        QTest::mousePress(target, Qt::LeftButton, {}, at);
-    }
-    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
-}
-
-bool TestMainWindowGoogleDrive::loadingShown(ResourceBankDialog *bank) const
-{
-    for (QLabel *label : bank->form().widgetItems->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(bank) && label->text() == QLatin1String("Loading..."))
-            return true;
-    }
-    return false;
 }
 
 void TestMainWindowGoogleDrive::serve(LocalHttpServer &server)
@@ -201,11 +126,11 @@ void TestMainWindowGoogleDrive::serve(LocalHttpServer &server)
                                                 QString(id + QStringLiteral(".png"))}})
                              .toJson());
     LocalHttpServer::Answer icon;
-    icon.body = picture(Qt::darkBlue, QSize(24, 24));
+    icon.body = pngBytes(Qt::darkBlue, QSize(24, 24));
     icon.headers << qMakePair(QByteArray("Content-Type"), QByteArray("image/png"));
     server.serve(QStringLiteral("/thumb"), icon);
     LocalHttpServer::Answer file;
-    file.body = picture(Qt::darkRed, QSize(60, 40));
+    file.body = pngBytes(Qt::darkRed, QSize(60, 40));
     // Slow enough for the progress window to be seen.
     file.delay = 400;
     server.serve(QStringLiteral("/download/drive/v3/files/p1"), file);

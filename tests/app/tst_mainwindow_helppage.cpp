@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -84,26 +85,7 @@ AboutDialog *TestMainWindowHelpPage::openAboutBox(bool classic)
     if (classic) {
         m_window->setClassicMode(true);
         ClassicMenu *bar = m_window->classicBar();
-        // The system item opens its menu in a loop of its own: "About" is chosen in it.
-        QTimer chooser;
-        chooser.setInterval(20);
-        connect(&chooser, &QTimer::timeout, this, [&chooser] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction *action : menu->actions()) {
-                if (action->text() == QLatin1String("About")) {
-                    chooser.stop();
-                    const QPoint at = menu->actionGeometry(action).center();
-                    QCursor::setPos(menu->mapToGlobal(at));
-                    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-                    return;
-                }
-            }
-        });
-        chooser.start();
-        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("Quellmark")));
-        if (!QTest::qWaitFor([&chooser] { return !chooser.isActive(); }))
+        if (!ClassicBarRig::chooseSystemMenuItem(bar, QStringLiteral("About")))
             return nullptr;
     } else {
         ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();

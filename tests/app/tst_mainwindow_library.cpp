@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/localhttpserver.h"
 #include "common/mainwindowrig.h"
 #include "common/resourcebankrig.h"
@@ -39,26 +40,18 @@ namespace {
 const QString kIndexPath = QStringLiteral("/updates/QorvClipart/qorvclipindex.xml");
 const QString kArchivePath = QStringLiteral("/lib.zip");
 
-QByteArray pngBytes(Qt::GlobalColor colour)
-{
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
 QByteArray clipartArchive()
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     BZipWriter writer(&buffer);
-    writer.addFile(QStringLiteral("Clipart/a.png"), pngBytes(Qt::red));
-    writer.addFile(QStringLiteral("Clipart/c.png"), pngBytes(Qt::yellow));
-    writer.addFile(QStringLiteral("Clipart/animals/b.png"), pngBytes(Qt::blue));
+    writer.addFile(QStringLiteral("Clipart/a.png"),
+                   ResourceBankRig::pngBytes(Qt::red, QSize(40, 30)));
+    writer.addFile(QStringLiteral("Clipart/c.png"),
+                   ResourceBankRig::pngBytes(Qt::yellow, QSize(40, 30)));
+    writer.addFile(QStringLiteral("Clipart/animals/b.png"),
+                   ResourceBankRig::pngBytes(Qt::blue, QSize(40, 30)));
     writer.close();
     return bytes;
 }
@@ -137,26 +130,8 @@ ApplicationSettingsWidget *TestMainWindowLibrary::openFromHome()
 
 ApplicationSettingsWidget *TestMainWindowLibrary::openFromSystemMenu()
 {
-    // The system item opens its menu in a loop of its own: "System Settings" is chosen in it.
-    QTimer chooser;
-    chooser.setInterval(20);
-    connect(&chooser, &QTimer::timeout, this, [&chooser] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == QLatin1String("System Settings")) {
-                chooser.stop();
-                const QPoint at = menu->actionGeometry(action).center();
-                QCursor::setPos(menu->mapToGlobal(at));
-                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-                return;
-            }
-        }
-    });
-    chooser.start();
-    clickThroughWindow(m_window->classicBar()->item(QStringLiteral("Quellmark")));
-    if (!QTest::qWaitFor([&chooser] { return !chooser.isActive(); }))
+    if (!ClassicBarRig::chooseSystemMenuItem(m_window->classicBar(),
+                                             QStringLiteral("System Settings")))
         return nullptr;
     ApplicationSettingsWidget *window = nullptr;
     (void)QTest::qWaitFor([this, &window] {

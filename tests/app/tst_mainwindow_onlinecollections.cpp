@@ -3,9 +3,10 @@
 
 #include "common/localhttpserver.h"
 #include "common/mainwindowrig.h"
+#include "common/resourcebankrig.h"
 #include "common/testenvironment.h"
+#include "common/toasts.h"
 #include "core/notification.h"
-#include "core/notificationwidget.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -21,39 +22,24 @@
 #include "webview/webviewloader.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/pulloutwidget.h"
-#include "widgets/dialogs/progressbarwidget.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
 
 using namespace MainWindowRig;
+using namespace ResourceBankRig;
 
 namespace {
 const QString kStorePath = QStringLiteral("/activfoundation/store/list");
 const QString kFilePath = QStringLiteral("/activfoundation/resource/downloadResourceFile");
-
-QByteArray picture(Qt::GlobalColor colour, const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QByteArray storeAnswer()
 {
@@ -85,23 +71,6 @@ QByteArray smartSite()
            "<a class='download' href='/files/cat.png'>get</a></div></div></body></html>";
 }
 
-bool progressShown()
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (qobject_cast<ProgressBarWidget *>(widget) && widget->isVisible())
-            return true;
-    }
-    return false;
-}
-
-bool toastShown(const QString &title, const QString &message)
-{
-    for (NotificationWidget *toast : Notification::instance()->notifications()) {
-        if (toast->title() == title && toast->message() == message)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 // The online collections on the real window: the left handle, Remote and a source's button,
@@ -117,9 +86,6 @@ private slots:
     void smartSearchFromTheClassicBar();
 
 private:
-    void tap(CustomWidget *target);
-    bool loadingShown(ResourceBankDialog *bank) const;
-
     QTemporaryDir home;
     std::unique_ptr<MainWindow> window;
 };
@@ -147,37 +113,12 @@ void TestMainWindowOnlineCollections::cleanup()
     window.reset();
 }
 
-void TestMainWindowOnlineCollections::tap(CustomWidget *target)
-{
-    // The held press goes to the widget found at the pointer, which must lie on the screen.
-    const QPoint at = target->rect().center();
-    QWidget *top = target->window();
-    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
-    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
-    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
-                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
-    QCursor::setPos(target->mapToGlobal(at));
-    QSignalSpy pressed(target, &CustomWidget::pressed);
-    QTest::mousePress(target, Qt::LeftButton, {}, at);
-    QTRY_VERIFY(!pressed.isEmpty());
-    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
-}
-
-bool TestMainWindowOnlineCollections::loadingShown(ResourceBankDialog *bank) const
-{
-    for (QLabel *label : bank->form().widgetItems->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(bank) && label->text() == QLatin1String("Loading..."))
-            return true;
-    }
-    return false;
-}
-
 void TestMainWindowOnlineCollections::classFlowSearchPutsATileOnThePage()
 {
     LocalHttpServer server(LocalHttpServer::Tls);
     server.serve(kStorePath, storeAnswer());
     LocalHttpServer::Answer file;
-    file.body = picture(Qt::darkRed, QSize(60, 40));
+    file.body = pngBytes(Qt::darkRed, QSize(60, 40));
     // Slow enough for the progress window to be seen.
     file.delay = 400;
     server.serve(kFilePath, file);
@@ -229,7 +170,7 @@ void TestMainWindowOnlineCollections::classFlowSearchPutsATileOnThePage()
     QVERIFY(bank->isVisible());
     form.lineSearch->setFocus();
     QTest::keyClick(form.lineSearch, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(toastShown(QStringLiteral("Error"), QStringLiteral("Server error")),
+    QTRY_VERIFY_WITH_TIMEOUT(Toasts::shown(QStringLiteral("Error"), QStringLiteral("Server error")),
                              10000);
     QVERIFY(!loadingShown(bank));
 }
@@ -241,9 +182,9 @@ void TestMainWindowOnlineCollections::smartSearchFromTheClassicBar()
     QVERIFY2(jquery.open(QIODevice::ReadOnly), "needs libjs-jquery");
     server.serve(QStringLiteral("/jquery.js"), jquery.readAll());
     server.serve(QStringLiteral("/search.html"), smartSite());
-    server.serve(QStringLiteral("/thumbs/cat.png"), picture(Qt::darkGreen, QSize(20, 20)));
+    server.serve(QStringLiteral("/thumbs/cat.png"), pngBytes(Qt::darkGreen, QSize(20, 20)));
     LocalHttpServer::Answer file;
-    file.body = picture(Qt::darkGreen, QSize(50, 30));
+    file.body = pngBytes(Qt::darkGreen, QSize(50, 30));
     file.delay = 400;
     server.serve(QStringLiteral("/files/cat.png"), file);
     Settings::instance()->smartExchangeHost = server.hostAndPort();

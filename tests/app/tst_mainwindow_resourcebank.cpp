@@ -51,7 +51,6 @@ private slots:
 
 private:
     // A press held until the touch scrolling hands it on, on a widget brought on the screen.
-    void tap(CustomWidget *target, const QPoint &at);
 
     QTemporaryDir home;
     std::unique_ptr<MainWindow> window;
@@ -73,20 +72,6 @@ void TestMainWindowResourceBank::initTestCase()
 void TestMainWindowResourceBank::cleanup()
 {
     window.reset();
-}
-
-void TestMainWindowResourceBank::tap(CustomWidget *target, const QPoint &at)
-{
-    // The held press goes to the widget found at the pointer, which must lie on the screen.
-    QWidget *top = target->window();
-    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
-    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
-    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
-                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
-    QSignalSpy pressed(target, &CustomWidget::pressed);
-    QTest::mousePress(target, Qt::LeftButton, {}, at);
-    QTRY_VERIFY(!pressed.isEmpty());
-    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
 }
 
 void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
@@ -117,7 +102,7 @@ void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
     QCOMPARE(form.labelPage->text(), QStringLiteral("1/2"));
     QCOMPARE(bank->tiles().size(), bank->pageSize());
 
-    tap(form.buttonNextPage, form.buttonNextPage->rect().center());
+    ResourceBankRig::tap(form.buttonNextPage);
     QTRY_COMPARE(form.labelPage->text(), QStringLiteral("2/2"));
     QCOMPARE(bank->tiles().size(), 13 - bank->pageSize());
 
@@ -127,9 +112,9 @@ void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
     const int objects = page->objects().size();
     const int steps = document->undoStack()->count();
     CustomResourceFileWidget *tile = bank->tiles().last();
-    tap(tile->iconWidget(), tile->iconWidget()->rect().center());
+    ResourceBankRig::tap(tile->iconWidget());
     QTRY_VERIFY(tile->isChecked());
-    tap(form.buttonAddToDocument, form.buttonAddToDocument->rect().center());
+    ResourceBankRig::tap(form.buttonAddToDocument);
     QTRY_COMPARE(page->objects().size(), objects + 1);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
     QTRY_COMPARE(document->undoStack()->count(), steps + 1);
@@ -170,16 +155,16 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
 
     // The same panel puts a tapped tile on the page.
     const ResourceBankDialog::Form &form = bank->form();
-    tap(form.buttonMyComputer, form.buttonMyComputer->rect().center());
+    ResourceBankRig::tap(form.buttonMyComputer);
     QTRY_VERIFY(form.buttonMyComputer->isChecked());
     ResourceBankRig::openFolder(bank, home.filePath(QStringLiteral("pictures13")));
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 13"));
     BPage *page = window->documents()->document()->currentPage();
     const int objects = page->objects().size();
     CustomResourceFileWidget *tile = bank->tiles().first();
-    tap(tile->iconWidget(), tile->iconWidget()->rect().center());
+    ResourceBankRig::tap(tile->iconWidget());
     QTRY_VERIFY(tile->isChecked());
-    tap(form.buttonAddToDocument, form.buttonAddToDocument->rect().center());
+    ResourceBankRig::tap(form.buttonAddToDocument);
     QTRY_COMPARE(page->objects().size(), objects + 1);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
 }
@@ -240,11 +225,11 @@ void TestMainWindowResourceBank::myItemsFolderIsCreatedAndKeptAsFavourite()
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 1"));
 
     QTRY_VERIFY(form.buttonAddDir->isVisible());
-    tap(form.buttonAddDir, form.buttonAddDir->rect().center());
+    ResourceBankRig::tap(form.buttonAddDir);
     QTRY_VERIFY(form.widgetDialog->isVisible());
     QCOMPARE(form.labelDialogText->text(), QStringLiteral("New Folder"));
     form.lineDialog->setText(QStringLiteral("Lesson 1"));
-    tap(form.buttonDialogOk, form.buttonDialogOk->rect().center());
+    ResourceBankRig::tap(form.buttonDialogOk);
     QTRY_VERIFY2(form.widgetDialog->isHidden(), qPrintable(form.labelDialogError->text()));
     const QString lesson = QDir(userBank).filePath(QStringLiteral("Lesson 1"));
     QVERIFY(QFileInfo(lesson).isDir());
@@ -254,9 +239,9 @@ void TestMainWindowResourceBank::myItemsFolderIsCreatedAndKeptAsFavourite()
 
     // The favourite button keeps the open folder under Favourites.
     QTRY_VERIFY(form.buttonAddToFavorite->isVisible());
-    tap(form.buttonAddToFavorite, form.buttonAddToFavorite->rect().center());
+    ResourceBankRig::tap(form.buttonAddToFavorite);
     QTRY_VERIFY(Settings::instance()->favoritePaths.contains(lesson));
-    tap(form.buttonFavorite, form.buttonFavorite->rect().center());
+    ResourceBankRig::tap(form.buttonFavorite);
     QStandardItemModel *places = form.favoriteWidget->treeModel();
     // Favourites are listed by their paths, under the places.
     QTRY_COMPARE(places->findItems(lesson).size(), 1);
@@ -283,18 +268,18 @@ void TestMainWindowResourceBank::onlineTileLandsThroughTheDownloadPath()
     clickThroughWindow(window->handles().at(0));
     QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
     const ResourceBankDialog::Form &form = bank->form();
-    tap(form.buttonRemoteResources, form.buttonRemoteResources->rect().center());
+    ResourceBankRig::tap(form.buttonRemoteResources);
     QTRY_VERIFY(form.sourceClassFlow->isVisible());
-    tap(form.sourceClassFlow, form.sourceClassFlow->rect().center());
+    ResourceBankRig::tap(form.sourceClassFlow);
     QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 1, 5000);
 
     BDocument *document = window->documents()->document();
     BPage *page = document->currentPage();
     const int objects = page->objects().size();
     CustomResourceFileWidget *tile = bank->tiles().first();
-    tap(tile->iconWidget(), tile->iconWidget()->rect().center());
+    ResourceBankRig::tap(tile->iconWidget());
     QTRY_VERIFY(tile->isChecked());
-    tap(form.buttonAddToDocument, form.buttonAddToDocument->rect().center());
+    ResourceBankRig::tap(form.buttonAddToDocument);
     QTRY_COMPARE(page->objects().size(), objects + 1);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
 }

@@ -3,6 +3,7 @@
 
 #include "app/autosaver.h"
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/localupdateserver.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
@@ -162,26 +163,7 @@ ApplicationSettingsWidget *TestMainWindowSettings::openFromHome()
 ApplicationSettingsWidget *TestMainWindowSettings::openFromSystemMenu()
 {
     ClassicMenu *bar = m_window->classicBar();
-    // The system item opens its menu in a loop of its own: "System Settings" is chosen in it.
-    QTimer chooser;
-    chooser.setInterval(20);
-    connect(&chooser, &QTimer::timeout, this, [&chooser] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == QLatin1String("System Settings")) {
-                chooser.stop();
-                const QPoint at = menu->actionGeometry(action).center();
-                QCursor::setPos(menu->mapToGlobal(at));
-                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-                return;
-            }
-        }
-    });
-    chooser.start();
-    MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("Quellmark")));
-    if (!QTest::qWaitFor([&chooser] { return !chooser.isActive(); }))
+    if (!ClassicBarRig::chooseSystemMenuItem(bar, QStringLiteral("System Settings")))
         return nullptr;
     ApplicationSettingsWidget *window = nullptr;
     QTest::qWaitFor([this, &window] {

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
 #include "common/virtualscreen.h"
@@ -70,22 +71,8 @@ void TestScreenCaptureRun::measureLayout()
     const auto press = [](QWidget *widget) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     };
-    CustomWidget *others = bar->item(QStringLiteral("Others"));
-    QVERIFY(others);
-    if (!others->isVisible()) {
-        CustomWidget *more = bar->item(QStringLiteral("More..."));
-        m_captureClicks.append(centre(more));
-        press(more);
-        QTRY_VERIFY(others->isVisible());
-    }
-    m_captureClicks.append(centre(others));
-    press(others);
-    CustomWidget *row = bar->panel(ClassicMenu::OthersPanel);
-    QTRY_VERIFY(row->isVisible());
-    auto *capture = row->findChild<CustomWidget *>(QStringLiteral("Screen Capture"));
-    QVERIFY(capture && capture->isVisible());
-    m_captureClicks.append(centre(capture));
-    press(capture);
+    ClassicBarRig::openOthersItemNotingClicks(&window, bar, QStringLiteral("Screen Capture"),
+                                              &m_captureClicks);
     Screenshot *captureBar = nullptr;
     QTRY_VERIFY((captureBar = window.findChild<Screenshot *>()) && captureBar->isVisible());
     QVERIFY(captureBar->isWindow());

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
 #include "common/testsounddaemon.h"
@@ -91,28 +92,8 @@ void TestScreenRecorderRun::measureLayout()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     ClassicMenu *bar = window.classicBar();
-    const auto centre = [&window](QWidget *widget) {
-        return widget->mapTo(&window, widget->rect().center());
-    };
-    const auto press = [](QWidget *widget) {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    };
-    CustomWidget *others = bar->item(QStringLiteral("Others"));
-    QVERIFY(others);
-    if (!others->isVisible()) {
-        CustomWidget *more = bar->item(QStringLiteral("More..."));
-        m_openClicks.append(centre(more));
-        press(more);
-        QTRY_VERIFY(others->isVisible());
-    }
-    m_openClicks.append(centre(others));
-    press(others);
-    CustomWidget *row = bar->panel(ClassicMenu::OthersPanel);
-    QTRY_VERIFY(row->isVisible());
-    auto *item = row->findChild<CustomWidget *>(QStringLiteral("Screen Record"));
-    QVERIFY(item && item->isVisible());
-    m_openClicks.append(centre(item));
-    press(item);
+    ClassicBarRig::openOthersItemNotingClicks(&window, bar, QStringLiteral("Screen Record"),
+                                              &m_openClicks);
     ScreenCamera *recorder = nullptr;
     QTRY_VERIFY((recorder = window.findChild<ScreenCamera *>()) && recorder->isVisible());
     QVERIFY(recorder->isWindow());

@@ -4,9 +4,14 @@
 #include "common/mainwindowrig.h"
 #include "ui/classic/classicmenu.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QScrollArea>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
 namespace ClassicBarRig {
 
@@ -39,6 +44,55 @@ inline void clickRowItem(ClassicMenu *bar, const QString &barItem, ClassicMenu::
 inline void clickOthersItem(ClassicMenu *bar, const QString &name)
 {
     clickRowItem(bar, QStringLiteral("Others"), ClassicMenu::OthersPanel, name);
+}
+
+// Opens an item of the Others row of a window laid out in this process, pressing as a person
+// does, and appends each press's point in that window to clicks: the same clicks then open it
+// in a run of the real program at the same size.
+inline void openOthersItemNotingClicks(QWidget *window, ClassicMenu *bar, const QString &name,
+                                       QList<QPoint> *clicks)
+{
+    const auto press = [window, clicks](QWidget *widget) {
+        clicks->append(widget->mapTo(window, widget->rect().center()));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    };
+    CustomWidget *others = bar->item(QStringLiteral("Others"));
+    QVERIFY(others);
+    if (!others->isVisible()) {
+        press(bar->item(QStringLiteral("More...")));
+        QTRY_VERIFY(others->isVisible());
+    }
+    press(others);
+    CustomWidget *row = bar->panel(ClassicMenu::OthersPanel);
+    QTRY_VERIFY(row->isVisible());
+    auto *item = row->findChild<CustomWidget *>(name);
+    QVERIFY(item && item->isVisible());
+    press(item);
+}
+
+// The system item opens its menu in a loop of its own: the item is chosen in it with the
+// pointer. False when the menu never offered it.
+inline bool chooseSystemMenuItem(ClassicMenu *bar, const QString &text)
+{
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout, &chooser, [&chooser, &text] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text) {
+                chooser.stop();
+                const QPoint at = menu->actionGeometry(action).center();
+                QCursor::setPos(menu->mapToGlobal(at));
+                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+                return;
+            }
+        }
+    });
+    chooser.start();
+    MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("Quellmark")));
+    return QTest::qWaitFor([&chooser] { return !chooser.isActive(); });
 }
 
 } // namespace ClassicBarRig

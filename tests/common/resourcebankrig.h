@@ -2,20 +2,85 @@
 #define RESOURCEBANKRIG_H
 
 #include "resourcebank/resourcebankdialog.h"
+#include "widgets/base/customwidget.h"
+#include "widgets/dialogs/progressbarwidget.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QCursor>
 #include <QDebug>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QPersistentModelIndex>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 
-// What the main-window tests of the resource bank share: a folder of its tree chosen with the
-// pointer, as a teacher taps it.
+// What the tests of the resource bank and its sources share: a folder of its tree or a button
+// chosen with the pointer, as a teacher taps it, what the panel shows, and pictures to serve.
 namespace ResourceBankRig {
+
+// A picture as a server or a folder holds it.
+inline QByteArray pngBytes(Qt::GlobalColor colour, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A press held until the widget takes it, then the release. The press goes to the widget found
+// at the pointer, which must lie on the screen, so the window is moved to bring it there.
+inline void tap(QWidget *target, const QPoint &at)
+{
+    QWidget *top = target->window();
+    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
+    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
+    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
+                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
+    QCursor::setPos(target->mapToGlobal(at));
+    if (auto *custom = qobject_cast<CustomWidget *>(target)) {
+        QSignalSpy pressed(custom, &CustomWidget::pressed);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTRY_VERIFY(!pressed.isEmpty());
+    } else {
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+    }
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+}
+
+inline void tap(QWidget *target)
+{
+    tap(target, target->rect().center());
+}
+
+// The panel's "Loading..." line stands where the tiles will be.
+inline bool loadingShown(ResourceBankDialog *bank)
+{
+    for (QLabel *label : bank->form().widgetItems->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(bank) && label->text() == QLatin1String("Loading..."))
+            return true;
+    }
+    return false;
+}
+
+// A download's progress window is up.
+inline bool progressShown()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (qobject_cast<ProgressBarWidget *>(widget) && widget->isVisible())
+            return true;
+    }
+    return false;
+}
 
 // Expands the tree down to the folder, waits until its rows stand still, and presses on it
 // with the window moved so that the row lies on the screen.

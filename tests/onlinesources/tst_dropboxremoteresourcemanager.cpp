@@ -1,7 +1,9 @@
+#include "common/browsercatcher.h"
 #include "common/localhttpserver.h"
 #include "common/logcapture.h"
 #include "common/messageboxanswer.h"
 #include "common/testenvironment.h"
+#include "common/toasts.h"
 #include "core/notification.h"
 #include "core/notificationwidget.h"
 #include "core/secretstore.h"
@@ -9,7 +11,6 @@
 #include "onlinesources/dropboxremoteresourcemanager.h"
 
 #include <QDataStream>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,33 +87,6 @@ StoredToken readTokenFile()
     return stored;
 }
 
-bool toastShown(const QString &title, const QString &message)
-{
-    for (NotificationWidget *toast : Notification::instance()->notifications()) {
-        if (toast->title() == title && toast->message() == message)
-            return true;
-    }
-    return false;
-}
-
-// Catches the addresses the program gives the desktop's browser.
-class BrowserCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    BrowserCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~BrowserCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QList<QUrl> opened;
-    // The token file as it was when the browser was asked to open.
-    QList<StoredToken> tokenFileThen;
-
-public slots:
-    void open(const QUrl &url)
-    {
-        opened << url;
-        tokenFileThen << readTokenFile();
-    }
-};
 } // namespace
 
 // The Dropbox source over a local HTTPS server speaking the version-1 interface: the sign-in
@@ -205,6 +179,10 @@ void TestDropBoxRemoteResourceManager::firstSignInAsksTwiceAndKeepsNoSecretInThe
     serveSignIn();
     LogCapture log;
     BrowserCatcher browser;
+    // The token file as it was when the browser was asked to open.
+    QList<StoredToken> tokenFileThen;
+    connect(&browser, &BrowserCatcher::opening, this,
+            [&tokenFileThen] { tokenFileThen << readTokenFile(); });
     MessageBoxAnswers answers({QMessageBox::Yes, QMessageBox::Yes});
     DropBoxRemoteResourceManager source;
     QVERIFY(log.contains(QStringLiteral("DropBox: info token file don't exists")));
@@ -224,9 +202,9 @@ void TestDropBoxRemoteResourceManager::firstSignInAsksTwiceAndKeepsNoSecretInThe
     QCOMPARE(browser.opened.first().path(), QStringLiteral("/1/oauth/authorize"));
     QCOMPARE(QUrlQuery(browser.opened.first()).queryItemValue(QStringLiteral("oauth_token")),
              kRequestTokenValue);
-    QCOMPARE(browser.tokenFileThen.first().state, 1);
-    QVERIFY(browser.tokenFileThen.first().token.isEmpty());
-    QVERIFY(browser.tokenFileThen.first().secret.isEmpty());
+    QCOMPARE(tokenFileThen.first().state, 1);
+    QVERIFY(tokenFileThen.first().token.isEmpty());
+    QVERIFY(tokenFileThen.first().secret.isEmpty());
 
     const StoredToken stored = readTokenFile();
     QCOMPARE(stored.state, 2);
@@ -481,7 +459,7 @@ void TestDropBoxRemoteResourceManager::failuresAreToldAndEndTheWait()
         server->serve(kTopListing, body, status);
     source->loadDir(QString(), 10);
     QVERIFY(errors.wait(10000));
-    QTRY_VERIFY(toastShown(QStringLiteral("DropBox"), message));
+    QTRY_VERIFY(Toasts::shown(QStringLiteral("DropBox"), message));
     // A lost connection keeps what the teacher allowed.
     if (status == 0) {
         QCOMPARE(source->tokenState(), 2);

@@ -1,3 +1,4 @@
+#include "common/browsercatcher.h"
 #include "common/localhttpserver.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
@@ -6,7 +7,6 @@
 #include "onlinesources/googledriveauthwidget.h"
 #include "onlinesources/googledriveremoteresourcemanager.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -31,19 +31,6 @@ QString tokenFilePath()
 {
     return Settings::instance()->settingsPath() + QStringLiteral("googledrive.token");
 }
-
-// Catches the addresses the program gives the desktop's browser.
-class BrowserCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    BrowserCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~BrowserCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 } // namespace
 
 // The Google Drive source with its authorisation window over a local HTTPS server: the

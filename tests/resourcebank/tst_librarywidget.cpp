@@ -1,4 +1,5 @@
 #include "common/localhttpserver.h"
+#include "common/resourcebankrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "resourcebank/librarywidget.h"
@@ -21,17 +22,6 @@ namespace {
 const QString kIndexPath = QStringLiteral("/updates/QorvClipart/qorvclipindex.xml");
 const QString kArchivePath = QStringLiteral("/lib.zip");
 
-QByteArray pngBytes(Qt::GlobalColor colour)
-{
-    QImage picture(24, 16, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A library archive made with the program's own zip writer; names as they are stored.
 QByteArray archiveOf(const QList<QPair<QString, QByteArray>> &entries)
 {
@@ -51,10 +41,12 @@ QByteArray archiveOf(const QList<QPair<QString, QByteArray>> &entries)
 
 QByteArray clipartArchive()
 {
-    return archiveOf({{QStringLiteral("Clipart/a.png"), pngBytes(Qt::red)},
-                      {QStringLiteral("Clipart/animals/b.png"), pngBytes(Qt::blue)},
-                      {QStringLiteral("Clipart/empty/"), QByteArray()},
-                      {QStringLiteral("notes.txt"), QByteArrayLiteral("not installed")}});
+    return archiveOf(
+            {{QStringLiteral("Clipart/a.png"), ResourceBankRig::pngBytes(Qt::red, QSize(24, 16))},
+             {QStringLiteral("Clipart/animals/b.png"),
+              ResourceBankRig::pngBytes(Qt::blue, QSize(24, 16))},
+             {QStringLiteral("Clipart/empty/"), QByteArray()},
+             {QStringLiteral("notes.txt"), QByteArrayLiteral("not installed")}});
 }
 
 QByteArray catalogue(const QString &name, const QString &version,
@@ -225,7 +217,8 @@ void TestLibraryWidget::getDefaultLibraryInstallsTheArchive()
     // A second run over an installed library replaces its files.
     m_server->serve(kIndexPath, catalogue(m_server->url(kArchivePath), QStringLiteral("1.11")));
     m_server->serve(kArchivePath,
-                    archiveOf({{QStringLiteral("Clipart/a.png"), pngBytes(Qt::green)}}));
+                    archiveOf({{QStringLiteral("Clipart/a.png"),
+                                ResourceBankRig::pngBytes(Qt::green, QSize(24, 16))}}));
     press("buttonGetLibrary");
     QTRY_COMPARE_WITH_TIMEOUT(shownText(), QStringLiteral("Installed version:\nv1.11\n2024-05-01"),
                               20000);
@@ -348,16 +341,20 @@ void TestLibraryWidget::failuresKeepTheInstalledLibrary_data()
             << next << clipart << 200 << QByteArray() << QStringLiteral("Server problem");
     QTest::newRow("entry leaves the folder")
             << next << clipart << 200
-            << archiveOf({{QStringLiteral("Clipart/a.png"), pngBytes(Qt::red)},
-                          {QStringLiteral("../evil.png"), pngBytes(Qt::black)}})
+            << archiveOf({{QStringLiteral("Clipart/a.png"),
+                           ResourceBankRig::pngBytes(Qt::red, QSize(24, 16))},
+                          {QStringLiteral("../evil.png"),
+                           ResourceBankRig::pngBytes(Qt::black, QSize(24, 16))}})
             << QStringLiteral("Server problem");
     QTest::newRow("absolute entry")
             << next << clipart << 200
-            << archiveOf({{QStringLiteral("/tmp/evil.png"), pngBytes(Qt::black)}})
+            << archiveOf({{QStringLiteral("/tmp/evil.png"),
+                           ResourceBankRig::pngBytes(Qt::black, QSize(24, 16))}})
             << QStringLiteral("Server problem");
     QTest::newRow("top folder not in the archive")
             << next << clipart << 200
-            << archiveOf({{QStringLiteral("Other/a.png"), pngBytes(Qt::red)}})
+            << archiveOf({{QStringLiteral("Other/a.png"),
+                           ResourceBankRig::pngBytes(Qt::red, QSize(24, 16))}})
             << QStringLiteral("Server problem");
     QTest::newRow("top folder leaves the bank")
             << next << QStringLiteral("../x") << 200 << clipartArchive() << installed;

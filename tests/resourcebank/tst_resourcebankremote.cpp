@@ -3,6 +3,7 @@
 
 #include "common/localhttpserver.h"
 #include "common/testenvironment.h"
+#include "common/toasts.h"
 #include "core/notification.h"
 #include "core/notificationwidget.h"
 #include "core/settings.h"
@@ -74,14 +75,6 @@ private:
     QNetworkAccessManager network;
 };
 
-bool toastShown(const QString &title, const QString &message)
-{
-    for (NotificationWidget *toast : Notification::instance()->notifications()) {
-        if (toast->title() == title && toast->message() == message)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 // The Remote category: the registered sources' buttons, choosing and signing in to a source,
@@ -207,7 +200,7 @@ void TestResourceBankRemote::failedSearchEndsTheLoading()
     form.lineSearch->setText(QStringLiteral("frogs"));
     QTest::keyClick(form.lineSearch, Qt::Key_Return);
     QVERIFY(loadingShown());
-    QTRY_VERIFY(toastShown(QStringLiteral("Error"), QStringLiteral("The service answered 500")));
+    QTRY_VERIFY(Toasts::shown(QStringLiteral("Error"), QStringLiteral("The service answered 500")));
     QVERIFY(!loadingShown());
     QVERIFY(bank->tiles().isEmpty());
     // The search button takes presses again.
@@ -236,7 +229,7 @@ void TestResourceBankRemote::refusedSignInAndSignOut()
     tap(form.buttonRemoteResources);
     QTRY_VERIFY(form.sourceDropbox->isVisible());
     tap(form.sourceDropbox);
-    QTRY_VERIFY(toastShown(QStringLiteral("Error"), QStringLiteral("Authorization failed")));
+    QTRY_VERIFY(Toasts::shown(QStringLiteral("Error"), QStringLiteral("Authorization failed")));
     QVERIFY(bank->tiles().isEmpty());
     QVERIFY(form.signOut->isHidden());
 
