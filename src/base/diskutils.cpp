@@ -3,6 +3,13 @@
 #include "platform/platformdisk.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 // The shortest path that can name a drive root: a letter, a colon and a separator on the
@@ -24,4 +31,18 @@ qint64 DiskUtils::freeSpace(const QString &path)
         return UnknownSpace;
     }
     return available;
+}
+
+void DiskUtils::syncFolderOf(const QString &filePath)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+#else
+    Q_UNUSED(filePath)
+#endif
 }

@@ -14,6 +14,10 @@ public:
     // Bytes the current user may still write on the file system that holds the path, or
     // UnknownSpace when the path is too short or the file system does not answer.
     static qint64 freeSpace(const QString &path);
+
+    // The rename that put a saved file in place is only durable once its folder is on disk
+    // too.
+    static void syncFolderOf(const QString &filePath);
 };
 
 #endif // DISKUTILS_H

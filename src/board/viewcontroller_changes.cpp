@@ -133,15 +133,8 @@ void ViewController::endHistoryPass(bool pagesRebuilt)
 {
     const QStringList ids = std::exchange(_historySelection, QStringList());
     // A rebuilt page list showed the page afresh, markers and an empty selection with it.
-    if (pagesRebuilt || !_currentPage)
-        return;
-    restoreLockMarkers(_currentPage->objects());
-    Selection *frame = selection();
-    for (const QString &id : ids) {
-        BObject *object = _currentPage->objectById(id);
-        if (object && !object->isLocked())
-            frame->addObject(object, false);
-    }
+    if (!pagesRebuilt)
+        restorePageAfterHistory(ids);
 }
 
 BDocument *ViewController::currentDocument() const

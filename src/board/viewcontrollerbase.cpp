@@ -164,6 +164,19 @@ void ViewControllerBase::restoreLockMarkers(BObjectList objects)
     frame->clearLockSelections();
 }
 
+void ViewControllerBase::restorePageAfterHistory(const QStringList &selectedIds)
+{
+    if (!_currentPage)
+        return;
+    restoreLockMarkers(_currentPage->objects());
+    Selection *frame = selection();
+    for (const QString &id : selectedIds) {
+        BObject *object = _currentPage->objectById(id);
+        if (object && !object->isLocked())
+            frame->addObject(object, false);
+    }
+}
+
 // Selecting by a tap.
 
 BObjectList ViewControllerBase::objectsAtViewPoint(QPoint viewPoint) const

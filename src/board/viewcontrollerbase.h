@@ -50,6 +50,9 @@ public:
 
     // Gives the locked objects among these their lock markers, as a page shows them.
     void restoreLockMarkers(BObjectList objects);
+    // After an undo or redo on the shown page: its lock markers come back, and the objects
+    // selected before it that are still there and free are selected again.
+    void restorePageAfterHistory(const QStringList &selectedIds);
 
     // The page objects under a point of the view, lowest first.
     BObjectList objectsAtViewPoint(QPoint viewPoint) const;

@@ -1,6 +1,7 @@
 #include "appupdate.h"
 
 #include "base/linkopener.h"
+#include "downloadaddress.h"
 #include "networkproxyhandler.h"
 #include "settings.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QProcess>
@@ -42,24 +42,6 @@ ArchiveUnpacker::Factory &unpackerFactory()
 {
     static ArchiveUnpacker::Factory factory;
     return factory;
-}
-
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-// Programs are only fetched over HTTPS; plain HTTP is accepted on this machine alone.
-bool isAllowedUrl(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return scheme == QStringLiteral("https")
-           || (scheme == QStringLiteral("http") && isLoopbackHost(url.host()));
 }
 
 QString packageSuffixOf(const QUrl &url)
@@ -152,7 +134,7 @@ void AppUpdate::checkUpdate()
 
     const QString address = Settings::instance()->appVersionUrl;
     const QUrl url = QUrl::fromUserInput(address);
-    if (!isAllowedUrl(url)) {
+    if (!DownloadAddress::isAllowed(url)) {
         qWarning().noquote() << "Update: refused manifest address" << address;
         fail(address.isEmpty()
                      ? QString()
@@ -186,7 +168,7 @@ void AppUpdate::startDownload()
         fail(tr("Please check for an update first."));
         return;
     }
-    if (!isAllowedUrl(url)) {
+    if (!DownloadAddress::isAllowed(url)) {
         fail(tr("Updates are only downloaded over a secure connection (HTTPS): %1").arg(address));
         return;
     }
@@ -328,7 +310,7 @@ void AppUpdate::redirectBinaryUrl(QVariant redirectTo)
         fail(tr("The update server redirected the download too often."));
         return;
     }
-    if (!isAllowedUrl(target)) {
+    if (!DownloadAddress::isAllowed(target)) {
         fail(tr("Updates are only downloaded over a secure connection (HTTPS): %1")
                      .arg(target.toString()));
         return;

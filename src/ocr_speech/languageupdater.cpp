@@ -1,5 +1,6 @@
 #include "languageupdater.h"
 
+#include "core/downloadaddress.h"
 #include "core/notification.h"
 #include "core/ocrengineloader.h"
 #include "core/settings.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -33,24 +33,6 @@ constexpr int kHttpOk = 200;
 constexpr int kHttpFound = 302;
 constexpr int kReceivedRole = Qt::UserRole;
 constexpr int kExpectedRole = Qt::UserRole + 1;
-
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-// Language data comes over HTTPS only; plain HTTP is accepted from this machine alone.
-bool isAllowedUrl(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return scheme == QStringLiteral("https")
-           || (scheme == QStringLiteral("http") && isLoopbackHost(url.host()));
-}
 
 QString baseUrl()
 {
@@ -173,7 +155,7 @@ void LanguageUpdater::processQueue()
     const QString base = baseUrl();
     for (const QString &name : languageFiles(code))
         m_pendingUrls.append(base + name);
-    if (!isAllowedUrl(QUrl(base, QUrl::TolerantMode))) {
+    if (!DownloadAddress::isAllowed(QUrl(base, QUrl::TolerantMode))) {
         reportError(tr("The language server must be reached over HTTPS: %1")
                             .arg(Settings::instance()->ocrLanguageHost));
         return;
@@ -293,7 +275,7 @@ void LanguageUpdater::finished()
             failDownload(tr("Too many redirects"));
             return;
         }
-        if (!isAllowedUrl(target)) {
+        if (!DownloadAddress::isAllowed(target)) {
             failDownload(tr("Refused redirect to %1").arg(target.toString()));
             return;
         }

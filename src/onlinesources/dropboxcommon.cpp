@@ -204,6 +204,11 @@ void DropBoxCommon::validateToken()
     }
     qDebug() << "DropBox: invalid token on login";
     // Without its token the stored sign-in is of no use: the teacher is asked again.
+    restartSignIn();
+}
+
+void DropBoxCommon::restartSignIn()
+{
     _token.clear();
     _tokenSecret.clear();
     _tokenState = 1;

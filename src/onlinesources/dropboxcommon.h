@@ -37,6 +37,8 @@ protected:
     void startSignIn(const QString &text1, const QString &text2);
     void validateToken();
     void clearSignIn();
+    // A token the service no longer takes is dropped and a new one is asked for.
+    void restartSignIn();
 
     int _loadState = 0;
     QString _token;

@@ -174,12 +174,7 @@ void DropBoxRemoteResourceManager::accessTokenFinished(const QString &token, con
 
 void DropBoxRemoteResourceManager::tokenExpired()
 {
-    _token.clear();
-    _tokenSecret.clear();
-    _tokenState = 1;
-    _dropbox->setToken(QString());
-    _dropbox->setTokenSecret(QString());
-    _dropbox->requestToken();
+    restartSignIn();
 }
 
 void DropBoxRemoteResourceManager::tokenChanged(const QString &token, const QString &secret)

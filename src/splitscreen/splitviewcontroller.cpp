@@ -114,15 +114,8 @@ void SplitViewController::finishApply(bool previous)
     setInternalPageChange(previous);
     stopOrphanedHyperLinkPlayback();
     // A rebuilt page list showed the page afresh, markers and an empty selection with it.
-    if (m_pagesRebuilt || !_currentPage)
-        return;
-    restoreLockMarkers(_currentPage->objects());
-    Selection *frame = selection();
-    for (const QString &id : ids) {
-        BObject *object = _currentPage->objectById(id);
-        if (object && !object->isLocked())
-            frame->addObject(object, false);
-    }
+    if (!m_pagesRebuilt)
+        restorePageAfterHistory(ids);
 }
 
 void SplitViewController::pagesApplied()

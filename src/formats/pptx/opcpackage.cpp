@@ -1,5 +1,6 @@
 #include "opcpackage.h"
 
+#include "base/diskutils.h"
 #include "opcoutputstream.h"
 #include "storage/zip/bzipwriter.h"
 
@@ -8,9 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <libxml/xmlwriter.h>
-#include <unistd.h>
 
 namespace {
 const QString kContentTypesPart = QStringLiteral("[Content_Types].xml");
@@ -51,17 +50,6 @@ QString extensionOf(const QString &name)
     const QString file = name.section(QLatin1Char('/'), -1);
     const int dot = file.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : file.mid(dot + 1).toLower();
-}
-
-// A folder keeps the new name of a renamed file only once the folder itself is on disk.
-void syncFolderOf(const QString &filePath)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
-    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
 }
 
 // libxml2's text writer on a memory buffer, freed with the object.
@@ -318,7 +306,7 @@ bool OpcPackage::close()
         fail(m_file.errorString());
         return false;
     }
-    syncFolderOf(m_file.fileName());
+    DiskUtils::syncFolderOf(m_file.fileName());
     return true;
 }
 

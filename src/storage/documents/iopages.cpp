@@ -1,6 +1,7 @@
 #include "iopages.h"
 
 #include "bobjectaction.h"
+#include "base/diskutils.h"
 #include "bpageaction.h"
 #include "documentmediafolder.h"
 #include "model/bdocument.h"
@@ -16,8 +17,6 @@
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -47,21 +46,6 @@ void requireDocument(const BDocument *document)
         qFatal("IOPages: BDocument is not set! Use setDocument method.");
 }
 
-// The rename that put a saved file in place is only durable once its folder is on disk too.
-void syncFolderOf(const QString &filePath)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
-    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-#else
-    Q_UNUSED(filePath)
-#endif
-}
-
 // Writes through a temporary file beside the target that takes its place only once it is
 // complete: empty on success, else why the previous file was kept.
 template<typename Write>
@@ -85,7 +69,7 @@ QString writeThroughSaveFile(const QString &filename, QFileDevice::Permissions p
         return file.errorString();
     if (!file.commit())
         return file.errorString();
-    syncFolderOf(filename);
+    DiskUtils::syncFolderOf(filename);
     return QString();
 }
 } // namespace
