@@ -51,12 +51,15 @@ int renderedPageNumber(const QString &fileName)
 }
 
 // The program's own LibreOffice processes run on a private profile; only one on the
-// teacher's profile takes a conversion over.
-bool runsOnPrivateProfile(qint64 pid)
+// teacher's profile takes a conversion over. One that ended between the look for it and the
+// read of its command line has none left and holds nothing.
+bool runsOnTheTeachersProfile(qint64 pid)
 {
     const QStringList arguments = PlatformProcesses::arguments(pid);
-    return std::any_of(arguments.cbegin(), arguments.cend(),
-                       [](const QString &argument) { return argument.startsWith(kProfileOption); });
+    return !arguments.isEmpty()
+           && std::none_of(arguments.cbegin(), arguments.cend(), [](const QString &argument) {
+                  return argument.startsWith(kProfileOption);
+              });
 }
 } // namespace
 
@@ -159,8 +162,7 @@ bool IOfficeDocuments::isLibreOfficeRunning() const
     for (const QString &name : {QStringLiteral("soffice.bin"), QStringLiteral("soffice.exe")}) {
         const QList<qint64> found = PlatformProcesses::processesNamed(name);
         for (qint64 pid : found) {
-            // One that ended between the two looks has no command line left and holds nothing.
-            if (!PlatformProcesses::arguments(pid).isEmpty() && !runsOnPrivateProfile(pid))
+            if (runsOnTheTeachersProfile(pid))
                 return true;
         }
     }
