@@ -3,6 +3,7 @@
 
 #include "common/mainwindowrig.h"
 #include "common/resourcebankrig.h"
+#include "common/resourcebankwindow.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
@@ -146,14 +147,8 @@ void TestMainWindowCollectionSearch::touchSearchPutsCheckedPicturesOnThePage()
 {
     prepareSettings(false);
     Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
-    window = std::make_unique<MainWindow>();
-    window->showNormal();
-    window->resize(1280, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_COMPARE(window->height(), 1300);
-    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
-    clickThroughWindow(window->handles().at(0));
-    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    ResourceBankDialog *bank = ResourceBankWindow::open(window);
+    QVERIFY(bank);
     const ResourceBankDialog::Form &form = bank->form();
     clickThroughWindow(form.buttonCollections);
     QTRY_VERIFY(form.buttonCollections->isChecked());
@@ -236,13 +231,8 @@ void TestMainWindowCollectionSearch::collectionWithoutCatalogueFallsBackToFileNa
 {
     prepareSettings(false);
     Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
-    window = std::make_unique<MainWindow>();
-    window->showNormal();
-    window->resize(1280, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
-    clickThroughWindow(window->handles().at(0));
-    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    ResourceBankDialog *bank = ResourceBankWindow::open(window);
+    QVERIFY(bank);
     const ResourceBankDialog::Form &form = bank->form();
     clickThroughWindow(form.buttonCollections);
     QTRY_VERIFY(form.buttonCollections->isChecked());

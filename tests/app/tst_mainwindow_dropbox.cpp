@@ -6,6 +6,7 @@
 #include "common/mainwindowrig.h"
 #include "common/messageboxanswer.h"
 #include "common/resourcebankrig.h"
+#include "common/resourcebankwindow.h"
 #include "common/testenvironment.h"
 #include "common/toasts.h"
 #include "core/notification.h"
@@ -137,13 +138,8 @@ void TestMainWindowDropbox::signInBrowseAndPlaceAFile()
 
     prepareSettings(false);
     settings->isVisibleCollectionRemoteRBEntry = true;
-    window = std::make_unique<MainWindow>();
-    window->showNormal();
-    window->resize(1280, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
-    clickThroughWindow(window->handles().at(0));
-    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    ResourceBankDialog *bank = ResourceBankWindow::open(window);
+    QVERIFY(bank);
     const ResourceBankDialog::Form &form = bank->form();
     tap(form.buttonRemoteResources);
     QTRY_VERIFY(form.sourceDropbox->isVisible());

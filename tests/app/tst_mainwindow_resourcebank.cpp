@@ -4,6 +4,7 @@
 #include "board/graphicsview.h"
 #include "common/mainwindowrig.h"
 #include "common/resourcebankrig.h"
+#include "common/resourcebankwindow.h"
 #include "common/testenvironment.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -205,13 +206,8 @@ void TestMainWindowResourceBank::sideMenuShowsThePanelOverTheDesktop()
 void TestMainWindowResourceBank::myItemsFolderIsCreatedAndKeptAsFavourite()
 {
     prepareSettings(false);
-    window = std::make_unique<MainWindow>();
-    window->showNormal();
-    window->resize(1280, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
-    clickThroughWindow(window->handles().at(0));
-    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    ResourceBankDialog *bank = ResourceBankWindow::open(window);
+    QVERIFY(bank);
     const ResourceBankDialog::Form &form = bank->form();
     clickThroughWindow(form.buttonMyResource);
     QTRY_VERIFY(form.buttonMyResource->isChecked());
@@ -260,13 +256,8 @@ void TestMainWindowResourceBank::onlineTileLandsThroughTheDownloadPath()
     });
     prepareSettings(false);
     Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
-    window = std::make_unique<MainWindow>();
-    window->showNormal();
-    window->resize(1280, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
-    clickThroughWindow(window->handles().at(0));
-    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    ResourceBankDialog *bank = ResourceBankWindow::open(window);
+    QVERIFY(bank);
     const ResourceBankDialog::Form &form = bank->form();
     ResourceBankRig::tap(form.buttonRemoteResources);
     QTRY_VERIFY(form.sourceClassFlow->isVisible());
