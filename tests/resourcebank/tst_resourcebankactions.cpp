@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/filedialoganswer.h"
+#include "common/resourcebankrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/boardviewaccess.h"
@@ -147,38 +148,7 @@ void TestResourceBankActions::openPanel()
 void TestResourceBankActions::openFolder(CustomWidget *category, const QString &path)
 {
     QTest::mouseClick(category, Qt::LeftButton);
-    QTreeView *tree = bank->form().dirTree;
-    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
-    QVERIFY(model);
-    QPersistentModelIndex index;
-    QTRY_VERIFY((index = model->index(path)).isValid());
-    QRect last;
-    const auto settled = [&]() {
-        for (QModelIndex level = index.parent(); level.isValid(); level = level.parent())
-            tree->expand(level);
-        const QModelIndex parent = index.parent();
-        if (model->rowCount(parent)
-            != QDir(model->filePath(parent)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size())
-            return false;
-        tree->scrollTo(index);
-        const QRect now = tree->visualRect(index);
-        const bool still = now.isValid() && now == last;
-        last = now;
-        return still;
-    };
-    QTRY_VERIFY(settled());
-    for (int attempt = 0; attempt < 5 && tree->currentIndex() != index; ++attempt) {
-        tree->scrollTo(index);
-        const QPoint at = tree->visualRect(index).center();
-        // The press goes to the widget at the pointer, which must lie on the screen.
-        const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
-        board->move(board->x(), board->y() + middle - tree->viewport()->mapToGlobal(at).y());
-        QTRY_COMPARE(QApplication::widgetAt(tree->viewport()->mapToGlobal(at)), tree->viewport());
-        QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
-        QTest::qWaitFor([&]() { return tree->currentIndex() == index; }, 2000);
-        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
-    }
-    QCOMPARE(tree->currentIndex(), QModelIndex(index));
+    ResourceBankRig::openFolder(bank, path);
 }
 
 void TestResourceBankActions::tap(CustomWidget *button)

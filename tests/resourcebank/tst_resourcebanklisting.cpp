@@ -1,6 +1,7 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "common/resourcebankrig.h"
 #include "common/testenvironment.h"
 #include "core/devicenotificator.h"
 #include "core/settings.h"
@@ -142,39 +143,7 @@ void TestResourceBankListing::fitTwelveTiles()
 void TestResourceBankListing::openFolder(const QString &path)
 {
     QTest::mouseClick(bank->form().buttonMyComputer, Qt::LeftButton);
-    QTreeView *tree = bank->form().dirTree;
-    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
-    QVERIFY(model);
-    QPersistentModelIndex index;
-    QTRY_VERIFY((index = model->index(path)).isValid());
-    // The tree fills and sorts its folders in the background: the row is clicked once its
-    // folder is open and holds all its rows, and the row has stopped moving.
-    QRect last;
-    const auto settled = [&]() {
-        for (QModelIndex level = index.parent(); level.isValid(); level = level.parent())
-            tree->expand(level);
-        const QModelIndex parent = index.parent();
-        const QDir folder(model->filePath(parent));
-        if (model->rowCount(parent) != folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size())
-            return false;
-        tree->scrollTo(index);
-        const QRect now = tree->visualRect(index);
-        const bool still = now.isValid() && now == last;
-        last = now;
-        return still;
-    };
-    QTRY_VERIFY(settled());
-    // Touch scrolling holds a press back until it is sure that no drag follows; a row that
-    // still moved under the pointer is clicked again, as a person would.
-    for (int attempt = 0; attempt < 5 && tree->currentIndex() != index; ++attempt) {
-        tree->scrollTo(index);
-        const QPoint at = tree->visualRect(index).center();
-        QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
-        if (!QTest::qWaitFor([&]() { return tree->currentIndex() == index; }, 2000))
-            qDebug() << "The row moved before the press arrived";
-        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
-    }
-    QCOMPARE(tree->currentIndex(), QModelIndex(index));
+    ResourceBankRig::openFolder(bank, path);
 }
 
 void TestResourceBankListing::waitForListing(int count)
