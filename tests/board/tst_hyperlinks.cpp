@@ -3,6 +3,7 @@
 #include "boardrig.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
+#include "common/testmedia.h"
 #include "core/settings.h"
 #include "hyperlinkeditor/edithyperlink.h"
 #include "media/bmultimedia.h"
@@ -20,27 +21,6 @@
 #include <QUrl>
 
 namespace {
-// A mono 16-bit PCM WAV of silence, long enough to be still playing while a test runs.
-bool writeWav(const QString &path, int milliseconds)
-{
-    const quint32 rate = 8000;
-    const quint32 dataBytes = rate * quint32(milliseconds) / 1000 * 2;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataBytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataBytes;
-    file.write(QByteArray(int(dataBytes), '\0'));
-    return file.error() == QFile::NoError;
-}
-
 bool isSounding(const BMultimedia *player)
 {
     return player && (player->playbackState() == 1 || player->playbackState() == 2);
@@ -355,8 +335,8 @@ void TestHyperlinks::soundLinksPlayPauseAndStop()
 {
     const QString first = folder + QStringLiteral("/first.wav");
     const QString second = folder + QStringLiteral("/second.wav");
-    QVERIFY(writeWav(first, 20000));
-    QVERIFY(writeWav(second, 20000));
+    QVERIFY(TestMedia::writeSilentWav(first, 20000));
+    QVERIFY(TestMedia::writeSilentWav(second, 20000));
     BPath *a = linkedShape(QRectF(10, 10, 40, 40), QUrl::fromLocalFile(first).toString());
     BPath *b = linkedShape(QRectF(100, 10, 40, 40), QUrl::fromLocalFile(second).toString());
     BPath *other = addShape(QRectF(200, 10, 40, 40));
@@ -414,7 +394,7 @@ void TestHyperlinks::soundLinksPlayPauseAndStop()
 void TestHyperlinks::undoneSoundObjectStopsItsSound()
 {
     const QString sound = folder + QStringLiteral("/undo.wav");
-    QVERIFY(writeWav(sound, 20000));
+    QVERIFY(TestMedia::writeSilentWav(sound, 20000));
     BPath *shape = linkedShape(QRectF(10, 10, 40, 40), QUrl::fromLocalFile(sound).toString());
     follow(shape);
     BMultimedia *player = controller->hyperlinkPlayer();
@@ -430,7 +410,7 @@ void TestHyperlinks::undoneSoundObjectStopsItsSound()
 void TestHyperlinks::slideShowSetUpStopsALinkedSound()
 {
     const QString sound = folder + QStringLiteral("/show.wav");
-    QVERIFY(writeWav(sound, 20000));
+    QVERIFY(TestMedia::writeSilentWav(sound, 20000));
     follow(linkedShape(QRectF(10, 10, 40, 40), QUrl::fromLocalFile(sound).toString()));
     BMultimedia *player = controller->hyperlinkPlayer();
     QVERIFY(player);

@@ -2,6 +2,7 @@
 #define TESTMEDIA_H
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,6 +128,27 @@ private:
     QString m_name;
     QHash<QTcpSocket *, QByteArray> m_requests;
 };
+
+// A mono 16-bit PCM WAV of silence, written without ffmpeg.
+inline bool writeSilentWav(const QString &path, int milliseconds)
+{
+    const quint32 rate = 8000;
+    const quint32 dataBytes = rate * quint32(milliseconds) / 1000 * 2;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataBytes;
+    file.write(QByteArray(int(dataBytes), '\0'));
+    return file.error() == QFile::NoError;
+}
 
 } // namespace TestMedia
 

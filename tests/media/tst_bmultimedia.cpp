@@ -19,30 +19,6 @@
 
 #include <memory>
 
-namespace {
-// A short mono 16-bit PCM WAV of silence.
-bool writeWav(const QString &path, int milliseconds)
-{
-    const quint32 rate = 8000;
-    const quint32 samples = rate * quint32(milliseconds) / 1000;
-    const quint32 dataBytes = samples * 2;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataBytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataBytes;
-    file.write(QByteArray(int(dataBytes), '\0'));
-    return file.error() == QFile::NoError;
-}
-} // namespace
-
 class TestBMultimedia : public QObject
 {
     Q_OBJECT
@@ -85,7 +61,7 @@ void TestBMultimedia::initTestCase()
     m_folder = Settings::instance()->tempPath() + QStringLiteral("/media-test");
     QVERIFY(QDir().mkpath(m_folder));
     m_wav = m_folder + QStringLiteral("/tone.wav");
-    QVERIFY(writeWav(m_wav, 400));
+    QVERIFY(TestMedia::writeSilentWav(m_wav, 400));
     BMultimedia::registerObjectKind();
     m_sound = std::make_unique<TestSoundDaemon>();
     QVERIFY2(m_sound->isRunning(), qPrintable(m_sound->error()));

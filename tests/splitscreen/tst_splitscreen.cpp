@@ -4,6 +4,7 @@
 #include "board/selection.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
+#include "common/testmedia.h"
 #include "core/settings.h"
 #include "media/bmultimedia.h"
 #include "records/toolselection.h"
@@ -53,27 +54,6 @@ protected:
         return g_screenArea.isValid() ? g_screenArea : SplitScreenController::screenArea();
     }
 };
-
-// A mono 16-bit PCM WAV of silence, long enough to be still playing while a test runs.
-bool writeWav(const QString &path, int milliseconds)
-{
-    const quint32 rate = 8000;
-    const quint32 dataBytes = rate * quint32(milliseconds) / 1000 * 2;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataBytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataBytes;
-    file.write(QByteArray(int(dataBytes), '\0'));
-    return file.error() == QFile::NoError;
-}
 
 bool isSounding(const BMultimedia *player)
 {
@@ -710,8 +690,8 @@ void TestSplitScreen::soundLinksPlayPauseAndStop()
 {
     const QString first = folder + QStringLiteral("/first.wav");
     const QString second = folder + QStringLiteral("/second.wav");
-    QVERIFY(writeWav(first, 20000));
-    QVERIFY(writeWav(second, 20000));
+    QVERIFY(TestMedia::writeSilentWav(first, 20000));
+    QVERIFY(TestMedia::writeSilentWav(second, 20000));
     startFromBoard();
     SplitView *left = split->views().at(0);
     SplitView *right = split->views().at(1);
