@@ -106,7 +106,7 @@ inline void openFolder(ResourceBankDialog *bank, const QString &path)
         return still;
     };
     QTRY_VERIFY(settled());
-    for (int attempt = 0; attempt < 5 && tree->currentIndex() != index; ++attempt) {
+    for (int attempt = 0; attempt < 10 && tree->currentIndex() != index; ++attempt) {
         tree->scrollTo(index);
         const QPoint at = tree->visualRect(index).center();
         QWidget *top = tree->window();
