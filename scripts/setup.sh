@@ -65,3 +65,23 @@ tavrin_phase() {
 tavrin_build() {
     cmake --build "$TAVRIN_BUILD" --parallel "$(nproc)" "$@"
 }
+
+# The environment every test run needs: headless Qt, the browser engine without its sandbox
+# (it refuses to run as root otherwise; only tests switch it off), and a private sound server
+# with a null output and input, so that players, recorders and speech capture work without a
+# sound card. A server that does not start fails the run. Pair with tavrin_test_environment_stop.
+tavrin_test_environment() {
+    export QT_QPA_PLATFORM=offscreen
+    export QTWEBENGINE_DISABLE_SANDBOX=1
+    tavrin_sound_dir=$(mktemp -d)
+    PULSE_SERVER=$("$TAVRIN_ROOT/tests/common/sounddaemon.sh" start "$tavrin_sound_dir/pulse")
+    export PULSE_SERVER
+}
+
+tavrin_test_environment_stop() {
+    if [ -n "${tavrin_sound_dir:-}" ]; then
+        "$TAVRIN_ROOT/tests/common/sounddaemon.sh" stop "$tavrin_sound_dir/pulse"
+        rm -rf "$tavrin_sound_dir"
+        tavrin_sound_dir=""
+    fi
+}

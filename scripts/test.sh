@@ -23,15 +23,8 @@ tavrin_phase build
 # them into a sound server of their own.
 tavrin_install_packages espeak-ng sox pulseaudio pulseaudio-utils
 
-export QT_QPA_PLATFORM=offscreen
-# The browser's engine refuses to run as root without its sandbox; only the tests switch it off.
-export QTWEBENGINE_DISABLE_SANDBOX=1
-# Players, recorders and speech capture need a sound server; a private one with a null output
-# and input serves them without a sound card. A server that does not start fails the run.
-sound_dir=$(mktemp -d)
-trap '"$TAVRIN_ROOT/tests/common/sounddaemon.sh" stop "$sound_dir/pulse"; rm -rf "$sound_dir"' EXIT
-PULSE_SERVER=$("$TAVRIN_ROOT/tests/common/sounddaemon.sh" start "$sound_dir/pulse")
-export PULSE_SERVER
+tavrin_test_environment
+trap tavrin_test_environment_stop EXIT
 cd "$TAVRIN_BUILD"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 tavrin_phase tests

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Runs the whole test suite several times on a busy machine, beside a copy of Tavrin that a
+# teacher runs with its default settings, to show which tests depend on timing or on having
+# the machine to themselves.
+#
+#   scripts/stress-tests.sh [RUNS]     (default 5)
+#
+# It builds as scripts/test.sh does, keeps half the cores busy with stress-ng, starts one copy of
+# the program under an X server of its own, runs ctest RUNS times at twice the number of cores,
+# prints each run's failures and a summary, and stops everything it started.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+runs="${1:-5}"
+if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
+    echo "usage: $0 [RUNS]" >&2
+    exit 2
+fi
+
+tavrin_install_packages stress-ng pulseaudio pulseaudio-utils xvfb xauth x11-utils x11-apps xdotool unzip \
+    openssl python3 poppler-utils libxml2-utils graphviz openbox libreoffice-core libreoffice-impress espeak-ng sox
+tavrin_configure -DTAVRIN_BUILD_TESTS=ON
+tavrin_build
+tavrin_test_environment
+
+cores=$(nproc)
+load_workers=$(( cores / 2 > 0 ? cores / 2 : 1 ))
+work=$(mktemp -d)
+pids=()
+stop_all() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    tavrin_test_environment_stop
+    rm -rf "$work"
+}
+trap stop_all EXIT
+
+stress-ng --cpu "$load_workers" --timeout 86400 --quiet &
+pids+=($!)
+
+# The teacher's copy: default settings (its ports, its single-instance name), its own screen and
+# folders, so that it holds what a real copy holds without touching the user's files.
+display_number=$(( 90 + RANDOM % 400 ))
+while [ -e "/tmp/.X${display_number}-lock" ]; do
+    display_number=$(( display_number + 1 ))
+done
+Xvfb ":$display_number" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$display_number" ] && break
+    sleep 0.1
+done
+mkdir -p "$work/home" "$work/documents" "$work/tmp"
+env -u QT_QPA_PLATFORM DISPLAY=":$display_number" HOME="$work/home" TMPDIR="$work/tmp" \
+    qorvDocumentLocation="$work/documents" "$TAVRIN_BUILD/src/app/tavrin" >"$work/tavrin.log" 2>&1 &
+pids+=($!)
+teacher_copy=$!
+
+cd "$TAVRIN_BUILD"
+summary=()
+failed_runs=0
+for run in $(seq "$runs"); do
+    if ! kill -0 "$teacher_copy" 2>/dev/null; then
+        echo "The teacher's copy of Tavrin is no longer running; see $work/tavrin.log" >&2
+    fi
+    echo "== run $run of $runs: ctest --parallel $(( cores * 2 )) beside $load_workers busy cores"
+    log="$work/run$run.log"
+    status=0
+    ctest --parallel "$(( cores * 2 ))" --timeout 600 --output-on-failure >"$log" 2>&1 || status=$?
+    grep -E '^[0-9]+% tests passed' "$log" || true
+    failures=$(sed -n '/The following tests FAILED:/,$p' "$log" | grep -E '^\s+[0-9]+ - ' || true)
+    if [ "$status" -ne 0 ]; then
+        failed_runs=$(( failed_runs + 1 ))
+        echo "$failures"
+        # Each failing test's own output, for reading rather than rerunning.
+        cp "$log" "$TAVRIN_BUILD/stress-run$run.log"
+        echo "   full output: $TAVRIN_BUILD/stress-run$run.log"
+        summary+=("run $run: failed: $(echo "$failures" | awk '{print $3}' | tr '\n' ' ')")
+    else
+        summary+=("run $run: passed")
+    fi
+done
+
+echo "== summary"
+printf '%s\n' "${summary[@]}"
+echo "$(( runs - failed_runs )) passed, $failed_runs failed"
+[ "$failed_runs" -eq 0 ]
