@@ -154,7 +154,9 @@ function(tavrin_add_tests)
         target_compile_options(${name} PRIVATE -Wall -Wextra -O1)
         add_dependencies(${name} tavrin)
         add_test(NAME ${name} COMMAND ${name})
+        # A test function may take long on a busy machine; Qt's own limit of five minutes
+        # would end it while it still works, before CTest's limit on the whole test.
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_BINARY=$<TARGET_FILE:tavrin>")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_BINARY=$<TARGET_FILE:tavrin>;QTEST_FUNCTION_TIMEOUT=600000")
     endforeach()
 endfunction()

@@ -37,24 +37,24 @@ stop_all() {
     rm -rf "$work"
 }
 trap stop_all EXIT
+trap 'exit 130' INT TERM
 
 stress-ng --cpu "$load_workers" --timeout 86400 --quiet &
 pids+=($!)
 
-# The teacher's copy: default settings (its ports, its single-instance name), its own screen and
-# folders, so that it holds what a real copy holds without touching the user's files.
-display_number=$(( 90 + RANDOM % 400 ))
-while [ -e "/tmp/.X${display_number}-lock" ]; do
-    display_number=$(( display_number + 1 ))
-done
-Xvfb ":$display_number" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The teacher's copy: default settings (its ports, its single-instance name in the shared
+# temporary folder), its own screen and documents, so that it holds what a real copy holds
+# without touching the user's files.
+# The X server picks a free display itself and names it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$display_number" ] && break
+for _ in $(seq 600); do
+    [ -s "$work/display" ] && break
     sleep 0.1
 done
-mkdir -p "$work/home" "$work/documents" "$work/tmp"
-env -u QT_QPA_PLATFORM DISPLAY=":$display_number" HOME="$work/home" TMPDIR="$work/tmp" \
+display_number=$(head -n 1 "$work/display")
+mkdir -p "$work/home" "$work/documents"
+env -u QT_QPA_PLATFORM -u TMPDIR DISPLAY=":$display_number" HOME="$work/home" \
     qorvDocumentLocation="$work/documents" "$TAVRIN_BUILD/src/app/tavrin" >"$work/tavrin.log" 2>&1 &
 pids+=($!)
 teacher_copy=$!
@@ -69,7 +69,7 @@ for run in $(seq "$runs"); do
     echo "== run $run of $runs: ctest --parallel $(( cores * 2 )) beside $load_workers busy cores"
     log="$work/run$run.log"
     status=0
-    ctest --parallel "$(( cores * 2 ))" --timeout 600 --output-on-failure >"$log" 2>&1 || status=$?
+    ctest --parallel "$(( cores * 2 ))" --timeout 900 --output-on-failure >"$log" 2>&1 || status=$?
     grep -E '^[0-9]+% tests passed' "$log" || true
     failures=$(sed -n '/The following tests FAILED:/,$p' "$log" | grep -E '^\s+[0-9]+ - ' || true)
     if [ "$status" -ne 0 ]; then

@@ -26,7 +26,9 @@ tavrin_install_packages espeak-ng sox pulseaudio pulseaudio-utils
 tavrin_test_environment
 trap tavrin_test_environment_stop EXIT
 cd "$TAVRIN_BUILD"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+# A test that hangs is ended after 15 minutes; a busy machine can make an honest one take
+# several.
+ctest --output-on-failure --parallel "$(nproc)" --timeout 900
 tavrin_phase tests
 
 # Every fuzz target a fixed number of runs from a fixed seed over its seeds, in a clang tree

@@ -25,6 +25,8 @@ public:
     void setParentWidget(QWidget *parent);
 
     CustomComboBoxList *results() const { return m_results; }
+    // True from a change of the search text until the search for it has run.
+    bool isSearchPending() const { return m_searchTimerId >= 0; }
     CustomLineEdit *searchField() const { return m_search; }
     CustomCheckBox *caseSensitivity() const { return m_caseSensitivity; }
 

@@ -103,7 +103,7 @@ void TestClassicMenuRun::moreRowOpensAndClosesOnTheRealScreen()
     QVERIFY(QColor(shot.pixel(inRow)) != kBarGrey);
 
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestClassicMenuRun)

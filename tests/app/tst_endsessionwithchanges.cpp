@@ -15,8 +15,9 @@
 namespace {
 const QString kOffer
         = QStringLiteral("A document to restore was found.\nDo you want to restore it?");
-// A session's end gives a program a few seconds before it is killed.
-constexpr int kEndWithinMs = 5000;
+// A session's end gives a program a few seconds before it is killed; a program that waits for
+// an answer never ends, so the deadline leaves room for a busy machine.
+constexpr int kEndWithinMs = 20000;
 
 QStringList objectIds(const QString &file)
 {
@@ -60,8 +61,9 @@ bool TestEndSessionWithChanges::drawAndWait(ProgramRun &run, const QStringList &
     if (!run.start(drawing) || !run.waitUntilRunning())
         return false;
     const QString log = run.userFolder() + QStringLiteral("ulvek-current.log");
+    // The chain's last step runs after the shape's queued change has reached the document.
     return drawing.isEmpty()
-           || ProgramRun::waitForText(log, QStringLiteral("Executing action: add_circle"));
+           || ProgramRun::waitForText(log, QStringLiteral("No action left to execute"), 30000);
 }
 
 void TestEndSessionWithChanges::unsavedShapeSurvivesTermination()
@@ -69,8 +71,6 @@ void TestEndSessionWithChanges::unsavedShapeSurvivesTermination()
     ProgramRun run;
     QVERIFY(drawAndWait(run, {QStringLiteral("--action"), QStringLiteral("add_circle"),
                               QStringLiteral("100x100_80x80")}));
-    // Let the queued change reach the document before the session ends.
-    QTest::qWait(500);
 
     QDeadlineTimer deadline(kEndWithinMs);
     run.terminate();
@@ -95,7 +95,7 @@ void TestEndSessionWithChanges::unsavedShapeSurvivesTermination()
                         QStringLiteral("--action"), QStringLiteral("setpage"), QStringLiteral("1"),
                         QStringLiteral("--action"), QStringLiteral("save"), restored}));
     QVERIFY2(ProgramRun::waitForFile(restored), "the restored board was never saved");
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(copy), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(copy), kConditionDeadlineMs);
     next.terminate();
     QVERIFY(next.waitForFinished());
     QVERIFY2(next.output().contains(kOffer), qPrintable(next.output().right(2000)));

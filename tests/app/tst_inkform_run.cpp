@@ -129,7 +129,7 @@ void TestInkformRun::barChartToolRefusesWrongLines()
                                          "accepted")),
              qPrintable(ProgramRun::readText(log).right(2000)));
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestInkformRun)

@@ -156,7 +156,7 @@ void TestIwbHome::savedAndOpenedThroughHome()
     QVERIFY(home);
     settle(home);
     click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QVERIFY(typeOffered);
     QVERIFY(m_window->documents()->document()->findObject(rectId));
 }

@@ -262,7 +262,7 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
                                 .arg(m_referenceInk.width())
                                 .arg(m_referenceInk.height())));
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestKeyboardRun)

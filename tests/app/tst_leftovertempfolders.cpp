@@ -46,7 +46,7 @@ void TestLeftoverTempFolders::killedRunsLeaveNothingBehind()
     QVERIFY(next.start({}));
     QVERIFY(next.waitUntilRunning());
     // Cleared once the restore offer has been dealt with, half a second after the first show.
-    QTRY_COMPARE_WITH_TIMEOUT(tempFolders(first).size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(tempFolders(first).size(), 1, kConditionDeadlineMs);
     QTest::qWait(500);
     QCOMPARE(tempFolders(first).size(), 1);
     next.terminate();

@@ -273,7 +273,7 @@ void TestMainWindowAnimations::classicPageReplay()
     MainWindowRig::clickThroughWindow(bar->speedButton());
     QCOMPARE(replay->speedMultiplier(), 2.0);
     QVERIFY(replay->isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!replay->isRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!replay->isRunning(), kConditionDeadlineMs);
     QVERIFY(bar->stopButton()->isChecked());
 
     QPointer<ReplayWidget> guard(bar);
@@ -312,7 +312,7 @@ void TestMainWindowAnimations::touchReplayOfOneStroke()
     QVERIFY(replay->isRunning());
     // Only the chosen stroke is replayed: the other stays as it is.
     QVERIFY(second->graphicsItem()->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!replay->isRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!replay->isRunning(), kConditionDeadlineMs);
     MainWindowRig::clickThroughWindow(bar->closeButton());
     QTRY_VERIFY(!controller->isReplayOpen());
 }

@@ -50,7 +50,7 @@ void TestMainWindowDesktopMenu::menuComesAndGoesWithTheDesktopMode()
     QVERIFY(view);
     auto *menu = view->findChild<DesktopModernMenu *>();
     QVERIFY(menu);
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isRowOpen(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isRowOpen(), kConditionDeadlineMs);
     QVERIFY(menu->leftDock()->isVisible());
     QVERIFY(menu->rightDock()->isVisible());
     // The open row hides the application window.
@@ -67,7 +67,7 @@ void TestMainWindowDesktopMenu::menuComesAndGoesWithTheDesktopMode()
     QCOMPARE(view->findChildren<DesktopModernMenu *>().size(), 1);
     QVERIFY(menu->isVisible());
     QVERIFY(menu->leftDock()->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), kConditionDeadlineMs);
     m_window->showAppMode();
     QVERIFY(menu->rightDock()->isHidden());
 }
@@ -79,7 +79,7 @@ void TestMainWindowDesktopMenu::closingOverTheDesktopEndsTheProgram()
     m_window->showDesktopMode();
     GraphicsView *view = m_window->desktopBoardView();
     QVERIFY(view && view->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), kConditionDeadlineMs);
 
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     // Inside the running event loop, as the quit button and the signal handler act.

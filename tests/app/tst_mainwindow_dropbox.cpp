@@ -149,7 +149,7 @@ void TestMainWindowDropbox::signInBrowseAndPlaceAFile()
     QList<bool> loadingAtQuestion;
     answers.onQuestion = [&] { loadingAtQuestion << loadingShown(bank); };
     tap(form.sourceDropbox);
-    QTRY_COMPARE_WITH_TIMEOUT(answers.questions.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.questions.size(), 2, kConditionDeadlineMs);
     QCOMPARE(answers.questions.first(),
              QStringLiteral("DropBox authorization is required. / Authorize application?"));
     QCOMPARE(loadingAtQuestion, QList<bool>({true, true}));
@@ -157,7 +157,7 @@ void TestMainWindowDropbox::signInBrowseAndPlaceAFile()
     QCOMPARE(browser.opened.first().path(), QStringLiteral("/1/oauth/authorize"));
 
     // Signed in: the top folders and the first page of tiles.
-    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, kConditionDeadlineMs);
     QTRY_VERIFY(!loadingShown(bank));
     QCOMPARE(form.remoteDirs->count(), 2);
     QCOMPARE(form.remoteDirs->item(0)->text(), QStringLiteral("Photos"));
@@ -168,7 +168,7 @@ void TestMainWindowDropbox::signInBrowseAndPlaceAFile()
     form.remoteDirs->scrollToItem(photos);
     const QPoint at = form.remoteDirs->visualItemRect(photos).center();
     QTest::mouseDClick(form.remoteDirs->viewport(), Qt::LeftButton, {}, at);
-    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 3, kConditionDeadlineMs);
     QCOMPARE(form.remoteDirs->item(0)->text(), QStringLiteral(".."));
     QCOMPARE(form.remoteDirs->item(1)->text(), QStringLiteral("Trips"));
     CustomResourceFileWidget *tile = bank->tiles().first();
@@ -182,7 +182,7 @@ void TestMainWindowDropbox::signInBrowseAndPlaceAFile()
     QTRY_VERIFY(tile->isChecked());
     tap(form.buttonAddToDocument);
     QTRY_VERIFY(progressShown());
-    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, kConditionDeadlineMs);
     auto *placed = dynamic_cast<BImage *>(page->objects().last());
     QVERIFY(placed);
     QTRY_VERIFY(!progressShown());

@@ -215,7 +215,7 @@ void TestMainWindowFlipchart::openedFromHomeAndSaveRefused()
     QTRY_VERIFY(home->isVisible());
     ToolDialogRig::settle(home);
     ToolDialogRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QVERIFY(answer.typeOffered);
     QVERIFY(m_window->windowTitle().contains(QStringLiteral("lesson.flipchart")));
     QCOMPARE(document()->pageCount(), 3);
@@ -268,7 +268,7 @@ void TestMainWindowFlipchart::openedFromClassicFileRow()
     QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
     OpenDialogAnswer answer(fixture(QStringLiteral("lesson.flipchart")));
     MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Open")));
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QVERIFY(answer.typeOffered);
     QVERIFY(m_window->windowTitle().contains(QStringLiteral("lesson.flipchart")));
     QCOMPARE(document()->pageCount(), 3);
@@ -304,7 +304,7 @@ void TestMainWindowFlipchart::droppedFlipchartIsAppended()
     QDropEvent drop(at, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
 
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QCOMPARE(document()->pageCount(), before.size() + 2);
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(document()->page(i)->id(), before.at(i));
@@ -324,7 +324,7 @@ void TestMainWindowFlipchart::pageContentAndItsLink()
     QTRY_VERIFY(home && home->isVisible());
     ToolDialogRig::settle(home);
     ToolDialogRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QVERIFY(answer.typeOffered);
     QTRY_VERIFY(home->isHidden());
     QCOMPARE(document()->pageCount(), 2);
@@ -365,7 +365,7 @@ void TestMainWindowFlipchart::pageContentInClassicMode()
     QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
     OpenDialogAnswer answer(fixture(QStringLiteral("content.flipchart")));
     MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Open")));
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QCOMPARE(objectIds(document()->page(0)), kFirstPageIds);
     QCOMPARE(objectIds(document()->page(1)), QStringList{"PrometheanPage_1_Border"});
 }

@@ -160,7 +160,7 @@ void TestMainWindowGoogleDrive::signInBrowseAndPlaceAFile()
             ResourceController::instance()->remoteManager(ResourceController::GOOGLE_DRIVE));
     QVERIFY(source);
     GoogleDriveAuthWidget *authWindow = source->authWidget();
-    QTRY_VERIFY_WITH_TIMEOUT(authWindow->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(authWindow->isVisible(), kConditionDeadlineMs);
     QVERIFY(QTest::qWaitForWindowExposed(authWindow));
     QCOMPARE(authWindow->message(),
              QStringLiteral("Open the browser to allow the application to use your Google Drive."));
@@ -173,7 +173,7 @@ void TestMainWindowGoogleDrive::signInBrowseAndPlaceAFile()
     QTest::mouseClick(authWindow->okButton(), Qt::LeftButton);
 
     // Signed in: the top folders and the first page of tiles.
-    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, kConditionDeadlineMs);
     QVERIFY(!authWindow->isVisible());
     QTRY_VERIFY(!loadingShown(bank));
     QCOMPARE(form.remoteDirs->count(), 1);
@@ -183,7 +183,7 @@ void TestMainWindowGoogleDrive::signInBrowseAndPlaceAFile()
     QListWidgetItem *pictures = form.remoteDirs->item(0);
     const QPoint at = form.remoteDirs->visualItemRect(pictures).center();
     QTest::mouseDClick(form.remoteDirs->viewport(), Qt::LeftButton, {}, at);
-    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 3, kConditionDeadlineMs);
     QCOMPARE(form.remoteDirs->item(0)->text(), QStringLiteral(".."));
     QCOMPARE(form.remoteDirs->item(1)->text(), QStringLiteral("Trips"));
     CustomResourceFileWidget *tile = bank->tiles().first();
@@ -197,7 +197,7 @@ void TestMainWindowGoogleDrive::signInBrowseAndPlaceAFile()
     QTRY_VERIFY(tile->isChecked());
     tap(form.buttonAddToDocument);
     QTRY_VERIFY(progressShown());
-    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, kConditionDeadlineMs);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
     QTRY_VERIFY(!progressShown());
 
@@ -237,7 +237,7 @@ void TestMainWindowGoogleDrive::cancelFromTheClassicBar()
     auto *source = qobject_cast<GoogleDriveRemoteResourceManager *>(
             ResourceController::instance()->remoteManager(ResourceController::GOOGLE_DRIVE));
     QVERIFY(source);
-    QTRY_VERIFY_WITH_TIMEOUT(source->authWidget()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(source->authWidget()->isVisible(), kConditionDeadlineMs);
     QVERIFY(loadingShown(bank));
     QVERIFY(QTest::qWaitForWindowExposed(source->authWidget()));
     QTest::mouseClick(source->authWidget()->cancelButton(), Qt::LeftButton);

@@ -160,14 +160,14 @@ void TestMainWindowMedia::touchDroppedVideoIsDrivenFromItsBar()
     QVERIFY(barButton("tB_TakeShot")->isVisible());
 
     // An inserted video plays; the play button pauses it and plays it again.
-    QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying(), kConditionDeadlineMs);
     MainWindowRig::clickThroughWindow(barButton("tB_PlayToggle"));
-    QTRY_COMPARE_WITH_TIMEOUT(video->playbackState(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(video->playbackState(), 1, kConditionDeadlineMs);
     QVERIFY(!video->isPlaying());
     MainWindowRig::clickThroughWindow(barButton("tB_PlayToggle"));
-    QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying(), kConditionDeadlineMs);
     MainWindowRig::clickThroughWindow(barButton("tB_PlayToggle"));
-    QTRY_COMPARE_WITH_TIMEOUT(video->playbackState(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(video->playbackState(), 1, kConditionDeadlineMs);
 
     SelectionMenu *menu = ViewController::getInstance()->selectionMenu();
     QVERIFY(menu);
@@ -188,9 +188,9 @@ void TestMainWindowMedia::touchPictureButtonPutsTheFrameOnThePage()
     touchObject(video);
     QTRY_VERIFY(bar()->isVisible());
     // Paused once it plays: a toggle before the start would not pause it.
-    QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying(), kConditionDeadlineMs);
     MainWindowRig::clickThroughWindow(barButton("tB_PlayToggle"));
-    QTRY_COMPARE_WITH_TIMEOUT(video->playbackState(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(video->playbackState(), 1, kConditionDeadlineMs);
 
     BPage *page = document()->currentPage();
     const int objects = page->objects().size();
@@ -235,7 +235,7 @@ void TestMainWindowMedia::classicInsertedSoundHasABarWithoutPictureButton()
         }
         return tone != nullptr;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(findTone(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(findTone(), kConditionDeadlineMs);
 
     CustomWidget *select = classic->item(QStringLiteral("Select"));
     QVERIFY(select);
@@ -289,7 +289,7 @@ void TestMainWindowMedia::savedStreamPlaysAgainWhenOpened()
 
     QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
     manager->load(lesson, BDocumentManager::TavrinFormat, true);
-    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() + failed.count() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() + failed.count() > 0, kConditionDeadlineMs);
     QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
     BMultimedia *again = nullptr;
     for (BObject *object : document()->currentPage()->objects()) {
@@ -302,9 +302,9 @@ void TestMainWindowMedia::savedStreamPlaysAgainWhenOpened()
     QCOMPARE(again->sourcePath(), server.url());
     QVERIFY(!again->isLocal());
     QVERIFY(again->player());
-    QTRY_COMPARE_WITH_TIMEOUT(again->frameSize(), QSize(640, 360), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(again->frameSize(), QSize(640, 360), kConditionDeadlineMs);
     // Saved while paused, it shows its picture and waits.
-    QTRY_COMPARE_WITH_TIMEOUT(again->playbackState(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(again->playbackState(), 1, kConditionDeadlineMs);
 }
 
 void TestMainWindowMedia::barStaysOnTheBoardUnderALowObject()

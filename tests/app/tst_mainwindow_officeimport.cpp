@@ -35,6 +35,9 @@
 
 #include <memory>
 
+// LibreOffice starts and converts slowly on a busy machine.
+constexpr int kConversionDeadlineMs = 120000;
+
 // Office documents and PDF files brought onto the board of the real main window: through the
 // classic bar's Insert and File rows and by a drop on the touch interface's board.
 class TestMainWindowOfficeImport : public QObject
@@ -97,7 +100,7 @@ void TestMainWindowOfficeImport::importAllPages(int pages)
     auto *end = window->findChild<QSpinBox *>(QStringLiteral("sB_Range_End"));
     auto *status = window->findChild<QLabel *>(QStringLiteral("label_Status"));
     QTRY_VERIFY_WITH_TIMEOUT(end->maximum() == pages && status->text() == QStringLiteral("Idle"),
-                             60000);
+                             kConversionDeadlineMs);
     QCOMPARE(end->value(), pages);
     window->findChild<QComboBox *>(QStringLiteral("cB_Resolution"))
             ->setCurrentText(QStringLiteral("50"));
@@ -144,7 +147,7 @@ void TestMainWindowOfficeImport::textDocumentFromTheInsertRow()
     QVERIFY(QFile::exists(lesson));
     QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
     m_window->documents()->load(lesson, BDocumentManager::TavrinFormat, true);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QCOMPARE(document()->pageCount(), lessonPages.size() + 3);
     for (int i = 0; i < 3; ++i) {
         BPage *page = document()->page(lessonPages.size() + i);
@@ -210,7 +213,7 @@ void TestMainWindowOfficeImport::droppedLongPdfAsksFirst()
     QCOMPARE(question->text(), QStringLiteral("Import may take long time. Continue?"));
     QCOMPARE(document()->pageCount(), lessonPages);
     question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(document()->pageCount(), lessonPages + 28, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(document()->pageCount(), lessonPages + 28, kConversionDeadlineMs);
 
     // The pages dialog lists them after the lesson's own.
     const QList<CustomPageWidget *> shown = m_window->touchMenu()->pagesDialog()->pageWidgets();
@@ -243,7 +246,7 @@ void TestMainWindowOfficeImport::damagedDocumentLeavesTheLessonAlone()
     QTRY_COMPARE_WITH_TIMEOUT(status->text(),
                               QStringLiteral("Error during document import. Unable to import "
                                              "Office documen... close this window and try again"),
-                              60000);
+                              kConversionDeadlineMs);
     MainWindowRig::click(importWindow()->findChild<QPushButton *>(QStringLiteral("pB_Cancel")));
     QTRY_VERIFY(!importWindow()->isVisible());
     QCOMPARE(pageIds(), lessonPages);
@@ -252,3 +255,4 @@ void TestMainWindowOfficeImport::damagedDocumentLeavesTheLessonAlone()
 
 TAVRIN_TEST_MAIN(TestMainWindowOfficeImport)
 #include "tst_mainwindow_officeimport.moc"
+

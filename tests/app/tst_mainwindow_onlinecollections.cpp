@@ -140,7 +140,7 @@ void TestMainWindowOnlineCollections::classFlowSearchPutsATileOnThePage()
     form.lineSearch->setFocus();
     QTest::keyClicks(form.lineSearch, QStringLiteral("cat"));
     QTest::keyClick(form.lineSearch, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, kConditionDeadlineMs);
     QVERIFY(!loadingShown(bank));
     for (CustomResourceFileWidget *tile : bank->tiles()) {
         QVERIFY(tile->path().startsWith(QStringLiteral("csfw>https://")));
@@ -157,7 +157,7 @@ void TestMainWindowOnlineCollections::classFlowSearchPutsATileOnThePage()
     QTRY_VERIFY(tile->isChecked());
     tap(form.buttonAddToDocument);
     QTRY_VERIFY(progressShown());
-    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, kConditionDeadlineMs);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
     QTRY_VERIFY(!progressShown());
 
@@ -225,7 +225,7 @@ void TestMainWindowOnlineCollections::smartSearchFromTheClassicBar()
     QTRY_VERIFY(tile->isChecked());
     tap(form.buttonAddToDocument);
     QTRY_VERIFY(progressShown());
-    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, kConditionDeadlineMs);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
     QTRY_VERIFY(!progressShown());
 }

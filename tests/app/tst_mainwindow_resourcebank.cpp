@@ -262,7 +262,7 @@ void TestMainWindowResourceBank::onlineTileLandsThroughTheDownloadPath()
     ResourceBankRig::tap(form.buttonRemoteResources);
     QTRY_VERIFY(form.sourceClassFlow->isVisible());
     ResourceBankRig::tap(form.sourceClassFlow);
-    QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 1, kConditionDeadlineMs);
 
     BDocument *document = window->documents()->document();
     BPage *page = document->currentPage();

@@ -460,7 +460,7 @@ void TestMainWindowScreenRecorder::soundSourcesArriveLaterAndShowTheirDescriptio
     MainWindowRig::clickThroughWindow(options);
     QTRY_VERIFY(audio->isVisible());
     m_encoder->answerListing();
-    QTRY_COMPARE_WITH_TIMEOUT(audio->count(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(audio->count(), 3, kConditionDeadlineMs);
     // Sorted by the sources' names; the first source is chosen.
     QCOMPARE(audio->itemText(1), QStringLiteral("Null Input"));
     QCOMPARE(audio->itemText(2), QStringLiteral("Monitor of Null Output"));

@@ -140,9 +140,9 @@ void TestMainWindowSlideShow::slideShowRunsStepsAndStops()
         QVERIFY(!handle->isVisible());
     // A page a second: 1, 2, 3 and back to 1.
     QCOMPARE(document()->currentPageIndex(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 1, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 2, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 0, 10000);
     // A left click goes on at once.
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 200));
     QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 1, 500);

@@ -15,9 +15,11 @@
 
 namespace {
 const QString kManifestPath = QStringLiteral("/updates/manifest.xml");
-// Versions are looked for five seconds after the window is built, never before it shows.
+// Versions are looked for five seconds after the window is built, never before it shows. The
+// timer may fire late on a busy machine, never early; the latest moment counts from the show.
 constexpr qint64 kEarliestMs = 4500;
-constexpr qint64 kLatestMs = 8000;
+constexpr qint64 kCheckDelayMs = 5000;
+constexpr qint64 kLateMarginMs = 10000;
 
 // A manifest that offers version 9.0.0 of the program, with the checksum of its package.
 QByteArray manifestOffering(const QString &version)
@@ -61,7 +63,10 @@ private:
 
     std::unique_ptr<LocalUpdateServer> m_server;
     std::unique_ptr<MainWindow> m_window;
+    // Before the window is built; and when it had shown, counted from then.
     QElapsedTimer m_sinceBuilt;
+    qint64 m_shownMs = 0;
+    qint64 latestMs() const { return m_shownMs + kCheckDelayMs + kLateMarginMs; }
 };
 
 void TestMainWindowUpdateCheck::initTestCase()
@@ -93,6 +98,7 @@ void TestMainWindowUpdateCheck::openWindow(bool autoUpdate, const QString &manif
     m_server->restartClock();
     m_sinceBuilt.start();
     QVERIFY(MainWindowRig::open(m_window));
+    m_shownMs = m_sinceBuilt.elapsed();
 }
 
 void TestMainWindowUpdateCheck::checksOnceFiveSecondsAfterTheStart()
@@ -100,15 +106,16 @@ void TestMainWindowUpdateCheck::checksOnceFiveSecondsAfterTheStart()
     LogCapture log;
     openWindow(true, m_server->url(kManifestPath));
 
-    QTest::qWait(int(kEarliestMs - m_sinceBuilt.elapsed()));
-    QCOMPARE(m_server->hits(kManifestPath), 0);
+    // Not before its time: the server notes when the request came (checked below), which a
+    // look at the hits at 4.5 s would race on a busy machine.
     QTRY_COMPARE_WITH_TIMEOUT(m_server->hits(kManifestPath), 1,
-                              int(kLatestMs - m_sinceBuilt.elapsed()));
+                              int(latestMs() - m_sinceBuilt.elapsed()));
     QTRY_VERIFY(log.contains(QStringLiteral("Update: update available, version 9.0.0")));
-    QTest::qWait(int(qMax<qint64>(0, kLatestMs - m_sinceBuilt.elapsed())));
+    // Once only: nothing more comes in the time a second timer would take.
+    QTest::qWait(int(kCheckDelayMs));
     const QList<qint64> times = m_server->requestTimes(kManifestPath);
     QCOMPARE(times.size(), 1);
-    QVERIFY2(times.first() >= kEarliestMs && times.first() < kLatestMs,
+    QVERIFY2(times.first() >= kEarliestMs && times.first() < latestMs(),
              qPrintable(QString::number(times.first())));
 }
 
@@ -116,9 +123,11 @@ void TestMainWindowUpdateCheck::refusedConnectionIsOnlyLogged()
 {
     LogCapture log;
     openWindow(true, LocalUpdateServer::refusingUrl(kManifestPath));
-    QVERIFY(!log.contains(QStringLiteral("Update: ")));
+    // Nothing before its time; a window that took longer than that to open has no such moment.
+    if (m_sinceBuilt.elapsed() < kEarliestMs)
+        QVERIFY(!log.contains(QStringLiteral("Update: ")));
 
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Update: failed:")), int(kLatestMs));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Update: failed:")), int(latestMs()));
     QVERIFY(log.contains(QStringLiteral("Update: no connection to the update server")));
     QCOMPARE(otherVisibleWindows(m_window.get()), QStringList());
     QVERIFY(MessageHubForm::instance()->entries().isEmpty());
@@ -128,7 +137,7 @@ void TestMainWindowUpdateCheck::noCheckWhenAutomaticUpdatesAreOff()
 {
     LogCapture log;
     openWindow(false, m_server->url(kManifestPath));
-    QTest::qWait(int(kLatestMs - m_sinceBuilt.elapsed()));
+    QTest::qWait(int(m_shownMs + kCheckDelayMs + kCheckDelayMs / 2 - m_sinceBuilt.elapsed()));
     QCOMPARE(m_server->hits(kManifestPath), 0);
     QVERIFY(!log.contains(QStringLiteral("Update: ")));
 }

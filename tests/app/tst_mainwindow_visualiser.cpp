@@ -132,7 +132,7 @@ void TestMainWindowVisualiser::recordingLandsOnThePage()
     QVERIFY(paletteHidden);
     QTRY_VERIFY(palette->isVisible());
     auto *clock = camera->findChild<QLabel *>(QStringLiteral("l_ElapsedTime"));
-    QTRY_VERIFY_WITH_TIMEOUT(clock->text() >= QStringLiteral("00:00:02"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(clock->text() >= QStringLiteral("00:00:02"), kConditionDeadlineMs);
     MainWindowRig::clickThroughWindow(record);
     QVERIFY(!record->isChecked());
     QCOMPARE(clock->text(), QStringLiteral("00:00:00"));

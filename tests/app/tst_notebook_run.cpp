@@ -161,7 +161,7 @@ void TestNotebookRun::notesFileGivenAtStartShowsItsInk()
              "the notebook did not show the file's ink; screen saved as "
              "notebook-run-failure.png");
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestNotebookRun)

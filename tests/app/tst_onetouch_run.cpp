@@ -138,7 +138,7 @@ void TestOneTouchRun::redPenDrawsAndNewPageAdds()
     ProgramRun run;
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"));
     const qint64 pid = run.process().processId();
-    QTest::qWait(800);
+    m_screen.settle(QImage());
     const QStringList beforePalette = m_screen.windows(pid);
     m_screen.click(m_oneTouch);
     // Where the palette window stands is what the X server says.
@@ -151,21 +151,20 @@ void TestOneTouchRun::redPenDrawsAndNewPageAdds()
                 }
                 return !paletteWindow.isEmpty();
             },
-            10000));
-    QTest::qWait(1000);
+            60000));
+    // The palette's buttons come out in an animation; they take taps once it has ended.
+    m_screen.settle(QImage());
     QString geometry;
     QVERIFY(m_screen.xdotool({QStringLiteral("getwindowgeometry"), paletteWindow}, &geometry));
     const QRegularExpressionMatch place
             = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(geometry);
     QVERIFY2(place.hasMatch(), qPrintable(geometry));
     const QPoint palette(place.captured(1).toInt(), place.captured(2).toInt());
-    m_screen.click(palette + m_redPen);
-    QTest::qWait(400);
+    m_screen.clickAndSettle(palette + m_redPen);
     // A stroke across a part of the board the palette does not cover.
     const QPoint from(900, 350);
     const QPoint to(1300, 500);
     m_screen.drag(from, to, 20);
-    QTest::qWait(600);
     QImage shot;
     const QPoint middle = (from + to) / 2;
     const auto redThere = [middle](const QImage &screen) {
@@ -178,14 +177,13 @@ void TestOneTouchRun::redPenDrawsAndNewPageAdds()
     };
     QVERIFY2(m_screen.waitForScreen(redThere, &shot, QStringLiteral("onetouch-run-stroke.png")),
              "no red stroke on the board; screen saved as onetouch-run-stroke.png");
-    m_screen.click(palette + m_newPage);
-    QTest::qWait(800);
+    m_screen.clickAndSettle(palette + m_newPage);
 
     const QString target = QDir(run.documentsBase()).filePath(QStringLiteral("palette.tavrin"));
     const bool saved = m_screen.saveThroughDialog(pid, m_saveClicks, target,
                                                   QStringLiteral("onetouch-run-save.png"));
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
     QVERIFY2(saved, "the lesson was not saved; screen saved as onetouch-run-save.png");
 
     BDocumentManager reader(nullptr);

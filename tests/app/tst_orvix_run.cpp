@@ -40,11 +40,17 @@ QHostAddress networkAddress()
     return QHostAddress();
 }
 
-quint16 freePort()
+// A port nobody listens on, other than the one given: a second probe may be handed the port
+// that the first has just let go.
+quint16 freePort(quint16 besides = 0)
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::Any, 0);
-    return probe.serverPort();
+    quint16 port = 0;
+    do {
+        QTcpServer probe;
+        probe.listen(QHostAddress::Any, 0);
+        port = probe.serverPort();
+    } while (port == besides);
+    return port;
 }
 
 // How many pixels of a row differ between two pictures.
@@ -71,7 +77,7 @@ int darkPixels(const QImage &screen, int row)
 
 QByteArray waitForReply(QTcpSocket &socket)
 {
-    if (!QTest::qWaitFor([&socket]() { return socket.bytesAvailable() > 0; }, 10000))
+    if (!QTest::qWaitFor([&socket]() { return socket.bytesAvailable() > 0; }, 30000))
         return QByteArray("no reply");
     return socket.readAll();
 }
@@ -159,7 +165,7 @@ void TestOrvixRun::viewerStartsAndStopsViewing()
     const QByteArray settings = "[General]\nstartWindowed=false\nclassicMode=false\n"
                                 "orvixViewerTcpPort="
                                 + QByteArray::number(port)
-                                + "\norvixViewerWSPort=" + QByteArray::number(freePort()) + "\n";
+                                + "\norvixViewerWSPort=" + QByteArray::number(freePort(port)) + "\n";
     QVERIFY(m_screen.startProgram(run, settings));
     QTcpSocket viewer;
     QVERIFY(QTest::qWaitFor(
@@ -229,7 +235,7 @@ void TestOrvixRun::viewerOpensADocumentFromTheWeb()
     const QByteArray settings = "[General]\nstartWindowed=false\nclassicMode=false\n"
                                 "orvixViewerTcpPort="
                                 + QByteArray::number(port)
-                                + "\norvixViewerWSPort=" + QByteArray::number(freePort()) + "\n";
+                                + "\norvixViewerWSPort=" + QByteArray::number(freePort(port)) + "\n";
     QVERIFY(m_screen.startProgram(run, settings));
     QTcpSocket viewer;
     QVERIFY(QTest::qWaitFor(

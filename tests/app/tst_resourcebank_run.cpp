@@ -146,7 +146,7 @@ void TestResourceBankRun::panelHidesOnAClickOutsideUnlessPinned()
     QVERIFY2(panelShown(shot), "the pinned panel hid; screen saved as resourcebank-run-pinned.png");
 
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 void TestResourceBankRun::sideMenuShowsThePanelOverTheDesktop()
@@ -205,7 +205,7 @@ void TestResourceBankRun::sideMenuShowsThePanelOverTheDesktop()
             "no panel over the desktop; screen saved as resourcebank-run-desktop.png");
 
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 void TestResourceBankRun::tileDraggedOntoTheBoardLandsAtTheDropPoint()
@@ -259,7 +259,7 @@ void TestResourceBankRun::tileDraggedOntoTheBoardLandsAtTheDropPoint()
              "no picture at the drop point; screen saved as resourcebank-drag-drop.png");
 
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestResourceBankRun)

@@ -126,7 +126,7 @@ void TestRestoreAfterKill::killedRunIsOfferedAndRestored()
     QVERIFY2(ProgramRun::waitForFile(restored), "the restored lesson was never saved");
     // The copy goes once the restored work is saved; the untouched board's restored copy,
     // never saved, stays for the next start.
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(lessonCopy), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(lessonCopy), kConditionDeadlineMs);
     QVERIFY(QFile::exists(blankCopy));
     blankAgain.terminate();
     lessonAgain.terminate();

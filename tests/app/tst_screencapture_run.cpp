@@ -140,7 +140,7 @@ void TestScreenCaptureRun::wholeScreenCaptureLandsOnThePage()
     const bool saved = m_screen.saveThroughDialog(pid, m_saveClicks, target,
                                                   QStringLiteral("screencapture-run-save.png"));
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
     QVERIFY2(saved, "the lesson was not saved; screen saved as screencapture-run-save.png");
 
     BDocumentManager reader(nullptr);

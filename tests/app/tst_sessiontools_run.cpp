@@ -91,7 +91,7 @@ void TestSessionToolsRun::panelHidesWhenTheBoardIsTouched()
              "the panel stayed after the board took the focus; screen saved as "
              "sessiontools-run-hide-failure.png");
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestSessionToolsRun)

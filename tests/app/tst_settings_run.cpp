@@ -216,7 +216,7 @@ void TestSettingsRun::killedDuringTheCountDownKeepsTheOldScale()
     // The new scale is on the screen but not in the file.
     QCOMPARE(storedScale(run), 1.0);
     run.process().kill();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
     QCOMPARE(storedScale(run), 1.0);
 
     ProgramRun again;
@@ -228,7 +228,7 @@ void TestSettingsRun::killedDuringTheCountDownKeepsTheOldScale()
     const QImage shot = m_screen.grab();
     QCOMPARE(barHeight(shot, m_barColumn), barHeight(before, m_barColumn));
     again.terminate();
-    QVERIFY(again.waitForFinished(15000));
+    QVERIFY(again.waitForFinished());
 }
 
 void TestSettingsRun::confirmedScaleShowsAtTheNextStart()
@@ -239,9 +239,9 @@ void TestSettingsRun::confirmedScaleShowsAtTheNextStart()
     const QRect confirmation = chooseScaleThroughTheWindow(run, &before);
     QVERIFY2(confirmation.isValid(), "the confirmation of the new scale did not come up");
     m_screen.click(confirmation.topLeft() + m_accept);
-    QTRY_COMPARE_WITH_TIMEOUT(storedScale(run), 1.5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(storedScale(run), 1.5, kConditionDeadlineMs);
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
     QCOMPARE(storedScale(run), 1.5);
 
     ProgramRun next;
@@ -256,7 +256,7 @@ void TestSettingsRun::confirmedScaleShowsAtTheNextStart()
     QVERIFY2(qAbs(atOneAndAHalf - int(atOne * 1.5)) <= 2,
              qPrintable(QStringLiteral("%1 at 1.0, %2 now").arg(atOne).arg(atOneAndAHalf)));
     next.terminate();
-    QVERIFY(next.waitForFinished(15000));
+    QVERIFY(next.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestSettingsRun)

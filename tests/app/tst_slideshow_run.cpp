@@ -103,17 +103,16 @@ void TestSlideShowRun::showStepsAndStopsWithThePointer()
     ProgramRun run;
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"));
     const QString log = run.userFolder() + QStringLiteral("ulvek-current.log");
-    QTest::qWait(800);
-    m_screen.click(m_addPage);
-    QTest::qWait(600);
+    m_screen.settle(QImage());
+    m_screen.clickAndSettle(m_addPage);
     const QRgb barPixel = m_screen.grab().pixel(m_home);
 
+    // Each step waits until the program has shown what the next one presses.
+    const QImage beforePull = m_screen.grab();
     m_screen.drag(m_handle, m_handle + QPoint(240, 0), 8);
-    QTest::qWait(1200);
-    m_screen.click(m_pageButton);
-    QTest::qWait(600);
-    m_screen.click(m_tile);
-    QTest::qWait(1000);
+    m_screen.settle(beforePull);
+    m_screen.clickAndSettle(m_pageButton);
+    m_screen.clickAndSettle(m_tile);
     m_screen.click(m_start);
 
     // The bar goes while the show runs.
@@ -128,7 +127,7 @@ void TestSlideShowRun::showStepsAndStopsWithThePointer()
     const QPoint board(kScreenWidth / 2, kScreenHeight / 3);
     m_screen.click(board);
     QVERIFY2(QTest::qWaitFor([&] { return ProgramRun::readText(log).count(kPageSet) > pagesShown; },
-                             3000),
+                             8000),
              "no page turned at the left click");
     // A right click ends the show and brings the bar back.
     m_screen.xdotool(
@@ -139,7 +138,7 @@ void TestSlideShowRun::showStepsAndStopsWithThePointer()
                      QStringLiteral("slideshow-run-stopped.png")),
              "the touch bar did not come back; screen saved as slideshow-run-stopped.png");
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestSlideShowRun)

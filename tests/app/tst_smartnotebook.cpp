@@ -214,7 +214,7 @@ void TestSmartNotebook::touchHomeOpensTheNotebook()
     QVERIFY(home);
     settle(home);
     MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QVERIFY(typeOffered);
     checkOpened(file);
 }
@@ -235,7 +235,7 @@ void TestSmartNotebook::classicFileOpenOpensTheNotebook()
     CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
     QTRY_VERIFY(row->isVisible());
     MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Open")));
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QVERIFY(typeOffered);
     checkOpened(file);
 }
@@ -263,7 +263,7 @@ void TestSmartNotebook::droppedNotebookIsAppended()
     QVERIFY(move.isAccepted());
     QDropEvent drop(at, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
 
     QCOMPARE(document()->pageCount(), 3);
     QStringList ids;
@@ -331,7 +331,7 @@ void TestSmartNotebook::savedAsNotebookOpensAgain()
     name->clear();
     QTest::keyClicks(name, QStringLiteral("lesson"));
     QTest::keyClick(name, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->documents()->isDocumentModified(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->documents()->isDocumentModified(), kConditionDeadlineMs);
     QVERIFY(QFile::exists(file));
     const ExternalTool::Result unzip = ExternalTool::run(
             ExternalTool::find(QStringLiteral("unzip")), {QStringLiteral("-t"), file});
@@ -357,7 +357,7 @@ void TestSmartNotebook::savedAsNotebookOpensAgain()
         settle(home);
         MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QVERIFY(typeOffered);
     QCOMPARE(document()->pageCount(), 1);
     BPage *back = document()->page(0);

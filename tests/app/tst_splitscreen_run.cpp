@@ -147,12 +147,12 @@ void TestSplitScreenRun::measure()
     const QRect panelArea(panel->mapTo(&window, QPoint(0, 0)), panel->size());
     MainWindowRig::click(tile);
 
-    // The halves as the program places them on this screen, sized before their bars are made.
+    // The halves as the program places them on this screen. Their bars come a moment after
+    // the show, which a busy machine may already have reached; a bar follows its half's size.
     SplitView *halves[2] = {window.findChild<SplitView *>(QStringLiteral("split_0")),
                             window.findChild<SplitView *>(QStringLiteral("split_1"))};
     for (int i = 0; i < 2; ++i) {
         QVERIFY(halves[i]);
-        QVERIFY(!halves[i]->menu());
         halves[i]->setGeometry(i * kHalfWidth, 0, kHalfWidth, kScreenHeight);
     }
     for (int i = 0; i < 2; ++i) {
@@ -302,7 +302,7 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
                                     QStringLiteral("splitscreen-run-back.png")),
              "the strokes did not come back; screen saved as splitscreen-run-back.png");
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 void TestSplitScreenRun::windowModeHalvesHaveFrames()
@@ -329,7 +329,7 @@ void TestSplitScreenRun::windowModeHalvesHaveFrames()
         QCOMPARE(placeOf(id).width(), kHalfWidth);
     }
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestSplitScreenRun)

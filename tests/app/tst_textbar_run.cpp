@@ -266,7 +266,7 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
                                          classic ? QStringLiteral("textbar-classic-failure.png")
                                                  : QStringLiteral("textbar-touch-failure.png"));
     run.terminate();
-    run.waitForFinished(15000);
+    run.waitForFinished();
     if (!saved)
         return {};
 

@@ -146,9 +146,9 @@ void TestTouchMenuRun::penDrawSaveThroughTheBar()
     m_screen.xdotool(
             {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
     m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    QVERIFY(ProgramRun::waitForFile(target, 15000));
+    QVERIFY(ProgramRun::waitForFile(target));
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 
     // The document holds the drawn stroke: opened by the program's own loader here.
     BDocumentManager manager(nullptr);

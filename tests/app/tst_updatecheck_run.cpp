@@ -66,7 +66,7 @@ void TestUpdateCheckRun::automaticCheckFindsTheNewVersion()
     // Once per run: nothing more is asked while the program goes on.
     QTest::qWait(2000);
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
     QCOMPARE(server.hits(kManifestPath), 1);
 }
 

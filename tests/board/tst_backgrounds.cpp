@@ -13,6 +13,7 @@
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "boardrig.h"
+#include "common/testenvironment.h"
 #include "model/btext.h"
 #include "objects/chart.h"
 #include "objects/chartconfig.h"
@@ -486,5 +487,5 @@ void TestBackgrounds::desktopModeMovesToolWindowsAndDrivesTheSnapshot()
     tools->setCurrentTool(ToolSelection::T_SELECTION);
 }
 
-QTEST_MAIN(TestBackgrounds)
+TAVRIN_TEST_MAIN(TestBackgrounds)
 #include "tst_backgrounds.moc"

@@ -346,7 +346,7 @@ void TestHyperlinks::soundLinksPlayPauseAndStop()
     QVERIFY(player);
     QCOMPARE(player->mediaUrl(), QUrl::fromLocalFile(first).toString());
     QVERIFY(player->autoplay());
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kConditionDeadlineMs);
 
     // The same link again pauses the same sound, and once more plays it on. Whether the player
     // then stands still depends on a working audio output, which a test machine may lack.
@@ -357,13 +357,13 @@ void TestHyperlinks::soundLinksPlayPauseAndStop()
     follow(a);
     QCOMPARE(pauses.count(), 2);
     QCOMPARE(player->mediaUrl(), QUrl::fromLocalFile(first).toString());
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kConditionDeadlineMs);
 
     // Another link replaces the sound.
     follow(b);
     QCOMPARE(controller->hyperlinkPlayer(), player);
     QCOMPARE(player->mediaUrl(), QUrl::fromLocalFile(second).toString());
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kConditionDeadlineMs);
 
     // A link to a missing sound leaves the playing one to its object.
     BPath *missing
@@ -379,16 +379,16 @@ void TestHyperlinks::soundLinksPlayPauseAndStop()
     QVERIFY(isSounding(player));
     controller->selection()->addObject(b, false);
     controller->itemDelete();
-    QTRY_VERIFY_WITH_TIMEOUT(!isSounding(player), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isSounding(player), kConditionDeadlineMs);
 
     // A stopped sound starts again from its link instead of staying silent.
     BPath *again = linkedShape(QRectF(300, 10, 40, 40), QUrl::fromLocalFile(second).toString());
     follow(again);
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kConditionDeadlineMs);
     // Cutting it stops it too.
     controller->selection()->addObject(again, false);
     controller->itemCut();
-    QTRY_VERIFY_WITH_TIMEOUT(!isSounding(player), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isSounding(player), kConditionDeadlineMs);
 }
 
 void TestHyperlinks::undoneSoundObjectStopsItsSound()
@@ -399,11 +399,11 @@ void TestHyperlinks::undoneSoundObjectStopsItsSound()
     follow(shape);
     BMultimedia *player = controller->hyperlinkPlayer();
     QVERIFY(player);
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kConditionDeadlineMs);
     // Undoing the object's creation deletes it in the page, without the controller's removal.
     QVERIFY(document()->undo());
     QVERIFY(!page()->objects().contains(shape));
-    QTRY_VERIFY_WITH_TIMEOUT(!isSounding(player), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isSounding(player), kConditionDeadlineMs);
 }
 
 // A linked sound would play on over the set-up of a slide show and the show itself.
@@ -414,7 +414,7 @@ void TestHyperlinks::slideShowSetUpStopsALinkedSound()
     follow(linkedShape(QRectF(10, 10, 40, 40), QUrl::fromLocalFile(sound).toString()));
     BMultimedia *player = controller->hyperlinkPlayer();
     QVERIFY(player);
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kConditionDeadlineMs);
     SlideShow show;
     controller->setSlideShow(&show);
     QSignalSpy pauses(player, &BMultimedia::pauseSignal);

@@ -380,7 +380,7 @@ void TestInsertFiles::videosStopWhenCutOrLeft()
     controller->selection()->addObject(cut, false);
     controller->itemCut();
     QVERIFY(!page()->objects().contains(cut));
-    QTRY_VERIFY_WITH_TIMEOUT(!cut->isPlaying(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cut->isPlaying(), kConditionDeadlineMs);
 
     // Leaving the page stops the videos on it.
     auto *left = dynamic_cast<BMultimedia *>(controller->addDropItem(QPointF(0, 0), url));
@@ -388,7 +388,7 @@ void TestInsertFiles::videosStopWhenCutOrLeft()
     QTRY_VERIFY(left->isPlaying());
     BPage *second = document()->addPage(QString(), QStringLiteral("Default"));
     controller->setPage(second);
-    QTRY_VERIFY_WITH_TIMEOUT(!left->isPlaying(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!left->isPlaying(), kConditionDeadlineMs);
 }
 
 void TestInsertFiles::pictureRowsWrap()

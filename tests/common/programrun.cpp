@@ -1,11 +1,10 @@
 #include "programrun.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
 #include <QFileInfo>
-#include <QThread>
+#include <QTest>
 
 ProgramRun::ProgramRun()
     : m_root(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tavrin-run-XXXXXX")))
@@ -74,13 +73,8 @@ void ProgramRun::terminate()
 
 bool ProgramRun::waitForFile(const QString &path, int msecs)
 {
-    QDeadlineTimer deadline(msecs);
-    while (!QFileInfo::exists(path)) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
+    return QTest::qWaitFor([&path] { return QFileInfo::exists(path); }, msecs)
+           || QFileInfo::exists(path);
 }
 
 void ProgramRun::shareFoldersWith(const ProgramRun &other)
@@ -99,13 +93,8 @@ QString ProgramRun::readText(const QString &path)
 
 bool ProgramRun::waitForText(const QString &path, const QString &text, int msecs)
 {
-    QDeadlineTimer deadline(msecs);
-    while (!readText(path).contains(text)) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
+    return QTest::qWaitFor([&] { return readText(path).contains(text); }, msecs)
+           || readText(path).contains(text);
 }
 
 bool ProgramRun::waitUntilRunning(int msecs)

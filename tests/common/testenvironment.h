@@ -28,6 +28,18 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
 };
 
+// What a test waits for gets a generous deadline: on a busy machine the program can take far
+// longer than Qt's default of five seconds, and a condition that holds ends the wait at once.
+// Waits whose length is part of what a test checks name their own deadline.
+constexpr int kConditionDeadlineMs = 20000;
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), kConditionDeadlineMs)
+#define QTRY_VERIFY2(expr, messageExpression)                                                     \
+    QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), kConditionDeadlineMs)
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, kConditionDeadlineMs)
+
 // Like QTEST_MAIN, with a fresh TestEnvironment set up first.
 #define TAVRIN_TEST_MAIN(TestObject)                                                              \
     int main(int argc, char *argv[])                                                              \

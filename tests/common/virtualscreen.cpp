@@ -2,6 +2,7 @@
 
 #include "programrun.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -15,6 +16,8 @@ const QString kXvfb = QStringLiteral("Xvfb");
 const QString kXdotool = QStringLiteral("xdotool");
 const QString kXwd = QStringLiteral("xwd");
 constexpr int kXwdHeaderFields = 25;
+// How long an X server or the program may take to come up on a busy machine.
+constexpr int kStartDeadlineMs = 60000;
 
 quint32 headerField(const QByteArray &data, int index)
 {
@@ -51,10 +54,15 @@ bool VirtualScreen::start(int width, int height, const QStringList &extraArgumen
                             + extraArguments);
     if (!m_server->waitForStarted())
         return false;
-    // The server names its display number on standard output once it accepts clients.
+    // The server names its display number on standard output once it accepts clients; on a
+    // busy machine it may take many seconds to get there.
     QByteArray number;
-    while (!number.contains('\n') && m_server->waitForReadyRead(10000))
+    QDeadlineTimer deadline(kStartDeadlineMs);
+    while (!number.contains('\n') && m_server->state() == QProcess::Running
+           && !deadline.hasExpired()) {
+        m_server->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
         number += m_server->readAllStandardOutput();
+    }
     bool ok = false;
     number.trimmed().toInt(&ok);
     if (!ok)
@@ -169,7 +177,7 @@ bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings,
     settingsFile.close();
     run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     run.environment().insert(QStringLiteral("DISPLAY"), m_display);
-    if (!run.start(arguments) || !run.waitUntilRunning())
+    if (!run.start(arguments) || !run.waitUntilRunning(kStartDeadlineMs))
         return false;
     const qint64 pid = run.process().processId();
     // The window may be made anew once after its first show (a change of its flags does
@@ -190,7 +198,7 @@ bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings,
     };
     // Size the window until it keeps the whole screen, as the same window, for a while.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        if (!QTest::qWaitFor(findWindow, 20000))
+        if (!QTest::qWaitFor(findWindow, kStartDeadlineMs))
             return false;
         const QString sized = window;
         xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
@@ -222,33 +230,73 @@ bool VirtualScreen::waitForScreen(const std::function<bool(const QImage &)> &sho
     return false;
 }
 
+bool VirtualScreen::settle(const QImage &before, int msecs) const
+{
+    // The program shows that it took the input by a change; an animation has ended when two
+    // pictures in a row are the same.
+    QImage last;
+    const bool changed = QTest::qWaitFor(
+            [&] {
+                last = grab();
+                return !last.isNull() && last != before;
+            },
+            msecs);
+    QImage previous = last;
+    const bool still = QTest::qWaitFor(
+            [&] {
+                QTest::qWait(100);
+                const QImage next = grab();
+                const bool same = !next.isNull() && next == previous;
+                previous = next;
+                return same;
+            },
+            msecs);
+    return changed && still;
+}
+
+bool VirtualScreen::clickAndSettle(const QPoint &point, int msecs) const
+{
+    const QImage before = grab();
+    click(point);
+    return settle(before, msecs);
+}
+
 bool VirtualScreen::saveThroughDialog(qint64 pid, const QList<QPoint> &clicks,
                                       const QString &target, const QString &failureFile) const
 {
     const QStringList before = windows(pid);
-    for (const QPoint &at : clicks) {
-        click(at);
-        QTest::qWait(700);
-    }
-    // The dialog is the window that was not there before the clicks.
-    QString dialog;
+    // Each click opens what the next one presses, so each waits until the program has shown it.
+    for (const QPoint &at : clicks)
+        clickAndSettle(at);
+    // The dialog is the window that was not there before the clicks; when the program shows
+    // more than one (the on-screen keyboard beside the dialog), it is the one with the focus.
+    QStringList added;
     QTest::qWaitFor(
             [&] {
+                added.clear();
                 for (const QString &id : windows(pid)) {
                     if (!before.contains(id))
-                        dialog = id;
+                        added << id;
                 }
-                return !dialog.isEmpty();
+                return !added.isEmpty();
             },
-            10000);
+            kStartDeadlineMs);
+    QString dialog = added.value(0);
+    if (added.size() > 1) {
+        QString focused;
+        xdotool({QStringLiteral("getwindowfocus")}, &focused);
+        if (added.contains(focused.trimmed()))
+            dialog = focused.trimmed();
+    }
     if (!dialog.isEmpty()) {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
-        QTest::qWait(300);
+        // The dialog takes keys once it has been laid out and painted.
+        settle(QImage(), 10000);
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     }
-    const bool saved = !dialog.isEmpty() && ProgramRun::waitForFile(target, 15000);
+    const bool saved = !dialog.isEmpty() && ProgramRun::waitForFile(target);
     if (!saved)
         grab().save(failureFile);
     return saved;

@@ -33,6 +33,11 @@ public:
     bool xdotool(const QStringList &arguments, QString *output = nullptr) const;
     void click(const QPoint &point) const;
     void drag(const QPoint &from, const QPoint &to, int steps = 12) const;
+    // Clicks and waits until the screen has changed and stands still again (the program has
+    // taken the click and ended its animations); false when either wait ran out.
+    bool clickAndSettle(const QPoint &point, int msecs = 20000) const;
+    // Waits until the screen differs from before and then stands still.
+    bool settle(const QImage &before, int msecs = 20000) const;
     // Visible top-level windows of the process whose name contains the text.
     QStringList windows(qint64 pid, const QString &name = QString()) const;
     // The whole screen as the X server holds it.
@@ -51,7 +56,7 @@ public:
     // Grabs the screen until it shows what the test waits for; the last picture lands in
     // *shot, and on a time-out it is also saved as failureFile, which helps to see why.
     bool waitForScreen(const std::function<bool(const QImage &)> &shown, QImage *shot,
-                       const QString &failureFile, int msecs = 5000) const;
+                       const QString &failureFile, int msecs = 20000) const;
 
 private:
     std::unique_ptr<QProcess> m_server;

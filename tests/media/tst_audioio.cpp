@@ -94,7 +94,7 @@ void TestAudioIO::passesTheMonitorToTheDefaultOutput()
     QProcess player;
     player.start(QStringLiteral("paplay"), {QStringLiteral("--device=tavrin_null"), tone});
     QVERIFY(player.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(audio.bytesPassed() > 44100, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(audio.bytesPassed() > 44100, kConditionDeadlineMs);
     player.waitForFinished(10000);
     audio.stop();
     QVERIFY(!audio.isRunning());

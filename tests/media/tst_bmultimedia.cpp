@@ -132,7 +132,7 @@ void TestBMultimedia::opensVideoAtItsOwnSize()
     QCOMPARE(media.objectRect(), QRectF(0, 0, 160, 120));
     QVERIFY(!media.isResolutionPending());
     // With autoplay off the first picture arrives and the player pauses on it.
-    QTRY_VERIFY_WITH_TIMEOUT(media.playbackState() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(media.playbackState() == 1, kConditionDeadlineMs);
     QVERIFY(media.autoplay());
     QCOMPARE(media.durationSeconds(), qint64(1));
     // The decoder wrote the test picture's colour bars into the frame.
@@ -260,7 +260,7 @@ void TestBMultimedia::opensClipPausedOnItsFirstPicture()
     QCOMPARE(media.frameSize(), QSize(640, 360));
     QVERIFY(log.contains(QStringLiteral("Setting file source: ")));
     QVERIFY(log.contains(QStringLiteral("Info: got media resolution: [640x360]")));
-    QTRY_COMPARE_WITH_TIMEOUT(media.playbackState(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(media.playbackState(), 1, kConditionDeadlineMs);
     QCOMPARE(media.durationSeconds(), qint64(10));
     QVERIFY(media.currentTimeSeconds() <= 1);
 }
@@ -278,10 +278,10 @@ void TestBMultimedia::streamResizesOnceToItsRealSize()
     QCOMPARE(media.frameSize(), QSize(320, 240));
     QVERIFY(media.isResolutionPending());
     QVERIFY(log.contains(QStringLiteral("Warning: unable to retrieve media resolution.")));
-    QTRY_COMPARE_WITH_TIMEOUT(media.frameSize(), QSize(640, 360), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(media.frameSize(), QSize(640, 360), kConditionDeadlineMs);
     QCOMPARE(media.objectRect().size(), QSizeF(640, 360));
     // The stream stays paused on its picture after the switch.
-    QTRY_COMPARE_WITH_TIMEOUT(media.playbackState(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(media.playbackState(), 1, kConditionDeadlineMs);
     QTest::qWait(500);
     QCOMPARE(media.playbackState(), 1);
     int resizes = 0;
@@ -317,7 +317,7 @@ void TestBMultimedia::suffixCaseDecidesAudio()
     QVERIFY(media.setFileSourceAt(QPointF(), upper, true));
     QCOMPARE(media.objectType(), 1281);
     // A sound opened as video has no picture size to wait for: it still stops and waits.
-    QTRY_COMPARE_WITH_TIMEOUT(media.playbackState(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(media.playbackState(), 1, kConditionDeadlineMs);
 
     LogCapture log;
     libvlc_media_player_t *player = media.player();
@@ -383,7 +383,7 @@ void TestBMultimedia::streamRecordOpensAgainAsStream()
     QCOMPARE(media->objectType(), 1281);
     QCOMPARE(media->sourcePath(), server.url());
     QVERIFY(!media->isLocal());
-    QTRY_COMPARE_WITH_TIMEOUT(media->frameSize(), QSize(640, 360), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(media->frameSize(), QSize(640, 360), kConditionDeadlineMs);
     // Saved again, the address is still there.
     QCOMPARE(media->properties(1).value(QStringLiteral("fileSource")), server.url());
 }
@@ -396,7 +396,7 @@ void TestBMultimedia::passwordsStayOutOfTheLog()
     {
         BMultimedia media(QStringLiteral("stream-2"), false);
         QVERIFY(media.setFileSourceAt(QPointF(), address, false));
-        QTRY_COMPARE_WITH_TIMEOUT(media.frameSize(), QSize(640, 360), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(media.frameSize(), QSize(640, 360), kConditionDeadlineMs);
         BProperties record;
         record.insert(QStringLiteral("fileSource"), QStringLiteral("screen://user:secret@x"));
         media.setProperties(record);
@@ -415,7 +415,7 @@ void TestBMultimedia::recordWithoutVolumeRestoresFullVolume()
     BMultimedia media(QString(), false);
     media.setAutoplay(true);
     QVERIFY(media.setFileSourceAt(QPointF(), m_clip, true));
-    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), kConditionDeadlineMs);
     media.setVolume(20);
     media.setMute(true);
     QTRY_VERIFY(media.isMuted());
@@ -433,20 +433,20 @@ void TestBMultimedia::endOfClipLoopsOrStops()
     BMultimedia media(QString(), false);
     media.setAutoplay(true);
     QVERIFY(media.setFileSourceAt(QPointF(), m_clip, true));
-    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), kConditionDeadlineMs);
     // Loop on: from near the end it starts again at the beginning.
     media.seekTo(0.9f);
-    QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() >= 9, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() <= 1 && media.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() >= 9, kConditionDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() <= 1 && media.isPlaying(), kConditionDeadlineMs);
 
     // Loop off: the end is reported, and play starts again from the beginning.
     media.setLoopPlayback(false);
     QSignalSpy states(&media, &BMultimedia::isPlayState);
     media.seekTo(0.9f);
-    QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList{false}), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList{false}), kConditionDeadlineMs);
     QTRY_COMPARE(media.playbackState(), 0);
     media.pauseToggle();
-    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), kConditionDeadlineMs);
     QVERIFY(media.currentTimeSeconds() <= 2);
 }
 
@@ -502,8 +502,8 @@ void TestBMultimedia::paintingWhilePlayingIsSafe()
     BMultimedia media(QString(), false);
     media.setAutoplay(true);
     QVERIFY(media.setFileSourceAt(QPointF(), m_clip, true));
-    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), kConditionDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() >= 1, kConditionDeadlineMs);
     const QImage taken = media.frameImage();
     const QImage kept = taken.copy();
     QImage canvas(640, 360, QImage::Format_RGB32);
@@ -527,7 +527,7 @@ void TestBMultimedia::paintingWhilePlayingIsSafe()
     BMultimedia original(QString(), false);
     original.setAutoplay(true);
     QVERIFY(original.setFileSourceAt(QPointF(), moved, true));
-    QTRY_VERIFY_WITH_TIMEOUT(original.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(original.isPlaying(), kConditionDeadlineMs);
     QVERIFY(QFile::remove(moved));
     std::unique_ptr<BObject> copy(original.clone());
     auto *still = dynamic_cast<BMultimedia *>(copy.get());

@@ -102,8 +102,8 @@ void TestMediaControls::formShowsTheObject()
     QVERIFY(!part<QToolButton>("tB_PlayToggle")->isChecked());
     // The bar asks the object for its time once a second while it plays.
     QTest::mouseClick(part<QToolButton>("tB_PlayToggle"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(media->isPlaying(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(part<QSlider>("hS_SeekBar")->value() >= 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(media->isPlaying(), kConditionDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(part<QSlider>("hS_SeekBar")->value() >= 2, kConditionDeadlineMs);
     m_bar->clearMedia();
     QVERIFY(!m_bar->isPolling());
 }
@@ -175,7 +175,7 @@ void TestMediaControls::seekBarJumpsAndSeeks()
     QCOMPARE(seeks.first().first().toFloat(), 0.5f);
     QVERIFY(m_bar->isPolling());
     // The object went to the middle of its ten seconds.
-    QTRY_VERIFY_WITH_TIMEOUT(media->currentTimeSeconds() >= 4, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(media->currentTimeSeconds() >= 4, kConditionDeadlineMs);
     seek->setMinimumWidth(0);
     seek->setMaximumWidth(QWIDGETSIZE_MAX);
     m_bar->clearMedia();
@@ -235,7 +235,7 @@ void TestMediaControls::pictureButtonHandsOverTheFrame()
     QVERIFY(media);
     QImage black(640, 360, QImage::Format_RGB16);
     black.fill(Qt::black);
-    QTRY_VERIFY_WITH_TIMEOUT(media->frameImage() != black.rgbSwapped(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(media->frameImage() != black.rgbSwapped(), kConditionDeadlineMs);
     m_bar->setMedia(media.get());
     QSignalSpy shots(m_bar.get(), &MediaControls::screens);
     QTest::mouseClick(part<QToolButton>("tB_TakeShot"), Qt::LeftButton);

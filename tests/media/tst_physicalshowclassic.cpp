@@ -383,7 +383,7 @@ void TestPhysicalShowClassic::recordsTheCameraIntoTheChosenFile()
     QTest::mouseClick(record, Qt::LeftButton);
     QCOMPARE(asked, replacing);
     QVERIFY(record->isChecked());
-    QTRY_VERIFY_WITH_TIMEOUT(clock->text() >= QStringLiteral("00:00:02"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(clock->text() >= QStringLiteral("00:00:02"), kConditionDeadlineMs);
     QTest::qWait(1000);
     QTest::mouseClick(record, Qt::LeftButton);
     QCOMPARE(clock->text(), QStringLiteral("00:00:00"));
@@ -443,7 +443,7 @@ void TestPhysicalShowClassic::refusedOutputIsReportedInsteadOfAClock()
     typeIntoNextSaveDialog(&window, folder.filePath(QStringLiteral("gone/clip.mp4")));
     auto *record = part<QToolButton>(window, "tB_RecordVideo");
     QTest::mouseClick(record, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, kConditionDeadlineMs);
     QVERIFY(messages.at(0).at(0).toString().contains(QStringLiteral("gone")));
     QVERIFY(!record->isChecked());
     QCOMPARE(part<QLabel>(window, "l_ElapsedTime")->text(), QStringLiteral("00:00:00"));

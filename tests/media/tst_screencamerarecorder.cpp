@@ -399,7 +399,7 @@ void TestScreenCameraRecorder::missingDisplayIsReported()
                    QStringLiteral("15"));
     qputenv("DISPLAY", display);
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kConditionDeadlineMs);
     QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Unable to find capture video device.."));
     QVERIFY(!recorder.isRunning());
     // Stopping what has already ended only logs.

@@ -162,7 +162,7 @@ void TestLanguageUpdater::downloadsAndChecksALanguage()
 
     m_updater->downloadLanguage(german);
     QVERIFY(m_updater->isDownloading());
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(finished.count(), 1);
     QVERIFY(!m_updater->isDownloading());
     QCOMPARE(m_server->hits(remote(kGerman)), 1);
@@ -189,7 +189,7 @@ void TestLanguageUpdater::downloadsEveryFileOfALanguageInOrder()
     QTreeWidgetItem *russian = row(QStringLiteral("rus"));
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
     m_updater->downloadLanguage(russian);
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(60000));
 
     QStringList asked;
     for (const LocalHttpServer::Request &request : m_server->requests())
@@ -264,7 +264,7 @@ void TestLanguageUpdater::failedDownloadsEndInError()
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
 
     m_updater->downloadLanguage(german);
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(german->text(2), QStringLiteral("Error"));
     const QStringList reasons = tooltip.split(QLatin1Char('|'));
     QVERIFY2(std::any_of(reasons.cbegin(), reasons.cend(),
@@ -373,13 +373,13 @@ void TestLanguageUpdater::replacesAnInstalledLanguage()
     QTreeWidgetItem *german = row(QStringLiteral("deu"));
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
     m_updater->downloadLanguage(german);
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(german->text(2), QStringLiteral("Error"));
     QCOMPARE(QFileInfo(folder() + kGerman).size(), qint64(13));
 
     m_server->serve(remote(kGerman), m_english);
     m_updater->downloadLanguage(german);
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(german->text(2), QStringLiteral("Done"));
     QCOMPARE(tessdataEntries(), QStringList{kGerman});
     QCOMPARE(QFileInfo(folder() + kGerman).size(), qint64(m_english.size()));
@@ -388,7 +388,7 @@ void TestLanguageUpdater::replacesAnInstalledLanguage()
     QVERIFY(QFile::remove(folder() + kGerman));
     QVERIFY(QDir().mkpath(folder() + kGerman + QStringLiteral("/inside")));
     m_updater->downloadLanguage(german);
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(german->text(2), QStringLiteral("Error"));
     QVERIFY2(german->toolTip(2).startsWith(QLatin1String("Unable to replace ")),
              qPrintable(german->toolTip(2)));
@@ -410,7 +410,7 @@ void TestLanguageUpdater::aCrashingCheckEndsOnlyItsOwnProcess()
     QTreeWidgetItem *german = row(QStringLiteral("deu"));
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
     m_updater->downloadLanguage(german);
-    const bool ended = finished.wait(20000);
+    const bool ended = finished.wait(60000);
     OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
     QVERIFY(ended);
     QCOMPARE(german->text(2), QStringLiteral("Error"));
@@ -431,7 +431,7 @@ void TestLanguageUpdater::aFullDiskEndsInAClearError()
     QTreeWidgetItem *german = row(QStringLiteral("deu"));
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
     m_updater->downloadLanguage(german);
-    const bool ended = finished.wait(20000);
+    const bool ended = finished.wait(60000);
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(ended);

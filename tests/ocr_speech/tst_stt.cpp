@@ -135,7 +135,7 @@ void TestSTT::emptyBlockGivesNoText()
     Reports reports(&stt);
     stt.addData(QByteArray());
     stt.addData(QByteArray(1, '\x01'));
-    QTRY_VERIFY_WITH_TIMEOUT(reports.status.size() == 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.status.size() == 2, kConditionDeadlineMs);
     QVERIFY(reports.texts.isEmpty());
 }
 

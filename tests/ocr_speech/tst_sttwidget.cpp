@@ -31,7 +31,7 @@ private:
     }
     void waitForEngine(STTWidget &window) const
     {
-        QTRY_VERIFY_WITH_TIMEOUT(window.audioInput() != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.audioInput() != nullptr, kConditionDeadlineMs);
     }
 
     QTemporaryDir m_noPlugins;

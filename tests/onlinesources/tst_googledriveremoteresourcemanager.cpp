@@ -244,7 +244,7 @@ void TestGoogleDriveRemoteResourceManager::downloadsWaitForEachOther()
     QSignalSpy complete(source.get(), &RemoteResourceManager::downloadComplete);
     source->downloadFile(QStringLiteral("one"), QString(), 0);
     source->downloadFile(QStringLiteral("two"), QString(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 2, kConditionDeadlineMs);
     QTest::qWait(100);
     QCOMPARE(complete.size(), 2);
     QStringList contents;

@@ -25,11 +25,17 @@
 #include <memory>
 
 namespace {
-quint16 freePort()
+// A port nobody listens on, other than the one given: a second probe may be handed the port
+// that the first has just let go.
+quint16 freePort(quint16 besides = 0)
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::Any, 0);
-    return probe.serverPort();
+    quint16 port = 0;
+    do {
+        QTcpServer probe;
+        probe.listen(QHostAddress::Any, 0);
+        port = probe.serverPort();
+    } while (port == besides);
+    return port;
 }
 
 OrvixAdmissionPrompt *shownPrompt()
@@ -92,7 +98,7 @@ void TestOrvixNetwork::init()
 {
     board = std::make_unique<BoardRecorder>();
     tcpPort = freePort();
-    wsPort = freePort();
+    wsPort = freePort(tcpPort);
     Settings::instance()->orvixViewerTcpPort = tcpPort;
     Settings::instance()->orvixViewerWSPort = wsPort;
     Settings::instance()->orvixViewerAllowedOrigins.clear();
@@ -326,7 +332,7 @@ void TestOrvixNetwork::pagingDelays()
     QCOMPARE(action->isTimerRunning(), interval > 0);
     if (interval == 500) {
         // Pages wrap from the last to the first; a stop halts the paging.
-        QTRY_COMPARE_WITH_TIMEOUT(board->pageSteps, (QList<int>{1, 2, 0}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(board->pageSteps, (QList<int>{1, 2, 0}), kConditionDeadlineMs);
         QCOMPARE(askTcp(socket, R"({"action":"stop","newDocument":false})"),
                  QByteArray(R"({"status":"ok"})"));
         QVERIFY(!action->isTimerRunning());
@@ -628,7 +634,7 @@ void TestOrvixNetwork::webDocumentThatCannotBeFetched()
     const QStringList before = tempFiles();
     LogCapture log;
     QCOMPARE(openFile(address), QByteArray(R"({"status":"ok"})"));
-    QTRY_COMPARE_WITH_TIMEOUT(board->notes.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(board->notes.size(), 1, kConditionDeadlineMs);
     QCOMPARE(board->notes.first(),
              QStringLiteral("A document asked for by a remote viewer could not be fetched: %1")
                      .arg(address));

@@ -171,7 +171,7 @@ void TestResourceBankRemote::sampleSourceListsAndSearches()
     tap(form.sourceClassFlow);
     QCOMPARE(form.remoteResourceTitle->text(), QStringLiteral("ClassFlow"));
     QVERIFY(loadingShown());
-    QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 2, kConditionDeadlineMs);
     QVERIFY(!loadingShown());
     const QList<CustomResourceFileWidget *> tiles = bank->tiles();
     QCOMPARE(tiles.first()->path(), QStringLiteral("csfw>") + QDir(samples).filePath("cat.png"));
@@ -181,7 +181,7 @@ void TestResourceBankRemote::sampleSourceListsAndSearches()
     form.lineSearch->setText(QStringLiteral("CAT"));
     QTest::keyClick(form.lineSearch, Qt::Key_Return);
     QVERIFY(loadingShown());
-    QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 1 && !loadingShown(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 1 && !loadingShown(), kConditionDeadlineMs);
     QCOMPARE(bank->tiles().first()->name(), QStringLiteral("cat.png"));
 }
 

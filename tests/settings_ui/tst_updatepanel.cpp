@@ -259,7 +259,7 @@ void TestUpdatePanel::saveInstallsOnlyOnceTheDocumentIsSaved()
     window.documents()->modified = false;
     emit window.documentSaved();
     QVERIFY(!Settings::instance()->readyToUpdate);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), kConditionDeadlineMs);
 }
 
 TAVRIN_TEST_MAIN(TestUpdatePanel)

@@ -707,7 +707,7 @@ void TestSplitScreen::soundLinksPlayPauseAndStop()
     QVERIFY(!player->graphicsItem()->scene());
     QCOMPARE(player->mediaUrl(), QUrl::fromLocalFile(first).toString());
     QVERIFY(player->autoplay());
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kConditionDeadlineMs);
 
     // A second tap pauses the same sound.
     QSignalSpy pauses(player, &BMultimedia::pauseSignal);
@@ -719,7 +719,7 @@ void TestSplitScreen::soundLinksPlayPauseAndStop()
     tap(left->view(), QPoint(400, 150));
     QCOMPARE(left->controller()->hyperlinkPlayer(), player);
     QCOMPARE(player->mediaUrl(), QUrl::fromLocalFile(second).toString());
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kConditionDeadlineMs);
 
     // Deleting the object that plays stops it, as one step of this half.
     const int steps = left->document()->undoStack()->count();
@@ -727,7 +727,7 @@ void TestSplitScreen::soundLinksPlayPauseAndStop()
     loop(left->view(), QRect(380, 80, 200, 140));
     QCOMPARE(pageOf(left)->objects().size(), 1);
     QCOMPARE(left->document()->undoStack()->count(), steps + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!isSounding(player), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isSounding(player), kConditionDeadlineMs);
     verifyBoardUntouched();
 }
 

@@ -227,9 +227,10 @@ void TestKeyboardWindow::longPressOffersAccentedForms()
     Keyboard *keyboard = Keyboard::instance();
     Key *e = keyboard->key(69);
     QTest::mousePress(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
-    QTest::qWait(450);
+    // Held until the long press has offered its forms, however busy the machine.
+    QTRY_VERIFY(keyboard->alternativesListWidget()
+                && keyboard->alternativesListWidget()->isVisible());
     ListWidget *strip = keyboard->alternativesListWidget();
-    QVERIFY(strip && strip->isVisible());
     QTRY_COMPARE(strip->size(), QSize(410, 50));
     QCOMPARE(strip->items().size(), 9);
     QCOMPARE(strip->items().first()->text(), QString(QChar(0xE8)));
@@ -274,7 +275,8 @@ void TestKeyboardWindow::alternativesStayInsideTheKeyboard()
     Keyboard *keyboard = Keyboard::instance();
     Key *key = keyboard->key(code);
     QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
-    QTest::qWait(450);
+    QTRY_VERIFY(keyboard->alternativesListWidget()
+                && keyboard->alternativesListWidget()->isVisible());
     QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
     ListWidget *strip = keyboard->alternativesListWidget();
     QVERIFY(strip && strip->isVisible());

@@ -129,15 +129,15 @@ void TestSystemKeyboardRun::onboardIsShownAndHidden()
     // Once its service answers, onboard is hidden and shown again through it, still running.
     QTRY_VERIFY_WITH_TIMEOUT(serviceAnswers(), 30000);
     keyboard->hideKeyboard();
-    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsUnMapped"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsUnMapped"), kConditionDeadlineMs);
     QVERIFY(!keyboard->isTouchKeyboardVisible());
     QVERIFY(serviceAnswers());
 
     keyboard->keyboardIconClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsViewable"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsViewable"), kConditionDeadlineMs);
     QTRY_VERIFY(keyboard->isTouchKeyboardVisible());
     keyboard->hideKeyboard();
-    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsUnMapped"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsUnMapped"), kConditionDeadlineMs);
 }
 
 TAVRIN_TEST_MAIN(TestSystemKeyboardRun)

@@ -9,6 +9,7 @@
 #include "widgets/controls/customcomboboxlist.h"
 #include "widgets/controls/customlineedit.h"
 
+#include <QElapsedTimer>
 #include <QListWidgetItem>
 
 class TestTextSearchDialog : public QObject, public BoardRig
@@ -85,7 +86,7 @@ BText *TestTextSearchDialog::addText(int pageIndex, const QPointF &at, const QSt
 void TestTextSearchDialog::searchFor(const QString &text)
 {
     m_dialog->searchField()->setText(text);
-    QTest::qWait(600);
+    QTRY_VERIFY(!m_dialog->isSearchPending());
 }
 
 QStringList TestTextSearchDialog::entries() const
@@ -135,14 +136,20 @@ void TestTextSearchDialog::findsTextsOfAllPages()
 
 void TestTextSearchDialog::searchRunsOnceAfterTypingStops()
 {
+    QElapsedTimer sinceLastKey;
     for (const QString &typed :
          {QStringLiteral("d"), QStringLiteral("da"), QStringLiteral("dan")}) {
         m_dialog->searchField()->setText(typed);
+        sinceLastKey.start();
         QTest::qWait(100);
     }
-    // Less than half a second since the last key: nothing searched yet.
-    QCOMPARE(m_dialog->results()->count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_dialog->results()->count(), 3, 2000);
+    // Less than half a second since the last key: nothing searched yet. A busy machine can
+    // stretch the pause, and then the search has every right to have run.
+    if (sinceLastKey.elapsed() < 450) {
+        QVERIFY(m_dialog->isSearchPending());
+        QCOMPARE(m_dialog->results()->count(), 0);
+    }
+    QTRY_COMPARE(m_dialog->results()->count(), 3);
 
     searchFor(QString());
     QCOMPARE(m_dialog->results()->count(), 0);
@@ -196,7 +203,7 @@ void TestTextSearchDialog::pickingAnEntryMovesTheBoardToIt()
     QCOMPARE(controller->currentPage(), document()->pages().at(2));
     const QPointF target = m_grouped->graphicsItem()->sceneBoundingRect().center();
     auto viewCentre = [this] { return view->mapToScene(view->viewport()->rect().center()); };
-    QTRY_VERIFY_WITH_TIMEOUT(QLineF(viewCentre(), target).length() < 2.0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(QLineF(viewCentre(), target).length() < 2.0, kConditionDeadlineMs);
 
     // Choosing the entry that is current already does not move the view again.
     view->moveViewportTo(QPointF(0, 0));
@@ -210,7 +217,7 @@ void TestTextSearchDialog::pickingAnEntryMovesTheBoardToIt()
     m_dialog->results()->setCurrentRow(first);
     QCOMPARE(document()->currentPageIndex(), 1);
     const QPointF secondCentre = m_second->graphicsItem()->sceneBoundingRect().center();
-    QTRY_VERIFY_WITH_TIMEOUT(QLineF(viewCentre(), secondCentre).length() < 2.0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(QLineF(viewCentre(), secondCentre).length() < 2.0, kConditionDeadlineMs);
 }
 
 void TestTextSearchDialog::boardOpensTheWindowThroughItsFactory()

@@ -307,7 +307,7 @@ void TestIwbFile::filesOfOneNameKeepApartAndSharedFilesAreStoredOnce()
     for (const auto &pair : expected) {
         auto *image = dynamic_cast<BImage *>(loaded->findObject(pair.first->objectId()));
         QVERIFY(image);
-        QTRY_VERIFY_WITH_TIMEOUT(image->isDecoded(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(image->isDecoded(), kConditionDeadlineMs);
         QCOMPARE(image->pixmap().toImage().pixelColor(2, 2), pair.second);
     }
     // The file both pictures share is unpacked once.
@@ -413,7 +413,7 @@ void TestIwbFile::ownFileReadsBack()
     QCOMPARE(QFileInfo(readPicture->sourcePath()).absolutePath(),
              QDir(read->mediaFolder()).absolutePath());
     QCOMPARE(readBytes(readPicture->sourcePath()), readBytes(cat));
-    QTRY_VERIFY_WITH_TIMEOUT(readPicture->isDecoded(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(readPicture->isDecoded(), kConditionDeadlineMs);
     QCOMPARE(readPicture->pixmap().size(), QSize(20, 10));
     QVERIFY(read->page(1)->objectById(rect->objectId()));
     QVERIFY(read->page(2)->objectList(false, false).isEmpty());
@@ -600,7 +600,7 @@ void TestIwbFile::singlePageWithoutPageSetIsOnePage()
     QCOMPARE(page->background().color, QColor(0x33, 0x66, 0x99));
     auto *picture = dynamic_cast<BImage *>(page->objectById(QStringLiteral("pic")));
     QVERIFY(picture);
-    QTRY_VERIFY_WITH_TIMEOUT(picture->isDecoded(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(picture->isDecoded(), kConditionDeadlineMs);
     QCOMPARE(picture->sceneTransform().map(QPointF(0, 0)), QPointF(100, 50));
     auto *text = dynamic_cast<BText *>(page->objectById(QStringLiteral("caption")));
     QVERIFY(text);
@@ -624,7 +624,7 @@ void TestIwbFile::tenRoundTripsKeepPlacesAndPageSize()
     box->graphicsItem()->setTransform(QTransform::fromTranslate(50, 60));
     BObject *oval = page->addEllipse(QPointF(200, 300), 30, 20);
     oval->graphicsItem()->setTransform(QTransform::fromTranslate(-40, 25));
-    QTRY_VERIFY_WITH_TIMEOUT(picture->isDecoded() && scaled->isDecoded(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(picture->isDecoded() && scaled->isDecoded(), kConditionDeadlineMs);
     QMap<QString, QRectF> places;
     for (BObject *object : page->objectList(false, false))
         places.insert(object->objectId(), object->graphicsItem()->sceneBoundingRect());
@@ -649,7 +649,7 @@ void TestIwbFile::tenRoundTripsKeepPlacesAndPageSize()
             BObject *object = read->objectById(it.key());
             QVERIFY2(object, qPrintable(it.key()));
             if (auto *image = dynamic_cast<BImage *>(object))
-                QTRY_VERIFY_WITH_TIMEOUT(image->isDecoded(), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(image->isDecoded(), kConditionDeadlineMs);
             const QRectF placed = object->graphicsItem()->sceneBoundingRect();
             QVERIFY2(qAbs(placed.x() - it.value().x()) < 0.5
                              && qAbs(placed.y() - it.value().y()) < 0.5

@@ -89,7 +89,7 @@ private:
                                   : nullptr;
     }
     QString status() const { return part<QLabel>("label_Status")->text(); }
-    bool waitForRange(int pages, int timeout = 60000);
+    bool waitForRange(int pages, int timeout = 120000);
     // Folders of the program's temporary folder named as an import's ("hhmmsszzz").
     QStringList importFolders() const;
 
@@ -374,7 +374,7 @@ void TestOfficeDocuments::pageCountErrors()
 
     LogCapture log;
     m_engine->getDocument(pdf);
-    QTRY_COMPARE_WITH_TIMEOUT(this->status(), status, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(this->status(), status, kConditionDeadlineMs);
     QCOMPARE(log.contains(QStringLiteral("Retrying the page count from a copy")), retried);
     QCOMPARE(part<QProgressBar>("prBar_Import")->maximum(), 1);
     // The copy and the import's folder are gone; the teacher's file stays.
@@ -395,7 +395,7 @@ void TestOfficeDocuments::damagedTextDocument()
             status(),
             QStringLiteral("Error during document import. Unable to import Office "
                            "documen... close this window and try again"),
-            60000);
+            120000);
     QCOMPARE(pages.count(), 0);
     // Closing the window takes the import's folder away.
     part<QPushButton>("pB_Cancel")->click();

@@ -2,6 +2,7 @@
 // page can be read on its own later: what each page reads alone must be what the whole
 // description gives it, and descriptions whose pages cannot be read alone say so.
 #include "storage/native/pagedescriptionscan.h"
+#include "common/testenvironment.h"
 
 #include <QTest>
 #include <QXmlStreamReader>
@@ -153,5 +154,5 @@ void TestPageDescriptionScan::problems()
     }
 }
 
-QTEST_GUILESS_MAIN(TestPageDescriptionScan)
+TAVRIN_TEST_MAIN(TestPageDescriptionScan)
 #include "tst_pagedescriptionscan.moc"

@@ -155,7 +155,7 @@ void TestTavrinFile::unprotectedFileIsHeaderAndZip()
     if (!unzip.isEmpty()) {
         QProcess process;
         process.start(unzip, {QStringLiteral("-t"), path(QStringLiteral("plain.tavrin"))});
-        QVERIFY(process.waitForFinished());
+        QVERIFY(process.waitForFinished(60000));
         QVERIFY2(process.exitCode() == 0, process.readAll().constData());
     }
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
@@ -168,7 +168,7 @@ void TestTavrinFile::unprotectedFileIsHeaderAndZip()
                                       "assert z.testzip() is None\n"
                                       "print(','.join(n for n in z.namelist() if z.read(n)))"),
                        path(QStringLiteral("plain.tavrin"))});
-        QVERIFY(process.waitForFinished());
+        QVERIFY(process.waitForFinished(60000));
         QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
         QCOMPARE(process.readAllStandardOutput().trimmed(), QByteArray("pages.xml,cat.png"));
     }

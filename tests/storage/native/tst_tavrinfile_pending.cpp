@@ -3,6 +3,7 @@
 // whatever happens to the file or the document in between.
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
+#include "common/testenvironment.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -236,5 +237,5 @@ void TestTavrinFilePending::documentGoesWithPagesPending()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QTEST_MAIN(TestTavrinFilePending)
+TAVRIN_TEST_MAIN(TestTavrinFilePending)
 #include "tst_tavrinfile_pending.moc"

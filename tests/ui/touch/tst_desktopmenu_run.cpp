@@ -260,7 +260,7 @@ void TestDesktopMenuRun::docksStandAtTheScreenSides()
     QPoint menu;
     QVERIFY(menuShape(kSideWithQuit, &menu) == openRow);
     m_screen.click(menu + openRow.topLeft() + QPoint(kQuitSlot * kStep + kButton / 2, kButton / 2));
-    QVERIFY2(run.waitForFinished(20000), qPrintable(log(run)));
+    QVERIFY2(run.waitForFinished(), qPrintable(log(run)));
     QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
 }
 
@@ -302,7 +302,7 @@ void TestDesktopMenuRun::penFromTheHubDrawsOverTheDesktop()
     // The docks are windows of their own; the X server may list them a moment longer.
     QVERIFY(QTest::qWaitFor([&] { return shownWindows(kDock).isEmpty(); }, 10000));
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 namespace {
@@ -336,7 +336,7 @@ void TestDesktopMenuRun::desktopShowsUnderTheViewWithoutCompositor()
     // Without a compositing manager the translucent desktop view shows the desktop as it was
     // just before it opened, and the pen draws over that picture.
     stopCompositor();
-    QTRY_VERIFY_WITH_TIMEOUT(whiteShare(m_screen.grab(), QRect(0, 0, 400, 40)) > 0.2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(whiteShare(m_screen.grab(), QRect(0, 0, 400, 40)) > 0.2, kConditionDeadlineMs);
     ProgramRun run;
     QVERIFY(startInDesktopMode(run, false));
     const QRect openRow(kHubWithQuit, kHubWithQuit, kQuitSlot * kStep + kButton, kButton);
@@ -373,7 +373,7 @@ void TestDesktopMenuRun::desktopShowsUnderTheViewWithoutCompositor()
             &after, QStringLiteral("desktop-backdrop-stroke.png"), 10000));
     QVERIFY(whiteShare(after, away) > 0.2);
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestDesktopMenuRun)

@@ -89,7 +89,7 @@ DesktopModernMenu *TestDesktopModernMenu::openMenu()
 
 void TestDesktopModernMenu::waitUntilStill()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_menu->isRowMoving() && !m_menu->isFlying(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_menu->isRowMoving() && !m_menu->isFlying(), kConditionDeadlineMs);
 }
 
 void TestDesktopModernMenu::dragHub(const QPoint &delta)
@@ -317,7 +317,7 @@ void TestDesktopModernMenu::dockTapWhileOpenFliesThere()
     // First the row closes, then the menu flies, then the row opens again.
     QVERIFY(m_menu->isRowMoving());
     QTRY_VERIFY(m_menu->isFlying());
-    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, kConditionDeadlineMs);
     waitUntilStill();
 
     const QRect dockRect = dock->geometry();
@@ -329,7 +329,7 @@ void TestDesktopModernMenu::dockTapWhileOpenFliesThere()
 
     // And across to the other side.
     QTest::mouseClick(m_menu->rightDock(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, kConditionDeadlineMs);
     waitUntilStill();
     const QRect right = m_menu->rightDock()->geometry();
     const QPoint hubAt = m_menu->hubButton()->mapToGlobal(QPoint(0, 0));
