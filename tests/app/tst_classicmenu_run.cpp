@@ -97,8 +97,7 @@ void TestClassicMenuRun::moreRowOpensAndClosesOnTheRealScreen()
     QCOMPARE(m_moreRow.right(), kScreenWidth - 1);
     QVERIFY(QColor(shot.pixel(m_moreRow.x() - 3, m_moreRow.y() + 30)) != kBarGrey);
 
-    m_screen.click(m_more);
-    QTest::qWait(800);
+    m_screen.clickAndSettle(m_more);
     shot = m_screen.grab();
     QVERIFY(QColor(shot.pixel(inRow)) != kBarGrey);
 

@@ -107,8 +107,7 @@ void TestInkformRun::barChartToolRefusesWrongLines()
              "the panel did not come out; screen saved as inkform-run-panel-failure.png");
     // Its slide has settled once the button stands still.
     QTest::qWait(300);
-    m_screen.click(m_presentation);
-    QTest::qWait(300);
+    m_screen.clickAndSettle(m_presentation);
     m_screen.click(m_tile);
     QVERIFY2(ProgramRun::waitForText(log, QStringLiteral("Selecting tool: T_INKFORM_PIE_CHART")),
              "the Inkform tile did not choose the pie-chart tool");

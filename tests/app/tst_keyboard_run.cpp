@@ -152,8 +152,7 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
                                        "keyboardMode=0\nonScreenKeyboardProgram=\n"));
     const qint64 pid = run.process().processId();
-    m_screen.click(m_textTools);
-    QTest::qWait(800);
+    m_screen.clickAndSettle(m_textTools);
     const QStringList before = m_screen.windows(pid);
     m_screen.click(m_textSearch);
     // The search window: the new window of the measured size.
@@ -181,8 +180,7 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
             }(),
             10000);
     const QRect field = m_field.translated(dialogAt);
-    m_screen.click(field.center());
-    QTest::qWait(800);
+    m_screen.clickAndSettle(field.center());
     // The icon: right-aligned with the field, 5 pixels below it.
     const QRect icon(field.right() - 40, field.bottom() + 5, 40, 40);
     // The icon is a small window of its own, standing there.

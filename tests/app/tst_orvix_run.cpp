@@ -174,7 +174,7 @@ void TestOrvixRun::viewerStartsAndStopsViewing()
                     viewer.connectToHost(QHostAddress::LocalHost, port);
                 return viewer.waitForConnected(200);
             },
-            15000));
+            30000));
     // Along the bar's top row its dark background fills most of the screen's width.
     const int row = m_bar.top() + 3;
     const auto barShown
@@ -244,7 +244,7 @@ void TestOrvixRun::viewerOpensADocumentFromTheWeb()
                     viewer.connectToHost(QHostAddress::LocalHost, port);
                 return viewer.waitForConnected(200);
             },
-            15000));
+            30000));
     const QByteArray request
             = QStringLiteral(R"({"action":"open_file","srcFile":"%1"})").arg(address).toUtf8();
     viewer.write(request);

@@ -135,8 +135,7 @@ void TestResourceBankRun::panelHidesOnAClickOutsideUnlessPinned()
     m_screen.click(m_handle);
     QVERIFY(m_screen.waitForScreen(panelShown, &shot,
                                    QStringLiteral("resourcebank-run-reopen.png")));
-    m_screen.click(m_pin);
-    QTest::qWait(500);
+    m_screen.clickAndSettle(m_pin);
     m_screen.click(m_outside);
     // Pinned, it is still there once a hide would long have ended.
     QTest::qWait(1500);
@@ -194,8 +193,7 @@ void TestResourceBankRun::sideMenuShowsThePanelOverTheDesktop()
     QTest::qWait(1500);
     const QRgb desktop = screen.grab().pixel(inPanel);
     if (!more.isNull()) {
-        screen.click(more);
-        QTest::qWait(500);
+        screen.clickAndSettle(more);
     }
     screen.click(item);
     const auto panelShown

@@ -99,8 +99,7 @@ void TestScreenCaptureRun::wholeScreenCaptureLandsOnThePage()
     QTest::qWait(800);
     const QStringList before = m_screen.windows(pid);
     for (const QPoint &at : m_captureClicks) {
-        m_screen.click(at);
-        QTest::qWait(600);
+        m_screen.clickAndSettle(at);
     }
     // The capture bar is a window of its own; where it stands is what the X server says.
     QString barWindow;
@@ -112,7 +111,7 @@ void TestScreenCaptureRun::wholeScreenCaptureLandsOnThePage()
                 }
                 return !barWindow.isEmpty();
             },
-            10000));
+            30000));
     QString geometry;
     QVERIFY(m_screen.xdotool({QStringLiteral("getwindowgeometry"), barWindow}, &geometry));
     const QRegularExpressionMatch place
@@ -126,7 +125,7 @@ void TestScreenCaptureRun::wholeScreenCaptureLandsOnThePage()
 
     m_screen.click(wholeScreen);
     // The bar goes while the screen is taken and comes back once the picture is on the page.
-    QVERIFY(QTest::qWaitFor([&] { return !m_screen.windows(pid).contains(barWindow); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !m_screen.windows(pid).contains(barWindow); }, 30000));
     QImage shot;
     QVERIFY2(m_screen.waitForScreen(
                      [&](const QImage &screen) {

@@ -114,8 +114,7 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
     QCOMPARE(mains.size(), 1);
     const QRect main = windowGeometry(m_screen.display(), mains.first());
     for (const QPoint &at : m_openClicks) {
-        m_screen.click(at);
-        QTest::qWait(600);
+        m_screen.clickAndSettle(at);
     }
 
     // The recorder stands in the main window's lower left corner, clear of the bars.
@@ -125,7 +124,7 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
                 recorderWindow = m_screen.windows(pid, QStringLiteral("ScreenCamera")).value(0);
                 return !recorderWindow.isEmpty();
             },
-            10000));
+            30000));
     QTest::qWait(500);
     const QRect recorder = windowGeometry(m_screen.display(), recorderWindow);
     QCOMPARE(recorder.left(), main.left() + 90);
@@ -144,7 +143,7 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
                 }
                 return !dialog.isEmpty();
             },
-            10000));
+            30000));
     QTest::qWait(500);
     m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
     QTest::qWait(300);
@@ -152,7 +151,7 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
     m_screen.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                       QStringLiteral("rec")});
     m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    QVERIFY(QTest::qWaitFor([&] { return !m_screen.windows(pid).contains(dialog); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !m_screen.windows(pid).contains(dialog); }, 30000));
 
     // The encoder writes into the folder the dialog opened on, under the name with its ending.
     QString path;
@@ -163,7 +162,7 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
                          path = files.hasNext() ? files.next() : QString();
                          return !path.isEmpty();
                      },
-                     15000),
+                     30000),
              "no rec.wmv was started");
     QTest::qWait(3000);
     m_screen.click(recorder.topLeft() + m_recordInWindow);

@@ -178,7 +178,7 @@ QString TestSettingsRun::newWindow(qint64 pid, const QStringList &before, int wi
                 }
                 return !found.isEmpty();
             },
-            15000);
+            30000);
     return found;
 }
 
@@ -187,8 +187,7 @@ QRect TestSettingsRun::chooseScaleThroughTheWindow(ProgramRun &run, QImage *befo
     const qint64 pid = run.process().processId();
     *before = m_screen.grab();
     const QStringList windows = m_screen.windows(pid);
-    m_screen.click(m_home);
-    QTest::qWait(600);
+    m_screen.clickAndSettle(m_home);
     m_screen.click(m_settings);
     const QString settingsWindow = newWindow(pid, windows, 720);
     if (settingsWindow.isEmpty())

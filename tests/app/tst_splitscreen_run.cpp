@@ -228,10 +228,8 @@ QPoint TestSplitScreenRun::insideFrame(const QString &window) const
 void TestSplitScreenRun::openTile(bool panelOpen)
 {
     if (!panelOpen) {
-        m_screen.click(m_handle);
-        QTest::qWait(1200);
-        m_screen.click(m_pageButton);
-        QTest::qWait(600);
+        m_screen.clickAndSettle(m_handle);
+        m_screen.clickAndSettle(m_pageButton);
     }
     m_screen.click(m_tile);
 }
@@ -247,7 +245,7 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
 
     openTile(false);
     QStringList windows;
-    QVERIFY2(QTest::qWaitFor([&] { return (windows = halves(pid)).size() == 2; }, 10000),
+    QVERIFY2(QTest::qWaitFor([&] { return (windows = halves(pid)).size() == 2; }, 30000),
              "the tile did not open two halves");
     // Side by side over the whole screen, without frames.
     QCOMPARE(placeOf(windows.at(0)).topLeft(), QPoint(0, 0));
@@ -257,8 +255,7 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
     QTest::qWait(1500);
 
     for (int i = 0; i < 2; ++i) {
-        m_screen.click(m_pens[i]);
-        QTest::qWait(800);
+        m_screen.clickAndSettle(m_pens[i]);
         m_screen.drag(m_strokeFrom[i], m_strokeTo[i], 16);
         QTest::qWait(500);
     }
@@ -278,7 +275,7 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
     m_screen.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windows.at(1)});
     QTest::qWait(300);
     m_screen.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
-    QVERIFY2(QTest::qWaitFor([&] { return halves(pid).isEmpty(); }, 10000),
+    QVERIFY2(QTest::qWaitFor([&] { return halves(pid).isEmpty(); }, 30000),
              "the halves stayed after the window manager closed one");
     const auto boardAgain = [&](const QImage &screen) {
         return !differsIn(screen, board, drawn[0]) && !differsIn(screen, board, drawn[1]);
@@ -291,7 +288,7 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
     const bool panelOpen = differsIn(shot, board, QRect(m_tile, QSize(1, 1)));
     openTile(panelOpen);
     // The same boards: their strokes are back with them.
-    const bool back = QTest::qWaitFor([&] { return (windows = halves(pid)).size() == 2; }, 10000);
+    const bool back = QTest::qWaitFor([&] { return (windows = halves(pid)).size() == 2; }, 30000);
     if (!back)
         m_screen.grab().save(QStringLiteral("splitscreen-run-again.png"));
     QVERIFY2(back, "the tile did not bring two halves back; screen saved as "

@@ -123,30 +123,11 @@ void TestTouchMenuRun::penDrawSaveThroughTheBar()
     QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
 
     m_screen.drag(QPoint(500, 250), QPoint(1200, 450));
-    QTest::qWait(500);
 
-    const QStringList before = m_screen.windows(pid);
-    m_screen.click(m_home);
-    QTest::qWait(600);
-    m_screen.click(m_saveAs);
-    QTest::qWait(600);
-    m_screen.click(m_native);
-    QStringList dialogs;
-    QTRY_VERIFY_WITH_TIMEOUT((dialogs = m_screen.windows(pid), dialogs.size() > before.size()),
-                             10000);
-    QString dialog;
-    for (const QString &id : dialogs) {
-        if (!before.contains(id))
-            dialog = id;
-    }
     const QString target = QDir(run.documentsBase()).filePath(QStringLiteral("lesson.tavrin"));
-    m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
-    QTest::qWait(300);
-    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-    m_screen.xdotool(
-            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
-    m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    QVERIFY(ProgramRun::waitForFile(target));
+    QVERIFY2(m_screen.saveThroughDialog(pid, {m_home, m_saveAs, m_native}, target,
+                                        QStringLiteral("touchmenu-run-save.png")),
+             "the lesson was not saved; screen saved as touchmenu-run-save.png");
     run.terminate();
     QVERIFY(run.waitForFinished());
 

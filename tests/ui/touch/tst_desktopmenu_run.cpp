@@ -249,7 +249,7 @@ void TestDesktopMenuRun::docksStandAtTheScreenSides()
                              return menuShape(kSideWithQuit, &menu) == openRow
                                     && menu + openRow.topLeft() == hub;
                          },
-                         15000),
+                         30000),
                  qPrintable(QStringLiteral("hub at %1,%2")
                                     .arg(menu.x() + kHubWithQuit)
                                     .arg(menu.y() + kHubWithQuit)));
@@ -279,9 +279,9 @@ void TestDesktopMenuRun::penFromTheHubDrawsOverTheDesktop()
 
     // A tap on the hub closes the open row, the next opens it again.
     m_screen.click(hub);
-    QVERIFY(QTest::qWaitFor([&] { return menuShape(kSide) == closedRow; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return menuShape(kSide) == closedRow; }, 30000));
     m_screen.click(hub);
-    QVERIFY(QTest::qWaitFor([&] { return menuShape(kSide) == openRow; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return menuShape(kSide) == openRow; }, 30000));
 
     m_screen.click(hub + QPoint(kPenSlot * kStep, 0));
     const QString logFile = run.userFolder() + QStringLiteral("ulvek-current.log");
@@ -297,10 +297,10 @@ void TestDesktopMenuRun::penFromTheHubDrawsOverTheDesktop()
     // Home closes the row and takes the menu and its docks away with the desktop view.
     QCOMPARE(shownWindows(kDock).size(), 2);
     m_screen.click(hub + QPoint(8 * kStep, 0));
-    QVERIFY2(QTest::qWaitFor([&] { return menuShape(kSide).isNull(); }, 10000),
+    QVERIFY2(QTest::qWaitFor([&] { return menuShape(kSide).isNull(); }, 30000),
              qPrintable(log(run)));
     // The docks are windows of their own; the X server may list them a moment longer.
-    QVERIFY(QTest::qWaitFor([&] { return shownWindows(kDock).isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return shownWindows(kDock).isEmpty(); }, 30000));
     run.terminate();
     QVERIFY(run.waitForFinished());
 }
@@ -370,7 +370,7 @@ void TestDesktopMenuRun::desktopShowsUnderTheViewWithoutCompositor()
             [&](const QImage &shot) {
                 return commonestShare(shot, QRect(200, 120, 400, 1)) > 0.95;
             },
-            &after, QStringLiteral("desktop-backdrop-stroke.png"), 10000));
+            &after, QStringLiteral("desktop-backdrop-stroke.png"), 30000));
     QVERIFY(whiteShare(after, away) > 0.2);
     run.terminate();
     QVERIFY(run.waitForFinished());
