@@ -103,7 +103,7 @@ BPath *TestMainWindowAnimations::drawStroke(const QVector<QPointF> &scenePoints)
     for (int i = 1; i < scenePoints.size(); ++i)
         QTest::mouseMove(surface, at(scenePoints.at(i)), 40);
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(scenePoints.last()), 40);
-    if (!QTest::qWaitFor([&]() { return page()->objects().size() == before + 1; }))
+    if (!QTest::qWaitFor([&]() { return page()->objects().size() == before + 1; }, kConditionDeadlineMs))
         return nullptr;
     return dynamic_cast<BPath *>(page()->objects().last());
 }
@@ -128,11 +128,11 @@ void TestMainWindowAnimations::selectAt(const QPointF &scenePoint)
 EditMenuEntry *TestMainWindowAnimations::moreEntry(const QString &caption)
 {
     SelectionMenu *menu = ViewController::getInstance()->selectionMenu();
-    if (!menu || !QTest::qWaitFor([menu]() { return menu->isVisible(); }))
+    if (!menu || !QTest::qWaitFor([menu]() { return menu->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
     EditMenu *edit = menu->editMenu();
-    if (!QTest::qWaitFor([edit]() { return edit->isVisible(); }))
+    if (!QTest::qWaitFor([edit]() { return edit->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     for (EditMenuEntry *entry : edit->entries()) {
         if (entry->caption() == caption && entry->isVisible())

@@ -115,7 +115,7 @@ BPath *TestMainWindowBoardTouch::selectedRectangle(const QPointF &centre)
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     MainWindowRig::pressOnBoard(m_window.get(), centre - QPointF(0, 50));
     Selection *frame = ViewController::getInstance()->selection();
-    if (!QTest::qWaitFor([&] { return frame->selectedObjects() == BObjectList{rectangle}; }))
+    if (!QTest::qWaitFor([&] { return frame->selectedObjects() == BObjectList{rectangle}; }, kConditionDeadlineMs))
         return nullptr;
     return rectangle;
 }

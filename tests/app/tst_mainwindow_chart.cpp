@@ -65,16 +65,16 @@ ChartConfig *TestMainWindowChart::openNewChartEditor()
         return nullptr;
     if (!insert->isVisible()) {
         clickIn(bar->item(QStringLiteral("More...")));
-        if (!QTest::qWaitFor([insert] { return insert->isVisible(); }))
+        if (!QTest::qWaitFor([insert] { return insert->isVisible(); }, kConditionDeadlineMs))
             return nullptr;
     }
     clickIn(insert);
     CustomWidget *row = bar->panel(ClassicMenu::InsertPanel);
-    if (!QTest::qWaitFor([row] { return row->isVisible(); }))
+    if (!QTest::qWaitFor([row] { return row->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     clickIn(row->findChild<CustomWidget *>(QStringLiteral("Chart")));
     ChartConfig *editor = ViewController::getInstance()->chartConfig();
-    if (!editor || !QTest::qWaitFor([editor] { return editor->isVisible(); }))
+    if (!editor || !QTest::qWaitFor([editor] { return editor->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     return editor;
 }

@@ -121,7 +121,7 @@ CustomWidget *TestMainWindowClassicMenu::openRowItem(const QString &barItem,
     ClassicMenu *bar = m_window->classicBar();
     click(bar->item(barItem));
     CustomWidget *row = bar->panel(panel);
-    if (!QTest::qWaitFor([row]() { return row->isVisible(); }))
+    if (!QTest::qWaitFor([row]() { return row->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     for (CustomWidget *item : row->findChildren<CustomWidget *>()) {
         if (item->property(property) == value)

@@ -98,7 +98,7 @@ AboutDialog *TestMainWindowHelpPage::openAboutBox(bool classic)
             return nullptr;
         MainWindowRig::clickThroughWindow(home);
         ModernDialogHome *menu = navigation->homeDialog();
-        if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }))
+        if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }, kConditionDeadlineMs))
             return nullptr;
         MainWindowRig::clickThroughWindow(
                 menu->findChild<CustomWidget *>(QStringLiteral("buttonAbout")));
@@ -107,7 +107,7 @@ AboutDialog *TestMainWindowHelpPage::openAboutBox(bool classic)
     QTest::qWaitFor([this, &box] {
         box = m_window->findChild<AboutDialog *>();
         return box && box->isVisible();
-    });
+    }, kConditionDeadlineMs);
     if (box && !QTest::qWaitForWindowExposed(box))
         return nullptr;
     return box;

@@ -103,21 +103,21 @@ EditHyperLink *TestMainWindowHyperlinks::openEditorAt(const QPointF &scenePoint)
     // Apart from a press before, so that it does not read as a double click.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     MainWindowRig::pressOnBoard(m_window.get(), scenePoint);
-    if (!QTest::qWaitFor([&] { return controller->selection()->selectedObjects().size() == 1; }))
+    if (!QTest::qWaitFor([&] { return controller->selection()->selectedObjects().size() == 1; }, kConditionDeadlineMs))
         return nullptr;
     SelectionMenu *menu = controller->selectionMenu();
-    if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
+    if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
     EditMenu *edit = menu->editMenu();
-    if (!QTest::qWaitFor([edit] { return edit->isVisible(); }))
+    if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     for (EditMenuEntry *candidate : edit->entries()) {
         if (candidate->caption() == QStringLiteral("Edit Hyperlink"))
             MainWindowRig::click(candidate);
     }
     EditHyperLink *editor = controller->hyperlinkEditor();
-    if (!editor || !QTest::qWaitFor([editor] { return editor->isVisible(); }))
+    if (!editor || !QTest::qWaitFor([editor] { return editor->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     return editor;
 }

@@ -114,7 +114,7 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick()
     BImage *picture = addPicture();
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
     if (!QTest::qWaitFor(
-                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; }))
+                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; }, kConditionDeadlineMs))
         return nullptr;
     bool chosen = false;
     // The menu runs modally; the entry is picked from inside its loop once it is up.
@@ -132,11 +132,11 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick()
     });
     poll.start();
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260), Qt::RightButton);
-    if (!QTest::qWaitFor([&] { return chosen; }))
+    if (!QTest::qWaitFor([&] { return chosen; }, kConditionDeadlineMs))
         return nullptr;
     const bool shown = QTest::qWaitFor([controller] {
         return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
-    });
+    }, kConditionDeadlineMs);
     return shown ? controller->imageOcrWidget() : nullptr;
 }
 
@@ -154,19 +154,19 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu()
     MainWindowRig::click(select);
     if (!QTest::qWaitFor([] {
             return ToolSelection::instance()->currentTool() == ToolSelection::T_SELECTION;
-        }))
+        }, kConditionDeadlineMs))
         return nullptr;
     BImage *picture = addPicture();
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
     if (!QTest::qWaitFor(
-                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; }))
+                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; }, kConditionDeadlineMs))
         return nullptr;
     SelectionMenu *menu = controller->selectionMenu();
-    if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }))
+    if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
     EditMenu *edit = menu->editMenu();
-    if (!QTest::qWaitFor([edit] { return edit->isVisible(); }))
+    if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     EditMenuEntry *ocr = nullptr;
     for (EditMenuEntry *entry : edit->entries()) {
@@ -178,7 +178,7 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu()
     MainWindowRig::click(ocr);
     const bool shown = QTest::qWaitFor([controller] {
         return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
-    });
+    }, kConditionDeadlineMs);
     return shown ? controller->imageOcrWidget() : nullptr;
 }
 
@@ -186,7 +186,7 @@ QTreeWidget *TestMainWindowImageOcr::showLanguages(ImageOcrWidget *window)
 {
     MainWindowRig::click(window->findChild<QToolButton *>(QStringLiteral("tB_Settings")));
     auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tW_Langauges"));
-    if (!QTest::qWaitFor([tree] { return tree->isVisible(); }))
+    if (!QTest::qWaitFor([tree] { return tree->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     MainWindowRig::click(window->findChild<QWidget *>(QStringLiteral("pB_GetAvailableLanguages")));
     return tree;

@@ -298,19 +298,19 @@ FormulaPad *TestMainWindowInstruments::openHandwritingPad()
     clickSubjectsTile(QStringLiteral("Maths"), QStringLiteral("Function Graph"));
     if (QTest::currentTestFailed())
         return nullptr;
-    if (!QTest::qWaitFor([this] { return shown<FunctionPlot>(m_window.get()).size() == 1; }))
+    if (!QTest::qWaitFor([this] { return shown<FunctionPlot>(m_window.get()).size() == 1; }, kConditionDeadlineMs))
         return nullptr;
     FunctionPlot *plot = shown<FunctionPlot>(m_window.get()).first();
     MainWindowRig::click(plot->findChild<CustomWidget *>(QStringLiteral("formulaButton")));
     FormulaWidget *keypad = plot->keypad();
-    if (!QTest::qWaitFor([keypad] { return keypad->isVisible(); }))
+    if (!QTest::qWaitFor([keypad] { return keypad->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     MainWindowRig::click(keypad->block1()->findChild<CustomWidget *>(QStringLiteral("recoButton")));
     auto *input = qobject_cast<KeypadFormulaInput *>(keypad->block1()->handwrittenInput());
     if (!input || !input->recognition()->formulaInput())
         return nullptr;
     FormulaPad *pad = input->recognition()->formulaInput()->platformInput()->pad();
-    return pad && QTest::qWaitFor([pad] { return pad->isVisible(); }) ? pad : nullptr;
+    return pad && QTest::qWaitFor([pad] { return pad->isVisible(); }, kConditionDeadlineMs) ? pad : nullptr;
 }
 
 void TestMainWindowInstruments::handwrittenFormulaThePlotCannotTakeIsReported()

@@ -119,7 +119,7 @@ ApplicationSettingsWidget *TestMainWindowLibrary::openFromHome()
         return nullptr;
     clickThroughWindow(home);
     ModernDialogHome *menu = navigation->homeDialog();
-    if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }))
+    if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     clickThroughWindow(menu->findChild<CustomWidget *>(QStringLiteral("buttonSettings")));
     ApplicationSettingsWidget *window = m_window->settingsWindow();
@@ -137,7 +137,7 @@ ApplicationSettingsWidget *TestMainWindowLibrary::openFromSystemMenu()
     (void)QTest::qWaitFor([this, &window] {
         window = m_window->settingsWindow();
         return window && window->isVisible();
-    });
+    }, kConditionDeadlineMs);
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;

@@ -114,7 +114,7 @@ BMultimedia *TestMainWindowMedia::dropVideo()
                 video = dynamic_cast<BMultimedia *>(object);
         }
         return video != nullptr;
-    });
+    }, kConditionDeadlineMs);
     return video;
 }
 

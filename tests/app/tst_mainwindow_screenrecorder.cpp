@@ -125,7 +125,7 @@ ScreenCamera *TestMainWindowScreenRecorder::openRecorder()
     ScreenCamera *recorder = nullptr;
     if (!QTest::qWaitFor([&] {
             return (recorder = m_window->findChild<ScreenCamera *>()) && recorder->isVisible();
-        }))
+        }, kConditionDeadlineMs))
         return nullptr;
     return QTest::qWaitForWindowExposed(recorder) ? recorder : nullptr;
 }

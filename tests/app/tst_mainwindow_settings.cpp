@@ -150,7 +150,7 @@ ApplicationSettingsWidget *TestMainWindowSettings::openFromHome()
         return nullptr;
     MainWindowRig::clickThroughWindow(home);
     ModernDialogHome *menu = navigation->homeDialog();
-    if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }))
+    if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     MainWindowRig::clickThroughWindow(
             menu->findChild<CustomWidget *>(QStringLiteral("buttonSettings")));
@@ -169,7 +169,7 @@ ApplicationSettingsWidget *TestMainWindowSettings::openFromSystemMenu()
     QTest::qWaitFor([this, &window] {
         window = m_window->settingsWindow();
         return window && window->isVisible();
-    });
+    }, kConditionDeadlineMs);
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;

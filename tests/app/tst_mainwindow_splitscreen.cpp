@@ -77,7 +77,7 @@ QList<SplitView *> TestMainWindowSplitScreen::startFromTile()
     QList<SplitView *> halves;
     for (const QString &name : {QStringLiteral("split_0"), QStringLiteral("split_1")}) {
         auto *half = m_window->findChild<SplitView *>(name);
-        if (!half || !QTest::qWaitFor([half] { return half->isVisible() && half->menu(); }))
+        if (!half || !QTest::qWaitFor([half] { return half->isVisible() && half->menu(); }, kConditionDeadlineMs))
             return {};
         halves.append(half);
     }

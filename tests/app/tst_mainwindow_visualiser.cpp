@@ -77,7 +77,7 @@ PhysicalShowClassic *TestMainWindowVisualiser::openVisualiser()
     if (!QTest::qWaitFor([&] {
             camera = m_window->findChild<PhysicalShowClassic *>();
             return camera && camera->isVisible();
-        }))
+        }, kConditionDeadlineMs))
         return nullptr;
     return camera;
 }

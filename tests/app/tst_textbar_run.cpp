@@ -102,7 +102,7 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
     if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&window]() {
             return window.size() == QSize(kScreenWidth, kScreenHeight);
-        }))
+        }, kConditionDeadlineMs))
         return failed(95);
     const auto centre = [&window](QWidget *widget) {
         return widget->mapTo(&window, widget->rect().center());
@@ -120,7 +120,7 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
         layout->toolClicks.append(centre(bar->item(QStringLiteral("Text"))));
         click(layout->toolClicks.last());
         CustomWidget *row = bar->panel(ClassicMenu::TextPanel);
-        if (!QTest::qWaitFor([row]() { return row->isVisible(); }))
+        if (!QTest::qWaitFor([row]() { return row->isVisible(); }, kConditionDeadlineMs))
             return failed(111);
         layout->toolClicks.append(centre(row->findChild<CustomWidget *>(
                 QStringLiteral("Text"), Qt::FindDirectChildrenOnly)));
@@ -191,7 +191,7 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
         layout->saveClicks.append(centre(bar->item(QStringLiteral("File"))));
         click(layout->saveClicks.last());
         CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
-        if (!QTest::qWaitFor([row]() { return row->isVisible(); }))
+        if (!QTest::qWaitFor([row]() { return row->isVisible(); }, kConditionDeadlineMs))
             return failed(170);
         layout->saveClicks.append(centre(row->findChild<CustomWidget *>(
                 QStringLiteral("Save As"), Qt::FindDirectChildrenOnly)));
@@ -207,7 +207,7 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
         layout->saveClicks.append(centre(home));
         click(layout->saveClicks.last());
         ModernDialogHome *dialog = navigation->homeDialog();
-        if (!QTest::qWaitFor([dialog]() { return dialog->isVisible(); }))
+        if (!QTest::qWaitFor([dialog]() { return dialog->isVisible(); }, kConditionDeadlineMs))
             return failed(186);
         layout->saveClicks.append(
                 centre(dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"))));
@@ -220,7 +220,7 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
                     native = widget;
             }
             return native != nullptr;
-        });
+        }, kConditionDeadlineMs);
         if (!native)
             return failed(199);
         layout->saveClicks.append(centre(native));

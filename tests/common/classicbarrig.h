@@ -2,6 +2,7 @@
 #define CLASSICBARRIG_H
 
 #include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
 #include "ui/classic/classicmenu.h"
 
 #include <QAction>
@@ -92,7 +93,7 @@ inline bool chooseSystemMenuItem(ClassicMenu *bar, const QString &text)
     });
     chooser.start();
     MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("Quellmark")));
-    return QTest::qWaitFor([&chooser] { return !chooser.isActive(); });
+    return QTest::qWaitFor([&chooser] { return !chooser.isActive(); }, kConditionDeadlineMs);
 }
 
 } // namespace ClassicBarRig

@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
+#include "common/testenvironment.h"
 #include "core/settings.h"
 #include "widgets/base/modernmenupos.h"
 
@@ -36,7 +37,7 @@ inline bool open(std::unique_ptr<MainWindow> &window)
     window->resize(1280, 800);
     MainWindow *shown = window.get();
     return QTest::qWaitForWindowExposed(shown)
-           && QTest::qWaitFor([shown]() { return shown->height() == 800; });
+           && QTest::qWaitFor([shown]() { return shown->height() == 800; }, kConditionDeadlineMs);
 }
 
 // A click on the middle of a visible widget, the pointer over it.

@@ -2,12 +2,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
 #include <QFileInfo>
 #include <QTest>
+#include <QTextStream>
 
 ProgramRun::ProgramRun()
-    : m_root(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tavrin-run-XXXXXX")))
+    : m_root(std::make_unique<QTemporaryDir>(QDir::tempPath()
+                                             + QStringLiteral("/tavrin-run-XXXXXX")))
     , m_environment(QProcessEnvironment::systemEnvironment())
     , m_process(std::make_unique<QProcess>())
 {
@@ -20,7 +21,8 @@ ProgramRun::ProgramRun()
     root.mkpath(QStringLiteral("runtime"));
     QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                         root.filePath(QStringLiteral("runtime")));
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // No session bus: secrets stay in session memory and never reach the user's keyring.
     m_environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
@@ -100,6 +102,7 @@ bool ProgramRun::waitForText(const QString &path, const QString &text, int msecs
 bool ProgramRun::waitUntilRunning(int msecs)
 {
     // The process id tells this run's log from an earlier run's that has not been rotated yet.
-    const QString line = QStringLiteral("Entering event loop (process %1)").arg(m_process->processId());
+    const QString line
+            = QStringLiteral("Entering event loop (process %1)").arg(m_process->processId());
     return waitForText(userFolder() + QStringLiteral("ulvek-current.log"), line, msecs);
 }

@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "ui/touch/modernmenu.h"
 #include "widgets/controls/pulloutwidget.h"
@@ -23,11 +24,12 @@ inline ResourceBankDialog *open(std::unique_ptr<MainWindow> &window)
     window->resize(1280, 1300);
     MainWindow *shown = window.get();
     if (!QTest::qWaitForWindowExposed(shown)
-        || !QTest::qWaitFor([shown]() { return shown->height() == 1300; }))
+        || !QTest::qWaitFor([shown]() { return shown->height() == 1300; }, kConditionDeadlineMs))
         return nullptr;
     ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
     MainWindowRig::clickThroughWindow(window->handles().at(0));
-    if (!QTest::qWaitFor([bank]() { return bank->isVisible() && !bank->isAnimationRunning(); }))
+    if (!QTest::qWaitFor([bank]() { return bank->isVisible() && !bank->isAnimationRunning(); },
+                         kConditionDeadlineMs))
         return nullptr;
     return bank;
 }

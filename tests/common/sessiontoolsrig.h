@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
 #include "settings_ui/sessionitemtile.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "ui/touch/modernmenu.h"
@@ -30,7 +31,8 @@ inline SessionToolsDialog *pullOutPanel(MainWindow *window)
     for (int dx = 40; dx <= 240; dx += 40)
         QTest::mouseMove(window, from + QPoint(dx, 0));
     QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(240, 0));
-    if (!QTest::qWaitFor([panel]() { return panel->isVisible() && !panel->isAnimationRunning(); }))
+    if (!QTest::qWaitFor([panel]() { return panel->isVisible() && !panel->isAnimationRunning(); },
+                         kConditionDeadlineMs))
         return nullptr;
     return panel;
 }
@@ -60,7 +62,8 @@ inline SessionItemTile *tile(QWidget *page, const QString &caption)
             continue;
         if (auto *area = page->findChild<QScrollArea *>())
             area->ensureWidgetVisible(tile);
-        if (!QTest::qWaitFor([tile] { return !tile->visibleRegion().isEmpty(); }))
+        if (!QTest::qWaitFor([tile] { return !tile->visibleRegion().isEmpty(); },
+                             kConditionDeadlineMs))
             return nullptr;
         return tile;
     }

@@ -38,7 +38,8 @@ constexpr int kConditionDeadlineMs = 20000;
 #define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), kConditionDeadlineMs)
 #define QTRY_VERIFY2(expr, messageExpression)                                                     \
     QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), kConditionDeadlineMs)
-#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, kConditionDeadlineMs)
+#define QTRY_COMPARE(expr, expected)                                                              \
+    QTRY_COMPARE_WITH_TIMEOUT((expr), expected, kConditionDeadlineMs)
 
 // Like QTEST_MAIN, with a fresh TestEnvironment set up first.
 #define TAVRIN_TEST_MAIN(TestObject)                                                              \

@@ -57,7 +57,7 @@ bool TestFavoritesWidget::waitForReads(const FavoritesWidget &widget) const
     return QTest::qWaitFor([&]() {
         return !topTexts(widget).contains(QStringLiteral("Loading..."))
                && topTexts(widget).size() >= 5;
-    });
+    }, kConditionDeadlineMs);
 }
 
 void TestFavoritesWidget::rowsShowPlacesThenNewestFavourites()

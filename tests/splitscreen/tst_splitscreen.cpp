@@ -196,7 +196,7 @@ SplitScreenController *TestSplitScreen::startFromBoard()
     // it, as after a tap on it: its frame keeps a selection only while its window is active.
     if (split && split->views().size() == 2) {
         SplitView *left = split->views().first();
-        QTest::qWaitFor([this] { return split->views().at(0)->menu() && split->views().at(1)->menu(); });
+        QTest::qWaitFor([this] { return split->views().at(0)->menu() && split->views().at(1)->menu(); }, kConditionDeadlineMs);
         left->activateWindow();
         QTest::qWaitForWindowActive(left);
     }

@@ -24,7 +24,7 @@ struct LineWindow
     void showLine()
     {
         line->showWidget();
-        QVERIFY(QTest::qWaitFor([this] { return !line->isAnimationRunning(); }));
+        QVERIFY(QTest::qWaitFor([this] { return !line->isAnimationRunning(); }, kConditionDeadlineMs));
     }
     void tap(QWidget *target)
     {
