@@ -205,8 +205,8 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
     QVERIFY(xwininfo(m_screen.display(), {QStringLiteral("-id"), keyboardId})
                     .contains(QStringLiteral("Map State: IsViewable")));
 
-    // Its second row of keys, then the second key of that row: "q".
-    QTest::qWait(500);
+    // Its second row of keys, then the second key of that row: "q"; read once it is painted.
+    m_screen.settle(QImage());
     const QImage shot = m_screen.grab();
     QVERIFY(!shot.isNull());
     QList<QPair<int, int>> rows;

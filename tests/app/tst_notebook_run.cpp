@@ -143,10 +143,10 @@ void TestNotebookRun::notesFileGivenAtStartShowsItsInk()
                      [handle](const QImage &screen) {
                          return QColor(screen.pixel(handle)) != QColor(Qt::white);
                      },
-                     &shot, QStringLiteral("notebook-run-handle-failure.png"), 15000),
+                     &shot, QStringLiteral("notebook-run-handle-failure.png"), 30000),
              "the notebook's handle did not show; screen saved as "
              "notebook-run-handle-failure.png");
-    QTest::qWait(500);
+    m_screen.settle(QImage());
     m_screen.drag(m_handle, m_handle + QPoint(0, kPullDistance), kPullSteps);
     const QList<QPoint> points = m_inkPoints;
     QVERIFY2(m_screen.waitForScreen(

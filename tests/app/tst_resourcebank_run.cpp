@@ -117,7 +117,7 @@ void TestResourceBankRun::panelHidesOnAClickOutsideUnlessPinned()
     QVERIFY(m_screen.waitForScreen([](const QImage &) { return true; }, &shot,
                                    QStringLiteral("resourcebank-run-start.png")));
     // The board's own pixel where the panel will stand: a change there shows the panel.
-    QTest::qWait(1000);
+    m_screen.settle(QImage());
     const QRgb board = m_screen.grab().pixel(m_inPanel);
     const auto panelShown
             = [this, board](const QImage &screen) { return screen.pixel(m_inPanel) != board; };
@@ -127,6 +127,8 @@ void TestResourceBankRun::panelHidesOnAClickOutsideUnlessPinned()
     m_screen.click(m_handle);
     QVERIFY2(m_screen.waitForScreen(panelShown, &shot, QStringLiteral("resourcebank-run-open.png")),
              "the handle did not slide the panel in; screen saved as resourcebank-run-open.png");
+    // It takes the next click once it has slid in.
+    m_screen.settle(QImage());
 
     m_screen.click(m_outside);
     QVERIFY2(m_screen.waitForScreen(panelGone, &shot, QStringLiteral("resourcebank-run-hide.png")),
@@ -135,6 +137,7 @@ void TestResourceBankRun::panelHidesOnAClickOutsideUnlessPinned()
     m_screen.click(m_handle);
     QVERIFY(m_screen.waitForScreen(panelShown, &shot,
                                    QStringLiteral("resourcebank-run-reopen.png")));
+    m_screen.settle(QImage());
     m_screen.clickAndSettle(m_pin);
     m_screen.click(m_outside);
     // Pinned, it is still there once a hide would long have ended.
@@ -190,7 +193,7 @@ void TestResourceBankRun::sideMenuShowsThePanelOverTheDesktop()
     QVERIFY(screen.startProgram(run, "[General]\nclassicMode=true\nstartInDesktopMode=true\n"));
     QImage shot;
     // The desktop's own pixel where the panel will stand, once the menu has settled.
-    QTest::qWait(1500);
+    screen.settle(QImage());
     const QRgb desktop = screen.grab().pixel(inPanel);
     if (!more.isNull()) {
         screen.clickAndSettle(more);
@@ -214,7 +217,7 @@ void TestResourceBankRun::tileDraggedOntoTheBoardLandsAtTheDropPoint()
     QImage shot;
     QVERIFY(m_screen.waitForScreen([](const QImage &) { return true; }, &shot,
                                    QStringLiteral("resourcebank-drag-start.png")));
-    QTest::qWait(1000);
+    m_screen.settle(QImage());
     const QPoint drop(kScreenWidth - 250, kScreenHeight / 2);
     QVERIFY(!isRed(m_screen.grab().pixel(drop)));
 
@@ -223,7 +226,7 @@ void TestResourceBankRun::tileDraggedOntoTheBoardLandsAtTheDropPoint()
     QVERIFY(m_screen.waitForScreen(
             [this, board](const QImage &screen) { return screen.pixel(m_inPanel) != board; }, &shot,
             QStringLiteral("resourcebank-drag-open.png")));
-    QTest::qWait(800);
+    m_screen.settle(QImage());
     m_screen.click(m_myItems);
     QVERIFY2(m_screen.waitForScreen(
                      [this](const QImage &screen) { return isRed(screen.pixel(m_firstTile)); },

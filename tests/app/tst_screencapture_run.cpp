@@ -96,7 +96,7 @@ void TestScreenCaptureRun::wholeScreenCaptureLandsOnThePage()
     ProgramRun run;
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=true\n"));
     const qint64 pid = run.process().processId();
-    QTest::qWait(800);
+    m_screen.settle(QImage());
     const QStringList before = m_screen.windows(pid);
     for (const QPoint &at : m_captureClicks) {
         m_screen.clickAndSettle(at);
@@ -119,7 +119,8 @@ void TestScreenCaptureRun::wholeScreenCaptureLandsOnThePage()
     QVERIFY2(place.hasMatch(), qPrintable(geometry));
     const QPoint wholeScreen
             = QPoint(place.captured(1).toInt(), place.captured(2).toInt()) + m_wholeScreenInBar;
-    QTest::qWait(300);
+    // The bar's picture once it has been painted.
+    m_screen.settle(QImage());
     const QImage withBar = m_screen.grab();
     const QRgb barPixel = withBar.pixel(wholeScreen);
 

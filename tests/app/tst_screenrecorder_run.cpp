@@ -109,7 +109,7 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
     run.environment().insert(QStringLiteral("PULSE_SERVER"), m_sound->server());
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=true\n"));
     const qint64 pid = run.process().processId();
-    QTest::qWait(800);
+    m_screen.settle(QImage());
     const QStringList mains = m_screen.windows(pid, QStringLiteral("Tavrin \\(.*\\) - "));
     QCOMPARE(mains.size(), 1);
     const QRect main = windowGeometry(m_screen.display(), mains.first());
@@ -125,7 +125,7 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
                 return !recorderWindow.isEmpty();
             },
             30000));
-    QTest::qWait(500);
+    m_screen.settle(QImage());
     const QRect recorder = windowGeometry(m_screen.display(), recorderWindow);
     QCOMPARE(recorder.left(), main.left() + 90);
     QCOMPARE(recorder.top(), main.top() + main.height() - 91 - recorder.height());
@@ -144,9 +144,9 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
                 return !dialog.isEmpty();
             },
             30000));
-    QTest::qWait(500);
     m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
-    QTest::qWait(300);
+    // The dialog takes keys once it has been laid out and painted.
+    m_screen.settle(QImage());
     m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
     m_screen.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                       QStringLiteral("rec")});

@@ -185,6 +185,7 @@ QString TestSettingsRun::newWindow(qint64 pid, const QStringList &before, int wi
 QRect TestSettingsRun::chooseScaleThroughTheWindow(ProgramRun &run, QImage *before)
 {
     const qint64 pid = run.process().processId();
+    m_screen.settle(QImage());
     *before = m_screen.grab();
     const QStringList windows = m_screen.windows(pid);
     m_screen.clickAndSettle(m_home);
@@ -192,16 +193,18 @@ QRect TestSettingsRun::chooseScaleThroughTheWindow(ProgramRun &run, QImage *befo
     const QString settingsWindow = newWindow(pid, windows, 720);
     if (settingsWindow.isEmpty())
         return QRect();
-    QTest::qWait(500);
+    // Each step waits until the window has shown what the next one presses.
+    m_screen.settle(QImage());
     const QRect frame = geometryOf(settingsWindow);
+    const QImage beforeDrag = m_screen.grab();
     m_screen.drag(frame.topLeft() + m_sliderHandle, frame.topLeft() + m_sliderTarget);
-    QTest::qWait(300);
+    m_screen.settle(beforeDrag);
     const QStringList withSettings = m_screen.windows(pid);
     m_screen.click(frame.bottomRight() + QPoint(1, 1) - m_okFromBottomRight);
     const QString confirmation = newWindow(pid, withSettings, int(380 * 1.5));
     if (confirmation.isEmpty())
         return QRect();
-    QTest::qWait(500);
+    m_screen.settle(QImage());
     return geometryOf(confirmation);
 }
 
@@ -223,7 +226,7 @@ void TestSettingsRun::killedDuringTheCountDownKeepsTheOldScale()
     QVERIFY(m_screen.startProgram(
             again,
             ProgramRun::readText(run.userFolder() + QStringLiteral("settings.data")).toUtf8()));
-    QTest::qWait(1000);
+    m_screen.settle(QImage());
     const QImage shot = m_screen.grab();
     QCOMPARE(barHeight(shot, m_barColumn), barHeight(before, m_barColumn));
     again.terminate();
@@ -248,7 +251,7 @@ void TestSettingsRun::confirmedScaleShowsAtTheNextStart()
     QVERIFY(m_screen.startProgram(
             next,
             ProgramRun::readText(run.userFolder() + QStringLiteral("settings.data")).toUtf8()));
-    QTest::qWait(1000);
+    m_screen.settle(QImage());
     const QImage shot = m_screen.grab();
     const int atOne = barHeight(before, m_barColumn);
     const int atOneAndAHalf = barHeight(shot, m_barColumn);

@@ -97,7 +97,17 @@ void TestSplitScreenRun::initTestCase()
     m_windowManager->start(QStandardPaths::findExecutable(QStringLiteral("openbox")),
                            {QStringLiteral("--sm-disable")});
     QVERIFY(m_windowManager->waitForStarted());
-    QTest::qWait(500);
+    // The window manager has taken the screen once it names itself on the root window.
+    QVERIFY(QTest::qWaitFor(
+            [&environment] {
+                QProcess xprop;
+                xprop.setProcessEnvironment(environment);
+                xprop.start(QStringLiteral("xprop"),
+                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                return xprop.waitForFinished(30000)
+                       && xprop.readAllStandardOutput().contains("window id");
+            },
+            60000));
     measure();
 }
 
@@ -240,7 +250,8 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
                                        "splitScreenViewMode=0\n"));
     const qint64 pid = run.process().processId();
-    QTest::qWait(800);
+    // The board as it stands once the first show has been painted.
+    m_screen.settle(QImage());
     const QImage board = m_screen.grab();
 
     openTile(false);
@@ -251,8 +262,16 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
     QCOMPARE(placeOf(windows.at(0)).topLeft(), QPoint(0, 0));
     QCOMPARE(placeOf(windows.at(1)).topLeft(), QPoint(kHalfWidth, 0));
     QVERIFY(insideFrame(windows.at(0)).isNull() && insideFrame(windows.at(1)).isNull());
-    // The bars come a moment after the first show.
-    QTest::qWait(1500);
+    // The bars come a moment after the first show: their pen buttons stand on the screen.
+    QImage barsShown;
+    QVERIFY2(m_screen.waitForScreen(
+                     [&](const QImage &screen) {
+                         return screen.pixel(m_pens[0]) != board.pixel(m_pens[0])
+                                && screen.pixel(m_pens[1]) != board.pixel(m_pens[1]);
+                     },
+                     &barsShown, QStringLiteral("splitscreen-run-bars.png")),
+             "the halves show no bars; screen saved as splitscreen-run-bars.png");
+    m_screen.settle(QImage());
 
     for (int i = 0; i < 2; ++i) {
         m_screen.clickAndSettle(m_pens[i]);
@@ -308,7 +327,7 @@ void TestSplitScreenRun::windowModeHalvesHaveFrames()
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
                                        "splitScreenViewMode=1\n"));
     const qint64 pid = run.process().processId();
-    QTest::qWait(800);
+    m_screen.settle(QImage());
     openTile(false);
     // Each half is as wide as half the screen; the window manager framed them.
     QStringList framed;
