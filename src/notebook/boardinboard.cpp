@@ -40,7 +40,9 @@ const QColor kHandleColor(255, 255, 255, 5);
 BoardInBoard::BoardInBoard(QWidget *parent)
     : CustomWidget(parent)
 {
-    if (Settings::instance()->startWindowed && parent) {
+    // The panel follows its window's size also in full screen: a window reaches its full
+    // size only after its first show, and a notebook opened at start is laid out before that.
+    if (parent) {
         parent->installEventFilter(this);
         m_watchedParent = parent;
     }
@@ -231,7 +233,7 @@ void BoardInBoard::setParentWindow(QWidget *parent)
         m_watchedParent = nullptr;
     }
     setParent(parent);
-    if (Settings::instance()->startWindowed && parent) {
+    if (parent) {
         parent->installEventFilter(this);
         m_watchedParent = parent;
     }

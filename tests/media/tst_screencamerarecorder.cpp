@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QSpinBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -314,7 +315,10 @@ void TestScreenCameraRecorder::recordsTheScreenWithSound()
     recorder.start(path, QSize(1920, 1080), QSize(1920, 1080),
                    QStringLiteral("tavrin_null.monitor"), QStringLiteral("24"));
     qputenv("DISPLAY", display);
-    QVERIFY(started.wait(10000));
+    QVERIFY(started.wait(30000));
+    // The encoder writes its file's header once it has opened the screen and the sound; three
+    // seconds of recording count from then, however long a busy machine took to get there.
+    QTRY_VERIFY(QFileInfo(path).size() > 0);
     QTest::qWait(3000);
     recorder.stop();
     QVERIFY(stopped.wait(30000));
