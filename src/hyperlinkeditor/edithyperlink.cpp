@@ -239,6 +239,7 @@ void EditHyperLink::setObjects(const BObjectList &items)
         objectPages.append(object->pageId());
     }
     loadHyperlink();
+    placeOverParentWindow();
     show();
     raise();
     activateWindow();

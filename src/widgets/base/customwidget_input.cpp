@@ -547,6 +547,23 @@ void CustomWidget::centerOnWidget(QWidget *other)
     move(centre.x() - width() / 2, centre.y() - height() / 2);
 }
 
+void CustomWidget::placeOverParentWindow()
+{
+    QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!isWindow() || !over || testAttribute(Qt::WA_Moved)) {
+        ensureOnScreen();
+        return;
+    }
+    centerOnWidget(over);
+    const QRect available = Settings::instance()->currentScreenAvailableGeometry();
+    if (available.isEmpty())
+        return;
+    QRect placed = geometry();
+    placed.moveLeft(qBound(available.left(), placed.left(), available.right() - placed.width() + 1));
+    placed.moveTop(qBound(available.top(), placed.top(), available.bottom() - placed.height() + 1));
+    move(placed.topLeft());
+}
+
 void CustomWidget::setRoundedMask(int radius)
 {
     QRegion mask(rect());
