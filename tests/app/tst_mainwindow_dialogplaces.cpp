@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "board/editmenu.h"
+#include "board/editmenuentry.h"
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
@@ -144,7 +145,8 @@ void TestMainWindowDialogPlaces::windowsOpenOverTheMainWindow()
     // Centred on the program's window, as far as the screen lets it be.
     QRect expected(QPoint(), placed.size());
     expected.moveCenter(m_window->geometry().center());
-    expected.moveLeft(qBound(screen.left(), expected.left(), screen.right() - expected.width() + 1));
+    expected.moveLeft(
+            qBound(screen.left(), expected.left(), screen.right() - expected.width() + 1));
     expected.moveTop(qBound(screen.top(), expected.top(), screen.bottom() - expected.height() + 1));
     QVERIFY(qAbs(placed.x() - expected.x()) <= 2 && qAbs(placed.y() - expected.y()) <= 2);
     QVERIFY(placed.topLeft() != screen.topLeft());

@@ -13,6 +13,7 @@
 #include "records/pagebackground.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
+#include "storage/documents/savefiledialog.h"
 #include "storage/zip/bzipreader.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubentry.h"

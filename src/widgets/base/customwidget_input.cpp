@@ -9,6 +9,7 @@
 #include <QDrag>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QParallelAnimationGroup>
@@ -554,12 +555,18 @@ void CustomWidget::placeOverParentWindow()
         ensureOnScreen();
         return;
     }
+    // The size the window shows at: its layout would settle it only after the show.
+    if (QLayout *own = layout()) {
+        own->activate();
+        resize(size().expandedTo(own->totalMinimumSize()));
+    }
     centerOnWidget(over);
     const QRect available = Settings::instance()->currentScreenAvailableGeometry();
     if (available.isEmpty())
         return;
     QRect placed = geometry();
-    placed.moveLeft(qBound(available.left(), placed.left(), available.right() - placed.width() + 1));
+    placed.moveLeft(
+            qBound(available.left(), placed.left(), available.right() - placed.width() + 1));
     placed.moveTop(qBound(available.top(), placed.top(), available.bottom() - placed.height() + 1));
     move(placed.topLeft());
 }
