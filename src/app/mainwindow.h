@@ -33,6 +33,7 @@ class GraphicsView;
 class SlideShow;
 class ModernMenu;
 class OrvixMainWindowAccess;
+class QFileDialog;
 class QPainter;
 class QPaintDevice;
 class QPrinter;
@@ -93,6 +94,9 @@ public:
     void printChosenPages(QPrinter *printer, bool onlyCurrent);
     static QString nextFreeImageName(QString directory, QString suffix, QString prefix);
     QString askSaveFileName(QWidget *parent, QString filter);
+    // Where an export of the lesson is suggested: the lesson's folder and name (or "Untitled")
+    // with the export's ending.
+    QString suggestedExportName(const QString &suffix) const;
 
     // Window modes (mainwindow_modes.cpp).
     GraphicsView *desktopBoardView() const { return desktopView; }
@@ -152,7 +156,9 @@ public slots:
     void quickSave();
     void quitApp();
 
+    // Asks about unsaved work first, as a new document does, then shows the open dialog.
     void openFileDialog();
+    void continueOpenFileDialog(QDialogButtonBox::ButtonRole result);
     void openFile(QString path, bool clearDocument = true, bool appendFile = false);
     void fileLoaded(bool clearDocument);
     void fileLoadError(QString error, QString title);
@@ -170,6 +176,9 @@ public slots:
     // A board document that an object's link names; asks to save a modified board first
     // (mainwindow_links.cpp).
     void openLinkedDocument(QString path);
+    // Any document that replaces the board's (a link, the command line, a drop that opens):
+    // a modified board is offered for saving first.
+    void openReplacingDocument(QString path);
     void continueOpenLinkedDocument(QDialogButtonBox::ButtonRole result);
 
     void savePdfFileDialog(QString filePath = QString());
@@ -217,6 +226,10 @@ private:
     void buildBoard();
     void buildAutoSaver();
     void connectLoading();
+    // The open dialog itself, once unsaved work has been dealt with.
+    void chooseFileToOpen();
+    // Puts the save question about unsaved work, answered to the named slot.
+    void askToSaveChanges(const char *answerSlot);
     void resetToNewDocument();
     void cancelQuit();
     void connectQuit();
@@ -252,6 +265,8 @@ private:
     void scheduleUpdateCheck();
     void logScreens();
     void startAutoSaveTimer();
+    // Shows an export's file dialog with its base name selected; the chosen file, or empty.
+    QString askExportName(QFileDialog *dialog);
     SaveImageDialog *pictureDialog();
     void showSaveImageDialog(bool singlePage);
     void connectOutputRequests();
@@ -296,7 +311,7 @@ private:
     QString lastSavePathBeforeOpening;
     QMap<QString, QString> parametersBeforeOpening;
     bool documentModified = false;
-    // The linked document waiting for the answer to the save question.
+    // The document waiting for the answer to the save question.
     QString pendingLinkedDocument;
     bool lastSaveSucceeded = false;
     bool constructing = true;

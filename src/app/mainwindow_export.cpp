@@ -19,6 +19,7 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,14 +29,7 @@
 #include <memory>
 
 namespace {
-const QString kFileExtension = QStringLiteral("fileExtension");
 const QString kFilePath = QStringLiteral("filePath");
-const QString kFileImageDir = QStringLiteral("fileImageDir");
-const QString kFileImageSuffix = QStringLiteral("fileImageSuffix");
-const QString kFileImagePrefix = QStringLiteral("fileImagePreffix");
-const QString kPdfKind = QStringLiteral("PDF");
-const QString kImageKind = QStringLiteral("IMAGE");
-const QString kPptxKind = QStringLiteral("PPTX");
 // A presentation made without a screen (a headless run) gets slides of the largest size.
 const QSize kFallbackScreenSize(1920, 1080);
 const QString kPdfSuffix = QStringLiteral(".pdf");
@@ -137,6 +131,7 @@ void MainWindow::showSaveImageDialog(bool singlePage)
     SaveImageDialog *dialog = pictureDialog();
     dialog->setSinglePageMode(singlePage);
     dialog->setOutputPath(Settings::instance()->_lastSavePath);
+    dialog->placeOverParentWindow();
     dialog->show();
 }
 
@@ -178,17 +173,7 @@ void MainWindow::savePictures(QString directoryPath, QString suffix, QString pre
              << directoryPath;
     if (directoryPath.isEmpty())
         return;
-    Settings *settings = Settings::instance();
-    QMap<QString, QString> &parameters = settings->saveParameters;
-    parameters.clear();
-    parameters.insert(kFilePath,
-                      directoryPath + QLatin1Char('/') + prefix + QLatin1Char('.') + suffix);
-    parameters.insert(kFileImageDir, directoryPath);
-    parameters.insert(kFileImageSuffix, suffix);
-    parameters.insert(kFileImagePrefix, prefix);
-    parameters.insert(kFileExtension, kImageKind);
-    settings->_lastSavePath = directoryPath + QLatin1Char('/') + prefix;
-
+    // Pictures are an export, not the lesson's file: the lesson's save target stays as it is.
     BDocument *document = documentManager->document();
     if (!document)
         return;
@@ -209,26 +194,20 @@ void MainWindow::savePictures(QString directoryPath, QString suffix, QString pre
 
 void MainWindow::savePdfFileDialog(QString filePath)
 {
-    Settings *settings = Settings::instance();
     QString name = filePath;
     if (name.isEmpty()) {
-        const QFileInfo last(settings->_lastSavePath);
-        const QString suggested
-                = last.absolutePath() + QLatin1Char('/') + last.completeBaseName() + kPdfSuffix;
-        const bool paletteShown = setOneTouchToolAside();
-        name = QFileDialog::getSaveFileName(this, tr("Save File"), suggested,
-                                            tr("Portable Document Format (*.pdf)"));
-        bringOneTouchToolBack(paletteShown);
+        const QFileInfo suggested(suggestedExportName(kPdfSuffix));
+        QFileDialog dialog(this, tr("Save File"), suggested.absolutePath(),
+                           tr("Portable Document Format (*.pdf)"));
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(suggested.fileName());
+        name = askExportName(&dialog);
         if (name.isEmpty())
             return;
         // "lesson.PDF" is already a PDF name; it must not become "lesson.PDF.pdf".
         if (!name.endsWith(kPdfSuffix, Qt::CaseInsensitive))
             name += kPdfSuffix;
-        settings->_lastSavePath = name;
-        QMap<QString, QString> &parameters = settings->saveParameters;
-        parameters.clear();
-        parameters.insert(kFilePath, name);
-        parameters.insert(kFileExtension, kPdfKind);
     }
 
     QPrinter printer(QPrinter::ScreenResolution);
@@ -337,10 +316,6 @@ void MainWindow::savePptxPresentation(QString fileName)
         name = askSaveFileName(this, tr("Presentation File Format (*.pptx)"));
         if (name.isEmpty())
             return;
-        QMap<QString, QString> &parameters = settings->saveParameters;
-        parameters.clear();
-        parameters.insert(kFilePath, name);
-        parameters.insert(kFileExtension, kPptxKind);
     }
 
     BDocument *document = documentManager->document();
@@ -384,6 +359,49 @@ void MainWindow::savePptxPresentation(QString fileName)
     }
 }
 
+QString MainWindow::suggestedExportName(const QString &suffix) const
+{
+    Settings *settings = Settings::instance();
+    const QString lesson = settings->saveParameters.value(kFilePath);
+    QString folder;
+    QString base = QStringLiteral("Untitled");
+    if (!lesson.isEmpty()) {
+        const QFileInfo info(lesson);
+        folder = info.absolutePath();
+        if (!info.completeBaseName().isEmpty())
+            base = info.completeBaseName();
+    } else if (!settings->_lastSavePath.isEmpty()) {
+        folder = QFileInfo(settings->_lastSavePath).absolutePath();
+    } else {
+        folder = settings->savePath();
+    }
+    return QDir(folder).filePath(base + suffix);
+}
+
+QString MainWindow::askExportName(QFileDialog *dialog)
+{
+    // Modal before it shows: a visible window takes no new modality, and exec would then
+    // leave the rest of the program open to clicks.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    const bool paletteShown = setOneTouchToolAside();
+    dialog->show();
+    // The suggested name's base is selected, so that what the teacher types replaces it and
+    // the ending stays.
+    if (auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        const QString text = field->text();
+        const int dot = text.lastIndexOf(QLatin1Char('.'));
+        field->setFocus(Qt::OtherFocusReason);
+        field->setSelection(0, dot > 0 ? dot : text.size());
+    }
+    offerKeyboardTo(dialog);
+    const int answer = dialog->exec();
+    withdrawKeyboardFrom(dialog);
+    bringOneTouchToolBack(paletteShown);
+    if (answer != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return dialog->selectedFiles().constFirst();
+}
+
 QString MainWindow::askSaveFileName(QWidget *parent, QString filter)
 {
     Settings *settings = Settings::instance();
@@ -396,20 +414,10 @@ QString MainWindow::askSaveFileName(QWidget *parent, QString filter)
     if (!settings->saveDialogState.isEmpty())
         dialog.restoreState(settings->saveDialogState);
     const QString suffix = dialog.defaultSuffix();
-    if (!settings->_lastSavePath.isEmpty())
-        dialog.selectFile(settings->_lastSavePath + QLatin1Char('.') + suffix);
-    // Modal before it shows: a visible window takes no new modality, and exec would then
-    // leave the rest of the program open to clicks.
-    dialog.setWindowModality(Qt::ApplicationModal);
-    const bool paletteShown = setOneTouchToolAside();
-    dialog.show();
-    offerKeyboardTo(&dialog);
-    const int answer = dialog.exec();
-    withdrawKeyboardFrom(&dialog);
-    bringOneTouchToolBack(paletteShown);
-    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    QString name = dialog.selectedFiles().constFirst();
+    const QFileInfo suggested(suggestedExportName(QLatin1Char('.') + suffix));
+    dialog.setDirectory(suggested.absolutePath());
+    dialog.selectFile(suggested.fileName());
+    QString name = askExportName(&dialog);
     if (name.isEmpty())
         return QString();
     if (!name.endsWith(QLatin1Char('.') + suffix))

@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
 #include "storage/documents/bdocumentmanager.h"
-#include "ui/touch/messagehubform.h"
 
 #include <QDebug>
 
@@ -10,6 +9,11 @@
 
 void MainWindow::openLinkedDocument(QString path)
 {
+    openReplacingDocument(path);
+}
+
+void MainWindow::openReplacingDocument(QString path)
+{
     if (path.isEmpty())
         return;
     if (!documentManager->isDocumentModified()) {
@@ -17,10 +21,7 @@ void MainWindow::openLinkedDocument(QString path)
         return;
     }
     pendingLinkedDocument = path;
-    MessageHubForm::instance()->addMessage(
-            tr("The document has been modified. Do you want to save your changes?"), true,
-            QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel, this,
-            SLOT(continueOpenLinkedDocument(QDialogButtonBox::ButtonRole)));
+    askToSaveChanges(SLOT(continueOpenLinkedDocument(QDialogButtonBox::ButtonRole)));
 }
 
 void MainWindow::continueOpenLinkedDocument(QDialogButtonBox::ButtonRole result)
@@ -33,7 +34,7 @@ void MainWindow::continueOpenLinkedDocument(QDialogButtonBox::ButtonRole result)
         quickSave();
         // A save that needs the dialog, or that failed, has not secured the work yet.
         if (documentModified) {
-            qDebug() << "Linked document not opened, the board's document is not saved:" << path;
+            qDebug() << "Document not opened, the board's document is not saved:" << path;
             return;
         }
     }

@@ -38,13 +38,18 @@ void MainWindow::connectLoading()
 {
     connect(documentManager, &BDocumentManager::fileLoaded, this, &MainWindow::fileLoaded);
     connect(documentManager, &BDocumentManager::loadError, this, &MainWindow::fileLoadError);
-    connect(this, &MainWindow::requestOpenFile, this,
-            [this](const QString &file) { openFile(file); });
+    // A file the command line or another start of the program names replaces the board's
+    // document: unsaved work is asked about first.
+    connect(this, &MainWindow::requestOpenFile, this, &MainWindow::openReplacingDocument);
     // A board document dropped or inserted on the board is appended to the open one, after
     // the drop that asked for it has been handled.
+    // One that replaces the board's document asks about unsaved work first.
     connect(Settings::instance(), &Settings::insertFile, this,
             [this](const QString &file, bool clearDocument, bool appendFile) {
-                openFile(file, clearDocument, appendFile);
+                if (clearDocument)
+                    openReplacingDocument(file);
+                else
+                    openFile(file, clearDocument, appendFile);
             },
             Qt::QueuedConnection);
     // Between the pages of a long load the window paints, shows how far the load is and takes
@@ -70,11 +75,43 @@ bool MainWindow::stopLoading()
     return true;
 }
 
+void MainWindow::askToSaveChanges(const char *answerSlot)
+{
+    MessageHubForm::instance()->addMessage(
+            tr("The document has been modified. Do you want to save your changes?"), true,
+            QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel, this,
+            answerSlot);
+}
+
 void MainWindow::openFileDialog()
 {
+    if (documentManager->isDocumentModified()) {
+        askToSaveChanges(SLOT(continueOpenFileDialog(QDialogButtonBox::ButtonRole)));
+        return;
+    }
+    chooseFileToOpen();
+}
+
+void MainWindow::continueOpenFileDialog(QDialogButtonBox::ButtonRole result)
+{
+    if (result == QDialogButtonBox::RejectRole)
+        return;
+    if (result == QDialogButtonBox::AcceptRole) {
+        quickSave();
+        // A save that needs the dialog, or that failed, has not secured the work yet.
+        if (documentModified)
+            return;
+    }
+    chooseFileToOpen();
+}
+
+void MainWindow::chooseFileToOpen()
+{
     Settings *settings = Settings::instance();
+    // The documents folder, as for a first save: the program's own folder is no place for
+    // a teacher's lessons.
     if (settings->_lastLoadPath.isEmpty())
-        settings->_lastLoadPath = QCoreApplication::applicationDirPath();
+        settings->_lastLoadPath = settings->savePath();
     QFileDialog dialog(this, tr("Open File"), settings->_lastLoadPath,
                        Settings::openDocumentFilters());
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -93,7 +130,8 @@ void MainWindow::openFileDialog()
     if (file.isEmpty())
         return;
     makeBackupCopy(file);
-    emit requestOpenFile(file);
+    // The question about unsaved work has been answered before the dialog.
+    openFile(file);
 }
 
 QString MainWindow::makeBackupCopy(QString filePath)
@@ -268,10 +306,7 @@ void MainWindow::newDocument()
 {
     qDebug() << "---- Is document modified:" << documentManager->isDocumentModified();
     if (documentManager->isDocumentModified()) {
-        MessageHubForm::instance()->addMessage(
-                tr("The document has been modified. Do you want to save your changes?"), true,
-                QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel, this,
-                SLOT(continueNewDocument(QDialogButtonBox::ButtonRole)));
+        askToSaveChanges(SLOT(continueNewDocument(QDialogButtonBox::ButtonRole)));
         return;
     }
     resetToNewDocument();

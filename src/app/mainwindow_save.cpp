@@ -264,23 +264,10 @@ void MainWindow::quickSave()
 {
     closeOpenReplay();
     const QMap<QString, QString> parameters = Settings::instance()->saveParameters;
-    const QString kind = parameters.value(kFileExtension);
     const QString path = parameters.value(kFilePath);
-    // An export is repeated as an export: the document's own file is not touched.
-    if (kind == QLatin1String("PDF")) {
-        savePdfFileDialog(path);
-    } else if (kind == QLatin1String("IMAGE")) {
-        if (path.isEmpty())
-            savePictureFileDialog();
-        else
-            savePictures(parameters.value(QStringLiteral("fileImageDir")),
-                         parameters.value(QStringLiteral("fileImageSuffix")),
-                         parameters.value(QStringLiteral("fileImagePreffix")));
-    } else if (kind == QLatin1String("PPTX")) {
-        savePptxPresentation(path);
-    } else if (path.isEmpty()) {
+    // Save keeps the lesson: an export (pictures, PDF, a presentation) is never its target.
+    if (path.isEmpty() || !parameters.value(kFileExtension).isEmpty())
         showSaveDialog();
-    } else {
+    else
         saveFile(path, parameters.value(kFilePassword), false);
-    }
 }

@@ -133,6 +133,9 @@ bool ViewController::sceneDoubleClick(QGraphicsSceneMouseEvent *event)
     if (!_selectRect || _selectRect->isEditTextMode() || _selectRect->selectedObjects().isEmpty())
         return false;
     const BObjectList selected = _selectRect->selectedObjects();
+    // On a table the frame hands the double click on to the cell under it, which edits it.
+    if (selected.size() == 1 && selected.first()->objectType() == ToolSelection::T_TABLE)
+        return false;
     if (selected.first()->objectType() == ToolSelection::T_VOTE) {
         showVoteSettings();
         return true;

@@ -24,6 +24,8 @@ namespace {
 constexpr double kTopZ = std::numeric_limits<double>::max();
 // The desktop snapshot is all but transparent: it only catches the pointer.
 constexpr int kSnapshotAlpha = 1;
+// A recognition stroke within this many pixels each way is a tap, not a drawn shape.
+constexpr double kTapExtent = 4.0;
 
 // Strokes that never become page objects go with the event that reported them.
 void dropAuxiliaryStroke(BPage *page, BPath *stroke)
@@ -82,9 +84,12 @@ void ViewController::setSelection(QPainterPath path)
 void ViewController::doShapeDetection(QPainterPath path, int creationTime, BPath *item)
 {
     qDebug() << "doShapeDetection";
-    BPath *shape = shapeFromStroke(path, creationTime, item);
+    const QRectF extent = path.boundingRect();
+    const bool tap = extent.width() < kTapExtent && extent.height() < kTapExtent;
+    // A tap leaves no dot behind and asks no question: the stroke just goes.
+    BPath *shape = shapeFromStroke(tap ? QPainterPath() : path, creationTime, item);
     if (!shape) {
-        if (_currentPage)
+        if (_currentPage && !tap)
             emit userMessage(tr("Can not identify."));
         return;
     }

@@ -182,6 +182,7 @@ void ViewController::showTable()
         connect(_tableConfig, SIGNAL(createTable()), this, SLOT(createTable()),
                 Qt::QueuedConnection);
     }
+    _tableConfig->placeOverParentWindow();
     _tableConfig->showWidgetOnScreen();
 }
 

@@ -225,7 +225,7 @@ BPath *ViewControllerBase::shapeFromStroke(const QPainterPath &path, int creatio
     if (_currentItem == stroke)
         _currentItem = nullptr;
     // The page went away while the stroke was drawn: there is nothing to put a shape on.
-    if (!_currentPage)
+    if (!_currentPage || path.isEmpty())
         return nullptr;
     GeneralShapesRecognizer recognizer;
     BPath *shape = recognizer.createShape(recognizer.recognize(flattenPath(path)));

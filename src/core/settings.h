@@ -381,6 +381,8 @@ private:
     QString globalSettingsFolder;
     QString versionText;
     double _currentDpi = 0;
+    // The screen fallback is logged once while it lasts, not on every look-up.
+    mutable bool m_screenFallbackLogged = false;
 
     // The private temporary folder, when this program made it (only that one is removed).
     std::unique_ptr<QTemporaryDir> m_tempDir;

@@ -18,12 +18,19 @@ QScreen *Settings::currentScreen() const
 
     const QList<QScreen *> screens = QGuiApplication::screens();
     const int number = currentScreenNumber();
+    QScreen *found = nullptr;
     if (number >= 0 && number < screens.size())
-        return screens.at(number);
-    if (number == -1 && defaultScreen > 0 && defaultScreen < screens.size())
-        return screens.at(defaultScreen);
+        found = screens.at(number);
+    else if (number == -1 && defaultScreen > 0 && defaultScreen < screens.size())
+        found = screens.at(defaultScreen);
+    if (found) {
+        m_screenFallbackLogged = false;
+        return found;
+    }
 
-    qDebug() << "Warning: unable to detect current screen. Returning first.";
+    if (!m_screenFallbackLogged)
+        qDebug() << "Warning: unable to detect current screen. Returning first.";
+    m_screenFallbackLogged = true;
     return screens.isEmpty() ? nullptr : screens.first();
 }
 
@@ -35,7 +42,9 @@ int Settings::currentScreenNumber() const
     QScreen *screen = nullptr;
     if (const QWindow *handle = window->windowHandle())
         screen = handle->screen();
-    else if (window->isVisible())
+    // While it is being built the window has no native window yet; it opens on the screen
+    // its place lies on, which is the one its parts are sized for.
+    if (!screen)
         screen = QGuiApplication::screenAt(window->geometry().center());
     return screen ? QGuiApplication::screens().indexOf(screen) : -1;
 }

@@ -239,7 +239,9 @@ void EditHyperLink::setObjects(const BObjectList &items)
         objectPages.append(object->pageId());
     }
     loadHyperlink();
+    // Placed once shown, when the form has its final size.
     show();
+    placeOverParentWindow();
     raise();
     activateWindow();
 }

@@ -190,8 +190,11 @@ void BDocument::setPageGroup(BPage *page, const QString &group)
         return;
     if (!m_groups.contains(group) || m_groups.value(group) >= m_groupEnds.size())
         addPageGroup(group);
+    const bool moved = page->pageGroup() != group;
     page->setPageGroup(group);
     deriveGroupEnds();
+    if (moved)
+        emit pageGroupsChanged();
 }
 
 // Page groups.
@@ -267,6 +270,7 @@ void BDocument::renamePageGroup(const QString &oldName, const QString &newName)
     const int end = qMin(m_groupEnds.at(groupIndex), m_pages.size());
     for (int i = qMax(start, 0); i < end; ++i)
         m_pages.at(i)->setPageGroup(newName);
+    emit pageGroupsChanged();
 }
 
 void BDocument::removePageGroup(const QString &name)

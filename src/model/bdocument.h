@@ -115,6 +115,8 @@ signals:
     void pageAdded(int index);
     void pageRemoved(int index);
     void pageMoved(int from, int to);
+    // A page went into another group, or a group was renamed.
+    void pageGroupsChanged();
     void nelvoraPageUpdated();
     void pageRemoved(QString pageId);
     void documentUpdate(BPropertiesList properties, bool isFull);

@@ -313,6 +313,8 @@ void TableCell::textEditFinished()
 {
     ObjectEditingAccess::current()->finishCellTextEditing();
     m_editing = false;
+    // The typing is over: the cell keeps no highlight and the table no marked border.
+    deselectCell();
     if (QGraphicsItem *item = m_content ? m_content->graphicsItem() : nullptr) {
         item->setParentItem(this);
         item->setFlag(QGraphicsItem::ItemIsSelectable, false);

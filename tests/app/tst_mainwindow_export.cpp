@@ -119,7 +119,7 @@ void answerFileDialog(const QString &name, int attemptsLeft = 100)
 }
 } // namespace
 
-// Pages leave the board as a PDF, as pictures and on paper; a quick save repeats the export.
+// Pages leave the board as a PDF, as pictures and on paper, none of them the lesson's own file.
 class TestMainWindowExport : public QObject
 {
     Q_OBJECT
@@ -133,7 +133,6 @@ private slots:
     void picturesAreNumberedAfterExistingOnes();
     void currentPageAsPicture();
     void pictureKeepsThePlacesOfThePage();
-    void quickSaveRepeatsTheExport();
     void printingRendersTheChosenPages_data();
     void printingRendersTheChosenPages();
     void painterThatCannotStartPrintsNothing();
@@ -215,11 +214,8 @@ void TestMainWindowExport::pdfDialogNamesTheFile()
 
     QVERIFY(QFile::exists(expected));
     QVERIFY(!QFile::exists(expected + QStringLiteral(".pdf")));
-    Settings *settings = Settings::instance();
-    QCOMPARE(settings->_lastSavePath, expected);
-    QCOMPARE(settings->saveParameters.value(QStringLiteral("filePath")), expected);
-    QCOMPARE(settings->saveParameters.value(QStringLiteral("fileExtension")),
-             QStringLiteral("PDF"));
+    // The PDF is an export: the lesson's save target stays as it was.
+    QVERIFY(Settings::instance()->saveParameters.isEmpty());
     if (!pdfTool(QStringLiteral("pdfinfo")).isEmpty())
         QCOMPARE(pdfPageCount(expected), kPages);
 }
@@ -260,13 +256,8 @@ void TestMainWindowExport::picturesAreNumberedAfterExistingOnes()
                                    .arg(backgroundOf(image).name(), pageColor(n % kPages).name())));
     }
 
-    const QMap<QString, QString> parameters = Settings::instance()->saveParameters;
-    QCOMPARE(parameters.value(QStringLiteral("fileExtension")), QStringLiteral("IMAGE"));
-    QCOMPARE(parameters.value(QStringLiteral("fileImageDir")), out);
-    QCOMPARE(parameters.value(QStringLiteral("fileImageSuffix")), QStringLiteral("png"));
-    QCOMPARE(parameters.value(QStringLiteral("fileImagePreffix")), QStringLiteral("page"));
-    QCOMPARE(parameters.value(QStringLiteral("filePath")), out + QStringLiteral("/page.png"));
-    QCOMPARE(Settings::instance()->_lastSavePath, out + QStringLiteral("/page"));
+    // Pictures are an export: the lesson's save target stays as it was.
+    QVERIFY(Settings::instance()->saveParameters.isEmpty());
     QVERIFY(m_window->findChildren<QProgressBar *>().isEmpty());
 }
 
@@ -332,25 +323,6 @@ void TestMainWindowExport::pictureKeepsThePlacesOfThePage()
                                 .arg(expected.x())
                                 .arg(expected.y())));
     QVERIFY(drawn.width() < 60 * scale);
-}
-
-void TestMainWindowExport::quickSaveRepeatsTheExport()
-{
-    const QString out = QDir(folder()).filePath(QStringLiteral("again"));
-    QVERIFY(QDir().mkpath(out));
-    m_window->savePictures(out, QStringLiteral("png"), QStringLiteral("slide"));
-    m_window->quickSave();
-    QCOMPARE(QDir(out).entryList(QDir::Files).size(), 2 * kPages);
-    QVERIFY(QFile::exists(QDir(out).filePath(QStringLiteral("slide_19.png"))));
-
-    const QString pdf = QDir(folder()).filePath(QStringLiteral("repeat.pdf"));
-    answerFileDialog(pdf);
-    m_window->savePdfFileDialog();
-    QVERIFY(QFile::remove(pdf));
-    m_window->quickSave();
-    QVERIFY(QFile::exists(pdf));
-    // The document's own save target was never involved.
-    QVERIFY(QDir(folder()).entryList({QStringLiteral("*.tavrin")}, QDir::Files).isEmpty());
 }
 
 void TestMainWindowExport::printingRendersTheChosenPages_data()

@@ -1,7 +1,7 @@
 // A teacher hands the lesson to a presentation program: Home, Save As, PPTX on the touch bar,
 // or File, "Save Pptx" on the classic bar, writes one slide per page; the touch bar's Save
-// writes it again without asking, and a presentation that cannot be written leaves the earlier
-// file alone and says so.
+// afterwards saves the lesson, not the presentation, and a presentation that cannot be written
+// leaves the earlier file alone and says so.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
@@ -13,6 +13,7 @@
 #include "records/pagebackground.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
+#include "storage/documents/savefiledialog.h"
 #include "storage/zip/bzipreader.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubentry.h"
@@ -188,19 +189,22 @@ void TestMainWindowPptx::touchHomeSaveAsWritesOneSlidePerPage()
     QTRY_VERIFY(QFile::exists(target()));
     QCOMPARE(asked, 1);
     checkPresentation(target());
+    // An export is not the lesson's file.
     const QMap<QString, QString> parameters = Settings::instance()->saveParameters;
-    QCOMPARE(parameters.value(QStringLiteral("filePath")), target());
-    QCOMPARE(parameters.value(QStringLiteral("fileExtension")), QStringLiteral("PPTX"));
+    QVERIFY(parameters.value(QStringLiteral("filePath")).isEmpty());
+    QVERIFY(!parameters.contains(QStringLiteral("fileExtension")));
     QVERIFY(m_window->findChildren<QProgressBar *>().isEmpty());
+    QVERIFY(!hubSays(kNotAvailable));
 
-    // The touch bar's Save repeats the export without asking.
+    // The touch bar's Save then saves the lesson: having no file yet, it asks for a name, and
+    // writes no presentation.
     QVERIFY(QFile::remove(target()));
     QTRY_VERIFY(!home->isVisible());
+    answer.stop();
     MainWindowRig::click(navigation->saveButton());
-    QTRY_VERIFY(QFile::exists(target()));
-    QCOMPARE(asked, 1);
-    checkPresentation(target());
-    QVERIFY(!hubSays(kNotAvailable));
+    QTRY_VERIFY(m_window->ownSaveDialog() && m_window->ownSaveDialog()->isVisible());
+    QVERIFY(!QFile::exists(target()));
+    m_window->ownSaveDialog()->reject();
 }
 
 void TestMainWindowPptx::classicFileSavePptxWritesOneSlidePerPage()
@@ -220,8 +224,7 @@ void TestMainWindowPptx::classicFileSavePptxWritesOneSlidePerPage()
     QTRY_VERIFY(QFile::exists(target()));
     QCOMPARE(asked, 1);
     checkPresentation(target());
-    QCOMPARE(Settings::instance()->saveParameters.value(QStringLiteral("fileExtension")),
-             QStringLiteral("PPTX"));
+    QVERIFY(!Settings::instance()->saveParameters.contains(QStringLiteral("fileExtension")));
     QVERIFY(!hubSays(kNotAvailable));
 }
 
@@ -246,9 +249,6 @@ void TestMainWindowPptx::failedExportKeepsTheEarlierFile()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(earlier);
     }
-    QMap<QString, QString> &parameters = Settings::instance()->saveParameters;
-    parameters.insert(QStringLiteral("filePath"), file);
-    parameters.insert(QStringLiteral("fileExtension"), QStringLiteral("PPTX"));
 
     rlimit previous{};
     getrlimit(RLIMIT_FSIZE, &previous);
@@ -267,7 +267,8 @@ void TestMainWindowPptx::failedExportKeepsTheEarlierFile()
                   "row covers the failed export");
         }
     }
-    MainWindowRig::click(m_window->touchMenu()->navigationPanel()->saveButton());
+    // The name is the one the teacher chose in the export's dialog.
+    m_window->savePptxPresentation(file);
     if (diskFull) {
         setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, oldHandler);

@@ -37,6 +37,8 @@ private slots:
     void buttonsFollowTheSelection();
     void pickersToggleAndCloseEachOther();
     void pickerStaysAboveTheTouchMenu();
+    void widthPickerNeverShowsLessThanItsMinimum_data();
+    void widthPickerNeverShowsLessThanItsMinimum();
     void columnFlipsLeftNearTheRightEdge();
     void columnStaysAboveTheTouchMenuAtTheBottom();
     void anotherViewRebindsTheOneMenu();
@@ -206,6 +208,29 @@ void TestSelectionMenu::pickerStaysAboveTheTouchMenu()
     ModernPenWidthWidget *picker = menu()->penWidthPopup();
     QVERIFY(picker->isVisible());
     QCOMPARE(picker->y() + picker->height(), view->rect().bottom() - 100);
+}
+
+void TestSelectionMenu::widthPickerNeverShowsLessThanItsMinimum_data()
+{
+    QTest::addColumn<int>("objectWidth");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("hairline") << 1 << 2;
+    QTest::newRow("minimum") << 2 << 2;
+    QTest::newRow("past the maximum") << 80 << 50;
+}
+
+void TestSelectionMenu::widthPickerNeverShowsLessThanItsMinimum()
+{
+    QFETCH(int, objectWidth);
+    QFETCH(int, shown);
+    BPath *shape = addShape(QRectF(100, 100, 120, 80));
+    shape->setPenWidth(objectWidth);
+    controller->selection()->addObject(shape, false);
+    click(menu()->button("buttonLineSize"));
+    ModernPenWidthWidget *picker = menu()->penWidthPopup();
+    QVERIFY(picker && picker->isVisible());
+    QCOMPARE(picker->value(), shown);
+    QCOMPARE(picker->slider()->value(), shown);
 }
 
 void TestSelectionMenu::columnFlipsLeftNearTheRightEdge()

@@ -31,6 +31,8 @@ private slots:
     void dashBecomesALine();
     void roughSquareBecomesARectangle();
     void scribbleIsNotIdentified();
+    void tapLeavesNothing_data();
+    void tapLeavesNothing();
     void strokeFinishedWithoutAPageLeavesNothing();
 
 private:
@@ -162,6 +164,26 @@ void TestShapeDetection::scribbleIsNotIdentified()
     QVERIFY(page()->items().isEmpty() || !page()->items().first()->isVisible());
     QCOMPARE(published.count(), 0);
     QCOMPARE(document()->undoStack()->count(), 0);
+}
+
+void TestShapeDetection::tapLeavesNothing_data()
+{
+    QTest::addColumn<QVector<QPoint>>("points");
+    QTest::newRow("still") << QVector<QPoint>{{300, 300}, {300, 300}};
+    QTest::newRow("a finger's wobble") << QVector<QPoint>{{300, 300}, {302, 301}, {301, 302}};
+}
+
+void TestShapeDetection::tapLeavesNothing()
+{
+    QFETCH(QVector<QPoint>, points);
+    QSignalSpy messages(controller, &ViewController::userMessage);
+    drag(points);
+    QVERIFY(page()->objects().isEmpty());
+    for (QGraphicsItem *item : page()->items())
+        QVERIFY(!item->isVisible() || !dynamic_cast<BPath *>(item));
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(document()->undoStack()->count(), 0);
+    QVERIFY(!documents->isDocumentModified());
 }
 
 void TestShapeDetection::strokeFinishedWithoutAPageLeavesNothing()

@@ -78,6 +78,7 @@ private slots:
 
     void currentScreenFallbacks();
     void currentScreenOfAShownWindow();
+    void currentScreenOfAWindowBeingBuilt();
     void currentScreenDpi();
 
 private:
@@ -1042,11 +1043,13 @@ void TestSettings::currentScreenFallbacks()
         QCOMPARE(settings.currentScreenNumber(), -1);
     }
     {
-        // A fallback screen that does not exist is not taken.
+        // A fallback screen that does not exist is not taken; the lasting fallback is not
+        // logged again on every look-up.
         settings.defaultScreen = QGuiApplication::screens().size();
         LogCapture log;
         QCOMPARE(settings.currentScreen(), QGuiApplication::screens().first());
-        QVERIFY(log.contains(QStringLiteral("Returning first.")));
+        QCOMPARE(settings.currentScreen(), QGuiApplication::screens().first());
+        QVERIFY(!log.contains(QStringLiteral("Returning first.")));
     }
     QCOMPARE(settings.currentScreenGeometry(), QGuiApplication::screens().first()->geometry());
     QCOMPARE(settings.currentScreenAvailableGeometry(),
@@ -1067,6 +1070,24 @@ void TestSettings::currentScreenOfAShownWindow()
     QCOMPARE(settings.currentScreenNumber(),
              QGuiApplication::screens().indexOf(window.windowHandle()->screen()));
     QVERIFY(log.lines.isEmpty());
+}
+
+// A window still being built has no native window: the screen its place lies on is its
+// screen, found without the fallback warning.
+void TestSettings::currentScreenOfAWindowBeingBuilt()
+{
+    Settings settings;
+    QWidget window;
+    QScreen *screen = QGuiApplication::screens().first();
+    window.setGeometry(QRect(screen->geometry().topLeft() + QPoint(10, 10), QSize(200, 100)));
+    QVERIFY(!window.windowHandle());
+    settings.mainWindow = &window;
+
+    LogCapture log;
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(settings.currentScreen(), screen);
+    QCOMPARE(settings.currentScreenNumber(), 0);
+    QVERIFY(!log.contains(QStringLiteral("Returning first.")));
 }
 
 void TestSettings::currentScreenDpi()

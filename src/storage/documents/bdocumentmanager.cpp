@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QMetaEnum>
 #include <QSignalBlocker>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,6 +46,14 @@ BDocumentManager::BDocumentManager(BoardViewAccess *controller, QObject *parent)
     m_undoGroup.addStack(m_desktopDocument->undoStack());
     m_undoGroup.addStack(m_boardDocument->undoStack());
     setCurrentDocument(BDocument::BoardDocument);
+    BDocument *board = m_boardDocument;
+    connect(board, &BDocument::pageAdded, this, &BDocumentManager::onBoardPagesChanged);
+    connect(board, qOverload<int>(&BDocument::pageRemoved), this,
+            &BDocumentManager::onBoardPagesChanged);
+    connect(board, qOverload<QString>(&BDocument::pageRemoved), this,
+            &BDocumentManager::onBoardPagesChanged);
+    connect(board, &BDocument::pageMoved, this, &BDocumentManager::onBoardPagesChanged);
+    connect(board, &BDocument::pageGroupsChanged, this, &BDocumentManager::onBoardPagesChanged);
 
     m_resourceWait = new QTimer(this);
     m_resourceWait->setInterval(kPictureCheckMs);
@@ -378,9 +387,18 @@ int BDocumentManager::pageIndex(const QString &pageId) const
     return m_boardDocument->pageIndex(pageId);
 }
 
+void BDocumentManager::onBoardPagesChanged()
+{
+    if (m_operation == Operation::Loading || m_pagesReplacing)
+        return;
+    if (!m_modified)
+        setDocumentModified(true);
+}
+
 void BDocumentManager::clearDocuments()
 {
     waitForCopy();
+    const QScopedValueRollback<bool> replacing(m_pagesReplacing, true);
     for (BDocument *document : {m_boardDocument, m_desktopDocument}) {
         document->undoStack()->clear();
         const QList<BPage *> pages = document->pages();

@@ -130,6 +130,8 @@ private:
     // The handler that saves the format, connected; null, after loadError(), when none can.
     IOPages *saverFor(const QString &fileName, SupportedFormats format);
     void finishCopy();
+    // Pages added, removed, moved or regrouped on the board by the user are a change to save.
+    void onBoardPagesChanged();
 
     QUndoGroup m_undoGroup;
     BDocument *m_desktopDocument = nullptr;
@@ -146,6 +148,8 @@ private:
     bool m_pendingClear = true;
     bool m_passwordRequested = false;
     Operation m_operation = Operation::None;
+    // Page changes that are not the user's own: the board emptied, a peer's change set.
+    bool m_pagesReplacing = false;
     QTimer *m_resourceWait = nullptr;
     // The copy being written: its worker, the handler that reports it and its outcome.
     QThread *m_copyThread = nullptr;

@@ -4,6 +4,8 @@
 #include "model/bobject.h"
 #include "model/bpage.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 const QString kPageId = QStringLiteral("pageId");
 const QString kDeletePage = QStringLiteral("deletePage");
@@ -22,6 +24,7 @@ bool BDocumentManager::applyPageProperties(const BProperties &record, bool noUnd
     if (pageId.isEmpty())
         return false;
     BDocument *current = m_currentDocument;
+    const QScopedValueRollback<bool> replacing(m_pagesReplacing, true);
     const bool wasRecording = current->isUndoRecording();
     current->setUndoRecording(false);
 
@@ -54,6 +57,7 @@ bool BDocumentManager::applyPageProperties(const BProperties &record, bool noUnd
 
 void BDocumentManager::removePagesNotIn(const QStringList &pageIds)
 {
+    const QScopedValueRollback<bool> replacing(m_pagesReplacing, true);
     const QList<BPage *> pages = m_boardDocument->pages();
     for (BPage *page : pages) {
         if (!pageIds.contains(page->id()))

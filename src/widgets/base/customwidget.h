@@ -217,6 +217,9 @@ public:
     void ensureOnScreen();
     void centerInParent();
     void centerOnWidget(QWidget *other);
+    // A window that nothing has placed yet (no window manager, no drag) opens centred on its
+    // parent's window rather than at the screen's corner; any window is kept on the screen.
+    void placeOverParentWindow();
     void setRoundedMask(int radius);
 
     void setVisible(bool visible) override;

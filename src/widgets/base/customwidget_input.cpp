@@ -9,6 +9,7 @@
 #include <QDrag>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QParallelAnimationGroup>
@@ -545,6 +546,29 @@ void CustomWidget::centerOnWidget(QWidget *other)
         return;
     const QPoint centre = other->geometry().center();
     move(centre.x() - width() / 2, centre.y() - height() / 2);
+}
+
+void CustomWidget::placeOverParentWindow()
+{
+    QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!isWindow() || !over || testAttribute(Qt::WA_Moved)) {
+        ensureOnScreen();
+        return;
+    }
+    // The size the window shows at: its layout would settle it only after the show.
+    if (QLayout *own = layout()) {
+        own->activate();
+        resize(size().expandedTo(own->totalMinimumSize()));
+    }
+    centerOnWidget(over);
+    const QRect available = Settings::instance()->currentScreenAvailableGeometry();
+    if (available.isEmpty())
+        return;
+    QRect placed = geometry();
+    placed.moveLeft(
+            qBound(available.left(), placed.left(), available.right() - placed.width() + 1));
+    placed.moveTop(qBound(available.top(), placed.top(), available.bottom() - placed.height() + 1));
+    move(placed.topLeft());
 }
 
 void CustomWidget::setRoundedMask(int radius)

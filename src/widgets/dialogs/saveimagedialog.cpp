@@ -212,9 +212,11 @@ void SaveImageDialog::fillPresets()
     for (const QSize &size : kPresets) {
         m_resolutions->addItem(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), size);
     }
+    // The screen's own size, unless a preset already offers it.
     const QSize screen = Settings::instance()->currentScreenGeometry().size();
-    m_resolutions->addItem(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
-                           screen);
+    if (!screen.isEmpty() && !kPresets.contains(screen))
+        m_resolutions->addItem(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
+                               screen);
 }
 
 void SaveImageDialog::setSinglePageMode(bool single)

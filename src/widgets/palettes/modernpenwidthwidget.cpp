@@ -35,7 +35,13 @@ ModernPenWidthWidget::ModernPenWidthWidget(QWidget *parent)
 void ModernPenWidthWidget::setValueSilently(int value)
 {
     const QSignalBlocker blocker(m_slider);
-    m_slider->setValue(value);
+    m_slider->setValue(withinRange(value));
+}
+
+int ModernPenWidthWidget::withinRange(int value) const
+{
+    // A thinner object (a hairline from a file) shows the thinnest width the picker can give.
+    return qBound(m_slider->minimum(), value, qMax(m_slider->minimum(), m_slider->maximum()));
 }
 
 int ModernPenWidthWidget::value() const
@@ -50,7 +56,7 @@ QSize ModernPenWidthWidget::sizeHint() const
 
 void ModernPenWidthWidget::setCurrentValue(int value)
 {
-    m_slider->setValue(value);
+    m_slider->setValue(withinRange(value));
 }
 
 void ModernPenWidthWidget::setRange(int min, int max)

@@ -38,6 +38,7 @@ protected:
 
 private:
     void placeSlider();
+    int withinRange(int value) const;
 
     CustomSliderWidget *m_slider = nullptr;
     double m_sideMargin = 0.05;

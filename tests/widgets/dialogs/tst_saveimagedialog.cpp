@@ -42,7 +42,12 @@ void TestSaveImageDialog::startsAtTheUsualPreset()
 {
     SaveImageDialog dialog;
     QCOMPARE(dialog.resolutionBox()->currentText(), QStringLiteral("1024x768"));
-    QCOMPARE(dialog.resolutionBox()->count(), 7);
+    // Six presets, and the screen's size when no preset has it.
+    const QSize screen = Settings::instance()->currentScreenGeometry().size();
+    const QStringList presets{"320x240",  "640x480",   "800x600",
+                              "1024x768", "1600x1200", "1920x1080"};
+    const QString screenSize = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    QCOMPARE(dialog.resolutionBox()->count(), presets.contains(screenSize) ? 6 : 7);
     QCOMPARE(dialog.widthBox()->value(), 1024);
     QCOMPARE(dialog.heightBox()->value(), 768);
     QCOMPARE(dialog.prefixEdit()->text(), QStringLiteral("file"));
@@ -154,10 +159,14 @@ void TestSaveImageDialog::lastPresetIsTheScreen()
 {
     SaveImageDialog dialog;
     const QSize screen = Settings::instance()->currentScreenGeometry().size();
-    dialog.resolutionBox()->setCurrentIndex(dialog.resolutionBox()->count() - 1);
+    const QString screenSize = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    QStringList sizes;
+    for (int i = 0; i < dialog.resolutionBox()->count(); ++i)
+        sizes << dialog.resolutionBox()->itemText(i);
+    // Offered once, even where a preset has the screen's size.
+    QCOMPARE(sizes.count(screenSize), 1);
+    dialog.resolutionBox()->setCurrentIndex(sizes.indexOf(screenSize));
     QCOMPARE(QSize(dialog.widthBox()->value(), dialog.heightBox()->value()), screen);
-    QCOMPARE(dialog.resolutionBox()->currentText(),
-             QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
 }
 
 void TestSaveImageDialog::outputPathTakesTheFolderOfAFile()

@@ -1,0 +1,332 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/blanklesson.h"
+#include "common/classicbarrig.h"
+#include "common/filedialoganswer.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "pages/custompagewidget.h"
+#include "pages/pagecontainer.h"
+#include "pages/pagesdialog.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/documentfixture.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "ui/touch/modernmenupage.h"
+#include "ui/touch/modernmenutools.h"
+#include "ui/touch/tooldialogrig.h"
+#include "widgets/controls/customcheckbox.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+// Work on the board is never thrown away without the question New asks: opening another lesson
+// from either bar asks first, and every change to the pages counts as a change, so that Exit
+// asks about it too.
+class TestMainWindowUnsavedWork : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void openAsksAboutUnsavedWork_data();
+    void openAsksAboutUnsavedWork();
+    void openDialogStartsInTheDocumentsFolder_data();
+    void openDialogStartsInTheDocumentsFolder();
+    void pageCommandsAreChanges_data();
+    void pageCommandsAreChanges();
+    void exitAsksAfterAnAddedPage();
+
+private:
+    void openWindow(bool classic);
+    // Home, Open on the touch bar or File, Open on the classic bar.
+    void pressOpen(bool classic);
+    MessageHubEntry *question() const;
+    void answer(QDialogButtonBox::StandardButton button);
+    bool titleMarked() const { return m_window->windowTitle().endsWith(QLatin1Char('*')); }
+    BDocument *document() const { return m_window->documents()->document(); }
+    QString folder() const { return TestEnvironment::current()->tempBase(); }
+    QString other() const { return QDir(folder()).filePath(QStringLiteral("other.tavrin")); }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowUnsavedWork::initTestCase()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QVERIFY(BlankLesson::write(other(), 3, QStringLiteral("other")));
+}
+
+void TestMainWindowUnsavedWork::init()
+{
+    Settings *settings = Settings::instance();
+    settings->systemSaveDialog = false;
+    settings->surpassSaveNotification = false;
+    settings->saveParameters.clear();
+}
+
+void TestMainWindowUnsavedWork::cleanup()
+{
+    if (m_window)
+        m_window->documents()->setDocumentModified(false);
+    m_window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+void TestMainWindowUnsavedWork::openWindow(bool classic)
+{
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+    QVERIFY(!m_window->documents()->isDocumentModified());
+}
+
+void TestMainWindowUnsavedWork::pressOpen(bool classic)
+{
+    if (classic) {
+        ClassicMenu *bar = m_window->classicBar();
+        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
+        CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
+        QTRY_VERIFY(row->isVisible());
+        MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Open")));
+        return;
+    }
+    ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
+    MainWindowRig::click(navigation->homeButton());
+    ModernDialogHome *home = navigation->homeDialog();
+    QTRY_VERIFY(home && home->isVisible());
+    ToolDialogRig::settle(home);
+    MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
+}
+
+MessageHubEntry *TestMainWindowUnsavedWork::question() const
+{
+    const QString text
+            = QStringLiteral("The document has been modified. Do you want to save your changes?");
+    for (MessageHubEntry *entry : MessageHubForm::instance()->entries()) {
+        if (entry->text() == text)
+            return entry;
+    }
+    return nullptr;
+}
+
+void TestMainWindowUnsavedWork::answer(QDialogButtonBox::StandardButton button)
+{
+    MessageHubEntry *entry = nullptr;
+    QTRY_VERIFY((entry = question()));
+    auto *box = entry->findChild<QDialogButtonBox *>();
+    QVERIFY(box && box->button(QDialogButtonBox::Save) && box->button(QDialogButtonBox::Discard)
+            && box->button(QDialogButtonBox::Cancel));
+    box->button(button)->click();
+}
+
+void TestMainWindowUnsavedWork::openAsksAboutUnsavedWork_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("saved");
+    for (bool classic : {false, true}) {
+        const char *bar = classic ? "classic" : "touch";
+        QTest::addRow("%s, cancel", bar) << classic << int(QDialogButtonBox::Cancel) << false
+                                         << false;
+        QTest::addRow("%s, discard", bar)
+                << classic << int(QDialogButtonBox::Discard) << true << false;
+        QTest::addRow("%s, save", bar) << classic << int(QDialogButtonBox::Save) << true << true;
+    }
+}
+
+void TestMainWindowUnsavedWork::openAsksAboutUnsavedWork()
+{
+    QFETCH(bool, classic);
+    QFETCH(int, button);
+    QFETCH(bool, opens);
+    QFETCH(bool, saved);
+    openWindow(classic);
+    const QString lesson = QDir(folder()).filePath(QStringLiteral("drawing.tavrin"));
+    QFile::remove(lesson);
+    Settings::instance()->saveParameters.insert(QStringLiteral("filePath"), lesson);
+    // The teacher's drawing.
+    DocumentFixture::addStroke(document()->currentPage(), 0);
+    m_window->documents()->setDocumentModified(true);
+    QVERIFY(titleMarked());
+    const QString drawnPage = document()->currentPage()->id();
+
+    bool dialogShown = false;
+    FileDialogAnswer::chooseNext(this, other(), [&dialogShown](QFileDialog *) {
+        dialogShown = true;
+    });
+    pressOpen(classic);
+    answer(QDialogButtonBox::StandardButton(button));
+
+    if (opens) {
+        QTRY_COMPARE(document()->pageCount(), 3);
+        QVERIFY(dialogShown);
+        QTRY_VERIFY(!m_window->documents()->isDocumentModified());
+        QCOMPARE(document()->page(0)->id(), QStringLiteral("other0"));
+    } else {
+        // Nothing comes after a Cancel; the board is as it was.
+        QTest::qWait(300);
+        QVERIFY(!dialogShown);
+        QCOMPARE(document()->pageCount(), 1);
+        QCOMPARE(document()->currentPage()->id(), drawnPage);
+        QVERIFY(!document()->currentPage()->objects().isEmpty());
+        QVERIFY(m_window->documents()->isDocumentModified());
+        QVERIFY(titleMarked());
+    }
+    QCOMPARE(QFile::exists(lesson), saved);
+    // The stray answerer of a dialog that never came goes with the test.
+    for (QTimer *timer : findChildren<QTimer *>())
+        delete timer;
+}
+
+void TestMainWindowUnsavedWork::openDialogStartsInTheDocumentsFolder_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+void TestMainWindowUnsavedWork::openDialogStartsInTheDocumentsFolder()
+{
+    QFETCH(bool, classic);
+    openWindow(classic);
+    Settings::instance()->_lastLoadPath.clear();
+    QString shownFolder;
+    FileDialogAnswer::chooseNext(this, other(), [&shownFolder](QFileDialog *dialog) {
+        shownFolder = dialog->directory().absolutePath();
+    });
+    pressOpen(classic);
+    QTRY_COMPARE(document()->pageCount(), 3);
+    QCOMPARE(QDir(shownFolder), QDir(Settings::instance()->savePath()));
+    QVERIFY(QDir(shownFolder) != QDir(QCoreApplication::applicationDirPath()));
+}
+
+void TestMainWindowUnsavedWork::pageCommandsAreChanges_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("touch Add Page") << "touch add";
+    QTest::newRow("classic New Page") << "classic add";
+    QTest::newRow("classic Delete Page") << "classic delete";
+    QTest::newRow("pages panel copy") << "duplicate";
+    QTest::newRow("pages panel remove") << "remove";
+}
+
+// Each page command marks the lesson changed; so do its undo and its redo after a save.
+void TestMainWindowUnsavedWork::pageCommandsAreChanges()
+{
+    QFETCH(QString, command);
+    const bool classic = command.startsWith(QLatin1String("classic"));
+    openWindow(classic);
+    const QString lesson = QDir(folder()).filePath(QStringLiteral("pages.tavrin"));
+    document()->addPage(QString(), QStringLiteral("Default"));
+    m_window->saveFile(lesson);
+    QVERIFY(!m_window->documents()->isDocumentModified());
+    QVERIFY(!titleMarked());
+    const int pages = document()->pageCount();
+
+    if (command == QLatin1String("touch add")) {
+        MainWindowRig::click(m_window->touchMenu()->pagePanel()->addPageButton());
+        QTRY_COMPARE(document()->pageCount(), pages + 1);
+    } else if (command == QLatin1String("classic add")) {
+        MainWindowRig::clickThroughWindow(m_window->classicBar()->item(QStringLiteral("New Page")));
+        QTRY_COMPARE(document()->pageCount(), pages + 1);
+    } else if (command == QLatin1String("classic delete")) {
+        ClassicMenu *bar = m_window->classicBar();
+        CustomWidget *item = bar->item(QStringLiteral("Delete Page"));
+        if (!item->isVisible()) {
+            MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("More...")));
+            QTRY_VERIFY(item->isVisible());
+            ClassicBarRig::revealInMoreRow(bar, item);
+        }
+        MainWindowRig::clickThroughWindow(item);
+        MessageHubEntry *confirm = nullptr;
+        QTRY_VERIFY((confirm = MessageHubForm::instance()->entries().value(0))
+                    && confirm->text() == QStringLiteral("Confirm delete this page?"));
+        confirm->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QTRY_COMPARE(document()->pageCount(), pages - 1);
+    } else {
+        ModernMenu *menu = m_window->touchMenu();
+        MainWindowRig::click(menu->pagePanel()->pageButton());
+        PagesDialog *panel = menu->pagesDialog();
+        QTRY_VERIFY(panel->isVisible() && !panel->isAnimationRunning());
+        QTRY_COMPARE(panel->pageWidgets().size(), pages);
+        QTRY_VERIFY(!panel->pageContainer()->isAnimating());
+        const auto tap = [](QWidget *widget) {
+            QVERIFY(widget);
+            QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
+        };
+        if (command == QLatin1String("duplicate")) {
+            CustomWidget *copy = nullptr;
+            const QString icon = QStringLiteral(":/icons/icons/PageDialog/CopyPage.png");
+            for (CustomWidget *child : panel->pageWidgets().first()->findChildren<CustomWidget *>())
+                copy = child->iconPath() == icon ? child : copy;
+            tap(copy);
+            QTRY_COMPARE(document()->pageCount(), pages + 1);
+        } else {
+            // Every page chosen: one blank page takes their place.
+            tap(panel->findChild<CustomWidget *>(QStringLiteral("buttonRemove")));
+            QTRY_VERIFY(panel->isRemoveMode());
+            tap(panel->findChild<CustomCheckBox *>(QStringLiteral("selectAllCheckBox")));
+            tap(panel->findChild<CustomWidget *>(QStringLiteral("buttonAcceptRemove")));
+            QTRY_COMPARE(document()->pageCount(), pages - 1);
+        }
+    }
+    QVERIFY(m_window->documents()->isDocumentModified());
+    QVERIFY(titleMarked());
+
+    // The copy has no undo step of its own; the other commands are undone and redone.
+    if (command == QLatin1String("duplicate"))
+        return;
+    const int changed = document()->pageCount();
+    m_window->saveFile(lesson);
+    QVERIFY(!m_window->documents()->isDocumentModified());
+    QVERIFY(document()->undo());
+    QTRY_COMPARE(document()->pageCount(), pages);
+    QVERIFY(m_window->documents()->isDocumentModified());
+    QVERIFY(titleMarked());
+    m_window->saveFile(lesson);
+    QVERIFY(document()->redo());
+    QTRY_COMPARE(document()->pageCount(), changed);
+    QVERIFY(m_window->documents()->isDocumentModified());
+}
+
+// Save, Add Page, Exit: the added page is not lost without a question.
+void TestMainWindowUnsavedWork::exitAsksAfterAnAddedPage()
+{
+    openWindow(false);
+    const QString lesson = QDir(folder()).filePath(QStringLiteral("exit.tavrin"));
+    m_window->saveFile(lesson);
+    Settings::instance()->saveParameters.insert(QStringLiteral("filePath"), lesson);
+    MainWindowRig::click(m_window->touchMenu()->pagePanel()->addPageButton());
+    QTRY_COMPARE(document()->pageCount(), 2);
+
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    answer(QDialogButtonBox::Save);
+    QTRY_VERIFY(!m_window->isVisible());
+    // The saved lesson holds both pages.
+    BDocumentManager reader;
+    QSignalSpy loaded(&reader, &BDocumentManager::fileLoaded);
+    reader.load(lesson, BDocumentManager::TavrinFormat, true);
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(reader.document()->pageCount(), 2);
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowUnsavedWork)
+#include "tst_mainwindow_unsavedwork.moc"
