@@ -498,9 +498,7 @@ void ViewController::createImage(QPixmap &image)
                                    QPointF(viewSize.width() / 2.0, viewSize.height() / 2.0))
                                  : QPointF();
     auto *picture = new BImage(QString());
-    picture->setPixmap(QPointF(viewSize.width() / 2.0 - 150.0,
-                               viewSize.height() / 2.0 - 150.0 * ratio),
-                       image);
+    picture->setPixmap(centre - QPointF(150.0, 150.0 * ratio), image);
     picture->scaleTo(QSizeF(300.0, 300.0 * ratio));
     addToCurrentPage(picture, false);
 }

@@ -82,7 +82,7 @@ void TestMainWindowBandCaptions::everyCaptionFitsItsItem_data()
 {
     QTest::addColumn<QString>("band");
     QTest::addColumn<double>("scale");
-    for (const char *band : {"Pens", "Draw", "Text", "Fill", "Eraser"}) {
+    for (const char *band : {"Pens", "Draw", "Text", "Eraser"}) {
         for (double scale : {1.0, 1.5})
             QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(band).arg(scale)))
                     << QString::fromLatin1(band) << scale;

@@ -25,7 +25,13 @@ inline bool zoomAndCentre(MainWindow *window, double factor, const QPointF &page
         QApplication::sendEvent(window, &wheel);
     }
     const QPointF middle(view->viewport()->rect().center());
-    view->moveViewportTo(pagePoint - middle / view->zoom());
+    // Where the view's own move puts a point depends on how it anchors: the move is corrected
+    // by what the board then shows in its middle.
+    QPointF target = pagePoint - middle / view->zoom();
+    for (int step = 0; step < 3; ++step) {
+        view->moveViewportTo(target);
+        target += pagePoint - view->mapToScene(middle.toPoint());
+    }
     return qAbs(view->zoom() - factor) < 0.01
            && QLineF(view->mapToScene(middle.toPoint()), pagePoint).length() <= 1;
 }
