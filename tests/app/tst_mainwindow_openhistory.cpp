@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainterPath>
@@ -197,21 +198,31 @@ void TestMainWindowOpenHistory::openFromHome(const QString &file)
 
 void TestMainWindowOpenHistory::restoreCopy(const QString &file)
 {
+    // The copy a run that ended without saving left behind, found by the next start.
     Settings *settings = Settings::instance();
+    const QString copy
+            = TestEnvironment::current()->tempBase() + QStringLiteral("/~autosave.tavrin");
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(file, copy));
+    m_window.reset();
     settings->autoSaveFile = true;
-    m_window->autoSaves()->stopTimer();
-    settings->autoSaveFilePath = file;
-    settings->autoSaveLastFilePath
-            = TestEnvironment::current()->tempBase() + QStringLiteral("/yesterday.tavrin");
+    settings->autoSaveFilePath = copy;
+    settings->autoSaveLastFilePath = file;
+    MainWindowRig::prepareSettings(false);
+    m_window = std::make_unique<MainWindow>();
     QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
-    m_window->checkRestoreFile();
-    MessageHubEntry *question = MessageHubForm::instance()->entries().value(0);
-    QVERIFY(question);
+    m_window->showNormal();
+    m_window->resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    MessageHubEntry *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((question = MessageHubForm::instance()->entries().value(0)), 15000);
+    QCOMPARE(question->text(),
+             QStringLiteral("A document to restore was found.\nDo you want to restore it?"));
     question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
-    // The answered question stays in the message panel, which is closed as a teacher closes it.
-    MessageHubForm::instance()->hide();
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_VERIFY(m_window->height() == 800);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
 }
 
 void TestMainWindowOpenHistory::openedLessonUndoesEdits_data()
@@ -285,8 +296,6 @@ void TestMainWindowOpenHistory::openedLessonUndoesEdits()
     picture = second->objectById(m_pictureId);
     QVERIFY2(picture, "Undo took the picture off the page");
     QTRY_COMPARE(placeOf(picture), pictureBefore);
-    if (restored)
-        m_window->autoSaves()->removeAutoSaveFile();
 }
 
 void TestMainWindowOpenHistory::classicOpenUndoesADrag()
