@@ -38,6 +38,9 @@ void MainWindow::connectLoading()
 {
     connect(documentManager, &BDocumentManager::fileLoaded, this, &MainWindow::fileLoaded);
     connect(documentManager, &BDocumentManager::loadError, this, &MainWindow::fileLoadError);
+    // What a load left out is told without stopping the teacher.
+    connect(documentManager, &BDocumentManager::loadNotice, this,
+            [](const QString &message) { MessageHubForm::instance()->addMessage(message, false); });
     connect(this, &MainWindow::requestOpenFile, this,
             [this](const QString &file) { openFile(file); });
     // A board document dropped or inserted on the board is appended to the open one, after

@@ -125,7 +125,9 @@ void UlvekAdaptor::translatePage(int index, const FlipchartPageRecord &record)
 {
     const QString pageId = pageIdFor(index);
     m_pageIds.append(pageId);
-    BPage *page = m_document->addPage(pageId, kDefaultGroup);
+    // Added as the native loader adds pages: making each one current would cost every page
+    // of the document each time.
+    BPage *page = m_document->appendPage(pageId, kDefaultGroup);
     if (!page)
         return;
     if (record.width > 0 && record.height > 0)
