@@ -419,11 +419,6 @@ void TestLanguageUpdater::aCrashingCheckEndsOnlyItsOwnProcess()
     QCOMPARE(tessdataEntries(), QStringList());
 }
 
-void TestLanguageUpdater::aFullDiskEndsInAClearError()
-{
-    // Files of this process may not grow past 64 KB, as on a disk that is full.
-    rlimit before {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
 void TestLanguageUpdater::withoutTheCheckProgramNothingIsInstalled()
 {
     // The check never runs in the program itself, where a hostile file would end it: a good
@@ -442,6 +437,11 @@ void TestLanguageUpdater::withoutTheCheckProgramNothingIsInstalled()
     QCOMPARE(tessdataEntries(), QStringList());
 }
 
+void TestLanguageUpdater::aFullDiskEndsInAClearError()
+{
+    // Files of this process may not grow past 64 KB, as on a disk that is full.
+    rlimit before {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
     rlimit small = before;
     small.rlim_cur = 64 * 1024;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
