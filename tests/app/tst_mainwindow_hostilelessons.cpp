@@ -106,10 +106,17 @@ QByteArray nativeLessonWithText(const QString &html)
     writer.setDocument(&lesson);
     if (!writer.save(plain))
         return QByteArray();
-    BZipReader reader(plain);
-    QByteArray bytes;
+    // The document's header, then its package.
+    const QByteArray saved = DocumentFixture::readBytes(plain);
+    const int start = saved.indexOf(QByteArray("PK\x03\x04", 4));
+    QBuffer source;
+    source.setData(saved);
+    source.open(QIODevice::ReadOnly);
+    source.seek(start);
+    BZipReader reader(&source);
+    QByteArray bytes = saved.left(start);
     QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
     BZipWriter package(&buffer);
     for (const BZipReader::FileInfo &entry : reader.entries()) {
         QByteArray data = reader.fileData(entry.filePath);
@@ -267,6 +274,7 @@ void TestMainWindowHostileLessons::openedOverASavedLesson()
     const QString path = folder() + QLatin1Char('/') + name;
     QVERIFY(DocumentFixture::writeBytes(path, bytes));
 
+    const QString titleBefore = m_window->windowTitle();
     QString error;
     const bool loaded = openFromHome(path, &error);
     if (pages == 0) {
@@ -279,7 +287,7 @@ void TestMainWindowHostileLessons::openedOverASavedLesson()
         QCOMPARE(ids, m_savedPageIds);
         QVERIFY(document()->findObject(kSavedRectangle));
         QVERIFY(!m_window->documents()->isDocumentModified());
-        QVERIFY(m_window->windowTitle().contains(QStringLiteral("saved.tavrin")));
+        QCOMPARE(m_window->windowTitle(), titleBefore);
     } else {
         QVERIFY2(loaded, qPrintable(error));
         QCOMPARE(document()->pageCount(), pages);
@@ -326,9 +334,8 @@ void TestMainWindowHostileLessons::notesFileIsBounded()
             = QStringLiteral("<p>") + QString(5000, QLatin1Char('a')) + QStringLiteral("</p>");
     for (int i = 0; i < 5000; ++i)
         records.append({{QStringLiteral("objectType"), QStringLiteral("T_TEXT")},
-                        {QStringLiteral("objectId"), QStringLiteral("text%1").arg(i)},
                         {QStringLiteral("htmlText"), html}});
-    const QByteArray bytes = NotesStream::encode(records);
+    const QByteArray bytes = HostileFiles::notes(records);
     QVERIFY2(bytes.size() < 100 * 1024, qPrintable(QString::number(bytes.size())));
     const QString file = folder() + QStringLiteral("/hostile.notes");
     QVERIFY(DocumentFixture::writeBytes(file, bytes));

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDataStream>
 #include <QImage>
 #include <QString>
 #include <QtEndian>
@@ -177,6 +178,19 @@ inline QByteArray largeEntries(int count, qint64 size)
     return flipchartWith(inner);
 }
 
+// The notes file of the records, packed as tightly as zlib packs: a sender's tool need not
+// pack them as the program does.
+inline QByteArray notes(const BPropertiesList &records)
+{
+    QByteArray content;
+    QDataStream out(&content, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << qint32(records.size());
+    for (const BProperties &record : records)
+        out << record;
+    return qCompress(content, 9);
+}
+
 // Notes of texts, each of characters characters.
 inline QByteArray notesTexts(int texts, int characters)
 {
@@ -185,9 +199,8 @@ inline QByteArray notesTexts(int texts, int characters)
                          + QStringLiteral("</p>");
     for (int i = 0; i < texts; ++i)
         records.append({{QStringLiteral("objectType"), QStringLiteral("T_TEXT")},
-                        {QStringLiteral("objectId"), QStringLiteral("text%1").arg(i)},
                         {QStringLiteral("htmlText"), html}});
-    return NotesStream::encode(records);
+    return notes(records);
 }
 
 } // namespace HostileFiles

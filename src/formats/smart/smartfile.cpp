@@ -269,6 +269,9 @@ void SmartFile::parseContent(const QByteArray &content, bool clearDocument)
     m_pagesRead = 0;
     m_entriesRead.clear();
     m_groupPages.clear();
+    m_entryGroup.clear();
+    m_pageGroupRead.clear();
+    m_groupsRead = 0;
     m_repeatsReported = 0;
     const QString suffix = QFileInfo(fileName()).suffix();
     m_galleryPages = suffix == QLatin1String("gallery") || suffix == QLatin1String("galleryitem");
@@ -305,8 +308,10 @@ void SmartFile::parseContent(const QByteArray &content, bool clearDocument)
         for (auto it = m_groupPages.constBegin(); it != m_groupPages.constEnd(); ++it)
             m_pageIndexes.insert(it.key(), doc->pageIndex(it.value()));
         const QList<BPage *> pages = doc->pages();
-        for (BPage *page : pages)
+        for (BPage *page : pages) {
+            m_linkingGroup = m_pageGroupRead.value(page->id(), 0);
             forEachPageObject(page, *m_shortcuts);
+        }
     }
     if (doc->pageCount() > firstNewPage)
         doc->setCurrentPage(firstNewPage);
@@ -376,6 +381,7 @@ BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
         return nullptr;
     qDebug("loading %s", qUtf8Printable(entry));
     BPage *page = doc->appendPage(QString(), group);
+    m_pageGroupRead.insert(page->id(), m_groupsRead);
     QByteArray data;
     // The size is the package's claim; the unpacking checks it, so nothing larger is read.
     if (size > kLargestPage)
@@ -396,9 +402,22 @@ void SmartFile::readGroupResource(QXmlStreamReader &reader, const QString &itemI
             continue;
         const QString entry = attribute(reader, "href");
         m_pageGroups.insert(entry, m_groupTitles.value(itemId));
-        if (BPage *page = readPageEntry(entry, m_pageGroups.value(entry)))
+        if (BPage *page = readPageEntry(entry, m_pageGroups.value(entry))) {
             m_groupPages.insert(entry, page->id());
+            m_entryGroup.insert(entry, m_groupsRead);
+        }
     }
+    ++m_groupsRead;
+}
+
+int SmartFile::linkedPageIndex(const QString &entry) const
+{
+    // Each group's links were once resolved when the group ended, over the pages there were
+    // then: a page reaches the pages of its group and of the groups read after it.
+    const auto group = m_entryGroup.constFind(entry);
+    if (group == m_entryGroup.constEnd() || group.value() < m_linkingGroup)
+        return -1;
+    return m_pageIndexes.value(entry, -1);
 }
 
 void SmartFile::readPagesResource(QXmlStreamReader &reader)
@@ -452,8 +471,16 @@ void SmartFile::readNestedPackage(const QString &entry)
     nested.m_budget = m_budget;
     nested.setDocument(document());
     nested.setExternalReferencesAllowed(externalReferencesAllowed());
+    QSet<QString> before;
+    for (const BPage *page : document()->pages())
+        before.insert(page->id());
     if (!nested.load(path, QString(), false))
         qWarning("SmartFile: package %s could not be read", qUtf8Printable(entry));
+    // The item's pages came while this group was read, as its own pages do.
+    for (const BPage *page : document()->pages()) {
+        if (!before.contains(page->id()))
+            m_pageGroupRead.insert(page->id(), m_groupsRead);
+    }
     m_extracted.remove(entry);
     QFile::remove(path);
 }

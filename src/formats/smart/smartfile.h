@@ -60,8 +60,9 @@ public:
     // The file in the document's media folder that a package entry was unpacked to; empty
     // when the package holds no such entry or the name would reach outside the folder.
     QString extractEntry(const QString &reference);
-    // Page entry → index in the document, for the group resource read last.
-    const QMap<QString, int> &pageIndexes() const { return m_pageIndexes; }
+    // The index in the document of the page a "page://" link of the page being linked names;
+    // -1 when that page was not read or its group came before the linking page's.
+    int linkedPageIndex(const QString &entry) const;
 
     // Reads one page document into the page (already in the document).
     void readPage(BPage *page, const QByteArray &data);
@@ -136,7 +137,7 @@ private:
     QMap<QString, QString> m_groupTitles;
     QMap<QString, QString> m_pageGroups;
     ZipFile m_zip;
-    QMap<QString, int> m_pageIndexes;
+    QHash<QString, int> m_pageIndexes;
     ApplyPageShortcuts *m_shortcuts = nullptr;
     bool m_hasOrganizationItems = false;
 
@@ -148,8 +149,14 @@ private:
     QHash<QString, QString> m_extracted;
     // Page entries and nested packages already read: a name given again is read once.
     QSet<QString> m_entriesRead;
-    // The page each page entry of the groups became, for the links to pages.
+    // The page each page entry of the groups became and the group resource it was read in,
+    // for the links to pages: a link reaches the pages of its own group and the groups after.
     QHash<QString, QString> m_groupPages;
+    QHash<QString, int> m_entryGroup;
+    // The group resource being read when a page came, for pages of this load.
+    QHash<QString, int> m_pageGroupRead;
+    int m_groupsRead = 0;
+    int m_linkingGroup = 0;
     int m_repeatsReported = 0;
     std::shared_ptr<ReadBudget> m_budget;
     qint64 m_pageInkBytes = 0;
