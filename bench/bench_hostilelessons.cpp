@@ -267,7 +267,7 @@ void notesTexts(benchmark::State &state)
     double peak = 0;
     for (auto _ : state) {
         QWidget window;
-        BPage page(QString());
+        BPage page{QString()};
         auto *view = new BoardInBoardView(&page, &window);
         const double before = BenchMemory::residentMegabytes();
         BenchMemory::resetPeak();

@@ -21,7 +21,7 @@ const QString kHyperlink = QStringLiteral("hyperlink");
 const QString kAnchorPicture = QStringLiteral(":/icons/icons/Hyperlink/Anchors.png");
 // The text all of a notebook's texts may bring, in characters: laid out, every character
 // takes tens of bytes, and no one writes a book into the notebook.
-constexpr qint64 kMostNotesText = 2 * 1024 * 1024;
+constexpr qint64 kMostNotesText = 1024 * 1024;
 
 // A link to a file of this computer, as a file address or a bare path: the notes come from a
 // file, and such a link would be opened or saved on with the lesson.

@@ -343,9 +343,9 @@ void TestMainWindowHostileLessons::notesFileIsBounded()
     FileDialogAnswer::chooseNext(this, file);
     MainWindowRig::click(panel->toolBar()->button(QStringLiteral("open")));
     QTRY_VERIFY_WITH_TIMEOUT(!view->objects().isEmpty(), kLoadTimeoutMs);
-    // The texts the notebook takes: about two million characters of them.
+    // The texts the notebook takes: about a million characters of them.
     const int kept = view->objects().size();
-    QVERIFY2(kept > 300 && kept < 500, qPrintable(QString::number(kept)));
+    QVERIFY2(kept > 150 && kept < 260, qPrintable(QString::number(kept)));
     QMap<QString, BObject *> byId;
     for (BObject *object : view->objects())
         byId.insert(object->objectId(), object);

@@ -39,6 +39,8 @@ const QStringList kMediaResources
            QStringLiteral("brush")};
 // A manifest or page document past these is no lesson's: reading it would only cost memory.
 constexpr int kLargestManifest = 16 * 1024 * 1024;
+// As the document draws the ids of its new pages.
+constexpr int kNewPageIdLength = 4;
 constexpr int kLargestPage = 64 * 1024 * 1024;
 // A nested package past this is not unpacked into memory to count its pages beforehand.
 constexpr qint64 kLargestCountedPackage = 64 * 1024 * 1024;
@@ -268,6 +270,9 @@ void SmartFile::parseContent(const QByteArray &content, bool clearDocument)
     m_hasOrganizationItems = false;
     m_pagesRead = 0;
     m_entriesRead.clear();
+    m_pageIds.clear();
+    for (const BPage *page : doc->pages())
+        m_pageIds.insert(page->id());
     m_groupPages.clear();
     m_entryGroup.clear();
     m_pageGroupRead.clear();
@@ -380,7 +385,12 @@ BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
     if (!reportLoadProgress(read, qMax(m_pagesToRead, m_pagesRead)))
         return nullptr;
     qDebug("loading %s", qUtf8Printable(entry));
-    BPage *page = doc->appendPage(QString(), group);
+    // A new id is drawn against a set of the document's ids: looking a new id up in the
+    // document would index all its pages again for every page read.
+    const QString id = BPage::makePageId(
+            kNewPageIdLength, [this](const QString &candidate) { return m_pageIds.contains(candidate); });
+    m_pageIds.insert(id);
+    BPage *page = doc->appendPage(id, group);
     m_pageGroupRead.insert(page->id(), m_groupsRead);
     QByteArray data;
     // The size is the package's claim; the unpacking checks it, so nothing larger is read.
@@ -478,8 +488,10 @@ void SmartFile::readNestedPackage(const QString &entry)
         qWarning("SmartFile: package %s could not be read", qUtf8Printable(entry));
     // The item's pages came while this group was read, as its own pages do.
     for (const BPage *page : document()->pages()) {
-        if (!before.contains(page->id()))
+        if (!before.contains(page->id())) {
             m_pageGroupRead.insert(page->id(), m_groupsRead);
+            m_pageIds.insert(page->id());
+        }
     }
     m_extracted.remove(entry);
     QFile::remove(path);

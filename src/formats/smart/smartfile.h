@@ -149,6 +149,8 @@ private:
     QHash<QString, QString> m_extracted;
     // Page entries and nested packages already read: a name given again is read once.
     QSet<QString> m_entriesRead;
+    // The ids of the document's pages, for the ids of new ones.
+    QSet<QString> m_pageIds;
     // The page each page entry of the groups became and the group resource it was read in,
     // for the links to pages: a link reaches the pages of its own group and the groups after.
     QHash<QString, QString> m_groupPages;
