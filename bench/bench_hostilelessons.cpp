@@ -246,16 +246,21 @@ void flipchartPages(benchmark::State &state)
     openFlipchart(state, FlipchartFixture::pages(int(state.range(0))));
 }
 
-// Containers nested this many levels, each with an entry of 1 GB.
+// Containers nested this many levels, each with an entry of 1 GB that claims 1 MB or, the
+// worst case, as much as an entry may hold.
 void flipchartNestedBombs(benchmark::State &state)
 {
-    openFlipchart(state, HostileFiles::nestedBombs(int(state.range(0)), qint64(1) << 30));
+    const quint32 declared = state.range(1) ? quint32(120) << 20 : quint32(1) << 20;
+    openFlipchart(state,
+                  HostileFiles::nestedBombs(int(state.range(0)), qint64(1) << 30, declared));
 }
 
-// Entries of 1 GB side by side.
+// Entries of 1 GB side by side, claiming as above.
 void flipchartLargeEntries(benchmark::State &state)
 {
-    openFlipchart(state, HostileFiles::largeEntries(int(state.range(0)), qint64(1) << 30));
+    const quint32 declared = state.range(1) ? quint32(120) << 20 : quint32(1) << 20;
+    openFlipchart(state,
+                  HostileFiles::largeEntries(int(state.range(0)), qint64(1) << 30, declared));
 }
 
 // Notes of 5,000 texts of this many characters, read into the notebook as its open button
@@ -335,8 +340,20 @@ BENCHMARK(notebookPageNames)
         ->Iterations(1);
 BENCHMARK(notebookPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(flipchartPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(flipchartNestedBombs)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(flipchartLargeEntries)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(flipchartNestedBombs)
+        ->Args({3, 0})
+        ->Args({30, 0})
+        ->Args({3, 1})
+        ->Args({30, 1})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+BENCHMARK(flipchartLargeEntries)
+        ->Args({5, 0})
+        ->Args({50, 0})
+        ->Args({5, 1})
+        ->Args({50, 1})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 BENCHMARK(notesTexts)
         ->Arg(5000)
         ->Arg(25000)

@@ -73,7 +73,7 @@ inline QByteArray fancyPensPage(int pens, int inks, int width, bool pictureInks)
     dot.save(&buffer, "PNG");
     const QString ink = pictureInks
                                 ? QStringLiteral("<g class=\"imageink\"><image width=\"2\" "
-                                                 "height=\"2\" xlink:href=\"data:image/png;base64,")
+                                                 "height=\"2\" xlink:href=\"data:;base64,")
                                           + QString::fromLatin1(png.toBase64())
                                           + QStringLiteral("\"/></g>")
                                 : QStringLiteral("<g class=\"penink\"><path d=\"M0,0 L4,0 L4,4 Z\" "
@@ -156,11 +156,11 @@ inline QByteArray flipchartWith(const QList<FlipchartFixture::Entry> &inner)
 }
 
 // Containers levels deep inside that flipchart, each holding an entry that unpacks to bomb
-// zero bytes while claiming one megabyte.
-inline QByteArray nestedBombs(int levels, qint64 bomb)
+// zero bytes while claiming declared bytes.
+inline QByteArray nestedBombs(int levels, qint64 bomb, quint32 declared = 1 << 20)
 {
     using namespace FlipchartFixture;
-    const QByteArray payload = zeros(bomb, 1 << 20);
+    const QByteArray payload = zeros(bomb, declared);
     QList<Entry> inner{{QStringLiteral("deep.png"), QByteArray(), payload}};
     for (int level = levels - 1; level >= 1; --level)
         inner = {{QStringLiteral("big%1.png").arg(level), QByteArray(), payload},
@@ -168,10 +168,11 @@ inline QByteArray nestedBombs(int levels, qint64 bomb)
     return flipchartWith(inner);
 }
 
-// Entries side by side in that flipchart, each unpacking to size zero bytes.
-inline QByteArray largeEntries(int count, qint64 size)
+// Entries side by side in that flipchart, each unpacking to size zero bytes while claiming
+// declared bytes.
+inline QByteArray largeEntries(int count, qint64 size, quint32 declared = 1 << 20)
 {
-    const QByteArray payload = zeros(size, 1 << 20);
+    const QByteArray payload = zeros(size, declared);
     QList<FlipchartFixture::Entry> inner;
     for (int i = 0; i < count; ++i)
         inner.append({QStringLiteral("clip%1.mp4").arg(i), QByteArray(), payload});

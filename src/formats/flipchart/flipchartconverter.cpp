@@ -193,6 +193,9 @@ QByteArray FlipchartConverter::unpack(const QByteArray &payload, qint64 limit, q
     const quint32 declared = qFromBigEndian<quint32>(payload.constData());
     if (declared == 0 || qint64(declared) > limit)
         return QByteArray();
+    // The packer wrote the entry's size: a stream giving far more is no entry of a lesson, and
+    // is stopped there instead of at the cap.
+    limit = qMin(limit, qint64(declared) + qint64(declared) / 4 + (qint64(64) << 10));
 
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
