@@ -27,7 +27,7 @@ public:
     // Entries held unpacked at once: a container and the containers inside it.
     static constexpr qint64 maximumHeldSize = qint64(160) << 20;
     // All that one import unpacks, kept or refused, which bounds its time.
-    static constexpr qint64 maximumUnpackedSize = qint64(768) << 20;
+    static constexpr qint64 maximumUnpackedSize = qint64(512) << 20;
     // All that one import writes into its folder.
     static constexpr qint64 maximumImportSize = qint64(512) << 20;
 
