@@ -1,7 +1,9 @@
 // Writes the fuzz targets' first inputs, made by the program itself: documents saved with
 // and without a password, their page descriptions and packages, and the stream bytes of
 // every kind of record field. Usage: tavrin_fuzz_seeds <folder>
+#include "common/hostilefiles.h"
 #include "common/testenvironment.h"
+#include "formats/flipchart/flipchartconverter.h"
 #include "formats/flipchart/flipchartfixture.h"
 #include "formats/smart/smartfile.h"
 #include "formats/smart/smartfixture.h"
@@ -21,9 +23,9 @@
 #include "objects/chart.h"
 #include "objects/mindmapnodedata.h"
 #include "objects/table.h"
+#include "objects/tablecell.h"
 #include "onlinesources/dropboxcommon.h"
 #include "onlinesources/googledrive.h"
-#include "objects/tablecell.h"
 #include "records/pagebackground.h"
 #include "records/recordcodec.h"
 #include "records/toolselection.h"
@@ -293,7 +295,8 @@ void writeVotes()
           answered.left(answered.size() / 2));
 }
 
-// An empty notebook, notes records of each kind the notebook reads, and a stream of more records than it keeps.
+// An empty notebook, notes records of each kind the notebook reads, and a stream of more records
+// than it keeps.
 void writeNotes()
 {
     BDocument document(BDocument::BoardDocument);
@@ -514,7 +517,8 @@ void writeHostileLessons()
 {
     const QString page = QStringLiteral(
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<iwb xmlns:iwb=\"http://www.becta.org.uk/iwb\" xmlns:svg=\"http://www.w3.org/2000/svg\" "
+            "<iwb xmlns:iwb=\"http://www.becta.org.uk/iwb\" "
+            "xmlns:svg=\"http://www.w3.org/2000/svg\" "
             "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.0\"><svg:svg width=\"800\" "
             "height=\"600\"><svg:pageset><svg:page id=\"p1\">%1</svg:page></svg:pageset></svg:svg>"
             "</iwb>");
@@ -585,6 +589,49 @@ void writeHostileLessons()
                         "<svg:rect x=\"1e30\" y=\"1\" width=\"1e30\" height=\"inf\" "
                         "stroke-width=\"1e30\"/><svg:circle cx=\"1\" cy=\"1\" r=\"1e38\"/>"));
 }
+
+// The readers' own hostile shapes, each just past the limit that bounds it so that a run stays
+// short: pens of wide inks, a nested package named many times, one page named many times,
+// pages missing from the package, flipchart entries that unpack past their caps, and notes
+// past the text a notebook takes, with a deep table and a link to a local file.
+void writeHostileReaders()
+{
+    using namespace HostileFiles;
+    const QByteArray drawn = fancyPensPage(1, 13, 1024, false);
+    const QByteArray pictures = fancyPensPage(1, 13, 1024, true);
+    write(QStringLiteral("smart"), QStringLiteral("wide-drawn-inks-page.svg"), drawn);
+    write(QStringLiteral("smart"), QStringLiteral("wide-picture-inks-page.svg"), pictures);
+    write(QStringLiteral("smart"), QStringLiteral("wide-inks.notebook"),
+          notebook({drawn, pictures}));
+    write(QStringLiteral("smart"), QStringLiteral("fan-out.notebook"), nestedFanOut(20, 3));
+    write(QStringLiteral("smart"), QStringLiteral("repeated-page.notebook"),
+          repeatedPage(50, 4096));
+    write(QStringLiteral("smart"), QStringLiteral("missing-pages.notebook"),
+          notebookNaming({QStringLiteral("page0.svg"), QStringLiteral("page1.svg")}, {}));
+    write(QStringLiteral("smart"), QStringLiteral("some-missing.notebook"),
+          notebookNaming({QStringLiteral("page0.svg"), QStringLiteral("page1.svg")},
+                         {QStringLiteral("page0.svg")}));
+    write(QStringLiteral("smart"), QStringLiteral("deep-tables-page.svg"),
+          SmartFixture::page(QStringLiteral("<text x=\"1\" y=\"20\">%1</text>")
+                                     .arg(nestedTables(8).toHtmlEscaped())));
+
+    const qint64 pastEntry = FlipchartConverter::maximumEntrySize + 1024;
+    write(QStringLiteral("flipchart"), QStringLiteral("nested-bombs.flipchart"),
+          nestedBombs(3, pastEntry));
+    write(QStringLiteral("flipchart"), QStringLiteral("large-entries.flipchart"),
+          largeEntries(2, pastEntry));
+
+    BPropertiesList records{{{QStringLiteral("objectType"), QStringLiteral("T_TEXT")},
+                             {QStringLiteral("objectId"), QStringLiteral("tables")},
+                             {QStringLiteral("htmlText"), nestedTables(8)},
+                             {QStringLiteral("hyperlink"), QStringLiteral("file:///etc/passwd")}}};
+    const QString text
+            = QStringLiteral("<p>") + QString(5000, QLatin1Char('a')) + QStringLiteral("</p>");
+    for (int i = 0; i < 450; ++i)
+        records.append({{QStringLiteral("objectType"), QStringLiteral("T_TEXT")},
+                        {QStringLiteral("htmlText"), text}});
+    write(QStringLiteral("notes"), QStringLiteral("long-texts"), NotesStream::encode(records));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -627,5 +674,6 @@ int main(int argc, char *argv[])
     writeNotebooks();
     writeTokenFiles();
     writeHostileLessons();
+    writeHostileReaders();
     return 0;
 }

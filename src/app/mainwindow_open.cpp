@@ -40,6 +40,9 @@ void MainWindow::connectLoading()
 {
     connect(documentManager, &BDocumentManager::fileLoaded, this, &MainWindow::fileLoaded);
     connect(documentManager, &BDocumentManager::loadError, this, &MainWindow::fileLoadError);
+    // What a load left out is told without stopping the teacher.
+    connect(documentManager, &BDocumentManager::loadNotice, this,
+            [](const QString &message) { MessageHubForm::instance()->addMessage(message, false); });
     // A file the command line or another start of the program names replaces the board's
     // document: unsaved work is asked about first.
     connect(this, &MainWindow::requestOpenFile, this, &MainWindow::openReplacingDocument);

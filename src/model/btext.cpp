@@ -1,6 +1,7 @@
 #include "btext.h"
 
 #include "core/settings.h"
+#include "foreignhtml.h"
 #include "htmlparser.h"
 #include "mediapathpolicy.h"
 #include "records/recordcodec.h"
@@ -90,7 +91,7 @@ BText::BText(const QRectF &rect, const QString &html, const QString &id)
     m_height = hasArea ? rect.height() : kDefaultHeight;
     setTextWidth(m_width);
     if (!html.isEmpty())
-        QGraphicsTextItem::setHtml(html);
+        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(html));
     invalidatePlainText();
 }
 
@@ -140,7 +141,7 @@ void BText::setHtml(const QString &html)
     if (m_width > 0)
         setTextWidth(m_width);
     if (!html.isEmpty())
-        QGraphicsTextItem::setHtml(html);
+        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(html));
     invalidatePlainText();
 }
 
@@ -297,10 +298,11 @@ void BText::setProperties(const BProperties &properties)
     qDebug() << "Got Teacher Dpi" << m_dpi;
 
     html = HtmlParser().scaleFontSizes(html, m_dpi);
+    // Records of every reader come through here: tables nested deep take minutes to lay out.
     if (m_width > 0)
         setTextWidth(m_width);
     if (!html.isEmpty())
-        QGraphicsTextItem::setHtml(html);
+        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(html));
     invalidatePlainText();
 
     const QSizeF size = document()->size();

@@ -108,6 +108,14 @@ int frameDepth(QTextFrame *root)
     }
     return deepest;
 }
+
+// Only the words of a parsed text, line by line.
+QString wordsOnly(const QTextDocument &document)
+{
+    QString text = document.toPlainText().toHtmlEscaped();
+    text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<p>") + text + QStringLiteral("</p>");
+}
 } // namespace
 
 QString ForeignHtml::withShallowTables(const QString &html)
@@ -153,6 +161,20 @@ QString ForeignHtml::withShallowTables(const QString &html)
     return out;
 }
 
+QString ForeignHtml::withBoundedTables(const QString &html)
+{
+    // Too few tables to nest past the limit: the text stays exactly as it came.
+    if (html.count(QLatin1String("table"), Qt::CaseInsensitive) <= kMostTableDepth)
+        return html;
+    const QString shallow = withShallowTables(html);
+    SealedDocument document;
+    document.setHtml(shallow);
+    if (frameDepth(document.rootFrame()) <= kMostTableDepth + 1)
+        return shallow;
+    qDebug() << "Text: tables nested too deep, only the words are kept";
+    return wordsOnly(document);
+}
+
 QString ForeignHtml::withoutOutsideResources(const QString &html)
 {
     SealedDocument document;
@@ -161,9 +183,7 @@ QString ForeignHtml::withoutOutsideResources(const QString &html)
     // read as deep tables, whose layout takes minutes: such a text keeps only its words.
     if (frameDepth(document.rootFrame()) > kMostTableDepth + 1) {
         qDebug() << "Foreign HTML: tables nested too deep, only the text is kept";
-        QString text = document.toPlainText().toHtmlEscaped();
-        text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-        return QStringLiteral("<p>") + text + QStringLiteral("</p>");
+        return wordsOnly(document);
     }
 
     // Fragments are collected first: editing while walking the blocks would move them.

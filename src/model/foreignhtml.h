@@ -18,6 +18,10 @@ public:
     // steeply with every level, so the cells of deeper tables become plain text.
     static constexpr int kMostTableDepth = 4;
     static QString withShallowTables(const QString &html);
+    // The text with its tables nested no deeper than kMostTableDepth, however its markup hides
+    // them: text that reads as deeper tables still keeps only its words. Any text a page
+    // object is given from a file passes here.
+    static QString withBoundedTables(const QString &html);
     // The same text with no reference that would make the text layout read a file or an
     // address: pictures that are not embedded are removed, background pictures cleared; tables
     // are nested no deeper than kMostTableDepth.

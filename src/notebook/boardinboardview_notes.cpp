@@ -10,11 +10,30 @@
 #include "records/toolselection.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QUrl>
 
 namespace {
 const QString kObjectType = QStringLiteral("objectType");
 const QString kObjectId = QStringLiteral("objectId");
+const QString kHtmlText = QStringLiteral("htmlText");
+const QString kHyperlink = QStringLiteral("hyperlink");
 const QString kAnchorPicture = QStringLiteral(":/icons/icons/Hyperlink/Anchors.png");
+// The text all of a notebook's texts may bring, in characters: laid out, every character
+// takes tens of bytes, and no one writes a book into the notebook.
+constexpr qint64 kMostNotesText = 1024 * 1024;
+
+// A link to a file of this computer, as a file address or a bare path: the notes come from a
+// file, and such a link would be opened or saved on with the lesson.
+bool isLocalFileLink(const QString &link)
+{
+    const QString trimmed = link.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    const QUrl url(trimmed);
+    return url.isLocalFile() || trimmed.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
+           || QDir::isAbsolutePath(trimmed) || url.scheme().isEmpty();
+}
 } // namespace
 
 QByteArray BoardInBoardView::toNotesData() const
@@ -43,9 +62,22 @@ bool BoardInBoardView::loadNotesData(const QByteArray &data)
         return false;
     }
     QList<BObject *> made;
+    qint64 textLeft = kMostNotesText;
+    int textsLeftOut = 0;
 
-    for (const BProperties &record : qAsConst(records)) {
+    for (BProperties record : qAsConst(records)) {
         const QString id = record.value(kObjectId);
+        const qint64 text = record.value(kHtmlText).size();
+        if (text > textLeft) {
+            ++textsLeftOut;
+            continue;
+        }
+        textLeft -= text;
+        if (isLocalFileLink(record.value(kHyperlink))) {
+            qDebug().noquote() << "Notes: link to a local file dropped:"
+                               << record.value(kHyperlink);
+            record.remove(kHyperlink);
+        }
         const int type = ToolSelection::toolValue(record.value(kObjectType));
         BObject *object = nullptr;
         switch (type) {
@@ -76,6 +108,8 @@ bool BoardInBoardView::loadNotesData(const QByteArray &data)
         object->setProperties(record);
         made.append(object);
     }
+    if (textsLeftOut > 0)
+        qWarning("Notes: %d objects past the text a notebook holds are left out", textsLeftOut);
     clearContent();
     for (BObject *object : qAsConst(made))
         addToNotebook(object);

@@ -20,7 +20,7 @@ public:
     static bool uncompress(const QByteArray &bytes, QByteArray *content, QString *error = nullptr);
 
     // Largest uncompressed content read back (a notebook of pen strokes is far smaller).
-    static constexpr qint64 MaxContentBytes = 256 * 1024 * 1024;
+    static constexpr qint64 MaxContentBytes = 64 * 1024 * 1024;
     // Most object records read back; the records past it are left out with a log line, since
     // every record becomes an object of the notebook.
     static constexpr int MaxRecords = 5000;

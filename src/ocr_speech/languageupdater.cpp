@@ -4,7 +4,6 @@
 #include "core/notification.h"
 #include "core/ocrengineloader.h"
 #include "core/settings.h"
-#include "ocrlanguagecheck.h"
 
 #include <QDebug>
 #include <QDir>
@@ -16,7 +15,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
@@ -60,7 +58,6 @@ LanguageUpdater::~LanguageUpdater()
     if (m_file && m_file->isOpen())
         m_file->close();
     // A running load check only reports to this object, which stops listening here.
-    delete m_checkGuard;
     if (m_checkProcess)
         m_checkProcess->disconnect(this);
 }
@@ -412,21 +409,12 @@ void LanguageUpdater::finishLanguage()
         m_checkProcess->start(helper, {path, code});
         return;
     }
-    qDebug().noquote() << "LanguageUpdater: info no check program, checking in this process"
+    // A file that brings the engine down would end the program with it: without the helper the
+    // language is not checked here, and so not installed.
+    qDebug().noquote() << "LanguageUpdater: error no check program, the language is not installed"
                        << helper;
-    auto loads = std::make_shared<bool>(false);
-    QThread *thread = QThread::create(
-            [loads, path, code]() { *loads = OcrLanguageCheck::folderLoads(path, code); });
-    delete m_checkGuard;
-    m_checkGuard = new QObject(this);
-    QObject *guard = m_checkGuard;
-    connect(thread, &QThread::finished, guard, [this, loads, guard]() {
-        m_checkGuard = nullptr;
-        guard->deleteLater();
-        endCheck(*loads);
-    });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    m_checking = false;
+    languageChecked(false);
 }
 
 void LanguageUpdater::endCheck(bool loads)

@@ -96,7 +96,6 @@ private:
     QVector<QPair<QString, QString>> m_staged;
     bool m_checking = false;
     std::unique_ptr<QTemporaryDir> m_checkFolder;
-    QObject *m_checkGuard = nullptr;
     QProcess *m_checkProcess = nullptr;
     int m_transferTimeout = 30000;
 };

@@ -67,6 +67,7 @@ private slots:
     void folderThatCannotBeMadeSkipsToTheNextLanguage();
     void replacesAnInstalledLanguage();
     void aCrashingCheckEndsOnlyItsOwnProcess();
+    void withoutTheCheckProgramNothingIsInstalled();
     void aFullDiskEndsInAClearError();
 
 private:
@@ -411,6 +412,24 @@ void TestLanguageUpdater::aCrashingCheckEndsOnlyItsOwnProcess()
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
     m_updater->downloadLanguage(german);
     const bool ended = finished.wait(60000);
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
+    QVERIFY(ended);
+    QCOMPARE(german->text(2), QStringLiteral("Error"));
+    QCOMPARE(german->toolTip(2), QStringLiteral("The OCR engine cannot read this language file"));
+    QCOMPARE(tessdataEntries(), QStringList());
+}
+
+void TestLanguageUpdater::withoutTheCheckProgramNothingIsInstalled()
+{
+    // The check never runs in the program itself, where a hostile file would end it: a good
+    // language is not installed when its check cannot run elsewhere.
+    QTemporaryDir programs;
+    OcrEngineLoader::setFolder(programs.path());
+    m_server->serve(remote(kGerman), m_english);
+    QTreeWidgetItem *german = row(QStringLiteral("deu"));
+    QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
+    m_updater->downloadLanguage(german);
+    const bool ended = finished.wait(20000);
     OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
     QVERIFY(ended);
     QCOMPARE(german->text(2), QStringLiteral("Error"));

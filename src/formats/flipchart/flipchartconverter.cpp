@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <zlib.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -122,7 +124,8 @@ QString FlipchartConverter::Cursor::string()
 QByteArray FlipchartConverter::Cursor::raw(qint64 count)
 {
     const qint64 taken = qBound<qint64>(0, count, remaining());
-    const QByteArray bytes = data.mid(int(position), int(taken));
+    // A view of the bytes, not a copy: it lives no longer than the data it is read from.
+    const QByteArray bytes = QByteArray::fromRawData(data.constData() + position, int(taken));
     position += taken;
     return bytes;
 }
@@ -180,13 +183,19 @@ bool FlipchartConverter::existsInOutput(const QString &name) const
     return isPlainFileName(name) && QFileInfo(m_outputDir + QLatin1Char('/') + name).isFile();
 }
 
-QByteArray FlipchartConverter::unpack(const QByteArray &payload)
+QByteArray FlipchartConverter::unpack(const QByteArray &payload, qint64 limit, qint64 *produced)
 {
-    if (payload.size() <= 4)
+    if (produced)
+        *produced = 0;
+    limit = qMin(limit, maximumEntrySize);
+    if (payload.size() <= 4 || limit <= 0)
         return QByteArray();
     const quint32 declared = qFromBigEndian<quint32>(payload.constData());
-    if (declared == 0 || qint64(declared) > maximumEntrySize)
+    if (declared == 0 || qint64(declared) > limit)
         return QByteArray();
+    // The packer wrote the entry's size: a stream giving far more is no entry of a lesson, and
+    // is stopped there instead of at the cap.
+    limit = qMin(limit, qint64(declared) + qint64(declared) / 4 + (qint64(64) << 10));
 
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
@@ -198,27 +207,29 @@ QByteArray FlipchartConverter::unpack(const QByteArray &payload)
     // The buffer grows with what the stream really gives, not with what it declares.
     QByteArray out;
     out.resize(int(qMin<qint64>(declared, qint64(1) << 20)));
-    qint64 produced = 0;
+    qint64 given = 0;
     int result = Z_OK;
     while (true) {
-        if (produced == out.size()) {
-            if (out.size() >= maximumEntrySize) {
+        if (given == out.size()) {
+            if (out.size() >= limit) {
                 result = Z_MEM_ERROR;
                 break;
             }
-            out.resize(int(qMin<qint64>(qint64(out.size()) * 2, maximumEntrySize)));
+            out.resize(int(qMin<qint64>(qint64(out.size()) * 2, limit)));
         }
-        stream.next_out = reinterpret_cast<Bytef *>(out.data() + produced);
-        stream.avail_out = uInt(out.size() - produced);
+        stream.next_out = reinterpret_cast<Bytef *>(out.data() + given);
+        stream.avail_out = uInt(out.size() - given);
         result = inflate(&stream, Z_NO_FLUSH);
-        produced = out.size() - stream.avail_out;
+        given = out.size() - stream.avail_out;
         if (result != Z_OK)
             break;
     }
     inflateEnd(&stream);
+    if (produced)
+        *produced = given;
     if (result != Z_STREAM_END)
         return QByteArray();
-    out.resize(int(produced));
+    out.resize(int(given));
     return out;
 }
 
@@ -227,9 +238,13 @@ QByteArray FlipchartConverter::unpack(const QByteArray &payload)
 bool FlipchartConverter::processFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || file.size() > INT_MAX)
         return false;
-    const QByteArray data = file.readAll();
+    // Mapped, so that a large file takes no memory of its own while its entries are read.
+    const uchar *mapped = file.map(0, file.size());
+    const QByteArray data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped),
+                                                             int(file.size()))
+                                   : file.readAll();
     if (data.isEmpty())
         return false;
     qDebug().noquote() << "File length is:" << data.size();
@@ -304,7 +319,19 @@ void FlipchartConverter::handleEntry(const QString &name, const QByteArray &payl
         qDebug().noquote() << "Failed top open: " + path;
         return;
     }
-    const QByteArray data = unpack(payload);
+    if (m_unpacked >= maximumUnpackedSize) {
+        qDebug().noquote() << "Flipchart import unpack limit reached, entry skipped: " + name;
+        return;
+    }
+    // Each entry gets what is left of the room for entries held at once and for all unpacked.
+    const qint64 room = qMin(maximumHeldSize - m_held, maximumUnpackedSize - m_unpacked);
+    qint64 produced = 0;
+    const QByteArray data = unpack(payload, room, &produced);
+    m_unpacked += produced;
+    if (data.isEmpty() && produced > 0)
+        qDebug().noquote() << "Flipchart entry larger than allowed, left out: " + name;
+    m_held += data.size();
+    const auto release = qScopeGuard([this, &data] { m_held -= data.size(); });
     if (m_written + data.size() > maximumImportSize) {
         qDebug().noquote() << "Flipchart import size limit reached, entry skipped: " + name;
         return;

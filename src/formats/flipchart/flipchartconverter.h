@@ -15,14 +15,21 @@ class QTemporaryDir;
 // for the graph. A tolerant scanner: what it does not recognise it passes over.
 //
 // A flipchart comes from outside: names that are not plain file names are never written,
-// nesting, unpacked sizes and the total written are capped, and every read stops at the end
-// of the bytes that are there.
+// nesting, unpacked sizes, what is held unpacked at once, all that is unpacked and the total
+// written are capped, and every read stops at the end of the bytes that are there. The file
+// itself is mapped, not read into memory.
 class FlipchartConverter
 {
 public:
     static constexpr int maximumNesting = 8;
-    static constexpr qint64 maximumEntrySize = qint64(1) << 30;
-    static constexpr qint64 maximumImportSize = qint64(4) << 30;
+    // One entry unpacked; far above the pages, pictures and sounds of a lesson.
+    static constexpr qint64 maximumEntrySize = qint64(128) << 20;
+    // Entries held unpacked at once: a container and the containers inside it.
+    static constexpr qint64 maximumHeldSize = qint64(160) << 20;
+    // All that one import unpacks, kept or refused, which bounds its time.
+    static constexpr qint64 maximumUnpackedSize = qint64(512) << 20;
+    // All that one import writes into its folder.
+    static constexpr qint64 maximumImportSize = qint64(512) << 20;
 
     FlipchartConverter(const QString &baseFolder, FlipchartGraph *graph);
     ~FlipchartConverter();
@@ -38,8 +45,10 @@ public:
     static bool isMediaFile(const QString &name, QString *ending = nullptr);
     // A name that can be written inside the raw folder: not empty, no folder part.
     static bool isPlainFileName(const QString &name);
-    // What qCompress made, unpacked; empty when it is damaged or declares more than the cap.
-    static QByteArray unpack(const QByteArray &payload);
+    // What qCompress made, unpacked; empty when it is damaged or declares or gives more than
+    // limit. produced, when given, tells how many bytes the stream gave before it ended.
+    static QByteArray unpack(const QByteArray &payload, qint64 limit = maximumEntrySize,
+                             qint64 *produced = nullptr);
 
 private:
     // Reads little-endian values the way the flipchart's streams hold them; past the end
@@ -84,6 +93,8 @@ private:
     QString m_outputDir;
     std::unique_ptr<QTemporaryDir> m_tempDir;
     qint64 m_written = 0;
+    qint64 m_held = 0;
+    qint64 m_unpacked = 0;
     bool m_extractFiles = true;
 };
 

@@ -4,20 +4,56 @@
 #include "flipchartconverter.h"
 #include "flipchartgraph.h"
 #include "model/bdocument.h"
+#include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "ulvekadaptor.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
+#include <QUrl>
 
 #include <exception>
 
 namespace {
 const QString kDefaultGroup = QStringLiteral("Default");
 const QString kImportPrefix = QStringLiteral("/PrometheanImport_");
+
+// The files that tell how the flipchart was read: its lists and object records and their
+// dumps, each far smaller than the entries they describe.
+bool isRecordFile(const QString &name)
+{
+    return name.endsWith(QLatin1String(".in")) || name.endsWith(QLatin1String(".io"))
+           || name.endsWith(QLatin1String(".ir")) || name.endsWith(QLatin1String("_debug.txt"))
+           || name.endsWith(QLatin1String("_debug.html")) || name == QLatin1String("version");
+}
+
+// The files of the folder that the pages' pictures and links name.
+QSet<QString> filesUsed(const BDocument &document, const QString &folder)
+{
+    QSet<QString> used;
+    const QString prefix = QDir(folder).absolutePath() + QLatin1Char('/');
+    const QList<BPage *> pages = document.pages();
+    for (const BPage *page : pages) {
+        const QList<BObject *> objects = page->objectList(false, true);
+        for (const BObject *object : objects) {
+            if (const auto *picture = dynamic_cast<const BImage *>(object))
+                used.insert(QFileInfo(picture->sourcePath()).absoluteFilePath());
+            const QUrl link(object->hyperlink());
+            if (link.isLocalFile())
+                used.insert(QFileInfo(link.toLocalFile()).absoluteFilePath());
+        }
+    }
+    QSet<QString> inside;
+    for (const QString &path : qAsConst(used)) {
+        if (path.startsWith(prefix))
+            inside.insert(path);
+    }
+    return inside;
+}
 } // namespace
 
 PrometheanFile::PrometheanFile(QObject *parent)
@@ -49,6 +85,8 @@ QByteArray PrometheanFile::readContent(const QString &password, QIODevice *devic
     }
     if (!imported) {
         m_imported.reset();
+        // Nothing of a flipchart that gives no pages stays on disk.
+        QDir(importFolder(fileName())).removeRecursively();
         const QString error = tr("File %1 could not be loaded").arg(fileName());
         qDebug().noquote() << error;
         emit loadError(error);
@@ -88,7 +126,21 @@ bool PrometheanFile::import(const QString &fileName)
     const QByteArray dot = QFile::encodeName(base + QStringLiteral("/graph.dot"));
     graph.writeDot(dot);
     graph.writeSegments(dot + ".segments");
+    removeUnusedEntries(converter.outputDir());
     return m_imported->pageCount() > 0;
+}
+
+void PrometheanFile::removeUnusedEntries(const QString &rawFolder)
+{
+    // The unpacked entries that no page shows or links to, containers already read among them,
+    // would stay in the temporary folder until the program ends.
+    const QSet<QString> used = filesUsed(*m_imported, rawFolder);
+    QDirIterator it(rawFolder, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QString path = QFileInfo(it.next()).absoluteFilePath();
+        if (!isRecordFile(it.fileName()) && !used.contains(path))
+            QFile::remove(path);
+    }
 }
 
 bool PrometheanFile::saveContent(const QString &password, QIODevice *device)
@@ -110,9 +162,11 @@ void PrometheanFile::parseContent(const QByteArray &content, bool clearDocument)
         return;
     const QList<BPage *> pages = m_imported->pages();
     const int count = pages.size();
+    const int firstNewPage = target->pageCount();
     for (int i = 0; i < count; ++i) {
         BPage *source = pages.at(i);
-        BPage *page = target->addPage(source->id(), kDefaultGroup);
+        // The first new page becomes current once, at the end, as the native loader does.
+        BPage *page = target->appendPage(source->id(), kDefaultGroup);
         if (!page)
             continue;
         page->setPageSize(source->pageSize());
@@ -123,8 +177,10 @@ void PrometheanFile::parseContent(const QByteArray &content, bool clearDocument)
             page->addObject(object);
         }
         if (!reportLoadProgress(i + 1, count))
-            return;
+            break;
     }
+    if (target->pageCount() > firstNewPage)
+        target->setCurrentPage(firstNewPage);
 }
 
 void PrometheanFile::releaseContent()

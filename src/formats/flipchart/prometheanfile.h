@@ -31,6 +31,7 @@ protected:
 private:
     // Builds the flipchart's pages into m_imported; false when it yields none.
     bool import(const QString &fileName);
+    void removeUnusedEntries(const QString &rawFolder);
 
     std::unique_ptr<BDocument> m_imported;
 };

@@ -84,6 +84,11 @@ UlvekAdaptor::UlvekAdaptor(const QString &rawFolder, const QString &baseFolder,
     backgroundImageNumber = 0;
     if (!m_document)
         return;
+    // The pages of the lesson the flipchart joins count against the most a lesson holds; the
+    // ids are looked up in one set, not in the document for every new page.
+    const int lessonPages = int(m_taken.size());
+    for (const BPage *page : m_document->pages())
+        m_taken.insert(page->id());
     const int slotCount = int(pageRecords.size());
     int i = 0;
     for (auto it = pages.cbegin(); it != pages.cend(); ++it, ++i) {
@@ -95,7 +100,7 @@ UlvekAdaptor::UlvekAdaptor(const QString &rawFolder, const QString &baseFolder,
             qDebug().noquote() << "Page: " << i << " is null, so skipping.... ";
             continue;
         }
-        if (m_document->pageCount() + int(m_taken.size()) >= BDocument::maximumPageCount) {
+        if (m_document->pageCount() + lessonPages >= BDocument::maximumPageCount) {
             qDebug() << "Flipchart has more pages than a lesson holds; the rest is left out";
             break;
         }
@@ -115,7 +120,7 @@ QString UlvekAdaptor::pageIdFor(int index)
     const QString plain = kPagePrefix + QString::number(index);
     QString id = plain;
     // A lesson the pages join may hold pages of an earlier flipchart with the same ids.
-    for (int n = 2; m_taken.contains(id) || m_document->containsPage(id); ++n)
+    for (int n = 2; m_taken.contains(id); ++n)
         id = plain + QLatin1Char('_') + QString::number(n);
     m_taken.insert(id);
     return id;
@@ -125,7 +130,9 @@ void UlvekAdaptor::translatePage(int index, const FlipchartPageRecord &record)
 {
     const QString pageId = pageIdFor(index);
     m_pageIds.append(pageId);
-    BPage *page = m_document->addPage(pageId, kDefaultGroup);
+    // Added as the native loader adds pages: making each one current would cost every page
+    // of the document each time.
+    BPage *page = m_document->appendPage(pageId, kDefaultGroup);
     if (!page)
         return;
     if (record.width > 0 && record.height > 0)

@@ -23,11 +23,10 @@ void ApplyPageShortcuts::apply(BObject *object)
     if (!link.startsWith(kPageLink))
         return;
     const QString key = link.mid(kPageLink.size());
-    const QMap<QString, int> &indexes = m_file->pageIndexes();
-    const auto found = indexes.constFind(key);
-    if (found == indexes.constEnd()) {
+    const int index = m_file->linkedPageIndex(key);
+    if (index < 0) {
         qDebug("Object contains link %s to non-existent page!", qUtf8Printable(key));
         return;
     }
-    object->setHyperlink(kIndexLink.arg(found.value()));
+    object->setHyperlink(kIndexLink.arg(index));
 }

@@ -39,7 +39,11 @@ const QStringList kMediaResources
            QStringLiteral("brush")};
 // A manifest or page document past these is no lesson's: reading it would only cost memory.
 constexpr int kLargestManifest = 16 * 1024 * 1024;
+// As the document draws the ids of its new pages.
+constexpr int kNewPageIdLength = 4;
 constexpr int kLargestPage = 64 * 1024 * 1024;
+// A nested package past this is not unpacked into memory to count its pages beforehand.
+constexpr qint64 kLargestCountedPackage = 64 * 1024 * 1024;
 // Beyond these a name is no media file of a lesson.
 constexpr int kMostNameParts = 16;
 constexpr int kLongestNamePart = 255;
@@ -64,8 +68,9 @@ struct ManifestOutline
 {
     bool hasItems = false;
     QSet<QString> groupResources;
-    int groupFiles = 0;
-    int pagesFiles = 0;
+    QStringList groupFiles;
+    QStringList pagesFiles;
+    // Each nested package once, in the manifest's order.
     QStringList nested;
 };
 
@@ -75,9 +80,10 @@ bool readOutline(const QByteArray &manifest, ManifestOutline &outline, QString *
     buffer.setData(manifest);
     buffer.open(QIODevice::ReadOnly);
     QXmlStreamReader reader(&buffer);
-    QMap<QString, int> filesOf;
+    QMap<QString, QStringList> filesOf;
     QStringList order;
     QMap<QString, QString> hrefOf;
+    QSet<QString> nested;
     QString resource;
     while (!reader.atEnd()) {
         reader.readNext();
@@ -91,7 +97,7 @@ bool readOutline(const QByteArray &manifest, ManifestOutline &outline, QString *
                 order << resource;
                 hrefOf.insert(resource, attribute(reader, "href"));
             } else if (name == QLatin1String("file") && !resource.isNull()) {
-                filesOf[resource] += 1;
+                filesOf[resource].append(attribute(reader, "href"));
             }
         } else if (reader.isEndElement() && reader.name() == QLatin1String("resource")) {
             resource = QString();
@@ -107,12 +113,15 @@ bool readOutline(const QByteArray &manifest, ManifestOutline &outline, QString *
     for (const QString &identifier : qAsConst(order)) {
         if (kMediaResources.contains(identifier))
             continue;
-        if (identifier == kPagesResource)
+        const QString href = hrefOf.value(identifier);
+        if (identifier == kPagesResource) {
             outline.pagesFiles += filesOf.value(identifier);
-        else if (outline.groupResources.contains(identifier))
+        } else if (outline.groupResources.contains(identifier)) {
             outline.groupFiles += filesOf.value(identifier);
-        else if (!hrefOf.value(identifier).isEmpty())
-            outline.nested << hrefOf.value(identifier);
+        } else if (!href.isEmpty() && !nested.contains(href)) {
+            nested.insert(href);
+            outline.nested << href;
+        }
     }
     return true;
 }
@@ -162,6 +171,11 @@ QByteArray SmartFile::readContent(const QString &password, QIODevice *device)
                               .arg(name));
     }
     m_packageOpen = true;
+    // A package read on its own starts a budget; one nested in another spends its parent's.
+    if (m_nesting == 0 || !m_budget)
+        m_budget = std::make_shared<ReadBudget>();
+    if (m_zip.fileSize(kManifestEntry) > kLargestManifest)
+        return refuse(tr("%1 cannot be opened: its manifest is too large.").arg(name));
     const QByteArray manifest = m_zip.fileData(kManifestEntry);
     if (manifest.size() > kLargestManifest)
         return refuse(tr("%1 cannot be opened: its manifest is too large.").arg(name));
@@ -171,43 +185,76 @@ QByteArray SmartFile::readContent(const QString &password, QIODevice *device)
     return manifest;
 }
 
-int SmartFile::countPages(const QByteArray &manifest, ZipFile &zip, int nesting, QString *error)
+SmartFile::PageCount SmartFile::countPages(const QByteArray &manifest, ZipFile &zip, int nesting,
+                                           int *packagesLeft, QString *error)
 {
+    PageCount count;
     ManifestOutline outline;
     if (!readOutline(manifest, outline, error))
-        return 0;
-    int pages = outline.hasItems ? outline.groupFiles : outline.pagesFiles;
+        return count;
+    // Only the package's directory is asked: no page is unpacked to be counted.
+    QSet<QString> named;
+    const QStringList &files = outline.hasItems ? outline.groupFiles : outline.pagesFiles;
+    for (const QString &entry : files) {
+        if (named.contains(entry))
+            continue;
+        named.insert(entry);
+        if (zip.fileSize(entry) < 0)
+            ++count.missing;
+        else
+            ++count.pages;
+    }
     if (nesting >= kMostNesting)
-        return pages;
+        return count;
     for (const QString &entry : qAsConst(outline.nested)) {
+        if (count.pages > BDocument::maximumPageCount || *packagesLeft <= 0)
+            break;
+        const qint64 size = zip.fileSize(entry);
+        if (size <= 0)
+            continue;
+        --*packagesLeft;
+        // Too large to hold for a count: taken as a page, its own load counts it again.
+        if (size > kLargestCountedPackage) {
+            ++count.pages;
+            continue;
+        }
         QByteArray data = zip.fileData(entry);
         if (data.isEmpty())
             continue;
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         ZipFile inner;
-        if (inner.startReading(&buffer))
-            pages += countPages(inner.fileData(kManifestEntry), inner, nesting + 1, nullptr);
+        if (inner.startReading(&buffer)) {
+            const qint64 manifestSize = inner.fileSize(kManifestEntry);
+            if (manifestSize > 0 && manifestSize <= kLargestManifest) {
+                const PageCount nested = countPages(inner.fileData(kManifestEntry), inner,
+                                                    nesting + 1, packagesLeft, nullptr);
+                count.pages += nested.pages;
+                count.missing += nested.missing;
+            }
+        }
         inner.stopReading();
-        if (pages > BDocument::maximumPageCount)
-            break;
     }
-    return pages;
+    return count;
 }
 
 QString SmartFile::checkContent(const QByteArray &content) const
 {
     const QString name = QFileInfo(fileName()).fileName();
     QString error;
-    const int pages = countPages(content, const_cast<ZipFile &>(m_zip), m_nesting, &error);
+    int packagesLeft = m_budget ? m_budget->packagesLeft : kMostPackages;
+    const PageCount count
+            = countPages(content, const_cast<ZipFile &>(m_zip), m_nesting, &packagesLeft, &error);
     if (!error.isEmpty()) {
         qDebug("SMARTFile: %s", qUtf8Printable(error));
         return tr("%1 cannot be opened: its manifest is damaged (%2).").arg(name, error);
     }
     // Nothing would be read; the lesson on the board must not be cleared for it.
-    if (pages == 0)
+    if (count.pages == 0 && count.missing > 0)
+        return tr("%1 cannot be opened: none of the pages it names is in the file.").arg(name);
+    if (count.pages == 0)
         return tr("%1 holds no pages.").arg(name);
-    m_pagesToRead = pages;
+    m_pagesToRead = count.pages;
     return QString();
 }
 
@@ -222,6 +269,15 @@ void SmartFile::parseContent(const QByteArray &content, bool clearDocument)
     m_pageIndexes.clear();
     m_hasOrganizationItems = false;
     m_pagesRead = 0;
+    m_entriesRead.clear();
+    m_pageIds.clear();
+    for (const BPage *page : doc->pages())
+        m_pageIds.insert(page->id());
+    m_groupPages.clear();
+    m_entryGroup.clear();
+    m_pageGroupRead.clear();
+    m_groupsRead = 0;
+    m_repeatsReported = 0;
     const QString suffix = QFileInfo(fileName()).suffix();
     m_galleryPages = suffix == QLatin1String("gallery") || suffix == QLatin1String("galleryitem");
 
@@ -252,8 +308,36 @@ void SmartFile::parseContent(const QByteArray &content, bool clearDocument)
                 readNestedPackage(attribute(reader, "href"));
         }
     }
+    // Links to pages are resolved once every group is read, so that each page is visited once.
+    if (!m_groupPages.isEmpty()) {
+        for (auto it = m_groupPages.constBegin(); it != m_groupPages.constEnd(); ++it)
+            m_pageIndexes.insert(it.key(), doc->pageIndex(it.value()));
+        const QList<BPage *> pages = doc->pages();
+        for (BPage *page : pages) {
+            m_linkingGroup = m_pageGroupRead.value(page->id(), 0);
+            forEachPageObject(page, *m_shortcuts);
+        }
+    }
     if (doc->pageCount() > firstNewPage)
         doc->setCurrentPage(firstNewPage);
+    if (m_nesting == 0)
+        reportMissingPages();
+}
+
+void SmartFile::reportMissingPages()
+{
+    if (!m_budget || m_budget->missingPages.isEmpty())
+        return;
+    QStringList named = m_budget->missingPages;
+    if (m_budget->missingCount > named.size())
+        named << tr("and %n more", nullptr, m_budget->missingCount - named.size());
+    const QString message
+            = tr("%1: these pages are missing from the file and were left out: %2")
+                      .arg(QFileInfo(fileName()).fileName(), named.join(QStringLiteral(", ")));
+    qWarning().noquote() << "SmartFile:" << message;
+    emit loadNotice(message);
+    m_budget->missingPages.clear();
+    m_budget->missingCount = 0;
 }
 
 void SmartFile::readOrganization(QXmlStreamReader &reader)
@@ -276,29 +360,50 @@ void SmartFile::readOrganization(QXmlStreamReader &reader)
 BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
 {
     BDocument *doc = document();
+    // A page named again would be unpacked and read again for every name.
+    if (m_entriesRead.contains(entry)) {
+        if (m_repeatsReported++ == 0)
+            qWarning("SmartFile: page %s is named more than once, read once",
+                     qUtf8Printable(entry));
+        return nullptr;
+    }
+    m_entriesRead.insert(entry);
     if (doc->pageCount() >= BDocument::maximumPageCount) {
         qWarning("SmartFile: page %s is past the most pages a document holds, skipped",
                  qUtf8Printable(entry));
+        return nullptr;
+    }
+    const qint64 size = m_zip.fileSize(entry);
+    if (size < 0) {
+        if (m_budget && m_budget->missingCount++ < kMostNamedMissingPages) {
+            qWarning("SmartFile: page %s is not in the file, left out", qUtf8Printable(entry));
+            m_budget->missingPages.append(entry);
+        }
         return nullptr;
     }
     const int read = m_pagesRead++;
     if (!reportLoadProgress(read, qMax(m_pagesToRead, m_pagesRead)))
         return nullptr;
     qDebug("loading %s", qUtf8Printable(entry));
-    BPage *page = doc->appendPage(QString(), group);
-    QByteArray data = m_zip.fileData(entry);
-    if (data.size() > kLargestPage) {
+    // A new id is drawn against a set of the document's ids: looking a new id up in the
+    // document would index all its pages again for every page read.
+    const QString id = BPage::makePageId(
+            kNewPageIdLength, [this](const QString &candidate) { return m_pageIds.contains(candidate); });
+    m_pageIds.insert(id);
+    BPage *page = doc->appendPage(id, group);
+    m_pageGroupRead.insert(page->id(), m_groupsRead);
+    QByteArray data;
+    // The size is the package's claim; the unpacking checks it, so nothing larger is read.
+    if (size > kLargestPage)
         qWarning("SmartFile: page %s is too large, left empty", qUtf8Printable(entry));
-        data.clear();
-    }
+    else
+        data = m_zip.fileData(entry);
     readPage(page, data);
     return page;
 }
 
 void SmartFile::readGroupResource(QXmlStreamReader &reader, const QString &itemId)
 {
-    m_pageIndexes.clear();
-    BDocument *doc = document();
     while (!reader.atEnd() && !isLoadCancelled()) {
         reader.readNext();
         if (reader.isEndElement() && reader.name() == QLatin1String("resource"))
@@ -307,15 +412,22 @@ void SmartFile::readGroupResource(QXmlStreamReader &reader, const QString &itemI
             continue;
         const QString entry = attribute(reader, "href");
         m_pageGroups.insert(entry, m_groupTitles.value(itemId));
-        BPage *page = readPageEntry(entry, m_pageGroups.value(entry));
-        if (page)
-            m_pageIndexes.insert(entry, doc->pageIndex(page->id()));
+        if (BPage *page = readPageEntry(entry, m_pageGroups.value(entry))) {
+            m_groupPages.insert(entry, page->id());
+            m_entryGroup.insert(entry, m_groupsRead);
+        }
     }
-    if (m_pageIndexes.isEmpty())
-        return;
-    const QList<BPage *> pages = doc->pages();
-    for (BPage *page : pages)
-        forEachPageObject(page, *m_shortcuts);
+    ++m_groupsRead;
+}
+
+int SmartFile::linkedPageIndex(const QString &entry) const
+{
+    // Each group's links were once resolved when the group ended, over the pages there were
+    // then: a page reaches the pages of its group and of the groups read after it.
+    const auto group = m_entryGroup.constFind(entry);
+    if (group == m_entryGroup.constEnd() || group.value() < m_linkingGroup)
+        return -1;
+    return m_pageIndexes.value(entry, -1);
 }
 
 void SmartFile::readPagesResource(QXmlStreamReader &reader)
@@ -345,6 +457,19 @@ void SmartFile::readNestedPackage(const QString &entry)
                  qUtf8Printable(entry), kMostNesting);
         return;
     }
+    // Each package once, and no more of them than one notebook may bring.
+    if (m_entriesRead.contains(entry)) {
+        qWarning("SmartFile: package %s is named more than once, read once", qUtf8Printable(entry));
+        return;
+    }
+    m_entriesRead.insert(entry);
+    if (m_budget && m_budget->packagesLeft <= 0) {
+        qWarning("SmartFile: package %s is past the %d packages read, skipped",
+                 qUtf8Printable(entry), kMostPackages);
+        return;
+    }
+    if (m_budget)
+        --m_budget->packagesLeft;
     const QString path = extractEntry(entry);
     if (path.isEmpty()) {
         qWarning("SmartFile: package %s cannot be unpacked, skipped", qUtf8Printable(entry));
@@ -353,10 +478,21 @@ void SmartFile::readNestedPackage(const QString &entry)
     // The item's pages go to this handler's document, whichever board it belongs to.
     SmartFile nested;
     nested.setNestingLevel(m_nesting + 1);
+    nested.m_budget = m_budget;
     nested.setDocument(document());
     nested.setExternalReferencesAllowed(externalReferencesAllowed());
+    QSet<QString> before;
+    for (const BPage *page : document()->pages())
+        before.insert(page->id());
     if (!nested.load(path, QString(), false))
         qWarning("SmartFile: package %s could not be read", qUtf8Printable(entry));
+    // The item's pages came while this group was read, as its own pages do.
+    for (const BPage *page : document()->pages()) {
+        if (!before.contains(page->id())) {
+            m_pageGroupRead.insert(page->id(), m_groupsRead);
+            m_pageIds.insert(page->id());
+        }
+    }
     m_extracted.remove(entry);
     QFile::remove(path);
 }

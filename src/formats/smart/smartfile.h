@@ -8,10 +8,13 @@
 #include <QHash>
 #include <QMap>
 #include <QPainterPath>
+#include <QSet>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <memory>
 
 class ApplyPageShortcuts;
 class BObject;
@@ -39,6 +42,15 @@ public:
     static constexpr int kMostNesting = 3;
     // Far beyond any screen; a larger size in a file is a mistake, not a page.
     static constexpr int kMaxPageSide = 100000;
+    // Packages read inside one notebook, all levels together: far more gallery items than a
+    // collection holds.
+    static constexpr int kMostPackages = 500;
+    // Pixels of pen ink pictures, in bytes, that one page and one document may hold: each ink
+    // is a square picture of its pen's width.
+    static constexpr qint64 kMostInkBytesPerPage = qint64(48) << 20;
+    static constexpr qint64 kMostInkBytesPerDocument = qint64(96) << 20;
+    // Missing pages named in the message about them; the rest are only counted.
+    static constexpr int kMostNamedMissingPages = 10;
 
     QByteArray readContent(const QString &password, QIODevice *device) override;
     bool saveContent(const QString &password, QIODevice *device) override;
@@ -48,8 +60,9 @@ public:
     // The file in the document's media folder that a package entry was unpacked to; empty
     // when the package holds no such entry or the name would reach outside the folder.
     QString extractEntry(const QString &reference);
-    // Page entry → index in the document, for the group resource read last.
-    const QMap<QString, int> &pageIndexes() const { return m_pageIndexes; }
+    // The index in the document of the page a "page://" link of the page being linked names;
+    // -1 when that page was not read or its group came before the linking page's.
+    int linkedPageIndex(const QString &entry) const;
 
     // Reads one page document into the page (already in the document).
     void readPage(BPage *page, const QByteArray &data);
@@ -69,10 +82,33 @@ protected:
 
 private:
     struct GroupEntry;
+    // What one load may still spend, shared by the packages nested in it.
+    struct ReadBudget
+    {
+        int packagesLeft = kMostPackages;
+        qint64 inkBytesLeft = kMostInkBytesPerDocument;
+        // Pages the manifests name that their packages do not hold: how many, and the first
+        // names.
+        int missingCount = 0;
+        QStringList missingPages;
+    };
+    // What countPages() found.
+    struct PageCount
+    {
+        int pages = 0;
+        int missing = 0;
+    };
     void setNestingLevel(int level) { m_nesting = level; }
     QByteArray refuse(const QString &message);
-    // The pages the manifest gives, nested packages followed; 0 when it cannot be read.
-    static int countPages(const QByteArray &manifest, ZipFile &zip, int nesting, QString *error);
+    // The pages the manifest gives that the package holds, nested packages followed, each
+    // package once and no more than packagesLeft of them; nothing when it cannot be read.
+    static PageCount countPages(const QByteArray &manifest, ZipFile &zip, int nesting,
+                                int *packagesLeft, QString *error);
+    // Takes the room for one ink picture of that side from the page's and the document's
+    // share; false, the ink left out, when either is spent.
+    bool takeInkRoom(int side, BPage *page);
+    // Tells of the pages the manifests named that were not in the file.
+    void reportMissingPages();
 
     void readOrganization(QXmlStreamReader &reader);
     void readGroupResource(QXmlStreamReader &reader, const QString &itemId);
@@ -101,7 +137,7 @@ private:
     QMap<QString, QString> m_groupTitles;
     QMap<QString, QString> m_pageGroups;
     ZipFile m_zip;
-    QMap<QString, int> m_pageIndexes;
+    QHash<QString, int> m_pageIndexes;
     ApplyPageShortcuts *m_shortcuts = nullptr;
     bool m_hasOrganizationItems = false;
 
@@ -111,6 +147,22 @@ private:
     QString m_packageFolder;
     // Entry → unpacked file, so that an entry used twice is unpacked once.
     QHash<QString, QString> m_extracted;
+    // Page entries and nested packages already read: a name given again is read once.
+    QSet<QString> m_entriesRead;
+    // The ids of the document's pages, for the ids of new ones.
+    QSet<QString> m_pageIds;
+    // The page each page entry of the groups became and the group resource it was read in,
+    // for the links to pages: a link reaches the pages of its own group and the groups after.
+    QHash<QString, QString> m_groupPages;
+    QHash<QString, int> m_entryGroup;
+    // The group resource being read when a page came, for pages of this load.
+    QHash<QString, int> m_pageGroupRead;
+    int m_groupsRead = 0;
+    int m_linkingGroup = 0;
+    int m_repeatsReported = 0;
+    std::shared_ptr<ReadBudget> m_budget;
+    qint64 m_pageInkBytes = 0;
+    bool m_pageInkReported = false;
     mutable int m_pagesToRead = 0;
     int m_pagesRead = 0;
     // What the page being read held that is read as something plainer, for its log line.

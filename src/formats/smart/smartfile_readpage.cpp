@@ -166,6 +166,10 @@ void SmartFile::readPage(BPage *page, const QByteArray &data)
     reader.setNamespaceProcessing(false);
     m_pageNotes.clear();
     m_pageCanvas = QSizeF();
+    m_pageInkBytes = 0;
+    m_pageInkReported = false;
+    if (!m_budget)
+        m_budget = std::make_shared<ReadBudget>();
 
     bool reprocess = false;
     if (!m_galleryPages) {
@@ -858,16 +862,18 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
         if (name == QLatin1String("g")) {
             currentClass = attribute(reader, "class");
             ++depth;
-            if (full && currentClass == QLatin1String("metafile")) {
+            const bool metafile = currentClass == QLatin1String("metafile");
+            if (metafile && (full || !takeInkRoom(side, page))) {
                 reader.skipCurrentElement();
                 --depth;
-            } else if (currentClass == QLatin1String("metafile")) {
+            } else if (metafile) {
                 // The metafile's own end is read with it.
                 readFancyPenMetafile(path, side, reader);
                 --depth;
             }
         } else if (name == QLatin1String("path")) {
-            readFancyPenPath(path, side, reader, page);
+            if (takeInkRoom(side, page))
+                readFancyPenPath(path, side, reader, page);
         } else if (name == QLatin1String("polyline")) {
             BEmptyObject carrier;
             codec.readStyleAttributes(&carrier, &reader);
@@ -877,26 +883,40 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
                                                             : 1);
             path->addTextureStamp(TextureStamp(pen));
         } else if (name == QLatin1String("image")) {
+            // Picture inks, each stamped as a square of the pen's width; written picture stamps
+            // come back as pictures, so that a saved stroke keeps its ink.
+            if ((currentClass != QLatin1String("imageink")
+                 && currentClass != QLatin1String("penink"))
+                || !takeInkRoom(side, page))
+                continue;
             const QByteArray href = attribute(reader, "xlink:href").toUtf8().mid(13);
             const QImage picture = LimitedImageReader::fromData(QByteArray::fromBase64(href));
-            if (currentClass == QLatin1String("imageink")) {
-                QPixmap stamp;
-                if (!picture.isNull() && side > 0)
-                    stamp = QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation));
-                path->addTextureStamp(TextureStamp(stamp));
-            } else if (currentClass == QLatin1String("penink")) {
-                // Written pictures stamps come back as pictures, so that a saved stroke keeps
-                // its ink.
-                QPixmap stamp;
-                if (!picture.isNull() && side > 0)
-                    stamp = QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation));
-                path->addTextureStamp(TextureStamp(stamp));
-            }
+            QPixmap stamp;
+            if (!picture.isNull() && side > 0)
+                stamp = QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation));
+            path->addTextureStamp(TextureStamp(stamp));
         }
     }
     return path;
+}
+
+bool SmartFile::takeInkRoom(int side, BPage *page)
+{
+    const qint64 bytes = qint64(qMax(side, 0)) * qMax(side, 0) * 4;
+    const qint64 documentLeft = m_budget ? m_budget->inkBytesLeft : kMostInkBytesPerDocument;
+    if (m_pageInkBytes + bytes > kMostInkBytesPerPage || bytes > documentLeft) {
+        if (!m_pageInkReported)
+            qWarning("SmartFile: page %s: pen inks past the pictures a page or document holds "
+                     "are left out",
+                     qUtf8Printable(page->id()));
+        m_pageInkReported = true;
+        return false;
+    }
+    m_pageInkBytes += bytes;
+    if (m_budget)
+        m_budget->inkBytesLeft -= bytes;
+    return true;
 }
 
 namespace {

@@ -9,8 +9,36 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
+namespace {
+// Far more than the engine needs for any real language; a file that makes it ask for
+// gigabytes then fails here at once instead of taking the computer's memory.
+constexpr rlim_t kMostAddressSpace = rlim_t(1) << 30;
+constexpr rlim_t kMostCpuSeconds = 60;
+
+void limit(int resource, rlim_t most)
+{
+    rlimit current{};
+    if (getrlimit(resource, &current) != 0)
+        return;
+    if (current.rlim_max != RLIM_INFINITY && current.rlim_max < most)
+        most = current.rlim_max;
+    current.rlim_cur = most;
+    setrlimit(resource, &current);
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Bounded before anything else runs: every thread's memory arena counts in the address
+    // space, so a few are enough.
+    mallopt(M_ARENA_MAX, 2);
+    qputenv("OMP_THREAD_LIMIT", "1");
+    limit(RLIMIT_AS, kMostAddressSpace);
+    limit(RLIMIT_CPU, kMostCpuSeconds);
+    limit(RLIMIT_CORE, 0);
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3)

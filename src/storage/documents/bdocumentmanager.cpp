@@ -134,6 +134,7 @@ void BDocumentManager::connectHandler(IOPages *handler)
     connect(handler, &IOPages::loadError, this, &BDocumentManager::fileLoadError);
     connect(handler, &IOPages::passwordNeeded, this, &BDocumentManager::passwordForLoading);
     connect(handler, &IOPages::loadProgress, this, &BDocumentManager::loadProgress);
+    connect(handler, &IOPages::loadNotice, this, &BDocumentManager::loadNotice);
     m_connectedHandlers.append(handler);
 }
 

@@ -108,6 +108,8 @@ signals:
     void loadError(QString error, QString title);
     // Between the pages of a load; a listener may let the event loop run here.
     void loadProgress(int pagesRead, int pageCount);
+    // What a load left out of the file, for the user, while it still ends in fileLoaded().
+    void loadNotice(QString message);
     void documentModifiedChanged(bool modified);
 
 private slots:

@@ -97,6 +97,9 @@ public:
 signals:
     void loaded(bool clearDocument);
     void loadError(QString error);
+    // Something the user should know about a load that still goes on (parts of the file left
+    // out); the load ends as it would without it.
+    void loadNotice(QString message);
     void passwordNeeded();
     // Between the pages of a load: how many pages are read of how many. Whoever listens may
     // let the event loop run here.

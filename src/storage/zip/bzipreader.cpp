@@ -148,6 +148,13 @@ bool BZipReader::saveFileData(const QString &fileName, QIODevice *device) const
     return d->extractRecord(index, device);
 }
 
+qint64 BZipReader::entrySize(const QString &fileName) const
+{
+    d->scanDirectory();
+    const int index = d->findRecord(fileName);
+    return index < 0 ? -1 : d->records.at(index).uncompressedSize;
+}
+
 QByteArray BZipReader::fileData(const QString &fileName) const
 {
     d->scanDirectory();

@@ -52,6 +52,9 @@ public:
     // missing, cannot be extracted or turns out damaged (what was written stays).
     bool saveFileData(const QString &fileName, QIODevice *device) const;
     QByteArray fileData(const QString &fileName) const;
+    // The unpacked size the archive's directory claims for the named entry, read without
+    // unpacking anything; -1 when there is no such entry.
+    qint64 entrySize(const QString &fileName) const;
     bool extractAll(const QString &destinationDir) const;
 
     Status status() const;

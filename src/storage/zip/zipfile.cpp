@@ -83,6 +83,13 @@ QByteArray ZipFile::fileData(const QString &fileName) const
     return m_reader->fileData(fileName);
 }
 
+qint64 ZipFile::fileSize(const QString &fileName) const
+{
+    if (readerMissing())
+        return -1;
+    return m_reader->entrySize(fileName);
+}
+
 bool ZipFile::saveFileData(const QString &fileName, QIODevice *device) const
 {
     if (readerMissing())

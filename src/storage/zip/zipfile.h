@@ -31,6 +31,8 @@ public:
     bool addDirectory(const QString &dirName);
 
     QByteArray fileData(const QString &fileName) const;
+    // The entry's unpacked size as the package claims it, nothing unpacked; -1 when missing.
+    qint64 fileSize(const QString &fileName) const;
     bool saveFileData(const QString &fileName, QIODevice *device) const;
     // Writes the entry into the temporary folder under its base name and returns that
     // path; the entry name when nothing was written; empty when the file cannot be made.

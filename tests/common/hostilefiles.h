@@ -1,0 +1,209 @@
+#ifndef HOSTILEFILES_H
+#define HOSTILEFILES_H
+
+#include "formats/flipchart/flipchartfixture.h"
+#include "formats/smart/smartfixture.h"
+#include "notebook/notesstream.h"
+#include "records/bproperties.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <QImage>
+#include <QString>
+#include <QtEndian>
+
+#include <zlib.h>
+
+// Files as a careless or hostile sender makes them: each a few kilobytes on disk that a naive
+// reader would spend minutes or gigabytes on. The tests, the benchmarks and the fuzz seeds
+// build them alike, at the size a test needs.
+namespace HostileFiles {
+
+// Tables inside tables, levels deep; each cell holds its level's number.
+inline QString nestedTables(int levels)
+{
+    QString html;
+    for (int level = 0; level < levels; ++level)
+        html += QStringLiteral("<table><tr><td>%1</td><td>").arg(level);
+    for (int level = 0; level < levels; ++level)
+        html += QStringLiteral("</td></tr></table>");
+    return html;
+}
+
+// A flipchart entry's payload (the size it claims, big-endian, then a zlib stream) that
+// unpacks to size zero bytes; made in pieces, so that it never takes the size in memory.
+inline QByteArray zeros(qint64 size, quint32 declared)
+{
+    QByteArray payload(4, '\0');
+    qToBigEndian<quint32>(declared, payload.data());
+    z_stream stream = {};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const QByteArray piece(1 << 20, '\0');
+    QByteArray out(1 << 16, Qt::Uninitialized);
+    for (qint64 left = size; left >= 0;) {
+        const int take = int(qMin<qint64>(left, piece.size()));
+        left -= take;
+        const bool last = left <= 0;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(piece.constData()));
+        stream.avail_in = uInt(take);
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(out.data());
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            payload.append(out.constData(), out.size() - int(stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (last)
+            break;
+    }
+    deflateEnd(&stream);
+    return payload;
+}
+
+// A SMART page of pens, each with inks of one picture each, as wide as the pen: every ink
+// becomes a picture of width × width pixels. Picture inks give an embedded picture, drawn
+// inks a path.
+inline QByteArray fancyPensPage(int pens, int inks, int width, bool pictureInks)
+{
+    QImage dot(2, 2, QImage::Format_ARGB32);
+    dot.fill(Qt::magenta);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    dot.save(&buffer, "PNG");
+    const QString ink = pictureInks
+                                ? QStringLiteral("<g class=\"imageink\"><image width=\"2\" "
+                                                 "height=\"2\" xlink:href=\"data:;base64,")
+                                          + QString::fromLatin1(png.toBase64())
+                                          + QStringLiteral("\"/></g>")
+                                : QStringLiteral("<g class=\"penink\"><path d=\"M0,0 L4,0 L4,4 Z\" "
+                                                 "fill=\"#0000ff\"/></g>");
+    const QString pen = QStringLiteral("<g class=\"fancypen\" pentype=\"2\" stroke-width=\"%1\" "
+                                       "points=\"0,0 40,40\">")
+                                .arg(width)
+                        + ink.repeated(inks) + QStringLiteral("</g>");
+    return SmartFixture::page(pen.repeated(pens));
+}
+
+// A notebook of the pages, one group, each page under its own entry.
+inline QByteArray notebook(const QList<QByteArray> &pages)
+{
+    QStringList names;
+    SmartFixture::Entries entries;
+    for (int i = 0; i < pages.size(); ++i) {
+        names << QStringLiteral("page%1.svg").arg(i);
+        entries.append({names.last(), pages.at(i)});
+    }
+    entries.prepend({QStringLiteral("imsmanifest.xml"),
+                     SmartFixture::manifest({{QStringLiteral("Group"), names}})});
+    return SmartFixture::packageBytes(entries);
+}
+
+// A notebook whose manifest names these entries as its pages; only those in present are in
+// the package, each a page of one rectangle.
+inline QByteArray notebookNaming(const QStringList &named, const QStringList &present,
+                                 const QByteArray &page = QByteArray())
+{
+    SmartFixture::Entries entries{{QStringLiteral("imsmanifest.xml"),
+                                   SmartFixture::manifest({{QStringLiteral("Group"), named}})}};
+    const QByteArray content = page.isEmpty() ? SmartFixture::page(QStringLiteral(
+                                       "<rect x=\"10\" y=\"10\" width=\"50\" height=\"40\"/>"))
+                                              : page;
+    for (const QString &entry : present)
+        entries.append({entry, content});
+    return SmartFixture::packageBytes(entries);
+}
+
+// One page entry named times times; the page is padded with spaces to its size.
+inline QByteArray repeatedPage(int times, int pageSize)
+{
+    QByteArray page = SmartFixture::page(
+            QStringLiteral("<rect x=\"10\" y=\"10\" width=\"50\" height=\"40\"/>"));
+    page.insert(page.indexOf("<title>"), QByteArray(qMax(0, pageSize - page.size()), ' '));
+    QStringList named;
+    for (int i = 0; i < times; ++i)
+        named << QStringLiteral("page0.svg");
+    return notebookNaming(named, {QStringLiteral("page0.svg")}, page);
+}
+
+// A notebook whose manifest names one nested package fanOut times, that one names its own
+// fanOut times, levels deep; the innermost holds one page.
+inline QByteArray nestedFanOut(int fanOut, int levels)
+{
+    QByteArray inner = notebookNaming({QStringLiteral("page0.svg")}, {QStringLiteral("page0.svg")});
+    for (int level = 0; level < levels; ++level) {
+        QString resources;
+        for (int i = 0; i < fanOut; ++i)
+            resources += QStringLiteral("<resource identifier=\"item%1\" href=\"inner.notebook\"/>")
+                                 .arg(i);
+        inner = SmartFixture::packageBytes(
+                {{QStringLiteral("imsmanifest.xml"), SmartFixture::manifest({}, resources)},
+                 {QStringLiteral("inner.notebook"), inner}});
+    }
+    return inner;
+}
+
+// A flipchart of one plain page and a container of these entries, packed twice over, so
+// that entries unpacking to gigabytes take a few kilobytes of the file.
+inline QByteArray flipchartWith(const QList<FlipchartFixture::Entry> &inner)
+{
+    using namespace FlipchartFixture;
+    return container(
+            {{QStringLiteral("100.io"), objectFile(1, {pP(0x10001, Bytes().i32(3).data())})},
+             {QStringLiteral("101.in"), pageList({1})},
+             {QStringLiteral("1.fpg"), pageContainer(FixturePage{1})},
+             {QStringLiteral("200.fpg"), container(inner)}});
+}
+
+// Containers levels deep inside that flipchart, each holding an entry that unpacks to bomb
+// zero bytes while claiming declared bytes.
+inline QByteArray nestedBombs(int levels, qint64 bomb, quint32 declared = 1 << 20)
+{
+    using namespace FlipchartFixture;
+    const QByteArray payload = zeros(bomb, declared);
+    QList<Entry> inner{{QStringLiteral("deep.png"), QByteArray(), payload}};
+    for (int level = levels - 1; level >= 1; --level)
+        inner = {{QStringLiteral("big%1.png").arg(level), QByteArray(), payload},
+                 {QStringLiteral("%1.fpg").arg(200 + level), container(inner)}};
+    return flipchartWith(inner);
+}
+
+// Entries side by side in that flipchart, each unpacking to size zero bytes while claiming
+// declared bytes.
+inline QByteArray largeEntries(int count, qint64 size, quint32 declared = 1 << 20)
+{
+    const QByteArray payload = zeros(size, declared);
+    QList<FlipchartFixture::Entry> inner;
+    for (int i = 0; i < count; ++i)
+        inner.append({QStringLiteral("clip%1.mp4").arg(i), QByteArray(), payload});
+    return flipchartWith(inner);
+}
+
+// The notes file of the records, packed as tightly as zlib packs: a sender's tool need not
+// pack them as the program does.
+inline QByteArray notes(const BPropertiesList &records)
+{
+    QByteArray content;
+    QDataStream out(&content, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << qint32(records.size());
+    for (const BProperties &record : records)
+        out << record;
+    return qCompress(content, 9);
+}
+
+// Notes of texts, each of characters characters.
+inline QByteArray notesTexts(int texts, int characters)
+{
+    BPropertiesList records;
+    const QString html = QStringLiteral("<p>") + QString(characters, QLatin1Char('a'))
+                         + QStringLiteral("</p>");
+    for (int i = 0; i < texts; ++i)
+        records.append({{QStringLiteral("objectType"), QStringLiteral("T_TEXT")},
+                        {QStringLiteral("htmlText"), html}});
+    return notes(records);
+}
+
+} // namespace HostileFiles
+
+#endif // HOSTILEFILES_H
