@@ -410,6 +410,16 @@ void ViewController::forwardToMultiClick(QGraphicsSceneMouseEvent *event)
 
 bool ViewController::handleKeyPress(QKeyEvent *event)
 {
+    // An open replay shows in-between states of the page and lays its final records back on
+    // close: a key that changed the page now would leave page and undo history apart.
+    if (isReplayOpen()
+        && (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)
+            || event->key() == Qt::Key_Delete || event->matches(QKeySequence::Undo)
+            || event->matches(QKeySequence::Redo))) {
+        qDebug() << "Key ignored while the page replay is open:"
+                 << QKeySequence(event->modifiers() | event->key()).toString();
+        return true;
+    }
     // The clipboard and delete keys act and still reach the scene.
     const bool selectionShown = _selectRect && _selectRect->isVisible();
     if (event->matches(QKeySequence::Paste)) {
