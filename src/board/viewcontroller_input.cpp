@@ -120,12 +120,14 @@ int ViewController::sceneGuards() const
 
 bool ViewController::sceneDoubleClick(QGraphicsSceneMouseEvent *event)
 {
-    Q_UNUSED(event)
     qDebug() << "GraphicsSceneMouseDoubleClick";
     emit pressEventTriggered();
     const int guard = sceneGuards();
     if (guard != kContinue)
         return guard == kConsume;
+    // A press soon after a tap arrives as a double click; for the show it is a press.
+    if (_slideShow && _slideShow->isRunning())
+        _slideShow->pointerPressed(event->screenPos());
     if (_view && _view->isPanMode())
         return true;
     if (isEraserTool())
@@ -149,6 +151,8 @@ int ViewController::scenePress(QGraphicsSceneMouseEvent *event)
     const int guard = sceneGuards();
     if (guard != kContinue)
         return guard;
+    if (_slideShow && _slideShow->isRunning())
+        _slideShow->pointerPressed(event->screenPos());
     if (_multiClickItem && _multiClickItem->isActive()) {
         forwardToMultiClick(event);
         return kConsume;
@@ -214,6 +218,8 @@ int ViewController::sceneMove(QGraphicsSceneMouseEvent *event)
     const int guard = sceneGuards();
     if (guard != kContinue)
         return guard;
+    if (_slideShow && _slideShow->isRunning())
+        _slideShow->pointerMoved(event->screenPos());
     if (_multiClickItem && _multiClickItem->isActive()) {
         forwardToMultiClick(event);
         return kConsume;
@@ -253,14 +259,10 @@ int ViewController::sceneRelease(QGraphicsSceneMouseEvent *event)
     const int guard = sceneGuards();
     if (guard != kContinue)
         return guard;
-    // A running show goes on at a left click and ends at a right one; the release is then
-    // handled as any other.
-    if (_slideShow && _slideShow->isRunning()) {
-        if (event->button() == Qt::LeftButton)
-            _slideShow->progressSlideShow();
-        else if (event->button() == Qt::RightButton)
-            _slideShow->stopSlideShow();
-    }
+    // A running show goes on at a left click and ends at a right one or a still hold; the
+    // release is then handled as any other.
+    if (_slideShow && _slideShow->isRunning())
+        _slideShow->pointerReleased(event->screenPos(), event->button());
     if (_multiClickItem && _multiClickItem->isActive()) {
         forwardToMultiClick(event);
         return kConsume;
