@@ -120,12 +120,14 @@ int ViewController::sceneGuards() const
 
 bool ViewController::sceneDoubleClick(QGraphicsSceneMouseEvent *event)
 {
-    Q_UNUSED(event)
     qDebug() << "GraphicsSceneMouseDoubleClick";
     emit pressEventTriggered();
     const int guard = sceneGuards();
     if (guard != kContinue)
         return guard == kConsume;
+    // A press soon after a tap arrives as a double click; for the show it is a press.
+    if (_slideShow && _slideShow->isRunning())
+        _slideShow->pointerPressed(event->screenPos());
     if (_view && _view->isPanMode())
         return true;
     if (isEraserTool())
@@ -152,6 +154,8 @@ int ViewController::scenePress(QGraphicsSceneMouseEvent *event)
     const int guard = sceneGuards();
     if (guard != kContinue)
         return guard;
+    if (_slideShow && _slideShow->isRunning())
+        _slideShow->pointerPressed(event->screenPos());
     if (_multiClickItem && _multiClickItem->isActive()) {
         forwardToMultiClick(event);
         return kConsume;
@@ -217,6 +221,8 @@ int ViewController::sceneMove(QGraphicsSceneMouseEvent *event)
     const int guard = sceneGuards();
     if (guard != kContinue)
         return guard;
+    if (_slideShow && _slideShow->isRunning())
+        _slideShow->pointerMoved(event->screenPos());
     if (_multiClickItem && _multiClickItem->isActive()) {
         forwardToMultiClick(event);
         return kConsume;
@@ -256,14 +262,10 @@ int ViewController::sceneRelease(QGraphicsSceneMouseEvent *event)
     const int guard = sceneGuards();
     if (guard != kContinue)
         return guard;
-    // A running show goes on at a left click and ends at a right one; the release is then
-    // handled as any other.
-    if (_slideShow && _slideShow->isRunning()) {
-        if (event->button() == Qt::LeftButton)
-            _slideShow->progressSlideShow();
-        else if (event->button() == Qt::RightButton)
-            _slideShow->stopSlideShow();
-    }
+    // A running show goes on at a left click and ends at a right one or a still hold; the
+    // release is then handled as any other.
+    if (_slideShow && _slideShow->isRunning())
+        _slideShow->pointerReleased(event->screenPos(), event->button());
     if (_multiClickItem && _multiClickItem->isActive()) {
         forwardToMultiClick(event);
         return kConsume;
@@ -413,6 +415,16 @@ void ViewController::forwardToMultiClick(QGraphicsSceneMouseEvent *event)
 
 bool ViewController::handleKeyPress(QKeyEvent *event)
 {
+    // An open replay shows in-between states of the page and lays its final records back on
+    // close: a key that changed the page now would leave page and undo history apart.
+    if (isReplayOpen()
+        && (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)
+            || event->key() == Qt::Key_Delete || event->matches(QKeySequence::Undo)
+            || event->matches(QKeySequence::Redo))) {
+        qDebug() << "Key ignored while the page replay is open:"
+                 << QKeySequence(event->modifiers() | event->key()).toString();
+        return true;
+    }
     // The clipboard and delete keys act and still reach the scene.
     const bool selectionShown = _selectRect && _selectRect->isVisible();
     if (event->matches(QKeySequence::Paste)) {

@@ -269,13 +269,24 @@ bool CalculatorEngine::hasPendingOperator(const QStringList &values,
     return !calculations.isEmpty() && values.size() == calculations.size();
 }
 
+int CalculatorEngine::trailingInfinityLength() const
+{
+    if (!m_display.endsWith(kInfinity))
+        return 0;
+    const QStringList v = values();
+    const QString last = v.value(v.size() - 1);
+    return last == kInfinity || last == QLatin1Char('-') + kInfinity ? last.size() : 0;
+}
+
 void CalculatorEngine::appendKeyText(const QString &keyText)
 {
-    // After an error a digit starts a new number rather than writing behind "nan".
-    if (m_display == kZero || isError())
+    // After an error a digit starts a new number rather than writing behind "nan"; behind
+    // "inf" it would make a text that reads as 0, so it replaces that number too.
+    if (m_display == kZero || isError()) {
         setDisplay(keyText);
-    else
-        setDisplay(m_display + keyText);
+        return;
+    }
+    setDisplay(m_display.left(m_display.size() - trailingInfinityLength()) + keyText);
 }
 
 void CalculatorEngine::dot()
@@ -283,6 +294,10 @@ void CalculatorEngine::dot()
     const QString startOfNumber = QStringLiteral("0.");
     if (isError()) {
         setDisplay(startOfNumber);
+        return;
+    }
+    if (const int infinity = trailingInfinityLength()) {
+        setDisplay(m_display.left(m_display.size() - infinity) + startOfNumber);
         return;
     }
     const QStringList v = values();

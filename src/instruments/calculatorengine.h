@@ -73,6 +73,8 @@ public:
 
 private:
     bool isError() const;
+    // Characters of an "inf" or "-inf" that ends the display as its last operand; 0 otherwise.
+    int trailingInfinityLength() const;
     bool hasPendingOperator(const QStringList &values, const QStringList &calculations) const;
     void additive(const QString &op);
     void multiplicative(const QString &op);

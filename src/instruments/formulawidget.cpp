@@ -234,10 +234,11 @@ void FormulaWidget::addFormulaElement(const QString &e)
 
 void FormulaWidget::applyFormula()
 {
+    // Hidden first: a formula the plot cannot draw opens the keypad again to be corrected.
     const QString formula = m_formulaText->text();
+    hide();
     if (!formula.isEmpty())
         emit formulaCreated(formula);
-    hide();
 }
 
 void FormulaWidget::removeLastLexem()

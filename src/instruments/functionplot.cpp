@@ -94,6 +94,8 @@ FunctionPlot::FunctionPlot(QWidget *parent)
     connect(m_keypad, &FormulaWidget::formulaCreated, m_view,
             &FunctionPlotGraphicsView::createPlot);
     connect(m_view, &FunctionPlotGraphicsView::pressed, this, &FunctionPlot::hideColorPicker);
+    connect(m_view, &FunctionPlotGraphicsView::plotCreationError, this,
+            &FunctionPlot::formulaRefused);
     connect(m_arrowButton, &CustomWidget::clicked, this, &FunctionPlot::selectArrow);
     connect(m_penButton, &CustomWidget::clicked, this, &FunctionPlot::selectPen);
     connect(m_markerButton, &CustomWidget::clicked, this, &FunctionPlot::selectMarker);
@@ -296,14 +298,31 @@ void FunctionPlot::clearPlot()
     m_view->clear();
 }
 
-void FunctionPlot::createFormula()
+void FunctionPlot::placeKeypad()
 {
     m_keypad->move(int(x() + width() * 0.5 - m_keypad->width() * 0.5),
                    int(y() + height() * 0.5 - m_keypad->height() * 0.5));
+}
+
+void FunctionPlot::createFormula()
+{
+    placeKeypad();
     m_keypad->clearFormula();
     m_keypad->setMode(true);
     m_keypad->initUiState();
     m_keypad->show();
+}
+
+void FunctionPlot::formulaRefused()
+{
+    const QString formula = m_view->refusedFormula();
+    emit userMessage(tr("This formula cannot be plotted: %1").arg(formula));
+    // The keypad's own formula comes back in it, key by key, ready to be corrected.
+    if (isVisible() && m_keypad->formulaString() == formula) {
+        placeKeypad();
+        m_keypad->show();
+        m_keypad->raise();
+    }
 }
 
 void FunctionPlot::setPen(int color, double penWidth)

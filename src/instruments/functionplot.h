@@ -60,7 +60,13 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
+private slots:
+    // Says that the plot could not draw a formula, and opens the keypad again on it.
+    void formulaRefused();
+
 private:
+    // Centres the keypad on the window.
+    void placeKeypad();
     void buildForm();
     CustomWidget *addButton(const QString &name, const QString &icon);
     void applyScaleToView();

@@ -101,11 +101,14 @@ void FunctionPlotGraphicsView::setStrokeColors(const QColor &pen, const QColor &
 void FunctionPlotGraphicsView::createPlot(const QString &func)
 {
     auto *plot = new FunctionPlotData(this, FormulaScript::script(func));
+    // A formula that parses but cannot be called would only ever give an empty curve.
+    if (!plot->error)
+        recalcPlot(plot);
     if (plot->error) {
         delete plot;
+        m_refusedFormula = func;
         emit plotCreationError();
     } else {
-        recalcPlot(plot);
         m_plots.append(plot);
         if (scene() && plot->path)
             scene()->addItem(plot->path);
@@ -137,16 +140,25 @@ void FunctionPlotGraphicsView::recalcPlot(FunctionPlotData *plot)
                 .toNumber();
     };
 
-    addSample(sample());
-    while (sx < 5.0 * w + 5.0) {
-        sx += kSampleStep;
-        const double y = sample();
-        if (m_engine->hasUncaughtException()) {
-            qDebug() << "Exception!";
-            m_engine->clearExceptions();
-            break;
+    const auto raised = [&]() {
+        if (!m_engine->hasUncaughtException())
+            return false;
+        qDebug() << "Exception!";
+        m_engine->clearExceptions();
+        plot->error = true;
+        return true;
+    };
+
+    const double first = sample();
+    if (!raised()) {
+        addSample(first);
+        while (sx < 5.0 * w + 5.0) {
+            sx += kSampleStep;
+            const double y = sample();
+            if (raised())
+                break;
+            addSample(y);
         }
-        addSample(y);
     }
     plot->path->setPath(path);
 }

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QString>
 #include <QVector>
 
 #include "functionplotgrid.h"
@@ -38,6 +39,8 @@ public:
     QVector<FunctionPlotData *> plots() const { return m_plots; }
     QVector<FunctionPlotPath *> strokes() const;
     QRectF eraserRect() const { return m_eraserRect; }
+    // The formula text of the last plotCreationError().
+    QString refusedFormula() const { return m_refusedFormula; }
 
     // What the window chose: the tool, the colour of new curves, pen and marker colours
     // and the width the pen and the marker share.
@@ -58,7 +61,10 @@ public:
     static QVector<QPainterPath> cutPath(const QPainterPath &path, const QRectF &rect, bool *cut);
 
 public slots:
+    // Adds the formula's curve, or emits plotCreationError() and adds nothing when its script
+    // is refused, does not evaluate or raises an exception while the curve is sampled.
     void createPlot(const QString &func);
+    // Samples the curve anew; a sample that raises an exception ends it and marks the record.
     void recalcPlot(FunctionPlotData *plot);
     void moveCenterPoint(const QPointF &delta);
 
@@ -91,6 +97,7 @@ private:
     QColor m_penColor = Qt::black;
     QColor m_markerColor = Qt::black;
     double m_strokeWidth = 4.0;
+    QString m_refusedFormula;
 };
 
 #endif // FUNCTIONPLOTGRAPHICSVIEW_H

@@ -1,11 +1,15 @@
 #include "slideshow.h"
 
+#include "core/notification.h"
 #include "model/bdocument.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QDebug>
+#include <QLineF>
+#include <QShortcut>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -13,6 +17,9 @@
 namespace {
 constexpr int kDefaultDelaySeconds = 10;
 constexpr qint64 kMillisecondsPerSecond = 1000;
+// A press held this long without leaving this distance stops the show.
+constexpr qint64 kHoldMilliseconds = 1000;
+constexpr double kHoldSlackPixels = 10.0;
 } // namespace
 
 SlideShow::SlideShow(QObject *parent)
@@ -20,6 +27,15 @@ SlideShow::SlideShow(QObject *parent)
 {
     // The controller and the set-up dialog meet through string-based connections.
     qRegisterMetaType<SlideShowData>("SlideShowData");
+    if (auto *window = qobject_cast<QWidget *>(parent)) {
+        m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        m_escape->setContext(Qt::WindowShortcut);
+        m_escape->setEnabled(false);
+        connect(m_escape, &QShortcut::activated, this, [this]() {
+            if (isRunning())
+                stopSlideShow();
+        });
+    }
 }
 
 void SlideShow::setDocumentManager(BDocumentManager *manager)
@@ -66,6 +82,12 @@ void SlideShow::startSlideShow(SlideShowData data)
         m_timer->setSingleShot(true);
         connect(m_timer, &QTimer::timeout, this, &SlideShow::progressSlideShow);
     }
+    m_pressClock.invalidate();
+    if (m_escape)
+        m_escape->setEnabled(true);
+    Notification::instance()->infoNotification(
+            tr("Slide show: tap for the next page; hold a finger still for a second or press Esc "
+               "to stop."));
     progressSlideShow();
 }
 
@@ -88,6 +110,9 @@ void SlideShow::stopSlideShow()
     m_index = -1;
     if (m_timer)
         m_timer->stop();
+    m_pressClock.invalidate();
+    if (m_escape)
+        m_escape->setEnabled(false);
     emit setCurrentPageTo(0);
     setUndoRecording(true);
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
@@ -99,4 +124,31 @@ void SlideShow::setUndoRecording(bool on)
     BDocument *document = m_documentManager ? m_documentManager->document() : nullptr;
     if (document)
         document->setUndoRecording(on);
+}
+
+void SlideShow::pointerPressed(const QPointF &screenPosition)
+{
+    m_pressOrigin = screenPosition;
+    m_pressStill = true;
+    m_pressClock.start();
+}
+
+void SlideShow::pointerMoved(const QPointF &screenPosition)
+{
+    if (m_pressClock.isValid() && QLineF(m_pressOrigin, screenPosition).length() > kHoldSlackPixels)
+        m_pressStill = false;
+}
+
+void SlideShow::pointerReleased(const QPointF &screenPosition, Qt::MouseButton button)
+{
+    const bool held = m_pressClock.isValid() && m_pressClock.elapsed() >= kHoldMilliseconds;
+    pointerMoved(screenPosition);
+    const bool still = m_pressStill;
+    m_pressClock.invalidate();
+    if (!isRunning())
+        return;
+    if (button == Qt::RightButton || (button == Qt::LeftButton && held && still))
+        stopSlideShow();
+    else if (button == Qt::LeftButton)
+        progressSlideShow();
 }

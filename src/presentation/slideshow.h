@@ -1,12 +1,15 @@
 #ifndef SLIDESHOW_H
 #define SLIDESHOW_H
 
+#include <QElapsedTimer>
 #include <QMetaType>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QVector>
 
 class BDocumentManager;
+class QShortcut;
 class QTimer;
 
 // The seconds each page of the board document is shown for, one entry per page in page order.
@@ -30,6 +33,13 @@ public:
     // The page being shown, -1 while the show is idle.
     int currentIndex() const { return m_index; }
 
+    // The pointer on the board while the show runs, positions in screen pixels. A release
+    // goes on to the next page, or stops the show after the right button or after a left
+    // press held still for a second (a finger on a touch board has no right button).
+    void pointerPressed(const QPointF &screenPosition);
+    void pointerMoved(const QPointF &screenPosition);
+    void pointerReleased(const QPointF &screenPosition, Qt::MouseButton button);
+
 public slots:
     void startSlideShow(SlideShowData data);
     void stopSlideShow();
@@ -48,6 +58,11 @@ private:
     SlideShowData m_delays;
     QTimer *m_timer = nullptr;
     int m_index = -1;
+    // Esc in the window that owns the show; on only while the show runs.
+    QShortcut *m_escape = nullptr;
+    QElapsedTimer m_pressClock;
+    QPointF m_pressOrigin;
+    bool m_pressStill = false;
 };
 
 #endif // SLIDESHOW_H

@@ -12,6 +12,7 @@
 #include "common/classicbarrig.h"
 #include "common/logcapture.h"
 #include "common/mainwindowrig.h"
+#include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
@@ -34,10 +35,12 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSequentialAnimationGroup>
+#include <QStyleHints>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -57,6 +60,8 @@ private slots:
     void touchReplayOfOneStroke();
     void autoSaveSkipsAnOpenReplay();
     void closeWithSaveDuringReplayWritesTheDocument();
+    void keysChangeNothingDuringAReplay_data();
+    void keysChangeNothingDuringAReplay();
 
 private:
     void open(bool classic);
@@ -409,6 +414,112 @@ void TestMainWindowAnimations::closeWithSaveDuringReplayWritesTheDocument()
                 QRegularExpression(QStringLiteral(" timestamp=\"\\d+\"")));
     };
     QCOMPARE(untimed(reader.readContent(QString(), &b)), untimed(saved));
+}
+
+void TestMainWindowAnimations::keysChangeNothingDuringAReplay_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch tile") << false;
+    QTest::newRow("classic others row") << true;
+}
+
+// While the replay bar is open the page holds the replay's in-between states: the keys that
+// would edit it change neither the page nor the undo history, and Close leaves the page as it
+// was before the replay.
+void TestMainWindowAnimations::keysChangeNothingDuringAReplay()
+{
+    QFETCH(bool, classic);
+    open(classic);
+    BPath *first = drawStroke({{200, 200}, {260, 300}, {320, 200}, {380, 300}});
+    BPath *second = drawStroke({{500, 200}, {560, 300}, {620, 200}, {680, 300}});
+    BPath *third = drawStroke({{200, 500}, {260, 600}, {320, 500}, {380, 600}});
+    QVERIFY(first && second && third);
+
+    // The second stroke dragged down with the selection tool, the third copied.
+    ViewController *controller = ViewController::getInstance();
+    Selection *frame = controller->selection();
+    const QPointF grip(560, 300);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    selectAt(grip);
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{second});
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    const QRectF moved = second->sceneBoundingRect();
+    GraphicsView *view = m_window->boardView();
+    const auto at = [&](const QPointF &point) {
+        return view->viewport()->mapTo(m_window.get(), view->mapFromScene(point));
+    };
+    QWindow *surface = m_window->windowHandle();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(grip));
+    for (int dy = 20; dy <= 100; dy += 20)
+        QTest::mouseMove(surface, at(grip + QPointF(0, dy)), 20);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(grip + QPointF(0, 100)), 20);
+    QTRY_VERIFY(second->sceneBoundingRect().top() > moved.top() + 50);
+    QUndoStack *undo = m_window->documents()->document()->undoStack();
+    QTRY_COMPARE(undo->index(), 4);
+    frame->removeSelectedItems();
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    selectAt(QPointF(260, 600));
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{third});
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+
+    const auto records = [this]() {
+        QMap<QString, BProperties> byId;
+        for (BObject *object : page()->objects()) {
+            object->clearTrackedProperties();
+            BProperties full = object->properties(1);
+            full.remove(QStringLiteral("timestamp"));
+            byId.insert(object->objectId(), full);
+        }
+        return byId;
+    };
+    const QMap<QString, BProperties> before = records();
+    QCOMPARE(before.size(), 3);
+
+    if (classic) {
+        ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Page Replay"));
+    } else {
+        QWidget *presentation = SessionToolsRig::openPage(m_window.get(), 2,
+                                                          QStringLiteral("Presentation\nTools"));
+        SessionItemTile *tile = SessionToolsRig::tile(presentation, QStringLiteral("Page Replay"));
+        QVERIFY(tile);
+        MainWindowRig::click(tile);
+    }
+    QTRY_VERIFY(controller->isReplayOpen());
+    ReplayWidget *bar = controller->replayBar();
+    QTRY_VERIFY(bar->isVisible());
+    QPointer<ReplayWidget> guard(bar);
+    BObjectAnimation *replay = bar->replay();
+    QCOMPARE(replay->objectIds().size(), 3);
+    MainWindowRig::clickThroughWindow(bar->playButton());
+    QVERIFY(replay->isRunning());
+
+    const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys{{Qt::Key_Z, Qt::ControlModifier},
+                                                            {Qt::Key_Y, Qt::ControlModifier},
+                                                            {Qt::Key_V, Qt::ControlModifier},
+                                                            {Qt::Key_X, Qt::ControlModifier},
+                                                            {Qt::Key_Delete, Qt::NoModifier}};
+    LogCapture log;
+    view->setFocus();
+    for (const auto &key : keys) {
+        QTest::keyClick(view, key.first, key.second);
+        QCOMPARE(undo->index(), 4);
+        QCOMPARE(undo->count(), 4);
+        QCOMPARE(page()->objects(), (BObjectList{first, second, third}));
+    }
+    QVERIFY(log.contains(QStringLiteral("Key ignored while the page replay is open")));
+    QVERIFY(controller->isReplayOpen());
+
+    MainWindowRig::clickThroughWindow(bar->closeButton());
+    QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+    QVERIFY(!controller->isReplayOpen());
+    QCOMPARE(records(), before);
+    QCOMPARE(undo->index(), 4);
+
+    // With the bar closed the keys act again.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(undo->index(), 3);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowAnimations)

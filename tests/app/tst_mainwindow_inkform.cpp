@@ -11,6 +11,8 @@
 #include "common/sessiontoolsrig.h"
 #include "common/sketchstrokes.h"
 #include "common/testenvironment.h"
+#include "core/notification.h"
+#include "core/notificationwidget.h"
 #include "core/ocrengineloader.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
@@ -19,7 +21,9 @@
 #include "model/btext.h"
 #include "objects/bmindmap.h"
 #include "objects/chart.h"
+#include "recognition/inkform/inkform.h"
 #include "recognition/inkform/inkformflowchart.h"
+#include "recognition/inkform/inkformpiechart.h"
 #include "recognition/inkform/moderninkformdialog.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -29,9 +33,11 @@
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QUndoStack>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -51,6 +57,8 @@ private slots:
     void flowChartFromASketch();
     void barChartFromASketch();
     void mindMapFromASketch();
+    void pieDescriptionGoesWithTheSketch_data();
+    void pieDescriptionGoesWithTheSketch();
 
 private:
     QPoint inWindow(const QPointF &scenePoint) const;
@@ -366,6 +374,94 @@ void TestMainWindowInkform::mindMapFromASketch()
     QCOMPARE(pageObjectsOfType(ToolSelection::T_MINDMAP_NODE).size(), 2);
     undo->undo();
     QTRY_VERIFY(page()->objects().isEmpty());
+}
+
+void TestMainWindowInkform::pieDescriptionGoesWithTheSketch_data()
+{
+    // The palette's button that withdraws the unfinished sketch.
+    QTest::addColumn<QString>("withdraw");
+    QTest::newRow("clear") << QStringLiteral("buttonClear");
+    QTest::newRow("bar chart tool") << QStringLiteral("barChart");
+    QTest::newRow("close") << QStringLiteral("buttonClose");
+}
+
+// A description still being written when the pie sketch is withdrawn goes with it: nothing of
+// it stays on the board, no message follows, and a chart drawn there later does not take it.
+void TestMainWindowInkform::pieDescriptionGoesWithTheSketch()
+{
+    QFETCH(QString, withdraw);
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+    openPalette();
+    QCOMPARE(tools->currentTool(), ToolSelection::T_INKFORM_PIE_CHART);
+
+    const QRectF outline(320, 140, 280, 280);
+    const QPointF centre = outline.center();
+    drawOnBoard(SketchStrokes::roughEllipse(outline));
+    for (const double degrees : {-85.0, 30.0}) {
+        const double a = degrees * M_PI / 180;
+        drawOnBoard(SketchStrokes::straightLine(
+                centre, centre + QPointF(130 * std::cos(a), 130 * std::sin(a))));
+    }
+    auto *pie = qobject_cast<InkformPieChart *>(
+            Inkform::instance()->recognizer(ToolSelection::T_INKFORM_PIE_CHART));
+    QVERIFY(pie);
+    QCOMPARE(pie->charts().size(), 1);
+    QCOMPARE(pie->charts().first()->angles.size(), 2);
+
+    // The text-edit mode: a mark in the upper-right sector, then a word beside the chart.
+    MainWindowRig::click(paletteButton("buttonText"));
+    QVERIFY(tools->isInkformTextEditActive());
+    drawOnBoard(SketchStrokes::straightLine(centre + QPointF(40, -60), centre + QPointF(60, -45)));
+    HandwritingGlyphs::Hand hand;
+    hand.height = 40;
+    hand.origin = QPointF(outline.right() + 40, outline.top() + 20);
+    for (const HandwritingGlyphs::Stroke &stroke :
+         HandwritingGlyphs::write(QStringLiteral("TEA"), hand))
+        drawOnBoard(stroke);
+    QVERIFY(pie->isDescriptionPending());
+    QVERIFY(pie->cellMark());
+    QVERIFY(!pie->descriptionStrokes().isEmpty());
+
+    const auto inkLeft = [this]() {
+        int count = 0;
+        for (QGraphicsItem *item : page()->items()) {
+            auto *path = dynamic_cast<BPath *>(item);
+            if (path && path->objectTypeGroup() == ToolSelection::T_INKFORM)
+                ++count;
+        }
+        return count;
+    };
+    Notification::instance()->removeAll();
+    QSignalSpy timeouts(Inkform::instance(), &Inkform::descriptionTimerTimeout);
+    MainWindowRig::click(paletteButton(withdraw.toLatin1().constData()));
+    QTRY_COMPARE(inkLeft(), 0);
+    QVERIFY(pie->charts().isEmpty());
+    QVERIFY(!pie->isDescriptionPending());
+    // Past the description's delay: no timeout, no message.
+    QVERIFY(!timeouts.wait(2000));
+    const QVector<NotificationWidget *> toasts = Notification::instance()->notifications();
+    QVERIFY2(toasts.isEmpty(), qPrintable(toasts.isEmpty() ? QString() : toasts.last()->message()));
+
+    // Back to the pie tool out of the text-edit mode; an outline at the same place.
+    if (!m_palette->isVisible())
+        openPalette();
+    if (tools->currentTool() != ToolSelection::T_INKFORM_PIE_CHART)
+        MainWindowRig::click(paletteButton("pieChart"));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_INKFORM_PIE_CHART);
+    if (tools->isInkformTextEditActive())
+        MainWindowRig::click(paletteButton("buttonText"));
+    QVERIFY(!tools->isInkformTextEditActive());
+    drawOnBoard(SketchStrokes::roughEllipse(outline));
+    QCOMPARE(pie->charts().size(), 1);
+    // The start button finishes any pending description first; the chart, not complete,
+    // stays and must hold none.
+    MainWindowRig::click(paletteButton("startRecognition"));
+    QCOMPARE(pie->charts().size(), 1);
+    QVERIFY(pie->charts().first()->descriptions.isEmpty());
+    QCOMPARE(inkLeft(), 1);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowInkform)

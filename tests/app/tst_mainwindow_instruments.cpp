@@ -10,6 +10,9 @@
 #include "instruments/formulablockmode1.h"
 #include "instruments/formulawidget.h"
 #include "instruments/functionplot.h"
+#include "instruments/functionplotdata.h"
+#include "instruments/functionplotgraphicsview.h"
+#include "instruments/functionplotpath.h"
 #include "instruments/geoprotractor.h"
 #include "instruments/handwrittenformulainput.h"
 #include "instruments/protractor.h"
@@ -80,6 +83,7 @@ private slots:
     void rulerFromItsTileDrawsOneUndoStep();
     void plotterFromItsTilePutsItsPictureOnThePage();
     void handwrittenFormulaThePlotCannotTakeIsReported();
+    void keypadFormulaThePlotCannotDrawComesBack();
 
 private:
     void openClassic();
@@ -339,6 +343,66 @@ void TestMainWindowInstruments::handwrittenFormulaThePlotCannotTakeIsReported()
     MainWindowRig::click(pad->findChild<QPushButton *>(QStringLiteral("insert")));
     QTRY_COMPARE(plot->keypad()->lexemes(), QStringList{QStringLiteral("pow(x,2)+1")});
     QCOMPARE(page->objects().size(), objects);
+}
+
+// "2x" is no formula the plot can draw: the teacher is told, and the keypad comes back with it
+// for the missing "*".
+void TestMainWindowInstruments::keypadFormulaThePlotCannotDrawComesBack()
+{
+    openTouch();
+    clickSubjectsTile(QStringLiteral("Maths"), QStringLiteral("Function Graph"));
+    QTRY_COMPARE(shown<FunctionPlot>(m_window.get()).size(), 1);
+    FunctionPlot *plot = shown<FunctionPlot>(m_window.get()).first();
+    QVERIFY(QTest::qWaitForWindowExposed(plot));
+    MainWindowRig::click(plot->findChild<CustomWidget *>(QStringLiteral("formulaButton")));
+    FormulaWidget *keypad = plot->keypad();
+    QTRY_VERIFY(keypad->isVisible());
+    const auto press = [keypad](const char *name) {
+        CustomWidget *key = nullptr;
+        for (CustomWidget *candidate : keypad->findChildren<CustomWidget *>(QLatin1String(name))) {
+            if (candidate->isVisible())
+                key = candidate;
+        }
+        QVERIFY2(key, name);
+        MainWindowRig::click(key);
+    };
+    const auto messages = [] {
+        QStringList texts;
+        for (MessageHubEntry *entry : MessageHubForm::instance()->entries())
+            texts.append(entry->text());
+        return texts;
+    };
+    const QString refused = QStringLiteral("This formula cannot be plotted: 2x");
+    const int before = messages().count(refused);
+
+    for (const char *key : {"digit2Button", "xButton", "applyButton"})
+        press(key);
+    QTRY_COMPARE(messages().count(refused), before + 1);
+    QVERIFY(plot->view()->plots().isEmpty());
+    QTRY_VERIFY(keypad->isVisible());
+    QCOMPARE(keypad->displayText(), QStringLiteral("2x"));
+
+    for (const char *key : {"backspace", "multiplyButton", "xButton", "applyButton"})
+        press(key);
+    QTRY_COMPARE(plot->view()->plots().size(), 1);
+    QVERIFY(!keypad->isVisible());
+    QCOMPARE(messages().count(refused), before + 1);
+    // The curve passes through (1, 2): between its samples on either side of x = 1.
+    FunctionPlotGraphicsView *view = plot->view();
+    const QPainterPath curve = view->plots().first()->path->path();
+    const double sx = 1.0 * view->plotScale() - view->offsetX();
+    const double sy = -2.0 * view->plotScale() - view->offsetY();
+    bool crossed = false;
+    for (int i = 1; i < curve.elementCount() && !crossed; ++i) {
+        const QPointF a = curve.elementAt(i - 1);
+        const QPointF b = curve.elementAt(i);
+        if (a.x() <= sx && sx <= b.x()) {
+            const double y = a.y() + (b.y() - a.y()) * (sx - a.x()) / (b.x() - a.x());
+            QVERIFY2(qAbs(y - sy) < 0.5, qPrintable(QString::number(y - sy)));
+            crossed = true;
+        }
+    }
+    QVERIFY(crossed);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowInstruments)

@@ -1,18 +1,24 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
 #include "common/classicbarrig.h"
 #include "common/filedialoganswer.h"
 #include "common/mainwindowrig.h"
 #include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
+#include "model/bdocument.h"
+#include "model/bobject.h"
 #include "notebook/boardinboard.h"
 #include "notebook/boardinboardedge.h"
 #include "notebook/boardinboardview.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QMouseEvent>
 
 #include <memory>
@@ -28,6 +34,7 @@ private slots:
     void cleanup();
     void classicRowOpensItAndItsNotesTravelThroughAFile();
     void touchTileOpensItAndHidesThePanel();
+    void anchorTakesTheBoardBack();
 
 private:
     BoardInBoard *shownNotebook() const;
@@ -104,6 +111,66 @@ void TestMainWindowNotebookFiles::touchTileOpensItAndHidesThePanel()
     MainWindowRig::click(tile);
     QVERIFY(shownNotebook());
     QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
+}
+
+// An anchor placed in the notebook remembers the board's page and place; double-clicked with
+// the notebook's Select tool it takes the board back there.
+void TestMainWindowNotebookFiles::anchorTakesTheBoardBack()
+{
+    MainWindowRig::prepareSettings(true);
+    QVERIFY(MainWindowRig::open(m_window));
+    BDocument *document = m_window->documents()->document();
+    while (document->pageCount() < 2)
+        document->addPage(QString(), QStringLiteral("Default"));
+    ViewController *controller = ViewController::getInstance();
+    controller->setCurrentPageTo(0);
+    GraphicsView *board = m_window->boardView();
+    controller->moveViewToPos(QPointF(240, 160));
+    const auto boardTopLeft = [board]() { return board->mapToScene(QPoint(0, 0)); };
+    QTRY_COMPARE(boardTopLeft(), QPointF(240, 160));
+
+    ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Board In Board"));
+    BoardInBoard *panel = shownNotebook();
+    QVERIFY(panel);
+    BoardInBoardView *view = panel->view();
+    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("anchor")));
+    QWidget *surface = view->viewport();
+    const auto send = [surface](QEvent::Type type, const QPoint &point, Qt::MouseButtons buttons,
+                                Qt::MouseButton button) {
+        QMouseEvent event(type, point, surface->mapToGlobal(point), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    };
+    const QPoint tap = surface->rect().center();
+    send(QEvent::MouseButtonPress, tap, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, tap, Qt::NoButton, Qt::LeftButton);
+    QTRY_COMPARE(view->objects().size(), 1);
+    BObject *anchor = view->objects().first();
+    const QString link = anchor->hyperlink();
+    QVERIFY2(link.startsWith(QStringLiteral("notes://")), qPrintable(link));
+    QVERIFY2(link.contains(QStringLiteral("_0@")), qPrintable(link));
+    const QStringList position
+            = link.mid(8).section(QLatin1Char('_'), 0, 0).split(QLatin1Char('x'));
+    QCOMPARE(position.size(), 2);
+    const QPointF recorded(position.at(0).toDouble(), position.at(1).toDouble());
+
+    // The board turned to page 2 and scrolled elsewhere.
+    controller->setCurrentPageTo(1);
+    controller->moveViewToPos(QPointF(700, 520));
+    QTRY_COMPARE(document->currentPageIndex(), 1);
+    QTRY_COMPARE(boardTopLeft(), QPointF(700, 520));
+
+    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("select")));
+    const QPoint onAnchor
+            = view->mapFromScene(anchor->graphicsItem()->sceneBoundingRect().center());
+    send(QEvent::MouseButtonPress, onAnchor, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, onAnchor, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, onAnchor, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, onAnchor, Qt::NoButton, Qt::LeftButton);
+    QTRY_COMPARE(document->currentPageIndex(), 0);
+    QTRY_VERIFY2(
+            (boardTopLeft() - recorded).manhattanLength() < 1.0,
+            qPrintable(QStringLiteral("%1,%2").arg(boardTopLeft().x()).arg(boardTopLeft().y())));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowNotebookFiles)

@@ -6,6 +6,8 @@
 #include "common/mainwindowrig.h"
 #include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
+#include "core/notification.h"
+#include "core/notificationwidget.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
@@ -38,16 +40,27 @@ private slots:
     void slideShowRunsStepsAndStops();
     void showWithoutAPageThatStaysStartsNothing_data();
     void showWithoutAPageThatStaysStartsNothing();
+    void fingerAndEscStopTheShow();
 
 private:
     QWidget *openTile(const QString &tile);
+    // Opens the set-up from the tile and starts a show of the given delay on every page.
+    void startShow(const QString &delay);
+    // One finger on the board: pressed, moved by the offset, held, and lifted there.
+    void finger(const QPointF &scenePoint, const QPointF &moveBy, int holdMs);
+    // The menus and handles are back as the show found them, on the first page.
+    void verifyStopped();
+    int toastsSaying(const QString &text) const;
     BDocument *document() const { return m_window->documents()->document(); }
 
     std::unique_ptr<MainWindow> m_window;
+    QTouchDevice *m_device = nullptr;
 };
 
 void TestMainWindowSlideShow::init()
 {
+    if (!m_device)
+        m_device = QTest::createTouchDevice(QTouchDevice::TouchScreen);
     MainWindowRig::prepareSettings(false);
     QVERIFY(MainWindowRig::open(m_window));
 }
@@ -185,6 +198,119 @@ void TestMainWindowSlideShow::showWithoutAPageThatStaysStartsNothing()
     QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
     QVERIFY(m_window->touchMenu()->isVisible());
     QVERIFY(document()->isUndoRecording());
+}
+
+void TestMainWindowSlideShow::startShow(const QString &delay)
+{
+    QVERIFY(openTile(QStringLiteral("Slide Show")));
+    SlideShowWidget *setup = nullptr;
+    QTRY_VERIFY((setup = m_window->findChild<SlideShowWidget *>()) && setup->isVisible());
+    auto *table = setup->findChild<QTableWidget *>(QStringLiteral("pageDelay"));
+    QVERIFY(table);
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->item(row, 1)->setText(delay);
+    MainWindowRig::click(setup->findChild<QPushButton *>(QStringLiteral("pB_Start")));
+    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SLIDESHOW);
+    QCOMPARE(document()->currentPageIndex(), 0);
+    QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
+}
+
+void TestMainWindowSlideShow::finger(const QPointF &scenePoint, const QPointF &moveBy, int holdMs)
+{
+    GraphicsView *view = m_window->boardView();
+    QWidget *viewport = view->viewport();
+    const QPoint at = view->mapFromScene(scenePoint);
+    // The point is on the board itself, not under a toast.
+    QCOMPARE(m_window->childAt(viewport->mapTo(m_window.get(), at)), viewport);
+    QTest::touchEvent(viewport, m_device).press(0, at, viewport);
+    QPoint last = at;
+    for (int step = 1; step <= 5 && !moveBy.isNull(); ++step) {
+        last = at + (moveBy * step / 5).toPoint();
+        QTest::touchEvent(viewport, m_device).move(0, last, viewport);
+    }
+    if (holdMs > 0)
+        QTest::qWait(holdMs);
+    QTest::touchEvent(viewport, m_device).release(0, last, viewport);
+}
+
+void TestMainWindowSlideShow::verifyStopped()
+{
+    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SELECTION);
+    QCOMPARE(document()->currentPageIndex(), 0);
+    QVERIFY(document()->isUndoRecording());
+    QVERIFY(m_window->touchMenu()->isVisible());
+    for (PullOutWidget *handle : m_window->handles())
+        QVERIFY(handle->isVisible());
+}
+
+int TestMainWindowSlideShow::toastsSaying(const QString &text) const
+{
+    int count = 0;
+    for (NotificationWidget *toast : Notification::instance()->notifications())
+        count += toast->message() == text;
+    return count;
+}
+
+// At a touch board there is no right button: a finger held still for a second stops the show,
+// as Esc does from the keyboard, and the toast at the start says so.
+void TestMainWindowSlideShow::fingerAndEscStopTheShow()
+{
+    while (document()->pageCount() < 3)
+        document()->addPage(QString(), QStringLiteral("Default"));
+    document()->setCurrentPage(0);
+    const int undoSteps = document()->undoStack()->count();
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+    const QString hint = QStringLiteral("Slide show: tap for the next page; hold a finger still "
+                                        "for a second or press Esc to stop.");
+    Notification::instance()->removeAll();
+
+    startShow(QStringLiteral("5"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(toastsSaying(hint), 1);
+    // Left on the board, away from the toasts at the right edge of the screen.
+    const QPointF board(150, 350);
+    // A tap goes on; a finger held still stops, also when it comes down right after the tap.
+    finger(board, QPointF(), 0);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(document()->currentPageIndex(), 1);
+    QCOMPARE(tools->currentTool(), ToolSelection::T_SLIDESHOW);
+    finger(board, QPointF(), 1200);
+    if (QTest::currentTestFailed())
+        return;
+    verifyStopped();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(document()->undoStack()->count(), undoSteps);
+
+    // A held finger that travels is a tap, however long.
+    Notification::instance()->removeAll();
+    startShow(QStringLiteral("5"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(toastsSaying(hint), 1);
+    finger(board, QPointF(50, 0), 1200);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(document()->currentPageIndex(), 1);
+    QCOMPARE(tools->currentTool(), ToolSelection::T_SLIDESHOW);
+
+    // Esc stops it wherever the focus is in the window.
+    m_window->boardView()->setFocus();
+    QTest::keyClick(m_window->boardView(), Qt::Key_Escape);
+    verifyStopped();
+    if (QTest::currentTestFailed())
+        return;
+
+    // Without a show Esc changes nothing.
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+    document()->setCurrentPage(2);
+    QTest::keyClick(m_window->boardView(), Qt::Key_Escape);
+    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
+    QCOMPARE(document()->currentPageIndex(), 2);
+    QVERIFY(m_window->touchMenu()->isVisible());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowSlideShow)

@@ -23,7 +23,7 @@ const QString kPageSet = QStringLiteral("Setting BPage to ");
 
 // The real program on a virtual screen: a slide show started from the touch panel's
 // "Slide Show" tile hides the touch bar, goes on at a left click on the board and stops at a
-// right click, which gives the bar back.
+// right click or a press held still, which give the bar back.
 class TestSlideShowRun : public QObject
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ private slots:
 private:
     // Where the controls are: the same window laid out in this process at the same size.
     void measure();
+    // Pulls the panel out, opens the set-up from the tile and starts; true once the bar goes.
+    bool startShow(QRgb barPixel, const QString &failureFile);
 
     VirtualScreen m_screen;
     QPoint m_addPage;
@@ -98,6 +100,22 @@ void TestSlideShowRun::measure()
     setup->close();
 }
 
+bool TestSlideShowRun::startShow(QRgb barPixel, const QString &failureFile)
+{
+    // Each step waits until the program has shown what the next one presses.
+    const QImage beforePull = m_screen.grab();
+    m_screen.drag(m_handle, m_handle + QPoint(240, 0), 8);
+    m_screen.settle(beforePull);
+    m_screen.clickAndSettle(m_pageButton);
+    m_screen.clickAndSettle(m_tile);
+    m_screen.click(m_start);
+    // The bar goes while the show runs.
+    QImage shot;
+    return m_screen.waitForScreen(
+            [&](const QImage &screen) { return screen.pixel(m_home) != barPixel; }, &shot,
+            failureFile);
+}
+
 void TestSlideShowRun::showStepsAndStopsWithThePointer()
 {
     ProgramRun run;
@@ -107,19 +125,7 @@ void TestSlideShowRun::showStepsAndStopsWithThePointer()
     m_screen.clickAndSettle(m_addPage);
     const QRgb barPixel = m_screen.grab().pixel(m_home);
 
-    // Each step waits until the program has shown what the next one presses.
-    const QImage beforePull = m_screen.grab();
-    m_screen.drag(m_handle, m_handle + QPoint(240, 0), 8);
-    m_screen.settle(beforePull);
-    m_screen.clickAndSettle(m_pageButton);
-    m_screen.clickAndSettle(m_tile);
-    m_screen.click(m_start);
-
-    // The bar goes while the show runs.
-    QImage shot;
-    QVERIFY2(m_screen.waitForScreen(
-                     [&](const QImage &screen) { return screen.pixel(m_home) != barPixel; }, &shot,
-                     QStringLiteral("slideshow-run-started.png")),
+    QVERIFY2(startShow(barPixel, QStringLiteral("slideshow-run-started.png")),
              "the touch bar stayed; screen saved as slideshow-run-started.png");
     QTest::qWait(500);
     const int pagesShown = ProgramRun::readText(log).count(kPageSet);
@@ -133,10 +139,27 @@ void TestSlideShowRun::showStepsAndStopsWithThePointer()
     m_screen.xdotool(
             {QStringLiteral("mousemove"), QString::number(board.x()), QString::number(board.y())});
     m_screen.xdotool({QStringLiteral("click"), QStringLiteral("3")});
+    QImage shot;
     QVERIFY2(m_screen.waitForScreen(
                      [&](const QImage &screen) { return screen.pixel(m_home) == barPixel; }, &shot,
                      QStringLiteral("slideshow-run-stopped.png")),
              "the touch bar did not come back; screen saved as slideshow-run-stopped.png");
+
+    // Started again, it ends at a press held still for a second, as a finger gives it.
+    m_screen.settle(QImage());
+    QVERIFY2(startShow(barPixel, QStringLiteral("slideshow-run-restarted.png")),
+             "the touch bar stayed; screen saved as slideshow-run-restarted.png");
+    QTest::qWait(500);
+    m_screen.xdotool(
+            {QStringLiteral("mousemove"), QString::number(board.x()), QString::number(board.y())});
+    m_screen.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTest::qWait(1200);
+    m_screen.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QVERIFY2(m_screen.waitForScreen(
+                     [&](const QImage &screen) { return screen.pixel(m_home) == barPixel; }, &shot,
+                     QStringLiteral("slideshow-run-held.png")),
+             "the touch bar did not come back after the hold; screen saved as "
+             "slideshow-run-held.png");
     run.terminate();
     QVERIFY(run.waitForFinished());
 }

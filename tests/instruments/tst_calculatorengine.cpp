@@ -146,6 +146,10 @@ void TestCalculatorEngine::keys_data()
                                 << "0.25";
     QTest::newRow("reciprocal of zero") << "1/x"
                                         << "inf";
+    QTest::newRow("digit replaces infinity") << "1/x 5"
+                                             << "5";
+    QTest::newRow("point replaces infinity") << "1/x ."
+                                             << "0.";
 
     QTest::newRow("percent without operator") << "5 0 %"
                                               << "0";
@@ -230,6 +234,18 @@ void TestCalculatorEngine::keysOnAResult_data()
     QTest::newRow("sum with infinity") << "inf"
                                        << "+ 1 ="
                                        << "inf";
+    QTest::newRow("digit replaces a trailing infinity") << "2+inf"
+                                                        << "5"
+                                                        << "2+5";
+    QTest::newRow("digit replaces a negative infinity") << "-inf"
+                                                        << "5 ="
+                                                        << "5";
+    QTest::newRow("point replaces a trailing infinity") << "2*inf"
+                                                        << ". 5 ="
+                                                        << "1";
+    QTest::newRow("digits after an operator on infinity") << "inf"
+                                                          << "+ 5"
+                                                          << "inf+5";
     QTest::newRow("point after an error") << "nan"
                                           << "."
                                           << "0.";

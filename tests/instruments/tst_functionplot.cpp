@@ -26,6 +26,8 @@ private slots:
     void keypadLexemes_data();
     void keypadLexemes();
     void keypadSendsOnlyAFormula();
+    void formulasThePlotCannotDraw_data();
+    void formulasThePlotCannotDraw();
     void numberPadAsksForTheBase_data();
     void numberPadAsksForTheBase();
     void cancelledNumberPadAnswersNoKey();
@@ -182,6 +184,8 @@ void TestFunctionPlot::keypadSendsOnlyAFormula()
     QCOMPARE(sent.count(), 0);
     QVERIFY(!keypad->isVisible());
 
+    // A formula the plot cannot draw is named and comes back in the keypad, key by key.
+    QSignalSpy messages(m_plot, &FunctionPlot::userMessage);
     click(m_plot, QStringLiteral("formulaButton"));
     click(keypad, QStringLiteral("digit2Button"));
     click(keypad, QStringLiteral("xButton"));
@@ -190,6 +194,11 @@ void TestFunctionPlot::keypadSendsOnlyAFormula()
     QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("2x"));
     QCOMPARE(errors.count(), 1);
     QVERIFY(m_plot->view()->plots().isEmpty());
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("This formula cannot be plotted: 2x"));
+    QVERIFY(keypad->isVisible());
+    QCOMPARE(keypad->lexemes(), (QStringList{QStringLiteral("2"), QStringLiteral("x")}));
+    click(keypad, QStringLiteral("cancelButton"));
     QVERIFY(!keypad->isVisible());
 
     // The mode key is checked while page 1 shows.
@@ -200,6 +209,51 @@ void TestFunctionPlot::keypadSendsOnlyAFormula()
     click(keypad, QStringLiteral("modeButton"));
     QVERIFY(!mode->isChecked());
     QVERIFY(!keypad->block1()->isVisible());
+}
+
+void TestFunctionPlot::formulasThePlotCannotDraw_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("plotted");
+    QTest::newRow("number before x") << "2x" << false;
+    QTest::newRow("open bracket") << "sin(x" << false;
+    QTest::newRow("number called") << "2(x+1)" << false;
+    QTest::newRow("variable logarithm base") << "log(x,10)" << false;
+    QTest::newRow("sine") << "sin(x)" << true;
+    QTest::newRow("pole") << "1/x" << true;
+    QTest::newRow("constant") << "pi" << true;
+    QTest::newRow("root") << "pow(x,0.5)" << true;
+    // Arithmetic never fails: no finite sample is still a curve, said nothing about.
+    QTest::newRow("no finite sample") << "pow(0-1,0.5)" << true;
+}
+
+void TestFunctionPlot::formulasThePlotCannotDraw()
+{
+    QFETCH(QString, formula);
+    QFETCH(bool, plotted);
+    FunctionPlotGraphicsView *view = m_plot->view();
+    view->createPlot(QStringLiteral("x"));
+    QCOMPARE(view->plots().size(), 1);
+    FunctionPlotData *earlier = view->plots().first();
+    const int items = view->scene()->items().size();
+    QSignalSpy messages(m_plot, &FunctionPlot::userMessage);
+
+    view->createPlot(formula);
+    QCOMPARE(view->plots().size(), plotted ? 2 : 1);
+    QCOMPARE(view->scene()->items().size(), items + (plotted ? 1 : 0));
+    QCOMPARE(view->plots().first(), earlier);
+    if (plotted) {
+        QCOMPARE(messages.count(), 0);
+    } else {
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().first().toString(),
+                 QStringLiteral("This formula cannot be plotted: ") + formula);
+    }
+
+    // The earlier curve still follows a pan.
+    const QPainterPath before = earlier->path->path();
+    view->moveCenterPoint(QPointF(0, 40));
+    QCOMPARE(earlier->path->path(), before.translated(0, 40));
 }
 
 void TestFunctionPlot::numberPadAsksForTheBase_data()

@@ -230,40 +230,35 @@ void TestFunctionPlotGraphicsView::formulaValues()
 void TestFunctionPlotGraphicsView::badFormulas_data()
 {
     QTest::addColumn<QString>("formula");
-    QTest::addColumn<bool>("creationError");
 
     // Scripts that do not parse or are not plain arithmetic are refused at once.
-    QTest::newRow("double operator") << "2**x" << true;
-    QTest::newRow("unbalanced bracket") << "sin(x" << true;
-    QTest::newRow("closing bracket") << "x)" << true;
-    QTest::newRow("number before name") << "3x" << true;
-    QTest::newRow("keypad 2x") << "2x" << true;
-    QTest::newRow("script member") << "x.constructor" << true;
-    QTest::newRow("script statement") << "x;while(1){}" << true;
-    // Names that are not defined parse and fail when called: the curve stays empty.
-    QTest::newRow("upper-case variable") << "SIN(X)" << false;
-    QTest::newRow("variable base of a logarithm") << "log(x,10)" << false;
-    QTest::newRow("other letter") << "y*x" << false;
-    QTest::newRow("calling a number") << "2(x)" << false;
+    QTest::newRow("double operator") << "2**x";
+    QTest::newRow("unbalanced bracket") << "sin(x";
+    QTest::newRow("closing bracket") << "x)";
+    QTest::newRow("number before name") << "3x";
+    QTest::newRow("keypad 2x") << "2x";
+    QTest::newRow("script member") << "x.constructor";
+    QTest::newRow("script statement") << "x;while(1){}";
+    // Names that are not defined parse and fail when called: refused as well.
+    QTest::newRow("upper-case variable") << "SIN(X)";
+    QTest::newRow("variable base of a logarithm") << "log(x,10)";
+    QTest::newRow("other letter") << "y*x";
+    QTest::newRow("calling a number") << "2(x)";
+    QTest::newRow("calling a bracket") << "2(x+1)";
 }
 
 void TestFunctionPlotGraphicsView::badFormulas()
 {
     QFETCH(QString, formula);
-    QFETCH(bool, creationError);
+    FunctionPlotData *earlier = plot(QStringLiteral("x"));
+    QVERIFY(earlier);
+    const int items = m_view->scene()->items().size();
     QSignalSpy errors(m_view.get(), &FunctionPlotGraphicsView::plotCreationError);
-    FunctionPlotData *data = plot(formula);
-    QCOMPARE(errors.count(), creationError ? 1 : 0);
-    if (creationError) {
-        QVERIFY(!data);
-        QVERIFY(m_view->plots().isEmpty());
-    } else {
-        QVERIFY(data);
-        QVERIFY(data->path->path().isEmpty());
-        // A failing curve stays listed and fails again on every pan.
-        m_view->moveCenterPoint(QPointF(10, 0));
-        QVERIFY(data->path->path().isEmpty());
-    }
+    QVERIFY(!plot(formula));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(m_view->refusedFormula(), formula);
+    QCOMPARE(m_view->plots(), QVector<FunctionPlotData *>{earlier});
+    QCOMPARE(m_view->scene()->items().size(), items);
     // The engine is left ready for the next formula.
     FunctionPlotData *next = plot(QStringLiteral("x"));
     QVERIFY(next);
@@ -272,15 +267,20 @@ void TestFunctionPlotGraphicsView::badFormulas()
 
 void TestFunctionPlotGraphicsView::formulasReachOnlyTheMathsFunctions()
 {
-    // Names of the script engine's own globals mean nothing inside a formula.
+    // Names of the script engine's own globals mean nothing inside a formula: calling one
+    // fails, so the formula is refused.
+    QSignalSpy errors(m_view.get(), &FunctionPlotGraphicsView::plotCreationError);
     for (const QString &formula :
          {QStringLiteral("print(x)"), QStringLiteral("Object(x)"), QStringLiteral("gc(x)"),
-          QStringLiteral("parseInt(x)"), QStringLiteral("isNaN(x)"), QStringLiteral("Infinity")}) {
-        FunctionPlotData *data = plot(formula);
-        QVERIFY2(data, qPrintable(formula));
-        QVERIFY2(data->path->path().isEmpty(), qPrintable(formula));
+          QStringLiteral("parseInt(x)"), QStringLiteral("isNaN(x)")}) {
+        QVERIFY2(!plot(formula), qPrintable(formula));
     }
-    QSignalSpy errors(m_view.get(), &FunctionPlotGraphicsView::plotCreationError);
+    QCOMPARE(errors.count(), 5);
+    QVERIFY(m_view->plots().isEmpty());
+    // The engine's own constant is merely no finite number: an empty curve.
+    FunctionPlotData *infinity = plot(QStringLiteral("Infinity"));
+    QVERIFY(infinity);
+    QVERIFY(infinity->path->path().isEmpty());
     auto refused = std::make_unique<FunctionPlotData>(
             m_view.get(), QStringLiteral("var f = function(x) { return Math.constructor; }"));
     QVERIFY(refused->error);

@@ -7,6 +7,7 @@
 #include "storage/documents/bdocumentmanager.h"
 #include "widgets/dialogs/customdialogheader.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -24,6 +25,9 @@ private slots:
     void showWithoutAPageThatStaysDoesNotStart();
     void eachPageGetsItsOwnDelay();
     void leftClickMovesOnWithAFullDelay();
+    void pointerOnTheBoard_data();
+    void pointerOnTheBoard();
+    void escStopsOnlyARunningShow();
     void stopReturnsToTheFirstPage();
     void missingDelaysAreFilledFromThePageCount();
     void nothingToPlayStartsNothing();
@@ -143,6 +147,70 @@ void TestSlideShow::leftClickMovesOnWithAFullDelay()
     show.progressSlideShow();
     QCOMPARE(pageOf(pages, pages.count() - 1), 0);
     show.stopSlideShow();
+}
+
+void TestSlideShow::pointerOnTheBoard_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<QPointF>("moveBy");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("tap") << int(Qt::LeftButton) << 0 << QPointF() << false;
+    QTest::newRow("right button") << int(Qt::RightButton) << 0 << QPointF() << true;
+    QTest::newRow("held still") << int(Qt::LeftButton) << 1100 << QPointF() << true;
+    QTest::newRow("held with a tremble") << int(Qt::LeftButton) << 1100 << QPointF(6, -6) << true;
+    QTest::newRow("held and moved") << int(Qt::LeftButton) << 1100 << QPointF(50, 0) << false;
+    QTest::newRow("held too briefly") << int(Qt::LeftButton) << 300 << QPointF() << false;
+}
+
+void TestSlideShow::pointerOnTheBoard()
+{
+    QFETCH(int, button);
+    QFETCH(int, holdMs);
+    QFETCH(QPointF, moveBy);
+    QFETCH(bool, stops);
+    SlideShow show;
+    show.startSlideShow(SlideShowData{30, 30, 30});
+    QSignalSpy pages(&show, &SlideShow::setCurrentPageTo);
+    const QPointF at(400, 300);
+    show.pointerPressed(at);
+    show.pointerMoved(at + moveBy);
+    // A press that wanders off and comes back is no hold either.
+    show.pointerMoved(at);
+    if (holdMs > 0)
+        QTest::qWait(holdMs);
+    show.pointerReleased(at, Qt::MouseButton(button));
+    QCOMPARE(pages.count(), 1);
+    QCOMPARE(pageOf(pages, 0), stops ? 0 : 1);
+    QCOMPARE(show.isRunning(), !stops);
+    show.stopSlideShow();
+}
+
+void TestSlideShow::escStopsOnlyARunningShow()
+{
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    auto *show = new SlideShow(&window);
+    QSignalSpy pages(show, &SlideShow::setCurrentPageTo);
+    QSignalSpy ui(show, &SlideShow::toggleUi);
+
+    // Without a show the key belongs to the widget that has the focus.
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(ui.count(), 0);
+
+    show->startSlideShow(SlideShowData{30, 30});
+    show->progressSlideShow();
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!show->isRunning());
+    QCOMPARE(pageOf(pages, pages.count() - 1), 0);
+    QCOMPARE(ui.count(), 2);
+    QCOMPARE(ui.last().first().toBool(), true);
+    QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SELECTION);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(ui.count(), 2);
 }
 
 void TestSlideShow::stopReturnsToTheFirstPage()

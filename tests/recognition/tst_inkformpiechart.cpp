@@ -28,6 +28,7 @@ private slots:
     void chartSitsOnTheOutlinesSquare();
     void incompleteChartStaysPending();
     void strayDescriptionStrokeNeedsAChart();
+    void resetTakesThePendingDescription();
     void outlinesAndRadii_data();
     void outlinesAndRadii();
     void strokesDeletedElsewhereAreNotReported();
@@ -288,6 +289,39 @@ void TestInkformPieChart::strayDescriptionStrokeNeedsAChart()
     QVERIFY(!pie.findChart(QRectF(160, 160, 1, 1)));
     QVERIFY(pie.findChart(QRectF(20, 20, 1, 1)));
     QVERIFY(!pie.isFreeArea(QRectF(160, 160, 1, 1)));
+}
+
+void TestInkformPieChart::resetTakesThePendingDescription()
+{
+    ChartSketchRig rig(ToolSelection::T_INKFORM_PIE_CHART);
+    InkformPieChart pie;
+    BPath *outline = rig.stroke(roughEllipse(QRectF(0, 0, 200, 200)));
+    startChart(pie, outline);
+    BPath *mark = rig.line(QPointF(150, 50), QPointF(160, 60));
+    QVERIFY(pie.handleDescriptionStroke(mark, mark->path()));
+    BPath *word = rig.line(QPointF(300, 50), QPointF(340, 60));
+    QVERIFY(pie.handleDescriptionStroke(word, word->path()));
+    QVERIFY(pie.isDescriptionPending());
+
+    QSignalSpy finished(&pie, &InkformRecognizer::recognitionFinished);
+    QSignalSpy timeouts(&pie, &InkformRecognizer::descriptionTimerTimeout);
+    pie.reset();
+    BObjectList removed;
+    for (const QList<QVariant> &call : qAsConst(finished))
+        removed += call.at(1).value<BObjectList>();
+    QCOMPARE(removed.size(), 3);
+    for (BPath *stroke : {outline, mark, word})
+        QVERIFY(removed.contains(stroke));
+    QVERIFY(!pie.isDescriptionPending());
+    QVERIFY(!pie.cellMark());
+    QVERIFY(pie.descriptionStrokes().isEmpty());
+    // The description's delay passes without a timeout.
+    QVERIFY(!timeouts.wait(1800));
+
+    // A chart drawn there afterwards starts without a description.
+    startChart(pie, rig.stroke(roughEllipse(QRectF(0, 0, 200, 200))));
+    pie.finishDescription();
+    QVERIFY(pie.charts().first()->descriptions.isEmpty());
 }
 
 void TestInkformPieChart::outlinesAndRadii_data()

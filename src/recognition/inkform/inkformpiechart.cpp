@@ -387,8 +387,20 @@ void InkformPieChart::buildObjects()
 
 void InkformPieChart::reset()
 {
+    // A description being written goes with the sketch it labels: its mark and strokes would
+    // otherwise stay as ink no tool reaches, and a later chart there could take its text.
+    m_descriptionTimer.stop();
+    BObjectList description;
+    if (m_cellMark)
+        description.append(m_cellMark.get());
+    description.append(GuardedObject::living(m_textObjects));
+    m_textObjects.clear();
+    clearDescriptionState();
+
     const QList<QSharedPointer<ChartInfo>> charts = m_charts;
     m_charts.clear();
     for (const QSharedPointer<ChartInfo> &chart : charts)
         emit recognitionFinished({}, GuardedObject::living(chart->objects));
+    if (!description.isEmpty())
+        emit recognitionFinished({}, description);
 }
