@@ -250,6 +250,7 @@ private:
     // Start-up checks (mainwindow_startup.cpp).
     void runFirstShowWork();
     void scheduleUpdateCheck();
+    void runAutomaticUpdateCheck();
     void logScreens();
     void startAutoSaveTimer();
     SaveImageDialog *pictureDialog();

@@ -142,7 +142,6 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
     ui->widgetDialog->hide();
 
     itemsPerPage = 12;
-    loadFileIcons();
     ui->dirTree->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->stackedWidget->setCurrentIndex(0);
     for (CustomWidget *source :
