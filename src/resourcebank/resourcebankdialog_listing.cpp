@@ -341,6 +341,9 @@ void ResourceBankDialog::splitterPosChanged()
 
 void ResourceBankDialog::updateDisks()
 {
+    // A bank never opened lists the drives afresh when it first opens.
+    if (!computerModel)
+        return;
     const bool computer = ui->buttonMyComputer->isChecked();
     QString remembered;
     if (computer) {
