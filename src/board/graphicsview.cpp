@@ -174,12 +174,14 @@ void GraphicsView::mousePressEvent(QMouseEvent *event)
 {
     if (touchBlocked)
         return;
+    m_lastPointerTimestamp = event->timestamp();
     if (panMode) {
         panPressPos = event->localPos();
         panStartTranslation = QPointF(transform().dx(), transform().dy());
         panDragging = true;
     }
     QGraphicsView::mousePressEvent(event);
+    m_lastPointerTimestamp = 0;
 }
 
 void GraphicsView::mouseMoveEvent(QMouseEvent *event)
@@ -201,15 +203,19 @@ void GraphicsView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (touchBlocked)
         return;
+    m_lastPointerTimestamp = event->timestamp();
     panDragging = false;
     QGraphicsView::mouseReleaseEvent(event);
+    m_lastPointerTimestamp = 0;
 }
 
 void GraphicsView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (touchBlocked)
         return;
+    m_lastPointerTimestamp = event->timestamp();
     QGraphicsView::mouseDoubleClickEvent(event);
+    m_lastPointerTimestamp = 0;
 }
 
 void GraphicsView::wheelEvent(QWheelEvent *event)

@@ -35,6 +35,10 @@ public:
     GraphicsView(QWidget *parent, ToolSelection *toolSelection);
     ~GraphicsView() override;
 
+    // While the board handles a mouse press or release: when the window system gave it
+    // (milliseconds), 0 when unknown or outside such handling.
+    ulong lastPointerTimestamp() const { return m_lastPointerTimestamp; }
+
     void setController(ViewControllerBase *controller) { this->controller = controller; }
     ViewControllerBase *viewController() const { return controller; }
     void setSelection(Selection *selection) { this->selection = selection; }
@@ -129,6 +133,7 @@ private:
     GestureHandler *m_gestureHandler = nullptr;
     bool panMode = false;
     bool panDragging = false;
+    ulong m_lastPointerTimestamp = 0;
     double minZoom = 0.5;
     double maxZoom = 10.0;
     QPointF panPressPos;

@@ -32,6 +32,12 @@
 #include <cmath>
 
 namespace {
+// When the window system gave the press or release the board is handling, 0 when unknown.
+ulong inputTimestamp(const GraphicsView *view)
+{
+    return view ? view->lastPointerTimestamp() : 0;
+}
+
 constexpr double kDefaultEraserSize = 40.0;
 constexpr int kResourceKeyLength = 4;
 const QChar kResourceSeparator(QLatin1Char('>'));
@@ -127,7 +133,7 @@ bool ViewController::sceneDoubleClick(QGraphicsSceneMouseEvent *event)
         return guard == kConsume;
     // A press soon after a tap arrives as a double click; for the show it is a press.
     if (_slideShow && _slideShow->isRunning())
-        _slideShow->pointerPressed(event->screenPos());
+        _slideShow->pointerPressed(event->screenPos(), inputTimestamp(_view));
     if (_view && _view->isPanMode())
         return true;
     if (isEraserTool())
@@ -155,7 +161,7 @@ int ViewController::scenePress(QGraphicsSceneMouseEvent *event)
     if (guard != kContinue)
         return guard;
     if (_slideShow && _slideShow->isRunning())
-        _slideShow->pointerPressed(event->screenPos());
+        _slideShow->pointerPressed(event->screenPos(), inputTimestamp(_view));
     if (_multiClickItem && _multiClickItem->isActive()) {
         forwardToMultiClick(event);
         return kConsume;
@@ -265,7 +271,7 @@ int ViewController::sceneRelease(QGraphicsSceneMouseEvent *event)
     // A running show goes on at a left click and ends at a right one or a still hold; the
     // release is then handled as any other.
     if (_slideShow && _slideShow->isRunning())
-        _slideShow->pointerReleased(event->screenPos(), event->button());
+        _slideShow->pointerReleased(event->screenPos(), event->button(), inputTimestamp(_view));
     if (_multiClickItem && _multiClickItem->isActive()) {
         forwardToMultiClick(event);
         return kConsume;

@@ -126,10 +126,11 @@ void SlideShow::setUndoRecording(bool on)
         document->setUndoRecording(on);
 }
 
-void SlideShow::pointerPressed(const QPointF &screenPosition)
+void SlideShow::pointerPressed(const QPointF &screenPosition, ulong timestamp)
 {
     m_pressOrigin = screenPosition;
     m_pressStill = true;
+    m_pressTimestamp = timestamp;
     m_pressClock.start();
 }
 
@@ -139,9 +140,13 @@ void SlideShow::pointerMoved(const QPointF &screenPosition)
         m_pressStill = false;
 }
 
-void SlideShow::pointerReleased(const QPointF &screenPosition, Qt::MouseButton button)
+void SlideShow::pointerReleased(const QPointF &screenPosition, Qt::MouseButton button,
+                                ulong timestamp)
 {
-    const bool held = m_pressClock.isValid() && m_pressClock.elapsed() >= kHoldMilliseconds;
+    const bool timed = m_pressTimestamp != 0 && timestamp >= m_pressTimestamp;
+    const bool held = m_pressClock.isValid()
+                      && (timed ? timestamp - m_pressTimestamp >= ulong(kHoldMilliseconds)
+                                : m_pressClock.elapsed() >= kHoldMilliseconds);
     pointerMoved(screenPosition);
     const bool still = m_pressStill;
     m_pressClock.invalidate();

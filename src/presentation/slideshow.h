@@ -36,9 +36,13 @@ public:
     // The pointer on the board while the show runs, positions in screen pixels. A release
     // goes on to the next page, or stops the show after the right button or after a left
     // press held still for a second (a finger on a touch board has no right button).
-    void pointerPressed(const QPointF &screenPosition);
+    // The hold is measured between the input's own times when the window system gives them
+    // (timestamp, milliseconds; 0 when unknown): a busy program may take a press and its
+    // release one after the other, long after the finger came down.
+    void pointerPressed(const QPointF &screenPosition, ulong timestamp = 0);
     void pointerMoved(const QPointF &screenPosition);
-    void pointerReleased(const QPointF &screenPosition, Qt::MouseButton button);
+    void pointerReleased(const QPointF &screenPosition, Qt::MouseButton button,
+                         ulong timestamp = 0);
 
 public slots:
     void startSlideShow(SlideShowData data);
@@ -61,6 +65,7 @@ private:
     // Esc in the window that owns the show; on only while the show runs.
     QShortcut *m_escape = nullptr;
     QElapsedTimer m_pressClock;
+    ulong m_pressTimestamp = 0;
     QPointF m_pressOrigin;
     bool m_pressStill = false;
 };

@@ -154,13 +154,20 @@ void TestSlideShow::pointerOnTheBoard_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("holdMs");
     QTest::addColumn<QPointF>("moveBy");
+    QTest::addColumn<bool>("timed");
     QTest::addColumn<bool>("stops");
-    QTest::newRow("tap") << int(Qt::LeftButton) << 0 << QPointF() << false;
-    QTest::newRow("right button") << int(Qt::RightButton) << 0 << QPointF() << true;
-    QTest::newRow("held still") << int(Qt::LeftButton) << 1100 << QPointF() << true;
-    QTest::newRow("held with a tremble") << int(Qt::LeftButton) << 1100 << QPointF(6, -6) << true;
-    QTest::newRow("held and moved") << int(Qt::LeftButton) << 1100 << QPointF(50, 0) << false;
-    QTest::newRow("held too briefly") << int(Qt::LeftButton) << 300 << QPointF() << false;
+    // The window system's times measure the hold, however late the program takes the events.
+    QTest::newRow("tap") << int(Qt::LeftButton) << 0 << QPointF() << true << false;
+    QTest::newRow("right button") << int(Qt::RightButton) << 0 << QPointF() << true << true;
+    QTest::newRow("held still") << int(Qt::LeftButton) << 1100 << QPointF() << true << true;
+    QTest::newRow("held with a tremble")
+            << int(Qt::LeftButton) << 1100 << QPointF(6, -6) << true << true;
+    QTest::newRow("held and moved")
+            << int(Qt::LeftButton) << 1100 << QPointF(50, 0) << true << false;
+    QTest::newRow("held too briefly") << int(Qt::LeftButton) << 300 << QPointF() << true << false;
+    // Without them the program's own clock does.
+    QTest::newRow("held still, untimed")
+            << int(Qt::LeftButton) << 1100 << QPointF() << false << true;
 }
 
 void TestSlideShow::pointerOnTheBoard()
@@ -168,18 +175,20 @@ void TestSlideShow::pointerOnTheBoard()
     QFETCH(int, button);
     QFETCH(int, holdMs);
     QFETCH(QPointF, moveBy);
+    QFETCH(bool, timed);
     QFETCH(bool, stops);
     SlideShow show;
     show.startSlideShow(SlideShowData{30, 30, 30});
     QSignalSpy pages(&show, &SlideShow::setCurrentPageTo);
     const QPointF at(400, 300);
-    show.pointerPressed(at);
+    const ulong pressedAt = timed ? 50000 : 0;
+    show.pointerPressed(at, pressedAt);
     show.pointerMoved(at + moveBy);
     // A press that wanders off and comes back is no hold either.
     show.pointerMoved(at);
-    if (holdMs > 0)
+    if (!timed && holdMs > 0)
         QTest::qWait(holdMs);
-    show.pointerReleased(at, Qt::MouseButton(button));
+    show.pointerReleased(at, Qt::MouseButton(button), timed ? pressedAt + ulong(holdMs) : 0);
     QCOMPARE(pages.count(), 1);
     QCOMPARE(pageOf(pages, 0), stops ? 0 : 1);
     QCOMPARE(show.isRunning(), !stops);
