@@ -1,11 +1,14 @@
+#include "common/localhttpserver.h"
 #include "common/logcapture.h"
 #include "common/officefixtures.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "formats/office/importofficewindow.h"
 #include "formats/office/iofficedocuments.h"
+#include "storage/zip/bzipwriter.h"
 #include "widgets/dialogs/customdialogheader.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -55,6 +58,72 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_previous;
 };
+
+const QColor kCanary(255, 0, 0);
+const QColor kEmbedded(0, 0, 255);
+
+QByteArray pictureBytes(const QColor &colour)
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+// One picture or object frame of an OpenDocument text, 5 cm square, taken from href.
+QByteArray frame(const QString &href, const char *kind = "image")
+{
+    static int count = 0;
+    return QStringLiteral("<draw:frame draw:name=\"f%1\" text:anchor-type=\"as-char\" "
+                          "svg:width=\"5cm\" svg:height=\"5cm\"><draw:%2 xlink:href=\"%3\" "
+                          "xlink:type=\"simple\" xlink:show=\"embed\" "
+                          "xlink:actuate=\"onLoad\"/></draw:frame>")
+            .arg(++count)
+            .arg(QLatin1String(kind), href.toHtmlEscaped())
+            .toUtf8();
+}
+
+// An OpenDocument text of one line followed by the frames; embedded, when given, is the
+// picture "Pictures/held.png" inside the package.
+bool writeFramedOdt(const QString &path, const QList<QByteArray> &frames,
+                    const QByteArray &embedded = QByteArray())
+{
+    QByteArray content = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.2"><office:body><office:text><text:p>Pictures)";
+    for (const QByteArray &part : frames)
+        content += part;
+    content += "</text:p></office:text></office:body></office:document-content>";
+    QByteArray manifest = R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2"><manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.text"/><manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>)";
+    if (!embedded.isEmpty())
+        manifest
+                += R"(<manifest:file-entry manifest:full-path="Pictures/held.png" manifest:media-type="image/png"/>)";
+    manifest += "</manifest:manifest>";
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    BZipWriter writer(path);
+    bool ok = writer.addFile(QStringLiteral("mimetype"),
+                             QByteArray("application/vnd.oasis.opendocument.text"))
+              && writer.addFile(QStringLiteral("content.xml"), content)
+              && writer.addFile(QStringLiteral("META-INF/manifest.xml"), manifest);
+    if (ok && !embedded.isEmpty())
+        ok = writer.addFile(QStringLiteral("Pictures/held.png"), embedded);
+    writer.close();
+    return ok && writer.status() == BZipWriter::NoError;
+}
+
+// How many pixels of the page have about that colour.
+int pixelsOf(const QImage &page, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x)
+            count += OfficeFixtures::similar(page.pixelColor(x, y), colour) ? 1 : 0;
+    }
+    return count;
+}
 } // namespace
 
 // The import of office documents and PDF files into page pictures, through the real
@@ -80,8 +149,13 @@ private slots:
     void rangeAndQuestions_data();
     void rangeAndQuestions();
     void resolutionThatIsNoNumber();
+    void linkedPicturesStayOutside();
+    void remoteLinksAreNeverFetched();
+    void embeddedPicturesStay();
 
 private:
+    // Imports the document at 50 dpi and returns its pages.
+    QList<QImage> importPages(const QString &path);
     template<typename T>
     T *part(const char *name) const
     {
@@ -518,6 +592,82 @@ void TestOfficeDocuments::resolutionThatIsNoNumber()
     QApplication::sendEvent(&window, &change);
     QCOMPARE(dpi->count(), 12);
     QCOMPARE(dpi->currentText(), QStringLiteral("50"));
+}
+
+QList<QImage> TestOfficeDocuments::importPages(const QString &path)
+{
+    QList<QImage> pages;
+    bool done = false;
+    const QMetaObject::Connection taken = connect(m_engine.get(), &IOfficeDocuments::pages, this,
+                                                  [&](const QStringList &files) {
+                                                      for (const QString &file : files)
+                                                          pages.append(QImage(file));
+                                                      done = true;
+                                                  });
+    m_engine->getDocument(path);
+    if (waitForRange(1, 120000)) {
+        part<QComboBox>("cB_Resolution")->setCurrentText(QStringLiteral("50"));
+        part<QPushButton>("pB_Import")->click();
+        if (!QTest::qWaitFor([&done] { return done; }, 60000))
+            qWarning("The pages of %s did not arrive", qPrintable(path));
+    }
+    disconnect(taken);
+    return pages;
+}
+
+// A picture linked from the teacher's disk, by a file address, an absolute path or a path
+// relative to the document, never reaches the imported page: the page is the one of the same
+// document whose frames hold blank pictures of its own.
+void TestOfficeDocuments::linkedPicturesStayOutside()
+{
+    // Relative links start from the package itself: "../../" is the folder above the
+    // document's own.
+    QVERIFY(QDir().mkpath(m_files.filePath(QStringLiteral("lessons"))));
+    const QString canary = m_files.filePath(QStringLiteral("lessons/canary.png"));
+    QFile picture(canary);
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write(pictureBytes(kCanary));
+    picture.close();
+    const QString linked = m_files.filePath(QStringLiteral("lessons/year 5/linked.odt"));
+    QVERIFY(writeFramedOdt(linked, {frame(QUrl::fromLocalFile(canary).toString()), frame(canary),
+                                    frame(QStringLiteral("../../canary.png"))}));
+    const QString blank = m_files.filePath(QStringLiteral("lessons/year 5/blank.odt"));
+    const QByteArray held = frame(QStringLiteral("Pictures/held.png"));
+    QVERIFY(writeFramedOdt(blank, {held, held, held}, pictureBytes(Qt::white)));
+
+    const QList<QImage> pages = importPages(linked);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pixelsOf(pages.first(), kCanary), 0);
+    const QList<QImage> expected = importPages(blank);
+    QCOMPARE(expected.size(), 1);
+    QCOMPARE(pages.first().convertToFormat(QImage::Format_RGB32),
+             expected.first().convertToFormat(QImage::Format_RGB32));
+}
+
+// Pictures and objects linked by web address are neither fetched nor drawn.
+void TestOfficeDocuments::remoteLinksAreNeverFetched()
+{
+    LocalHttpServer server;
+    server.serve(QStringLiteral("/canary.png"), pictureBytes(kCanary));
+    server.serve(QStringLiteral("/object"), pictureBytes(kCanary));
+    const QString remote = m_files.filePath(QStringLiteral("remote.odt"));
+    QVERIFY(writeFramedOdt(remote, {frame(server.url(QStringLiteral("/canary.png"))),
+                                    frame(server.url(QStringLiteral("/object")), "object")}));
+    const QList<QImage> pages = importPages(remote);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pixelsOf(pages.first(), kCanary), 0);
+    QCOMPARE(server.requests().size(), 0);
+}
+
+void TestOfficeDocuments::embeddedPicturesStay()
+{
+    const QString path = m_files.filePath(QStringLiteral("embedded.odt"));
+    QVERIFY(writeFramedOdt(path, {frame(QStringLiteral("Pictures/held.png"))},
+                           pictureBytes(kEmbedded)));
+    const QList<QImage> pages = importPages(path);
+    QCOMPARE(pages.size(), 1);
+    // A 5 cm square at 50 dpi is about 98 pixels a side.
+    QVERIFY(pixelsOf(pages.first(), kEmbedded) > 80 * 80);
 }
 
 TAVRIN_TEST_MAIN(TestOfficeDocuments)
