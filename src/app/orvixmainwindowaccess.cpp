@@ -4,6 +4,8 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/native/tavrinfile.h"
+#include "storage/zip/bzipreader.h"
 #include "ui/touch/messagehubform.h"
 
 #include <QCoreApplication>
@@ -34,6 +36,36 @@ bool OrvixMainWindowAccess::startViewingMode(bool newDocument)
 void OrvixMainWindowAccess::stopViewingMode(bool newDocument)
 {
     m_window->stopViewingMode(newDocument);
+}
+
+QString OrvixMainWindowAccess::checkDocument(const QString &path) const
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return QCoreApplication::translate("OrvixMainWindowAccess", "The file cannot be read.");
+    const BDocumentManager::SupportedFormats format = BDocumentManager::formatForFile(path);
+    if (format == BDocumentManager::NotSupported)
+        return QCoreApplication::translate("OrvixMainWindowAccess",
+                                           "The file is not a document the board can open.");
+    if (info.size() == 0)
+        return QCoreApplication::translate("OrvixMainWindowAccess", "The file is empty.");
+    const QString damaged = QCoreApplication::translate("OrvixMainWindowAccess",
+                                                        "The file is damaged or not a document.");
+    if (format == BDocumentManager::TavrinFormat) {
+        // The program's own documents begin with their header; protected ones are encrypted
+        // after it, so nothing more can be read before the password.
+        QFile file(path);
+        const QByteArray magic = TavrinFile::headerMagic();
+        if (!file.open(QIODevice::ReadOnly) || file.read(magic.size()) != magic || file.atEnd())
+            return damaged;
+    } else if (format != BDocumentManager::PrometheanFormat) {
+        // The other formats but the flipchart's own container are zip packages.
+        const BZipReader package(path);
+        if (!package.isReadable() || package.entryCount() == 0
+            || package.status() != BZipReader::NoError)
+            return damaged;
+    }
+    return QString();
 }
 
 void OrvixMainWindowAccess::openFile(const QString &path)

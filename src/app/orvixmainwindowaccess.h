@@ -14,6 +14,7 @@ public:
 
     bool startViewingMode(bool newDocument) override;
     void stopViewingMode(bool newDocument) override;
+    QString checkDocument(const QString &path) const override;
     void openFile(const QString &path) override;
     bool hasUnsavedChanges() const override;
     QString keepUnsavedDocument() override;

@@ -7,8 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +25,19 @@ constexpr QFileDevice::Permissions kOwnerOnly
 constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                              | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// Descriptors of the folders this process holds, locked for as long as it runs; the system
+// drops the locks when the process ends, however it ends.
+QHash<QString, int> &heldFolders()
+{
+    static QHash<QString, int> held;
+    return held;
+}
+
+int openFolder(const QString &folder)
+{
+    return ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
 // "pid start-time" of the process; the start time tells a reused id from the owner.
 QByteArray ownerRecord(qint64 pid)
@@ -59,10 +77,30 @@ bool isStale(const QFileInfo &folder)
     const qint64 running = PlatformProcesses::startTime(pid);
     return running < 0 || running != start;
 }
+
+// The record is only text in the folder and may have been overwritten; a running program
+// holds the lock on its folder, which nothing written into the folder can take away.
+bool isHeldByARunningProgram(int descriptor)
+{
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        return false;
+    return errno == EWOULDBLOCK;
+}
 } // namespace
 
 bool StaleTempFolders::markOwner(const QString &folder)
 {
+    const QString path = QFileInfo(folder).absoluteFilePath();
+    if (!heldFolders().contains(path)) {
+        const int descriptor = openFolder(path);
+        if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            heldFolders().insert(path, descriptor);
+        } else {
+            qDebug().noquote() << "Unable to hold the temporary folder" << folder;
+            if (descriptor >= 0)
+                ::close(descriptor);
+        }
+    }
     QSaveFile file(QDir(folder).filePath(kOwnerFile));
     if (!file.open(QIODevice::WriteOnly)) {
         qDebug().noquote() << "Unable to record the owner of" << folder;
@@ -87,8 +125,20 @@ int StaleTempFolders::removeBeside(const QString &ownFolder)
             continue;
         if (!isStale(entry))
             continue;
+        // Held locked while it is removed, so that it is checked and removed as one step.
+        const int descriptor = openFolder(entry.filePath());
+        if (descriptor < 0)
+            continue;
+        if (isHeldByARunningProgram(descriptor)) {
+            qDebug().noquote() << "Left the temporary folder of a running program:"
+                               << entry.filePath();
+            ::close(descriptor);
+            continue;
+        }
         // removeRecursively() deletes links without following them.
-        if (QDir(entry.filePath()).removeRecursively()) {
+        const bool gone = QDir(entry.filePath()).removeRecursively();
+        ::close(descriptor);
+        if (gone) {
             qDebug().noquote() << "Removed the temporary folder of an ended run:"
                                << entry.filePath();
             ++removed;

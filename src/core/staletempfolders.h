@@ -10,11 +10,13 @@
 class StaleTempFolders
 {
 public:
-    // Records the calling process as the folder's owner.
+    // Records the calling process as the folder's owner and holds a lock on the folder until
+    // the process ends.
     static bool markOwner(const QString &folder);
     // Removes the folders beside ownFolder that share its name pattern ("TAVRINTMP-" and six
-    // characters), belong to this user, are owner-only, and record an owner that no longer
-    // runs. Anything else is left alone. Returns how many folders were removed.
+    // characters), belong to this user, are owner-only, record an owner that no longer runs
+    // and are locked by no running process. Anything else is left alone. Returns how many
+    // folders were removed.
     static int removeBeside(const QString &ownFolder);
 };
 

@@ -14,6 +14,8 @@ public:
 
     virtual bool startViewingMode(bool newDocument) = 0;
     virtual void stopViewingMode(bool newDocument) = 0;
+    // Why the file cannot be opened as a document, or an empty string when it can.
+    virtual QString checkDocument(const QString &path) const = 0;
     // Opens the file in place of the board's document, asking nothing.
     virtual void openFile(const QString &path) = 0;
     virtual bool hasUnsavedChanges() const = 0;

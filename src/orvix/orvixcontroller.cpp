@@ -6,6 +6,7 @@
 #include "orvixdownloader.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
@@ -141,13 +142,17 @@ void OrvixController::onFileDownloaded()
         return;
     }
     QString path = action->srcFile;
+    QString shown;
     if (downloader) {
         downloader->deleteLater();
         if (downloader->parent() != action)
             return;
         path = downloader->fileName();
+        shown = downloader->shownAddress();
     }
-    openDocument(path);
+    // A download that is no document is of no further use.
+    if (!openDocument(path, shown) && downloader)
+        QFile::remove(path);
 }
 
 void OrvixController::onDownloadFailed()
@@ -165,34 +170,50 @@ void OrvixController::onDownloadFailed()
     }
 }
 
-void OrvixController::openDocument(QString path)
+bool OrvixController::openDocument(QString path, const QString &shownName)
 {
+    const QString shown = shownName.isEmpty() ? QFileInfo(path).fileName() : shownName;
     // Only a document inside the documents folder opens: never the folder itself or its parent.
     const QFileInfo info(path);
     const QString name = info.fileName();
+    OrvixBoardAccess *board = OrvixBoardAccess::instance();
     if (!info.isFile() || name.isEmpty() || name == QLatin1String(".")
         || name == QLatin1String("..")) {
         qDebug() << "Error, file don't exists:" << path;
-        return;
+        if (board)
+            board->notifyTeacher(tr("A document asked for by a remote viewer could not be "
+                                    "found: %1")
+                                         .arg(shown));
+        return false;
     }
-    OrvixBoardAccess *board = OrvixBoardAccess::instance();
     if (!board) {
         qDebug("Error, main window pointer empty.");
-        return;
+        return false;
+    }
+    // Checked before anything changes: a file that cannot be opened leaves viewing mode, the
+    // board and its document as they were.
+    const QString problem = board->checkDocument(path);
+    if (!problem.isEmpty()) {
+        qDebug().noquote() << "Error, not a document:" << path << problem;
+        board->notifyTeacher(tr("A document asked for by a remote viewer could not be opened: "
+                                "%1\n%2")
+                                     .arg(shown, problem));
+        return false;
     }
     // The opened file replaces the board's document, so unsaved work is kept first; when
     // that fails the teacher's document stays and nothing opens.
     if (!keepUnsavedDocument())
-        return;
+        return false;
     if (!viewing)
         startViewing(true);
     board->openFile(path);
     OrvixAction *action = currentAction();
     if (!action || action->delay == -1)
-        return;
+        return true;
     connect(action, &OrvixAction::switchPage, this, &OrvixController::onSwitchPage,
             Qt::UniqueConnection);
     action->restartTimer();
+    return true;
 }
 
 void OrvixController::onSwitchPage()

@@ -21,7 +21,9 @@ public:
     void clearQueue();
     bool startViewing(bool newDocument);
     void stopViewing(bool newDocument);
-    void openDocument(QString path);
+    // Opens the file on the board once it has been found to be a document; false when it was
+    // not opened. shownName names it for the teacher (the file's name when empty).
+    bool openDocument(QString path, const QString &shownName = QString());
     OrvixAction *currentAction() const;
 
     bool succeeded = true;

@@ -4,9 +4,14 @@
 #include "core/settings.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -28,7 +33,35 @@ QString targetName(const QUrl &url)
     }
     return name;
 }
+
+// The suffix tells the board which format to read; nothing else of the viewer's name is kept.
+QString keptSuffix(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]{1,16}$"));
+    const QString suffix = QFileInfo(name).suffix();
+    return plain.match(suffix).hasMatch() ? QLatin1Char('.') + suffix : QString();
+}
+
+// A name of the program's own in the downloads folder, never one that is there already.
+QString generatedTarget(const QString &folder, const QString &suffix)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name
+                = QStringLiteral("remote-%1%2")
+                          .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+                          .arg(suffix);
+        const QString path = QDir(folder).filePath(name);
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
+}
 } // namespace
+
+QString OrvixDownloader::downloadsFolder()
+{
+    return QDir(Settings::instance()->tempPath()).filePath(QStringLiteral("downloads"));
+}
 
 OrvixDownloader::OrvixDownloader(const QUrl &url, QObject *parent, const QString &path)
     : QObject(parent)
@@ -55,7 +88,17 @@ OrvixDownloader::OrvixDownloader(const QUrl &url, QObject *parent, const QString
             failLater();
             return;
         }
-        target = Settings::instance()->tempPath() + QLatin1Char('/') + name;
+        // A folder of their own: a viewer's name never reaches the program's own records.
+        const QString folder = downloadsFolder();
+        if (QDir().mkpath(folder))
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ExeOwner);
+        target = generatedTarget(folder, keptSuffix(name));
+        if (target.isEmpty()) {
+            qDebug() << "Error, unable to open file to write." << folder;
+            failLater();
+            return;
+        }
     }
     // The document appears under its name only when it is complete.
     m_file = new QSaveFile(target, this);

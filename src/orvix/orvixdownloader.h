@@ -11,7 +11,8 @@ class QNetworkAccessManager;
 class QSaveFile;
 
 // Fetches the document a remote viewer names by web address with one HTTP GET into the
-// program's temporary folder. The file appears under its name only when the whole document
+// downloads folder below the program's temporary folder, under a name of the program's own
+// that keeps only the address's suffix. The file appears only when the whole document
 // arrived with a 200 answer; every other outcome leaves no file behind and says so.
 class OrvixDownloader : public QObject
 {
@@ -22,11 +23,13 @@ public:
     // Redirections followed for one document.
     static constexpr int MaxRedirects = 5;
 
-    // Starts the transfer at once; with an empty path the target is the temporary folder and
-    // the address's last path segment.
+    // Starts the transfer at once; with an empty path the target is a new file of the
+    // downloads folder with the suffix of the address's last path segment.
     OrvixDownloader(const QUrl &url, QObject *parent, const QString &path = QString());
     ~OrvixDownloader() override;
 
+    // Where remote documents are kept, below the temporary folder.
+    static QString downloadsFolder();
     // The target file's path, or empty when the address names no file that may be written.
     QString fileName() const { return m_fileName; }
     // The address as the log and the teacher see it: without credentials and query.

@@ -45,6 +45,7 @@ QString addressText(const QHostAddress &address)
 OrvixNetwork::OrvixNetwork(QObject *parent)
     : QObject(parent)
 {
+    m_clock.start();
     qRegisterMetaType<QAbstractSocket::SocketError>();
     qRegisterMetaType<QAbstractSocket::SocketState>();
 }
@@ -100,6 +101,8 @@ void OrvixNetwork::listenWebSocket()
         return;
     m_webSocketServer = new QWebSocketServer(kServerName, QWebSocketServer::NonSecureMode, this);
     m_webSocketServer->setMaxPendingConnections(kMaxPendingConnections);
+    // A connection that never completes its opening handshake is dropped just as late.
+    m_webSocketServer->setHandshakeTimeout(kRequestDeadlineMs);
     connect(m_webSocketServer, &QWebSocketServer::newConnection, this,
             &OrvixNetwork::webSocketNewConnection, Qt::QueuedConnection);
     connect(m_webSocketServer, &QWebSocketServer::acceptError, this, &OrvixNetwork::serverError,
@@ -178,12 +181,8 @@ void OrvixNetwork::tcpNewConnection()
         m_peers.insert(socket, address);
         connect(socket, &QObject::destroyed, this, &OrvixNetwork::forget);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-        if (m_tcpConnections.size() >= kMaxConnectionsPerServer) {
-            qDebug().noquote() << "OrvixNetwork: too many connections, refused:" << address;
-            closeConnection(socket);
+        if (!admit(socket, address, m_tcpConnections))
             continue;
-        }
-        m_tcpConnections.insert(socket);
         // Bytes beyond one request wait in the system, not in the program's memory.
         socket->setReadBufferSize(kMaxRequestBytes + 1);
         connect(socket, &QAbstractSocket::stateChanged, this, &OrvixNetwork::socketState,
@@ -191,7 +190,6 @@ void OrvixNetwork::tcpNewConnection()
         connect(socket, &QIODevice::readyRead, this, &OrvixNetwork::readTcp, Qt::QueuedConnection);
         connect(socket, &QAbstractSocket::errorOccurred, this, &OrvixNetwork::socketError,
                 Qt::QueuedConnection);
-        admit(socket, address);
     }
 }
 
@@ -208,12 +206,8 @@ void OrvixNetwork::webSocketNewConnection()
         m_peers.insert(socket, address);
         connect(socket, &QObject::destroyed, this, &OrvixNetwork::forget);
         connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-        if (m_webSocketConnections.size() >= kMaxConnectionsPerServer) {
-            qDebug().noquote() << "OrvixNetwork: too many connections, refused:" << address;
-            closeConnection(socket);
+        if (!admit(socket, address, m_webSocketConnections))
             continue;
-        }
-        m_webSocketConnections.insert(socket);
         // Qt closes a connection whose message or frame is larger (close code 1009).
         socket->setMaxAllowedIncomingMessageSize(kMaxRequestBytes);
         socket->setMaxAllowedIncomingFrameSize(kMaxRequestBytes);
@@ -225,24 +219,101 @@ void OrvixNetwork::webSocketNewConnection()
                 Qt::QueuedConnection);
         connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
                 &OrvixNetwork::socketError, Qt::QueuedConnection);
-        admit(socket, address);
     }
 }
 
-bool OrvixNetwork::admit(QObject *connection, const QString &address)
+int OrvixNetwork::servedCount(const QSet<QObject *> &connections) const
 {
-    if (isLocalPeer(QHostAddress(address)) || m_allowed.contains(address))
-        return true;
+    int count = 0;
+    for (QObject *connection : connections)
+        count += m_held.contains(connection) ? 0 : 1;
+    return count;
+}
+
+int OrvixNetwork::waitingCount(const QSet<QObject *> &connections) const
+{
+    return connections.size() - servedCount(connections);
+}
+
+bool OrvixNetwork::admit(QObject *connection, const QString &address, QSet<QObject *> &connections)
+{
     if (m_denied.contains(address)) {
         qDebug().noquote() << "OrvixNetwork: refused connection from:" << address;
         closeConnection(connection);
         return false;
     }
+    const bool served = isLocalPeer(QHostAddress(address)) || m_allowed.contains(address);
+    if (served && servedCount(connections) >= kMaxConnectionsPerServer)
+        closeLongestIdle(connections);
+    const bool full = served ? servedCount(connections) >= kMaxConnectionsPerServer
+                             : waitingCount(connections) >= kMaxWaitingConnectionsPerServer;
+    if (full) {
+        qDebug().noquote() << "OrvixNetwork: too many connections, refused:" << address;
+        closeConnection(connection);
+        return false;
+    }
+    connections.insert(connection);
+    if (served) {
+        startDeadline(connection);
+        return true;
+    }
     m_held.insert(connection);
     if (!m_questions.contains(address))
         ask(address);
     m_questions[address].connections.append(connection);
-    return false;
+    return true;
+}
+
+void OrvixNetwork::startDeadline(QObject *connection)
+{
+    if (m_requested.contains(connection))
+        return;
+    // A child of the connection: it goes with it.
+    auto *deadline = new QTimer(connection);
+    deadline->setObjectName(QStringLiteral("requestDeadline"));
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this, connection]() {
+        if (m_requested.contains(connection) || m_held.contains(connection)
+            || !(m_tcpConnections.contains(connection)
+                 || m_webSocketConnections.contains(connection)))
+            return;
+        qDebug().noquote() << "OrvixNetwork: no request in time, closing connection:"
+                           << m_peers.value(connection);
+        closeConnection(connection);
+    });
+    deadline->start(kRequestDeadlineMs);
+}
+
+void OrvixNetwork::requestArrived(QObject *connection)
+{
+    m_lastRequest.insert(connection, m_clock.elapsed());
+    if (m_requested.contains(connection))
+        return;
+    m_requested.insert(connection);
+    delete connection->findChild<QTimer *>(QStringLiteral("requestDeadline"),
+                                           Qt::FindDirectChildrenOnly);
+}
+
+void OrvixNetwork::closeLongestIdle(const QSet<QObject *> &connections)
+{
+    // A viewer may keep its connection for many requests; only when the places are all
+    // taken does one that has been quiet for longer than the deadline give way.
+    QObject *longest = nullptr;
+    qint64 oldest = m_clock.elapsed() - kRequestDeadlineMs;
+    for (QObject *connection : connections) {
+        if (m_held.contains(connection) || !m_lastRequest.contains(connection))
+            continue;
+        const qint64 last = m_lastRequest.value(connection);
+        if (last <= oldest) {
+            oldest = last;
+            longest = connection;
+        }
+    }
+    if (!longest)
+        return;
+    qDebug().noquote() << "OrvixNetwork: idle connection closed for a new viewer:"
+                       << m_peers.value(longest);
+    closeConnection(longest);
 }
 
 void OrvixNetwork::ask(const QString &address)
@@ -292,7 +363,17 @@ void OrvixNetwork::onAnswer(const QString &address, bool allowed, bool timedOut)
     for (const QPointer<QObject> &connection : question.connections) {
         if (!connection)
             continue;
+        // Let in, it takes one of the served places, or none when they are all taken.
+        const QSet<QObject *> &connections = qobject_cast<QTcpSocket *>(connection.data())
+                                                     ? m_tcpConnections
+                                                     : m_webSocketConnections;
+        if (servedCount(connections) >= kMaxConnectionsPerServer) {
+            qDebug().noquote() << "OrvixNetwork: too many connections, refused:" << address;
+            closeConnection(connection);
+            continue;
+        }
         m_held.remove(connection);
+        startDeadline(connection);
         if (auto *socket = qobject_cast<QTcpSocket *>(connection.data())) {
             m_released.insert(socket);
             if (socket->bytesAvailable() > 0)
@@ -361,6 +442,7 @@ void OrvixNetwork::handleTcp(QTcpSocket *socket)
         return;
     }
     const QByteArray request = socket->readAll();
+    requestArrived(socket);
     if (looksLikeHttp(request)) {
         qDebug("OrvixNetwork: http request refused on tcp server.");
         closeConnection(socket);
@@ -393,6 +475,7 @@ void OrvixNetwork::readWebSocketText(QString message)
 
 void OrvixNetwork::handleWebSocketText(QWebSocket *socket, const QString &message)
 {
+    requestArrived(socket);
     m_parser->parseMessage(message.toUtf8());
     sendWebSocketReply(socket);
 }
@@ -425,6 +508,8 @@ void OrvixNetwork::closeConnection(QObject *connection)
     m_held.remove(connection);
     m_released.remove(connection);
     m_heldMessages.remove(connection);
+    m_requested.remove(connection);
+    m_lastRequest.remove(connection);
     m_tcpConnections.remove(connection);
     m_webSocketConnections.remove(connection);
     if (auto *socket = qobject_cast<QTcpSocket *>(connection)) {
@@ -441,6 +526,8 @@ void OrvixNetwork::forget(QObject *connection)
     m_held.remove(connection);
     m_released.remove(connection);
     m_heldMessages.remove(connection);
+    m_requested.remove(connection);
+    m_lastRequest.remove(connection);
     m_tcpConnections.remove(connection);
     m_webSocketConnections.remove(connection);
     m_peers.remove(connection);

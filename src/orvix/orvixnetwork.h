@@ -2,6 +2,7 @@
 #define ORVIXNETWORK_H
 
 #include <QAbstractSocket>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -22,7 +23,11 @@ class QWebSocketCorsAuthenticator;
 class QWebSocketServer;
 
 // The TCP and web socket servers of the remote control. Viewers on this computer are served
-// at once; a viewer from another address waits until the teacher lets it in.
+// at once; a viewer from another address waits until the teacher lets it in. A connection
+// that sends no request within kRequestDeadlineMs of being served is closed, one quiet for
+// longer than that gives way when every place is taken, and the viewers
+// that wait for the teacher's answer have places of their own, so that neither idle nor
+// waiting connections can lock the others out.
 class OrvixNetwork : public QObject
 {
     Q_OBJECT
@@ -43,7 +48,11 @@ public:
     void setAdmissionTimeout(int milliseconds) { m_admissionTimeoutMs = milliseconds; }
 
     static constexpr int kMaxRequestBytes = 64 * 1024;
+    // Served connections of one server.
     static constexpr int kMaxConnectionsPerServer = 8;
+    // Connections of one server waiting for the teacher's answer, beside the served ones.
+    static constexpr int kMaxWaitingConnectionsPerServer = 8;
+    static constexpr int kRequestDeadlineMs = 10 * 1000;
     static constexpr int kMaxHeldMessages = 8;
 
 public slots:
@@ -71,8 +80,15 @@ private:
     void listenWebSocket();
     void checkOrigin(QWebSocketCorsAuthenticator *authenticator);
     QString peerOf(QObject *connection) const;
-    // Decides what happens to a new connection: true when it is served at once.
-    bool admit(QObject *connection, const QString &address);
+    // Decides what happens to a new connection of one of the servers: served at once, held
+    // until the teacher answers (m_held), or refused and closed (false).
+    bool admit(QObject *connection, const QString &address, QSet<QObject *> &connections);
+    int servedCount(const QSet<QObject *> &connections) const;
+    int waitingCount(const QSet<QObject *> &connections) const;
+    // Closes the connection unless it sends a request in time.
+    void startDeadline(QObject *connection);
+    void requestArrived(QObject *connection);
+    void closeLongestIdle(const QSet<QObject *> &connections);
     void ask(const QString &address);
     void onAnswer(const QString &address, bool allowed, bool timedOut);
     void handleTcp(QTcpSocket *socket);
@@ -89,6 +105,11 @@ private:
     // Let in after a wait: notifications posted while held find their bytes already read.
     QSet<QObject *> m_released;
     QHash<QObject *, QStringList> m_heldMessages;
+    // Connections that have sent a request: no longer under the deadline.
+    QSet<QObject *> m_requested;
+    // When each served connection last sent a request, on m_clock.
+    QHash<QObject *, qint64> m_lastRequest;
+    QElapsedTimer m_clock;
     QHash<QObject *, QString> m_peers;
     QHash<QString, Question> m_questions;
     QSet<QString> m_allowed;

@@ -2,6 +2,7 @@
 #include "board/graphicsview.h"
 #include "common/classicbarrig.h"
 #include "common/filedialoganswer.h"
+#include "common/localhttpserver.h"
 #include "common/mainwindowrig.h"
 #include "common/officefixtures.h"
 #include "common/testenvironment.h"
@@ -50,8 +51,11 @@ private slots:
     void pdfFromTheFileRow();
     void droppedLongPdfAsksFirst();
     void damagedDocumentLeavesTheLessonAlone();
+    void droppedDocumentBringsOnlyWhatItHolds();
 
 private:
+    // A drag from a file manager, dropped on the board as it receives it.
+    void dropOnBoard(const QString &path);
     void openWindow(bool classic);
     BDocument *document() const { return m_window->documents()->document(); }
     ImportOfficeWindow *importWindow() const;
@@ -182,19 +186,12 @@ void TestMainWindowOfficeImport::pdfFromTheFileRow()
     QVERIFY(QFile::exists(pdf));
 }
 
-void TestMainWindowOfficeImport::droppedLongPdfAsksFirst()
+void TestMainWindowOfficeImport::dropOnBoard(const QString &path)
 {
-    openWindow(false);
-    QVERIFY(!QTest::currentTestFailed());
-    const int lessonPages = document()->pageCount();
-    const QString pdf = m_files.filePath(QStringLiteral("long handout.pdf"));
-    QVERIFY(OfficeFixtures::writePdf(pdf, 28));
-
-    // A drag from a file manager, as the board receives it.
     GraphicsView *view = m_window->boardView();
     QMimeData mimeData;
     mimeData.setData(QStringLiteral("text/uri-list"),
-                     QUrl::fromLocalFile(pdf).toEncoded() + QByteArrayLiteral("\r\n"));
+                     QUrl::fromLocalFile(path).toEncoded() + QByteArrayLiteral("\r\n"));
     const QPoint at(300, 200);
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     QDragEnterEvent enter(at, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
@@ -204,7 +201,18 @@ void TestMainWindowOfficeImport::droppedLongPdfAsksFirst()
     QVERIFY(move.isAccepted());
     QDropEvent drop(at, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &drop);
+}
 
+void TestMainWindowOfficeImport::droppedLongPdfAsksFirst()
+{
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+    const int lessonPages = document()->pageCount();
+    const QString pdf = m_files.filePath(QStringLiteral("long handout.pdf"));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 28));
+
+    dropOnBoard(pdf);
+    QVERIFY(!QTest::currentTestFailed());
     importAllPages(28);
     QVERIFY(!QTest::currentTestFailed());
     MessageHubForm *hub = MessageHubForm::instance();
@@ -251,6 +259,43 @@ void TestMainWindowOfficeImport::damagedDocumentLeavesTheLessonAlone()
     QTRY_VERIFY(!importWindow()->isVisible());
     QCOMPARE(pageIds(), lessonPages);
     QVERIFY(!m_window->documents()->isDocumentModified());
+}
+
+// A document that links pictures on the teacher's disk and on the network, dropped on the
+// board, brings its own picture and nothing of the linked ones, and nothing is fetched.
+void TestMainWindowOfficeImport::droppedDocumentBringsOnlyWhatItHolds()
+{
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+    const int lessonPages = document()->pageCount();
+    const QColor canary(255, 0, 0);
+    const QColor held(0, 0, 255);
+    const QString picture = m_files.filePath(QStringLiteral("canary.png"));
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(OfficeFixtures::pictureBytes(canary));
+    file.close();
+    LocalHttpServer server;
+    server.serve(QStringLiteral("/canary.png"), OfficeFixtures::pictureBytes(canary));
+    const QString odt = m_files.filePath(QStringLiteral("worksheet/linked.odt"));
+    QVERIFY(OfficeFixtures::writeFramedOdt(
+            odt,
+            {OfficeFixtures::frame(QUrl::fromLocalFile(picture).toString()),
+             OfficeFixtures::frame(server.url(QStringLiteral("/canary.png"))),
+             OfficeFixtures::frame(QStringLiteral("Pictures/held.png"))},
+            OfficeFixtures::pictureBytes(held)));
+
+    dropOnBoard(odt);
+    QVERIFY(!QTest::currentTestFailed());
+    importAllPages(1);
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(document()->pageCount(), lessonPages + 1, 60000);
+    auto *page = dynamic_cast<BImage *>(document()->page(lessonPages)->objects().value(0));
+    QVERIFY(page);
+    const QImage shown = page->pixmap().toImage();
+    QCOMPARE(OfficeFixtures::pixelsOf(shown, canary), 0);
+    QVERIFY(OfficeFixtures::pixelsOf(shown, held) > 0);
+    QCOMPARE(server.requests().size(), 0);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowOfficeImport)

@@ -27,6 +27,8 @@ private slots:
     void startAndStopHideAndShowMenus();
     void unsavedDocumentIsBackedUp();
     void openedLessonPagesOnTimer();
+    void fileThatCannotBeOpenedLeavesTheBoard_data();
+    void fileThatCannotBeOpenedLeavesTheBoard();
 
 private:
     QByteArray ask(const QByteArray &request);
@@ -150,6 +152,69 @@ void TestMainWindowOrvix::openedLessonPagesOnTimer()
     QTest::qWait(800);
     QCOMPARE(document()->currentPageIndex(), page);
     QVERIFY(m_window->touchMenu()->isVisible());
+}
+
+void TestMainWindowOrvix::fileThatCannotBeOpenedLeavesTheBoard_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("viewing");
+    QTest::addColumn<QString>("message");
+    const QString notOpened
+            = QStringLiteral("A document asked for by a remote viewer could not be opened: ");
+    QTest::newRow("missing") << "absent.tavrin" << QByteArray() << false
+                             << QStringLiteral("A document asked for by a remote viewer could "
+                                               "not be found: absent.tavrin");
+    QTest::newRow("text named as a lesson")
+            << "words.tavrin" << QByteArray("only words") << false << notOpened;
+    QTest::newRow("no document format")
+            << "words.txt" << QByteArray("only words") << false << notOpened;
+    QTest::newRow("while viewing")
+            << "words.tavrin" << QByteArray("only words") << true << notOpened;
+}
+
+// A viewer's document that is missing or no document is looked at before anything changes:
+// viewing mode, the board and its unsaved document stay, nothing goes to the backup folder,
+// the message hub says why and the viewer still reads "ok".
+void TestMainWindowOrvix::fileThatCannotBeOpenedLeavesTheBoard()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, viewing);
+    QFETCH(QString, message);
+    QVERIFY(QDir().mkpath(Settings::instance()->savePath()));
+    if (!content.isEmpty()) {
+        QFile file(Settings::instance()->savePath() + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    if (viewing)
+        QCOMPARE(ask(R"({"action":"start"})"), QByteArray(R"({"status":"ok"})"));
+    while (document()->pageCount() < 2)
+        document()->addPage(QString(), QString());
+    m_window->documents()->setDocumentModified(true);
+    BDocument *before = document();
+    const QString title = m_window->windowTitle();
+    const QDir backup(
+            QDir(Settings::instance()->settingsPath()).filePath(QStringLiteral("backup")));
+    const QStringList backups = backup.entryList(QDir::Files);
+    const int messages = MessageHubForm::instance()->entries().size();
+
+    const QByteArray request
+            = QStringLiteral(R"({"action":"open_file","srcFile":"%1"})").arg(name).toUtf8();
+    QCOMPARE(ask(request), QByteArray(R"({"status":"ok"})"));
+    QTRY_COMPARE(MessageHubForm::instance()->entries().size(), messages + 1);
+    bool said = false;
+    for (MessageHubEntry *entry : MessageHubForm::instance()->entries())
+        said = said || entry->text().startsWith(message);
+    QVERIFY(said);
+    QCOMPARE(document(), before);
+    QCOMPARE(document()->pageCount(), 2);
+    QVERIFY(m_window->documents()->isDocumentModified());
+    QCOMPARE(m_window->windowTitle(), title);
+    QCOMPARE(m_window->touchMenu()->isVisible(), !viewing);
+    QCOMPARE(backup.entryList(QDir::Files), backups);
+    m_window->documents()->setDocumentModified(false);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowOrvix)

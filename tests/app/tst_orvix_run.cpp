@@ -175,6 +175,9 @@ void TestOrvixRun::viewerStartsAndStopsViewing()
                 return viewer.waitForConnected(200);
             },
             30000));
+    // A viewer asks at once: a connection that stays silent is closed after a while.
+    viewer.write(R"({"action":"status"})");
+    QCOMPARE(waitForReply(viewer), QByteArray(R"({"device":"Tavrin"})"));
     // Along the bar's top row its dark background fills most of the screen's width.
     const int row = m_bar.top() + 3;
     const auto barShown

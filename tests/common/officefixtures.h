@@ -1,8 +1,13 @@
 #ifndef OFFICEFIXTURES_H
 #define OFFICEFIXTURES_H
 
+#include "storage/zip/bzipwriter.h"
+
+#include <QBuffer>
 #include <QColor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -14,7 +19,8 @@
 #include <QTextDocumentWriter>
 
 // Documents an office import reads, made by Qt: a PDF whose pages are filled each with a
-// colour of its own, and an OpenDocument text with a page break before every page.
+// colour of its own, an OpenDocument text with a page break before every page, and one whose
+// pictures and objects are linked or held inside.
 namespace OfficeFixtures {
 
 inline QColor pageColour(int page)
@@ -78,6 +84,68 @@ inline bool similar(const QColor &a, const QColor &b)
            && qAbs(a.blue() - b.blue()) < 12;
 }
 
+inline QByteArray pictureBytes(const QColor &colour)
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+// One picture or object frame of an OpenDocument text, 5 cm square, taken from href.
+inline QByteArray frame(const QString &href, const char *kind = "image")
+{
+    static int count = 0;
+    return QStringLiteral("<draw:frame draw:name=\"f%1\" text:anchor-type=\"as-char\" "
+                          "svg:width=\"5cm\" svg:height=\"5cm\"><draw:%2 xlink:href=\"%3\" "
+                          "xlink:type=\"simple\" xlink:show=\"embed\" "
+                          "xlink:actuate=\"onLoad\"/></draw:frame>")
+            .arg(++count)
+            .arg(QLatin1String(kind), href.toHtmlEscaped())
+            .toUtf8();
+}
+
+// An OpenDocument text of one line followed by the frames; embedded, when given, is the
+// picture "Pictures/held.png" inside the package.
+inline bool writeFramedOdt(const QString &path, const QList<QByteArray> &frames,
+                           const QByteArray &embedded = QByteArray())
+{
+    QByteArray content = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.2"><office:body><office:text><text:p>Pictures)";
+    for (const QByteArray &part : frames)
+        content += part;
+    content += "</text:p></office:text></office:body></office:document-content>";
+    QByteArray manifest = R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2"><manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.text"/><manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>)";
+    if (!embedded.isEmpty())
+        manifest
+                += R"(<manifest:file-entry manifest:full-path="Pictures/held.png" manifest:media-type="image/png"/>)";
+    manifest += "</manifest:manifest>";
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    BZipWriter writer(path);
+    bool ok = writer.addFile(QStringLiteral("mimetype"),
+                             QByteArray("application/vnd.oasis.opendocument.text"))
+              && writer.addFile(QStringLiteral("content.xml"), content)
+              && writer.addFile(QStringLiteral("META-INF/manifest.xml"), manifest);
+    if (ok && !embedded.isEmpty())
+        ok = writer.addFile(QStringLiteral("Pictures/held.png"), embedded);
+    writer.close();
+    return ok && writer.status() == BZipWriter::NoError;
+}
+
+// How many pixels of the page have about that colour.
+inline int pixelsOf(const QImage &page, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x)
+            count += similar(page.pixelColor(x, y), colour) ? 1 : 0;
+    }
+    return count;
+}
 } // namespace OfficeFixtures
 
 #endif // OFFICEFIXTURES_H

@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 constexpr QFileDevice::Permissions kOwnerOnly
         = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -73,6 +77,9 @@ void TestStaleTempFolders::sweep_data()
     QTest::newRow("another name") << "TAVRINTMP-bbbbbbb" << ownerOnly << "ended" << false << false;
     QTest::newRow("another program")
             << "OTHERSTMP-bbbbbb" << ownerOnly << "ended" << false << false;
+    // A record overwritten by hand while its program still runs names an ended process.
+    QTest::newRow("record overwritten, program running")
+            << "TAVRINTMP-bbbbbb" << ownerOnly << "overwritten" << false << false;
     QTest::newRow("link to an ended run")
             << "TAVRINTMP-bbbbbb" << ownerOnly << "ended" << true << false;
 }
@@ -109,8 +116,17 @@ void TestStaleTempFolders::sweep()
                  + QByteArray::number(PlatformProcesses::startTime(sleeper) + 1) + '\n';
     else if (owner == QLatin1String("damaged"))
         record = "rm -rf /\n";
+    if (owner == QLatin1String("overwritten"))
+        record = QByteArray::number(m_endedPid) + " 1\n";
     if (!record.isEmpty())
         QVERIFY(writeFile(folder + QStringLiteral("/.owner"), record));
+    // The running program holds its folder locked, as markOwner() does.
+    int held = -1;
+    if (owner == QLatin1String("overwritten")) {
+        held = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    }
     QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(permissions)));
     if (throughLink)
         QVERIFY(QFile::link(folder, root.filePath(name)));
@@ -121,6 +137,11 @@ void TestStaleTempFolders::sweep()
     if (throughLink)
         QVERIFY(QFileInfo(root.filePath(name)).isSymLink());
     QFile::setPermissions(folder, kOwnerOnly);
+    if (held >= 0) {
+        // Once its program has let go, the same folder goes.
+        ::close(held);
+        QCOMPARE(StaleTempFolders::removeBeside(own), 1);
+    }
 }
 
 TAVRIN_TEST_MAIN(TestStaleTempFolders)

@@ -27,6 +27,10 @@ public:
         if (newDocument)
             unsaved = false;
     }
+    QString checkDocument(const QString &path) const override
+    {
+        return path.endsWith(QLatin1String(".txt")) ? QStringLiteral("not a document") : QString();
+    }
     void openFile(const QString &path) override
     {
         calls << QStringLiteral("open ") + path;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QNetworkInterface>
 #include <QPushButton>
@@ -81,11 +82,20 @@ private slots:
     void secondRequestReplacesARunningDownload();
     void redirectRule_data();
     void redirectRule();
+    void idleConnectionsAreClosed();
+    void waitingViewersKeepTheirOwnPlaces();
+    void downloadsKeepOnlyTheSuffix_data();
+    void downloadsKeepOnlyTheSuffix();
+    void documentThatCannotBeOpened();
 
 private:
     QByteArray askTcp(QTcpSocket &socket, const QByteArray &request);
     QByteArray openFile(const QString &address);
     static QStringList tempFiles();
+    static QStringList downloads();
+    // The file the board was last asked to open when it is a download with the suffix given
+    // and a name of the program's own; empty otherwise.
+    QString openedDownload(const QString &suffix) const;
 
     std::unique_ptr<BoardRecorder> board;
     std::unique_ptr<QObject> owner;
@@ -96,6 +106,8 @@ private:
 
 void TestOrvixNetwork::init()
 {
+    // Each test reads the downloads of its own requests.
+    QDir(OrvixDownloader::downloadsFolder()).removeRecursively();
     board = std::make_unique<BoardRecorder>();
     tcpPort = freePort();
     wsPort = freePort(tcpPort);
@@ -530,15 +542,34 @@ void TestOrvixNetwork::realNetworkAddressAsks()
 QByteArray TestOrvixNetwork::openFile(const QString &address)
 {
     QTcpSocket socket;
-    return askTcp(socket, QStringLiteral(R"({"action":"open_file","srcFile":"%1"})")
-                                  .arg(address)
-                                  .toUtf8());
+    return askTcp(socket,
+                  QStringLiteral(R"({"action":"open_file","srcFile":"%1"})").arg(address).toUtf8());
 }
 
 QStringList TestOrvixNetwork::tempFiles()
 {
     return QDir(Settings::instance()->tempPath())
             .entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QStringList TestOrvixNetwork::downloads()
+{
+    return QDir(OrvixDownloader::downloadsFolder())
+            .entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QString TestOrvixNetwork::openedDownload(const QString &suffix) const
+{
+    if (board->calls.isEmpty() || !board->calls.last().startsWith(QStringLiteral("open ")))
+        return QString();
+    const QString path = board->calls.last().mid(5);
+    const QFileInfo info(path);
+    const QRegularExpression name(QStringLiteral("^remote-[0-9a-f]{16}")
+                                  + QRegularExpression::escape(suffix) + QLatin1Char('$'));
+    if (info.absolutePath() != QDir(OrvixDownloader::downloadsFolder()).absolutePath()
+        || !name.match(info.fileName()).hasMatch())
+        return QString();
+    return path;
 }
 
 // A document named by web address is fetched into the temporary folder with the viewer's
@@ -558,9 +589,10 @@ void TestOrvixNetwork::webDocumentOpensInViewingMode()
                       .arg(address)
                       .toUtf8();
     QCOMPARE(askTcp(socket, request), QByteArray(R"({"status":"ok"})"));
-    const QString target = Settings::instance()->tempPath() + QStringLiteral("/doc.tavrin");
-    QTRY_COMPARE(board->calls,
-                 (QStringList{QStringLiteral("start 1"), QStringLiteral("open ") + target}));
+    QTRY_COMPARE(board->calls.size(), 2);
+    QCOMPARE(board->calls.first(), QStringLiteral("start 1"));
+    const QString target = openedDownload(QStringLiteral(".tavrin"));
+    QVERIFY2(!target.isEmpty(), qPrintable(board->calls.last()));
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests().first().headers.value("user-agent"), QByteArray("Orvix"));
     QFile file(target);
@@ -582,14 +614,18 @@ void TestOrvixNetwork::webDocumentThatCannotBeFetched_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("logged");
     QTest::newRow("closed port") << QString() << "Reply error: reply status is invalid.";
-    QTest::newRow("not found") << "/missing.tavrin" << "Reply response error: 404";
-    QTest::newRow("redirect to a local file") << "/tolocal.tavrin" << "Error, redirect refused:";
-    QTest::newRow("sixth redirect") << "/loop0.tavrin" << "Error, redirect refused:";
-    QTest::newRow("more than a gigabyte announced")
-            << "/huge.tavrin" << "Error, document larger than allowed:";
+    QTest::newRow("not found") << "/missing.tavrin"
+                               << "Reply response error: 404";
+    QTest::newRow("redirect to a local file") << "/tolocal.tavrin"
+                                              << "Error, redirect refused:";
+    QTest::newRow("sixth redirect") << "/loop0.tavrin"
+                                    << "Error, redirect refused:";
+    QTest::newRow("more than a gigabyte announced") << "/huge.tavrin"
+                                                    << "Error, document larger than allowed:";
     QTest::newRow("server stops sending") << "/stall.tavrin"
                                           << "Reply error: reply status is invalid.";
-    QTest::newRow("cut short") << "/cut.tavrin" << "Reply error:";
+    QTest::newRow("cut short") << "/cut.tavrin"
+                               << "Reply error:";
 }
 
 // Whatever stops a download, nothing is opened, nothing is left in the temporary folder, the
@@ -608,7 +644,7 @@ void TestOrvixNetwork::webDocumentThatCannotBeFetched()
         LocalHttpServer::Answer hop;
         hop.status = 301;
         hop.headers.append(qMakePair(QByteArray("Location"),
-                                    QStringLiteral("/loop%1.tavrin").arg(i + 1).toUtf8()));
+                                     QStringLiteral("/loop%1.tavrin").arg(i + 1).toUtf8()));
         server.serve(QStringLiteral("/loop%1.tavrin").arg(i), hop);
     }
     server.serve(QStringLiteral("/loop%1.tavrin").arg(OrvixDownloader::MaxRedirects + 1),
@@ -627,10 +663,9 @@ void TestOrvixNetwork::webDocumentThatCannotBeFetched()
     OrvixDownloader::setTransferTimeout(500);
 
     const quint16 closed = freePort();
-    const QString address
-            = path.isEmpty()
-                      ? QStringLiteral("http://127.0.0.1:%1/doc.tavrin").arg(closed)
-                      : server.url(path);
+    const QString address = path.isEmpty()
+                                    ? QStringLiteral("http://127.0.0.1:%1/doc.tavrin").arg(closed)
+                                    : server.url(path);
     const QStringList before = tempFiles();
     LogCapture log;
     QCOMPARE(openFile(address), QByteArray(R"({"status":"ok"})"));
@@ -642,6 +677,7 @@ void TestOrvixNetwork::webDocumentThatCannotBeFetched()
     QVERIFY(log.contains(QStringLiteral("Removed file")));
     QVERIFY(board->calls.isEmpty());
     QCOMPARE(tempFiles(), before);
+    QCOMPARE(downloads(), QStringList());
     if (path.startsWith(QStringLiteral("/loop")))
         QCOMPARE(server.hits(QStringLiteral("/loop6.tavrin")), 0);
 }
@@ -664,10 +700,10 @@ void TestOrvixNetwork::redirectsEndInTheDocument()
 
     QCOMPARE(openFile(server.url(QStringLiteral("/lesson.tavrin"))),
              QByteArray(R"({"status":"ok"})"));
-    // The file keeps the name of the address the viewer gave.
-    const QString target = Settings::instance()->tempPath() + QStringLiteral("/lesson.tavrin");
-    QTRY_COMPARE(board->calls,
-                 (QStringList{QStringLiteral("start 1"), QStringLiteral("open ") + target}));
+    // The file keeps the suffix of the address the viewer gave.
+    QTRY_COMPARE(board->calls.size(), 2);
+    const QString target = openedDownload(QStringLiteral(".tavrin"));
+    QVERIFY2(!target.isEmpty(), qPrintable(board->calls.last()));
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("the document"));
@@ -694,13 +730,16 @@ void TestOrvixNetwork::secondRequestReplacesARunningDownload()
     QTRY_COMPARE(server.hits(QStringLiteral("/slow.tavrin")), 1);
     QCOMPARE(openFile(server.url(QStringLiteral("/quick.tavrin"))),
              QByteArray(R"({"status":"ok"})"));
-    const QString quick = Settings::instance()->tempPath() + QStringLiteral("/quick.tavrin");
-    QTRY_COMPARE(board->calls,
-                 (QStringList{QStringLiteral("start 1"), QStringLiteral("open ") + quick}));
+    QTRY_COMPARE(board->calls.size(), 2);
+    const QString quick = openedDownload(QStringLiteral(".tavrin"));
+    QFile quickFile(quick);
+    QVERIFY(quickFile.open(QIODevice::ReadOnly));
+    QCOMPARE(quickFile.readAll(), QByteArray("quick lesson"));
     QTest::qWait(2000);
     QCOMPARE(board->calls.size(), 2);
-    QVERIFY(!QFile::exists(Settings::instance()->tempPath() + QStringLiteral("/slow.tavrin")));
-    QCOMPARE(tempFiles(), before + QStringList{QStringLiteral("quick.tavrin")});
+    // The first download's file went with it.
+    QCOMPARE(downloads(), QStringList{QFileInfo(quick).fileName()});
+    QCOMPARE(tempFiles(), before);
     QVERIFY(board->notes.isEmpty());
 
     LogCapture log;
@@ -713,7 +752,8 @@ void TestOrvixNetwork::secondRequestReplacesARunningDownload()
     QCOMPARE(openFile(QStringLiteral("httpx://127.0.0.1/doc.tavrin")),
              QByteArray(R"({"status":"ok"})"));
     QTRY_COMPARE(board->notes.size(), 2);
-    QVERIFY(log.contains(QStringLiteral("Error, unsupported address: httpx://127.0.0.1/doc.tavrin")));
+    QVERIFY(log.contains(
+            QStringLiteral("Error, unsupported address: httpx://127.0.0.1/doc.tavrin")));
     QCOMPARE(board->calls.size(), 2);
 }
 
@@ -722,12 +762,18 @@ void TestOrvixNetwork::redirectRule_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("http to https") << "http://a.example/x" << "https://b.example/y" << true;
-    QTest::newRow("https to https") << "https://a.example/x" << "https://a.example/y" << true;
-    QTest::newRow("https to http") << "https://a.example/x" << "http://a.example/y" << false;
-    QTest::newRow("to a local file") << "http://a.example/x" << "file:///etc/passwd" << false;
-    QTest::newRow("to another scheme") << "http://a.example/x" << "ftp://a.example/y" << false;
-    QTest::newRow("without host") << "http://a.example/x" << "http:///y" << false;
+    QTest::newRow("http to https") << "http://a.example/x"
+                                   << "https://b.example/y" << true;
+    QTest::newRow("https to https") << "https://a.example/x"
+                                    << "https://a.example/y" << true;
+    QTest::newRow("https to http") << "https://a.example/x"
+                                   << "http://a.example/y" << false;
+    QTest::newRow("to a local file") << "http://a.example/x"
+                                     << "file:///etc/passwd" << false;
+    QTest::newRow("to another scheme") << "http://a.example/x"
+                                       << "ftp://a.example/y" << false;
+    QTest::newRow("without host") << "http://a.example/x"
+                                  << "http:///y" << false;
 }
 
 void TestOrvixNetwork::redirectRule()
@@ -736,6 +782,182 @@ void TestOrvixNetwork::redirectRule()
     QFETCH(QString, to);
     QFETCH(bool, allowed);
     QCOMPARE(OrvixDownloader::mayRedirect(QUrl(from), QUrl(to)), allowed);
+}
+
+// Connections that never send a request are closed after the deadline and make room; a
+// viewer that has asked keeps its connection until every place is taken and it has been
+// quiet for longer than the deadline.
+void TestOrvixNetwork::idleConnectionsAreClosed()
+{
+    LogCapture log;
+    QTcpSocket asked;
+    QCOMPARE(askTcp(asked, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 1; i < OrvixNetwork::kMaxConnectionsPerServer; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, tcpPort);
+        QVERIFY(idle.back()->waitForConnected(5000));
+    }
+    QWebSocket idleWeb;
+    idleWeb.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
+    QTRY_COMPARE(idleWeb.state(), QAbstractSocket::ConnectedState);
+    // Every place is taken, and nobody has been quiet long enough to give way.
+    QTcpSocket refused;
+    refused.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QTRY_COMPARE_WITH_TIMEOUT(refused.state(), QAbstractSocket::UnconnectedState, 8000);
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: too many connections, refused: 127.0.0.1")));
+
+    const auto allClosed = [&idle] {
+        for (const auto &socket : idle) {
+            if (socket->state() != QAbstractSocket::UnconnectedState)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allClosed(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(idleWeb.state(), QAbstractSocket::UnconnectedState, 30000);
+    QVERIFY(log.contains(
+            QStringLiteral("OrvixNetwork: no request in time, closing connection: 127.0.0.1")));
+    QCOMPARE(asked.state(), QAbstractSocket::ConnectedState);
+
+    // Seven new viewers fill the places again; the eighth takes the place of the one that
+    // has been quiet since its request.
+    std::vector<std::unique_ptr<QTcpSocket>> viewers;
+    for (int i = 1; i < OrvixNetwork::kMaxConnectionsPerServer; ++i) {
+        viewers.push_back(std::make_unique<QTcpSocket>());
+        QCOMPARE(askTcp(*viewers.back(), R"({"action":"status"})"),
+                 QByteArray(R"({"device":"Tavrin"})"));
+    }
+    QTcpSocket latest;
+    QCOMPARE(askTcp(latest, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QTRY_COMPARE(asked.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(log.contains(
+            QStringLiteral("OrvixNetwork: idle connection closed for a new viewer: 127.0.0.1")));
+    for (const auto &viewer : viewers)
+        QCOMPARE(viewer->state(), QAbstractSocket::ConnectedState);
+}
+
+// Viewers from another computer that wait for the teacher's answer have places of their own:
+// they cannot lock out a viewer of this computer, and once let in they still fit the places
+// of the served ones.
+void TestOrvixNetwork::waitingViewersKeepTheirOwnPlaces()
+{
+    int mapped = 0;
+    OrvixNetwork::setPeerAddressMapper([&mapped](const QHostAddress &address) {
+        return ++mapped <= OrvixNetwork::kMaxWaitingConnectionsPerServer + 1
+                       ? QHostAddress(QStringLiteral("192.0.2.10"))
+                       : address;
+    });
+    LogCapture log;
+    std::vector<std::unique_ptr<QTcpSocket>> waiting;
+    for (int i = 0; i <= OrvixNetwork::kMaxWaitingConnectionsPerServer; ++i) {
+        waiting.push_back(std::make_unique<QTcpSocket>());
+        waiting.back()->connectToHost(QHostAddress::LocalHost, tcpPort);
+        QVERIFY(waiting.back()->waitForConnected(5000));
+        waiting.back()->write(R"({"action":"status"})");
+        waiting.back()->flush();
+    }
+    QTRY_VERIFY(shownPrompt());
+    QTRY_COMPARE(mapped, OrvixNetwork::kMaxWaitingConnectionsPerServer + 1);
+    QTRY_VERIFY(log.contains(
+            QStringLiteral("OrvixNetwork: too many connections, refused: 192.0.2.10")));
+    QTRY_COMPARE(waiting.back()->state(), QAbstractSocket::UnconnectedState);
+    waiting.pop_back();
+
+    QTcpSocket local;
+    QCOMPARE(askTcp(local, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
+
+    // Let in, they take the served places that are left; the last one finds none.
+    QTest::mouseClick(shownPrompt()->allowButton(), Qt::LeftButton);
+    const auto settled = [&waiting](int *answered, int *closed) {
+        *answered = 0;
+        *closed = 0;
+        for (const auto &socket : waiting) {
+            if (socket->bytesAvailable() > 0)
+                ++*answered;
+            else if (socket->state() == QAbstractSocket::UnconnectedState)
+                ++*closed;
+        }
+        return *answered + *closed == int(waiting.size());
+    };
+    int answered = 0;
+    int closed = 0;
+    QTRY_VERIFY(settled(&answered, &closed));
+    QCOMPARE(answered, OrvixNetwork::kMaxConnectionsPerServer - 1);
+    QCOMPARE(closed, 1);
+    QCOMPARE(local.state(), QAbstractSocket::ConnectedState);
+}
+
+void TestOrvixNetwork::downloadsKeepOnlyTheSuffix_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("the owner record") << "/.owner"
+                                      << ".owner";
+    QTest::newRow("a parent folder") << "/a/%2E%2E%2F%2E%2E%2Fx"
+                                     << "";
+    QTest::newRow("a document") << "/lesson.tavrin"
+                                << ".tavrin";
+    QTest::newRow("no plain suffix") << "/lesson.tav%20rin"
+                                     << "";
+}
+
+// Whatever the address's last segment, the download lands in the downloads folder under a
+// name of the program's own; the temporary folder's own records stay as they were.
+void TestOrvixNetwork::downloadsKeepOnlyTheSuffix()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, suffix);
+    LocalHttpServer server;
+    server.serve(QUrl(server.url(path)).path(), QByteArray("remote bytes"));
+    const QString owner = QDir(Settings::instance()->tempPath()).filePath(QStringLiteral(".owner"));
+    QFile record(owner);
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QByteArray before = record.readAll();
+    record.close();
+    QVERIFY(!before.isEmpty());
+    const QStringList files = tempFiles();
+
+    QCOMPARE(openFile(server.url(path)), QByteArray(R"({"status":"ok"})"));
+    QTRY_COMPARE(board->calls.size(), 2);
+    const QString target = openedDownload(suffix);
+    QVERIFY2(!target.isEmpty(), qPrintable(board->calls.last()));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("remote bytes"));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QCOMPARE(record.readAll(), before);
+    QCOMPARE(tempFiles(), files);
+    QCOMPARE(QFileInfo(OrvixDownloader::downloadsFolder()).permissions()
+                     & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+}
+
+// A file that is missing or no document is looked at before anything changes: viewing mode
+// and the board stay, the teacher reads why, the viewer still reads "ok", and a download that
+// was no document is removed.
+void TestOrvixNetwork::documentThatCannotBeOpened()
+{
+    board->unsaved = true;
+    board->backupPath = QStringLiteral("/backup/kept.tavrin");
+    LocalHttpServer server;
+    server.serve(QStringLiteral("/notes.txt"), QByteArray("plain words"));
+    QCOMPARE(openFile(server.url(QStringLiteral("/notes.txt"))), QByteArray(R"({"status":"ok"})"));
+    QTRY_COMPARE(board->notes.size(), 1);
+    QVERIFY(board->notes.first().startsWith(
+            QStringLiteral("A document asked for by a remote viewer could not be opened: ")
+            + server.url(QStringLiteral("/notes.txt"))));
+    QCOMPARE(downloads(), QStringList());
+
+    QCOMPARE(openFile(QStringLiteral("absent.tavrin")), QByteArray(R"({"status":"ok"})"));
+    QTRY_COMPARE(board->notes.size(), 2);
+    QCOMPARE(board->notes.last(),
+             QStringLiteral("A document asked for by a remote viewer could not be found: "
+                            "absent.tavrin"));
+    // Neither was kept, started nor opened.
+    QVERIFY(board->calls.isEmpty());
+    QVERIFY(board->unsaved);
+    QVERIFY(!OrvixController::instance()->viewing);
 }
 
 TAVRIN_TEST_MAIN(TestOrvixNetwork)

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QUrl>
@@ -27,6 +28,20 @@ const QString kRasteriserTool = QStringLiteral("pdftoppm");
 const QString kProfileFolder = QStringLiteral("officeProfile");
 const QString kProfileOption = QStringLiteral("-env:UserInstallation=");
 const QString kPagesLine = QStringLiteral("Pages:");
+const QString kIsolator = QStringLiteral("unshare");
+// A namespace of its own for the network, mapped to the caller's user: only a loopback that
+// is down, so no address outside the document can be reached.
+const QStringList kIsolatorOptions{QStringLiteral("--net"), QStringLiteral("--map-root-user"),
+                                   QStringLiteral("--")};
+// Settings of the conversion's profile: a document's links to pictures, objects and data,
+// local or on the network, stay unloaded; only what the document holds is converted.
+const char kProfileSettings[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Common/Security/Scripting"><prop oor:name="BlockUntrustedRefererLinks" oor:op="fuse"><value>true</value></prop></item>
+<item oor:path="/org.openoffice.Office.Writer/Content/Update"><prop oor:name="Link" oor:op="fuse"><value>0</value></prop></item>
+<item oor:path="/org.openoffice.Office.Calc/Content/Update"><prop oor:name="Link" oor:op="fuse"><value>1</value></prop></item>
+</oor:items>
+)";
 const QString kRenderedPages = QStringLiteral("-*.png");
 constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
 
@@ -48,6 +63,26 @@ int renderedPageNumber(const QString &fileName)
     bool ok = false;
     const int number = base.mid(base.lastIndexOf(QLatin1Char('-')) + 1).toInt(&ok);
     return ok ? number : -1;
+}
+
+// Whether programs can be started without a network here (the kernel and the container allow
+// a user namespace); asked once.
+bool canIsolateNetwork()
+{
+    static const bool possible = [] {
+        const QString program = QStandardPaths::findExecutable(kIsolator);
+        if (program.isEmpty())
+            return false;
+        QProcess probe;
+        probe.start(program, kIsolatorOptions + QStringList{QStringLiteral("true")});
+        const bool ok = probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit
+                        && probe.exitCode() == 0;
+        if (!ok)
+            probe.kill();
+        qDebug() << "Office conversion in a network namespace of its own:" << ok;
+        return ok;
+    }();
+    return possible;
 }
 
 // The program's own LibreOffice processes run on a private profile; only one on the
@@ -194,6 +229,20 @@ QString IOfficeDocuments::tempFilePath(const QString &path) const
     return m_tempFolder + QLatin1Char('/') + QFileInfo(path).fileName();
 }
 
+bool IOfficeDocuments::writeProfileSettings() const
+{
+    // Written before every conversion: whatever the last run of LibreOffice left in the
+    // profile, the settings that keep links unloaded hold.
+    const QString userFolder = withSlash(m_appTempPath) + kProfileFolder + QStringLiteral("/user");
+    if (!QDir().mkpath(userFolder))
+        return false;
+    QSaveFile settings(userFolder + QStringLiteral("/registrymodifications.xcu"));
+    if (!settings.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text(kProfileSettings);
+    return settings.write(text) == text.size() && settings.commit();
+}
+
 QString IOfficeDocuments::profileUrl() const
 {
     // A profile of the program's own: the conversion never changes or waits for the teacher's
@@ -249,6 +298,12 @@ void IOfficeDocuments::startImport(const QString &path)
         emit message(tr("Please close LibreOffice and try again."));
         return;
     }
+    if (!writeProfileSettings()) {
+        qDebug() << "Unable to prepare the office profile in:" << m_appTempPath;
+        emit message(tr("The document was not converted: the settings that keep its links to "
+                        "other files and addresses unloaded could not be written."));
+        return;
+    }
     if (m_tempFolder.isEmpty() || !QFileInfo::exists(m_tempFolder))
         createTempDir();
     m_sourceIsPdf = false;
@@ -261,14 +316,19 @@ void IOfficeDocuments::startImport(const QString &path)
     qDebug() << "Temp output file:" << m_pdfPath;
 
     // Program and arguments apart: a quote or blank in a name stays part of that name.
-    const QString program = withSlash(officeFolder) + kOfficeProgram;
-    const QStringList arguments{kProfileOption + profileUrl(),
-                                QStringLiteral("--headless"),
-                                QStringLiteral("--convert-to"),
-                                QStringLiteral("pdf"),
-                                source,
-                                QStringLiteral("--outdir"),
-                                QFileInfo(m_pdfPath).absolutePath()};
+    QString program = withSlash(officeFolder) + kOfficeProgram;
+    QStringList arguments{kProfileOption + profileUrl(),
+                          QStringLiteral("--headless"),
+                          QStringLiteral("--convert-to"),
+                          QStringLiteral("pdf"),
+                          source,
+                          QStringLiteral("--outdir"),
+                          QFileInfo(m_pdfPath).absolutePath()};
+    // Where the system allows it, the conversion also runs without any network at all.
+    if (canIsolateNetwork()) {
+        arguments = kIsolatorOptions + QStringList{program} + arguments;
+        program = QStandardPaths::findExecutable(kIsolator);
+    }
     qDebug() << "LO run:" << program << arguments;
     if (!m_converter)
         m_converter = makeProcess();

@@ -13,6 +13,9 @@ class QWidget;
 // into a PDF in a folder of its own, pdfinfo counts the PDF's pages and, once the teacher has
 // chosen the range and resolution in the import window, pdftoppm renders them to PNG files.
 // The pictures are handed on as files in page order; then the intermediate files go.
+// The conversion runs on a private profile that loads none of the document's links to other
+// files or addresses and, where the system allows, without a network: an imported document
+// brings only what it holds.
 class IOfficeDocuments : public QObject
 {
     Q_OBJECT
@@ -58,6 +61,7 @@ private:
     void emitPages();
     QProcess *makeProcess();
     QString profileUrl() const;
+    bool writeProfileSettings() const;
     bool retryFromCopy();
 
     ImportOfficeWindow *m_window = nullptr;

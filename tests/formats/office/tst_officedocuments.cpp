@@ -1,3 +1,4 @@
+#include "common/localhttpserver.h"
 #include "common/logcapture.h"
 #include "common/officefixtures.h"
 #include "common/testenvironment.h"
@@ -55,6 +56,13 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_previous;
 };
+
+const QColor kCanary(255, 0, 0);
+const QColor kEmbedded(0, 0, 255);
+using OfficeFixtures::frame;
+using OfficeFixtures::pictureBytes;
+using OfficeFixtures::pixelsOf;
+using OfficeFixtures::writeFramedOdt;
 } // namespace
 
 // The import of office documents and PDF files into page pictures, through the real
@@ -80,8 +88,13 @@ private slots:
     void rangeAndQuestions_data();
     void rangeAndQuestions();
     void resolutionThatIsNoNumber();
+    void linkedPicturesStayOutside();
+    void remoteLinksAreNeverFetched();
+    void embeddedPicturesStay();
 
 private:
+    // Imports the document at 50 dpi and returns its pages.
+    QList<QImage> importPages(const QString &path);
     template<typename T>
     T *part(const char *name) const
     {
@@ -518,6 +531,82 @@ void TestOfficeDocuments::resolutionThatIsNoNumber()
     QApplication::sendEvent(&window, &change);
     QCOMPARE(dpi->count(), 12);
     QCOMPARE(dpi->currentText(), QStringLiteral("50"));
+}
+
+QList<QImage> TestOfficeDocuments::importPages(const QString &path)
+{
+    QList<QImage> pages;
+    bool done = false;
+    const QMetaObject::Connection taken = connect(m_engine.get(), &IOfficeDocuments::pages, this,
+                                                  [&](const QStringList &files) {
+                                                      for (const QString &file : files)
+                                                          pages.append(QImage(file));
+                                                      done = true;
+                                                  });
+    m_engine->getDocument(path);
+    if (waitForRange(1, 120000)) {
+        part<QComboBox>("cB_Resolution")->setCurrentText(QStringLiteral("50"));
+        part<QPushButton>("pB_Import")->click();
+        if (!QTest::qWaitFor([&done] { return done; }, 60000))
+            qWarning("The pages of %s did not arrive", qPrintable(path));
+    }
+    disconnect(taken);
+    return pages;
+}
+
+// A picture linked from the teacher's disk, by a file address, an absolute path or a path
+// relative to the document, never reaches the imported page: the page is the one of the same
+// document whose frames hold blank pictures of its own.
+void TestOfficeDocuments::linkedPicturesStayOutside()
+{
+    // Relative links start from the package itself: "../../" is the folder above the
+    // document's own.
+    QVERIFY(QDir().mkpath(m_files.filePath(QStringLiteral("lessons"))));
+    const QString canary = m_files.filePath(QStringLiteral("lessons/canary.png"));
+    QFile picture(canary);
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write(pictureBytes(kCanary));
+    picture.close();
+    const QString linked = m_files.filePath(QStringLiteral("lessons/year 5/linked.odt"));
+    QVERIFY(writeFramedOdt(linked, {frame(QUrl::fromLocalFile(canary).toString()), frame(canary),
+                                    frame(QStringLiteral("../../canary.png"))}));
+    const QString blank = m_files.filePath(QStringLiteral("lessons/year 5/blank.odt"));
+    const QByteArray held = frame(QStringLiteral("Pictures/held.png"));
+    QVERIFY(writeFramedOdt(blank, {held, held, held}, pictureBytes(Qt::white)));
+
+    const QList<QImage> pages = importPages(linked);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pixelsOf(pages.first(), kCanary), 0);
+    const QList<QImage> expected = importPages(blank);
+    QCOMPARE(expected.size(), 1);
+    QCOMPARE(pages.first().convertToFormat(QImage::Format_RGB32),
+             expected.first().convertToFormat(QImage::Format_RGB32));
+}
+
+// Pictures and objects linked by web address are neither fetched nor drawn.
+void TestOfficeDocuments::remoteLinksAreNeverFetched()
+{
+    LocalHttpServer server;
+    server.serve(QStringLiteral("/canary.png"), pictureBytes(kCanary));
+    server.serve(QStringLiteral("/object"), pictureBytes(kCanary));
+    const QString remote = m_files.filePath(QStringLiteral("remote.odt"));
+    QVERIFY(writeFramedOdt(remote, {frame(server.url(QStringLiteral("/canary.png"))),
+                                    frame(server.url(QStringLiteral("/object")), "object")}));
+    const QList<QImage> pages = importPages(remote);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pixelsOf(pages.first(), kCanary), 0);
+    QCOMPARE(server.requests().size(), 0);
+}
+
+void TestOfficeDocuments::embeddedPicturesStay()
+{
+    const QString path = m_files.filePath(QStringLiteral("embedded.odt"));
+    QVERIFY(writeFramedOdt(path, {frame(QStringLiteral("Pictures/held.png"))},
+                           pictureBytes(kEmbedded)));
+    const QList<QImage> pages = importPages(path);
+    QCOMPARE(pages.size(), 1);
+    // A 5 cm square at 50 dpi is about 98 pixels a side.
+    QVERIFY(pixelsOf(pages.first(), kEmbedded) > 80 * 80);
 }
 
 TAVRIN_TEST_MAIN(TestOfficeDocuments)
