@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "common/localhttpserver.h"
 #include "common/programrun.h"
+#include "common/freeport.h"
 #include "common/testenvironment.h"
 #include "common/virtualscreen.h"
 #include "core/settings.h"
@@ -40,18 +41,6 @@ QHostAddress networkAddress()
     return QHostAddress();
 }
 
-// A port nobody listens on, other than the one given: a second probe may be handed the port
-// that the first has just let go.
-quint16 freePort(quint16 besides = 0)
-{
-    quint16 port = 0;
-    do {
-        QTcpServer probe;
-        probe.listen(QHostAddress::Any, 0);
-        port = probe.serverPort();
-    } while (port == besides);
-    return port;
-}
 
 // How many pixels of a row differ between two pictures.
 int differingPixels(const QImage &a, const QImage &b, int row, int left, int right)

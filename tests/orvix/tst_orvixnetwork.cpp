@@ -1,5 +1,6 @@
 #include "common/localhttpserver.h"
 #include "common/logcapture.h"
+#include "common/freeport.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "orvix/boardrecorder.h"
@@ -26,19 +27,6 @@
 #include <memory>
 
 namespace {
-// A port nobody listens on, other than the one given: a second probe may be handed the port
-// that the first has just let go.
-quint16 freePort(quint16 besides = 0)
-{
-    quint16 port = 0;
-    do {
-        QTcpServer probe;
-        probe.listen(QHostAddress::Any, 0);
-        port = probe.serverPort();
-    } while (port == besides);
-    return port;
-}
-
 OrvixAdmissionPrompt *shownPrompt()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
