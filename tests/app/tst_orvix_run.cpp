@@ -2,9 +2,9 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/freeport.h"
 #include "common/localhttpserver.h"
 #include "common/programrun.h"
-#include "common/freeport.h"
 #include "common/testenvironment.h"
 #include "common/virtualscreen.h"
 #include "core/settings.h"

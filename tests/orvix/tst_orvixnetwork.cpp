@@ -1,6 +1,6 @@
+#include "common/freeport.h"
 #include "common/localhttpserver.h"
 #include "common/logcapture.h"
-#include "common/freeport.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "orvix/boardrecorder.h"
