@@ -5,50 +5,50 @@
     <name>AboutDialog</name>
     <message>
         <source>The help page cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć strony pomocy.</translation>
     </message>
 </context>
 <context>
     <name>AppUpdate</name>
     <message>
         <source>Updates are only looked for over a secure connection (HTTPS): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacje są wyszukiwane tylko przez bezpieczne połączenie (HTTPS): %1</translation>
     </message>
     <message>
         <source>Please check for an update first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw sprawdź, czy jest dostępna aktualizacja.</translation>
     </message>
     <message>
         <source>Updates are only downloaded over a secure connection (HTTPS): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacje są pobierane tylko przez bezpieczne połączenie (HTTPS): %1</translation>
     </message>
     <message>
         <source>The update package has a file type that cannot be installed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet aktualizacji ma typ pliku, którego nie można zainstalować: %1</translation>
     </message>
     <message>
         <source>The update cannot be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać aktualizacji w %1.</translation>
     </message>
     <message>
         <source>The update was refused: the downloaded package does not match the checksum the update server gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja została odrzucona: pobrany pakiet nie zgadza się z sumą kontrolną podaną przez serwer aktualizacji.</translation>
     </message>
     <message>
         <source>The update server redirected the download too often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer aktualizacji zbyt wiele razy przekierował pobieranie.</translation>
     </message>
     <message>
         <source>The update server gives no checksum for version %1, so it cannot be installed safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer aktualizacji nie podaje sumy kontrolnej dla wersji %1, więc nie można jej bezpiecznie zainstalować.</translation>
     </message>
     <message>
         <source>The update package could not be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się rozpakować pakietu aktualizacji.</translation>
     </message>
     <message>
         <source>The update package holds no installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet aktualizacji nie zawiera instalatora.</translation>
     </message>
 </context>
 <context>
@@ -103,275 +103,275 @@
     </message>
     <message>
         <source>Default drawing properties for</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne właściwości rysowania dla</translation>
     </message>
     <message>
         <source>Select Output Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder wyjściowy</translation>
     </message>
     <message>
         <source>Select LibreOffice Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder LibreOffice</translation>
     </message>
     <message>
         <source>LibreOffice not present in specified path. Please select another path.</source>
-        <translation type="unfinished"></translation>
+        <translation>W podanej ścieżce nie ma LibreOffice. Wybierz inną ścieżkę.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Voice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Głos:</translation>
     </message>
     <message>
         <source>Speech Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo mowy:</translation>
     </message>
     <message>
         <source>Default Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślna czcionka:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar:</translation>
     </message>
     <message>
         <source>Font Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor czcionki:</translation>
     </message>
     <message>
         <source>Default Fill Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny kolor wypełnienia</translation>
     </message>
     <message>
         <source>Default Fill Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślna przezroczystość wypełnienia</translation>
     </message>
     <message>
         <source>Default Line Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny kolor linii</translation>
     </message>
     <message>
         <source>Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość linii</translation>
     </message>
     <message>
         <source>On Screen Keyboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura ekranowa:</translation>
     </message>
     <message>
         <source>Default Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny ekran:</translation>
     </message>
     <message>
         <source>Scene zoom factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik powiększenia tablicy:</translation>
     </message>
     <message>
         <source>LibreOffice Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka LibreOffice:</translation>
     </message>
     <message>
         <source>Recognition languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Języki rozpoznawania</translation>
     </message>
     <message>
         <source>Screen capture type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj przechwytywania ekranu</translation>
     </message>
     <message>
         <source>Frames per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki na sekundę</translation>
     </message>
     <message>
         <source>Buffer size (Mb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar bufora (MB)</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source>Client cache (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć podręczna klienta (ms)</translation>
     </message>
     <message>
         <source>Ffmpeg options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje Ffmpeg</translation>
     </message>
     <message>
         <source>Note: The settings above were limited to optimal ranges. Nevertheless, setting them to extreme values may result in unpredictable behaviour of the ScreenShare server. Change them only if you are completely aware of what you&apos;re doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: powyższe ustawienia zostały ograniczone do optymalnych zakresów. Mimo to skrajne wartości mogą spowodować nieprzewidywalne działanie serwera ScreenShare. Zmieniaj je tylko wtedy, gdy dokładnie wiesz, co robisz.</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francuski</translation>
     </message>
     <message>
         <source>Deutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemiecki</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niderlandzki</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiszpański</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalski</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabski</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński</translation>
     </message>
     <message>
         <source>Very slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wolno</translation>
     </message>
     <message>
         <source>So slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dość wolno</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolno</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalnie</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko</translation>
     </message>
     <message>
         <source>Very soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dość szybko</translation>
     </message>
     <message>
         <source>Very fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo szybko</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Always show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze pokazuj</translation>
     </message>
     <message>
         <source>Never show</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigdy nie pokazuj</translation>
     </message>
     <message>
         <source>Single Instance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb jednej instancji</translation>
     </message>
     <message>
         <source>Smart Notebook Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie Smart Notebook</translation>
     </message>
     <message>
         <source>Start In Desktop Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj w trybie pulpitu</translation>
     </message>
     <message>
         <source>Start In Windowed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj w trybie okna</translation>
     </message>
     <message>
         <source>ModernMenu buttons description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisy przycisków nowoczesnego menu</translation>
     </message>
     <message>
         <source>Classic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb klasyczny</translation>
     </message>
     <message>
         <source>Automatic Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczna aktualizacja</translation>
     </message>
     <message>
         <source>Show Desktop Moder Mode side dock bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj boczne paski nowoczesnego trybu pulpitu</translation>
     </message>
     <message>
         <source>Tool Colours - Lined Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory narzędzi – menu w linie</translation>
     </message>
     <message>
         <source>Visible Collection/Remote RB entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczna pozycja Kolekcje/Zdalne w banku zasobów</translation>
     </message>
     <message>
         <source>Toggle visibility of Collection / Remote entries in ResourceBank</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj pozycje Kolekcje / Zdalne w banku zasobów</translation>
     </message>
     <message>
         <source>Current as default background</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące tło jako domyślne</translation>
     </message>
     <message>
         <source>Fill Tool fills shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie Wypełnienie wypełnia kształty</translation>
     </message>
     <message>
         <source>Gestures support</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługa gestów</translation>
     </message>
     <message>
         <source>Auto hide modern tool dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie ukrywaj nowoczesne okna narzędzi</translation>
     </message>
     <message>
         <source>Hard Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Twarde pióro</translation>
     </message>
     <message>
         <source>Dotted Pen</source>
-        <translation type="unfinished">Pióro kropkowane</translation>
+        <translation>Pióro kropkowane</translation>
     </message>
     <message>
         <source>Highlighter</source>
-        <translation type="unfinished">Zakreślacz</translation>
+        <translation>Zakreślacz</translation>
     </message>
     <message>
         <source>Paintbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pędzel</translation>
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation type="unfinished">Pędzel chiński</translation>
+        <translation>Pędzel chiński</translation>
     </message>
     <message>
         <source>LaserPen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik laserowy</translation>
     </message>
     <message>
         <source>MagicPen</source>
-        <translation type="unfinished"></translation>
+        <translation>Magiczne pióro</translation>
     </message>
     <message>
         <source>Texture Pen</source>
-        <translation type="unfinished">Pióro z teksturą</translation>
+        <translation>Pióro z teksturą</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
 </context>
 <context>
@@ -379,692 +379,693 @@
     <message>
         <source>Autosave
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autozapis
+Proszę czekać...</translation>
     </message>
 </context>
 <context>
     <name>BDocument</name>
     <message>
         <source>Changing current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana bieżącej strony</translation>
     </message>
 </context>
 <context>
     <name>BDocumentManager</name>
     <message>
         <source>%1 cannot be opened: its format is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: jego format nie jest obsługiwany.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>This file is encrypted. Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik jest zaszyfrowany. Podaj hasło:</translation>
     </message>
     <message>
         <source>%1 was not opened: it is protected by a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwarto %1: jest chroniony hasłem.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>%1 cannot be saved: its format is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: jego format nie jest obsługiwany.</translation>
     </message>
 </context>
 <context>
     <name>BImage</name>
     <message>
         <source>Picture not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wczytano obrazu</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be read and was removed from the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać obrazu „%1” i usunięto go ze strony.</translation>
     </message>
 </context>
 <context>
     <name>BZipReader</name>
     <message>
         <source>Entry &quot;%1&quot; has an absolute path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” ma ścieżkę bezwzględną.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; points outside the destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” wskazuje poza folder docelowy.</translation>
     </message>
     <message>
         <source>The archive has no entry &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum nie zawiera pozycji „%1”.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is too large to be read into memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest zbyt duża, aby wczytać ją do pamięci.</translation>
     </message>
     <message>
         <source>The archive cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać archiwum.</translation>
     </message>
     <message>
         <source>The archive holds more than %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum zawiera więcej niż %1 pozycji.</translation>
     </message>
     <message>
         <source>Entry %1 has no usable name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja %1 nie ma użytecznej nazwy.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; has a format that is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” ma nieobsługiwany format.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is a link; links are not extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest dowiązaniem; dowiązania nie są wypakowywane.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; has no usable name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” nie ma użytecznej nazwy.</translation>
     </message>
     <message>
         <source>The archive would unpack to more than 4 GiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po rozpakowaniu archiwum zajęłoby ponad 4 GiB.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu „%1”.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; would be written through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” zostałaby zapisana przez dowiązanie.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku „%1”.</translation>
     </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
     <message>
         <source>The archive cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć archiwum.</translation>
     </message>
     <message>
         <source>The archive cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać archiwum.</translation>
     </message>
     <message>
         <source>The archive is damaged or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum jest uszkodzone lub niekompletne.</translation>
     </message>
     <message>
         <source>The file is not a zip archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest archiwum zip.</translation>
     </message>
     <message>
         <source>The archive holds more than %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum zawiera więcej niż %1 pozycji.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; needs a newer zip version to be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do wypakowania pozycji „%1” potrzebna jest nowsza wersja zip.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest zaszyfrowana.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its ZIP64 sizes are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest uszkodzona: brak jej rozmiarów ZIP64.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; claims a size that its data cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” deklaruje rozmiar, którego jej dane nie mogą mieć.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its sizes do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest uszkodzona: jej rozmiary się nie zgadzają.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; uses an unsupported compression method (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” używa nieobsługiwanej metody kompresji (%2).</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its header was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest uszkodzona: nie znaleziono jej nagłówka.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its headers do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest uszkodzona: jej nagłówki się nie zgadzają.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its size does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest uszkodzona: jej rozmiar się nie zgadza.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its CRC-32 does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest uszkodzona: jej CRC-32 się nie zgadza.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its data end early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest uszkodzona: jej dane kończą się za wcześnie.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pozycji „%1”.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; could not be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się rozpakować pozycji „%1”.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its data cannot be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest uszkodzona: nie można rozpakować jej danych.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: it is larger than its recorded size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja „%1” jest uszkodzona: jest większa niż jej zapisany rozmiar.</translation>
     </message>
 </context>
 <context>
     <name>BZipWriter</name>
     <message>
         <source>&quot;%1&quot; cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć „%1”.</translation>
     </message>
 </context>
 <context>
     <name>BZipWriterPrivate</name>
     <message>
         <source>The archive is not open for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum nie jest otwarte do zapisu.</translation>
     </message>
     <message>
         <source>A zip archive cannot hold more than %1 entries; &quot;%2&quot; was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum zip nie może zawierać więcej niż %1 pozycji; nie dodano „%2”.</translation>
     </message>
     <message>
         <source>The archive has reached 4 GiB; &quot;%1&quot; was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum osiągnęło 4 GiB; nie dodano „%1”.</translation>
     </message>
     <message>
         <source>The archive cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać archiwum.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than a zip entry can hold (4 GiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest większy, niż może pomieścić pozycja zip (4 GiB).</translation>
     </message>
     <message>
         <source>The archive directory is full; &quot;%1&quot; was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog archiwum jest pełny; nie dodano „%1”.</translation>
     </message>
     <message>
         <source>The archive would grow past 4 GiB; &quot;%1&quot; was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum przekroczyłoby 4 GiB; nie dodano „%1”.</translation>
     </message>
     <message>
         <source>The data for the archive could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać danych archiwum.</translation>
     </message>
     <message>
         <source>An entry is larger than a zip entry can hold (4 GiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja jest większa, niż może pomieścić pozycja zip (4 GiB).</translation>
     </message>
     <message>
         <source>The archive directory could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać katalogu archiwum.</translation>
     </message>
 </context>
 <context>
     <name>BlackScreen</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Screen Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat na ekranie:</translation>
     </message>
     <message>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisza</translation>
     </message>
     <message>
         <source>Black Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny ekran</translation>
     </message>
 </context>
 <context>
     <name>BoardInBoard</name>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>The notebook could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać notatnika: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>The notes file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku notatek: %1</translation>
     </message>
 </context>
 <context>
     <name>BoardInBoardEdge</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished">Pióro</translation>
+        <translation>Pióro</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gumka</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Anchor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakotwicz</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>Calculator</name>
     <message>
         <source>Copy to document</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do dokumentu</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>A chart in this document is damaged and is shown as far as it could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres w tym dokumencie jest uszkodzony i jest pokazany w takim zakresie, w jakim udało się go odczytać.</translation>
     </message>
 </context>
 <context>
     <name>ChartConfig</name>
     <message>
         <source>Chart settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia wykresu</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Chart data entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadzanie danych wykresu</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Chart data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane wykresu</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Pie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kołowy</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Słupkowy</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniowy</translation>
     </message>
     <message>
         <source>Bubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Bąbelkowy</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwowy</translation>
     </message>
     <message>
         <source>Pie chart border</source>
-        <translation type="unfinished"></translation>
+        <translation>Obramowanie wykresu kołowego</translation>
     </message>
     <message>
         <source>Flat pie chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaski wykres kołowy</translation>
     </message>
     <message>
         <source>Select Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolor</translation>
     </message>
 </context>
 <context>
     <name>ClassFlowImitationRemoteResourceManager</name>
     <message>
         <source>ClassFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>ClassFlow</translation>
     </message>
 </context>
 <context>
     <name>ClassFlowLoginDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rola</translation>
     </message>
 </context>
 <context>
     <name>ClassFlowRemoteResourceManager</name>
     <message>
         <source>ClassFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>ClassFlow</translation>
     </message>
     <message>
         <source>Server error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd serwera</translation>
     </message>
 </context>
 <context>
     <name>ClassicAppMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonuj</translation>
     </message>
     <message>
         <source>Show Property Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż edytor właściwości</translation>
     </message>
     <message>
         <source>Copy To Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do dokumentu</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość pióra</translation>
     </message>
     <message>
         <source>Pen colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor pióra</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor wypełnienia</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuj</translation>
     </message>
     <message>
         <source>Ungroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozgrupuj</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność</translation>
     </message>
     <message>
         <source>Bring Item To Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na wierzch</translation>
     </message>
     <message>
         <source>Bring Item To Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na samą górę</translation>
     </message>
     <message>
         <source>Send Item To Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na sam dół</translation>
     </message>
     <message>
         <source>Send Item To Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na spód</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Do góry</translation>
     </message>
     <message>
         <source>Vertical Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek w pionie</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Do dołu</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Do lewej</translation>
     </message>
     <message>
         <source>Horizontal Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek w poziomie</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Do prawej</translation>
     </message>
     <message>
         <source>Vote settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia głosowania</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Edit hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj hiperłącze</translation>
     </message>
     <message>
         <source>Read Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Czytaj na głos</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz ponownie</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień</translation>
     </message>
     <message>
         <source>Inscribed Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrąg wpisany</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Set As Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jako tło</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbity lustrzanie</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja</translation>
     </message>
     <message>
         <source>Recognize handwriting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznaj pismo odręczne</translation>
     </message>
     <message>
         <source>Image Ocr</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR obrazu</translation>
     </message>
     <message>
         <source>Image Slice</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel obraz</translation>
     </message>
 </context>
 <context>
     <name>ClassicMenu</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Confirm delete this page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć tę stronę?</translation>
     </message>
     <message>
         <source>Removing a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie strony</translation>
     </message>
     <message>
         <source>Check colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź kolor</translation>
     </message>
     <message>
         <source>External Apps List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista aplikacji zewnętrznych</translation>
     </message>
     <message>
         <source>System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia systemowe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomości</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
     <name>ColorPicker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
@@ -1075,1902 +1076,1903 @@ Please wait...</source>
     </message>
     <message>
         <source>Application action</source>
-        <translation type="unfinished"></translation>
+        <translation>Akcja aplikacji</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres proxy</translation>
     </message>
     <message>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port proxy</translation>
     </message>
     <message>
         <source>Proxy username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika proxy</translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło proxy</translation>
     </message>
     <message>
         <source>Log level: NoLog, Default or Verbose (or 0, 1, 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom dziennika: NoLog, Default lub Verbose (albo 0, 1, 2)</translation>
     </message>
     <message>
         <source>Writes no log lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisuje żadnych wierszy dziennika</translation>
     </message>
 </context>
 <context>
     <name>CoordinateSettingsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>X Axis Scale Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp podziałki osi X:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Y Axis Scale Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp podziałki osi Y:</translation>
     </message>
     <message>
         <source>Z Axis Scale Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp podziałki osi Z:</translation>
     </message>
     <message>
         <source>Co-ordinate System</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ współrzędnych</translation>
     </message>
     <message>
         <source>2D Coordinate System</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ współrzędnych 2D</translation>
     </message>
     <message>
         <source>3D Coordinate System</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ współrzędnych 3D</translation>
     </message>
     <message>
         <source>Please enter a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj poprawną liczbę</translation>
     </message>
 </context>
 <context>
     <name>CustomSessionSubmenuButton</name>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednolity kolor</translation>
     </message>
 </context>
 <context>
     <name>CustomToolListDialog</name>
     <message>
         <source>External Apps List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista aplikacji zewnętrznych</translation>
     </message>
     <message>
         <source>External Application List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista aplikacji zewnętrznych</translation>
     </message>
     <message>
         <source>External application path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka aplikacji zewnętrznej</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>External application name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa aplikacji zewnętrznej</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr</translation>
     </message>
     <message>
         <source>Work path</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder roboczy</translation>
     </message>
     <message>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>W górę</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>W dół</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Check application</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aplikację</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a program that can be run. Please choose an executable file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest programem, który można uruchomić. Wybierz plik wykonywalny.</translation>
     </message>
 </context>
 <context>
     <name>CustomToolSizeWidget</name>
     <message>
         <source>Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość linii</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość</translation>
     </message>
 </context>
 <context>
     <name>DesktopClassicMenu</name>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczysty</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a picture that can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” nie jest obrazem, który można wyświetlić.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Check colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź kolor</translation>
     </message>
 </context>
 <context>
     <name>DropBoxRemoteResourceManager</name>
     <message>
         <source>DropBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DropBox</translation>
     </message>
     <message>
         <source>DropBox authorization is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana jest autoryzacja DropBox.</translation>
     </message>
     <message>
         <source>Authorize application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoryzować aplikację?</translation>
     </message>
     <message>
         <source>Application allowed by DropBox account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy aplikacja została dopuszczona przez konto DropBox?</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: %1</translation>
     </message>
 </context>
 <context>
     <name>EditHyperLink</name>
     <message>
         <source>Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperłącze</translation>
     </message>
     <message>
         <source>All formats (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie formaty (*.*)</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>This location name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa tego miejsca:</translation>
     </message>
     <message>
         <source>Target Locations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsca docelowe:</translation>
     </message>
     <message>
         <source>Animated</source>
-        <translation type="unfinished"></translation>
+        <translation>Animowany</translation>
     </message>
     <message>
         <source>Select File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik:</translation>
     </message>
     <message>
         <source>Enter website URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj adres strony internetowej:</translation>
     </message>
     <message>
         <source>Enter text information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj tekst:</translation>
     </message>
     <message>
         <source>Enter page index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj numer strony:</translation>
     </message>
     <message>
         <source>Select audio file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik dźwiękowy:</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>End point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt końcowy</translation>
     </message>
 </context>
 <context>
     <name>EditMenu</name>
     <message>
         <source>Edit Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Edycja</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność</translation>
     </message>
     <message>
         <source>Edit Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj hiperłącze</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz ponownie</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonuj</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbity lustrzanie</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Set As Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jako tło</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacja</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Infinite Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonowanie bez końca</translation>
     </message>
     <message>
         <source>Copy To Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do dokumentu</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuj</translation>
     </message>
     <message>
         <source>Ungroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozgrupuj</translation>
     </message>
     <message>
         <source>Add To Resource Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do banku zasobów</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień</translation>
     </message>
     <message>
         <source>Read Alound</source>
-        <translation type="unfinished"></translation>
+        <translation>Czytaj na głos</translation>
     </message>
     <message>
         <source>Inscribed Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrąg wpisany</translation>
     </message>
     <message>
         <source>Send Item To Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na spód</translation>
     </message>
     <message>
         <source>Send Item To Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na sam dół</translation>
     </message>
     <message>
         <source>Bring Item To Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na wierzch</translation>
     </message>
     <message>
         <source>Bring Item To Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na samą górę</translation>
     </message>
     <message>
         <source>Recognize handwriting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznaj pismo odręczne</translation>
     </message>
     <message>
         <source>Show Property Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż edytor właściwości</translation>
     </message>
     <message>
         <source>Image OCR</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR obrazu</translation>
     </message>
     <message>
         <source>Image Slice</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel obraz</translation>
     </message>
 </context>
 <context>
     <name>ExternalApplication</name>
     <message>
         <source>The program &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić programu „%1”.</translation>
     </message>
 </context>
 <context>
     <name>FavoritesWidget</name>
     <message>
         <source>-------PLACES-------</source>
-        <translation type="unfinished"></translation>
+        <translation>-------MIEJSCA-------</translation>
     </message>
     <message>
         <source>---Last 15 favorites---</source>
-        <translation type="unfinished"></translation>
+        <translation>---Ostatnie 15 ulubionych---</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie...</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulpit</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty</translation>
     </message>
 </context>
 <context>
     <name>FileLoadProgress</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Loading .. please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie... proszę czekać</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik:</translation>
     </message>
     <message>
         <source>file path</source>
-        <translation type="unfinished"></translation>
+        <translation>ścieżka pliku</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1 z %2</translation>
     </message>
 </context>
 <context>
     <name>FloatingMenu</name>
     <message>
         <source>One Touch Common Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementy One Touch</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>FormulaBlockMode1</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>This formula cannot be plotted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można narysować wykresu tego wzoru: %1</translation>
     </message>
 </context>
 <context>
     <name>FormulaBlockMode2</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>y = sin(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>y = sin(x)</translation>
     </message>
     <message>
         <source>y = cos(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>y = cos(x)</translation>
     </message>
     <message>
         <source>y = tan(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>y = tan(x)</translation>
     </message>
     <message>
         <source>y = cot(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>y = cot(x)</translation>
     </message>
     <message>
         <source>y = sec(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>y = sec(x)</translation>
     </message>
     <message>
         <source>y = csc(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>y = csc(x)</translation>
     </message>
     <message>
         <source>y = arcsin(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>y = arcsin(x)</translation>
     </message>
     <message>
         <source>y = arccos(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>y = arccos(x)</translation>
     </message>
     <message>
         <source>y = arctan(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>y = arctan(x)</translation>
     </message>
     <message>
         <source>y = arccot(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>y = arccot(x)</translation>
     </message>
 </context>
 <context>
     <name>FormulaNumberWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>FormulaPad</name>
     <message>
         <source>Math formula recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie wzorów matematycznych</translation>
     </message>
     <message>
         <source>Write the formula above, or type it: x^2+1, (a+b)/2, sqrt(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisz wzór powyżej lub wpisz go: x^2+1, (a+b)/2, sqrt(x)</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>FormulaWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>FunctionPlot</name>
     <message>
         <source>Function Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres funkcji</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished">Pióro</translation>
+        <translation>Pióro</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gumka</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>f(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>f(x)</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>GoogleDriveAuthWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Authorization code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod autoryzacji</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoryzacja</translation>
     </message>
     <message>
         <source>Enter the received authorization code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz otrzymany kod autoryzacji.</translation>
     </message>
     <message>
         <source>Open the browser to allow the application to use your Google Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz przeglądarkę, aby zezwolić aplikacji na korzystanie z Twojego Dysku Google.</translation>
     </message>
 </context>
 <context>
     <name>GoogleDriveRemoteResourceManager</name>
     <message>
         <source>Google Drive cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk Google jest nieosiągalny</translation>
     </message>
     <message>
         <source>Google Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Drive</translation>
     </message>
 </context>
 <context>
     <name>IOPages</name>
     <message>
         <source>Unable to open file %1 for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %1 do odczytu</translation>
     </message>
     <message>
         <source>Opening %1 was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie %1 zostało przerwane.</translation>
     </message>
     <message>
         <source>File %1 could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać pliku %1</translation>
     </message>
 </context>
 <context>
     <name>IOfficeDocuments</name>
     <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nie znaleziono narzędzia pdfinfo. Sprawdź instalację.</translation>
     </message>
     <message>
         <source> Unable to find pdftopng tool. Check installation.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nie znaleziono narzędzia pdftopng. Sprawdź instalację.</translation>
     </message>
     <message>
         <source>path to the document is empty internall error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka do dokumentu jest pusta (błąd wewnętrzny).</translation>
     </message>
     <message>
         <source>The document cannot be found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono dokumentu: %1</translation>
     </message>
     <message>
         <source>Unable to find LibreOffice Location. Please specify location in settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono LibreOffice. Podaj jego położenie w ustawieniach i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Please close LibreOffice and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij LibreOffice i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Checking Office Document pages... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie stron dokumentu Office... proszę czekać</translation>
     </message>
     <message>
         <source>Importing Office Document ... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Importowanie dokumentu Office... proszę czekać</translation>
     </message>
     <message>
         <source>Preparing Office Document ... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowywanie dokumentu Office... proszę czekać</translation>
     </message>
     <message>
         <source>Error opening a PDF file. Unicode characters are not supported by pdfinfo tool. If that&apos;s case rename file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwierania pliku PDF. Narzędzie pdfinfo nie obsługuje znaków Unicode. W takim przypadku zmień nazwę pliku.</translation>
     </message>
     <message>
         <source>Error opening an output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwierania pliku wyjściowego.</translation>
     </message>
     <message>
         <source>Error related to PDF permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd związany z uprawnieniami PDF.</translation>
     </message>
     <message>
         <source>Pdf info error. </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd Pdf info. </translation>
     </message>
     <message>
         <source>Error during document import. Unable to import Office documen...  close this window and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd podczas importu. Nie można zaimportować dokumentu Office... zamknij to okno i spróbuj ponownie</translation>
     </message>
     <message>
         <source>Error during document import. Unable to import Office documen... close this window and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd podczas importu. Nie można zaimportować dokumentu Office... zamknij to okno i spróbuj ponownie</translation>
     </message>
     <message>
         <source>Libre Office error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd LibreOffice!</translation>
     </message>
     <message>
         <source>PDF Info error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd PDF Info!</translation>
     </message>
     <message>
         <source>Import Office document error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd importu dokumentu Office!</translation>
     </message>
 </context>
 <context>
     <name>ImageOCR</name>
     <message>
         <source>Error: unknown job type</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nieznany rodzaj zadania</translation>
     </message>
 </context>
 <context>
     <name>ImageOcrWidget</name>
     <message>
         <source>Image OCR</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR obrazu</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Akapit</translation>
     </message>
     <message>
         <source>Text Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz tekstu</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binarny</translation>
     </message>
     <message>
         <source>Binary inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Binarny odwrócony</translation>
     </message>
     <message>
         <source>Truncate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obcięcie</translation>
     </message>
     <message>
         <source>Threshold to Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg do zera</translation>
     </message>
     <message>
         <source>Threshold to Zero Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg do zera odwrócony</translation>
     </message>
     <message>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptacyjny</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz obraz</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.tga *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy (*.png *.jpg *.jpeg *.bmp *.tga *.gif)</translation>
     </message>
     <message>
         <source>This picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać tego obrazu: %1</translation>
     </message>
     <message>
         <source>wait till background process finish</source>
-        <translation type="unfinished"></translation>
+        <translation>poczekaj na zakończenie procesu w tle</translation>
     </message>
     <message>
         <source>Select image area for detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz obszar obrazu do rozpoznania.</translation>
     </message>
     <message>
         <source>text recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>rozpoznawanie tekstu</translation>
     </message>
     <message>
         <source>Unable to recognize portion of image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpoznać części obrazu.</translation>
     </message>
     <message>
         <source>image analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>analiza obrazu</translation>
     </message>
     <message>
         <source>Image OCR - convert image to text</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR obrazu – zamiana obrazu na tekst</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Open image</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz obraz</translation>
     </message>
     <message>
         <source>Modify mark area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień zaznaczony obszar</translation>
     </message>
     <message>
         <source>Mark text area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz obszar tekstu</translation>
     </message>
     <message>
         <source>Mark image area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz obszar obrazu</translation>
     </message>
     <message>
         <source>Delete mark area</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczony obszar</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystko</translation>
     </message>
     <message>
         <source>Thresholding type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj progowania</translation>
     </message>
     <message>
         <source>Revert changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmiany</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Accept changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatwierdź zmiany</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>window size</source>
-        <translation type="unfinished"></translation>
+        <translation>rozmiar okna</translation>
     </message>
     <message>
         <source>Detection result (hover to highlight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik rozpoznawania (wskaż, aby podświetlić)</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij</translation>
     </message>
     <message>
         <source>Abort text recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij rozpoznawanie tekstu</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuj</translation>
     </message>
     <message>
         <source>Insert detected text as group preserving layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw rozpoznany tekst jako grupę z zachowaniem układu</translation>
     </message>
     <message>
         <source>Insert to document</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw do dokumentu</translation>
     </message>
     <message>
         <source>Insert detected text into document</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw rozpoznany tekst do dokumentu</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Languages status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan języków</translation>
     </message>
     <message>
         <source>Language Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa języka</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalowany</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp</translation>
     </message>
     <message>
         <source>List of available languages to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista języków do pobrania</translation>
     </message>
     <message>
         <source>Update available languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj dostępne języki</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Loaded image fit options</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie wczytanego obrazu</translation>
     </message>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do szerokości</translation>
     </message>
     <message>
         <source>Fit height</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do wysokości</translation>
     </message>
     <message>
         <source>Analyse type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj analizy</translation>
     </message>
     <message>
         <source>Auto recognize text rectangles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie rozpoznawaj prostokąty tekstu.</translation>
     </message>
     <message>
         <source>OCR image</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR obrazu</translation>
     </message>
     <message>
         <source>Start text recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij rozpoznawanie tekstu</translation>
     </message>
 </context>
 <context>
     <name>ImagePreview</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiń</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj obraz</translation>
     </message>
 </context>
 <context>
     <name>ImageReader</name>
     <message>
         <source>Empty image path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusta ścieżka obrazu.</translation>
     </message>
     <message>
         <source>ImageReader: error loaded SVG is invalid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ImageReader: wczytany plik SVG jest nieprawidłowy %1</translation>
     </message>
     <message>
         <source>ImageReader: error loading SVG: %1, img is nul</source>
-        <translation type="unfinished"></translation>
+        <translation>ImageReader: błąd wczytywania SVG: %1, obraz jest pusty</translation>
     </message>
     <message>
         <source>ImageReader: error reading image file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ImageReader: błąd odczytu pliku obrazu %1</translation>
     </message>
 </context>
 <context>
     <name>ImportOfficeWindow</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Import resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość importu</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Import page range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres importowanych stron:</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Od:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do:</translation>
     </message>
     <message>
         <source>Use Font Aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygładzanie czcionek</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezczynny</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia importu</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>75</source>
-        <translation type="unfinished"></translation>
+        <translation>75</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>125</source>
-        <translation type="unfinished"></translation>
+        <translation>125</translation>
     </message>
     <message>
         <source>150</source>
-        <translation type="unfinished"></translation>
+        <translation>150</translation>
     </message>
     <message>
         <source>175</source>
-        <translation type="unfinished"></translation>
+        <translation>175</translation>
     </message>
     <message>
         <source>200</source>
-        <translation type="unfinished"></translation>
+        <translation>200</translation>
     </message>
     <message>
         <source>225</source>
-        <translation type="unfinished"></translation>
+        <translation>225</translation>
     </message>
     <message>
         <source>250</source>
-        <translation type="unfinished"></translation>
+        <translation>250</translation>
     </message>
     <message>
         <source>275</source>
-        <translation type="unfinished"></translation>
+        <translation>275</translation>
     </message>
     <message>
         <source>300</source>
-        <translation type="unfinished"></translation>
+        <translation>300</translation>
     </message>
     <message>
         <source>600</source>
-        <translation type="unfinished"></translation>
+        <translation>600</translation>
     </message>
     <message>
         <source>Incorrect import page range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy zakres importowanych stron.</translation>
     </message>
     <message>
         <source>There is not enought space. This is not accurate estimation. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało miejsca na dysku. To tylko przybliżone oszacowanie. Kontynuować?</translation>
     </message>
     <message>
         <source>Import may take long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Import może potrwać długo. Kontynuować?</translation>
     </message>
 </context>
 <context>
     <name>InkformMindMap</name>
     <message>
         <source>Draw base first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw narysuj podstawę</translation>
     </message>
     <message>
         <source>Cannot find object to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono obiektu do połączenia</translation>
     </message>
     <message>
         <source>Connection already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie już istnieje</translation>
     </message>
     <message>
         <source>Node can have only one parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Węzeł może mieć tylko jednego rodzica</translation>
     </message>
     <message>
         <source>Cannot find object for description</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono obiektu dla opisu</translation>
     </message>
     <message>
         <source>The titles of the mind map could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać tytułów mapy myśli.</translation>
     </message>
     <message>
         <source>Cannot create MindMap without root object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć mapy myśli bez obiektu głównego</translation>
     </message>
 </context>
 <context>
     <name>InkformPieChart</name>
     <message>
         <source>Select cell for description</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz komórkę dla opisu</translation>
     </message>
     <message>
         <source>Creating new description</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie nowego opisu</translation>
     </message>
 </context>
 <context>
     <name>ItemSetAsBackgroundWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj</translation>
     </message>
     <message>
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines wewnętrzny</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj</translation>
     </message>
     <message>
         <source>Set as background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jako tło</translation>
     </message>
 </context>
 <context>
     <name>IwbFile</name>
     <message>
         <source>The file %1 could not be written into the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1 w dokumencie.</translation>
     </message>
     <message>
         <source>%1 is not a whiteboard document or is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest dokumentem tablicy lub jest uszkodzony.</translation>
     </message>
     <message>
         <source>%1 holds no lesson: its &quot;%2&quot; is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera lekcji: brak „%2” lub jest uszkodzony.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: its content is damaged (line %2: %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: jego zawartość jest uszkodzona (wiersz %2: %3).</translation>
     </message>
     <message>
         <source>%1 holds no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera stron.</translation>
     </message>
 </context>
 <context>
     <name>Keyboard</name>
     <message>
         <source>The on-screen keyboard program &quot;%1&quot; could not be started; set onScreenKeyboardProgram to one that is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić programu klawiatury ekranowej „%1”; ustaw onScreenKeyboardProgram na zainstalowany program.</translation>
     </message>
 </context>
 <context>
     <name>LanguageUpdater</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>Already downloading language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język jest już pobierany</translation>
     </message>
     <message>
         <source>The language server must be reached over HTTPS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Z serwerem języków trzeba łączyć się przez HTTPS: %1</translation>
     </message>
     <message>
         <source>Unable to create directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu: %1</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku: %1</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>The server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie odpowiedział na czas</translation>
     </message>
     <message>
         <source>error code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kod błędu %1</translation>
     </message>
     <message>
         <source>Language Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja języków</translation>
     </message>
     <message>
         <source>Socket error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd gniazda %1</translation>
     </message>
     <message>
         <source>Too many redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele przekierowań</translation>
     </message>
     <message>
         <source>Refused redirect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucono przekierowanie do %1</translation>
     </message>
     <message>
         <source>File size don&apos;t match up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku się nie zgadza</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Downloaded file %1 size is wrong aborting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrany plik %1 ma nieprawidłowy rozmiar, przerwano.</translation>
     </message>
     <message>
         <source>Partially downloaded file %1 not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie usunięto częściowo pobranego pliku %1</translation>
     </message>
     <message>
         <source>Canceled download</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano pobieranie</translation>
     </message>
     <message>
         <source>The OCR engine cannot read this language file</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik OCR nie może odczytać tego pliku językowego</translation>
     </message>
     <message>
         <source>Unable to replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zastąpić %1: %2</translation>
     </message>
     <message>
         <source>Unable to rename %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić nazwy %1: %2</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Downloaded language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano język %1</translation>
     </message>
     <message>
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrikaans</translation>
     </message>
     <message>
         <source>Amharic</source>
-        <translation type="unfinished"></translation>
+        <translation>Amharski</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabski</translation>
     </message>
     <message>
         <source>Assamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Asamski</translation>
     </message>
     <message>
         <source>Azerbaijani</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbejdżański</translation>
     </message>
     <message>
         <source>Azerbaijani (Cyrilic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbejdżański (cyrylica)</translation>
     </message>
     <message>
         <source>Belarusian</source>
-        <translation type="unfinished"></translation>
+        <translation>Białoruski</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Bengalski</translation>
     </message>
     <message>
         <source>Tibetan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tybetański</translation>
     </message>
     <message>
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bośniacki</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bułgarski</translation>
     </message>
     <message>
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kataloński</translation>
     </message>
     <message>
         <source>Cebuano</source>
-        <translation type="unfinished"></translation>
+        <translation>Cebuański</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Czeski</translation>
     </message>
     <message>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński (uproszczony)</translation>
     </message>
     <message>
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński (tradycyjny)</translation>
     </message>
     <message>
         <source>Cherokee</source>
-        <translation type="unfinished"></translation>
+        <translation>Czirokeski</translation>
     </message>
     <message>
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Walijski</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Duński</translation>
     </message>
     <message>
         <source>Danish (Fraktur)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duński (fraktura)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemiecki</translation>
     </message>
     <message>
         <source>German (Fraktur)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemiecki (fraktura)</translation>
     </message>
     <message>
         <source>Dzongkha</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzongkha</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Grecki</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished">Angielski</translation>
+        <translation>Angielski</translation>
     </message>
     <message>
         <source>English Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnioangielski</translation>
     </message>
     <message>
         <source>Esperanto</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperanto</translation>
     </message>
     <message>
         <source>Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Równanie</translation>
     </message>
     <message>
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Estoński</translation>
     </message>
     <message>
         <source>Basque</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskijski</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Perski</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiński</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francuski</translation>
     </message>
     <message>
         <source>Frankish</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankoński</translation>
     </message>
     <message>
         <source>Frankish Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Średniofrankoński</translation>
     </message>
     <message>
         <source>Irish</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlandzki</translation>
     </message>
     <message>
         <source>Galician</source>
-        <translation type="unfinished"></translation>
+        <translation>Galicyjski</translation>
     </message>
     <message>
         <source>Greek Ancient</source>
-        <translation type="unfinished"></translation>
+        <translation>Starogrecki</translation>
     </message>
     <message>
         <source>Gujarati</source>
-        <translation type="unfinished"></translation>
+        <translation>Gudżarati</translation>
     </message>
     <message>
         <source>Haitian</source>
-        <translation type="unfinished"></translation>
+        <translation>Haitański</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebrajski</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Chorwacki</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Węgierski</translation>
     </message>
     <message>
         <source>Inuktitut</source>
-        <translation type="unfinished"></translation>
+        <translation>Inuktitut</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonezyjski</translation>
     </message>
     <message>
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Islandzki</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Włoski</translation>
     </message>
     <message>
         <source>Italian (Old)</source>
-        <translation type="unfinished"></translation>
+        <translation>Włoski (dawny)</translation>
     </message>
     <message>
         <source>Javanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawajski</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japoński</translation>
     </message>
     <message>
         <source>Kannada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kannada</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruziński</translation>
     </message>
     <message>
         <source>Georgian (Old)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruziński (dawny)</translation>
     </message>
     <message>
         <source>Kazakh</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazachski</translation>
     </message>
     <message>
         <source>Central Khmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Khmerski</translation>
     </message>
     <message>
         <source>Kirghiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirgiski</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreański</translation>
     </message>
     <message>
         <source>Kurdish</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurdyjski</translation>
     </message>
     <message>
         <source>Lao</source>
-        <translation type="unfinished"></translation>
+        <translation>Laotański</translation>
     </message>
     <message>
         <source>Latin</source>
-        <translation type="unfinished"></translation>
+        <translation>Łacina</translation>
     </message>
     <message>
         <source>Latvian</source>
-        <translation type="unfinished"></translation>
+        <translation>Łotewski</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Litewski</translation>
     </message>
     <message>
         <source>Malayalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Malajalam</translation>
     </message>
     <message>
         <source>Marathi</source>
-        <translation type="unfinished"></translation>
+        <translation>Marathi</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedoński</translation>
     </message>
     <message>
         <source>Maltese</source>
-        <translation type="unfinished"></translation>
+        <translation>Maltański</translation>
     </message>
     <message>
         <source>Malay</source>
-        <translation type="unfinished"></translation>
+        <translation>Malajski</translation>
     </message>
     <message>
         <source>Burmese</source>
-        <translation type="unfinished"></translation>
+        <translation>Birmański</translation>
     </message>
     <message>
         <source>Nepali</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepalski</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niderlandzki</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norweski</translation>
     </message>
     <message>
         <source>Oriya</source>
-        <translation type="unfinished"></translation>
+        <translation>Orija</translation>
     </message>
     <message>
         <source>Orientation Screen Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie orientacji ekranu</translation>
     </message>
     <message>
         <source>Panjabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendżabski</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished">Polski</translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalski</translation>
     </message>
     <message>
         <source>Pushto</source>
-        <translation type="unfinished"></translation>
+        <translation>Paszto</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumuński</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosyjski</translation>
     </message>
     <message>
         <source>Sanskrit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanskryt</translation>
     </message>
     <message>
         <source>Sinhala</source>
-        <translation type="unfinished"></translation>
+        <translation>Syngaleski</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowacki</translation>
     </message>
     <message>
         <source>Slovak (Fraktur)</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowacki (fraktura)</translation>
     </message>
     <message>
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Słoweński</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiszpański</translation>
     </message>
     <message>
         <source>Spanish (Old)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiszpański (dawny)</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Albański</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbski</translation>
     </message>
     <message>
         <source>Serbian (Latin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbski (łacinka)</translation>
     </message>
     <message>
         <source>Swahili</source>
-        <translation type="unfinished"></translation>
+        <translation>Suahili</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Szwedzki</translation>
     </message>
     <message>
         <source>Syriac</source>
-        <translation type="unfinished"></translation>
+        <translation>Syryjski</translation>
     </message>
     <message>
         <source>Tamil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamilski</translation>
     </message>
     <message>
         <source>Telugu</source>
-        <translation type="unfinished"></translation>
+        <translation>Telugu</translation>
     </message>
     <message>
         <source>Tajik</source>
-        <translation type="unfinished"></translation>
+        <translation>Tadżycki</translation>
     </message>
     <message>
         <source>Tagalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagalski</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Tajski</translation>
     </message>
     <message>
         <source>Tigrinya</source>
-        <translation type="unfinished"></translation>
+        <translation>Tigrinia</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turecki</translation>
     </message>
     <message>
         <source>Uighur</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujgurski</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraiński</translation>
     </message>
     <message>
         <source>Urdu</source>
-        <translation type="unfinished"></translation>
+        <translation>Urdu</translation>
     </message>
     <message>
         <source>Uzbek</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbecki</translation>
     </message>
     <message>
         <source>Uzbek (Cyrilic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbecki (cyrylica)</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Wietnamski</translation>
     </message>
     <message>
         <source>Yiddish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jidysz</translation>
     </message>
 </context>
 <context>
     <name>LibopcWrapper</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano nazwy pliku.</translation>
     </message>
     <message>
         <source>No pictures were given for the slides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano obrazów dla slajdów.</translation>
     </message>
     <message>
         <source>The package&apos;s content types could not be registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zarejestrować typów zawartości pakietu.</translation>
     </message>
     <message>
         <source>Slide %1 has no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slajd %1 nie ma obrazu.</translation>
     </message>
     <message>
         <source>The part %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć części %1.</translation>
     </message>
     <message>
         <source>The picture of slide %1 could not be encoded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zakodować obrazu slajdu %1: %2</translation>
     </message>
     <message>
         <source>The picture of slide %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać obrazu slajdu %1.</translation>
     </message>
 </context>
 <context>
     <name>LibopcWrapperImpl</name>
     <message>
         <source>The relationship %1 of %2 could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać relacji %1 do %2.</translation>
     </message>
     <message>
         <source>The part %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć części %1.</translation>
     </message>
     <message>
         <source>The part %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać części %1.</translation>
     </message>
 </context>
 <context>
     <name>LibraryUpdate</name>
     <message>
         <source>The catalogue address is not a web address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres katalogu nie jest adresem internetowym: %1</translation>
     </message>
     <message>
         <source>The library catalogue is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog biblioteki jest większy niż 1 MiB.</translation>
     </message>
     <message>
         <source>The library archive is larger than 2 GiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum biblioteki jest większe niż 2 GiB.</translation>
     </message>
     <message>
         <source>There is not enough free space for the library archive in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>W %1 brakuje wolnego miejsca na archiwum biblioteki.</translation>
     </message>
     <message>
         <source>The library archive cannot be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać archiwum biblioteki w %1.</translation>
     </message>
     <message>
         <source>The library server redirected the request too often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer biblioteki zbyt wiele razy przekierował żądanie.</translation>
     </message>
     <message>
         <source>The library server redirected to an address that is not a web address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer biblioteki przekierował na adres, który nie jest adresem internetowym: %1</translation>
     </message>
     <message>
         <source>The library address is not a web address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres biblioteki nie jest adresem internetowym: %1</translation>
     </message>
     <message>
         <source>The library archive was not downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pobrano archiwum biblioteki.</translation>
     </message>
     <message>
         <source>The library archive holds no folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum biblioteki nie zawiera folderu „%1”.</translation>
     </message>
 </context>
 <context>
     <name>LibraryWidget</name>
     <message>
         <source>Get default library</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz domyślną bibliotekę</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szczegóły</translation>
     </message>
     <message>
         <source>Update anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj mimo to</translation>
     </message>
     <message>
         <source>Installed version:
 v</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalowana wersja:
+v</translation>
     </message>
     <message>
         <source>Libraries not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteki nie są zainstalowane</translation>
     </message>
     <message>
         <source>No internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia z internetem</translation>
     </message>
     <message>
         <source>Searching for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie aktualizacji</translation>
     </message>
     <message>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji</translation>
     </message>
     <message>
         <source>URL problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem z adresem</translation>
     </message>
     <message>
         <source>Server problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem z serwerem</translation>
     </message>
     <message>
         <source>Unpacking files</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpakowywanie plików</translation>
     </message>
     <message>
         <source>Installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalowanie...</translation>
     </message>
     <message>
         <source>Application cannot copy files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja nie może skopiować plików</translation>
     </message>
 </context>
 <context>
     <name>LinkOpener</name>
     <message>
         <source>The link is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łącze jest nieprawidłowe.</translation>
     </message>
     <message>
         <source>The link names no file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łącze nie wskazuje żadnego pliku na tym komputerze.</translation>
     </message>
     <message>
         <source>Links of the kind &quot;%1:&quot; are not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łącza typu „%1:” nie są otwierane.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku „%1”.</translation>
     </message>
     <message>
         <source>This link would start a program and was not opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>To łącze uruchomiłoby program i nie zostało otwarte:</translation>
     </message>
     <message>
         <source>No program is set up to open &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden program nie jest ustawiony do otwierania „%1”.</translation>
     </message>
 </context>
 <context>
@@ -2978,7 +2980,8 @@ v</source>
     <message>
         <source>The area has been locked,
 close the magnifier to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar został zablokowany,
+zamknij lupę, aby go odblokować</translation>
     </message>
 </context>
 <context>
@@ -3001,1371 +3004,1383 @@ close the magnifier to unlock</source>
     </message>
     <message>
         <source>The document has been modified. Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument został zmieniony. Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>Portable Document Format (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Document Format (*.pdf)</translation>
     </message>
     <message>
         <source>Unable to write file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku:
+%1</translation>
     </message>
     <message>
         <source>Presentation File Format (*.pptx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format pliku prezentacji (*.pptx)</translation>
     </message>
     <message>
         <source>The presentation could not be written:
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać prezentacji:
+%1
+%2</translation>
     </message>
     <message>
         <source>Desktop annotation is not available under Wayland.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adnotacje na pulpicie nie są dostępne w Wayland.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>%1 cannot be saved: name too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: nazwa jest za długa.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Warning! No write access to path:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga! Brak prawa zapisu do ścieżki:
+%1</translation>
     </message>
     <message>
         <source>Current temp location is low on space.Some feature may not work.
 Consider freeing additional space.
 Current available free space %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>W bieżącym folderze tymczasowym brakuje miejsca. Niektóre funkcje mogą nie działać.
+Rozważ zwolnienie miejsca.
+Obecnie wolne miejsce: %1 MB</translation>
     </message>
     <message>
         <source>A document to restore was found.
 Do you want to restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono dokument do przywrócenia.
+Czy chcesz go przywrócić?</translation>
     </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
     <message>
         <source>Mandala Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pióro mandali</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Rotate and flip each node.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Obracaj i odbijaj każdy węzeł.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Roate mode rotates each node.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tryb obrotu obraca każdy węzeł.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Keeps multiple colours for created Mandalas.&lt;/p&gt;&lt;p&gt;Disabling will produce Mandala using one (last) coulour.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zachowuje wiele kolorów w tworzonych mandalach.&lt;/p&gt;&lt;p&gt;Po wyłączeniu mandala powstaje w jednym (ostatnim) kolorze.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb:</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
 </context>
 <context>
     <name>MessageHubEntry</name>
     <message>
         <source>MessageHubEntry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomość</translation>
     </message>
 </context>
 <context>
     <name>MessageHubForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomości</translation>
     </message>
 </context>
 <context>
     <name>MessageWindow</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
 </context>
 <context>
     <name>MindMapConfig</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł:</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki:</translation>
     </message>
     <message>
         <source>Font colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor czcionki:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
 </context>
 <context>
     <name>ModernDialogEraser</name>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gumka</translation>
     </message>
     <message>
         <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść zaznaczenie</translation>
     </message>
     <message>
         <source>Clear Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść stronę</translation>
     </message>
 </context>
 <context>
     <name>ModernDialogHome</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Ustawienia</translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomości</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
     <name>ModernDialogMagnifier</name>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
 </context>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Koło</translation>
     </message>
     <message>
         <source>Oval</source>
-        <translation type="unfinished"></translation>
+        <translation>Owal</translation>
     </message>
     <message>
         <source>Parallelogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Równoległobok</translation>
     </message>
     <message>
         <source>Trapezoidal</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez</translation>
     </message>
     <message>
         <source>Right Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójkąt prostokątny</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójkąt</translation>
     </message>
     <message>
         <source>Pentagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagram</translation>
     </message>
     <message>
         <source>Pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięciokąt</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sześciokąt</translation>
     </message>
     <message>
         <source>Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie kształtów</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Sześcian</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Walec</translation>
     </message>
     <message>
         <source>Round Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Stożek ścięty</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Stożek</translation>
     </message>
     <message>
         <source>Three Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrosłup trójkątny</translation>
     </message>
     <message>
         <source>Four Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrosłup czworokątny</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Kula</translation>
     </message>
     <message>
         <source>Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Półkula</translation>
     </message>
     <message>
         <source>Dihedral</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt dwuścienny</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosta</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka</translation>
     </message>
     <message>
         <source>Dotted Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kropkowana</translation>
     </message>
     <message>
         <source>Parallel Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Proste równoległe</translation>
     </message>
     <message>
         <source>Wave Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia falista</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Łuk</translation>
     </message>
     <message>
         <source>Line Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcinek</translation>
     </message>
     <message>
         <source>Rubber Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Gumka recepturka</translation>
     </message>
     <message>
         <source>Fill Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor wypełnienia</translation>
     </message>
     <message>
         <source>Line Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor linii</translation>
     </message>
     <message>
         <source>Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość linii</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość</translation>
     </message>
 </context>
 <context>
     <name>ModernDialogPen</name>
     <message>
         <source>Hard Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Twarde pióro</translation>
     </message>
     <message>
         <source>Dotted Pen</source>
-        <translation type="unfinished">Pióro kropkowane</translation>
+        <translation>Pióro kropkowane</translation>
     </message>
     <message>
         <source>Highlighter</source>
-        <translation type="unfinished">Zakreślacz</translation>
+        <translation>Zakreślacz</translation>
     </message>
     <message>
         <source>Paintbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pędzel</translation>
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation type="unfinished">Pędzel chiński</translation>
+        <translation>Pędzel chiński</translation>
     </message>
     <message>
         <source>Laser Pen</source>
-        <translation type="unfinished">Wskaźnik laserowy</translation>
+        <translation>Wskaźnik laserowy</translation>
     </message>
     <message>
         <source>Magic Pen</source>
-        <translation type="unfinished">Magiczne pióro</translation>
+        <translation>Magiczne pióro</translation>
     </message>
     <message>
         <source>Texture Pen</source>
-        <translation type="unfinished">Pióro z teksturą</translation>
+        <translation>Pióro z teksturą</translation>
     </message>
     <message>
         <source>Line Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor linii</translation>
     </message>
     <message>
         <source>Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość linii</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość</translation>
     </message>
 </context>
 <context>
     <name>ModernDialogScratch</name>
     <message>
         <source>Scratch Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole zdrapki</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Odsłoń</translation>
     </message>
 </context>
 <context>
     <name>ModernDialogText</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Handwriting to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pismo na tekst</translation>
     </message>
     <message>
         <source>Speech to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mowa na tekst</translation>
     </message>
     <message>
         <source>Text Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie tekstu</translation>
     </message>
 </context>
 <context>
     <name>ModernInkformDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>ModernMenuEdit</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
 </context>
 <context>
     <name>ModernMenuNavigation</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>One Touch</source>
-        <translation type="unfinished"></translation>
+        <translation>One Touch</translation>
     </message>
 </context>
 <context>
     <name>ModernMenuPage</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Ustawienia</translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj stronę</translation>
     </message>
 </context>
 <context>
     <name>ModernMenuTools</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększenie</translation>
     </message>
     <message>
         <source>Pens</source>
-        <translation type="unfinished"></translation>
+        <translation>Pióra</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij</translation>
     </message>
     <message>
         <source>Scratch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdrapka</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gumka</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
 </context>
 <context>
     <name>NotesManager</name>
     <message>
         <source>The notes saved in this document could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać notatek zapisanych w tym dokumencie.</translation>
     </message>
     <message>
         <source>The notes file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku notatek: %1</translation>
     </message>
 </context>
 <context>
     <name>NotificationWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Informacja</translation>
+        <translation>Informacja</translation>
     </message>
 </context>
 <context>
     <name>OpcPackage</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano nazwy pliku.</translation>
     </message>
     <message>
         <source>The package was not completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet nie został ukończony.</translation>
     </message>
     <message>
         <source>The package is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet nie jest otwarty.</translation>
     </message>
     <message>
         <source>The package&apos;s content types could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać typów zawartości pakietu.</translation>
     </message>
     <message>
         <source>The package&apos;s relationships could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać relacji pakietu.</translation>
     </message>
 </context>
 <context>
     <name>OrvixAdmissionPrompt</name>
     <message>
         <source>A viewer at %1 wants to control the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Widz pod adresem %1 chce sterować tablicą.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól</translation>
     </message>
     <message>
         <source>Deny</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmów</translation>
     </message>
 </context>
 <context>
     <name>OrvixController</name>
     <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica nie została wyczyszczona dla zdalnego widza: nie udało się zapisać niezapisanego dokumentu.</translation>
     </message>
     <message>
         <source>The board was changed by a remote viewer. Your unsaved document was saved to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica została zmieniona przez zdalnego widza. Niezapisany dokument zapisano w:
+%1</translation>
     </message>
     <message>
         <source>A document asked for by a remote viewer could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać dokumentu, o który poprosił zdalny widz: %1</translation>
     </message>
 </context>
 <context>
     <name>PageNavigator</name>
     <message>
         <source>Page Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawigator stron</translation>
     </message>
 </context>
 <context>
     <name>PagesDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatury</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Adding a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawanie nowej strony</translation>
     </message>
     <message>
         <source>Moving a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenoszenie strony</translation>
     </message>
     <message>
         <source>Removing pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie stron</translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
     <message>
         <source>Password Protection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona hasłem?</translation>
     </message>
 </context>
 <context>
     <name>PhysicalShowClassic</name>
     <message>
         <source>No camera detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto kamery!</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz</translation>
     </message>
     <message>
         <source>Visualiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizer</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość:</translation>
     </message>
     <message>
         <source>Audio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk:</translation>
     </message>
     <message>
         <source>No Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez dźwięku</translation>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile:</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontener</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek wideo</translation>
     </message>
     <message>
         <source>Bit rate (Kb):</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływność (Kb):</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek dźwięku</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS:</translation>
     </message>
     <message>
         <source>Auto add recorded video to document</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie dodawaj nagrane wideo do dokumentu</translation>
     </message>
     <message>
         <source>Fit video</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj wideo</translation>
     </message>
     <message>
         <source>Mute audio output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz wyjście dźwięku</translation>
     </message>
     <message>
         <source>Refresh devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież urządzenia</translation>
     </message>
     <message>
         <source>Take screen shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrób zrzut ekranu</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj wideo</translation>
     </message>
     <message>
         <source>The camera could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć kamery.</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>File access warning. Selected file is in use.
 Select different file or close application that is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie dostępu do pliku. Wybrany plik jest w użyciu.
+Wybierz inny plik lub zamknij aplikację, która go używa.</translation>
     </message>
     <message>
         <source>The camera could not be recorded into &quot;%1&quot;.
 Choose another file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się nagrać obrazu z kamery do „%1”.
+Wybierz inny plik lub folder.</translation>
     </message>
 </context>
 <context>
     <name>ProgressBarWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrometheanFile</name>
     <message>
         <source>File %1 could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać pliku %1</translation>
     </message>
     <message>
         <source>Save not supported for format: PrometheanFormat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie jest obsługiwany dla formatu: PrometheanFormat</translation>
     </message>
 </context>
 <context>
     <name>PropertyBrowser</name>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>Property Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor właściwości</translation>
     </message>
 </context>
 <context>
     <name>ProxyAuthDialog</name>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Proxy authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwierzytelnianie proxy</translation>
     </message>
 </context>
 <context>
     <name>QGraphicsWidget</name>
     <message>
         <source>Series 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria 1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file %1 could not be written into the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1 w dokumencie.</translation>
     </message>
     <message>
         <source>Student %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczeń %1</translation>
     </message>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak błędu</translation>
     </message>
     <message>
         <source>Error while communicating with server</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd komunikacji z serwerem</translation>
     </message>
     <message>
         <source>Used Dropbox API version is not supported by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Używana wersja API Dropbox nie jest obsługiwana przez serwer</translation>
     </message>
     <message>
         <source>Used authentication method is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Używana metoda uwierzytelniania nie jest obsługiwana</translation>
     </message>
     <message>
         <source>Received an unexpected response from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Otrzymano nieoczekiwaną odpowiedź serwera</translation>
     </message>
     <message>
         <source>The remote server violated the Dropbox REST API protocol by sending wrong data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdalny serwer naruszył protokół REST API Dropbox, wysyłając błędne dane</translation>
     </message>
     <message>
         <source>Internal error. The API tried to send with a not supported HTTP Query method</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wewnętrzny. API próbowało wysłać żądanie nieobsługiwaną metodą HTTP</translation>
     </message>
     <message>
         <source>A wrong oAuth request was received by the server (expired time stamp, bad nonce etc.). Dropbox API error 403</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer otrzymał błędne żądanie oAuth (wygasły znacznik czasu, zły nonce itp.). Błąd API Dropbox 403</translation>
     </message>
     <message>
         <source>REST API request used a wrong HTTP method. Dropbox API error 405</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie REST API użyło złej metody HTTP. Błąd API Dropbox 405</translation>
     </message>
     <message>
         <source>Maximum amount of requests was exceeded. Dropbox API error 503</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono maksymalną liczbę żądań. Błąd API Dropbox 503</translation>
     </message>
     <message>
         <source>User exceeded his or her storage quota. Dropbox API error 507</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik przekroczył limit miejsca. Błąd API Dropbox 507</translation>
     </message>
     <message>
         <source>Access token has expired. Dropbox API error 401</source>
-        <translation type="unfinished"></translation>
+        <translation>Token dostępu wygasł. Błąd API Dropbox 401</translation>
     </message>
     <message>
         <source>Unhandled error occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił nieobsłużony błąd</translation>
     </message>
     <message>
         <source>Screen capture is not available under Wayland.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytywanie ekranu nie jest dostępne w Wayland.</translation>
     </message>
     <message>
         <source>Load theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj motyw</translation>
     </message>
 </context>
 <context>
     <name>ResourceBankDialog</name>
     <message>
         <source>Resource Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasoby</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add directory to favourite.&lt;/p&gt;&lt;p&gt;Only directory with files supported by application can be added.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dodaj folder do ulubionych.&lt;/p&gt;&lt;p&gt;Można dodać tylko folder z plikami obsługiwanymi przez aplikację.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select file and click confirmation button afterwards to copy files to user library.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wybierz plik, a następnie kliknij przycisk potwierdzenia, aby skopiować pliki do biblioteki użytkownika.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Insert selected files to document (same as drag anddrop)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw wybrane pliki do dokumentu (tak jak przeciągnij i upuść)</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
     <message>
         <source>SMART        </source>
-        <translation type="unfinished"></translation>
+        <translation>SMART        </translation>
     </message>
     <message>
         <source>ClassFlow    </source>
-        <translation type="unfinished"></translation>
+        <translation>ClassFlow    </translation>
     </message>
     <message>
         <source>Dropbox      </source>
-        <translation type="unfinished"></translation>
+        <translation>Dropbox      </translation>
     </message>
     <message>
         <source>Google Drive </source>
-        <translation type="unfinished"></translation>
+        <translation>Google Drive </translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mój komputer</translation>
     </message>
     <message>
         <source>My Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje elementy</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulubione</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolekcje</translation>
     </message>
     <message>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdalne</translation>
     </message>
     <message>
         <source>SMART         </source>
-        <translation type="unfinished"></translation>
+        <translation>SMART         </translation>
     </message>
     <message>
         <source>Dropbox       </source>
-        <translation type="unfinished"></translation>
+        <translation>Dropbox       </translation>
     </message>
     <message>
         <source>ClassFlow     </source>
-        <translation type="unfinished"></translation>
+        <translation>ClassFlow     </translation>
     </message>
     <message>
         <source>Google Drive  </source>
-        <translation type="unfinished"></translation>
+        <translation>Google Drive  </translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <source>The file %1 could not be copied into the resource bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się skopiować pliku %1 do banku zasobów.</translation>
     </message>
     <message>
         <source>Export Resource Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj zestaw zasobów</translation>
     </message>
     <message>
         <source>Import Resource Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj zestaw zasobów</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę folderu</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń folder</translation>
     </message>
     <message>
         <source>Folder name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa folderu nie może być pusta</translation>
     </message>
     <message>
         <source>Invalid folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa folderu</translation>
     </message>
     <message>
         <source>Folder could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć folderu</translation>
     </message>
     <message>
         <source>Folder already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder już istnieje</translation>
     </message>
     <message>
         <source>Folder could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić nazwy folderu</translation>
     </message>
     <message>
         <source>Folder could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć folderu</translation>
     </message>
     <message>
         <source>Unable to connect to the database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z bazą danych...</translation>
     </message>
     <message>
         <source>Please check the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź instalację</translation>
     </message>
     <message>
         <source>Items found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Znalezione elementy: </translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Authorization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoryzacja nie powiodła się</translation>
     </message>
 </context>
 <context>
     <name>RestoreUiScaleDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>The UI scale has been changed.
 Do you want to accept the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala interfejsu została zmieniona.
+Czy chcesz zatwierdzić zmiany?</translation>
     </message>
     <message>
         <source>The previous settings will be restored in</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednie ustawienia zostaną przywrócone za</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>SMARTRemoteResourceManager</name>
     <message>
         <source>SMART</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART</translation>
     </message>
     <message>
         <source>SMART Exchange cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART Exchange jest nieosiągalny</translation>
     </message>
 </context>
 <context>
     <name>STT</name>
     <message>
         <source>The speech model is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak modelu mowy: %1</translation>
     </message>
     <message>
         <source>The speech engine refused its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik mowy odrzucił swoje ustawienia.</translation>
     </message>
     <message>
         <source>The speech model could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać modelu mowy.</translation>
     </message>
 </context>
 <context>
     <name>STTWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Speech To Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mowa na tekst</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjowanie</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>STT Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd rozpoznawania mowy</translation>
     </message>
     <message>
         <source>No microphone found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono mikrofonu</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracuje</translation>
     </message>
 </context>
 <context>
     <name>SaveFileDialog</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>The name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa jest za długa.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Save notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz notatki</translation>
     </message>
     <message>
         <source>Include document notes in file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz notatki dokumentu do pliku.</translation>
     </message>
 </context>
 <context>
     <name>SaveImageDialog</name>
     <message>
         <source>Save as image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako obraz</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Output path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka wyjściowa:</translation>
     </message>
     <message>
         <source>File name prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedrostek nazwy pliku:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify output file name prefix. Final file name is composed base on prefix_pageNumber.extension i.e. example_1.jpg&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Podaj przedrostek nazwy pliku wyjściowego. Ostateczna nazwa pliku ma postać przedrostek_numerStrony.rozszerzenie, np. example_1.jpg&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Output file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku wyjściowego:</translation>
     </message>
     <message>
         <source>Image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format obrazu</translation>
     </message>
     <message>
         <source>Sizes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiary:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
 </context>
 <context>
     <name>ScreenCamera</name>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>ScreenCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ekranu</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Audio: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk: </translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Show advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż opcje zaawansowane</translation>
     </message>
     <message>
         <source>Source rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt źródłowy</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Do góry</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Do lewej</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>Output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość wyjściowa</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowane</translation>
     </message>
     <message>
         <source>Select the screen area to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz obszar ekranu do nagrania</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontener</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek wideo</translation>
     </message>
     <message>
         <source>Bit rate (Kb):</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływność (Kb):</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek dźwięku</translation>
     </message>
     <message>
         <source>Basics</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawowe</translation>
     </message>
     <message>
         <source>Move to basics settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do ustawień podstawowych</translation>
     </message>
     <message>
         <source>No screen recorder is available: ffmpeg is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie ekranu niedostępne: ffmpeg nie jest zainstalowany.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Screen recording needs an X11 display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie ekranu wymaga ekranu X11.</translation>
     </message>
     <message>
         <source>Recording error. </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd nagrywania. </translation>
     </message>
     <message>
         <source>Resolution info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o rozdzielczości</translation>
     </message>
     <message>
         <source>Maximum resolutions:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalne rozdzielczości:
+</translation>
     </message>
 </context>
 <context>
@@ -4373,341 +4388,348 @@ Do you want to accept the changes?</source>
     <message>
         <source>FFMPEG cannot be found
 Please reinstall the appliaction to fix the problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono FFMPEG
+Zainstaluj aplikację ponownie, aby rozwiązać problem</translation>
     </message>
     <message>
         <source>Unable to find capture video device..</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono urządzenia przechwytywania wideo.</translation>
     </message>
     <message>
         <source>Unable to find codec. Check installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono kodeka. Sprawdź instalację.</translation>
     </message>
     <message>
         <source>Unable to start, internal error..</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić, błąd wewnętrzny.</translation>
     </message>
     <message>
         <source>The file %1 already exists. It was kept, and nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 już istnieje. Został zachowany i nic nie nagrano.</translation>
     </message>
     <message>
         <source>Error: unable to remove previouse video:
 %1
 Access is denied or file is still used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nie można usunąć poprzedniego wideo:
+%1
+Brak dostępu lub plik jest nadal używany.</translation>
     </message>
     <message>
         <source>The encoder stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koder nieoczekiwanie się zatrzymał.</translation>
     </message>
     <message>
         <source>The encoder ended with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koder zakończył pracę z kodem %1.</translation>
     </message>
     <message>
         <source>No video was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano żadnego wideo w %1.</translation>
     </message>
 </context>
 <context>
     <name>ScreenDetection</name>
     <message>
         <source>Screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran %1</translation>
     </message>
 </context>
 <context>
     <name>ScreenWrap</name>
     <message>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz obraz</translation>
     </message>
     <message>
         <source>The picture could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać obrazu: %1</translation>
     </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
     <message>
         <source>Colour Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kolorów</translation>
     </message>
 </context>
 <context>
     <name>SessionCustomTools</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Choose File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka:</translation>
     </message>
     <message>
         <source>Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry:</translation>
     </message>
     <message>
         <source>Work Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder roboczy:</translation>
     </message>
     <message>
         <source>Remark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj</translation>
     </message>
     <message>
         <source>Check application</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aplikację</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a program that can be run. Please choose an executable file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest programem, który można uruchomić. Wybierz plik wykonywalny.</translation>
     </message>
     <message>
         <source>Name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nie może być pusta</translation>
     </message>
     <message>
         <source>Path cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka nie może być pusta</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used in a name, path, parameter, work path or remark</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie może występować w nazwie, ścieżce, parametrze, folderze roboczym ani uwagach</translation>
     </message>
 </context>
 <context>
     <name>SessionPresentationTools</name>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>Screen Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasłona ekranu</translation>
     </message>
     <message>
         <source>Spotlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflektor</translation>
     </message>
     <message>
         <source>Screen Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ekranu</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarz</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutnik</translation>
     </message>
     <message>
         <source>Visualiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizer</translation>
     </message>
     <message>
         <source>Page Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie strony</translation>
     </message>
     <message>
         <source>Board in Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica w tablicy</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrzut ekranu</translation>
     </message>
     <message>
         <source>Black Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny ekran</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Inkform</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkform</translation>
     </message>
     <message>
         <source>Quick Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie pióro</translation>
     </message>
     <message>
         <source>Mandala</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandala</translation>
     </message>
     <message>
         <source>Image Ocr</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR obrazu</translation>
     </message>
     <message>
         <source>Web View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok WWW</translation>
     </message>
     <message>
         <source>Split Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Podzielony ekran</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaz slajdów</translation>
     </message>
 </context>
 <context>
     <name>SessionSubjects</name>
     <message>
         <source>Maths</source>
-        <translation type="unfinished"></translation>
+        <translation>Matematyka</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Geography</source>
-        <translation type="unfinished"></translation>
+        <translation>Geografia</translation>
     </message>
     <message>
         <source>Function Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres funkcji</translation>
     </message>
     <message>
         <source>x/y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osie x/y</translation>
     </message>
     <message>
         <source>Formula Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie wzorów</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkulator</translation>
     </message>
     <message>
         <source>Teaching Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar do nauki</translation>
     </message>
     <message>
         <source>45 Set Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekierka 45°</translation>
     </message>
     <message>
         <source>30/60 Set Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekierka 30/60°</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Linijka</translation>
     </message>
     <message>
         <source>Protractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kątomierz</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyrkiel</translation>
     </message>
     <message>
         <source>Protractor 180/360</source>
-        <translation type="unfinished"></translation>
+        <translation>Kątomierz 180/360</translation>
     </message>
     <message>
         <source>Geo Protractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kątomierz geometryczny</translation>
     </message>
 </context>
 <context>
     <name>SessionThemes</name>
     <message>
         <source>Solid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednolity kolor</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratka</translation>
     </message>
     <message>
         <source>Spot Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cień punktowy</translation>
     </message>
     <message>
         <source>Lined</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Patterned</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzory</translation>
     </message>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkania</translation>
     </message>
 </context>
 <context>
     <name>SessionToolsDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Session Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia lekcji</translation>
     </message>
     <message>
         <source>Background
 Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Motywy
+tła</translation>
     </message>
     <message>
         <source>Subjects
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Przedmioty
+ </translation>
     </message>
     <message>
         <source>Presentation
 Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia
+prezentacji</translation>
     </message>
     <message>
         <source>External
 Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacje
+zewnętrzne</translation>
     </message>
 </context>
 <context>
@@ -4753,542 +4775,543 @@ Apps</source>
     <name>SlideShow</name>
     <message>
         <source>The slide show did not start: no page has a delay of one second or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaz slajdów nie został uruchomiony: żadna strona nie ma opóźnienia co najmniej jednej sekundy.</translation>
     </message>
 </context>
 <context>
     <name>SlideShowWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaz slajdów</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona</translation>
     </message>
     <message>
         <source>Delay (sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie (s)</translation>
     </message>
     <message>
         <source>Delay (sec):</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie (s):</translation>
     </message>
     <message>
         <source>Apply to all pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj do wszystkich stron</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1</translation>
     </message>
 </context>
 <context>
     <name>SmartAnimationSettingsForm</name>
     <message>
         <source>Object animation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia animacji obiektu</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarzanie</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzwalacz</translation>
     </message>
     <message>
         <source>No type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez typu</translation>
     </message>
     <message>
         <source>Fade in</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojawianie się</translation>
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanikanie</translation>
     </message>
     <message>
         <source>Axis flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicie względem osi</translation>
     </message>
     <message>
         <source>Fly in</source>
-        <translation type="unfinished"></translation>
+        <translation>Wlot</translation>
     </message>
     <message>
         <source>Fly out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wylot</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejszanie</translation>
     </message>
     <message>
         <source>Grow</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększanie</translation>
     </message>
     <message>
         <source>Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowo</translation>
     </message>
     <message>
         <source>No direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kierunku</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolno</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalnie</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigdy</translation>
     </message>
     <message>
         <source>Until clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Do kliknięcia</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Raz</translation>
     </message>
     <message>
         <source>Twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa razy</translation>
     </message>
     <message>
         <source>5 times</source>
-        <translation type="unfinished"></translation>
+        <translation>5 razy</translation>
     </message>
     <message>
         <source>10 times</source>
-        <translation type="unfinished"></translation>
+        <translation>10 razy</translation>
     </message>
     <message>
         <source>Indefinitely</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez końca</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknięcie</translation>
     </message>
     <message>
         <source>Page entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście na stronę</translation>
     </message>
     <message>
         <source>Middle horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek w poziomie</translation>
     </message>
     <message>
         <source>Middle vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek w pionie</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewa krawędź</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawa krawędź</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Górna krawędź</translation>
     </message>
     <message>
         <source>Bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolna krawędź</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Do góry</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Do dołu</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Do lewej</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Do prawej</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Na dole po lewej</translation>
     </message>
     <message>
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Na górze po lewej</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Na górze po prawej</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Na dole po prawej</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodnie z ruchem wskazówek zegara</translation>
     </message>
     <message>
         <source>Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciwnie do ruchu wskazówek zegara</translation>
     </message>
 </context>
 <context>
     <name>SmartFile</name>
     <message>
         <source>%1 cannot be opened: it is no SMART Notebook file or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: nie jest plikiem SMART Notebook lub jest uszkodzony.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: its manifest is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: jego manifest jest za duży.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: its manifest &quot;%2&quot; is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: brak manifestu „%2” lub jest uszkodzony.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: its manifest is damaged (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: jego manifest jest uszkodzony (%2).</translation>
     </message>
     <message>
         <source>%1 holds no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera stron.</translation>
     </message>
     <message>
         <source>The file %1 could not be written into the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1 w dokumencie.</translation>
     </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
     <message>
         <source>SplitScreen Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia podzielonego ekranu</translation>
     </message>
     <message>
         <source>Operation mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb pracy:</translation>
     </message>
     <message>
         <source>Require application restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaga ponownego uruchomienia aplikacji.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran</translation>
     </message>
     <message>
         <source>Window Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb okna</translation>
     </message>
 </context>
 <context>
     <name>SplitViewController</name>
     <message>
         <source>Eraser tool has been used</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyto gumki</translation>
     </message>
     <message>
         <source>Object state has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan obiektu się zmienił</translation>
     </message>
     <message>
         <source>Can not identify.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpoznać.</translation>
     </message>
     <message>
         <source>Message: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomość: </translation>
     </message>
     <message>
         <source>Objects have been removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekty zostały usunięte</translation>
     </message>
 </context>
 <context>
     <name>SqlCollectionWidget</name>
     <message>
         <source>The database files may be out of date - </source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki bazy danych mogą być nieaktualne - </translation>
     </message>
     <message>
         <source>Do you want to update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz je zaktualizować?</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj:</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter title to search (if none available, uses media name)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wpisz tytuł do wyszukania (jeśli go brak, używana jest nazwa multimediów)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Twórca</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter author&apos;s name to search&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wpisz nazwisko autora do wyszukania&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Subject keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa kluczowe</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter a comma separated list of keywords to search&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wpisz listę słów kluczowych oddzielonych przecinkami&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono:</translation>
     </message>
     <message>
         <source>No objects selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaznaczono obiektów...</translation>
     </message>
     <message>
         <source>The collection item &quot;%1&quot; was not placed: its file is missing or lies outside the collections folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie umieszczono elementu kolekcji „%1”: brak jego pliku lub leży on poza folderem kolekcji.</translation>
     </message>
 </context>
 <context>
     <name>StrokesRecognizer</name>
     <message>
         <source>Error: unable to find recognizer. Recognition for current language not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nie znaleziono modułu rozpoznawania. Rozpoznawanie dla bieżącego języka nie jest zainstalowane.</translation>
     </message>
     <message>
         <source>Error: unable to create strokes object</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nie można utworzyć obiektu pociągnięć</translation>
     </message>
     <message>
         <source>Error: unable to recognize text</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nie można rozpoznać tekstu</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>A table in this document is damaged; its cells were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela w tym dokumencie jest uszkodzona; jej komórki zostały zachowane.</translation>
     </message>
 </context>
 <context>
     <name>TableCell</name>
     <message>
         <source>Add column</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kolumnę</translation>
     </message>
     <message>
         <source>Add row</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wiersz</translation>
     </message>
     <message>
         <source>Split 2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel 2x2</translation>
     </message>
     <message>
         <source>Remove cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń komórkę</translation>
     </message>
     <message>
         <source>Unshade</source>
-        <translation type="unfinished"></translation>
+        <translation>Odsłoń</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasłoń</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Table cell support only single object.
 Group selected objects and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komórka tabeli może zawierać tylko jeden obiekt.
+Zgrupuj zaznaczone obiekty i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
     <name>TableConfig</name>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
 </context>
 <context>
     <name>TavrinFile</name>
     <message>
         <source>The page description of %1 is damaged (line %2: %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis strony %1 jest uszkodzony (wiersz %2: %3).</translation>
     </message>
     <message>
         <source>The document %1 holds no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument %1 nie zawiera stron.</translation>
     </message>
     <message>
         <source>The document %1 has %2 pages; a document can hold at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument %1 ma %2 stron; dokument może mieć najwyżej %3.</translation>
     </message>
     <message>
         <source>The media file %1 cannot be packed into the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można spakować pliku multimedialnego %1 do dokumentu.</translation>
     </message>
     <message>
         <source>The document %1 is damaged and cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument %1 jest uszkodzony i nie można go otworzyć.</translation>
     </message>
     <message>
         <source>Unable to open file %1 for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %1 do odczytu</translation>
     </message>
     <message>
         <source>%1 is not a Tavrin document, or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest dokumentem Tavrin lub jest uszkodzony.</translation>
     </message>
     <message>
         <source>The protected document %1 is damaged: its content cannot be decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chroniony dokument %1 jest uszkodzony: nie można odszyfrować jego zawartości.</translation>
     </message>
     <message>
         <source>The document %1 is damaged: it holds no page description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument %1 jest uszkodzony: nie zawiera opisu stron.</translation>
     </message>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument %1 jest za duży, aby go otworzyć: jego zawartość po rozpakowaniu przekroczyłaby rozmiar każdej lekcji.</translation>
     </message>
 </context>
 <context>
     <name>TeachingClock</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minut</translation>
     </message>
     <message>
         <source>10 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minut</translation>
     </message>
     <message>
         <source>15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minut</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minut</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 godzina</translation>
     </message>
     <message>
         <source>What time is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Która jest godzina?</translation>
     </message>
 </context>
 <context>
     <name>TextEditUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>The pasted text is too large to be inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklejony tekst jest za duży, aby go wstawić.</translation>
     </message>
 </context>
 <context>
     <name>TextSearchDialog</name>
     <message>
         <source>Text Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie tekstu</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniaj wielkość liter</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Page %1 text pos: %2x%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1 pozycja tekstu: %2x%3</translation>
     </message>
 </context>
 <context>
@@ -5296,299 +5319,307 @@ Group selected objects and try again.</source>
     <message>
         <source>Theme doesn&apos;t contain &quot;Icons&quot; section.
 Theme was reset to default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motyw nie zawiera sekcji „Icons”.
+Przywrócono domyślne ustawienia motywu.</translation>
     </message>
     <message>
         <source>Theme doesn&apos;t contain &quot;Icons&quot; section.
 Please load valid theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motyw nie zawiera sekcji „Icons”.
+Wczytaj poprawny motyw.</translation>
     </message>
 </context>
 <context>
     <name>ThemeWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished">Motyw</translation>
+        <translation>Motyw</translation>
     </message>
     <message>
         <source>Load theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj motyw</translation>
     </message>
     <message>
         <source>Reset theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj motyw</translation>
     </message>
 </context>
 <context>
     <name>Timer</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>UpdateWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
     <message>
         <source>The application will be closed.
 Do you want save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja zostanie zamknięta.
+Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>Progress...0%</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp...0%</translation>
     </message>
     <message>
         <source>Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Aktualizacja</translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>Install later</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj później</translation>
     </message>
     <message>
         <source>Install now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj teraz</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szczegóły</translation>
     </message>
     <message>
         <source>You have the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz najnowszą wersję</translation>
     </message>
     <message>
         <source>No internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia z internetem</translation>
     </message>
     <message>
         <source>Searching for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie aktualizacji</translation>
     </message>
     <message>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji</translation>
     </message>
     <message>
         <source>Update available
 Please start update
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna aktualizacja
+Rozpocznij aktualizację
+</translation>
     </message>
     <message>
         <source>URL problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem z adresem.</translation>
     </message>
     <message>
         <source>Server problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem z serwerem</translation>
     </message>
     <message>
         <source>Ready to install
 Please restart the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe do instalacji
+Uruchom aplikację ponownie</translation>
     </message>
     <message>
         <source>Progress...%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp...%1</translation>
     </message>
 </context>
 <context>
     <name>ViewController</name>
     <message>
         <source>Object animation changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono animację obiektu</translation>
     </message>
     <message>
         <source>Changing page background</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana tła strony</translation>
     </message>
     <message>
         <source>Object state has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan obiektu się zmienił</translation>
     </message>
     <message>
         <source>Nelvora Object change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana obiektu Nelvora</translation>
     </message>
     <message>
         <source>Eraser tool has been used</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyto gumki</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>The format you have chosen does not support transparency.
 If you image has a transparent background this will show as black.
 Choose another format (e.g PNG) to preserve transparency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany format nie obsługuje przezroczystości.
+Jeśli obraz ma przezroczyste tło, będzie ono czarne.
+Wybierz inny format (np. PNG), aby zachować przezroczystość.</translation>
     </message>
     <message>
         <source>Error: null pixmap!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: pusty obraz!</translation>
     </message>
     <message>
         <source>Error: unable save picture to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nie można zapisać obrazu w:</translation>
     </message>
     <message>
         <source>Image slice</source>
-        <translation type="unfinished"></translation>
+        <translation>Podział obrazu</translation>
     </message>
     <message>
         <source>The imported pages cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać zaimportowanych stron.</translation>
     </message>
     <message>
         <source>Page %1 of the imported document cannot be read and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać strony %1 zaimportowanego dokumentu; pominięto ją.</translation>
     </message>
     <message>
         <source>Page %1 of the imported document cannot be stored and was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać strony %1 zaimportowanego dokumentu; pominięto ją.</translation>
     </message>
     <message>
         <source>Taking a picture of the desktop is not available under Wayland.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie pulpitu nie jest dostępne w Wayland.</translation>
     </message>
     <message>
         <source>Downloading resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie zasobu</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Downloading resource failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie zasobu nie powiodło się</translation>
     </message>
     <message>
         <source>Group created</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono grupę</translation>
     </message>
     <message>
         <source>Objects ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozgrupowano obiekty</translation>
     </message>
     <message>
         <source>Recognition error. </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd rozpoznawania. </translation>
     </message>
     <message>
         <source>Text not recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie rozpoznano tekstu.</translation>
     </message>
     <message>
         <source>Can not identify.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpoznać.</translation>
     </message>
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest obiekt głosowania; może go edytować tylko nauczyciel</translation>
     </message>
 </context>
 <context>
     <name>WebScenePages</name>
     <message>
         <source>Web pages are not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony internetowe są niedostępne</translation>
     </message>
 </context>
 <context>
     <name>WebViewWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Put a picture of the page on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Umieść obraz strony internetowej na tablicy</translation>
     </message>
     <message>
         <source>Put a link to the page on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Umieść łącze do strony internetowej na tablicy</translation>
     </message>
     <message>
         <source>Error, url is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd, adres jest pusty</translation>
     </message>
     <message>
         <source>Opening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie: %1</translation>
     </message>
     <message>
         <source>Loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytano: %1</translation>
     </message>
     <message>
         <source>Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądarka internetowa</translation>
     </message>
 </context>
 <context>
     <name>ZipWrapperPrivate</name>
     <message>
         <source>The archive cannot be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpakować archiwum.</translation>
     </message>
     <message>
         <source>Extraction error: zip file read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wypakowywania: błąd odczytu pliku zip</translation>
     </message>
     <message>
         <source>Extraction error: zip file open error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wypakowywania: błąd otwarcia pliku zip</translation>
     </message>
     <message>
         <source>Extraction error: zip file permission error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wypakowywania: błąd uprawnień pliku zip</translation>
     </message>
     <message>
         <source>Extraction error: zip file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wypakowywania: błąd pliku zip</translation>
     </message>
 </context>
 <context>
