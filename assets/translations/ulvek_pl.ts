@@ -5222,7 +5222,7 @@ Zgrupuj zaznaczone obiekty i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The document %1 has %2 pages; a document can hold at most %3.</source>
-        <translation>Dokument %1 ma %2 stron; dokument może mieć najwyżej %3.</translation>
+        <translation>Dokument %1 ma stron: %2; dokument może mieć najwyżej %3.</translation>
     </message>
     <message>
         <source>The media file %1 cannot be packed into the document.</source>
