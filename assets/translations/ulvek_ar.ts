@@ -343,11 +343,11 @@
     </message>
     <message>
         <source>Dotted Pen</source>
-        <translation>قلم منقّط</translation>
+        <translation>قلم منقط</translation>
     </message>
     <message>
         <source>Highlighter</source>
-        <translation>قلم تظليل</translation>
+        <translation>قلم تمييز</translation>
     </message>
     <message>
         <source>Paintbrush</source>
@@ -363,11 +363,11 @@
     </message>
     <message>
         <source>MagicPen</source>
-        <translation>القلم السحري</translation>
+        <translation>قلم سحري</translation>
     </message>
     <message>
         <source>Texture Pen</source>
-        <translation>قلم بنقشة</translation>
+        <translation>قلم النسيج</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3380,11 +3380,11 @@ Do you want to restore it?</source>
     </message>
     <message>
         <source>Dotted Pen</source>
-        <translation>قلم منقّط</translation>
+        <translation>قلم منقط</translation>
     </message>
     <message>
         <source>Highlighter</source>
-        <translation>قلم تظليل</translation>
+        <translation>قلم تمييز</translation>
     </message>
     <message>
         <source>Paintbrush</source>
@@ -3400,11 +3400,11 @@ Do you want to restore it?</source>
     </message>
     <message>
         <source>Magic Pen</source>
-        <translation>القلم السحري</translation>
+        <translation>قلم سحري</translation>
     </message>
     <message>
         <source>Texture Pen</source>
-        <translation>قلم بنقشة</translation>
+        <translation>قلم النسيج</translation>
     </message>
     <message>
         <source>Line Colour</source>

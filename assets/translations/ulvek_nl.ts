@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Texture Pen</source>
-        <translation>Structuurpen</translation>
+        <translation>Textuurpen</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3404,7 +3404,7 @@ Wilt u het herstellen?</translation>
     </message>
     <message>
         <source>Texture Pen</source>
-        <translation>Structuurpen</translation>
+        <translation>Textuurpen</translation>
     </message>
     <message>
         <source>Line Colour</source>
