@@ -690,7 +690,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1608,7 +1608,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1650,7 +1650,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>f(x)</source>
