@@ -689,6 +689,18 @@ void BMultimedia::pauseToggle()
         play();
         return;
     }
+    // libvlc's pause starts a player that is still opening; before its first picture the
+    // toggle only says whether it stops on that picture or plays on.
+    const libvlc_state_t state = libvlc_media_player_get_state(m_player);
+    const bool opening = state == libvlc_NothingSpecial || state == libvlc_Opening
+                         || state == libvlc_Buffering
+                         || (state == libvlc_Playing && (m_resolutionPending || !m_autoplay));
+    if (opening && !m_isCamera && !_fileSource.isEmpty()) {
+        const bool playOn = !m_autoplay;
+        m_autoplay = playOn;
+        emit isPlayState(playOn);
+        return;
+    }
     libvlc_media_player_pause(m_player);
 }
 
