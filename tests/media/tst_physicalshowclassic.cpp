@@ -410,6 +410,9 @@ void TestPhysicalShowClassic::recordsTheCameraIntoTheChosenFile()
     window.showWidget();
     BMultimedia *camera = cameraObject(window);
     QTRY_VERIFY(camera->isCamera());
+    // The sound server's sources are listed in the background.
+    auto *audio = part<QComboBox>(window, "cB_AudioInput");
+    QTRY_VERIFY_WITH_TIMEOUT(audio->count() > 1, 20000);
     auto *record = part<QToolButton>(window, "tB_RecordVideo");
     auto *clock = part<QLabel>(window, "l_ElapsedTime");
     const QString extension = profile == 0 ? QStringLiteral("mp4") : QStringLiteral("ogv");
