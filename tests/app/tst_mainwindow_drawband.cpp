@@ -13,6 +13,8 @@
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QDir>
@@ -208,7 +210,7 @@ void TestMainWindowDrawBand::emptiedTextGoesInOneStep()
     GraphicsView *view = m_window->boardView();
     MainWindowRig::click(barButton(QStringLiteral("Text")));
     QTRY_COMPARE(tools->currentTool(), ToolSelection::T_TEXT);
-    const QPoint place(500, 150);
+    const QPoint place(450, 330);
     clickBoard(place);
     QTRY_VERIFY(frame->isEditTextMode());
     QTest::keyClicks(view->viewport(), QStringLiteral("abc"));
@@ -224,6 +226,9 @@ void TestMainWindowDrawBand::emptiedTextGoesInOneStep()
     // Selected, edited again from its menu, emptied and left.
     MainWindowRig::click(barButton(QStringLiteral("Select")));
     QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SELECTION);
+    // The Draw band fades out first.
+    ModernMenuTools *toolBar = m_window->touchMenu()->toolsPanel();
+    QTRY_VERIFY(!toolBar->firstVisibleToolDialog());
     // On its letters, not on the width it keeps beside them.
     const QRectF box = text->sceneBoundingRect();
     clickBoard(view->mapFromScene(QPointF(box.left() + 8, box.center().y())));

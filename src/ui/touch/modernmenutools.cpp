@@ -352,8 +352,8 @@ void ModernMenuTools::mainItemClicked()
         CustomToolDialog *dialog = button == m_pensButton
                                            ? static_cast<CustomToolDialog *>(m_penDialog)
                                            : static_cast<CustomToolDialog *>(m_drawDialog);
-        // A band still fading out after the last tool turns round: the tap is not lost.
-        if (dialog->isHidden() || dialog->isHiding()) {
+        // A band still fading (out after the last tool) turns round: the tap is not lost.
+        if (dialog->isHidden() || dialog->isAnimationRunning()) {
             openToolDialog(button, dialog);
             m_openDockedDialog = dialog;
             announceDialogChange();
@@ -368,7 +368,7 @@ void ModernMenuTools::mainItemClicked()
                 = button == m_eraserButton ? static_cast<CustomToolDialog *>(m_eraserDialog)
                   : button == m_textButton ? static_cast<CustomToolDialog *>(m_textDialog)
                                            : static_cast<CustomToolDialog *>(m_scratchDialog);
-        if (dialog->isHidden() || dialog->isHiding())
+        if (dialog->isHidden() || dialog->isAnimationRunning())
             openToolDialog(button, dialog);
         else
             dialog->setTool();

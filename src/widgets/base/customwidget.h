@@ -211,8 +211,6 @@ public:
     void setAnimationDuration(int msecs);
     void setAnimationGeometries(const QRect &hidden, const QRect &shown);
     bool isAnimationRunning() const;
-    // Still on the screen, but fading out.
-    bool isHiding() const { return m_hideAnimationRunning; }
 
     // Placing.
     void showWidgetOnScreen();
