@@ -13,10 +13,12 @@
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/customtooldialog.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -37,6 +39,9 @@ private:
     ModernMenuButton *barButton(const QString &caption) const;
     void drag(const QPoint &from, const QPoint &to);
     void clickBoard(const QPoint &place);
+    // Taps a button of the touch bar once its bands have stopped fading: a tap during a fade
+    // is the bands' own affair, not the text's.
+    void tapBar(const QString &caption);
     int textCount() const;
     std::unique_ptr<MainWindow> m_window;
 };
@@ -70,6 +75,27 @@ void TestMainWindowDrawBand::drag(const QPoint &from, const QPoint &to)
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(to));
 }
 
+void TestMainWindowDrawBand::tapBar(const QString &caption)
+{
+    ModernMenuTools *bar = m_window->touchMenu()->toolsPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(
+            [bar] {
+                for (CustomToolDialog *dialog : bar->findChildren<CustomToolDialog *>()) {
+                    if (dialog->isAnimationRunning())
+                        return false;
+                }
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    for (CustomToolDialog *dialog : top->findChildren<CustomToolDialog *>()) {
+                        if (dialog->isAnimationRunning())
+                            return false;
+                    }
+                }
+                return true;
+            }(),
+            10000);
+    MainWindowRig::click(barButton(caption));
+}
+
 void TestMainWindowDrawBand::clickBoard(const QPoint &place)
 {
     QWidget *viewport = m_window->boardView()->viewport();
@@ -88,7 +114,7 @@ int TestMainWindowDrawBand::textCount() const
 
 void TestMainWindowDrawBand::firstShapeIsUnfilled()
 {
-    MainWindowRig::click(barButton(QStringLiteral("Draw")));
+    tapBar(QStringLiteral("Draw"));
     QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
     QWidget *viewport = m_window->boardView()->viewport();
     drag(QPoint(300, 200), QPoint(500, 350));
@@ -109,7 +135,7 @@ void TestMainWindowDrawBand::emptyTextBoxLeftBehindTakesNoDrag()
 {
     BPage *page = m_window->documents()->document()->currentPage();
     const int before = page->objects().size();
-    MainWindowRig::click(barButton(QStringLiteral("Text")));
+    tapBar(QStringLiteral("Text"));
     QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_TEXT);
     QWidget *viewport = m_window->boardView()->viewport();
     const QPoint place(600, 420);
@@ -128,7 +154,7 @@ void TestMainWindowDrawBand::emptyTextBoxLeftBehindTakesNoDrag()
 
     // The teacher leaves it empty and draws a rectangle over the same place: one click on
     // the bar ends the edit and picks the tool.
-    MainWindowRig::click(barButton(QStringLiteral("Draw")));
+    tapBar(QStringLiteral("Draw"));
     QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
     QTRY_COMPARE(textCount(), 0);
     drag(place + QPoint(5, 5), place + QPoint(180, 120));
@@ -143,7 +169,7 @@ void TestMainWindowDrawBand::emptyTextLeavesNoHistory()
     QUndoStack *stack = document->undoStack();
     ToolSelection *tools = ToolSelection::instance();
     // A stroke with the pen.
-    MainWindowRig::click(barButton(QStringLiteral("Pens")));
+    tapBar(QStringLiteral("Pens"));
     QTRY_COMPARE(ToolSelection::toolGroup(tools->currentTool()), ToolSelection::T_PEN);
     const int objects = page->objects().size();
     drag(QPoint(150, 500), QPoint(350, 560));
@@ -153,11 +179,11 @@ void TestMainWindowDrawBand::emptyTextLeavesNoHistory()
     const int index = stack->index();
 
     // A stray tap with the Text tool, left empty for the Draw band.
-    MainWindowRig::click(barButton(QStringLiteral("Text")));
+    tapBar(QStringLiteral("Text"));
     QTRY_COMPARE(tools->currentTool(), ToolSelection::T_TEXT);
     clickBoard(QPoint(700, 250));
     QTRY_COMPARE(textCount(), 1);
-    MainWindowRig::click(barButton(QStringLiteral("Draw")));
+    tapBar(QStringLiteral("Draw"));
     QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
     QTRY_COMPARE(textCount(), 0);
     QCOMPARE(stack->count(), steps);
@@ -208,7 +234,7 @@ void TestMainWindowDrawBand::emptiedTextGoesInOneStep()
     ToolSelection *tools = ToolSelection::instance();
     Selection *frame = ViewController::getInstance()->selection();
     GraphicsView *view = m_window->boardView();
-    MainWindowRig::click(barButton(QStringLiteral("Text")));
+    tapBar(QStringLiteral("Text"));
     QTRY_COMPARE(tools->currentTool(), ToolSelection::T_TEXT);
     const QPoint place(450, 330);
     clickBoard(place);
@@ -218,13 +244,13 @@ void TestMainWindowDrawBand::emptiedTextGoesInOneStep()
     QVERIFY(text);
     QCOMPARE(text->toPlainText(), QStringLiteral("abc"));
     const QString id = text->objectId();
-    MainWindowRig::click(barButton(QStringLiteral("Draw")));
+    tapBar(QStringLiteral("Draw"));
     QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
     QTRY_VERIFY(!frame->isEditTextMode());
     QCOMPARE(textCount(), 1);
 
     // Selected, edited again from its menu, emptied and left.
-    MainWindowRig::click(barButton(QStringLiteral("Select")));
+    tapBar(QStringLiteral("Select"));
     QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SELECTION);
     // The Draw band fades out first.
     ModernMenuTools *toolBar = m_window->touchMenu()->toolsPanel();
@@ -243,7 +269,7 @@ void TestMainWindowDrawBand::emptiedTextGoesInOneStep()
     QTest::keyClick(view->viewport(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(view->viewport(), Qt::Key_Delete);
     QCOMPARE(text->toPlainText(), QString());
-    MainWindowRig::click(barButton(QStringLiteral("Draw")));
+    tapBar(QStringLiteral("Draw"));
     QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
     QTRY_COMPARE(textCount(), 0);
     QCOMPARE(stack->count(), steps + 1);

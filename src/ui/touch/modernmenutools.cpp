@@ -2,8 +2,8 @@
 
 #include "base/widgetscaling.h"
 #include "core/settings.h"
-#include "model/bdocument.h"
 #include "records/toolselection.h"
+#include "model/bdocument.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogcolorbox.h"
 #include "ui/touch/moderndialogeraser.h"
@@ -327,11 +327,11 @@ void ModernMenuTools::mainItemClicked()
         makeToolDialogs();
 
     if (m_openDockedDialog) {
+        // A tap during the opening fade would leave the dialog half shown.
+        if (m_openDockedDialog->isAnimationRunning())
+            return;
         if ((m_openDockedDialog == m_penDialog && button == m_pensButton)
             || (m_openDockedDialog == m_drawDialog && button == m_drawButton)) {
-            // A tap during the opening fade would leave the dialog half shown.
-            if (m_openDockedDialog->isAnimationRunning())
-                return;
             closeOpenDockedDialog();
             announceDialogChange();
             return;
@@ -352,14 +352,10 @@ void ModernMenuTools::mainItemClicked()
         CustomToolDialog *dialog = button == m_pensButton
                                            ? static_cast<CustomToolDialog *>(m_penDialog)
                                            : static_cast<CustomToolDialog *>(m_drawDialog);
-        // A band still fading (out after the last tool) turns round: the tap is not lost.
-        if (dialog->isHidden() || dialog->isAnimationRunning()) {
+        if (dialog->isHidden()) {
             openToolDialog(button, dialog);
             m_openDockedDialog = dialog;
             announceDialogChange();
-        } else {
-            // Its band is still up: the tap picks its tool all the same.
-            dialog->setTool();
         }
     } else if (button == m_eraserButton || button == m_textButton
                || (m_scratchButton && button == m_scratchButton)) {
@@ -368,10 +364,8 @@ void ModernMenuTools::mainItemClicked()
                 = button == m_eraserButton ? static_cast<CustomToolDialog *>(m_eraserDialog)
                   : button == m_textButton ? static_cast<CustomToolDialog *>(m_textDialog)
                                            : static_cast<CustomToolDialog *>(m_scratchDialog);
-        if (dialog->isHidden() || dialog->isAnimationRunning())
+        if (dialog->isHidden())
             openToolDialog(button, dialog);
-        else
-            dialog->setTool();
     } else if (button == m_fillButton) {
         m_currentButton = button;
         ModernDialogColorBox *box = colorBox();
@@ -577,9 +571,7 @@ void ModernMenuTools::updateButtons()
     // The length of one button along the bar for a size across it (captions make a button
     // narrower on a bottom or top bar and taller on a side bar).
     const bool captions = Settings::instance()->modernButtonsDescription;
-    const double along = !captions    ? 1.0
-                         : horizontal ? kCaptionedWidthFactor
-                                      : kCaptionedHeightFactor;
+    const double along = !captions ? 1.0 : horizontal ? kCaptionedWidthFactor : kCaptionedHeightFactor;
     const int n = m_resetButton->isHidden() ? m_buttonCount - 1 : m_buttonCount;
     const int room = horizontal ? width() : height();
     const int gaps = m_layout->spacing() * (n - 1);
