@@ -1,12 +1,12 @@
 #ifndef VIEWCONTROLLER_H
 #define VIEWCONTROLLER_H
 
+#include "records/bproperties.h"
+#include "records/toolselection.h"
 #include "model/boardviewaccess.h"
 #include "objects/bsmartanimation.h"
 #include "objects/chartdata.h"
 #include "objects/objecteditingaccess.h"
-#include "records/bproperties.h"
-#include "records/toolselection.h"
 #include "viewcontrollerbase.h"
 
 #include <QImage>

@@ -79,9 +79,9 @@ private slots:
     void recordingFailed();
     void recordingStalled();
     void fillAudioInputs();
-    void saveFileDialogAccepted() { }
-    void saveFileDialogRejected() { }
-    void fitOnCamChange() { }
+    void saveFileDialogAccepted() {}
+    void saveFileDialogRejected() {}
+    void fitOnCamChange() {}
 
 private:
     void buildForm();

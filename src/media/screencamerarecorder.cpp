@@ -90,7 +90,8 @@ QStringList ScreenCameraRecorder::recordArguments(const QString &display, const 
     args << QStringLiteral("-hide_banner") << QStringLiteral("-n");
     args << QStringLiteral("-f") << QStringLiteral("x11grab") << QStringLiteral("-framerate") << fps
          << QStringLiteral("-video_size")
-         << QStringLiteral("%1x%2").arg(source.width()).arg(source.height()) << QStringLiteral("-i")
+         << QStringLiteral("%1x%2").arg(source.width()).arg(source.height())
+         << QStringLiteral("-i")
          << QStringLiteral("%1+%2,%3").arg(display).arg(source.x()).arg(source.y());
     if (!audio.isEmpty() && audioDevices.contains(audio))
         args << QStringLiteral("-f") << QStringLiteral("pulse") << QStringLiteral("-i") << audio;
@@ -121,8 +122,8 @@ QMap<QString, QString> ScreenCameraRecorder::parseAudioSources(const QString &li
     for (int i = 1; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
         // An error line of the listing ("Cannot list sources: ...") names no source.
-        const bool listed
-                = lines.at(i).startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('*'));
+        const bool listed = lines.at(i).startsWith(QLatin1Char(' '))
+                            || line.startsWith(QLatin1Char('*'));
         if (line.isEmpty() || !listed)
             continue;
         const QRegularExpressionMatch match = sourceLine.match(line);
@@ -175,7 +176,8 @@ QString ScreenCameraRecorder::lastErrorLine(const QString &errorOutput)
         line = it->trimmed();
     // "scheme://user:password@host" loses its user part; "password=..." and the like lose
     // their value.
-    static const QRegularExpression login(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/@]+@"));
+    static const QRegularExpression login(
+            QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/@]+@"));
     static const QRegularExpression secret(
             QStringLiteral("\\b((?:user(?:name)?|pass(?:word|wd)?)\\s*[=:]\\s*)[^\\s&;,]+"),
             QRegularExpression::CaseInsensitiveOption);
@@ -283,8 +285,8 @@ void ScreenCameraRecorder::onFinish(int exitCode, QProcess::ExitStatus status)
     const QFileInfo output(m_outputPath);
     const bool written = output.isFile() && output.size() > 0;
     QString message = errors.isEmpty() ? QString() : errorMessage(errors);
-    const bool failed
-            = status != QProcess::NormalExit || exitCode != 0 || !written || !message.isEmpty();
+    const bool failed = status != QProcess::NormalExit || exitCode != 0 || !written
+                        || !message.isEmpty();
     if (failed && message.isEmpty()) {
         // Whatever the encoder said last is the best reason the teacher can be given.
         message = lastErrorLine(errors);
@@ -324,10 +326,10 @@ void ScreenCameraRecorder::updateAudioDevices()
     }
     if (m_listing.state() != QProcess::NotRunning)
         return;
-    m_listing.start(
-            m_encoderPath,
-            {QStringLiteral("-hide_banner"), QStringLiteral("-sources"), QStringLiteral("pulse")},
-            QIODevice::ReadOnly);
+    m_listing.start(m_encoderPath,
+                    {QStringLiteral("-hide_banner"), QStringLiteral("-sources"),
+                     QStringLiteral("pulse")},
+                    QIODevice::ReadOnly);
     m_listingTimeout.start();
 }
 

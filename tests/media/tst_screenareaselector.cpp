@@ -22,8 +22,8 @@ void TestScreenAreaSelector::toDevicePixels_data()
     QTest::addColumn<QRect>("expected");
     QTest::newRow("plain") << QRect(10, 20, 300, 200) << QPoint(0, 0) << 1.0
                            << QRect(10, 20, 300, 200);
-    QTest::newRow("second screen")
-            << QRect(10, 20, 300, 200) << QPoint(1920, 0) << 1.0 << QRect(1930, 20, 300, 200);
+    QTest::newRow("second screen") << QRect(10, 20, 300, 200) << QPoint(1920, 0) << 1.0
+                                   << QRect(1930, 20, 300, 200);
     QTest::newRow("ratio 1.5") << QRect(0, 0, 1280, 720) << QPoint(0, 0) << 1.5
                                << QRect(0, 0, 1920, 1080);
 }

@@ -8,8 +8,8 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QSignalSpy>
 #include <QSpinBox>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 class TestScreenCameraRecorder : public QObject
@@ -55,27 +55,26 @@ void TestScreenCameraRecorder::recordArguments_data()
     QTest::newRow("mpeg without audio")
             << QStringLiteral("None") << QStringLiteral("25") << QStringLiteral("/tmp/a.mpeg")
             << head + capture(QStringLiteral("25"))
-                       + QStringList{QStringLiteral("-r"),         QStringLiteral("25"),
-                                     QStringLiteral("-s"),         QStringLiteral("640x360"),
-                                     QStringLiteral("-q"),         QStringLiteral("1"),
+                       + QStringList{QStringLiteral("-r"), QStringLiteral("25"),
+                                     QStringLiteral("-s"), QStringLiteral("640x360"),
+                                     QStringLiteral("-q"), QStringLiteral("1"),
                                      QStringLiteral("/tmp/a.mpeg")};
     QTest::newRow("upper-case WMV, device name with a space, fractional rate")
             << QStringLiteral("alsa_input.usb mic") << QStringLiteral("29.97")
             << QStringLiteral("/tmp/b.WMV")
             << head + capture(QStringLiteral("29.97"))
-                       + QStringList{
-                               QStringLiteral("-f"),        QStringLiteral("pulse"),
-                               QStringLiteral("-i"),        QStringLiteral("alsa_input.usb mic"),
-                               QStringLiteral("-r"),        QStringLiteral("29.97"),
-                               QStringLiteral("-s"),        QStringLiteral("640x360"),
-                               QStringLiteral("-qmin"),     QStringLiteral("3"),
-                               QStringLiteral("/tmp/b.WMV")};
+                       + QStringList{QStringLiteral("-f"), QStringLiteral("pulse"),
+                                     QStringLiteral("-i"), QStringLiteral("alsa_input.usb mic"),
+                                     QStringLiteral("-r"), QStringLiteral("29.97"),
+                                     QStringLiteral("-s"), QStringLiteral("640x360"),
+                                     QStringLiteral("-qmin"), QStringLiteral("3"),
+                                     QStringLiteral("/tmp/b.WMV")};
     QTest::newRow("unknown audio device is left out")
             << QStringLiteral("other") << QStringLiteral("15") << QStringLiteral("/tmp/c.avi")
             << head + capture(QStringLiteral("15"))
-                       + QStringList{QStringLiteral("-r"),        QStringLiteral("15"),
-                                     QStringLiteral("-s"),        QStringLiteral("640x360"),
-                                     QStringLiteral("-q"),        QStringLiteral("1"),
+                       + QStringList{QStringLiteral("-r"), QStringLiteral("15"),
+                                     QStringLiteral("-s"), QStringLiteral("640x360"),
+                                     QStringLiteral("-q"), QStringLiteral("1"),
                                      QStringLiteral("/tmp/c.avi")};
 }
 
@@ -164,8 +163,9 @@ void TestScreenCameraRecorder::lastErrorLine_data()
     QTest::newRow("login in an address")
             << QStringLiteral("rtsp://anna:s3cret@10.0.0.5/cam: Connection refused\n")
             << QStringLiteral("rtsp://10.0.0.5/cam: Connection refused");
-    QTest::newRow("password option") << QStringLiteral("option password=s3cret user=anna not found")
-                                     << QStringLiteral("option password=*** user=*** not found");
+    QTest::newRow("password option")
+            << QStringLiteral("option password=s3cret user=anna not found")
+            << QStringLiteral("option password=*** user=*** not found");
     QTest::newRow("nothing said") << QString() << QString();
 }
 
@@ -405,8 +405,7 @@ void TestScreenCameraRecorder::missingDisplayIsReported()
     qputenv("DISPLAY", display);
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 5000);
-    QCOMPARE(errors.at(0).at(0).toString(),
-             QStringLiteral("Unable to find capture video device.."));
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Unable to find capture video device.."));
     QVERIFY(!recorder.isRunning());
     // Stopping what has already ended only logs.
     recorder.stop();
