@@ -2,8 +2,8 @@
 
 #include "base/widgetscaling.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
+#include "records/toolselection.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogcolorbox.h"
 #include "ui/touch/moderndialogeraser.h"
@@ -33,7 +33,6 @@ constexpr int kButtonGap = 10;
 constexpr double kColorBoxScale = 0.8;
 // How much narrower (bottom and top bar) or taller (side bar) a button with a caption is.
 constexpr double kCaptionedWidthFactor = 0.77;
-constexpr double kCaptionedHeightFactor = 1.23;
 
 bool autoHideDialogs()
 {
@@ -571,7 +570,8 @@ void ModernMenuTools::updateButtons()
     // The length of one button along the bar for a size across it (captions make a button
     // narrower on a bottom or top bar and taller on a side bar).
     const bool captions = Settings::instance()->modernButtonsDescription;
-    const double along = !captions ? 1.0 : horizontal ? kCaptionedWidthFactor : kCaptionedHeightFactor;
+    // Side bars show no captions (their buttons stay square).
+    const double along = captions && horizontal ? kCaptionedWidthFactor : 1.0;
     const int n = m_resetButton->isHidden() ? m_buttonCount - 1 : m_buttonCount;
     const int room = horizontal ? width() : height();
     const int gaps = m_layout->spacing() * (n - 1);
