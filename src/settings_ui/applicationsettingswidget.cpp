@@ -108,6 +108,8 @@ void ApplicationSettingsWidget::initWindow()
 
     stackedWidget->setCurrentWidget(pageSettings);
     sbSceneZoomFactor->setValue(settings->sceneZoomFactor);
+    // Shown once the speech engine names its voices.
+    wSpeechControl->hide();
 }
 
 void ApplicationSettingsWidget::connectSignals()

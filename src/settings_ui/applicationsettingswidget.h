@@ -117,6 +117,9 @@ private:
     static void fitButtonText(CustomWidget *button);
     QString chooseDirectory(const QString &caption, const QString &startFolder);
     void placeButtonBox();
+    // The installed voices, asked for off the interface's thread.
+    void loadVoices();
+    void showVoices(const QStringList &voices);
     QRect placementArea() const;
     // Sizes the window to its design or to the area, whichever is smaller, and brings it into
     // the area (centred when it was outside).

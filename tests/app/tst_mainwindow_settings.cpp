@@ -9,6 +9,7 @@
 #include "common/testenvironment.h"
 #include "core/appupdate.h"
 #include "core/settings.h"
+#include "ocr_speech/platform/speechkit.h"
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/restoreuiscaledialog.h"
 #include "settings_ui/updatewidget.h"
@@ -18,6 +19,7 @@
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "widgets/controls/customcheckbox.h"
+#include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customsliderwidget.h"
 #include "widgets/controls/modernmenubutton.h"
 
@@ -127,6 +129,7 @@ private slots:
     void automaticUpdatesMakeTheWindowAtStart_data();
     void automaticUpdatesMakeTheWindowAtStart();
     void newScaleRescalesTheClassicSideMenu();
+    void voicesFollowTheWindowWhenTheEngineAnswers();
     void windowShowsEveryRowWholeBesideTheBar_data();
     void windowShowsEveryRowWholeBesideTheBar();
 
@@ -347,6 +350,22 @@ void TestMainWindowSettings::newScaleRescalesTheClassicSideMenu()
     QCOMPARE(Settings::instance()->uiScale, 1.0);
     QCOMPARE(menu->width(), 50);
     QCOMPARE(storedValue(QStringLiteral("uiScale")).toDouble(), 1.0);
+}
+
+void TestMainWindowSettings::voicesFollowTheWindowWhenTheEngineAnswers()
+{
+    SpeechKit::useStandInVoices({{QStringLiteral("en/anna"), QStringLiteral("anna")},
+                                 {QStringLiteral("en/ben"), QStringLiteral("ben")}});
+    Settings::instance()->SpeechVoice = QStringLiteral("ben");
+    open(false);
+    ApplicationSettingsWidget *window = openFromHome();
+    QVERIFY(window);
+    // The engine is asked off the interface's thread; its voices then fill the list.
+    auto *voices = part<CustomComboBox>(window, "cbSpeechVoices");
+    QTRY_COMPARE(voices->count(), 2);
+    QVERIFY(part<QWidget>(window, "wSpeechControl")->isVisible());
+    QCOMPARE(voices->currentText(), QStringLiteral("ben"));
+    SpeechKit::useEngine();
 }
 
 void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar_data()
