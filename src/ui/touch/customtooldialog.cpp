@@ -324,6 +324,8 @@ void CustomToolDialog::setMenuPosition(ModernMenuPos position)
 void CustomToolDialog::setDialogGeometry(const QRect &rect)
 {
     setGeometry(rect);
+    if (m_docked && !isHorizontalMenuPos(m_menuPosition))
+        fitItemsToHeight(rect.height());
     moveDialogColorLine();
     const QRect strip = pickerRect();
     if (!strip.isValid())
@@ -332,6 +334,45 @@ void CustomToolDialog::setDialogGeometry(const QRect &rect)
         m_texturePicker->setGeometry(strip);
     if (m_magicPicker)
         m_magicPicker->setGeometry(strip);
+}
+
+void CustomToolDialog::fitItemsToHeight(int height)
+{
+    const double s = uiScale();
+    const int itemWidth = int(kButtonWidth * s);
+    const int buttonHeight = int(kButtonHeight * s);
+    const int sliderLength = int(kSliderLength * s);
+    QList<QWidget *> items;
+    int total = 0;
+    int fixed = 0;
+    const auto children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child == m_leftSpacer || child == m_rightSpacer || child->isHidden())
+            continue;
+        // The type selector keeps its size.
+        if (child == static_cast<QWidget *>(m_typeSelector)) {
+            fixed += child->height();
+            continue;
+        }
+        items.append(child);
+        total += qobject_cast<CustomToolSizeWidget *>(child) ? sliderLength : buttonHeight;
+    }
+    // A column taller than the window (a low screen, a large scale) shrinks along its length
+    // until every item is in sight; the captions keep the width they have at the bottom edge.
+    const int room = height - 2 * kLayoutMargin - fixed;
+    const double factor = total > room && total > 0 ? double(room) / total : 1.0;
+    for (QWidget *item : qAsConst(items)) {
+        if (auto *slider = qobject_cast<CustomToolSizeWidget *>(item)) {
+            slider->setMinMaxDimensions(itemWidth, int(sliderLength * factor));
+            continue;
+        }
+        auto *button = qobject_cast<CustomWidget *>(item);
+        if (!button)
+            continue;
+        const int itemHeight = int(buttonHeight * factor);
+        button->setMinMaxDimensions(itemWidth, itemHeight);
+        sizeCaption(button, button->text(), itemWidth, itemHeight);
+    }
 }
 
 int CustomToolDialog::heightWithColorLine() const

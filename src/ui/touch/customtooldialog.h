@@ -113,6 +113,8 @@ protected slots:
 private:
     // Opens a size or transparency list beside its item, on the side away from the bar.
     void showValueList(ModernDialogValueList *list, QWidget *item);
+    // Beside a side bar: the column of items made to fit the band's height.
+    void fitItemsToHeight(int height);
     CustomWidget *addItemButton(const QString &icon, const QString &text);
     void appendToRow(QWidget *item);
     void createColorLine();
