@@ -134,8 +134,8 @@ void ModernDialogColorLine::resizeEvent(QResizeEvent *event)
     items.removeAll(m_selector);
     // A strip shorter than its row (a side bar on a low screen, a large scale) gets smaller
     // cells and gaps, so that every colour stays in sight.
-    const int length = isHorizontalMenuPos(menuPosition) ? event->size().width()
-                                                          : event->size().height();
+    const int length
+            = isHorizontalMenuPos(menuPosition) ? event->size().width() : event->size().height();
     int shown = 0;
     for (CustomWidget *item : qAsConst(items))
         shown += item->isHidden() ? 0 : 1;
