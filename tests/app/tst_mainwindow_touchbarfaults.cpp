@@ -17,6 +17,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QSet>
 
 #include <memory>
 
@@ -67,6 +68,7 @@ private slots:
     void cleanup();
     void homeArrowPointsAtTheBarFromEitherEdge();
     void tapOnTheBoardWhileThePenBandFadesInClosesIt();
+    void saveAsPanelNamesItsFourButtons();
     void sideBarKeepsCaptionsReadableAndThePenBandInTheWindow_data();
     void sideBarKeepsCaptionsReadableAndThePenBandInTheWindow();
 
@@ -152,6 +154,33 @@ void TestMainWindowTouchBarFaults::tapOnTheBoardWhileThePenBandFadesInClosesIt()
     QVERIFY(band->isHidden());
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(shown.count(), 0);
+}
+
+void TestMainWindowTouchBarFaults::saveAsPanelNamesItsFourButtons()
+{
+    ModernMenu *menu = m_window->touchMenu();
+    ModernDialogHome *home = menu->navigationPanel()->homeDialog();
+    MainWindowRig::clickThroughWindow(homeButton(menu));
+    QTRY_VERIFY(home->isVisible() && !home->isAnimationRunning());
+    MainWindowRig::clickThroughWindow(
+            home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
+    CustomWidget *panel = home->saveAsPanel();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible() && !panel->isAnimationRunning());
+    QStringList captions;
+    for (const char *name :
+         {"buttonSaveAsPicture", "buttonSaveAsUlvek", "buttonSaveAsPdf", "buttonSaveAsPptx"}) {
+        auto *button = panel->findChild<CustomWidget *>(QLatin1String(name));
+        QVERIFY2(button && button->isVisible(), name);
+        QVERIFY2(!button->text().isEmpty(), name);
+        // Whole within the button, and large enough to read.
+        const QFont font = button->getTextFont();
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(button->text()) <= button->width(), name);
+        QVERIFY2(font.pixelSize() >= 9, name);
+        captions << button->text();
+    }
+    QCOMPARE(captions.size(), 4);
+    QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 4);
 }
 
 void TestMainWindowTouchBarFaults::sideBarKeepsCaptionsReadableAndThePenBandInTheWindow_data()
