@@ -324,8 +324,8 @@ void CustomToolDialog::setMenuPosition(ModernMenuPos position)
 void CustomToolDialog::setDialogGeometry(const QRect &rect)
 {
     setGeometry(rect);
-    if (m_docked && !isHorizontalMenuPos(m_menuPosition))
-        fitItemsToHeight(rect.height());
+    if (m_docked)
+        fitItemsToLength(isHorizontalMenuPos(m_menuPosition) ? rect.width() : rect.height());
     moveDialogColorLine();
     const QRect strip = pickerRect();
     if (!strip.isValid())
@@ -336,12 +336,15 @@ void CustomToolDialog::setDialogGeometry(const QRect &rect)
         m_magicPicker->setGeometry(strip);
 }
 
-void CustomToolDialog::fitItemsToHeight(int height)
+void CustomToolDialog::fitItemsToLength(int length)
 {
+    const bool vertical = !isHorizontalMenuPos(m_menuPosition);
     const double s = uiScale();
-    const int itemWidth = int(kButtonWidth * s);
+    const int buttonWidth = int(kButtonWidth * s);
     const int buttonHeight = int(kButtonHeight * s);
     const int sliderLength = int(kSliderLength * s);
+    // Along a side bar the items follow one another down, along a bottom or top bar across.
+    const int buttonLength = vertical ? buttonHeight : buttonWidth;
     QList<QWidget *> items;
     int total = 0;
     int fixed = 0;
@@ -351,27 +354,32 @@ void CustomToolDialog::fitItemsToHeight(int height)
             continue;
         // The type selector keeps its size.
         if (child == static_cast<QWidget *>(m_typeSelector)) {
-            fixed += child->height();
+            fixed += vertical ? child->height() : child->width();
             continue;
         }
         items.append(child);
-        total += qobject_cast<CustomToolSizeWidget *>(child) ? sliderLength : buttonHeight;
+        total += qobject_cast<CustomToolSizeWidget *>(child) ? sliderLength : buttonLength;
     }
-    // A column taller than the window (a low screen, a large scale) shrinks along its length
-    // until every item is in sight; the captions keep the width they have at the bottom edge.
-    const int room = height - 2 * kLayoutMargin - fixed;
+    // A band longer than the window (a small screen, a large scale) shrinks along its length
+    // until every item is in sight; across it the items keep their size.
+    const int room = length - 2 * kLayoutMargin - fixed;
     const double factor = total > room && total > 0 ? double(room) / total : 1.0;
     for (QWidget *item : qAsConst(items)) {
         if (auto *slider = qobject_cast<CustomToolSizeWidget *>(item)) {
-            slider->setMinMaxDimensions(itemWidth, int(sliderLength * factor));
+            const int along = int(sliderLength * factor);
+            if (vertical)
+                slider->setMinMaxDimensions(buttonWidth, along);
+            else
+                slider->setMinMaxDimensions(along, buttonHeight);
             continue;
         }
         auto *button = qobject_cast<CustomWidget *>(item);
         if (!button)
             continue;
-        const int itemHeight = int(buttonHeight * factor);
-        button->setMinMaxDimensions(itemWidth, itemHeight);
-        sizeCaption(button, button->text(), itemWidth, itemHeight);
+        const int width = vertical ? buttonWidth : int(buttonWidth * factor);
+        const int height = vertical ? int(buttonHeight * factor) : buttonHeight;
+        button->setMinMaxDimensions(width, height);
+        sizeCaption(button, button->text(), width, height);
     }
 }
 
