@@ -9,9 +9,9 @@
 #include "modernmenunavigation.h"
 #include "modernmenupage.h"
 #include "modernmenutools.h"
-#include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
+#include "pages/pagesdialog.h"
 
 #include <QDebug>
 #include <QGridLayout>

@@ -3,12 +3,12 @@
 #include "base/widgetscaling.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
-#include "pages/pagenavigator.h"
-#include "pages/pagesdialog.h"
 #include "presentation/splitscreensettings.h"
 #include "settings_ui/menupositioncheckerwidget.h"
 #include "widgets/base/gridturn.h"
 #include "widgets/controls/modernmenubutton.h"
+#include "pages/pagenavigator.h"
+#include "pages/pagesdialog.h"
 
 #include <QGridLayout>
 
