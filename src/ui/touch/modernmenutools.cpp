@@ -2,8 +2,8 @@
 
 #include "base/widgetscaling.h"
 #include "core/settings.h"
-#include "model/bdocument.h"
 #include "records/toolselection.h"
+#include "model/bdocument.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogcolorbox.h"
 #include "ui/touch/moderndialogeraser.h"
@@ -31,7 +31,7 @@ constexpr int kBandWidth = 83;
 // A box beside its button keeps this distance from it.
 constexpr int kButtonGap = 10;
 constexpr double kColorBoxScale = 0.8;
-// How much narrower (bottom and top bar) or taller (side bar) a button with a caption is.
+// How much narrower a button with a caption is along a bottom or top bar.
 constexpr double kCaptionedWidthFactor = 0.77;
 
 bool autoHideDialogs()
