@@ -568,9 +568,8 @@ void ModernMenuTools::updateButtons()
     QSize panel = m_strip->size();
     int across = horizontal ? panel.height() : panel.width();
     // The length of one button along the bar for a size across it (captions make a button
-    // narrower on a bottom or top bar and taller on a side bar).
+    // narrower on a bottom or top bar; side bars show none and their buttons stay square).
     const bool captions = Settings::instance()->modernButtonsDescription;
-    // Side bars show no captions (their buttons stay square).
     const double along = captions && horizontal ? kCaptionedWidthFactor : 1.0;
     const int n = m_resetButton->isHidden() ? m_buttonCount - 1 : m_buttonCount;
     const int room = horizontal ? width() : height();
