@@ -14,6 +14,11 @@ class BoardRecorder : public OrvixBoardAccess
 public:
     bool startViewingMode(bool) override { return true; }
     void stopViewingMode(bool) override { }
+    // Every other request name is a document, so the opening path runs on as far as it goes.
+    QString checkDocument(const QString &path) const override
+    {
+        return path.endsWith(QLatin1String(".txt")) ? QStringLiteral("not a document") : QString();
+    }
     void openFile(const QString &path) override { opened = path; }
     bool hasUnsavedChanges() const override { return unsaved; }
     QString keepUnsavedDocument() override
