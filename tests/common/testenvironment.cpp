@@ -22,10 +22,6 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
     // No session bus: secrets stay in session memory and never reach the user's keyring.
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    // The program speaks the language of the system it starts on; tests read its English
-    // texts whatever the language of the machine they run on.
-    qputenv("LC_ALL", "C.UTF-8");
-    qunsetenv("LANGUAGE");
     g_current = this;
 }
 
