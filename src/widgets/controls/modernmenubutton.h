@@ -11,8 +11,7 @@ class QLabel;
 
 // The button of the touch menu's bars and pages: a square icon with an optional caption
 // under it. With captions on (the setting modernButtonsDescription) a regular button gets
-// narrower, so that the caption fits under the icon (a tall one, along a side bar, names
-// itself in a tool tip instead); the caption's
+// narrower and a tall one taller, so that the caption fits under the icon; the caption's
 // font shrinks step by step until the text fits, and is elided at the smallest size.
 class ModernMenuButton : public CustomWidget
 {
@@ -23,7 +22,7 @@ public:
     void setIcon(int size, const QString &iconPath, const QString &text);
     // size is the height; with captions the width is a bit more than three quarters of it.
     void setButtonSize(int size);
-    // A square of side size along a side bar: the caption goes to the tool tip.
+    // size is the width and the icon's side; with captions the height grows for the caption.
     void setButtonSizeTall(int size);
     // Sizes a bar panel's buttons: by the panel's height along a horizontal bar, by its width
     // along a vertical one.
