@@ -93,10 +93,7 @@ void Selection::discardEmptyText(BObject *text)
     item->setSelected(false);
     if (_selectedObjects.isEmpty())
         hideFrame();
-    // A text that this edit made leaves no step behind; one that held text is an undoable
-    // removal.
-    if (!controller->withdrawTextMadeByEdit(page, text))
-        controller->removeEmptiedText(page, text);
+    controller->removeObjectsFromPage(page, BObjectList{text});
 }
 
 void Selection::startTextEditing()
@@ -135,8 +132,6 @@ void Selection::startTextEditing()
             qDebug() << "Error: View is null" << 326;
         }
     }
-    if (auto *controller = qobject_cast<ViewController *>(parent()))
-        controller->noteTextEditStarted(text);
     text->setTextInteractionFlags(Qt::TextEditorInteraction);
     text->setFocus(Qt::OtherFocusReason);
     _textEditUi->setTextItem(text, this);
