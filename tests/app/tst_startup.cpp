@@ -178,8 +178,7 @@ void TestStartup::copiesStartedTogetherLeaveOne()
         const bool firstEnded = first.process().state() == QProcess::NotRunning;
         ProgramRun &ended = firstEnded ? first : second;
         ProgramRun &running = firstEnded ? second : first;
-        // Already ended: this only collects what it printed.
-        ended.waitForFinished(1000);
+        QVERIFY(ended.waitForFinished());
         QCOMPARE(ended.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(ended.process().exitCode(), 1);
         QVERIFY2(ended.output().contains(QStringLiteral("Application running")),
