@@ -275,7 +275,6 @@ void ResourceBankDialog::acceptNewDir()
         ui->labelDialogError->setText(tr("Folder could not be created"));
         return;
     }
-    ensureFolderTrees();
     const QModelIndex index = bankModel->index(created);
     if (index.isValid())
         ui->dirTree->setCurrentIndex(index);
