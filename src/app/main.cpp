@@ -110,8 +110,7 @@ int main(int argc, char *argv[])
     AppInstanceMonitor instanceMonitor;
     Settings *settings = Settings::instance();
     if (settings->singleAppInstance) {
-        // A copy that starts at the same moment is found only when the name is taken.
-        if (instanceMonitor.isAnotherInstanceRunning() || !instanceMonitor.startListening()) {
+        if (instanceMonitor.isAnotherInstanceRunning()) {
             StartupDialog::show(QMessageBox::Warning,
                                 QCoreApplication::translate("main", "Application running"),
                                 QCoreApplication::translate(
@@ -121,6 +120,7 @@ int main(int argc, char *argv[])
                                                 "main", "\nPlease close the app and try again."));
             std::exit(kExitAnotherInstance);
         }
+        instanceMonitor.startListening();
     }
 
     qRegisterMetaType<BProperties>("BProperties");

@@ -5,9 +5,7 @@
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
-#include "model/bpage.h"
 #include "model/btext.h"
-#include "multiclick.h"
 #include "objects/chart.h"
 #include "objects/table.h"
 #include "objects/tablecell.h"
@@ -324,8 +322,7 @@ void ViewController::itemRecognizeHandwriting()
     const BObjectList selected = currentSelection();
     // Queued first: a selection without pen strokes is answered before the call returns.
     _handwritingPositions.append(
-            {_currentPage,
-             HandRecognitionText::topLeftOf(HandRecognitionText::penStrokesOf(selected))});
+            HandRecognitionText::topLeftOf(HandRecognitionText::penStrokesOf(selected)));
     _handwritingRecognizer->recognizeObjects(selected);
 }
 
@@ -333,9 +330,6 @@ void ViewController::readHandwriting(const QList<QPainterPath> &strokes)
 {
     if (!_handwritingRecognizer)
         setHandwritingRecognizer(new HandRecognitionText(this));
-    // The strokes were written on the page that holds the word tool's item.
-    BPage *page = _multiClickItem ? qobject_cast<BPage *>(_multiClickItem->scene()) : nullptr;
-    _handwritingPositions.append(
-            {page ? page : currentPage(), HandRecognitionText::topLeftOf(strokes)});
+    _handwritingPositions.append(HandRecognitionText::topLeftOf(strokes));
     _handwritingRecognizer->recognize(strokes);
 }

@@ -43,8 +43,6 @@ void ObjectEditingAccess::showMessage(const QString &message)
 
 void ObjectEditingAccess::addMindMapToScene(MindMap *) { }
 
-void ObjectEditingAccess::objectMenuShown() { }
-
 BPage *ObjectEditingAccess::pageById(const QString &) const
 {
     return nullptr;

@@ -383,7 +383,6 @@ void TableCell::mousePressEvent(QGraphicsSceneMouseEvent *event)
         return;
     if (event->button() == Qt::RightButton) {
         showMenu();
-        ObjectEditingAccess::current()->objectMenuShown();
         event->ignore();
         return;
     }
