@@ -159,8 +159,10 @@ void TestMainWindowMedia::touchDroppedVideoIsDrivenFromItsBar()
     QVERIFY(bar()->y() >= objectBottom.y());
     QVERIFY(barButton("tB_TakeShot")->isVisible());
 
-    // An inserted video plays; the play button pauses it and plays it again.
-    QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying(), kConditionDeadlineMs);
+    // An inserted video plays; the play button pauses it and plays it again. The first press
+    // comes once the video shows its pictures: libvlc reports playing while it still opens.
+    QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying() && video->currentTimeSeconds() >= 1,
+                             kConditionDeadlineMs);
     MainWindowRig::clickThroughWindow(barButton("tB_PlayToggle"));
     QTRY_COMPARE_WITH_TIMEOUT(video->playbackState(), 1, kConditionDeadlineMs);
     QVERIFY(!video->isPlaying());
@@ -187,8 +189,9 @@ void TestMainWindowMedia::touchPictureButtonPutsTheFrameOnThePage()
     pickTouchSelectTool();
     touchObject(video);
     QTRY_VERIFY(bar()->isVisible());
-    // Paused once it plays: a toggle before the start would not pause it.
-    QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying(), kConditionDeadlineMs);
+    // Paused once it shows its pictures: a toggle before the start would not pause it.
+    QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying() && video->currentTimeSeconds() >= 1,
+                             kConditionDeadlineMs);
     MainWindowRig::clickThroughWindow(barButton("tB_PlayToggle"));
     QTRY_COMPARE_WITH_TIMEOUT(video->playbackState(), 1, kConditionDeadlineMs);
 
