@@ -324,6 +324,7 @@ void ScreenCameraRecorder::onListingFinished()
                             + QString::fromUtf8(m_listing.readAllStandardError());
     m_listing.close();
     m_audioDevices = parseAudioSources(listing);
+    qDebug() << "Sound sources listed:" << m_audioDevices.size();
     emit audioDevicesChanged();
 }
 

@@ -228,28 +228,35 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
     m_screen.click(
             QPoint(kKeyboardPlace.x() + (keys.at(1).first + keys.at(1).second) / 2, rowMiddle));
 
-    // The field shows one "q": the lightest of a few pictures leaves the blinking cursor out.
-    QTest::qWait(500);
-    QImage field0 = m_screen.grab().copy(field);
-    for (int i = 0; i < 4; ++i) {
-        QTest::qWait(300);
-        const QImage next = m_screen.grab().copy(field);
-        for (int y = 0; y < field0.height(); ++y) {
-            for (int x = 0; x < field0.width(); ++x) {
-                if (qGray(next.pixel(x, y)) > qGray(field0.pixel(x, y)))
-                    field0.setPixel(x, y, next.pixel(x, y));
-            }
-        }
-    }
+    // The field shows one "q": the lightest of the pictures taken leaves the blinking cursor
+    // out, however irregularly a busy program blinks it.
+    const auto matchesReference = [this](const QRect &ink) {
+        return ink.isValid() && qAbs(ink.width() - m_referenceInk.width()) <= 1
+               && qAbs(ink.height() - m_referenceInk.height()) <= 1
+               && (ink.topLeft() - m_referenceInk.topLeft()).manhattanLength() <= 3;
+    };
+    QImage field0;
+    (void)QTest::qWaitFor(
+            [&] {
+                const QImage next = m_screen.grab().copy(field);
+                if (field0.isNull() || !inkOf(field0).isValid()) {
+                    field0 = next;
+                } else if (inkOf(next).isValid()) {
+                    for (int y = 0; y < field0.height(); ++y) {
+                        for (int x = 0; x < field0.width(); ++x) {
+                            if (qGray(next.pixel(x, y)) > qGray(field0.pixel(x, y)))
+                                field0.setPixel(x, y, next.pixel(x, y));
+                        }
+                    }
+                }
+                return matchesReference(inkOf(field0));
+            },
+            kConditionDeadlineMs);
     const QRect ink = inkOf(field0);
-    if (!(ink.isValid() && qAbs(ink.width() - m_referenceInk.width()) <= 1
-          && qAbs(ink.height() - m_referenceInk.height()) <= 1
-          && (ink.topLeft() - m_referenceInk.topLeft()).manhattanLength() <= 3))
+    if (!matchesReference(ink))
         field0.save(QStringLiteral("keyboard-run-field.png"));
     QVERIFY2(ink.isValid(), "nothing was typed into the field");
-    QVERIFY2(qAbs(ink.width() - m_referenceInk.width()) <= 1
-                     && qAbs(ink.height() - m_referenceInk.height()) <= 1
-                     && (ink.topLeft() - m_referenceInk.topLeft()).manhattanLength() <= 3,
+    QVERIFY2(matchesReference(ink),
              qPrintable(QStringLiteral("typed %1,%2 %3x%4, expected %5,%6 %7x%8")
                                 .arg(ink.x())
                                 .arg(ink.y())

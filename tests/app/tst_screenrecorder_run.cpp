@@ -129,8 +129,10 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
     const QRect recorder = windowGeometry(m_screen.display(), recorderWindow);
     QCOMPARE(recorder.left(), main.left() + 90);
     QCOMPARE(recorder.top(), main.top() + main.height() - 91 - recorder.height());
-    // Its sound sources come from the encoder in the background.
-    QTest::qWait(1500);
+    // Its sound sources come from the encoder in the background; the program says when.
+    QVERIFY2(ProgramRun::waitForText(run.userFolder() + QStringLiteral("ulvek-current.log"),
+                                     QStringLiteral("Sound sources listed:")),
+             "the encoder never listed its sound sources");
 
     const QStringList before = m_screen.windows(pid);
     m_screen.click(recorder.topLeft() + m_recordInWindow);
@@ -164,6 +166,7 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
                      },
                      30000),
              "no rec.wmv was started");
+    // About three seconds of recording once the encoder writes its file.
     QTest::qWait(3000);
     m_screen.click(recorder.topLeft() + m_recordInWindow);
 
