@@ -67,6 +67,7 @@ private slots:
     void folderThatCannotBeMadeSkipsToTheNextLanguage();
     void replacesAnInstalledLanguage();
     void aCrashingCheckEndsOnlyItsOwnProcess();
+    void aLanguageAskingForHugeMemoryIsRefused();
     void withoutTheCheckProgramNothingIsInstalled();
     void aFullDiskEndsInAClearError();
 
@@ -414,6 +415,35 @@ void TestLanguageUpdater::aCrashingCheckEndsOnlyItsOwnProcess()
     const bool ended = finished.wait(60000);
     OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
     QVERIFY(ended);
+    QCOMPARE(german->text(2), QStringLiteral("Error"));
+    QCOMPARE(german->toolTip(2), QStringLiteral("The OCR engine cannot read this language file"));
+    QCOMPARE(tessdataEntries(), QStringList());
+}
+
+void TestLanguageUpdater::aLanguageAskingForHugeMemoryIsRefused()
+{
+    // The real English data with its first network layer claiming a size of about a billion:
+    // without the check's own limits the engine would take the computer's memory for it.
+    // The data starts with a count of entries and a 64-bit offset for each (-1 when absent).
+    QDataStream in(m_english);
+    in.setByteOrder(QDataStream::LittleEndian);
+    qint32 entries = 0;
+    in >> entries;
+    qint64 network = -1;
+    for (int i = 0; i < entries && network < 0; ++i)
+        in >> network;
+    QVERIFY(network > 0 && network + 180 < m_english.size());
+    QByteArray hostile = m_english;
+    QDataStream out(&hostile, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    QVERIFY(out.device()->seek(network + 176));
+    out << qint32(0x3fffffff);
+
+    m_server->serve(remote(kGerman), hostile);
+    QTreeWidgetItem *german = row(QStringLiteral("deu"));
+    QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
+    m_updater->downloadLanguage(german);
+    QVERIFY(finished.wait(120000));
     QCOMPARE(german->text(2), QStringLiteral("Error"));
     QCOMPARE(german->toolTip(2), QStringLiteral("The OCR engine cannot read this language file"));
     QCOMPARE(tessdataEntries(), QStringList());
