@@ -74,7 +74,7 @@ struct Board
 
 void keyPressInLargeText(benchmark::State &state)
 {
-    static Board board;
+    Board &board = BenchMain::kept<Board>();
     BPage *page = board.documents->document()->currentPage();
     auto *text = new BText(QRectF(20, 20, 900, 400), lessonHtml(kTextBytes));
     board.controller->addToCurrentPage(text, true);

@@ -2,12 +2,13 @@
 // timed from the move event reaching the view to the stroke being extended and its area
 // marked for repaint (the repaint itself runs outside the timing, as the event loop does it).
 #include "benchinputs.h"
+#include "benchmain.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QApplication>
@@ -83,7 +84,7 @@ struct Board
 void penInput(benchmark::State &state)
 {
     const auto tool = static_cast<ToolSelection::Tools>(state.range(0));
-    static Board board;
+    Board &board = BenchMain::kept<Board>();
     ToolSelection::ToolParams params;
     params.width = tool == ToolSelection::T_PEN_HIGHTLIGHTER ? 16 : 6;
     params.strokeColor = tool == ToolSelection::T_PEN_HIGHTLIGHTER ? QColor(255, 220, 0, 77)
@@ -149,5 +150,6 @@ int main(int argc, char **argv)
         return 1;
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
+    BenchMain::endKept();
     return 0;
 }

@@ -65,7 +65,7 @@ struct Servers
 
 Servers &servers()
 {
-    static Servers running;
+    Servers &running = BenchMain::kept<Servers>();
     return running;
 }
 
@@ -88,8 +88,7 @@ QString slowEncoder(const QTemporaryDir &folder, int delaySeconds)
                          .arg(delaySeconds)
                          .toUtf8());
     script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                          | QFileDevice::ExeOwner);
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
 }
 

@@ -8,8 +8,43 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <vector>
+
 namespace BenchMain {
 inline void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
+
+inline std::vector<std::function<void()>> &endings()
+{
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
+// An object a benchmark keeps across its runs (a board, servers), made on first use. It ends
+// before the application object does: widgets and processes need the application to the end.
+template<typename T>
+T &kept()
+{
+    static T *object = nullptr;
+    if (!object) {
+        object = new T;
+        endings().push_back([] {
+            delete object;
+            object = nullptr;
+        });
+    }
+    return *object;
+}
+
+// Ends what kept() made, last made first; called before the application object goes.
+inline void endKept()
+{
+    while (!endings().empty()) {
+        const std::function<void()> ending = endings().back();
+        endings().pop_back();
+        ending();
+    }
+}
 
 // quiet drops the program's log lines, which would otherwise bury the figures.
 inline int run(int argc, char **argv, bool quiet)
@@ -24,6 +59,7 @@ inline int run(int argc, char **argv, bool quiet)
         return 1;
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
+    endKept();
     return 0;
 }
 } // namespace BenchMain
