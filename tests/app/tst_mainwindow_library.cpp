@@ -134,10 +134,12 @@ ApplicationSettingsWidget *TestMainWindowLibrary::openFromSystemMenu()
                                              QStringLiteral("System Settings")))
         return nullptr;
     ApplicationSettingsWidget *window = nullptr;
-    (void)QTest::qWaitFor([this, &window] {
-        window = m_window->settingsWindow();
-        return window && window->isVisible();
-    }, kConditionDeadlineMs);
+    (void)QTest::qWaitFor(
+            [this, &window] {
+                window = m_window->settingsWindow();
+                return window && window->isVisible();
+            },
+            kConditionDeadlineMs);
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;

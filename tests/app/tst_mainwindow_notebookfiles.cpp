@@ -56,7 +56,9 @@ void TestMainWindowNotebookFiles::cleanup()
 BoardInBoard *TestMainWindowNotebookFiles::shownNotebook() const
 {
     BoardInBoard *panel = m_window->findChild<BoardInBoard *>();
-    if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible() && !panel->isAnimating(); }, kConditionDeadlineMs))
+    if (!panel
+        || !QTest::qWaitFor([panel] { return panel->isVisible() && !panel->isAnimating(); },
+                            kConditionDeadlineMs))
         return nullptr;
     return panel;
 }

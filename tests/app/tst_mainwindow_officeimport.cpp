@@ -300,4 +300,3 @@ void TestMainWindowOfficeImport::droppedDocumentBringsOnlyWhatItHolds()
 
 TAVRIN_TEST_MAIN(TestMainWindowOfficeImport)
 #include "tst_mainwindow_officeimport.moc"
-

@@ -830,8 +830,13 @@ BObject *SmartFile::readTable(QXmlStreamReader &reader, BPage *page)
     SvgCodec codec(new SmartIriResolver(this));
     codec.clearTextStyles();
     auto *table = new Table;
-    // The table's own rotation and opacity; its cells are written in its unrotated frame.
+    // The table's own rotation and opacity; its cells are written in its unrotated frame. Its
+    // lines and fill come from its settings element, not from the group.
+    const QPen pen = table->pen();
+    const QBrush brush = table->brush();
     codec.readStyleAttributes(table, &reader);
+    table->setPen(pen);
+    table->setBrush(brush);
     applyGroupOpacity(reader, table);
     QVector<TableCell *> cells;
     TableCell *cell = nullptr;

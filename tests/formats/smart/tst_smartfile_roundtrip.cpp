@@ -290,22 +290,23 @@ void TestSmartFileRoundTrip::arrowHeadShowsTheStrokeColour()
 {
     const auto document = loadPage(page(
             QStringLiteral("<line x1=\"100\" y1=\"100\" x2=\"200\" y2=\"100\" "
-                           "stroke=\"#ff0000\" stroke-width=\"4\" marker-end=\"ArrowEnd\"/>")));
+                           "stroke=\"#ff0000\" stroke-width=\"10\" marker-end=\"ArrowEnd\"/>")));
     QVERIFY(document);
     const QImage picture = pictureOf(document->page(0), QSize(300, 200));
-    // Inside the head, off the line's own stroke; and well beyond its tip.
-    const QColor inside = picture.pixelColor(196, 104);
+    // Inside the head, farther from its edges and from the line than half the stroke; and
+    // beyond its tip and its sides.
+    const QColor inside = picture.pixelColor(187, 109);
     QVERIFY2(inside.red() > 200 && inside.green() < 60 && inside.blue() < 60,
              qPrintable(inside.name()));
-    QCOMPARE(picture.pixelColor(196, 115), QColor(Qt::white));
-    QCOMPARE(picture.pixelColor(220, 100), QColor(Qt::white));
+    QCOMPARE(picture.pixelColor(187, 130), QColor(Qt::white));
+    QCOMPARE(picture.pixelColor(235, 100), QColor(Qt::white));
 }
 
 void TestSmartFileRoundTrip::arrowLineSurvivesNativeAndNotebookSaves()
 {
     const auto document = loadPage(page(
             QStringLiteral("<line x1=\"100\" y1=\"100\" x2=\"200\" y2=\"100\" "
-                           "stroke=\"#ff0000\" stroke-width=\"4\" marker-end=\"ArrowEnd\"/>")));
+                           "stroke=\"#ff0000\" stroke-width=\"10\" marker-end=\"ArrowEnd\"/>")));
     QVERIFY(document);
 
     TavrinFile native;
@@ -328,9 +329,9 @@ void TestSmartFileRoundTrip::arrowLineSurvivesNativeAndNotebookSaves()
         QPainterPath shown;
         for (BPath *path : allOf<BPath>(read))
             shown.addPath(sceneOutline(path));
-        QVERIFY(hasPointNear(shown, QPointF(208, 100)));
-        QVERIFY(hasPointNear(shown, QPointF(192, 92)));
-        const QColor inside = pictureOf(read, QSize(300, 200)).pixelColor(196, 104);
+        QVERIFY(hasPointNear(shown, QPointF(220, 100)));
+        QVERIFY(hasPointNear(shown, QPointF(180, 80)));
+        const QColor inside = pictureOf(read, QSize(300, 200)).pixelColor(187, 109);
         QVERIFY2(inside.red() > 200 && inside.green() < 60, qPrintable(inside.name()));
     }
 }
@@ -346,6 +347,7 @@ void TestSmartFileRoundTrip::rotatedTableAndSeeThroughStrokeComeBack()
                                  .translate(centre.x(), centre.y())
                                  .rotate(30)
                                  .translate(-centre.x(), -centre.y()));
+    turned->setOpacity(0.7);
     Table *plain = addTable(page, QPointF(100, 400));
     plain->setTransform(QTransform::fromTranslate(15, 5));
     auto *stroke = dynamic_cast<BPath *>(page->addPath({{400, 100}, {500, 150}, {600, 120}}));
@@ -395,6 +397,10 @@ void TestSmartFileRoundTrip::rotatedTableAndSeeThroughStrokeComeBack()
     QVERIFY(plainBack);
     QVERIFY2(std::fabs(rotationOf(turnedBack->sceneTransform()) - 30.0) <= 0.5,
              qPrintable(QString::number(rotationOf(turnedBack->sceneTransform()))));
+    // Seen through as a whole, once: its lines keep their own colour.
+    QVERIFY(std::fabs(turnedBack->opacity() - 0.7) < 0.01);
+    QCOMPARE(turnedBack->pen().color().alpha(), 255);
+    QCOMPARE(plainBack->opacity(), 1.0);
     for (const auto &pair : {qMakePair(turned, turnedBack), qMakePair(plain, plainBack)}) {
         const QVector<TableCell *> before = pair.first->cells();
         const QVector<TableCell *> after = pair.second->cells();
