@@ -4,10 +4,10 @@
 #include "common/testenvironment.h"
 #include "core/commandlineactions.h"
 #include "core/settings.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
-#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QGraphicsScene>

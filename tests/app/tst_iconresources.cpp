@@ -22,8 +22,8 @@ const QRegularExpression kBareName(QStringLiteral(R"re("([A-Za-z0-9_\-]+\.png)")
 
 // A picture name joined to a name built at run time (`picture + "Active.png"`): the literal is
 // only the name's ending. A name joined to a resource folder constant is a whole name.
-const QRegularExpression
-        kJoinedTo(QStringLiteral(R"re((\w+)\s*\+\s*(?:QStringLiteral\(|QLatin1String\()?\s*$)re"));
+const QRegularExpression kJoinedTo(
+        QStringLiteral(R"re((\w+)\s*\+\s*(?:QStringLiteral\(|QLatin1String\()?\s*$)re"));
 // Constants that hold a resource folder (`kPictures = QStringLiteral(":/icons/...")`).
 const QRegularExpression kFolderConstant(QStringLiteral(
         R"re((\w+)\s*=\s*(?:QStringLiteral\(|QLatin1String\()?\s*"(:/[A-Za-z]+/[^"\s]*/)")re"));
@@ -38,8 +38,8 @@ QStringList inFolder(const QString &folder, const QStringList &names)
 
 // Named by the sources but built by the code itself when absent, by design.
 const QStringList kDrawnByCode = QStringList()
-                                 // The scratch card draws its own surface tile.
-                                 << QStringLiteral(":/icons/icons/scratch-card-bg-tile.png");
+        // The scratch card draws its own surface tile.
+        << QStringLiteral(":/icons/icons/scratch-card-bg-tile.png");
 
 QString checkoutRoot()
 {
@@ -98,8 +98,9 @@ QList<Reference> referencedPaths(QList<Reference> *joined)
         while (names.hasNext()) {
             const QRegularExpressionMatch match = names.next();
             const QString name = match.captured(1);
-            const QRegularExpressionMatch joinedTo = kJoinedTo.match(text.mid(
-                    qMax(0, match.capturedStart(0) - 80), qMin(80, match.capturedStart(0))));
+            const QRegularExpressionMatch joinedTo
+                    = kJoinedTo.match(text.mid(qMax(0, match.capturedStart(0) - 80),
+                                           qMin(80, match.capturedStart(0))));
             if (joinedTo.hasMatch() && !folderConstants.contains(joinedTo.captured(1)))
                 continue;
             QString found = folders.first() + name;
@@ -139,9 +140,9 @@ QSet<QString> scriptTable()
         const QString name = row.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
         if (!name.isEmpty() && !name.startsWith(QLatin1Char('[')))
             // A row named ".svg" keeps its drawing; every other row becomes a PNG.
-            paths.insert(
-                    QStringLiteral("icons/") + name
-                    + (name.endsWith(QLatin1String(".svg")) ? QString() : QStringLiteral(".png")));
+            paths.insert(QStringLiteral("icons/") + name
+                         + (name.endsWith(QLatin1String(".svg")) ? QString()
+                                                                 : QStringLiteral(".png")));
     }
     return paths;
 }
@@ -184,16 +185,11 @@ void TestIconResources::sourcesAreFound()
     QVERIFY(contains(joined, QStringLiteral(":/icons/icons/fileFormats/pdf.png")));
     // A name joined to a folder constant is checked; an ending joined to a name built at run
     // time ("Active.png" after a button's name) is no picture of its own.
-    QVERIFY(contains(
-            joined,
-            QStringLiteral(
-                    ":/icons/icons/SessionTools/PresentationTools/BoardInBoard/boardEdge.png")));
-    QVERIFY(contains(joined,
-                     QStringLiteral(":/icons/icons/Tools/Disciplines/GraphCalc/Backspace.png")));
-    QVERIFY(!contains(
-            joined,
-            QStringLiteral(
-                    ":/icons/icons/SessionTools/PresentationTools/BoardInBoard/Active.png")));
+    QVERIFY(contains(joined, QStringLiteral(
+            ":/icons/icons/SessionTools/PresentationTools/BoardInBoard/boardEdge.png")));
+    QVERIFY(contains(joined, QStringLiteral(":/icons/icons/Tools/Disciplines/GraphCalc/Backspace.png")));
+    QVERIFY(!contains(joined, QStringLiteral(
+            ":/icons/icons/SessionTools/PresentationTools/BoardInBoard/Active.png")));
     QVERIFY(!contains(joined, QStringLiteral(":/icons/icons/Tools/Disciplines/GraphCalc/a.png")));
 }
 

@@ -108,8 +108,7 @@ BPath *TestMainWindowAnimations::drawStroke(const QVector<QPointF> &scenePoints)
     for (int i = 1; i < scenePoints.size(); ++i)
         QTest::mouseMove(surface, at(scenePoints.at(i)), 40);
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(scenePoints.last()), 40);
-    if (!QTest::qWaitFor([&]() { return page()->objects().size() == before + 1; },
-                         kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&]() { return page()->objects().size() == before + 1; }, kConditionDeadlineMs))
         return nullptr;
     return dynamic_cast<BPath *>(page()->objects().last());
 }

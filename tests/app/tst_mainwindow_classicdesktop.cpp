@@ -252,8 +252,7 @@ void TestMainWindowClassicDesktop::columnFitsAndPenAfterADashedLineDrawsSolid()
     QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_PEN_POINT2POINT);
     const int before = page->objects().size();
     // Three points, then the first point again, where the OK picture stands.
-    for (const QPoint &at :
-         {QPoint(100, 100), QPoint(300, 120), QPoint(200, 300), QPoint(102, 102)})
+    for (const QPoint &at : {QPoint(100, 100), QPoint(300, 120), QPoint(200, 300), QPoint(102, 102)})
         pressOnOverlay(at);
     QTRY_COMPARE(page->objects().size(), before + 1);
     auto *polyline = dynamic_cast<BPath *>(page->objects().last());

@@ -96,8 +96,8 @@ void TestMainWindowClassicRows::clickBarItem(const QString &name)
     click(item);
 }
 
-void TestMainWindowClassicRows::rightClickBoard(const QPoint &inWindow,
-                                                const std::function<void(ClassicAppMenu *)> &choose)
+void TestMainWindowClassicRows::rightClickBoard(
+        const QPoint &inWindow, const std::function<void(ClassicAppMenu *)> &choose)
 {
     bool ran = false;
     QTimer poll;

@@ -42,8 +42,7 @@ namespace {
 class BoxAnswers : public QObject
 {
 public:
-    explicit BoxAnswers(QList<QMessageBox::StandardButton> buttons)
-        : buttons(buttons)
+    explicit BoxAnswers(QList<QMessageBox::StandardButton> buttons) : buttons(buttons)
     {
         poll();
     }
@@ -118,10 +117,9 @@ void TestMainWindowCollectionSearch::initTestCase()
                               "2, 'Image', 'Dog', 'Ben', 'pets', '%1/dog.png', '', '60,40'",
                               "3, 'Image', 'Catkin', 'Cy', 'trees', '%1/catkin.png', '', ''"};
     for (const QString &row : rows)
-        script.write(
-                QStringLiteral("INSERT OR IGNORE INTO TeachingPrimaryCollection VALUES (%1);\n")
-                        .arg(row.arg(primary.path()))
-                        .toUtf8());
+        script.write(QStringLiteral("INSERT OR IGNORE INTO TeachingPrimaryCollection VALUES (%1);\n")
+                             .arg(row.arg(primary.path()))
+                             .toUtf8());
 }
 
 void TestMainWindowCollectionSearch::cleanup()
@@ -161,8 +159,7 @@ void TestMainWindowCollectionSearch::touchSearchPutsCheckedPicturesOnThePage()
     QTRY_VERIFY((found = SqlCollectionWidget::existing()) && found->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(found));
     QCOMPARE(found->windowTitle(), QStringLiteral("TeachingPrimaryCollection"));
-    QVERIFY(QFileInfo::exists(collections()
-                              + QStringLiteral("/TeachingPrimary/UlvekCollection.db")));
+    QVERIFY(QFileInfo::exists(collections() + QStringLiteral("/TeachingPrimary/UlvekCollection.db")));
     QSqlQueryModel *rows = found->resultModel();
     QVERIFY(rows);
     QCOMPARE(rows->rowCount(), 2);
@@ -269,8 +266,7 @@ void TestMainWindowCollectionSearch::collectionWithoutCatalogueFallsBackToFileNa
     // The panel's own search by file name ran instead.
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 1"));
     QTRY_COMPARE(bank->tiles().size(), 1);
-    QVERIFY(!QFileInfo::exists(collections()
-                               + QStringLiteral("/TeachingSecondary/UlvekCollection.db")));
+    QVERIFY(!QFileInfo::exists(collections() + QStringLiteral("/TeachingSecondary/UlvekCollection.db")));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowCollectionSearch)

@@ -13,12 +13,12 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/ruler.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
-#include "records/pagebackground.h"
-#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
 #include "widgets/base/modernmenupos.h"
@@ -196,7 +196,8 @@ void TestMainWindowContextMenu::rightClickMenuOpensAtThePointer()
     const QRect room = view->screen()->availableGeometry();
     const QPoint onScreen(room.left() + room.width() / 2,
                           room.top() + int(room.height() * downTheScreen));
-    const QPointF scenePoint = view->mapToScene(view->viewport()->mapFromGlobal(onScreen));
+    const QPointF scenePoint
+            = view->mapToScene(view->viewport()->mapFromGlobal(onScreen));
     addRectangle(QRectF(scenePoint - QPointF(100, 40), QSizeF(200, 80)));
     const QPointF edge = scenePoint - QPointF(0, 40);
     MainWindowRig::pressOnBoard(m_window.get(), edge);

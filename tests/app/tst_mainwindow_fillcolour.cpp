@@ -171,8 +171,7 @@ void TestMainWindowFillColour::classicBarFillsWithItsSwatchColourAndShapesStayUn
     MainWindowRig::clickThroughWindow(shape);
     CustomWidget *shapes = bar->panel(ClassicMenu::ShapePanel);
     QTRY_VERIFY(shapes->isVisible());
-    MainWindowRig::clickThroughWindow(
-            shapes->findChild<CustomWidget *>(QStringLiteral("Rectangle")));
+    MainWindowRig::clickThroughWindow(shapes->findChild<CustomWidget *>(QStringLiteral("Rectangle")));
     QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
     QVERIFY(!ToolSelection::instance()->currentParams().fillColor.isValid());
 }

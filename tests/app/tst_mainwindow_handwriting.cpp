@@ -203,8 +203,7 @@ QRectF TestMainWindowHandwriting::writeAndSelect(const QString &text, const QPoi
     const QRectF bounds = HandwritingGlyphs::boundsOf(strokes);
     lassoAround(bounds);
     Selection *frame = ViewController::getInstance()->selection();
-    if (!QTest::qWaitFor([&] { return frame->selectedObjects().size() == strokes.size(); },
-                         kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&] { return frame->selectedObjects().size() == strokes.size(); }, kConditionDeadlineMs))
         return QRectF();
     return bounds;
 }

@@ -104,12 +104,10 @@ AboutDialog *TestMainWindowHelpPage::openAboutBox(bool classic)
                 menu->findChild<CustomWidget *>(QStringLiteral("buttonAbout")));
     }
     AboutDialog *box = nullptr;
-    QTest::qWaitFor(
-            [this, &box] {
-                box = m_window->findChild<AboutDialog *>();
-                return box && box->isVisible();
-            },
-            kConditionDeadlineMs);
+    QTest::qWaitFor([this, &box] {
+        box = m_window->findChild<AboutDialog *>();
+        return box && box->isVisible();
+    }, kConditionDeadlineMs);
     if (box && !QTest::qWaitForWindowExposed(box))
         return nullptr;
     return box;

@@ -11,21 +11,21 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "hyperlinkeditor/edithyperlink.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
-#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
-#include "ui/touch/modernmenu.h"
-#include "ui/touch/modernmenuedit.h"
 #include "widgets/base/modernmenupos.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenuedit.h"
+#include "hyperlinkeditor/edithyperlink.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -103,8 +103,7 @@ EditHyperLink *TestMainWindowHyperlinks::openEditorAt(const QPointF &scenePoint)
     // Apart from a press before, so that it does not read as a double click.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     MainWindowRig::pressOnBoard(m_window.get(), scenePoint);
-    if (!QTest::qWaitFor([&] { return controller->selection()->selectedObjects().size() == 1; },
-                         kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&] { return controller->selection()->selectedObjects().size() == 1; }, kConditionDeadlineMs))
         return nullptr;
     SelectionMenu *menu = controller->selectionMenu();
     if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }, kConditionDeadlineMs))
@@ -134,8 +133,8 @@ void TestMainWindowHyperlinks::editorShowsEachObjectsOwnLink_data()
     QTest::newRow("anchor, then no link")
             << "pos://Start,end,1" << QString() << int(EditHyperLink::FileKind) << QString();
     QTest::newRow("message, then a web address")
-            << "txt://Hello"
-            << "http://example.org" << int(EditHyperLink::UrlKind) << "example.org";
+            << "txt://Hello" << "http://example.org" << int(EditHyperLink::UrlKind)
+            << "example.org";
 }
 
 void TestMainWindowHyperlinks::editorShowsEachObjectsOwnLink()

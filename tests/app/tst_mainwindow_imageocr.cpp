@@ -13,12 +13,12 @@
 #include "common/testenvironment.h"
 #include "core/ocrengineloader.h"
 #include "core/settings.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "ocr_speech/imageocr.h"
 #include "ocr_speech/imageocrwidget.h"
 #include "ocr_speech/languageupdater.h"
-#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
 #include "ui/touch/modernmenu.h"
@@ -114,8 +114,7 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick()
     BImage *picture = addPicture();
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
     if (!QTest::qWaitFor(
-                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; },
-                kConditionDeadlineMs))
+                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; }, kConditionDeadlineMs))
         return nullptr;
     bool chosen = false;
     // The menu runs modally; the entry is picked from inside its loop once it is up.
@@ -135,11 +134,9 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick()
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260), Qt::RightButton);
     if (!QTest::qWaitFor([&] { return chosen; }, kConditionDeadlineMs))
         return nullptr;
-    const bool shown = QTest::qWaitFor(
-            [controller] {
-                return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
-            },
-            kConditionDeadlineMs);
+    const bool shown = QTest::qWaitFor([controller] {
+        return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
+    }, kConditionDeadlineMs);
     return shown ? controller->imageOcrWidget() : nullptr;
 }
 
@@ -155,17 +152,14 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu()
     if (!select)
         return nullptr;
     MainWindowRig::click(select);
-    if (!QTest::qWaitFor(
-                [] {
-                    return ToolSelection::instance()->currentTool() == ToolSelection::T_SELECTION;
-                },
-                kConditionDeadlineMs))
+    if (!QTest::qWaitFor([] {
+            return ToolSelection::instance()->currentTool() == ToolSelection::T_SELECTION;
+        }, kConditionDeadlineMs))
         return nullptr;
     BImage *picture = addPicture();
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
     if (!QTest::qWaitFor(
-                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; },
-                kConditionDeadlineMs))
+                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; }, kConditionDeadlineMs))
         return nullptr;
     SelectionMenu *menu = controller->selectionMenu();
     if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }, kConditionDeadlineMs))
@@ -182,11 +176,9 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu()
     if (!ocr)
         return nullptr;
     MainWindowRig::click(ocr);
-    const bool shown = QTest::qWaitFor(
-            [controller] {
-                return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
-            },
-            kConditionDeadlineMs);
+    const bool shown = QTest::qWaitFor([controller] {
+        return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
+    }, kConditionDeadlineMs);
     return shown ? controller->imageOcrWidget() : nullptr;
 }
 
@@ -228,7 +220,8 @@ void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
     QCOMPARE(window->size(), opened);
     // Nor does the least size it asks for leave the screen.
     const QRect screen = window->screen()->availableGeometry();
-    QVERIFY2(window->minimumWidth() <= screen.width() && window->minimumHeight() <= screen.height(),
+    QVERIFY2(window->minimumWidth() <= screen.width()
+                     && window->minimumHeight() <= screen.height(),
              qPrintable(QStringLiteral("%1x%2")
                                 .arg(window->minimumWidth())
                                 .arg(window->minimumHeight())));

@@ -302,8 +302,7 @@ FormulaPad *TestMainWindowInstruments::openHandwritingPad()
     clickSubjectsTile(QStringLiteral("Maths"), QStringLiteral("Function Graph"));
     if (QTest::currentTestFailed())
         return nullptr;
-    if (!QTest::qWaitFor([this] { return shown<FunctionPlot>(m_window.get()).size() == 1; },
-                         kConditionDeadlineMs))
+    if (!QTest::qWaitFor([this] { return shown<FunctionPlot>(m_window.get()).size() == 1; }, kConditionDeadlineMs))
         return nullptr;
     FunctionPlot *plot = shown<FunctionPlot>(m_window.get()).first();
     MainWindowRig::click(plot->findChild<CustomWidget *>(QStringLiteral("formulaButton")));
@@ -315,9 +314,7 @@ FormulaPad *TestMainWindowInstruments::openHandwritingPad()
     if (!input || !input->recognition()->formulaInput())
         return nullptr;
     FormulaPad *pad = input->recognition()->formulaInput()->platformInput()->pad();
-    return pad && QTest::qWaitFor([pad] { return pad->isVisible(); }, kConditionDeadlineMs)
-                   ? pad
-                   : nullptr;
+    return pad && QTest::qWaitFor([pad] { return pad->isVisible(); }, kConditionDeadlineMs) ? pad : nullptr;
 }
 
 void TestMainWindowInstruments::handwrittenFormulaThePlotCannotTakeIsReported()

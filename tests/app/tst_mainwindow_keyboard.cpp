@@ -90,12 +90,10 @@ QLineEdit *TestMainWindowKeyboard::openTextSearchField()
         return nullptr;
     MainWindowRig::click(tools->toolButton(ToolSelection::T_TEXT_SEARCH));
     TextSearchDialog *search = nullptr;
-    if (!QTest::qWaitFor(
-                [&]() {
-                    search = m_window->findChild<TextSearchDialog *>();
-                    return search && search->isVisible();
-                },
-                kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&]() {
+            search = m_window->findChild<TextSearchDialog *>();
+            return search && search->isVisible();
+        }, kConditionDeadlineMs))
         return nullptr;
     // High on the screen, so that the icon has room below the field; active, as a window
     // manager makes the window a person clicks.
@@ -217,8 +215,7 @@ void TestMainWindowKeyboard::openDialogFieldsAreServed()
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         if (name) {
             name->setFocus(Qt::MouseFocusReason);
-            iconShown = QTest::qWaitFor([keyboard]() { return keyboard->isKeyboardIconVisible(); },
-                                        kConditionDeadlineMs);
+            iconShown = QTest::qWaitFor([keyboard]() { return keyboard->isKeyboardIconVisible(); }, kConditionDeadlineMs);
         }
         dialog->reject();
     });

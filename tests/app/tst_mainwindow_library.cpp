@@ -134,12 +134,10 @@ ApplicationSettingsWidget *TestMainWindowLibrary::openFromSystemMenu()
                                              QStringLiteral("System Settings")))
         return nullptr;
     ApplicationSettingsWidget *window = nullptr;
-    (void)QTest::qWaitFor(
-            [this, &window] {
-                window = m_window->settingsWindow();
-                return window && window->isVisible();
-            },
-            kConditionDeadlineMs);
+    (void)QTest::qWaitFor([this, &window] {
+        window = m_window->settingsWindow();
+        return window && window->isVisible();
+    }, kConditionDeadlineMs);
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;

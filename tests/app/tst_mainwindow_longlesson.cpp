@@ -12,10 +12,10 @@
 #include "pages/pagecontainer.h"
 #include "pages/pagesdialog.h"
 #include "storage/documents/bdocumentmanager.h"
-#include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "ui/touch/modernmenupage.h"
+#include "ui/touch/moderndialoghome.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QScrollArea>

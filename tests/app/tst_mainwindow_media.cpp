@@ -108,15 +108,13 @@ BMultimedia *TestMainWindowMedia::dropVideo()
     QApplication::sendEvent(viewport, &drop);
     BPage *page = document()->currentPage();
     BMultimedia *video = nullptr;
-    QTest::qWaitFor(
-            [page, &video] {
-                for (BObject *object : page->objects()) {
-                    if (object->objectType() == ToolSelection::T_VIDEO_VLC)
-                        video = dynamic_cast<BMultimedia *>(object);
-                }
-                return video != nullptr;
-            },
-            kConditionDeadlineMs);
+    QTest::qWaitFor([page, &video] {
+        for (BObject *object : page->objects()) {
+            if (object->objectType() == ToolSelection::T_VIDEO_VLC)
+                video = dynamic_cast<BMultimedia *>(object);
+        }
+        return video != nullptr;
+    }, kConditionDeadlineMs);
     return video;
 }
 

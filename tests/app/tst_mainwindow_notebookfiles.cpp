@@ -56,9 +56,7 @@ void TestMainWindowNotebookFiles::cleanup()
 BoardInBoard *TestMainWindowNotebookFiles::shownNotebook() const
 {
     BoardInBoard *panel = m_window->findChild<BoardInBoard *>();
-    if (!panel
-        || !QTest::qWaitFor([panel] { return panel->isVisible() && !panel->isAnimating(); },
-                            kConditionDeadlineMs))
+    if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible() && !panel->isAnimating(); }, kConditionDeadlineMs))
         return nullptr;
     return panel;
 }

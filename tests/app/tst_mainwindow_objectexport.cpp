@@ -11,10 +11,10 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
-#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
@@ -78,9 +78,10 @@ void TestMainWindowObjectExport::cleanup()
     m_window.reset();
     // Each row starts from a folder without the pictures the rows before wrote.
     QDir folder(Settings::instance()->savePath());
-    for (const QString &name : folder.entryList({QStringLiteral("shape*"), QStringLiteral("sheet*"),
-                                                 QStringLiteral("lesson-shape*")},
-                                                QDir::Files))
+    for (const QString &name :
+         folder.entryList({QStringLiteral("shape*"), QStringLiteral("sheet*"),
+                           QStringLiteral("lesson-shape*")},
+                          QDir::Files))
         folder.remove(name);
 }
 
@@ -93,30 +94,20 @@ void TestMainWindowObjectExport::exportFromTheEditMenuWritesThePicture_data()
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<bool>("transparencyNotice");
 
-    QTest::newRow("png filter, bare name") << "PNG (*.png)"
-                                           << "lesson-shape"
-                                           << "lesson-shape.png" << QByteArray("png") << false;
-    QTest::newRow("bmp filter, bare name") << "BMP (*.bmp)"
-                                           << "shape"
-                                           << "shape.bmp" << QByteArray("bmp") << true;
+    QTest::newRow("png filter, bare name") << "PNG (*.png)" << "lesson-shape" << "lesson-shape.png"
+                                           << QByteArray("png") << false;
+    QTest::newRow("bmp filter, bare name")
+            << "BMP (*.bmp)" << "shape" << "shape.bmp" << QByteArray("bmp") << true;
     QTest::newRow("bmp filter, jpg name keeps its ending")
-            << "BMP (*.bmp)"
-            << "shape.jpg"
-            << "shape.jpg" << QByteArray("jpeg") << true;
+            << "BMP (*.bmp)" << "shape.jpg" << "shape.jpg" << QByteArray("jpeg") << true;
     QTest::newRow("bmp filter, png name keeps its ending")
-            << "BMP (*.bmp)"
-            << "shape.PNG"
-            << "shape.PNG" << QByteArray("png") << false;
+            << "BMP (*.bmp)" << "shape.PNG" << "shape.PNG" << QByteArray("png") << false;
     QTest::newRow("bmp filter, unknown ending gets the filter's")
-            << "BMP (*.bmp)"
-            << "shape.v2"
-            << "shape.v2.bmp" << QByteArray("bmp") << true;
-    QTest::newRow("pdf filter, no notice") << "PDF (*.pdf)"
-                                           << "sheet"
-                                           << "sheet.pdf" << QByteArray("pdf") << false;
-    QTest::newRow("bmp filter, pdf name") << "BMP (*.bmp)"
-                                          << "sheet.pdf"
-                                          << "sheet.pdf" << QByteArray("pdf") << false;
+            << "BMP (*.bmp)" << "shape.v2" << "shape.v2.bmp" << QByteArray("bmp") << true;
+    QTest::newRow("pdf filter, no notice")
+            << "PDF (*.pdf)" << "sheet" << "sheet.pdf" << QByteArray("pdf") << false;
+    QTest::newRow("bmp filter, pdf name")
+            << "BMP (*.bmp)" << "sheet.pdf" << "sheet.pdf" << QByteArray("pdf") << false;
 }
 
 void TestMainWindowObjectExport::exportFromTheEditMenuWritesThePicture()

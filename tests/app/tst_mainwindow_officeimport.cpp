@@ -300,3 +300,4 @@ void TestMainWindowOfficeImport::droppedDocumentBringsOnlyWhatItHolds()
 
 TAVRIN_TEST_MAIN(TestMainWindowOfficeImport)
 #include "tst_mainwindow_officeimport.moc"
+

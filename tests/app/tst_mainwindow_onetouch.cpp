@@ -75,8 +75,7 @@ OneTouchTool *TestMainWindowOneTouch::openFromTheTouchBar()
         return nullptr;
     MainWindowRig::click(button);
     OneTouchTool *palette = OneTouchTool::instance();
-    if (!QTest::qWaitFor([palette] { return palette->isVisible() && !palette->isOpening(); },
-                         kConditionDeadlineMs))
+    if (!QTest::qWaitFor([palette] { return palette->isVisible() && !palette->isOpening(); }, kConditionDeadlineMs))
         return nullptr;
     return palette;
 }

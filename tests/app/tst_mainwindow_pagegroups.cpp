@@ -63,8 +63,7 @@ PagesDialog *TestMainWindowPageGroups::showPages()
     ModernMenu *menu = m_window->touchMenu();
     MainWindowRig::click(menu->pagePanel()->pageButton());
     PagesDialog *pages = menu->pagesDialog();
-    if (!QTest::qWaitFor([pages] { return pages->isVisible() && !pages->isAnimationRunning(); },
-                         kConditionDeadlineMs))
+    if (!QTest::qWaitFor([pages] { return pages->isVisible() && !pages->isAnimationRunning(); }, kConditionDeadlineMs))
         return nullptr;
     settle(pages);
     return pages;

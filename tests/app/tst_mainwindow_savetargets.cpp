@@ -20,10 +20,10 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <functional>
@@ -66,8 +66,8 @@ void typeIntoNextDialog(QObject *owner, const QString &typed,
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, owner, [timer, typed, inspect] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        auto *field
-                = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        auto *field = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                             : nullptr;
         if (!field || !dialog->isVisible())
             return;
         timer->stop();
@@ -122,10 +122,9 @@ void TestMainWindowSaveTargets::pressExport(bool classic, const QString &kind)
         MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(item));
         return;
     }
-    const QString button = kind == QLatin1String("pdf") ? QStringLiteral("buttonSaveAsPdf")
-                           : kind == QLatin1String("picture")
-                                   ? QStringLiteral("buttonSaveAsPicture")
-                                   : QStringLiteral("buttonSaveAsPptx");
+    const QString button = kind == QLatin1String("pdf")       ? QStringLiteral("buttonSaveAsPdf")
+                           : kind == QLatin1String("picture") ? QStringLiteral("buttonSaveAsPicture")
+                                                              : QStringLiteral("buttonSaveAsPptx");
     ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
     MainWindowRig::click(navigation->homeButton());
     ModernDialogHome *home = navigation->homeDialog();
@@ -253,14 +252,15 @@ void TestMainWindowSaveTargets::exportDialogSuggestsTheLessonName()
     QString shownName;
     QString selected;
     QString shownFolder;
-    typeIntoNextDialog(this, QStringLiteral("notes"), [&](QFileDialog *dialog, QLineEdit *field) {
-        shownName = field->text();
-        selected = field->selectedText();
-        shownFolder = dialog->directory().absolutePath();
-    });
-    const QString expected
-            = QDir(lessonName.isEmpty() ? Settings::instance()->savePath() : lessonFolder)
-                      .filePath(QStringLiteral("notes.") + kind);
+    typeIntoNextDialog(this, QStringLiteral("notes"),
+                       [&](QFileDialog *dialog, QLineEdit *field) {
+                           shownName = field->text();
+                           selected = field->selectedText();
+                           shownFolder = dialog->directory().absolutePath();
+                       });
+    const QString expected = QDir(lessonName.isEmpty() ? Settings::instance()->savePath()
+                                                       : lessonFolder)
+                                     .filePath(QStringLiteral("notes.") + kind);
     QFile::remove(expected);
     pressExport(classic, kind);
     QTRY_VERIFY(QFile::exists(expected));

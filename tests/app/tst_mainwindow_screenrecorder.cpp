@@ -123,20 +123,16 @@ ScreenCamera *TestMainWindowScreenRecorder::openRecorder()
 {
     ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Screen Record"));
     ScreenCamera *recorder = nullptr;
-    if (!QTest::qWaitFor(
-                [&] {
-                    return (recorder = m_window->findChild<ScreenCamera *>())
-                           && recorder->isVisible();
-                },
-                kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&] {
+            return (recorder = m_window->findChild<ScreenCamera *>()) && recorder->isVisible();
+        }, kConditionDeadlineMs))
         return nullptr;
     return QTest::qWaitForWindowExposed(recorder) ? recorder : nullptr;
 }
 
 void TestMainWindowScreenRecorder::clickRecord(ScreenCamera *recorder)
 {
-    MainWindowRig::clickThroughWindow(
-            recorder->findChild<CustomWidget *>(QStringLiteral("bRecord")));
+    MainWindowRig::clickThroughWindow(recorder->findChild<CustomWidget *>(QStringLiteral("bRecord")));
 }
 
 QStringList TestMainWindowScreenRecorder::hubTexts() const
@@ -189,8 +185,7 @@ void TestMainWindowScreenRecorder::sourceWidthCapsTheOutputAndShowingAgainResets
 {
     ScreenCamera *recorder = openRecorder();
     QVERIFY(recorder);
-    MainWindowRig::clickThroughWindow(
-            recorder->findChild<CustomWidget *>(QStringLiteral("bOptions")));
+    MainWindowRig::clickThroughWindow(recorder->findChild<CustomWidget *>(QStringLiteral("bOptions")));
     auto *inWidth = recorder->findChild<QSpinBox *>(QStringLiteral("sB_inWidth"));
     auto *inHeight = recorder->findChild<QSpinBox *>(QStringLiteral("sB_inHeight"));
     auto *outWidth = recorder->findChild<QSpinBox *>(QStringLiteral("sB_outWidth"));
@@ -207,8 +202,7 @@ void TestMainWindowScreenRecorder::sourceWidthCapsTheOutputAndShowingAgainResets
     QVERIFY(outWidth->value() <= 104);
     const int keptWidth = outWidth->value();
 
-    MainWindowRig::clickThroughWindow(
-            recorder->findChild<CustomWidget *>(QStringLiteral("bClose")));
+    MainWindowRig::clickThroughWindow(recorder->findChild<CustomWidget *>(QStringLiteral("bClose")));
     QTRY_VERIFY(!recorder->isVisible());
     QCOMPARE(openRecorder(), recorder);
     QCOMPARE(inWidth->value(), screenWidth);
@@ -236,8 +230,7 @@ void TestMainWindowScreenRecorder::frameRateFromTheSettings()
     auto *spin = recorder->findChild<QSpinBox *>(QStringLiteral("sB_FPS"));
     auto *profiles = recorder->findChild<QComboBox *>(QStringLiteral("cB_Profiles"));
     QCOMPARE(presets->currentText(), preset);
-    MainWindowRig::clickThroughWindow(
-            recorder->findChild<CustomWidget *>(QStringLiteral("bOptions")));
+    MainWindowRig::clickThroughWindow(recorder->findChild<CustomWidget *>(QStringLiteral("bOptions")));
     QTRY_VERIFY(profiles->isVisible());
 
     // "Default" stores the rate shown: the preset for "MPEG 2", the whole number for "WMV".

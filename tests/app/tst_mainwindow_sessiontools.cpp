@@ -92,8 +92,7 @@ SessionToolsDialog *TestMainWindowSessionTools::pullOutPanel()
     for (int dx = 40; dx <= 240; dx += 40)
         QTest::mouseMove(window, from + QPoint(dx, 0));
     QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(240, 0));
-    if (!QTest::qWaitFor([panel]() { return panel->isVisible() && !panel->isAnimationRunning(); },
-                         kConditionDeadlineMs))
+    if (!QTest::qWaitFor([panel]() { return panel->isVisible() && !panel->isAnimationRunning(); }, kConditionDeadlineMs))
         return nullptr;
     return panel;
 }
@@ -122,8 +121,7 @@ SessionItemTile *TestMainWindowSessionTools::presentationTile(const QString &cap
             // Tiles below the panel's fold are scrolled to first, as a finger's drag would.
             if (auto *area = page->findChild<QScrollArea *>())
                 area->ensureWidgetVisible(tile);
-            if (!QTest::qWaitFor([tile] { return !tile->visibleRegion().isEmpty(); },
-                                 kConditionDeadlineMs))
+            if (!QTest::qWaitFor([tile] { return !tile->visibleRegion().isEmpty(); }, kConditionDeadlineMs))
                 return nullptr;
             return tile;
         }
@@ -328,7 +326,8 @@ void TestMainWindowSessionTools::savedProgramStartsFromBothInterfaces()
     m_window->resize(1280, 800);
     QTRY_COMPARE(m_window->width(), 1280);
 
-    auto *page = qobject_cast<SessionCustomTools *>(openPage(3, QStringLiteral("External\nApps")));
+    auto *page = qobject_cast<SessionCustomTools *>(
+            openPage(3, QStringLiteral("External\nApps")));
     QVERIFY(page);
     QCOMPARE(page->showButton()->text(), QStringLiteral("Show"));
     MainWindowRig::click(page->showButton());

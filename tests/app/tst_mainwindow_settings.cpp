@@ -166,12 +166,10 @@ ApplicationSettingsWidget *TestMainWindowSettings::openFromSystemMenu()
     if (!ClassicBarRig::chooseSystemMenuItem(bar, QStringLiteral("System Settings")))
         return nullptr;
     ApplicationSettingsWidget *window = nullptr;
-    QTest::qWaitFor(
-            [this, &window] {
-                window = m_window->settingsWindow();
-                return window && window->isVisible();
-            },
-            kConditionDeadlineMs);
+    QTest::qWaitFor([this, &window] {
+        window = m_window->settingsWindow();
+        return window && window->isVisible();
+    }, kConditionDeadlineMs);
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;

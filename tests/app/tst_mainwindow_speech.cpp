@@ -168,8 +168,7 @@ BText *TestMainWindowSpeech::selectedText(const QString &words)
     // On the first words, where the text shows ink.
     MainWindowRig::pressOnBoard(m_window.get(),
                                 text->mapToScene(text->boundingRect().topLeft() + QPointF(12, 12)));
-    if (!QTest::qWaitFor([&]() { return controller->selection()->selectedObjects().size() == 1; },
-                         kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&]() { return controller->selection()->selectedObjects().size() == 1; }, kConditionDeadlineMs))
         return nullptr;
     return text;
 }

@@ -68,8 +68,8 @@ void TestMainWindowSplitScreen::cleanup()
 
 QList<SplitView *> TestMainWindowSplitScreen::startFromTile()
 {
-    QWidget *page
-            = SessionToolsRig::openPage(m_window.get(), 2, QStringLiteral("Presentation\nTools"));
+    QWidget *page = SessionToolsRig::openPage(m_window.get(), 2,
+                                              QStringLiteral("Presentation\nTools"));
     SessionItemTile *tile = SessionToolsRig::tile(page, QStringLiteral("Split Screen"));
     if (!tile)
         return {};
@@ -77,9 +77,7 @@ QList<SplitView *> TestMainWindowSplitScreen::startFromTile()
     QList<SplitView *> halves;
     for (const QString &name : {QStringLiteral("split_0"), QStringLiteral("split_1")}) {
         auto *half = m_window->findChild<SplitView *>(name);
-        if (!half
-            || !QTest::qWaitFor([half] { return half->isVisible() && half->menu(); },
-                                kConditionDeadlineMs))
+        if (!half || !QTest::qWaitFor([half] { return half->isVisible() && half->menu(); }, kConditionDeadlineMs))
             return {};
         halves.append(half);
     }

@@ -92,7 +92,8 @@ void TestMainWindowTableCellEdit::doubleClickEditsTheCell()
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
     TableCell *cell = table->cells().at(4);
     const QPointF middle = table->mapToScene(cell->rect().center());
-    const QPointF away = table->mapToScene(table->boundingRect().bottomRight()) + QPointF(200, 150);
+    const QPointF away = table->mapToScene(table->boundingRect().bottomRight())
+                         + QPointF(200, 150);
     if (!selectedFirst) {
         MainWindowRig::pressOnBoard(m_window.get(), away);
         QTRY_VERIFY(controller->selectedObjects().isEmpty());

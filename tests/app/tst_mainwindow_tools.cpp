@@ -5,9 +5,9 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/ruler.h"
+#include "records/toolselection.h"
 #include "notebook/boardinboard.h"
 #include "notebook/boardinboardview.h"
-#include "records/toolselection.h"
 #include "textsearch/textsearchdialog.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
@@ -55,25 +55,21 @@ void TestMainWindowTools::ctrlTOnTheBoardOpensTheThemePage()
 {
     GraphicsView *view = m_window->boardView();
     QVERIFY(view);
-    QVERIFY(!m_window->findChild<ThemeWidget *>()
-            || !m_window->findChild<ThemeWidget *>()->isVisible());
+    QVERIFY(!m_window->findChild<ThemeWidget *>() || !m_window->findChild<ThemeWidget *>()->isVisible());
     view->setFocus();
     QTest::keyClick(view->viewport(), Qt::Key_T, Qt::ControlModifier);
     ThemeWidget *theme = m_window->findChild<ThemeWidget *>();
     QVERIFY(theme);
     QTRY_VERIFY(theme->isVisible());
     // Centred over the main window.
-    const QPoint themeCentre = theme->isWindow()
-                                       ? theme->geometry().center()
-                                       : theme->mapTo(m_window.get(), theme->rect().center());
-    const QPoint windowCentre
-            = theme->isWindow() ? m_window->geometry().center() : m_window->rect().center();
+    const QPoint themeCentre = theme->isWindow() ? theme->geometry().center()
+                                                 : theme->mapTo(m_window.get(), theme->rect().center());
+    const QPoint windowCentre = theme->isWindow() ? m_window->geometry().center()
+                                                  : m_window->rect().center();
     QVERIFY2((themeCentre - windowCentre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("%1,%2 against %3,%4")
-                                .arg(themeCentre.x())
-                                .arg(themeCentre.y())
-                                .arg(windowCentre.x())
-                                .arg(windowCentre.y())));
+                                .arg(themeCentre.x()).arg(themeCentre.y())
+                                .arg(windowCentre.x()).arg(windowCentre.y())));
 }
 
 void TestMainWindowTools::instrumentRequestOpensOneRuler()

@@ -4,14 +4,11 @@
 #include "app/mainwindow.h"
 #include "board/viewcontroller.h"
 #include "common/mainwindowrig.h"
+#include "model/bpath.h"
+#include "records/toolselection.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
-#include "model/bpath.h"
-#include "pages/custompagewidget.h"
-#include "pages/pagenavigator.h"
-#include "pages/pagesdialog.h"
-#include "records/toolselection.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
@@ -25,6 +22,9 @@
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
+#include "pages/custompagewidget.h"
+#include "pages/pagenavigator.h"
+#include "pages/pagesdialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -302,7 +302,8 @@ void TestMainWindowTouchMenu::bandCaptionsStandUnderTheirIcons()
             for (int x = 0; x < shown.width(); ++x)
                 QVERIFY2(shown.pixel(x, y) == bare.pixel(x, y),
                          qPrintable(item->text() + QStringLiteral(": icon under its caption at ")
-                                    + QString::number(x) + QLatin1Char(',') + QString::number(y)));
+                                    + QString::number(x) + QLatin1Char(',')
+                                    + QString::number(y)));
         }
         ++checked;
     }

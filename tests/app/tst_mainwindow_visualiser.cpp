@@ -74,12 +74,10 @@ PhysicalShowClassic *TestMainWindowVisualiser::openVisualiser()
 {
     ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Visualiser"));
     PhysicalShowClassic *camera = nullptr;
-    if (!QTest::qWaitFor(
-                [&] {
-                    camera = m_window->findChild<PhysicalShowClassic *>();
-                    return camera && camera->isVisible();
-                },
-                kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&] {
+            camera = m_window->findChild<PhysicalShowClassic *>();
+            return camera && camera->isVisible();
+        }, kConditionDeadlineMs))
         return nullptr;
     return camera;
 }

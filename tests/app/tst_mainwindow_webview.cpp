@@ -2,9 +2,9 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "records/toolselection.h"
+#include "webview/webviewloader.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
-#include "webview/webviewloader.h"
 
 #include <QTest>
 

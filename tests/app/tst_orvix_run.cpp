@@ -41,6 +41,7 @@ QHostAddress networkAddress()
     return QHostAddress();
 }
 
+
 // How many pixels of a row differ between two pictures.
 int differingPixels(const QImage &a, const QImage &b, int row, int left, int right)
 {
@@ -152,8 +153,8 @@ void TestOrvixRun::viewerStartsAndStopsViewing()
     ProgramRun run;
     const QByteArray settings = "[General]\nstartWindowed=false\nclassicMode=false\n"
                                 "orvixViewerTcpPort="
-                                + QByteArray::number(port) + "\norvixViewerWSPort="
-                                + QByteArray::number(freePort(port)) + "\n";
+                                + QByteArray::number(port)
+                                + "\norvixViewerWSPort=" + QByteArray::number(freePort(port)) + "\n";
     QVERIFY(m_screen.startProgram(run, settings));
     QTcpSocket viewer;
     QVERIFY(QTest::qWaitFor(
@@ -225,8 +226,8 @@ void TestOrvixRun::viewerOpensADocumentFromTheWeb()
     ProgramRun run;
     const QByteArray settings = "[General]\nstartWindowed=false\nclassicMode=false\n"
                                 "orvixViewerTcpPort="
-                                + QByteArray::number(port) + "\norvixViewerWSPort="
-                                + QByteArray::number(freePort(port)) + "\n";
+                                + QByteArray::number(port)
+                                + "\norvixViewerWSPort=" + QByteArray::number(freePort(port)) + "\n";
     QVERIFY(m_screen.startProgram(run, settings));
     QTcpSocket viewer;
     QVERIFY(QTest::qWaitFor(
@@ -258,12 +259,13 @@ void TestOrvixRun::viewerOpensADocumentFromTheWeb()
     QCOMPARE(waitForReply(viewer), QByteArray(R"({"status":"ok"})"));
     const QRect hub = m_hubEntry;
     QVERIFY2(m_screen.waitForScreen(
-                     [&](const QImage &screen) { return screen.copy(hub) != before.copy(hub); },
+                     [&](const QImage &screen) {
+                         return screen.copy(hub) != before.copy(hub);
+                     },
                      &shot, QStringLiteral("orvix-web-failure.png"), 15000),
              "no message on the board; screen saved as orvix-web-failure.png");
     QVERIFY(red(shot.pixel(middle)));
-    const QString log
-            = ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"));
+    const QString log = ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"));
     QVERIFY(log.contains(QStringLiteral("Reply error: reply status is invalid.")));
     run.terminate();
     QVERIFY(run.waitForFinished());

@@ -176,11 +176,9 @@ void TestSplitScreenRun::measure()
                 QStringLiteral("_buttonPen"));
         QVERIFY(pens && pens->isVisible());
         // The button's picture takes the tap.
-        QWidget *pensPicture
-                = pens->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QWidget *pensPicture = pens->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(pensPicture);
-        m_pens[i] = pensPicture->mapTo(half, pensPicture->rect().center())
-                    + QPoint(i * kHalfWidth, 0);
+        m_pens[i] = pensPicture->mapTo(half, pensPicture->rect().center()) + QPoint(i * kHalfWidth, 0);
         // A stroke across the middle of the half, clear of its bar and of the panel.
         const QRect bar(half->menu()->mapTo(half, QPoint(0, 0)) + QPoint(i * kHalfWidth, 0),
                         half->menu()->size());
@@ -227,8 +225,7 @@ QRect TestSplitScreenRun::placeOf(const QString &window) const
     const QString info = windowInfo(window);
     return QRect(infoField(info, QStringLiteral("Absolute upper-left X")),
                  infoField(info, QStringLiteral("Absolute upper-left Y")),
-                 infoField(info, QStringLiteral("Width")),
-                 infoField(info, QStringLiteral("Height")));
+                 infoField(info, QStringLiteral("Width")), infoField(info, QStringLiteral("Height")));
 }
 
 QPoint TestSplitScreenRun::insideFrame(const QString &window) const
@@ -302,7 +299,8 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
     const auto boardAgain = [&](const QImage &screen) {
         return !differsIn(screen, board, drawn[0]) && !differsIn(screen, board, drawn[1]);
     };
-    QVERIFY2(m_screen.waitForScreen(boardAgain, &shot, QStringLiteral("splitscreen-run-board.png")),
+    QVERIFY2(m_screen.waitForScreen(boardAgain, &shot,
+                                    QStringLiteral("splitscreen-run-board.png")),
              "the board shows a stroke of a half; screen saved as splitscreen-run-board.png");
 
     // The tile brings the same two halves back, with their strokes.
@@ -316,7 +314,8 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
                    "splitscreen-run-again.png");
     QCOMPARE(placeOf(windows.at(0)).topLeft(), QPoint(0, 0));
     QCOMPARE(placeOf(windows.at(1)).topLeft(), QPoint(kHalfWidth, 0));
-    QVERIFY2(m_screen.waitForScreen(bothStrokes, &shot, QStringLiteral("splitscreen-run-back.png")),
+    QVERIFY2(m_screen.waitForScreen(bothStrokes, &shot,
+                                    QStringLiteral("splitscreen-run-back.png")),
              "the strokes did not come back; screen saved as splitscreen-run-back.png");
     run.terminate();
     QVERIFY(run.waitForFinished());

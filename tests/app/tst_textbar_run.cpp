@@ -100,10 +100,9 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    if (!QTest::qWaitForWindowExposed(&window)
-        || !QTest::qWaitFor(
-                [&window]() { return window.size() == QSize(kScreenWidth, kScreenHeight); },
-                kConditionDeadlineMs))
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&window]() {
+            return window.size() == QSize(kScreenWidth, kScreenHeight);
+        }, kConditionDeadlineMs))
         return failed(95);
     const auto centre = [&window](QWidget *widget) {
         return widget->mapTo(&window, widget->rect().center());
@@ -214,16 +213,14 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
                 centre(dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"))));
         click(layout->saveClicks.last());
         CustomWidget *native = nullptr;
-        QTest::qWaitFor(
-                [&]() {
-                    for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
-                        if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
-                            && widget->isVisible())
-                            native = widget;
-                    }
-                    return native != nullptr;
-                },
-                kConditionDeadlineMs);
+        QTest::qWaitFor([&]() {
+            for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
+                if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
+                    && widget->isVisible())
+                    native = widget;
+            }
+            return native != nullptr;
+        }, kConditionDeadlineMs);
         if (!native)
             return failed(199);
         layout->saveClicks.append(centre(native));

@@ -2,9 +2,9 @@
 #include "board/graphicsview.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "widgets/controls/pulloutwidget.h"
 
