@@ -29,6 +29,7 @@
 #include "records/pagebackground.h"
 #include "records/recordcodec.h"
 #include "records/toolselection.h"
+#include "storage/documents/chosenlinkfiles.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipreader.h"
@@ -39,10 +40,12 @@
 #include <QConicalGradient>
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <functional>
 
@@ -467,6 +470,54 @@ void writeNotebooks()
         table->setCells(cells, false);
         page->addObject(table);
     });
+    // A lesson that leaves and comes back whole: an arrow line, a turned table, a see-through
+    // textured stroke and a worksheet linked to a rectangle, packed among the attachments.
+    writeNotebook(QStringLiteral("roundtrip"), [](BDocument *document) {
+        BPage *page = document->currentPage();
+        if (auto *arrow = dynamic_cast<BPath *>(page->addPath({{20.0, 300.0}, {200.0, 300.0}}))) {
+            arrow->setPenWidthF(4);
+            arrow->setPath(SmartFile::withMarkers(arrow->path(), 4, QStringLiteral("Circle"),
+                                                  QStringLiteral("ArrowEnd")),
+                           false);
+        }
+        auto *table = new Table;
+        table->setCells(
+                {new TableCell(QRectF(300, 100, 80, 30)), new TableCell(QRectF(380, 100, 80, 30))},
+                false);
+        table->setTransform(QTransform().translate(380, 115).rotate(30).translate(-380, -115));
+        table->setOpacity(0.8);
+        page->addObject(table);
+        if (auto *stroke = dynamic_cast<BPath *>(page->addPath({{20.0, 400.0}, {220.0, 450.0}}))) {
+            stroke->setObjectType(ToolSelection::T_PEN_TEXTURE);
+            stroke->setPenWidthF(12);
+            QImage texture(8, 8, QImage::Format_ARGB32);
+            texture.fill(Qt::darkGreen);
+            stroke->pattern() = QPixmap::fromImage(texture);
+            stroke->setOpacity(0.5);
+        }
+        const QString sheet
+                = TestEnvironment::current()->tempBase() + QStringLiteral("/worksheet.pdf");
+        QFile file(sheet);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("%PDF-1.4 worksheet");
+        file.close();
+        const QString link = QUrl::fromLocalFile(sheet).toString();
+        ChosenLinkFiles::noteLink(link);
+        if (BObject *linked = page->addRectangle(QRectF(500, 300, 100, 60)))
+            linked->setHyperlink(link);
+    });
+    // The line ends other programs write, on a bare page.
+    write(QStringLiteral("smart"), QStringLiteral("markers-page.svg"),
+          SmartFixture::page(QStringLiteral(
+                  "<line x1=\"10\" y1=\"10\" x2=\"90\" y2=\"10\" stroke-width=\"3\" "
+                  "marker-start=\"url(#ArrowStart)\" marker-end=\"url(#Diamond)\"/>"
+                  "<path d=\"M10,50 L90,50 L90,90\" stroke-width=\"2.5\" "
+                  "marker-start=\"Square\" marker-end=\"Circle ArrowEnd\"/>"
+                  "<g class=\"table\" transform=\"rotate(30,150,115)\" opacity=\"0.5\">"
+                  "<st_tableset stroke=\"#000000\"/><svg class=\"cell\" x=\"100\" y=\"100\" "
+                  "width=\"100\" height=\"30\"><st_cellset st_cellfill=\"none\"/></svg></g>"
+                  "<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\" "
+                  "shortcut=\"file://attachments/worksheet.pdf\"/>")));
     // The background forms other programs write: a picture pattern placed by a rect's fill
     // and a page canvas of the largest size the header lets through.
     const QString pattern = QStringLiteral(

@@ -387,8 +387,9 @@ BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
     qDebug("loading %s", qUtf8Printable(entry));
     // A new id is drawn against a set of the document's ids: looking a new id up in the
     // document would index all its pages again for every page read.
-    const QString id = BPage::makePageId(
-            kNewPageIdLength, [this](const QString &candidate) { return m_pageIds.contains(candidate); });
+    const QString id = BPage::makePageId(kNewPageIdLength, [this](const QString &candidate) {
+        return m_pageIds.contains(candidate);
+    });
     m_pageIds.insert(id);
     BPage *page = doc->appendPage(id, group);
     m_pageGroupRead.insert(page->id(), m_groupsRead);
@@ -597,6 +598,7 @@ bool SmartFile::saveContent(const QString &password, QIODevice *device)
     };
 
     SmartFile_SavePage savePage(&m_zip, &lists);
+    savePage.setLinkedFilePolicy(doc ? doc->mediaFolder() : QString(), externalReferencesAllowed());
     forEachPage(savePage);
     if (!savePage.failure().isEmpty())
         return fail(savePage.failure());

@@ -71,6 +71,11 @@ public:
     static const QMap<QString, QPainterPath> &markerShapes();
     // The shape a "marker-start" or "marker-end" value names; null when none.
     static QString markerNameOf(const QString &value);
+    // The outline with the named shapes joined at its ends: each scaled by the stroke width,
+    // centred on the end point and turned along the outline there. A null or unknown name adds
+    // nothing.
+    static QPainterPath withMarkers(const QPainterPath &outline, qreal strokeWidth,
+                                    const QString &startName, const QString &endName);
     // Makes the background an 8 x 8 tile of a two-colour hatch ("1" across, "2" down).
     static void applyHatchPattern(PageBackground &background, const QString &foreground,
                                   const QString &backgroundColor, const QString &style);

@@ -30,11 +30,13 @@
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QImageReader>
+#include <QLineF>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyleOptionGraphicsItem>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <QtMath>
 
 #include <cmath>
 #include <memory>
@@ -73,6 +75,18 @@ int roundedPosition(const QString &text)
 QString fileLink(const QString &path)
 {
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+}
+
+// The element's own "opacity" given to the item as a whole: SMART groups of their own kind
+// (pens, tables) are seen through as one.
+void applyGroupOpacity(const QXmlStreamReader &reader, BObject *object)
+{
+    if (!hasAttribute(reader, "opacity") || !object || !object->graphicsItem())
+        return;
+    bool ok = false;
+    const double opacity = attribute(reader, "opacity").trimmed().toDouble(&ok);
+    if (ok && std::isfinite(opacity))
+        object->graphicsItem()->setOpacity(qBound(0.0, opacity, 1.0));
 }
 
 bool isInstrument(const QString &name)
@@ -137,6 +151,58 @@ QString SmartFile::markerNameOf(const QString &value)
             return name;
     }
     return QString();
+}
+
+namespace {
+// The direction of the outline where it leaves its first point (or reaches its last), in
+// degrees; 0 when all its points are one.
+qreal endDirection(const QPainterPath &outline, bool atStart)
+{
+    const int count = outline.elementCount();
+    const QPointF end
+            = atStart ? QPointF(outline.elementAt(0)) : QPointF(outline.elementAt(count - 1));
+    for (int step = 1; step < count; ++step) {
+        const QPointF other = atStart ? QPointF(outline.elementAt(step))
+                                      : QPointF(outline.elementAt(count - 1 - step));
+        if (QLineF(end, other).length() > 1e-9) {
+            const QPointF along = atStart ? other - end : end - other;
+            return qRadiansToDegrees(std::atan2(along.y(), along.x()));
+        }
+    }
+    return 0.0;
+}
+} // namespace
+
+QPainterPath SmartFile::withMarkers(const QPainterPath &outline, qreal strokeWidth,
+                                    const QString &startName, const QString &endName)
+{
+    if (outline.elementCount() == 0)
+        return outline;
+    // A hairline still shows its ends; a width past a page is damage.
+    const qreal width = std::isfinite(strokeWidth) && strokeWidth > 0
+                                ? std::min(strokeWidth, kLargestCoordinate)
+                                : 1.0;
+    QPainterPath joined = outline;
+    const auto join = [&](const QString &name, bool atStart) {
+        const auto shape = markerShapes().constFind(name);
+        if (name.isEmpty() || shape == markerShapes().constEnd())
+            return;
+        const int last = outline.elementCount() - 1;
+        const QPointF at
+                = atStart ? QPointF(outline.elementAt(0)) : QPointF(outline.elementAt(last));
+        // A line has no fill of its own: copies nested closer than the pen is wide let the
+        // stroke cover the shape's inside, so the head shows solid in every format.
+        for (const qreal scale : {1.0, 0.75, 0.5, 0.25}) {
+            QTransform place;
+            place.translate(at.x(), at.y());
+            place.rotate(endDirection(outline, atStart));
+            place.scale(width * scale, width * scale);
+            joined.addPath(place.map(shape.value()));
+        }
+    };
+    join(startName, true);
+    join(endName, false);
+    return joined;
 }
 
 bool SmartFile::endsWithEmptySpan(const QString &text)
@@ -660,6 +726,19 @@ void SmartFile::readObjectAttributes(QXmlStreamReader &reader, BPage *page, BObj
             && (hasAttribute(reader, "soundtoken")
                 || (hasAttribute(reader, "shortcut") && name != QLatin1String("g"))))
             object->setHyperlink(elementLink(reader));
+        if (SvgCodec::shapeElementNames().contains(name)) {
+            auto *path = dynamic_cast<BPath *>(object);
+            if (path
+                && (hasAttribute(reader, "marker-start") || hasAttribute(reader, "marker-end"))) {
+                const QPainterPath joined
+                        = withMarkers(path->path(), path->pen().widthF(),
+                                      markerNameOf(attribute(reader, "marker-start")),
+                                      markerNameOf(attribute(reader, "marker-end")));
+                if (joined.elementCount() != path->path().elementCount())
+                    path->setPath(joined, false);
+            }
+            return;
+        }
         if (isInstrument(name)) {
             const int x = roundedPosition(attribute(reader, "pointx"));
             const int y = roundedPosition(attribute(reader, "pointy"));
@@ -751,6 +830,14 @@ BObject *SmartFile::readTable(QXmlStreamReader &reader, BPage *page)
     SvgCodec codec(new SmartIriResolver(this));
     codec.clearTextStyles();
     auto *table = new Table;
+    // The table's own rotation and opacity; its cells are written in its unrotated frame. Its
+    // lines and fill come from its settings element, not from the group.
+    const QPen pen = table->pen();
+    const QBrush brush = table->brush();
+    codec.readStyleAttributes(table, &reader);
+    table->setPen(pen);
+    table->setBrush(brush);
+    applyGroupOpacity(reader, table);
     QVector<TableCell *> cells;
     TableCell *cell = nullptr;
     BObject *current = nullptr;
@@ -828,6 +915,7 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
         return nullptr;
     path->setObjectType(ToolSelection::T_PEN_FANCY);
     codec.readStyleAttributes(path, &reader);
+    applyGroupOpacity(reader, path);
     const double penWidth = path->pen().widthF();
     // A stamp is a square of the pen's width: a width past this is damage.
     const int side = std::isfinite(penWidth) && penWidth >= 1 && penWidth <= kLargestInk

@@ -1,6 +1,9 @@
 #include "smartfile_savepage.h"
 
+#include "base/transformparts.h"
 #include "core/settings.h"
+#include "formats/svg/svgnumbers.h"
+#include "formats/svg/svgtransform.h"
 #include "model/action.h"
 #include "model/bemptyobject.h"
 #include "model/bgroup.h"
@@ -18,6 +21,7 @@
 #include "records/toolselection.h"
 #include "smartiriresolver.h"
 #include "smartresourcelists.h"
+#include "storage/documents/chosenlinkfiles.h"
 #include "storage/zip/zipfile.h"
 
 #include <QDebug>
@@ -57,6 +61,8 @@ const InstrumentElement kInstruments[] = {{0, "ruler", QPoint(350, 350)},
 const QString kXlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 // More resampled points than this are no stroke: its own points are written instead.
 constexpr double kMostResampledPoints = 100000;
+// Degrees below this are no rotation: a table turned by less is written as an unturned one.
+constexpr double kLeastAngle = 0.01;
 
 bool isFancyPen(int type)
 {
@@ -125,6 +131,7 @@ void SmartFile_SavePage::apply(BPage *page)
         writer.writeAttribute(QStringLiteral("class"), QStringLiteral("foreground"));
         writeToolActions(page->eventControl().actions(EventControl::PageEnter), &writer);
         SmartFile_SaveObject saveObject(&writer, m_lists, &m_codec);
+        saveObject.setLinkedFilePolicy(m_mediaFolder, m_anyLinkedFile);
         for (BObject *object : objects)
             saveObject.apply(object);
         deleteTemporaryGroups();
@@ -140,6 +147,12 @@ void SmartFile_SavePage::apply(BPage *page)
         return;
     }
     m_lists->pages << entry;
+}
+
+void SmartFile_SavePage::setLinkedFilePolicy(const QString &mediaFolder, bool anyFile)
+{
+    m_mediaFolder = mediaFolder;
+    m_anyLinkedFile = anyFile;
 }
 
 void SmartFile_SavePage::writeBackground(BPage *page, QXmlStreamWriter *writer)
@@ -248,9 +261,31 @@ void SmartFile_SavePage::deleteTemporaryGroups()
 
 // Custom attributes.
 
-SmartFile_SavePage::SmartFile_CustomSaving::SmartFile_CustomSaving(QXmlStreamWriter *writer)
+SmartFile_SavePage::SmartFile_CustomSaving::SmartFile_CustomSaving(QXmlStreamWriter *writer,
+                                                                   SmartResourceLists *lists)
     : m_writer(writer)
+    , m_lists(lists)
 {
+}
+
+void SmartFile_SavePage::SmartFile_CustomSaving::setLinkedFilePolicy(const QString &mediaFolder,
+                                                                     bool anyFile)
+{
+    m_mediaFolder = mediaFolder;
+    m_anyLinkedFile = anyFile;
+}
+
+QString SmartFile_SavePage::SmartFile_CustomSaving::storedLink(const QString &link) const
+{
+    // A file of the lesson travels inside the package, where the reader finds it again on
+    // any computer; a file that came with someone else's lesson stays a plain path.
+    const QString local = ChosenLinkFiles::localFileOf(link);
+    if (m_lists && !local.isEmpty()
+        && ChosenLinkFiles::mayPack(local, m_mediaFolder, m_anyLinkedFile))
+        return QStringLiteral("file://") + m_lists->add(SmartResourceLists::Attachments, local);
+    QString stored = link;
+    stored.replace(QLatin1String("///"), QLatin1String("//"));
+    return stored;
 }
 
 void SmartFile_SavePage::SmartFile_CustomSaving::apply(BObject *object)
@@ -259,11 +294,8 @@ void SmartFile_SavePage::SmartFile_CustomSaving::apply(BObject *object)
         return;
     if (object->isLocked())
         m_writer->writeAttribute(QStringLiteral("locked"), QStringLiteral("30"));
-    if (object->hasHyperlink()) {
-        QString link = object->hyperlink();
-        link.replace(QLatin1String("///"), QLatin1String("//"));
-        m_writer->writeAttribute(QStringLiteral("shortcut"), link);
-    }
+    if (object->hasHyperlink())
+        m_writer->writeAttribute(QStringLiteral("shortcut"), storedLink(object->hyperlink()));
     if (auto *animation = dynamic_cast<BSmartAnimation *>(object->animation())) {
         if (animation->isValid() && animation->type() != BSmartAnimation::Random) {
             m_writer->writeAttribute(QStringLiteral("animationType"),
@@ -347,7 +379,7 @@ SmartFile_SavePage::SmartFile_SaveObject::SmartFile_SaveObject(QXmlStreamWriter 
     : m_writer(writer)
     , m_lists(lists)
     , m_codec(codec)
-    , m_customSaving(writer)
+    , m_customSaving(writer, lists)
 {
     m_codec->setObjectWriterHook(this);
 }
@@ -504,6 +536,11 @@ void SmartFile_SavePage::SmartFile_SaveObject::writeFancyPen(BObject *object)
     m_writer->writeAttribute(QStringLiteral("stroke"), QStringLiteral("none"));
     m_writer->writeAttribute(QStringLiteral("stroke-width"), QString::number(strokeWidth, 'g', 6));
     m_customSaving.apply(object);
+    // A cached stroke is seen through at its own opacity, besides its item's.
+    const double opacity
+            = (item ? item->opacity() : 1.0) * (path->usesCache() ? path->strokeOpacity() : 1.0);
+    if (opacity < 1.0)
+        m_writer->writeAttribute(QStringLiteral("opacity"), SvgNumbers::plain(opacity));
     QString points;
     SvgCodec::pointsText(stroke, points);
     m_writer->writeAttribute(QStringLiteral("points"), points);
@@ -558,13 +595,29 @@ void SmartFile_SavePage::SmartFile_SaveObject::writeTable(BObject *object)
     m_writer->writeStartElement(QStringLiteral("g"));
     m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("table"));
     m_customSaving.apply(object);
+    // A rotated table keeps its rotation on the group and its cells in its unrotated frame, where
+    // the reader lays them out again; an unrotated one is written through its whole transform.
+    QTransform transform = table->sceneTransform();
+    const QRectF bounds = table->boundingRect();
+    const TransformParts parts = decomposeTransform(transform, bounds);
+    const double angle = parts.angle > 180.0 ? parts.angle - 360.0 : parts.angle;
+    if (std::fabs(angle) >= kLeastAngle) {
+        const QPointF centre = transform.map(bounds.center());
+        m_writer->writeAttribute(QStringLiteral("transform"),
+                                 QStringLiteral("rotate(%1,%2,%3)")
+                                         .arg(SvgNumbers::plain(-angle),
+                                              SvgNumbers::plain(centre.x()),
+                                              SvgNumbers::plain(centre.y())));
+        transform = withoutRotation(transform, bounds);
+    }
+    if (table->opacity() < 1.0)
+        m_writer->writeAttribute(QStringLiteral("opacity"), SvgNumbers::plain(table->opacity()));
     m_writer->writeEmptyElement(QStringLiteral("st_tableset"));
     SvgCodec::writeStroke(table, m_writer,
                           {QStringLiteral("stroke-linecap"), QStringLiteral("stroke-linejoin")});
     m_writer->writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("butt"));
     m_writer->writeAttribute(QStringLiteral("fill"), QStringLiteral("#000000"));
     m_writer->writeAttribute(QStringLiteral("st_id"), QString::number(++m_elementCounter));
-    const QTransform transform = table->sceneTransform();
     const QVector<TableCell *> cells = table->cells();
     for (TableCell *cell : cells) {
         m_writer->writeStartElement(QStringLiteral("svg"));

@@ -31,6 +31,8 @@ public:
     ~SmartFile_SavePage();
 
     void apply(BPage *page) override;
+    // Which linked files go into the package (see ChosenLinkFiles::mayPack).
+    void setLinkedFilePolicy(const QString &mediaFolder, bool anyFile);
     // Why a page could not be written; empty while all went well.
     QString failure() const { return m_failure; }
 
@@ -44,11 +46,19 @@ public:
     class SmartFile_CustomSaving : public BObjectAction
     {
     public:
-        explicit SmartFile_CustomSaving(QXmlStreamWriter *writer);
+        // Linked files are packed into the lists' attachments when lists are given.
+        explicit SmartFile_CustomSaving(QXmlStreamWriter *writer,
+                                        SmartResourceLists *lists = nullptr);
         void apply(BObject *object) override;
+        void setLinkedFilePolicy(const QString &mediaFolder, bool anyFile);
+        // The link as the page stores it: a packed file as "file://" and its entry.
+        QString storedLink(const QString &link) const;
 
     private:
         QXmlStreamWriter *m_writer;
+        SmartResourceLists *m_lists;
+        QString m_mediaFolder;
+        bool m_anyLinkedFile = false;
     };
 
     // Writes one object (and, as the codec's hook, each member of a group).
@@ -58,6 +68,10 @@ public:
         SmartFile_SaveObject(QXmlStreamWriter *writer, SmartResourceLists *lists, SvgCodec *codec);
         ~SmartFile_SaveObject();
         void apply(BObject *object) override;
+        void setLinkedFilePolicy(const QString &mediaFolder, bool anyFile)
+        {
+            m_customSaving.setLinkedFilePolicy(mediaFolder, anyFile);
+        }
         // The attributes the codec must leave out for an object type.
         static QStringList exclusionsFor(int type);
         // What a chart or scratch card shows, as a picture object in its place; null when it
@@ -94,6 +108,8 @@ private:
     int m_pageCounter = 0;
     int m_backgroundCounter = 0;
     QString m_failure;
+    QString m_mediaFolder;
+    bool m_anyLinkedFile = false;
 
     static QList<BGroup *> s_temporaryGroups;
 };

@@ -58,3 +58,15 @@ bool ChosenLinkFiles::isChosen(const QString &path)
     QMutexLocker lock(&files.mutex);
     return files.paths.contains(canonical(path));
 }
+
+bool ChosenLinkFiles::mayPack(const QString &path, const QString &mediaFolder, bool anyFile)
+{
+    if (anyFile || isChosen(path))
+        return true;
+    if (mediaFolder.isEmpty())
+        return false;
+    // Resolved first, so that neither ".." nor a symbolic link leads out of the folder.
+    const QString folder = QFileInfo(mediaFolder).canonicalFilePath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !folder.isEmpty() && !file.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
+}

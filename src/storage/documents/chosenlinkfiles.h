@@ -13,6 +13,9 @@ public:
     // Notes the file of a "file:" link or a local path; other links are ignored.
     static void noteLink(const QString &link);
     static bool isChosen(const QString &path);
+    // Whether a save may carry the linked file into the package: any file when the document
+    // allows outside files, else one the teacher chose or one inside the media folder.
+    static bool mayPack(const QString &path, const QString &mediaFolder, bool anyFile);
     // The local file a "file:" link names, or empty for any other link.
     static QString localFileOf(const QString &link);
 };

@@ -118,14 +118,7 @@ void TavrinFile_SavePage::TavrinFile_SaveObject::setLinkedFilePolicy(const QStri
 
 bool TavrinFile_SavePage::TavrinFile_SaveObject::mayPackLinkedFile(const QString &path) const
 {
-    if (m_anyLinkedFile || ChosenLinkFiles::isChosen(path))
-        return true;
-    if (m_mediaFolder.isEmpty())
-        return false;
-    // Resolved first, so that neither ".." nor a symbolic link leads out of the folder.
-    const QString folder = QFileInfo(m_mediaFolder).canonicalFilePath();
-    const QString file = QFileInfo(path).canonicalFilePath();
-    return !folder.isEmpty() && !file.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
+    return ChosenLinkFiles::mayPack(path, m_mediaFolder, m_anyLinkedFile);
 }
 
 void TavrinFile_SavePage::TavrinFile_SaveObject::collectMedia(QString &path)

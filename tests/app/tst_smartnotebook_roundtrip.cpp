@@ -1,0 +1,341 @@
+// A SMART Notebook lesson saved and opened again on the real main window, from the touch
+// interface's Home and from the classic bar's File row: its arrow line, its rotated table, its
+// see-through pen stroke and the worksheet linked to a rectangle all come back, and the link
+// badge opens the copy of the worksheet that travelled inside the package.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "base/linkopener.h"
+#include "board/selection.h"
+#include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "formats/smart/smartfile.h"
+#include "formats/smart/smartfixture.h"
+#include "hyperlinkeditor/edithyperlink.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "objects/table.h"
+#include "objects/tablecell.h"
+#include "records/toolselection.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/savefiledialog.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "ui/touch/tooldialogrig.h"
+#include "widgets/controls/customcheckbox.h"
+#include "widgets/controls/customlineedit.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGraphicsItem>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QUrl>
+#include <QtMath>
+
+#include <cmath>
+#include <memory>
+
+using namespace SmartFixture;
+
+namespace {
+using ToolDialogRig::settle;
+const QString kOpenType = QStringLiteral("SMART Notebook (*.notebook *.gallery *.galleryitem)");
+const QString kSaveType = QStringLiteral("SMART Notebook (*.notebook)");
+const QRectF kLinkedRectangle(300, 200, 240, 160);
+
+bool chooseType(QFileDialog *dialog, const QString &type)
+{
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    if (!types)
+        return false;
+    const int index = types->findText(type);
+    if (index < 0)
+        return false;
+    types->setCurrentIndex(index);
+    emit types->activated(index);
+    return dialog->selectedNameFilter() == type;
+}
+} // namespace
+
+class TestSmartNotebookRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void lessonComesBackWhole_data();
+    void lessonComesBackWhole();
+
+private:
+    void openWindow(bool classic);
+    // Home → Open or File → Open, the dialog answered with the file in the notebook type.
+    void openThroughBar(bool classic, const QString &file);
+    void saveAsThroughBar(bool classic, const QString &name);
+    ModernDialogHome *openHome();
+    BDocument *document() const { return m_window->documents()->document(); }
+    QString folder() const { return TestEnvironment::current()->tempBase(); }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestSmartNotebookRoundTrip::init()
+{
+    Settings::instance()->systemSaveDialog = true;
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void TestSmartNotebookRoundTrip::cleanup()
+{
+    LinkOpener::setHandler(LinkOpener::Handler());
+    if (m_window)
+        m_window->documents()->setDocumentModified(false);
+    m_window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+void TestSmartNotebookRoundTrip::openWindow(bool classic)
+{
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+    m_window->documents()->setHandler(BDocumentManager::SmartFormat, new SmartFile);
+}
+
+ModernDialogHome *TestSmartNotebookRoundTrip::openHome()
+{
+    ModernMenu *menu = m_window->touchMenu();
+    if (!menu || !menu->navigationPanel())
+        return nullptr;
+    ModernDialogHome *shown = menu->navigationPanel()->homeDialog();
+    if (shown && !QTest::qWaitFor([shown]() { return shown->isHidden(); }, 5000))
+        return nullptr;
+    menu->navigationPanel()->showHomeDialog();
+    ModernDialogHome *home = menu->navigationPanel()->homeDialog();
+    if (!home || !QTest::qWaitFor([home]() { return home->isVisible(); }, 5000))
+        return nullptr;
+    return home;
+}
+
+void TestSmartNotebookRoundTrip::openThroughBar(bool classic, const QString &file)
+{
+    Settings::instance()->_lastLoadPath = folder();
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    bool typeOffered = false;
+    QTimer answer;
+    answer.setInterval(100);
+    connect(&answer, &QTimer::timeout, this, [&answer, &typeOffered, file]() {
+        auto *open = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!open)
+            return;
+        answer.stop();
+        typeOffered = chooseType(open, kOpenType);
+        auto *field = open->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!field) {
+            open->reject();
+            return;
+        }
+        field->setText(file);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    answer.start();
+    if (classic) {
+        ClassicMenu *bar = m_window->classicBar();
+        QVERIFY(bar && bar->isVisible());
+        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
+        CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
+        QTRY_VERIFY(row->isVisible());
+        MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Open")));
+    } else {
+        ModernDialogHome *home = openHome();
+        QVERIFY(home);
+        settle(home);
+        MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
+    QVERIFY(typeOffered);
+}
+
+void TestSmartNotebookRoundTrip::saveAsThroughBar(bool classic, const QString &name)
+{
+    Settings::instance()->_lastSavePath = folder() + QStringLiteral("/");
+    if (classic) {
+        ClassicMenu *bar = m_window->classicBar();
+        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
+        CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
+        QTRY_VERIFY(row->isVisible());
+        MainWindowRig::clickThroughWindow(
+                row->findChild<CustomWidget *>(QStringLiteral("Save As")));
+    } else {
+        ModernDialogHome *home = openHome();
+        QVERIFY(home);
+        settle(home);
+        MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
+        QVERIFY(home->saveAsPanel());
+        settle(home->saveAsPanel());
+        MainWindowRig::click(home->saveAsPanel()->findChild<CustomWidget *>(
+                QStringLiteral("buttonSaveAsUlvek")));
+    }
+    SaveFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->ownSaveDialog()) && dialog->isVisible());
+    QVERIFY(chooseType(dialog, kSaveType));
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(field);
+    field->clear();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->documents()->isDocumentModified(), kConditionDeadlineMs);
+}
+
+void TestSmartNotebookRoundTrip::lessonComesBackWhole_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch Home") << false;
+    QTest::newRow("classic File") << true;
+}
+
+void TestSmartNotebookRoundTrip::lessonComesBackWhole()
+{
+    QFETCH(bool, classic);
+    openWindow(classic);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString tag = classic ? QStringLiteral("classic") : QStringLiteral("touch");
+
+    // A lesson from another program: an arrow line and a rectangle.
+    const QString received = folder() + QStringLiteral("/received %1.notebook").arg(tag);
+    const QString body
+            = QStringLiteral("<line x1=\"100\" y1=\"500\" x2=\"260\" y2=\"500\" "
+                             "stroke=\"#ff0000\" stroke-width=\"4\" marker-end=\"ArrowEnd\"/>"
+                             "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
+                             "fill=\"#88aaff\" stroke=\"#000000\" stroke-width=\"2\"/>")
+                      .arg(kLinkedRectangle.x())
+                      .arg(kLinkedRectangle.y())
+                      .arg(kLinkedRectangle.width())
+                      .arg(kLinkedRectangle.height());
+    QVERIFY(writePackage(received,
+                         {{QStringLiteral("imsmanifest.xml"),
+                           manifest({{QStringLiteral("Group"), {QStringLiteral("page0.svg")}}})},
+                          {QStringLiteral("page0.svg"), page(body)}}));
+    openThroughBar(classic, received);
+    QVERIFY(!QTest::currentTestFailed());
+    BPage *page = document()->currentPage();
+    BPath *rectangle = nullptr;
+    for (BObject *object : page->objects()) {
+        if (object->objectType() == ToolSelection::T_SHAPE_RECTANGLE)
+            rectangle = dynamic_cast<BPath *>(object);
+    }
+    QVERIFY(rectangle);
+
+    // The teacher adds a turned table and a see-through textured stroke.
+    auto *table = new Table;
+    table->setCells(
+            {new TableCell(QRectF(600, 100, 100, 40)), new TableCell(QRectF(700, 100, 100, 40))},
+            false);
+    table->setTransform(QTransform().translate(700, 120).rotate(30).translate(-700, -120));
+    page->addObject(table);
+    auto *stroke = dynamic_cast<BPath *>(page->addPath({{100, 600}, {250, 650}, {400, 620}}));
+    QVERIFY(stroke);
+    stroke->setObjectType(ToolSelection::T_PEN_TEXTURE);
+    stroke->setPenWidthF(12);
+    QImage texture(8, 8, QImage::Format_ARGB32);
+    texture.fill(Qt::darkGreen);
+    stroke->pattern() = QPixmap::fromImage(texture);
+    stroke->graphicsItem()->setOpacity(0.5);
+
+    // And links the worksheet to the rectangle through the hyperlink editor.
+    const QString worksheet = folder() + QStringLiteral("/worksheet %1.pdf").arg(tag);
+    {
+        QFile file(worksheet);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4 worksheet");
+    }
+    ViewController *controller = ViewController::getInstance();
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    Selection *frame = controller->selection();
+    frame->removeSelectedItems();
+    frame->addObject(rectangle, false);
+    controller->itemEditHyperLink();
+    EditHyperLink *editor = controller->hyperlinkEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->isVisible());
+    MainWindowRig::click(editor->kindBox(EditHyperLink::FileKind));
+    editor->linkEdit()->clear();
+    editor->linkEdit()->setText(worksheet);
+    MainWindowRig::click(editor->acceptButton());
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(QUrl(rectangle->hyperlink()).toLocalFile(), worksheet);
+    frame->removeSelectedItems();
+    m_window->documents()->setDocumentModified(true);
+
+    const QString saved = folder() + QStringLiteral("/roundtrip %1.notebook").arg(tag);
+    QFile::remove(saved);
+    saveAsThroughBar(classic, QFileInfo(saved).completeBaseName());
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(QFile::exists(saved));
+    QVERIFY(entryNames(saved).contains(
+            QStringLiteral("attachments/%1").arg(QFileInfo(worksheet).fileName())));
+
+    // Opened again once the worksheet is gone from where it was.
+    QVERIFY(QFile::remove(worksheet));
+    openThroughBar(classic, saved);
+    QVERIFY(!QTest::currentTestFailed());
+    BPage *back = document()->currentPage();
+    QVERIFY(back);
+    bool arrow = false;
+    Table *turned = nullptr;
+    BPath *seeThrough = nullptr;
+    BObject *linked = nullptr;
+    for (BObject *object : back->objectList(false, true)) {
+        const QGraphicsItem *item = object->graphicsItem();
+        if (auto *path = dynamic_cast<BPath *>(object); path && item) {
+            const QPainterPath shown = item->sceneTransform().map(path->path());
+            for (int i = 0; i < shown.elementCount(); ++i)
+                arrow = arrow
+                        || QLineF(QPointF(shown.elementAt(i)), QPointF(268, 500)).length() <= 1;
+            if (path->objectType() == ToolSelection::T_PEN_FANCY)
+                seeThrough = path;
+        }
+        if (auto *found = dynamic_cast<Table *>(object))
+            turned = found;
+        if (object->hyperlink().startsWith(QLatin1String("file:")))
+            linked = object;
+    }
+    QVERIFY(arrow);
+    QVERIFY(turned);
+    const QTransform turn = turned->sceneTransform();
+    QVERIFY(std::fabs(qRadiansToDegrees(std::atan2(turn.m12(), turn.m11())) - 30.0) <= 0.5);
+    QVERIFY(seeThrough);
+    QVERIFY(std::fabs(seeThrough->graphicsItem()->opacity() - 0.5) < 0.01);
+    QVERIFY(linked);
+    const QString copy = QUrl(linked->hyperlink()).toLocalFile();
+    QVERIFY(copy != worksheet);
+    QFile unpacked(copy);
+    QVERIFY(unpacked.open(QIODevice::ReadOnly));
+    QCOMPARE(unpacked.readAll(), QByteArray("%PDF-1.4 worksheet"));
+
+    // The rectangle's badge asks the desktop to open the unpacked copy.
+    QList<QUrl> asked;
+    LinkOpener::setHandler([&asked](const QUrl &url) {
+        asked.append(url);
+        return true;
+    });
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    MainWindowRig::pressOnBoard(m_window.get(),
+                                linked->graphicsItem()->sceneBoundingRect().center());
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{linked});
+    QTRY_VERIFY(frame->isBadgeVisible());
+    const QPointF badge = frame->mapToScene(frame->handleRect(Selection::Badge).center());
+    MainWindowRig::pressOnBoard(m_window.get(), badge);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, kConditionDeadlineMs);
+    QCOMPARE(asked.first().toLocalFile(), copy);
+}
+
+TAVRIN_TEST_MAIN(TestSmartNotebookRoundTrip)
+#include "tst_smartnotebook_roundtrip.moc"
