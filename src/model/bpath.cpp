@@ -510,7 +510,12 @@ void BPath::finishDrawing()
     // As at a release: the item's own cache serves only while the stroke is drawn.
     if (m_optimizeCache && m_drawing)
         setCacheMode(QGraphicsItem::NoCache);
+    // A stroke given its outline in code has no picture yet: while it was still marked as
+    // drawing, its outline could not be rendered.
+    const bool renderNow = m_usesCache && m_drawing && !m_path.isEmpty();
     m_drawing = false;
+    if (renderNow)
+        renderPicture();
     if (m_usesCache) {
         m_pictureComplete = true;
         releaseCacheSlot();

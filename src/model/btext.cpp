@@ -117,7 +117,11 @@ BText::~BText() = default;
 void BText::useMediaRestrictedDocument()
 {
     // The text control deletes the document it made for itself; this one goes with the item.
-    setDocument(new MediaRestrictedDocument(this));
+    auto *document = new MediaRestrictedDocument(this);
+    setDocument(document);
+    // Typing changes the document directly; the plain text read before must not outlive it.
+    QObject::connect(document, &QTextDocument::contentsChanged, this,
+                     [this]() { invalidatePlainText(); });
 }
 
 BObject *BText::clone() const
