@@ -703,7 +703,10 @@ void BPath::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (t == ToolSelection::T_PEN_LASER)
         startLaserFade(true);
     if (t == ToolSelection::T_SHAPE_FREE || isInkform()) {
-        hide();
+        // A free shape gives way to the shape made of it; a sketch stroke stays in sight while
+        // the sketch grows, and a refused one is taken away by the board.
+        if (t == ToolSelection::T_SHAPE_FREE)
+            hide();
         const int time
                 = animationCreationTime() != 0 ? animationCreationTime() : kFreeShapeDefaultTime;
         if (t == ToolSelection::T_SHAPE_FREE)
