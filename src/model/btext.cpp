@@ -248,6 +248,13 @@ void BText::takeSize()
 
 BProperties BText::properties(int mode)
 {
+    // A text moved by its position (placed by a tool) is recorded by its transform alone: the
+    // position goes into the transform, so that it opens again where it stands.
+    if (!parentItem() && !pos().isNull()) {
+        const QPointF offset = pos();
+        setPos(0, 0);
+        setTransform(transform() * QTransform::fromTranslate(offset.x(), offset.y()));
+    }
     BProperties record = BObject::properties(mode);
     if (!plainText().isEmpty()) {
         const QSizeF size = document()->size();
