@@ -62,6 +62,7 @@ private slots:
     void teachingClockFromItsTileReadsAndSteps();
     void calculatorFromItsTileCopiesItsResult();
     void calculatorResultIsSavedWhereItStands();
+    void timerPlayedAtZeroCountsUp();
 
 private:
     void openTouchWindow();
@@ -278,6 +279,22 @@ void TestMainWindowClassroomTools::calculatorResultIsSavedWhereItStands()
     QVERIFY(read);
     QCOMPARE(read->toPlainText(), QStringLiteral("14"));
     QCOMPARE(read->sceneBoundingRect().topLeft(), shownAt);
+}
+
+// The timer's play button at 00:00:00 counts up, without opening its settings.
+void TestMainWindowClassroomTools::timerPlayedAtZeroCountsUp()
+{
+    openTouchWindow();
+    tapTile(2, QStringLiteral("Presentation\nTools"), QStringLiteral("Timer"));
+    Timer *timer = nullptr;
+    QTRY_VERIFY((timer = m_window->findChild<Timer *>()) && timer->isVisible());
+    QCOMPARE(timer->getCurrentTime(), 0);
+    MainWindowRig::click(timer->findChild<CustomWidget *>(QStringLiteral("buttonStart")));
+    QVERIFY(!timer->isEditing());
+    QVERIFY(timer->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(timer->getCurrentTime() >= 1, 10000);
+    MainWindowRig::click(timer->findChild<CustomWidget *>(QStringLiteral("buttonStop")));
+    QVERIFY(!timer->isRunning());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassroomTools)
