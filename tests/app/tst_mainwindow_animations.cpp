@@ -216,9 +216,9 @@ void TestMainWindowAnimations::touchAnimationFromTheSelectionMenu()
     // A click outside the form applies the choice and closes it.
     QUndoStack *stack = m_window->documents()->document()->undoStack();
     const int steps = stack->count();
+    // Without a window manager (a classroom board's kiosk session) the click leaves the focus
+    // where it was: the form must see the click itself.
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(900, 600));
-    // A window system hands the focus to the window that was clicked.
-    m_window->activateWindow();
     QTRY_VERIFY(guard.isNull() || !guard->isVisible());
     rectangle->clearTrackedProperties();
     const BProperties record = rectangle->properties(1);
