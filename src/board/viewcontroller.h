@@ -1,12 +1,12 @@
 #ifndef VIEWCONTROLLER_H
 #define VIEWCONTROLLER_H
 
-#include "records/bproperties.h"
-#include "records/toolselection.h"
 #include "model/boardviewaccess.h"
 #include "objects/bsmartanimation.h"
 #include "objects/chartdata.h"
 #include "objects/objecteditingaccess.h"
+#include "records/bproperties.h"
+#include "records/toolselection.h"
 #include "viewcontrollerbase.h"
 
 #include <QImage>
@@ -363,6 +363,8 @@ public slots:
     void addWebPageObjectLink(QString url);
     void createImage(QPixmap &image);
     void inserScreeens(QList<QImage> screens);
+    // Formula pictures land in the middle of what the board shows, one under the other.
+    void insertFormulaPictures(QList<QImage> pictures);
     // Pages rendered from an office document, one picture file each, in page order: each file
     // moves into the document's media folder and becomes the picture of a new page.
     void importedOfficePages(QStringList pageFiles);

@@ -1,17 +1,17 @@
 #include "viewcontroller.h"
 
-#include "core/notification.h"
 #include "base/limitedimagereader.h"
+#include "core/notification.h"
 #include "core/settings.h"
 #include "formats/office/iofficedocuments.h"
 #include "graphicsview.h"
 #include "media/bmultimedia.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "model/foreignhtml.h"
+#include "records/toolselection.h"
 #include "resources/remoteresourcemanager.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -383,4 +383,25 @@ void ViewController::resourceDownloadComplete(const QString &path, bool ok)
     removeResourceProgress();
     if (ok)
         addDropItem(_resourceDropPos, path);
+}
+
+void ViewController::insertFormulaPictures(QList<QImage> pictures)
+{
+    if (pictures.isEmpty() || !_view)
+        return;
+    double height = 0.0;
+    for (const QImage &picture : qAsConst(pictures))
+        height += picture.height() / picture.devicePixelRatio();
+    const QPointF centre = _view->mapToScene(_view->viewport()->rect().center());
+    double top = centre.y() - height / 2.0;
+    if (_selectRect)
+        _selectRect->removeSelectedItems();
+    for (const QImage &picture : qAsConst(pictures)) {
+        const QSizeF size = QSizeF(picture.size()) / picture.devicePixelRatio();
+        auto *image = new BImage(QString());
+        image->setPixmap(QPointF(centre.x() - size.width() / 2.0, top),
+                         QPixmap::fromImage(picture));
+        top += size.height();
+        addToCurrentPage(image, false);
+    }
 }

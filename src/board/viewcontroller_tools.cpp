@@ -346,7 +346,7 @@ void ViewController::showFormulaRecognition()
     if (!_formulaRecognition) {
         _formulaRecognition = new FormulaRecognition(this);
         connect(_formulaRecognition, SIGNAL(detectedImges(QList<QImage>)), this,
-                SLOT(inserScreeens(QList<QImage>)));
+                SLOT(insertFormulaPictures(QList<QImage>)));
     }
     _formulaRecognition->showFormula();
 }

@@ -20,6 +20,7 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 // Maxima of hourTen, hourUnit, minTen, minUnit, secTen, secUnit: 00:00:00 to 99:59:59.
 constexpr int kMaxima[] = {9, 9, 5, 9, 5, 9};
+constexpr int kLargestTime = 99 * 3600 + 59 * 60 + 59;
 constexpr int kWidth = 400;
 constexpr int kHeight = 310;
 constexpr int kDotsWidth = 15;
@@ -154,12 +155,7 @@ void Timer::startClicked()
         return;
     }
 
-    if (m_target == -1) {
-        m_running = false;
-        countButtonEnabled(true);
-        settingsClicked();
-        return;
-    }
+    // Without a target set the timer counts up from the shown time until stopped.
     m_idle = false;
     setStartPictures(true);
     // 0 on the first start, the shown time after a pause.
@@ -237,6 +233,13 @@ void Timer::stepDown()
 
 void Timer::stepUp()
 {
+    // Without a target it stops at the largest time the display holds.
+    if (m_target == -1 && m_currentValue >= kLargestTime) {
+        stopTicking();
+        m_idle = true;
+        setStartPictures(false);
+        return;
+    }
     ++m_currentValue;
     if (m_target != -1 && m_target - m_currentValue <= kBellSeconds) {
         playSound();

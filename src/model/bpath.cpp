@@ -510,7 +510,12 @@ void BPath::finishDrawing()
     // As at a release: the item's own cache serves only while the stroke is drawn.
     if (m_optimizeCache && m_drawing)
         setCacheMode(QGraphicsItem::NoCache);
+    // A stroke given its outline in code has no picture yet: while it was still marked as
+    // drawing, its outline could not be rendered.
+    const bool renderNow = m_usesCache && m_drawing && !m_path.isEmpty();
     m_drawing = false;
+    if (renderNow)
+        renderPicture();
     if (m_usesCache) {
         m_pictureComplete = true;
         releaseCacheSlot();
@@ -698,7 +703,10 @@ void BPath::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (t == ToolSelection::T_PEN_LASER)
         startLaserFade(true);
     if (t == ToolSelection::T_SHAPE_FREE || isInkform()) {
-        hide();
+        // A free shape gives way to the shape made of it; a sketch stroke stays in sight while
+        // the sketch grows, and a refused one is taken away by the board.
+        if (t == ToolSelection::T_SHAPE_FREE)
+            hide();
         const int time
                 = animationCreationTime() != 0 ? animationCreationTime() : kFreeShapeDefaultTime;
         if (t == ToolSelection::T_SHAPE_FREE)

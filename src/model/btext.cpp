@@ -117,7 +117,11 @@ BText::~BText() = default;
 void BText::useMediaRestrictedDocument()
 {
     // The text control deletes the document it made for itself; this one goes with the item.
-    setDocument(new MediaRestrictedDocument(this));
+    auto *document = new MediaRestrictedDocument(this);
+    setDocument(document);
+    // Typing changes the document directly; the plain text read before must not outlive it.
+    QObject::connect(document, &QTextDocument::contentsChanged, this,
+                     [this]() { invalidatePlainText(); });
 }
 
 BObject *BText::clone() const
@@ -244,6 +248,13 @@ void BText::takeSize()
 
 BProperties BText::properties(int mode)
 {
+    // A text moved by its position (placed by a tool) is recorded by its transform alone: the
+    // position goes into the transform, so that it opens again where it stands.
+    if (!parentItem() && !pos().isNull()) {
+        const QPointF offset = pos();
+        setPos(0, 0);
+        setTransform(transform() * QTransform::fromTranslate(offset.x(), offset.y()));
+    }
     BProperties record = BObject::properties(mode);
     if (!plainText().isEmpty()) {
         const QSizeF size = document()->size();

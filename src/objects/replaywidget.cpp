@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "records/toolselection.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QResizeEvent>
 
 namespace {
@@ -24,6 +25,8 @@ const SpeedRow kSpeeds[] = {{0.25, "0.25", "1_4x.png"},
                             {2.0, "2", "2x.png"},
                             {4.0, "4", "4x.png"}};
 constexpr int kSpeedCount = 5;
+// A control that cannot act is drawn faint over the bar.
+constexpr double kDisabledOpacity = 0.35;
 } // namespace
 
 ReplayWidget::ReplayWidget(BObjectAnimation *replay, QWidget *parent)
@@ -59,9 +62,16 @@ ReplayWidget::ReplayWidget(BObjectAnimation *replay, QWidget *parent)
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &ReplayWidget::updateScale);
 
     const bool hasSteps = m_replay && m_replay->stepCount() > 0;
-    for (CustomWidget *button : {m_play, m_stop, m_speed, m_loop})
+    for (CustomWidget *button : {m_play, m_stop, m_speed, m_loop}) {
         button->setEnabled(hasSteps);
-    m_stop->setChecked(true);
+        if (!hasSteps) {
+            auto *faint = new QGraphicsOpacityEffect(button);
+            faint->setOpacity(kDisabledOpacity);
+            button->setGraphicsEffect(faint);
+        }
+    }
+    // With nothing to replay no control is lit: the bar shows that it cannot act.
+    m_stop->setChecked(hasSteps);
     updateScale();
 }
 

@@ -7,12 +7,15 @@
 #include "widgets/controls/customcomboboxlist.h"
 #include "widgets/dialogs/customdialogheader.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QTouchEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -127,8 +130,51 @@ SmartAnimationSettingsForm::SmartAnimationSettingsForm(QWidget *parent)
     updateScale();
 }
 
+void SmartAnimationSettingsForm::showEvent(QShowEvent *event)
+{
+    CustomWidget::showEvent(event);
+    // A click outside applies the form even where no window manager moves the focus away.
+    qApp->installEventFilter(this);
+}
+
+void SmartAnimationSettingsForm::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    CustomWidget::hideEvent(event);
+}
+
+bool SmartAnimationSettingsForm::isOutside(const QPoint &globalPoint) const
+{
+    if (QRect(mapToGlobal(QPoint(0, 0)), size()).contains(globalPoint))
+        return false;
+    for (CustomComboBox *box : {m_type, m_direction, m_speed, m_repeat, m_trigger}) {
+        QWidget *list = box->list();
+        if (list && list->isVisible()
+            && QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).contains(globalPoint))
+            return false;
+    }
+    return true;
+}
+
 bool SmartAnimationSettingsForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // Presses reach the widget they land on; the window's own copy is enough to see one.
+    if (isVisible() && watched->isWidgetType()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
+        QPoint at;
+        if (event->type() == QEvent::MouseButtonPress) {
+            at = static_cast<QMouseEvent *>(event)->globalPos();
+        } else {
+            const auto *touch = static_cast<QTouchEvent *>(event);
+            if (!touch->touchPoints().isEmpty())
+                at = touch->touchPoints().first().screenPos().toPoint();
+        }
+        if (isOutside(at))
+            QTimer::singleShot(0, this, [this]() {
+                if (isVisible())
+                    finish();
+            });
+    }
     // A closed list hands the focus back, so that a click outside still applies the form.
     if (event->type() == QEvent::Hide && isVisible()) {
         QTimer::singleShot(0, this, [this]() {

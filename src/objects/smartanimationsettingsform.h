@@ -42,8 +42,13 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    // True when a press at the screen point lands outside the form and its open lists.
+    bool isOutside(const QPoint &globalPoint) const;
+
     void loadAnimation(BSmartAnimation *animation);
 
     BObjectList m_objects;

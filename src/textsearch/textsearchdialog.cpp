@@ -4,10 +4,10 @@
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/btext.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "textinput/keyboard.h"
 #include "widgets/controls/customcheckbox.h"
@@ -185,8 +185,7 @@ void TextSearchDialog::search()
     const QList<BPage *> pages = document->pages();
     for (int index = 0; index < pages.size(); ++index) {
         for (BText *text : textsOf(pages.at(index))) {
-            // The text as it was at its first search stays what is searched until the window
-            // is hidden or the text is set anew.
+            // The text as it stands now: typing into it drops what was read before.
             if (!text->plainText().contains(wanted, sensitivity))
                 continue;
             const QString id = text->objectId();

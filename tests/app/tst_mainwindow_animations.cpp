@@ -62,6 +62,8 @@ private slots:
     void closeWithSaveDuringReplayWritesTheDocument();
     void keysChangeNothingDuringAReplay_data();
     void keysChangeNothingDuringAReplay();
+    void replayOfAnEmptyPageShowsItsControlsDisabled_data();
+    void replayOfAnEmptyPageShowsItsControlsDisabled();
 
 private:
     void open(bool classic);
@@ -108,7 +110,8 @@ BPath *TestMainWindowAnimations::drawStroke(const QVector<QPointF> &scenePoints)
     for (int i = 1; i < scenePoints.size(); ++i)
         QTest::mouseMove(surface, at(scenePoints.at(i)), 40);
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(scenePoints.last()), 40);
-    if (!QTest::qWaitFor([&]() { return page()->objects().size() == before + 1; }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&]() { return page()->objects().size() == before + 1; },
+                         kConditionDeadlineMs))
         return nullptr;
     return dynamic_cast<BPath *>(page()->objects().last());
 }
@@ -213,9 +216,9 @@ void TestMainWindowAnimations::touchAnimationFromTheSelectionMenu()
     // A click outside the form applies the choice and closes it.
     QUndoStack *stack = m_window->documents()->document()->undoStack();
     const int steps = stack->count();
+    // Without a window manager (a classroom board's kiosk session) the click leaves the focus
+    // where it was: the form must see the click itself.
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(900, 600));
-    // A window system hands the focus to the window that was clicked.
-    m_window->activateWindow();
     QTRY_VERIFY(guard.isNull() || !guard->isVisible());
     rectangle->clearTrackedProperties();
     const BProperties record = rectangle->properties(1);
@@ -520,6 +523,67 @@ void TestMainWindowAnimations::keysChangeNothingDuringAReplay()
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(undo->index(), 3);
+}
+
+void TestMainWindowAnimations::replayOfAnEmptyPageShowsItsControlsDisabled_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch interface") << false;
+    QTest::newRow("classic interface") << true;
+}
+
+// On a page with nothing to replay the bar's play, stop, speed and loop cannot act: they are
+// disabled and drawn so, unlike the same buttons on a page with strokes.
+void TestMainWindowAnimations::replayOfAnEmptyPageShowsItsControlsDisabled()
+{
+    QFETCH(bool, classic);
+    open(classic);
+    QVERIFY(page()->objects().isEmpty());
+    const auto openReplay = [&]() {
+        if (classic) {
+            ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Page Replay"));
+        } else {
+            QWidget *presentation = SessionToolsRig::openPage(
+                    m_window.get(), 2, QStringLiteral("Presentation\nTools"));
+            SessionItemTile *tile
+                    = SessionToolsRig::tile(presentation, QStringLiteral("Page Replay"));
+            QVERIFY(tile);
+            MainWindowRig::click(tile);
+        }
+    };
+    ViewController *controller = ViewController::getInstance();
+    openReplay();
+    QTRY_VERIFY(controller->isReplayOpen());
+    ReplayWidget *bar = controller->replayBar();
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->replay()->stepCount(), 0);
+    const QList<CustomWidget *> controls{bar->playButton(), bar->stopButton(), bar->speedButton(),
+                                         bar->loopButton()};
+    QList<QImage> idle;
+    for (CustomWidget *button : controls) {
+        QVERIFY(!button->isEnabled());
+        idle.append(button->grab().toImage());
+    }
+    QVERIFY(!bar->stopButton()->isChecked());
+    QPointer<ReplayWidget> guard(bar);
+    MainWindowRig::clickThroughWindow(bar->closeButton());
+    QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_PEN_PEN);
+    // The first press may only close what the replay left open over the board.
+    const QVector<QPointF> zigzag{{200, 200}, {260, 300}, {320, 200}, {380, 300}};
+    QVERIFY(drawStroke(zigzag) || drawStroke(zigzag));
+    openReplay();
+    QTRY_VERIFY(controller->isReplayOpen());
+    bar = controller->replayBar();
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY(bar->replay()->stepCount() > 0);
+    const QList<CustomWidget *> active{bar->playButton(), bar->stopButton(), bar->speedButton(),
+                                       bar->loopButton()};
+    for (int i = 0; i < active.size(); ++i) {
+        QVERIFY(active.at(i)->isEnabled());
+        QVERIFY2(active.at(i)->grab().toImage() != idle.at(i), qPrintable(QString::number(i)));
+    }
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowAnimations)

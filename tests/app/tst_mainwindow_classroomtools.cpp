@@ -20,8 +20,10 @@
 #include "presentation/calendar.h"
 #include "presentation/clock.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/native/tavrinfile.h"
 #include "ui/classic/classicmenu.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QUndoStack>
@@ -59,6 +61,8 @@ private slots:
     void touchPanelTilesShowTheirToolAndHide();
     void teachingClockFromItsTileReadsAndSteps();
     void calculatorFromItsTileCopiesItsResult();
+    void calculatorResultIsSavedWhereItStands();
+    void timerPlayedAtZeroCountsUp();
 
 private:
     void openTouchWindow();
@@ -237,6 +241,60 @@ void TestMainWindowClassroomTools::calculatorFromItsTileCopiesItsResult()
     // The calculator keeps its result for the next copy.
     QVERIFY(calculator->isVisible());
     QCOMPARE(calculator->displayText(), QStringLiteral("14"));
+}
+
+// The copied result, saved and read back, stands where the board showed it.
+void TestMainWindowClassroomTools::calculatorResultIsSavedWhereItStands()
+{
+    openTouchWindow();
+    tapTile(1, QStringLiteral("Subjects\n "), QStringLiteral("Calculator"));
+    Calculator *calculator = nullptr;
+    QTRY_VERIFY((calculator = m_window->findChild<Calculator *>()) && calculator->isVisible());
+    for (const char *key : {"button7", "buttonMultiple", "button2", "buttonEqual"})
+        MainWindowRig::click(calculator->findChild<CustomWidget *>(QLatin1String(key)));
+    BPage *page = m_window->documents()->document()->currentPage();
+    const int objects = page->objectList().size();
+    MainWindowRig::click(calculator->findChild<CustomWidget *>(QStringLiteral("buttonAddToScene")));
+    QTRY_COMPARE(page->objectList().size(), objects + 1);
+    auto *text = dynamic_cast<BText *>(page->objectList().last());
+    QVERIFY(text);
+    const QPointF shownAt = text->sceneBoundingRect().topLeft();
+    QVERIFY(!shownAt.isNull());
+
+    const QString file = TestEnvironment::current()->tempBase() + QStringLiteral("/sum.tavrin");
+    m_window->saveFileDialogAccepted(file);
+    QTRY_VERIFY(QFileInfo::exists(file));
+    // Where it stands on the board is not changed by the save.
+    QCOMPARE(text->sceneBoundingRect().topLeft(), shownAt);
+
+    BDocument saved(BDocument::BoardDocument);
+    TavrinFile reader;
+    reader.setDocument(&saved);
+    QVERIFY(reader.load(file, QString(), true));
+    BText *read = nullptr;
+    for (BObject *object : saved.currentPage()->objects()) {
+        if (auto *candidate = dynamic_cast<BText *>(object))
+            read = candidate;
+    }
+    QVERIFY(read);
+    QCOMPARE(read->toPlainText(), QStringLiteral("14"));
+    QCOMPARE(read->sceneBoundingRect().topLeft(), shownAt);
+}
+
+// The timer's play button at 00:00:00 counts up, without opening its settings.
+void TestMainWindowClassroomTools::timerPlayedAtZeroCountsUp()
+{
+    openTouchWindow();
+    tapTile(2, QStringLiteral("Presentation\nTools"), QStringLiteral("Timer"));
+    Timer *timer = nullptr;
+    QTRY_VERIFY((timer = m_window->findChild<Timer *>()) && timer->isVisible());
+    QCOMPARE(timer->getCurrentTime(), 0);
+    MainWindowRig::click(timer->findChild<CustomWidget *>(QStringLiteral("buttonStart")));
+    QVERIFY(!timer->isEditing());
+    QVERIFY(timer->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(timer->getCurrentTime() >= 1, 10000);
+    MainWindowRig::click(timer->findChild<CustomWidget *>(QStringLiteral("buttonStop")));
+    QVERIFY(!timer->isRunning());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassroomTools)

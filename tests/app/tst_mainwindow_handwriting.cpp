@@ -82,6 +82,7 @@ private slots:
 
 private:
     void openWindow(bool classic);
+    void writeTwoAndInsert(FormulaPad *pad);
     // Text tools on the touch bar, then "Handwriting to Text".
     void chooseTouchWordTool();
     QPoint inWindow(const QPointF &scenePoint) const;
@@ -203,7 +204,8 @@ QRectF TestMainWindowHandwriting::writeAndSelect(const QString &text, const QPoi
     const QRectF bounds = HandwritingGlyphs::boundsOf(strokes);
     lassoAround(bounds);
     Selection *frame = ViewController::getInstance()->selection();
-    if (!QTest::qWaitFor([&] { return frame->selectedObjects().size() == strokes.size(); }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&] { return frame->selectedObjects().size() == strokes.size(); },
+                         kConditionDeadlineMs))
         return QRectF();
     return bounds;
 }
@@ -367,7 +369,14 @@ void TestMainWindowHandwriting::classicMathFormulaInsertsAPicture()
     QCOMPARE(pad->windowTitle(), QStringLiteral("Math formula recognition"));
     QVERIFY(QTest::qWaitForWindowExposed(pad));
 
-    // "2" written on the pad's canvas with the pointer.
+    writeTwoAndInsert(pad);
+    QVERIFY(!pad->isVisible());
+}
+
+// Writes "2" on the pad's canvas with the pointer and inserts it: the picture lands in the
+// middle of what the board shows, clear of the page's top-left corner.
+void TestMainWindowHandwriting::writeTwoAndInsert(FormulaPad *pad)
+{
     auto *canvas = pad->findChild<FormulaInkCanvas *>();
     QVERIFY(canvas);
     HandwritingGlyphs::Hand hand;
@@ -389,8 +398,17 @@ void TestMainWindowHandwriting::classicMathFormulaInsertsAPicture()
     QTRY_VERIFY(insert->isEnabled());
     MainWindowRig::clickThroughWindow(insert);
     QTRY_COMPARE(page()->objects().size(), 1);
-    QVERIFY(dynamic_cast<BImage *>(page()->objects().first()));
-    QVERIFY(!pad->isVisible());
+    auto *picture = dynamic_cast<BImage *>(page()->objects().first());
+    QVERIFY(picture);
+    GraphicsView *view = m_window->boardView();
+    const QPointF shownCentre = view->mapToScene(view->viewport()->rect().center());
+    const QRectF placed = picture->graphicsItem()->sceneBoundingRect();
+    QVERIFY2(QLineF(placed.center(), shownCentre).length() < 2.0,
+             qPrintable(QStringLiteral("at %1, %2 of %3 x %4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
 }
 
 void TestMainWindowHandwriting::touchSubjectsTileShowsTheFormulaPad()
@@ -428,6 +446,9 @@ void TestMainWindowHandwriting::touchSubjectsTileShowsTheFormulaPad()
     QTRY_VERIFY((pad = m_window->findChild<FormulaPad *>()) && pad->isVisible());
     QCOMPARE(pad->windowTitle(), QStringLiteral("Math formula recognition"));
     QTRY_VERIFY(!panel->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(pad));
+    writeTwoAndInsert(pad);
+    QVERIFY(!pad->isVisible());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowHandwriting)

@@ -309,6 +309,19 @@ void TestMainWindowInkform::mindMapFromASketch()
     drawOnBoard(SketchStrokes::straightLine(first.center() + QPointF(80, 40),
                                             second.center() - QPointF(80, -40), 30));
     QVERIFY(page()->objects().isEmpty());
+    // The sketch stays in sight while it grows: both outlines, the words and the line.
+    const auto sketchInSight = [this]() {
+        int shown = 0;
+        for (QGraphicsItem *item : page()->items()) {
+            auto *path = dynamic_cast<BPath *>(item);
+            shown += path && path->objectTypeGroup() == ToolSelection::T_INKFORM
+                                     && path->isVisible()
+                             ? 1
+                             : 0;
+        }
+        return shown;
+    };
+    QVERIFY2(sketchInSight() >= 3 + 6, qPrintable(QString::number(sketchInSight())));
     MainWindowRig::click(paletteButton("startRecognition"));
 
     QTRY_COMPARE_WITH_TIMEOUT(pageObjectsOfType(ToolSelection::T_MINDMAP_NODE).size(), 2, 30000);

@@ -8,6 +8,7 @@
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
@@ -15,6 +16,10 @@
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/moderndialogmultitool.h"
 #include "widgets/controls/modernmenubutton.h"
+
+#include <QGraphicsItem>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 #include <cmath>
 #include <memory>
@@ -33,6 +38,9 @@ private:
     // A stroke through the points of the board view, through the window.
     void draw(const QVector<QPoint> &points);
     void drawScribble();
+    // A dense to-and-fro scribble in a small square is no shape, and a tap leaves nothing: the
+    // rough square drawn after it is the only thing added.
+    void smallScribbleAndTapLeaveNothing(const QPoint &at);
     int countOf(int type) const;
     int cannotIdentifyMessages() const;
     BPage *page() const { return m_window->documents()->document()->currentPage(); }
@@ -133,6 +141,7 @@ void TestMainWindowShapeRecognition::touchBarRecognitionMakesARectangle()
     QTRY_COMPARE(cannotIdentifyMessages(), before + 1);
     QVERIFY(MessageHubForm::instance()->isVisible());
     QCOMPARE(page()->objects().size(), 1);
+    smallScribbleAndTapLeaveNothing(QPoint(760, 480));
 }
 
 void TestMainWindowShapeRecognition::classicGraphicRecognitionMakesAnEllipse()
@@ -170,6 +179,65 @@ void TestMainWindowShapeRecognition::classicGraphicRecognitionMakesAnEllipse()
     drawScribble();
     QTRY_COMPARE(cannotIdentifyMessages(), before + 1);
     QCOMPARE(page()->objects().size(), objects + 1);
+    smallScribbleAndTapLeaveNothing(QPoint(820, 420));
+}
+
+void TestMainWindowShapeRecognition::smallScribbleAndTapLeaveNothing(const QPoint &at)
+{
+    const int objects = page()->objects().size();
+    const int messages = cannotIdentifyMessages();
+    // Fourteen passes to and fro across a 120-pixel square, going down a little each time.
+    QVector<QPoint> scribble;
+    for (int pass = 0; pass < 14; ++pass) {
+        const int y = at.y() + pass * 120 / 14;
+        const bool rightwards = pass % 2 == 0;
+        for (int step = 0; step <= 10; ++step) {
+            const int x = rightwards ? step * 12 : 120 - step * 12;
+            scribble << QPoint(at.x() + x + (step % 3 - 1), y + (step % 2) * 3);
+        }
+    }
+    draw(scribble);
+    QTRY_COMPARE(cannotIdentifyMessages(), messages + 1);
+    QCOMPARE(page()->objects().size(), objects);
+
+    // A tap: pressed and lifted at one point.
+    const QPoint tap = at + QPoint(200, 40);
+    QWidget *viewport = m_window->boardView()->viewport();
+    QCursor::setPos(viewport->mapToGlobal(tap));
+    QTest::mousePress(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      viewport->mapTo(m_window.get(), tap));
+    QTest::mouseRelease(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        viewport->mapTo(m_window.get(), tap));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    // And a finger's tap beside it.
+    static QTouchDevice *finger = QTest::createTouchDevice(QTouchDevice::TouchScreen);
+    const QPoint touched = viewport->mapTo(m_window.get(), tap + QPoint(60, 0));
+    QTest::touchEvent(m_window->windowHandle(), finger).press(0, touched, m_window->windowHandle());
+    QTest::touchEvent(m_window->windowHandle(), finger).release(0, touched, m_window->windowHandle());
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+
+    QVector<QPoint> square;
+    const QVector<QPoint> corners{at + QPoint(-300, -40), at + QPoint(-160, -38),
+                                  at + QPoint(-162, 100), at + QPoint(-298, 98),
+                                  at + QPoint(-300, -40)};
+    for (int side = 0; side < 4; ++side) {
+        for (int step = 0; step < 12; ++step)
+            square << corners.at(side) + (corners.at(side + 1) - corners.at(side)) * step / 12;
+    }
+    square << corners.last();
+    draw(square);
+    QTRY_COMPARE(countOf(ToolSelection::T_SHAPE_RECTANGLE) > 0, true);
+    QTRY_COMPARE(page()->objects().size(), objects + 1);
+    QCOMPARE(cannotIdentifyMessages(), messages + 1);
+    // Nothing small is left in sight, on the page or over it.
+    for (QGraphicsItem *item : page()->items()) {
+        const QRectF box = item->sceneBoundingRect();
+        QVERIFY2(!item->isVisible() || !dynamic_cast<BPath *>(item) || box.width() > 20
+                         || box.height() > 20,
+                 qPrintable(QStringLiteral("a %1 x %2 shape is left")
+                                    .arg(box.width())
+                                    .arg(box.height())));
+    }
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowShapeRecognition)

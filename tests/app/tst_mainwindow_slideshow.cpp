@@ -37,6 +37,7 @@ private slots:
     void init();
     void cleanup();
     void mandalaTileTakesOverThePageAndCloseGivesItBack();
+    void mandalaStrokesShowOnTheBoardAfterApply();
     void slideShowRunsStepsAndStops();
     void showWithoutAPageThatStaysStartsNothing_data();
     void showWithoutAPageThatStaysStartsNothing();
@@ -118,6 +119,48 @@ void TestMainWindowSlideShow::mandalaTileTakesOverThePageAndCloseGivesItBack()
     QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
     QVERIFY(stroke->graphicsItem()->isVisible());
     QVERIFY(view->isVisible());
+}
+
+// Strokes drawn on the mandala and kept with its apply button are on the board at once, drawn
+// where the pen went, not only in the document.
+void TestMainWindowSlideShow::mandalaStrokesShowOnTheBoardAfterApply()
+{
+    QVERIFY(openTile(QStringLiteral("Mandala")));
+    Mandala *mandala = ViewController::getInstance()->mandala();
+    QTRY_VERIFY(mandala && mandala->isVisible());
+
+    GraphicsView *view = m_window->boardView();
+    QWindow *surface = m_window->windowHandle();
+    const auto inWindow = [&](const QPointF &scenePoint) {
+        return view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
+    };
+    const QPointF from = mandala->mapToScene(mandala->boundingRect().center() + QPointF(40, -160));
+    const QPointF to = from + QPointF(120, 60);
+    QCursor::setPos(m_window->mapToGlobal(inWindow(from)));
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, inWindow(from));
+    for (int i = 1; i <= 12; ++i)
+        QTest::mouseMove(surface, inWindow(from + (to - from) * i / 12.0));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, inWindow(to));
+    QVERIFY(mandala->hasStrokes());
+
+    BPage *page = document()->currentPage();
+    MainWindowRig::pressOnBoard(m_window.get(),
+                                mandala->mapToScene(mandala->applyButtonRect().center()));
+    QTRY_VERIFY(!mandala->isVisible());
+    QTRY_COMPARE(page->objects().size(), 1);
+
+    // Along the drawn line the board shows ink, not the page's white.
+    const auto inkOnLine = [&]() {
+        const QImage shown = view->viewport()->grab().toImage();
+        int inked = 0;
+        for (int i = 2; i <= 10; ++i) {
+            const QPoint at = view->mapFromScene(from + (to - from) * i / 12.0);
+            const QColor colour = shown.pixelColor(at);
+            inked += colour.lightness() < 200 ? 1 : 0;
+        }
+        return inked;
+    };
+    QTRY_VERIFY2(inkOnLine() >= 7, qPrintable(QString::number(inkOnLine())));
 }
 
 void TestMainWindowSlideShow::slideShowRunsStepsAndStops()

@@ -17,7 +17,9 @@
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/modernmenubutton.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -30,8 +32,12 @@ private slots:
     void init();
     void cleanup();
     void searchFromTheTouchBarMovesToTheFoundPage();
+    void searchFindsATextTypedJustNow();
 
 private:
+    ModernDialogText *openTextTools();
+    // Types the word into the search window's field; the list it fills is returned.
+    CustomComboBoxList *searchFor(const QString &word);
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -90,6 +96,87 @@ void TestMainWindowTextSearch::searchFromTheTouchBarMovesToTheFoundPage()
     const QPoint at = list->visualItemRect(item).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTRY_COMPARE(document->currentPage(), document->pages().at(1));
+}
+
+ModernDialogText *TestMainWindowTextSearch::openTextTools()
+{
+    ModernMenuButton *textTools = nullptr;
+    for (auto *button : m_window->touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Text"))
+            textTools = button;
+    }
+    ModernDialogText *tools = m_window->findChild<ModernDialogText *>();
+    if (!tools || !tools->isVisible())
+        MainWindowRig::click(textTools);
+    tools = m_window->findChild<ModernDialogText *>();
+    if (tools)
+        QTest::qWaitFor([tools] { return tools->isVisible(); }, kConditionDeadlineMs);
+    return tools;
+}
+
+CustomComboBoxList *TestMainWindowTextSearch::searchFor(const QString &word)
+{
+    TextSearchDialog *search = nullptr;
+    if (!QTest::qWaitFor(
+                [&] {
+                    return (search = m_window->findChild<TextSearchDialog *>())
+                           && search->isVisible();
+                },
+                kConditionDeadlineMs))
+        return nullptr;
+    auto *field = search->findChild<CustomLineEdit *>(QStringLiteral("lE_Search"));
+    auto *results = search->findChild<CustomComboBoxList *>(QStringLiteral("cB_SearchResults"));
+    if (!field || !results)
+        return nullptr;
+    MainWindowRig::click(field);
+    QTest::keyClicks(field, word);
+    return results;
+}
+
+// A text typed on the board in this run is found at once, not only after the lesson was saved
+// and opened again; so is a word typed into it later.
+void TestMainWindowTextSearch::searchFindsATextTypedJustNow()
+{
+    ModernDialogText *tools = openTextTools();
+    QVERIFY(tools && tools->isVisible());
+    MainWindowRig::click(tools->toolButton(ToolSelection::T_TEXT));
+    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_TEXT);
+
+    BPage *page = m_window->documents()->document()->currentPage();
+    BText *text = nullptr;
+    const auto findText = [&] {
+        for (BObject *object : page->objects()) {
+            if ((text = dynamic_cast<BText *>(object)))
+                return true;
+        }
+        return false;
+    };
+    // A first click may only close the tool's band; the next one makes the text box.
+    for (int i = 0; i < 2 && !findText(); ++i) {
+        MainWindowRig::pressOnBoard(m_window.get(), QPointF(400, 300));
+        QTest::qWait(100);
+    }
+    QTRY_VERIFY(findText());
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hello"));
+    QTRY_COMPARE(text->toPlainText(), QStringLiteral("hello"));
+
+    tools = openTextTools();
+    QVERIFY(tools && tools->isVisible());
+    MainWindowRig::click(tools->toolButton(ToolSelection::T_TEXT_SEARCH));
+    CustomComboBoxList *results = searchFor(QStringLiteral("hello"));
+    QVERIFY(results);
+    QTRY_COMPARE(results->count(), 1);
+    QVERIFY(results->item(0)->text().startsWith(QStringLiteral("Page 1 text pos: ")));
+
+    // The same text changed afterwards is found by its new word.
+    QTextCursor cursor(text->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral(" world"));
+    auto *field = m_window->findChild<TextSearchDialog *>()->searchField();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("world"));
+    QTRY_COMPARE(results->count(), 1);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTextSearch)

@@ -106,6 +106,25 @@ void VirtualScreen::drag(const QPoint &from, const QPoint &to, int steps) const
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
+bool VirtualScreen::stroke(const QList<QPoint> &points, int msecsPerStep) const
+{
+    if (points.isEmpty())
+        return false;
+    const QString pause = QString::number(msecsPerStep / 1000.0, 'f', 3);
+    const auto moveTo = [](const QPoint &at) {
+        return QStringList{QStringLiteral("mousemove"), QString::number(at.x()),
+                           QString::number(at.y())};
+    };
+    QStringList arguments = moveTo(points.first());
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousedown")
+              << QStringLiteral("1");
+    for (int i = 1; i < points.size(); ++i)
+        arguments << QStringLiteral("sleep") << pause << moveTo(points.at(i));
+    arguments << QStringLiteral("sleep") << pause << QStringLiteral("mouseup")
+              << QStringLiteral("1");
+    return xdotool(arguments);
+}
+
 QStringList VirtualScreen::windows(qint64 pid, const QString &name) const
 {
     // Without --all a window that matches either the process or the name would do.

@@ -33,6 +33,9 @@ public:
     bool xdotool(const QStringList &arguments, QString *output = nullptr) const;
     void click(const QPoint &point) const;
     void drag(const QPoint &from, const QPoint &to, int steps = 12) const;
+    // A pen stroke through the points at the pace of a hand: one xdotool run presses, moves
+    // from point to point with the pause between them, and lets go at the last point.
+    bool stroke(const QList<QPoint> &points, int msecsPerStep = 12) const;
     // Clicks and waits until the screen has changed and stands still again (the program has
     // taken the click and ended its animations); false when either wait ran out.
     bool clickAndSettle(const QPoint &point, int msecs = 20000) const;

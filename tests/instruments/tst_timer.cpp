@@ -124,17 +124,27 @@ void TestTimer::opensIdleInCountUpMode()
     QVERIFY(!tickTimer(*m_timer)->isActive());
     QCOMPARE(tickTimer(*m_timer)->interval(), 1000);
 
-    // Nothing to count up to: Start opens the setting state with the arrows.
+    // Nothing to count up to: Start counts up from 00:00:00, without a bell, until stopped.
+    QSignalSpy bells(m_bell, &SoundCue::played);
     click(control(*m_timer, "buttonStart"));
-    QVERIFY(m_timer->isEditing());
+    QVERIFY(!m_timer->isEditing());
+    QVERIFY(m_timer->isRunning());
+    QVERIFY(tickTimer(*m_timer)->isActive());
+    for (int second = 1; second <= 3; ++second)
+        tick(*m_timer);
+    QCOMPARE(display(*m_timer), QStringLiteral("000003"));
+    QCOMPARE(bells.count(), 0);
+    click(control(*m_timer, "buttonStop"));
     QVERIFY(!m_timer->isRunning());
+    QCOMPARE(display(*m_timer), QStringLiteral("000000"));
+
+    // Opening again drops the setting state.
+    click(control(*m_timer, "buttonSettings"));
+    QVERIFY(m_timer->isEditing());
     QVERIFY(control(*m_timer, "buttonSettings")->isChecked());
     QVERIFY(spinner(*m_timer, QStringLiteral("secUnit"))
                     ->findChild<CustomWidget *>(QStringLiteral("up"))
                     ->isVisible());
-    QVERIFY(!tickTimer(*m_timer)->isActive());
-
-    // Opening again drops the setting state.
     m_timer->showTimer();
     QVERIFY(!m_timer->isEditing());
     QVERIFY(!control(*m_timer, "buttonSettings")->isChecked());

@@ -23,7 +23,7 @@ private slots:
     void findsTextsOfAllPages();
     void searchRunsOnceAfterTypingStops();
     void caseCheckBoxTakesEffectAtTheNextChange();
-    void snapshotStaysUntilTheWindowIsHidden();
+    void searchFollowsTheTextAsTyped();
     void pickingAnEntryMovesTheBoardToIt();
     void boardOpensTheWindowThroughItsFactory();
     void scaleChangeKeepsTheResults();
@@ -168,19 +168,21 @@ void TestTextSearchDialog::caseCheckBoxTakesEffectAtTheNextChange()
     QCOMPARE(m_dialog->results()->count(), 1);
 }
 
-void TestTextSearchDialog::snapshotStaysUntilTheWindowIsHidden()
+void TestTextSearchDialog::searchFollowsTheTextAsTyped()
 {
     searchFor(QStringLiteral("delta"));
     QCOMPARE(m_dialog->results()->count(), 1);
 
-    // Typed into while the window stays open: the earlier text is still what is found.
+    // Typed into while the window stays open: the text as it is now is what is found.
     QTextCursor cursor(m_second->document());
     cursor.select(QTextCursor::Document);
     cursor.insertText(QStringLiteral("estuary"));
     searchFor(QStringLiteral("delt"));
+    QCOMPARE(m_dialog->results()->count(), 0);
+    searchFor(QStringLiteral("estuary"));
     QCOMPARE(m_dialog->results()->count(), 1);
 
-    // Hidden through the kit's hide: results, field and snapshots are dropped.
+    // Hidden through the kit's hide: results and field are dropped.
     m_dialog->hideWidget();
     QTRY_VERIFY(m_dialog->searchField()->text().isEmpty());
     QCOMPARE(m_dialog->results()->count(), 0);
@@ -217,7 +219,8 @@ void TestTextSearchDialog::pickingAnEntryMovesTheBoardToIt()
     m_dialog->results()->setCurrentRow(first);
     QCOMPARE(document()->currentPageIndex(), 1);
     const QPointF secondCentre = m_second->graphicsItem()->sceneBoundingRect().center();
-    QTRY_VERIFY_WITH_TIMEOUT(QLineF(viewCentre(), secondCentre).length() < 2.0, kConditionDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QLineF(viewCentre(), secondCentre).length() < 2.0,
+                             kConditionDeadlineMs);
 }
 
 void TestTextSearchDialog::boardOpensTheWindowThroughItsFactory()

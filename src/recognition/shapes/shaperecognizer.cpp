@@ -17,6 +17,13 @@ constexpr int kEdgeSteps = 10;
 // Boxes flatter or thinner than these ratios are straight lines.
 constexpr double kMinLineRatio = 0.05;
 constexpr double kMaxLineRatio = 20.0;
+// A stroke that runs this many times the length of its box's rim is a scribble, whatever
+// template its points lie near; a retraced outline stays well below it.
+constexpr double kScribbleLength = 2.5;
+// One that runs nearly twice round and keeps this far from its best template, as a share of
+// its box's shorter side, is one too.
+constexpr double kRetracedLength = 1.8;
+constexpr double kLooseFit = 0.04;
 // Templates are black on white, one byte a pixel: the ink test reads the first byte.
 constexpr QImage::Format kTemplateFormat = QImage::Format_Grayscale8;
 
@@ -90,6 +97,14 @@ int ShapeRecognizer::recognize(const QPainterPath &stroke)
             result = index;
         }
     }
+    // A dense scribble lies near every template's points and keeps close enough to some
+    // template's ink: its length tells it from an outline drawn once or twice.
+    const QSizeF box = m_strokeRect.size();
+    const double rim = 2 * (box.width() + box.height());
+    const double runs = rim > 0 ? stroke.length() / rim : 0.0;
+    const double shorter = std::min(size.width(), size.height());
+    if (runs > kScribbleLength || (runs > kRetracedLength && best > kLooseFit * shorter))
+        return -1;
     return result;
 }
 
