@@ -30,8 +30,11 @@
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customcomboboxlist.h"
+#include "widgets/controls/modernmenubutton.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -108,7 +111,8 @@ BPath *TestMainWindowAnimations::drawStroke(const QVector<QPointF> &scenePoints)
     for (int i = 1; i < scenePoints.size(); ++i)
         QTest::mouseMove(surface, at(scenePoints.at(i)), 40);
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(scenePoints.last()), 40);
-    if (!QTest::qWaitFor([&]() { return page()->objects().size() == before + 1; }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&]() { return page()->objects().size() == before + 1; },
+                         kConditionDeadlineMs))
         return nullptr;
     return dynamic_cast<BPath *>(page()->objects().last());
 }
@@ -299,6 +303,18 @@ void TestMainWindowAnimations::touchReplayOfOneStroke()
     selectAt(QPointF(260, 300));
     ViewController *controller = ViewController::getInstance();
     QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{first});
+    const auto barStates = [this]() {
+        QStringList states;
+        for (ModernMenuButton *button :
+             m_window->touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+            if (button->isChecked())
+                states << button->captionText() + QStringLiteral(" lit");
+            if (button->isVisibleTo(m_window->touchMenu()))
+                states << button->captionText();
+        }
+        return states;
+    };
+    const QStringList barBefore = barStates();
     EditMenuEntry *replayEntry = moreEntry(QStringLiteral("Replay"));
     QVERIFY(replayEntry);
     MainWindowRig::click(replayEntry);
@@ -320,6 +336,8 @@ void TestMainWindowAnimations::touchReplayOfOneStroke()
     QTRY_VERIFY_WITH_TIMEOUT(!replay->isRunning(), kConditionDeadlineMs);
     MainWindowRig::clickThroughWindow(bar->closeButton());
     QTRY_VERIFY(!controller->isReplayOpen());
+    // The touch bar is as it was before the replay: no scroll tool left lit, no extra reset.
+    QCOMPARE(barStates(), barBefore);
 }
 
 void TestMainWindowAnimations::autoSaveSkipsAnOpenReplay()
