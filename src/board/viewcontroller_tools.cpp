@@ -45,8 +45,6 @@
 namespace {
 // How far a new instrument stands from one already open at its place.
 constexpr int kInstrumentOffset = 60;
-// Instruments closer than this stand on one another.
-constexpr int kStackedDistance = 20;
 
 // The part of the tool's parent that no bar along its top or bottom edge covers.
 QRect areaBesideBars(const QWidget *tool, std::initializer_list<const QWidget *> bars)
@@ -85,30 +83,25 @@ void placeClearOfBars(QWidget *tool, std::initializer_list<const QWidget *> bars
     tool->move(placed.topLeft());
 }
 
-// A new instrument that would stand on one already open moves aside, down and to the right,
-// as long as it stays on the window.
+// Instruments open at the middle of the board; one opened while others are open there moves
+// down and to the right by one step for each of them, as long as it stays on the window.
 void offsetFromOpenInstruments(QWidget *instrument, const QList<QWidget *> &instruments)
 {
     if (!instrument || !instrument->parentWidget())
         return;
-    const QRect parent = instrument->parentWidget()->rect();
-    for (int tries = 0; tries < instruments.size(); ++tries) {
-        bool stacked = false;
-        for (QWidget *other : instruments) {
-            if (!other || other == instrument || !other->isVisible())
-                continue;
-            if ((other->geometry().center() - instrument->geometry().center()).manhattanLength()
-                < kStackedDistance)
-                stacked = true;
-        }
-        if (!stacked)
-            return;
-        QPoint next = instrument->pos() + QPoint(kInstrumentOffset, kInstrumentOffset);
-        if (next.x() + instrument->width() / 2 > parent.right()
-            || next.y() + instrument->height() / 2 > parent.bottom())
-            next = instrument->pos() - QPoint(kInstrumentOffset, kInstrumentOffset);
-        instrument->move(next);
+    int open = 0;
+    for (QWidget *other : instruments) {
+        if (other && other != instrument && other->isVisible())
+            ++open;
     }
+    if (open == 0)
+        return;
+    const QRect parent = instrument->parentWidget()->rect();
+    const QPoint step(kInstrumentOffset * open, kInstrumentOffset * open);
+    QPoint next = instrument->pos() + step;
+    if (!parent.contains(QRect(next, instrument->size()).center()))
+        next = instrument->pos() - step;
+    instrument->move(next);
 }
 } // namespace
 

@@ -255,33 +255,37 @@ void TestMainWindowInstruments::secondInstrumentStandsAside_data()
     QTest::newRow("classic") << true;
 }
 
-// Two instruments opened one after the other do not stand on one another.
+// An instrument opened while another is open stands aside from where it opens alone.
 void TestMainWindowInstruments::secondInstrumentStandsAside()
 {
     QFETCH(bool, classic);
-    if (classic) {
-        openClassic();
-        clickMathItem(QStringLiteral("Protractor"));
-    } else {
-        openTouch();
-        clickSubjectsTile(QStringLiteral("Geometry"), QStringLiteral("Protractor"));
-    }
-    QWidget *window = m_window.get();
-    QTRY_COMPARE(shown<Protractor>(window).size(), 1);
     if (classic)
-        clickMathItem(QStringLiteral("Compasses"));
+        openClassic();
     else
-        clickSubjectsTile(QStringLiteral("Geometry"), QStringLiteral("Compass"));
+        openTouch();
+    const auto open = [this, classic](const char *classicName, const char *tileCaption) {
+        if (classic)
+            clickMathItem(QString::fromLatin1(classicName));
+        else
+            clickSubjectsTile(QStringLiteral("Geometry"), QString::fromLatin1(tileCaption));
+    };
+    QWidget *window = m_window.get();
+    open("Compasses", "Compass");
     QTRY_COMPARE(shown<Compass>(window).size(), 1);
-    const QPoint first = shown<Protractor>(window).first()->geometry().center();
-    const QPoint second = shown<Compass>(window).first()->geometry().center();
-    QVERIFY2((second - first).manhattanLength() >= 40, qPrintable(QStringLiteral("%1,%2 and %3,%4")
-                                                                          .arg(first.x())
-                                                                          .arg(first.y())
-                                                                          .arg(second.x())
-                                                                          .arg(second.y())));
-    // Both stay on the window.
-    QVERIFY(window->rect().contains(second));
+    const QPoint alone = shown<Compass>(window).first()->geometry().center();
+    shown<Compass>(window).first()->hide();
+    open("Protractor", "Protractor");
+    QTRY_COMPARE(shown<Protractor>(window).size(), 1);
+    open("Compasses", "Compass");
+    QTRY_COMPARE(shown<Compass>(window).size(), 1);
+    const QPoint aside = shown<Compass>(window).first()->geometry().center();
+    QVERIFY2((aside - alone).manhattanLength() >= 40, qPrintable(QStringLiteral("%1,%2 and %3,%4")
+                                                                         .arg(alone.x())
+                                                                         .arg(alone.y())
+                                                                         .arg(aside.x())
+                                                                         .arg(aside.y())));
+    // It stays on the window.
+    QVERIFY(window->rect().contains(aside));
 }
 
 // The calculator and the timer open beside the classic bar, not over its first items.
