@@ -18,6 +18,7 @@
 #include "onlinesources/dropboxremoteresourcemanager.h"
 #include "onlinesources/googledriveremoteresourcemanager.h"
 #include "onlinesources/smartremoteresourcemanager.h"
+#include "platform/displaycheck.h"
 #include "platform/terminationsignalwatcher.h"
 #include "records/bproperties.h"
 #include "resources/resourcecontroller.h"
@@ -35,6 +36,7 @@
 #include <QWindow>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -43,6 +45,7 @@ const QString kSplashPicture = QStringLiteral(":/splash/icons/appSplash/SplashUl
 constexpr int kFontPointSize = 16;
 constexpr int kExitAnotherInstance = 1;
 constexpr int kExitUpdateStarted = 4;
+constexpr int kExitNoDisplay = 1;
 constexpr int kTerminationRetryMs = 50;
 
 // Logout, shutdown or kill: nobody is there to answer the question about unsaved changes, so
@@ -70,18 +73,34 @@ void endOnTermination(MainWindow *window, int signalNumber)
     window->closeFromAnyMode();
 }
 
-// A lesson file given before command-line actions is opened first, so that the actions work
-// on it. Given alone, it is the window's to open once the restore offer has been dealt with.
-void queueGivenFiles(const QStringList &arguments)
+// Lesson files given with command-line actions are opened first, so that the actions work
+// on them. A single file without actions is the window's to open once the restore offer has
+// been dealt with, wherever it stands among the options.
+void queueGivenFiles(const CommandLine *commandLine)
 {
-    if (arguments.size() <= 2)
+    const QStringList files = commandLine->givenFiles();
+    if (!commandLine->hasActions() && files.size() <= 1)
         return;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString &word = arguments.at(i);
-        if (word.startsWith(QLatin1Char('-')))
-            break;
-        CommandLineActions::instance()->parseAction({QStringLiteral("load"), word});
-    }
+    for (const QString &file : files)
+        CommandLineActions::instance()->parseAction({QStringLiteral("load"), file});
+}
+
+// Without a display the window system would abort the process; the help and the version
+// still reach the terminal, and anything else ends with a plain word on what is missing.
+int endWithoutDisplay(int argc, char *argv[], const QString &display)
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationVersion(Settings::internalVersion());
+    CommandLine *commandLine = CommandLine::instance();
+    commandLine->setTerminalOutput(true);
+    if (!commandLine->parse(QCoreApplication::arguments()))
+        return commandLine->exitCode();
+    const QString text
+            = display.isEmpty()
+                      ? QStringLiteral("Tavrin: no display could be opened: DISPLAY is not set.")
+                      : QStringLiteral("Tavrin: no display could be opened: \"%1\".").arg(display);
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return kExitNoDisplay;
 }
 } // namespace
 
@@ -92,6 +111,10 @@ int main(int argc, char *argv[])
     CrashHandler::instance();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     Logger::instance();
+
+    QString display;
+    if (!DisplayCheck::displayReachable(argc, argv, &display))
+        return endWithoutDisplay(argc, argv, display);
 
     QApplication app(argc, argv);
     // QApplication has just taken the user's locale. Numbers in the OCR engine's data files
@@ -148,7 +171,7 @@ int main(int argc, char *argv[])
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments.append(argv[i] ? QString::fromUtf8(argv[i]) : QString());
-    queueGivenFiles(rawArguments);
+    queueGivenFiles(commandLine);
     commandLine->processActions(rawArguments);
 
     ScreenDetection *screens = ScreenDetection::instance();

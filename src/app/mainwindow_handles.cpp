@@ -127,9 +127,11 @@ QPair<int, int> MainWindow::menuHeights() const
 {
     if (isClassicMode)
         return qMakePair(classicMenu ? classicMenu->height() : 0, 0);
-    // Asked before the window is first shown too, so the bar's own hidden flag decides.
+    // Asked before the window is first shown too, so the bar's own hidden flag decides. A tool
+    // band opened along the bar does not move the handles: a second tap where a handle was
+    // must still find it.
     if (modernMenu && !modernMenu->isHidden())
-        return qMakePair(modernMenu->height(), modernMenu->visibleToolButtonWidth());
+        return qMakePair(modernMenu->height(), 0);
     return qMakePair(0, 0);
 }
 

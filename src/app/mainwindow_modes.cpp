@@ -313,7 +313,10 @@ void MainWindow::toggleMenuVisibility(bool visible)
         }
     }
     for (PullOutWidget *handle : handles())
-        handle->setVisible(visible);
+        handle->setWithdrawn(!visible);
+    // Shown again, each handle finds its place for the window as it is now.
+    if (visible)
+        updatePullOutButtonsPos();
 }
 
 void MainWindow::onBlockPaintingUiChanged(bool block)

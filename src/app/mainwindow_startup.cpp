@@ -3,6 +3,7 @@
 #include "autosaver.h"
 #include "board/viewcontroller.h"
 #include "core/appupdate.h"
+#include "core/commandline.h"
 #include "core/commandlineactions.h"
 #include "core/settings.h"
 #include "core/staletempfolders.h"
@@ -279,9 +280,11 @@ void MainWindow::continueCheckRestoreFile(bool result)
 
 void MainWindow::checkIfFileToOpen()
 {
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 2)
-        openFileOnLaunch(arguments.at(1));
+    // Given with actions or among others, files are opened by the action queue.
+    const CommandLine *commandLine = CommandLine::instance();
+    const QStringList files = commandLine->givenFiles();
+    if (!commandLine->hasActions() && files.size() == 1)
+        openFileOnLaunch(files.first());
 }
 
 bool MainWindow::openFileOnLaunch(QString file)

@@ -93,7 +93,7 @@ EditMenu::EditMenu(QWidget *parent)
     _centre = addRow(kMoreMenu + QStringLiteral("Centre.png"), tr("Centre"), ME_CENTER);
     _radius = addRow(kMoreMenu + QStringLiteral("Radius.png"), tr("Radius"), ME_RADIUS);
     _readAloud
-            = addRow(kMoreMenu + QStringLiteral("ReadAloud.png"), tr("Read Alound"), ME_READALOUD);
+            = addRow(kMoreMenu + QStringLiteral("ReadAloud.png"), tr("Read Aloud"), ME_READALOUD);
     _inscribed = addRow(kMoreMenu + QStringLiteral("InscribeCircle.png"), tr("Inscribed Circle"),
                         ME_INSCRIBED);
     _toBack = addRow(kMoreMenu + QStringLiteral("SendToBack.png"), tr("Send Item To Back"),

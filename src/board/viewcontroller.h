@@ -617,6 +617,8 @@ private:
     // Tool windows: children of the main window, made on first launch and kept.
     QWidget *toolWindowParent() const;
     void connectToolLaunchers();
+    // An instrument just opened at the default place moves aside from one already there.
+    void offsetNewInstrument(QWidget *instrument, bool wasShown);
     void stackUnderTouchMenu(QWidget *instrument);
     QPointF screenToPage(const QPointF &screenPoint) const;
     QRectF screenToPage(const QRectF &screenRect) const;

@@ -42,6 +42,78 @@
 // Every tool window is made on its first launch, kept, and shown again by later launches, so
 // that it keeps its place and contents between uses.
 
+namespace {
+// How far a new instrument stands from one already open at its place.
+constexpr int kInstrumentOffset = 60;
+
+// The part of the tool's parent that no bar along its top or bottom edge covers.
+QRect areaBesideBars(const QWidget *tool, std::initializer_list<const QWidget *> bars)
+{
+    const QWidget *parent = tool->parentWidget();
+    if (!parent)
+        return QRect();
+    QRect free = parent->rect();
+    for (const QWidget *bar : bars) {
+        if (!bar || !bar->isVisible() || bar->parentWidget() != parent)
+            continue;
+        const QRect area = bar->geometry();
+        if (area.width() < parent->width() / 2)
+            continue;
+        if (area.top() <= free.top())
+            free.setTop(qMax(free.top(), area.bottom() + 1));
+        else if (area.bottom() >= free.bottom())
+            free.setBottom(qMin(free.bottom(), area.top() - 1));
+    }
+    return free;
+}
+
+// A tool window that would open over a bar opens in the middle of the board beside the bars.
+void placeClearOfBars(QWidget *tool, std::initializer_list<const QWidget *> bars)
+{
+    if (!tool || tool->isWindow())
+        return;
+    const QRect free = areaBesideBars(tool, bars);
+    if (free.isEmpty() || free.contains(tool->geometry()))
+        return;
+    QRect placed(QPoint(0, 0), tool->size());
+    placed.moveCenter(free.center());
+    // A tool taller or wider than the free area keeps to its top-left corner.
+    placed.moveTop(qMax(free.top(), placed.top()));
+    placed.moveLeft(qMax(free.left(), placed.left()));
+    tool->move(placed.topLeft());
+}
+
+// Instruments open at the middle of the board; one opened while others are open there moves
+// down and to the right by one step for each of them, as long as it stays on the window.
+void offsetFromOpenInstruments(QWidget *instrument, const QList<QWidget *> &instruments)
+{
+    if (!instrument || !instrument->parentWidget())
+        return;
+    int open = 0;
+    for (QWidget *other : instruments) {
+        if (other && other != instrument && other->isVisible())
+            ++open;
+    }
+    if (open == 0)
+        return;
+    const QRect parent = instrument->parentWidget()->rect();
+    const QPoint step(kInstrumentOffset * open, kInstrumentOffset * open);
+    QPoint next = instrument->pos() + step;
+    if (!parent.contains(QRect(next, instrument->size()).center()))
+        next = instrument->pos() - step;
+    instrument->move(next);
+}
+} // namespace
+
+void ViewController::offsetNewInstrument(QWidget *instrument, bool wasShown)
+{
+    if (wasShown)
+        return;
+    offsetFromOpenInstruments(instrument,
+                              {_ruler, _protractor, _geoProtractor, _protractorToggleable, _compass,
+                               _triangleSquare, _setSquare});
+}
+
 QWidget *ViewController::toolWindowParent() const
 {
     return qobject_cast<QWidget *>(parent());
@@ -193,7 +265,10 @@ void ViewController::showRuler(QPoint pos)
         connect(_ruler, SIGNAL(createLine(QLineF)), this, SLOT(createLine(QLineF)));
     }
     stackUnderTouchMenu(_ruler);
+    const bool rulerShown = _ruler->isVisible();
     _ruler->showAt(pos);
+    if (pos.isNull())
+        offsetNewInstrument(_ruler, rulerShown);
 }
 
 void ViewController::showProtractor(QPoint pos)
@@ -204,7 +279,10 @@ void ViewController::showProtractor(QPoint pos)
                 SLOT(createAngle(QList<QLineF>)));
     }
     stackUnderTouchMenu(_protractor);
+    const bool protractorShown = _protractor->isVisible();
     _protractor->showAt(pos);
+    if (pos.isNull())
+        offsetNewInstrument(_protractor, protractorShown);
 }
 
 void ViewController::showGeoProtractor(QPoint pos)
@@ -215,7 +293,10 @@ void ViewController::showGeoProtractor(QPoint pos)
                 SLOT(createAngle(QList<QLineF>)));
     }
     stackUnderTouchMenu(_geoProtractor);
+    const bool geoProtractorShown = _geoProtractor->isVisible();
     _geoProtractor->showAt(pos);
+    if (pos.isNull())
+        offsetNewInstrument(_geoProtractor, geoProtractorShown);
 }
 
 void ViewController::showProtractorToggleable(QPoint pos)
@@ -226,7 +307,10 @@ void ViewController::showProtractorToggleable(QPoint pos)
                 SLOT(createAngle(QList<QLineF>)));
     }
     stackUnderTouchMenu(_protractorToggleable);
+    const bool protractorToggleableShown = _protractorToggleable->isVisible();
     _protractorToggleable->showAt(pos);
+    if (pos.isNull())
+        offsetNewInstrument(_protractorToggleable, protractorToggleableShown);
 }
 
 void ViewController::showCompass(QPoint pos)
@@ -239,7 +323,10 @@ void ViewController::showCompass(QPoint pos)
                 SLOT(createPie(QRectF, qreal, qreal)));
     }
     stackUnderTouchMenu(_compass);
+    const bool compassShown = _compass->isVisible();
     _compass->showAt(pos);
+    if (pos.isNull())
+        offsetNewInstrument(_compass, compassShown);
 }
 
 void ViewController::showTriangleSquare(QPoint pos)
@@ -249,7 +336,10 @@ void ViewController::showTriangleSquare(QPoint pos)
         connect(_triangleSquare, SIGNAL(createLine(QLineF)), this, SLOT(createLine(QLineF)));
     }
     stackUnderTouchMenu(_triangleSquare);
+    const bool triangleSquareShown = _triangleSquare->isVisible();
     _triangleSquare->showAt(pos);
+    if (pos.isNull())
+        offsetNewInstrument(_triangleSquare, triangleSquareShown);
 }
 
 void ViewController::showSetSquare()
@@ -259,7 +349,9 @@ void ViewController::showSetSquare()
         connect(_setSquare, SIGNAL(createLine(QLineF)), this, SLOT(createLine(QLineF)));
     }
     stackUnderTouchMenu(_setSquare);
+    const bool setSquareShown = _setSquare->isVisible();
     _setSquare->showAt(QPoint(0, 0));
+    offsetNewInstrument(_setSquare, setSquareShown);
 }
 
 namespace {
@@ -338,6 +430,7 @@ void ViewController::showCalculator()
         _calculator = new Calculator(toolWindowParent());
         connect(_calculator, SIGNAL(addTextToScene(QString)), this, SLOT(addTextItem(QString)));
     }
+    placeClearOfBars(_calculator, {_classicMenu, _modernMenu});
     _calculator->show();
 }
 
@@ -564,6 +657,7 @@ void ViewController::showTimer()
 {
     if (!_timer)
         _timer = new Timer(toolWindowParent());
+    placeClearOfBars(_timer, {_classicMenu, _modernMenu});
     _timer->showTimer();
 }
 

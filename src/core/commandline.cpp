@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <cstdio>
+
 namespace {
 const QString kActionWord = QStringLiteral("--action");
 const QString kOptionAction = QStringLiteral("action");
@@ -66,11 +68,15 @@ bool CommandLine::parse(const QStringList &arguments)
     }
     if (parser.isSet(version)) {
         m_exitCode = 0;
-        StartupDialog::show(QMessageBox::Information, tr("Information"),
-                            QStringLiteral("Application version: ")
-                                    + Settings::instance()->installedVersion());
+        const QString text = QStringLiteral("Application version: ")
+                             + Settings::instance()->installedVersion();
+        if (m_terminal)
+            std::fprintf(stdout, "%s\n", qPrintable(text));
+        else
+            StartupDialog::show(QMessageBox::Information, tr("Information"), text);
         return false;
     }
+    collectFiles(words);
 
     Settings *settings = Settings::instance();
     const struct
@@ -163,8 +169,42 @@ QString CommandLine::helpAsHtml(const QString &helpText)
     return html;
 }
 
+void CommandLine::collectFiles(const QStringList &words)
+{
+    static const QStringList valueOptions
+            = {QStringLiteral("--") + kOptionProxyAddress, QStringLiteral("--") + kOptionProxyPort,
+               QStringLiteral("--") + kOptionProxyUserName,
+               QStringLiteral("--") + kOptionProxyPassword, QStringLiteral("--") + kOptionLog};
+    m_files.clear();
+    m_hasActions = false;
+    bool inAction = false;
+    for (int i = 1; i < words.size(); ++i) {
+        const QString &word = words.at(i);
+        if (word == kActionWord) {
+            inAction = true;
+            m_hasActions = true;
+            continue;
+        }
+        if (word.startsWith(QLatin1Char('-'))) {
+            inAction = false;
+            // A value given as the next word belongs to its option.
+            if (valueOptions.contains(word))
+                ++i;
+            continue;
+        }
+        if (!inAction)
+            m_files.append(word);
+    }
+}
+
 void CommandLine::showHelp(const QString &errorText, const QString &helpText)
 {
+    if (m_terminal) {
+        if (!errorText.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(errorText));
+        std::fprintf(errorText.isEmpty() ? stdout : stderr, "%s", qPrintable(helpText));
+        return;
+    }
     QString text = QStringLiteral("<html><head/><body>");
     if (!errorText.isEmpty())
         text += QStringLiteral("<p>") + errorText.toHtmlEscaped() + QStringLiteral("</p>");

@@ -18,13 +18,23 @@ public:
 
     // 0 after the help or version page was asked for, 3 after a command line that did not parse.
     int exitCode() const { return m_exitCode; }
+    // The files named on the command line, wherever they stand among the options; words of
+    // "--action" groups and option values are no files.
+    QStringList givenFiles() const { return m_files; }
+    bool hasActions() const { return m_hasActions; }
+    // Help, version and errors go to the terminal instead of a message box (no display).
+    void setTerminalOutput(bool terminal) { m_terminal = terminal; }
 
 private:
     CommandLine() = default;
     void showHelp(const QString &errorText, const QString &helpText);
+    void collectFiles(const QStringList &words);
     static QString helpAsHtml(const QString &helpText);
 
     int m_exitCode = 0;
+    QStringList m_files;
+    bool m_hasActions = false;
+    bool m_terminal = false;
 };
 
 #endif // COMMANDLINE_H

@@ -31,7 +31,6 @@ const QString kStampFormat = QStringLiteral("yyMMdd-hhmmss");
 constexpr double kToolBarHeight = 52.0;
 constexpr double kHandleHeight = 77.0;
 constexpr double kHandleWidth = 62.0;
-constexpr double kRestingHandle = 30.0;
 constexpr double kPanelWidthShare = 0.9;
 constexpr double kPanelHeightShare = 0.8;
 const QColor kHandleColor(255, 255, 255, 5);
@@ -101,8 +100,9 @@ double BoardInBoard::scale() const
 
 int BoardInBoard::restingY() const
 {
+    // Collapsed, the whole tool bar stays in sight above the handle, as it was laid out.
     const double s = scale();
-    return m_top + int(-height() + kHandleHeight * s + kRestingHandle * s);
+    return m_top + int((kToolBarHeight + kHandleHeight) * s - height());
 }
 
 int BoardInBoard::barsAtTheTop() const

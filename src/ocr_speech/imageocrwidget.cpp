@@ -29,6 +29,7 @@
 #include <QMetaMethod>
 #include <QMovie>
 #include <QScrollArea>
+#include <QSet>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -637,6 +638,9 @@ void ImageOcrWidget::searchForLanguageFiles()
         if (!known)
             folders.append(engineFolder);
     }
+    // A language found in more than one folder is listed once, from the first folder that
+    // has it: the program's own, then the teacher's, then the engine's.
+    QSet<QString> listed;
     for (const QString &folder : qAsConst(folders)) {
         const QDir dir(folder);
         if (!dir.exists())
@@ -658,6 +662,9 @@ void ImageOcrWidget::searchForLanguageFiles()
                 // Orientation and equation data help the engine but read no text.
                 if (code == QLatin1String("osd") || code == QLatin1String("equ"))
                     continue;
+                if (listed.contains(code))
+                    continue;
+                listed.insert(code);
                 m_languages->addItem(m_languageUpdater->languageName(code), folder);
                 const int row = m_languages->count() - 1;
                 m_languages->setItemData(row, folder, kLanguageFolderRole);

@@ -22,6 +22,7 @@ CalendarList::CalendarList(QWidget *parent)
         auto *cell = new DayWidget(this);
         cell->setFixedSize(kCellWidth, kCellHeight);
         cell->setTextScale(kTextShare);
+        cell->setOnLightSheet(true);
         connect(cell, &DayWidget::pressed, this, &CalendarList::itemClicked);
         m_layout->addWidget(cell, i / kColumns, i % kColumns, Qt::AlignCenter);
         m_cells.append(cell);

@@ -27,6 +27,7 @@ CalendarMonth::CalendarMonth(QWidget *parent)
         auto *cell = new DayWidget(this);
         cell->setFixedSize(kCellWidth, kCellHeight);
         cell->setBold(true);
+        cell->setOnLightSheet(true);
         cell->removeEventFilter(cell);
         cell->setMouseTracking(false);
         cell->setText(QLocale().toString(kSomeMonday.addDays(column), QStringLiteral("ddd")));

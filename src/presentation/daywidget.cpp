@@ -71,10 +71,18 @@ void DayWidget::setTextScale(double scale)
     update();
 }
 
+void DayWidget::setOnLightSheet(bool onSheet)
+{
+    m_onLightSheet = onSheet;
+    update();
+}
+
 QColor DayWidget::currentTextColor() const
 {
     if (m_otherMonth)
         return m_otherMonthColor;
+    if (m_onLightSheet)
+        return m_numberColor;
     bool isNumber = false;
     const int number = m_text.toInt(&isNumber);
     if (isNumber && number >= kFirstDay && number <= kLastDay)

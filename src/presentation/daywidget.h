@@ -31,6 +31,9 @@ public:
     void setOtherMonth(bool otherMonth);
     double textScale() const { return m_textScale; }
     void setTextScale(double scale);
+    // On a light sheet (the months and years pickers) every text takes the day numbers' dark
+    // colour; the theme's text colour is the one for dark rows.
+    void setOnLightSheet(bool onSheet);
 
     // The colour the cell's text is drawn in, as chosen from its state.
     QColor currentTextColor() const;
@@ -56,6 +59,7 @@ private:
     double m_textScale = 0.6;
     QPixmap m_highlight;
     bool m_otherMonth = false;
+    bool m_onLightSheet = false;
     QColor m_selectionColor = QColor(174, 213, 227);
     QColor m_textColor = Qt::white;
     QColor m_numberColor = Qt::black;

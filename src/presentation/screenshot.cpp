@@ -13,7 +13,9 @@ constexpr int kButtonSide = 64;
 constexpr int kCloseSide = 50;
 constexpr int kSpacing = 10;
 constexpr int kBorderWidth = 2;
-const QColor kBackground(255, 255, 255, 10);
+// Opaque and light: the icons are dark, and a see-through bar shows black wherever nothing
+// blends it with the screen below.
+const QColor kBackground(236, 240, 241);
 const QColor kBorder(41, 45, 49);
 constexpr double kLeftShare = 0.1;
 constexpr double kTopShare = 0.7;

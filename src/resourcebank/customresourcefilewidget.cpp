@@ -151,12 +151,13 @@ void CustomResourceFileWidget::setIcon(const QImage &pix)
     // A picture that did not decode has already been given its type's icon.
     if (pix.isNull())
         return;
-    showPicture(QPixmap::fromImage(pix), Qt::IgnoreAspectRatio);
+    // A thumbnail keeps the picture's proportions inside the square tile.
+    showPicture(QPixmap::fromImage(pix), Qt::KeepAspectRatio);
 }
 
 void CustomResourceFileWidget::setIconFromLocalImage(const QString &imagePath)
 {
-    showPicture(QPixmap(imagePath), Qt::IgnoreAspectRatio);
+    showPicture(QPixmap(imagePath), Qt::KeepAspectRatio);
 }
 
 void CustomResourceFileWidget::setForSelect(bool t)

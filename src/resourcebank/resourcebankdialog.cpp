@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScroller>
 #include <QScrollerProperties>
@@ -38,6 +39,7 @@ const QString kFontFamily = QStringLiteral("Source Sans Pro");
 constexpr int kFormWidth = 706;
 constexpr int kFormHeight = 996;
 constexpr int kCategorySide = 120;
+const QColor kCategoryIconLight(236, 240, 241);
 // The panel's outer margins: the tile grid spans the rest of its width.
 constexpr int kOuterMargins = 4;
 const QColor kCaptionColour(55, 63, 73);
@@ -455,11 +457,23 @@ void ResourceBankDialog::createResourceFolders()
 
 void ResourceBankDialog::setupButtons()
 {
-    ui->buttonMyComputer->setIconPath(iconFile("MenuMyComputer"));
-    ui->buttonMyResource->setIconPath(iconFile("MenuMyItems"));
-    ui->buttonCollections->setIconPath(iconFile("MenuCollections"));
-    ui->buttonFavorite->setIconPath(iconFile("MenuFavourites"));
-    ui->buttonRemoteResources->setIconPath(iconFile("MenuRemote"));
+    // The category icons are dark: on the dark unchecked buttons they are drawn light, on the
+    // bright checked one as they are.
+    const auto setCategoryIcon = [](CustomWidget *button, const char *name) {
+        const QPixmap dark(iconFile(name));
+        QPixmap light = dark;
+        if (!light.isNull()) {
+            QPainter painter(&light);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(light.rect(), kCategoryIconLight);
+        }
+        button->setIconPixmaps(light, dark);
+    };
+    setCategoryIcon(ui->buttonMyComputer, "MenuMyComputer");
+    setCategoryIcon(ui->buttonMyResource, "MenuMyItems");
+    setCategoryIcon(ui->buttonCollections, "MenuCollections");
+    setCategoryIcon(ui->buttonFavorite, "MenuFavourites");
+    setCategoryIcon(ui->buttonRemoteResources, "MenuRemote");
     ui->sourceSMART->setIconPath(iconFile("Smart"));
     ui->sourceDropbox->setIconPath(iconFile("DropBox"));
     ui->sourceClassFlow->setIconPath(iconFile("ClassFlow"));

@@ -23,6 +23,8 @@ namespace {
 const char kListWidgetClass[] = "ListWidget";
 const char kKeyboardWindowClass[] = "Keyboard";
 const char kScrollAreaWindowClass[] = "QScrollArea";
+// The keyboard program the settings name when the teacher has chosen none.
+const QString kDefaultKeyboardProgram = QStringLiteral("onboard");
 
 QRect globalRectOf(const QWidget *widget)
 {
@@ -236,7 +238,13 @@ void Keyboard::startSystemKeyboard()
 void Keyboard::onSystemKeyboardFailed(const QString &program)
 {
     qDebug() << "Error: the on-screen keyboard program could not be started:" << program;
-    if (!reportedPrograms.contains(program)) {
+    // The program chosen for the teacher may simply not be installed here; the built-in
+    // keyboard serves then, and only a program the teacher named is worth a message.
+    const QString configured
+            = QProcess::splitCommand(Settings::instance()->onScreenKeyboardProgram.trimmed())
+                      .value(0);
+    const bool teachersChoice = configured != kDefaultKeyboardProgram;
+    if (teachersChoice && !reportedPrograms.contains(program)) {
         reportedPrograms.insert(program);
         emit userMessage(tr("The on-screen keyboard program \"%1\" could not be started; set "
                             "onScreenKeyboardProgram to one that is installed.")

@@ -10,9 +10,12 @@
 #include "model/bpage.h"
 #include "storage/documents/bdocumentmanager.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -76,6 +79,10 @@ private slots:
     void queueRunsInOrderAndStops();
     void loadThenSetPage();
     void refusedGroupsAndQuietQuit();
+    void fileIsOpenedWhereverItStands_data();
+    void fileIsOpenedWhereverItStands();
+    void withoutADisplay_data();
+    void withoutADisplay();
 
 private:
     static void queue(const QList<QStringList> &groups);
@@ -285,6 +292,65 @@ void TestCommandLineActions::refusedGroupsAndQuietQuit()
     QVERIFY(log.contains(QStringLiteral("Executing action: quitsilent")));
     QVERIFY(!log.contains(QStringLiteral("Executing action: mathTool")));
     QVERIFY(!log.contains(QStringLiteral("Executing action: backgroundColor")));
+}
+
+void TestCommandLineActions::fileIsOpenedWhereverItStands_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("alone") << QStringList() << QStringList();
+    QTest::newRow("after an option") << QStringList{"--log=2"} << QStringList();
+    QTest::newRow("between options")
+            << QStringList{"--log=2"} << QStringList{"--proxy-port", "3128"};
+    QTest::newRow("before an option") << QStringList() << QStringList{"--log=2"};
+}
+
+void TestCommandLineActions::fileIsOpenedWhereverItStands()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    ProgramRun run;
+    const QString lesson = QDir(run.documentsBase()).filePath(QStringLiteral("given.tavrin"));
+    QVERIFY(QDir().mkpath(run.documentsBase()));
+    QVERIFY(QFile::copy(QFINDTESTDATA("../data/older-lesson.tavrin"), lesson));
+    QVERIFY(run.start(before + QStringList{lesson} + after));
+    const QString log = run.userFolder() + QStringLiteral("ulvek-current.log");
+    QVERIFY2(ProgramRun::waitForText(log, QStringLiteral("file loaded -")),
+             qPrintable(ProgramRun::readText(log)));
+    QVERIFY(ProgramRun::readText(log).contains(lesson));
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+}
+
+void TestCommandLineActions::withoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("--proxy-address");
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << QStringLiteral("Application version: ");
+    QTest::newRow("a lesson") << QStringList{"--log=2", "x.tavrin"} << 1
+                              << QStringLiteral("no display could be opened");
+}
+
+// Over ssh or with a wrong DISPLAY the program says what is missing, or prints the help and
+// version it was asked for, and ends; the window system never aborts it.
+void TestCommandLineActions::withoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    ProgramRun run;
+    run.environment().remove(QStringLiteral("QT_QPA_PLATFORM"));
+    run.environment().remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // No X server answers on a socket that is not there.
+    run.environment().insert(
+            QStringLiteral("DISPLAY"),
+            QStringLiteral(":%1").arg(60000 + QRandomGenerator::global()->bounded(5000)));
+    QCOMPARE(run.run(arguments), exitCode);
+    QVERIFY2(run.output().contains(said), qPrintable(run.output()));
+    QVERIFY2(!run.output().contains(QStringLiteral("Crash detected")), qPrintable(run.output()));
 }
 
 TAVRIN_TEST_MAIN(TestCommandLineActions)

@@ -70,13 +70,13 @@ void TestCrashReport::fatalSignalWritesBacktraceAndEndsTheProgram()
     QVERIFY2(trampoline > 0 && trampoline + 1 < frames.size(), qPrintable(frames.join('\n')));
 }
 
-// A start that cannot reach its display aborts before the log file opens; the reason and the
-// back-trace must still reach stderr instead of leaving an exit code alone.
+// A start whose window-system plug-in cannot be loaded aborts before the log file opens; the
+// reason and the back-trace must still reach stderr instead of leaving an exit code alone.
 void TestCrashReport::startThatAbortsBeforeItsLogSaysWhyOnStderr()
 {
     ProgramRun run;
-    run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    run.environment().insert(QStringLiteral("DISPLAY"), QStringLiteral(":4093"));
+    run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"),
+                             QStringLiteral("tavrin-no-such-platform"));
     run.run({});
     QCOMPARE(run.process().exitStatus(), QProcess::CrashExit);
     QCOMPARE(run.process().exitCode(), int(SIGABRT));

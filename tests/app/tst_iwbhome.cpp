@@ -6,12 +6,15 @@
 #include "app/mainwindow.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "formats/iwb/iwbfile.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
-#include "formats/iwb/iwbfile.h"
 #include "storage/zip/bzipreader.h"
+#include "storage/zip/bzipwriter.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
@@ -54,6 +57,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void savedAndOpenedThroughHome();
+    void missingPicturesAreCountedForTheTeacher();
 
 private:
     ModernDialogHome *openHome();
@@ -159,6 +163,84 @@ void TestIwbHome::savedAndOpenedThroughHome()
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QVERIFY(typeOffered);
     QVERIFY(m_window->documents()->document()->findObject(rectId));
+}
+
+// The lesson's pictures are gone from its package: it opens without them, and the message hub
+// says how many could not be found.
+void TestIwbHome::missingPicturesAreCountedForTheTeacher()
+{
+    BDocument *document = m_window->documents()->document();
+    QImage content(60, 40, QImage::Format_ARGB32);
+    content.fill(QColor(200, 40, 40));
+    for (int i = 0; i < 2; ++i) {
+        const QString file = folder() + QStringLiteral("/picture%1.png").arg(i);
+        QVERIFY(content.save(file));
+        QVERIFY(document->currentPage()->addImage(QRectF(50 + 100 * i, 50, 60, 40), file, QString(),
+                                                  false));
+    }
+    document->currentPage()->addRectangle(QRectF(20, 200, 120, 80));
+    const QString whole = folder() + QStringLiteral("/pictures-whole.iwb");
+    QSignalSpy saved(m_window.get(), &MainWindow::documentSaved);
+    m_window->saveFile(whole);
+    QTRY_VERIFY(saved.count() >= 1);
+    // The same package without its picture files.
+    const QString lesson = folder() + QStringLiteral("/pictures.iwb");
+    {
+        BZipReader package(whole);
+        QVERIFY(package.isReadable());
+        BZipWriter stripped(lesson);
+        int left = 0;
+        QStringList names;
+        for (const BZipReader::FileInfo &entry : package.entries()) {
+            names << entry.filePath;
+            if (!entry.isFile)
+                continue;
+            if (entry.filePath.endsWith(QLatin1String(".png"))
+                && !entry.filePath.contains(QLatin1String("background"))) {
+                ++left;
+                continue;
+            }
+            stripped.addFile(entry.filePath, package.fileData(entry.filePath));
+        }
+        stripped.close();
+        QVERIFY2(left == 2, qPrintable(names.join(QLatin1Char(' '))));
+    }
+    m_window->documents()->setDocumentModified(false);
+    const int messages = MessageHubForm::instance()->entries().size();
+
+    Settings::instance()->_lastLoadPath = folder();
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    QTimer answer;
+    answer.setInterval(100);
+    connect(&answer, &QTimer::timeout, this, [&answer, &lesson]() {
+        auto *open = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!open)
+            return;
+        answer.stop();
+        chooseType(open, kIwbType);
+        auto *field = open->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!field) {
+            open->reject();
+            return;
+        }
+        field->setText(lesson);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    answer.start();
+    ModernDialogHome *home = openHome();
+    QVERIFY(home);
+    settle(home);
+    click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
+    QVERIFY(m_window->windowTitle().contains(QStringLiteral("pictures.iwb")));
+    QTRY_VERIFY(MessageHubForm::instance()->entries().size() > messages);
+    bool said = false;
+    for (MessageHubEntry *entry : MessageHubForm::instance()->entries())
+        said = said
+               || entry->text()
+                          == QStringLiteral("pictures.iwb: 2 pictures could not be found "
+                                            "and were left out.");
+    QVERIFY(said);
 }
 
 TAVRIN_TEST_MAIN(TestIwbHome)

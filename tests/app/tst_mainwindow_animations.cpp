@@ -30,8 +30,11 @@
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customcomboboxlist.h"
+#include "widgets/controls/modernmenubutton.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -302,6 +305,18 @@ void TestMainWindowAnimations::touchReplayOfOneStroke()
     selectAt(QPointF(260, 300));
     ViewController *controller = ViewController::getInstance();
     QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{first});
+    const auto barStates = [this]() {
+        QStringList states;
+        for (ModernMenuButton *button :
+             m_window->touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+            if (button->isChecked())
+                states << button->captionText() + QStringLiteral(" lit");
+            if (button->isVisibleTo(m_window->touchMenu()))
+                states << button->captionText();
+        }
+        return states;
+    };
+    const QStringList barBefore = barStates();
     EditMenuEntry *replayEntry = moreEntry(QStringLiteral("Replay"));
     QVERIFY(replayEntry);
     MainWindowRig::click(replayEntry);
@@ -323,6 +338,8 @@ void TestMainWindowAnimations::touchReplayOfOneStroke()
     QTRY_VERIFY_WITH_TIMEOUT(!replay->isRunning(), kConditionDeadlineMs);
     MainWindowRig::clickThroughWindow(bar->closeButton());
     QTRY_VERIFY(!controller->isReplayOpen());
+    // The touch bar is as it was before the replay: no scroll tool left lit, no extra reset.
+    QCOMPARE(barStates(), barBefore);
 }
 
 void TestMainWindowAnimations::autoSaveSkipsAnOpenReplay()

@@ -3,11 +3,16 @@
 
 #include "app/mainwindow.h"
 #include "common/classicbarrig.h"
+#include "common/contrast.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "presentation/calendar.h"
 #include "presentation/calendarday.h"
+#include "presentation/calendarlist.h"
+#include "presentation/calendarmonth.h"
+#include "presentation/daywidget.h"
+#include "presentation/navigatewidget.h"
 #include "ui/classic/classicmenu.h"
 
 #include <QLabel>
@@ -23,6 +28,7 @@ private slots:
     void init();
     void cleanup();
     void daySheetTextIsReadable();
+    void monthYearAndDecadeSheetsAreReadable();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -70,6 +76,38 @@ void TestMainWindowCalendar::daySheetTextIsReadable()
                  qPrintable(label->text() + QStringLiteral(": ") + QString::number(darkest)
                             + QStringLiteral(" to ") + QString::number(lightest)));
     }
+}
+
+// The day sheet's settings button turns to the month, its title to the year's months and then
+// to the decade's years: every cell's text stands out from the light sheet.
+void TestMainWindowCalendar::monthYearAndDecadeSheetsAreReadable()
+{
+    ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Calendar"));
+    Calendar *calendar = nullptr;
+    QTRY_VERIFY((calendar = m_window->findChild<Calendar *>()) && calendar->isVisible());
+    QTest::mouseClick(calendar->settingsButton(), Qt::LeftButton);
+    QTRY_COMPARE(calendar->page(), Calendar::MonthPage);
+    // The whole calendar is grabbed: the sheets leave their background to the calendar's body.
+    const auto checkCells = [calendar](QWidget *sheet, const QString &name) {
+        const QImage shown = calendar->grab().toImage();
+        for (DayWidget *cell : sheet->findChildren<DayWidget *>()) {
+            if (cell->text().isEmpty() || cell->isOtherMonth() || cell->isSelected())
+                continue;
+            const QRect area(cell->mapTo(calendar, QPoint(0, 0)), cell->size());
+            const double contrast = Contrast::ofArea(shown, area);
+            QVERIFY2(
+                    contrast >= 4.5,
+                    qPrintable(
+                            QStringLiteral("%1 \"%2\": %3").arg(name, cell->text()).arg(contrast)));
+        }
+    };
+    checkCells(calendar->monthGrid(), QStringLiteral("month"));
+    QTest::mouseClick(calendar->navigationBar()->titleButton(), Qt::LeftButton);
+    QTRY_COMPARE(calendar->page(), Calendar::MonthsPage);
+    checkCells(calendar->monthsPicker(), QStringLiteral("year"));
+    QTest::mouseClick(calendar->navigationBar()->titleButton(), Qt::LeftButton);
+    QTRY_COMPARE(calendar->page(), Calendar::YearsPage);
+    checkCells(calendar->yearsPicker(), QStringLiteral("decade"));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowCalendar)

@@ -2,9 +2,14 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "ui/touch/customtooldialog.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
 #include "widgets/base/customwidget.h"
+#include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QSignalSpy>
@@ -19,7 +24,42 @@ private slots:
     void handlesFollowTheWindowHeight();
     void draggingTheSessionToolsHandleOpensItsPanel();
     void lockedHandleStaysLockedWithItsPanel();
+    void toolBandsLeaveTheHandlesInPlace();
 };
+
+// With the bands kept open beside the touch bar, Pens opens its band and closes it again: the
+// handles stay where they were all along.
+void TestMainWindowHandles::toolBandsLeaveTheHandlesInPlace()
+{
+    MainWindowRig::prepareSettings(false);
+    Settings::instance()->autoHideModernToolDialogs = false;
+    std::unique_ptr<MainWindow> window;
+    QVERIFY(MainWindowRig::open(window));
+    const auto places = [&window]() {
+        QList<QRect> list;
+        for (PullOutWidget *handle : window->handles())
+            list << (handle->isVisible() ? handle->geometry() : QRect());
+        return list;
+    };
+    const QList<QRect> before = places();
+    QVERIFY(!before.first().isNull());
+    ModernMenuButton *pens = nullptr;
+    for (auto *button : window->touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Pens"))
+            pens = button;
+    }
+    QVERIFY(pens);
+    MainWindowRig::click(pens);
+    CustomToolDialog *band = nullptr;
+    QTRY_VERIFY((band = window->touchMenu()->toolsPanel()->firstVisibleToolDialog())
+                && !band->isAnimationRunning());
+    QCOMPARE(places(), before);
+    MainWindowRig::click(pens);
+    QTRY_VERIFY(!window->touchMenu()->toolsPanel()->firstVisibleToolDialog());
+    QCOMPARE(places(), before);
+    window.reset();
+    Settings::instance()->autoHideModernToolDialogs = true;
+}
 
 void TestMainWindowHandles::handlesFollowTheWindowHeight()
 {

@@ -51,6 +51,8 @@ private slots:
     void rightClickMenuOpensTheWindowWithThePicture();
     void touchLanguagesPageDownloadsGerman();
     void classicLanguagesPageCancelsADownload();
+    void languageInTwoFoldersIsListedOnce_data();
+    void languageInTwoFoldersIsListedOnce();
 
 private:
     void openWindow(bool classic);
@@ -271,6 +273,33 @@ void TestMainWindowImageOcr::classicLanguagesPageCancelsADownload()
     QTRY_COMPARE(russian->text(2), QStringLiteral("Canceled download"));
     QCOMPARE(russian->text(1), QStringLiteral("No"));
     QCOMPARE(QDir(LanguageUpdater::localFolder()).entryList(QDir::Files), QStringList());
+}
+
+void TestMainWindowImageOcr::languageInTwoFoldersIsListedOnce_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+// English lies in the engine's folder and in the teacher's own: the language list holds it once.
+void TestMainWindowImageOcr::languageInTwoFoldersIsListedOnce()
+{
+    QFETCH(bool, classic);
+    QVERIFY(QDir().mkpath(LanguageUpdater::localFolder()));
+    QFile copy(QDir(LanguageUpdater::localFolder()).filePath(QStringLiteral("eng.traineddata")));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    QCOMPARE(copy.write(m_english), qint64(m_english.size()));
+    copy.close();
+    openWindow(classic);
+    ImageOcrWidget *window = classic ? openOcrFromRightClick() : openOcrFromSelectionMenu();
+    QVERIFY(window);
+    auto *languages = window->findChild<CustomComboBox *>(QStringLiteral("cB_Languages"));
+    QVERIFY(languages);
+    QStringList names;
+    for (int i = 0; i < languages->count(); ++i)
+        names << languages->itemText(i);
+    QCOMPARE(names.count(QStringLiteral("English")), 1);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowImageOcr)

@@ -2,9 +2,11 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "board/keypadformulainput.h"
+#include "common/classicbarrig.h"
 #include "common/logcapture.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
+#include "instruments/calculator.h"
 #include "instruments/compass.h"
 #include "instruments/coordinatesettingswidget.h"
 #include "instruments/formulablockmode1.h"
@@ -18,6 +20,7 @@
 #include "instruments/protractor.h"
 #include "instruments/protractortoggleable.h"
 #include "instruments/ruler.h"
+#include "instruments/timer.h"
 #include "instruments/triangle.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
@@ -84,6 +87,9 @@ private slots:
     void plotterFromItsTilePutsItsPictureOnThePage();
     void handwrittenFormulaThePlotCannotTakeIsReported();
     void keypadFormulaThePlotCannotDrawComesBack();
+    void secondInstrumentStandsAside_data();
+    void secondInstrumentStandsAside();
+    void classicCalculatorAndTimerOpenClearOfTheBar();
 
 private:
     void openClassic();
@@ -240,6 +246,68 @@ void TestMainWindowInstruments::subjectsTilesOpenEachInstrumentOnce()
     opensOne<CoordinateSettingsWidget>(tile("Maths", "x/y Axis"));
     opensOne<FunctionPlot>(tile("Maths", "Function Graph"));
     QVERIFY2(!log.contains(kStandIn), qPrintable(log.lines.filter(kStandIn).join('\n')));
+}
+
+void TestMainWindowInstruments::secondInstrumentStandsAside_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+// An instrument opened while another is open stands aside from where it opens alone.
+void TestMainWindowInstruments::secondInstrumentStandsAside()
+{
+    QFETCH(bool, classic);
+    if (classic)
+        openClassic();
+    else
+        openTouch();
+    const auto open = [this, classic](const char *classicName, const char *tileCaption) {
+        if (classic)
+            clickMathItem(QString::fromLatin1(classicName));
+        else
+            clickSubjectsTile(QStringLiteral("Geometry"), QString::fromLatin1(tileCaption));
+    };
+    QWidget *window = m_window.get();
+    open("Compasses", "Compass");
+    QTRY_COMPARE(shown<Compass>(window).size(), 1);
+    const QPoint alone = shown<Compass>(window).first()->geometry().center();
+    shown<Compass>(window).first()->hide();
+    open("Protractor", "Protractor");
+    QTRY_COMPARE(shown<Protractor>(window).size(), 1);
+    open("Compasses", "Compass");
+    QTRY_COMPARE(shown<Compass>(window).size(), 1);
+    const QPoint aside = shown<Compass>(window).first()->geometry().center();
+    QVERIFY2((aside - alone).manhattanLength() >= 40, qPrintable(QStringLiteral("%1,%2 and %3,%4")
+                                                                         .arg(alone.x())
+                                                                         .arg(alone.y())
+                                                                         .arg(aside.x())
+                                                                         .arg(aside.y())));
+    // It stays on the window.
+    QVERIFY(window->rect().contains(aside));
+}
+
+// The calculator and the timer open beside the classic bar, not over its first items.
+void TestMainWindowInstruments::classicCalculatorAndTimerOpenClearOfTheBar()
+{
+    openClassic();
+    ClassicMenu *bar = m_window->classicBar();
+    const QRect barArea = bar->geometry();
+    clickMathItem(QStringLiteral("Calculator"));
+    Calculator *calculator = nullptr;
+    QTRY_VERIFY((calculator = m_window->findChild<Calculator *>()) && calculator->isVisible());
+    QVERIFY2(!calculator->geometry().intersects(barArea),
+             qPrintable(QStringLiteral("calculator at %1,%2")
+                                .arg(calculator->x())
+                                .arg(calculator->y())));
+    QVERIFY(m_window->rect().contains(calculator->geometry().center()));
+    ClassicBarRig::clickOthersItem(bar, QStringLiteral("Timer"));
+    Timer *timer = nullptr;
+    QTRY_VERIFY((timer = m_window->findChild<Timer *>()) && timer->isVisible());
+    QVERIFY2(!timer->geometry().intersects(barArea),
+             qPrintable(QStringLiteral("timer at %1,%2").arg(timer->x()).arg(timer->y())));
+    QVERIFY(m_window->rect().contains(timer->geometry().center()));
 }
 
 void TestMainWindowInstruments::rulerFromItsTileDrawsOneUndoStep()

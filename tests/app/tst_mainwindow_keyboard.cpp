@@ -8,6 +8,10 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "textinput/key.h"
 #include "textinput/keyboard.h"
 #include "textinput/keyboardicon.h"
@@ -16,12 +20,15 @@
 #include "ui/touch/moderndialogtext.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
+#include "widgets/controls/customcomboboxlist.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -38,9 +45,12 @@ private slots:
     void init();
     void cleanup();
     void textSearchFieldOffersTheKeyboard();
+    void iconFollowsTheFieldWhenResultsFill();
     void classicItemOffersTheKeyboardBesideTheBoard();
     void saveClosesTheKeyboardProgram();
     void missingProgramIsReportedOnceAndTheBuiltInKeyboardOpens();
+    void absentDefaultProgramOpensTheBuiltInKeyboardSilently_data();
+    void absentDefaultProgramOpensTheBuiltInKeyboardSilently();
     void openDialogFieldsAreServed();
 
 private:
@@ -137,6 +147,35 @@ void TestMainWindowKeyboard::textSearchFieldOffersTheKeyboard()
     QTRY_VERIFY(field->hasFocus());
 }
 
+// The found texts fill the list above the field, which moves down in its window: the icon
+// goes along with it and is not left where the field was.
+void TestMainWindowKeyboard::iconFollowsTheFieldWhenResultsFill()
+{
+    open(false);
+    BDocument *document = m_window->documents()->document();
+    for (int i = 0; i < 6; ++i) {
+        auto *text = new BText(QRectF(100, 80 + 70 * i, 300, 60), QString());
+        text->setPlainText(QStringLiteral("hello %1").arg(i));
+        document->currentPage()->addObject(text);
+    }
+    QLineEdit *field = openTextSearchField();
+    QVERIFY(field);
+    auto *results
+            = field->window()->findChild<CustomComboBoxList *>(QStringLiteral("cB_SearchResults"));
+    QVERIFY(results);
+    Keyboard *keyboard = Keyboard::instance();
+    field->clearFocus();
+    MainWindowRig::clickThroughWindow(field);
+    QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+    QTest::keyClicks(field, QStringLiteral("hello"));
+    QTRY_COMPARE(results->count(), 6);
+    QTest::qWait(100);
+    const QRect filledRect(field->mapToGlobal(QPoint()), field->size());
+    QVERIFY(keyboard->isKeyboardIconVisible());
+    QTRY_COMPARE(keyboard->keyboardIconGeometry(),
+                 QRect(filledRect.right() - 40, filledRect.bottom() + 5, 40, 40));
+}
+
 void TestMainWindowKeyboard::classicItemOffersTheKeyboardBesideTheBoard()
 {
     open(true);
@@ -199,6 +238,46 @@ void TestMainWindowKeyboard::missingProgramIsReportedOnceAndTheBuiltInKeyboardOp
     }
     QCOMPARE(hub->entries().size(), before + 1);
     QVERIFY(m_window->isVisible());
+}
+
+void TestMainWindowKeyboard::absentDefaultProgramOpensTheBuiltInKeyboardSilently_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+// No teacher chose a program and the one the settings name by default is not installed: the
+// built-in keyboard opens and nothing is reported.
+void TestMainWindowKeyboard::absentDefaultProgramOpensTheBuiltInKeyboardSilently()
+{
+    QFETCH(bool, classic);
+    QTemporaryDir emptyPath;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", emptyPath.path().toLocal8Bit());
+    const auto restorePath = qScopeGuard([path]() { qputenv("PATH", path); });
+    Settings::instance()->onScreenKeyboardProgram = QStringLiteral("onboard");
+    open(classic);
+    MessageHubForm *hub = MessageHubForm::instance();
+    const int before = hub->entries().size();
+    Keyboard *keyboard = Keyboard::instance();
+    QSignalSpy messages(keyboard, &Keyboard::userMessage);
+    if (classic) {
+        ClassicBarRig::clickOthersItem(m_window->classicBar(),
+                                       QStringLiteral("On-Screen Keyboard"));
+    } else {
+        QLineEdit *field = openTextSearchField();
+        QVERIFY(field);
+        field->clearFocus();
+        MainWindowRig::clickThroughWindow(field);
+    }
+    QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+    MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
+    QTRY_VERIFY(keyboard->isVisible());
+    QVERIFY(keyboard->isTouchKeyboardVisible());
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(hub->entries().size(), before);
+    keyboard->hideKeyboard();
 }
 
 void TestMainWindowKeyboard::openDialogFieldsAreServed()

@@ -7,6 +7,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "notebook/boardinboard.h"
+#include "notebook/boardinboardedge.h"
 #include "ui/classic/classicmenu.h"
 
 #include <QElapsedTimer>
@@ -60,8 +61,16 @@ void TestMainWindowNotebook::notebookLeavesTheClassicBarInSight()
         QVERIFY2(!covers(), qPrintable(QStringLiteral("panel at y %1").arg(panel->y())));
         QTest::qWait(50);
     }
-    // The handle still shows, just below the bar.
+    // The handle still shows, just below the bar, and so does the whole tool bar above it.
     QVERIFY(panel->y() + panel->height() > barArea.bottom());
+    QTRY_VERIFY(!panel->isAnimating());
+    const QRect tools(panel->toolBar()->mapTo(m_window.get(), QPoint(0, 0)),
+                      panel->toolBar()->size());
+    QVERIFY2(tools.top() > barArea.bottom(),
+             qPrintable(QStringLiteral("tool bar from %1, bar to %2")
+                                .arg(tools.top())
+                                .arg(barArea.bottom())));
+    QVERIFY(panel->mask().isEmpty() || panel->mask().translated(panel->pos()).contains(tools));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowNotebook)

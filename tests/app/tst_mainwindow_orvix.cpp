@@ -3,11 +3,15 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
+#include "widgets/controls/modernmenubutton.h"
+#include "widgets/controls/pulloutwidget.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -87,8 +91,12 @@ void TestMainWindowOrvix::startAndStopHideAndShowMenus()
     QCOMPARE(ask(R"({"action":"start"})"), QByteArray(R"({"status":"ok"})"));
     QVERIFY(m_window->windowTitle().endsWith(QStringLiteral("Untitled.tavrin")));
     QVERIFY(!m_window->touchMenu()->isVisible());
+    for (PullOutWidget *handle : m_window->handles())
+        QVERIFY(!handle->isVisible());
     QCOMPARE(ask(R"({"action":"stop","newDocument":false})"), QByteArray(R"({"status":"ok"})"));
     QVERIFY(m_window->touchMenu()->isVisible());
+    for (PullOutWidget *handle : m_window->handles())
+        QVERIFY(handle->isVisible());
 }
 
 void TestMainWindowOrvix::unsavedDocumentIsBackedUp()
@@ -139,7 +147,14 @@ void TestMainWindowOrvix::openedLessonPagesOnTimer()
             ask(R"({"action":"open_file","srcFile":"/elsewhere/lesson.tavrin","overideDelay":true,"delay":"100"})"),
             QByteArray(R"({"status":"ok"})"));
     QTRY_COMPARE(document()->pageCount(), 3);
+    // Opening the lesson lays the window out again; the menus and handles stay away, as
+    // after a plain start.
+    QCoreApplication::processEvents();
+    m_window->resize(m_window->size() + QSize(1, 1));
+    QCoreApplication::processEvents();
     QVERIFY(!m_window->touchMenu()->isVisible());
+    for (PullOutWidget *handle : m_window->handles())
+        QVERIFY(!handle->isVisible());
     QList<int> seen;
     QTRY_VERIFY_WITH_TIMEOUT((seen.isEmpty() || seen.last() != document()->currentPageIndex()
                                       ? seen.append(document()->currentPageIndex())

@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -56,11 +57,12 @@ bool closeTo(const QColor &a, const QColor &b)
 }
 
 // Answers every file dialog that opens by typing the name into its name field, as the
-// teacher does; asked counts the dialogs.
-void answerSaveDialogs(QTimer &timer, const QString &name, int &asked)
+// teacher does; asked counts the dialogs, and suggested keeps the name the last one offered.
+void answerSaveDialogs(QTimer &timer, const QString &name, int &asked,
+                       QString *suggested = nullptr)
 {
     timer.setInterval(50);
-    QObject::connect(&timer, &QTimer::timeout, &timer, [name, &asked]() {
+    QObject::connect(&timer, &QTimer::timeout, &timer, [name, &asked, suggested]() {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
@@ -70,6 +72,8 @@ void answerSaveDialogs(QTimer &timer, const QString &name, int &asked)
             dialog->reject();
             return;
         }
+        if (suggested)
+            *suggested = field->text();
         field->clear();
         QTest::keyClicks(field, name);
         QTest::keyClick(field, Qt::Key_Return);
@@ -173,7 +177,8 @@ void TestMainWindowPptx::touchHomeSaveAsWritesOneSlidePerPage()
     openWindow(false);
     QTimer answer;
     int asked = 0;
-    answerSaveDialogs(answer, QStringLiteral("lesson"), asked);
+    QString suggested;
+    answerSaveDialogs(answer, QStringLiteral("lesson"), asked, &suggested);
 
     ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
     MainWindowRig::click(navigation->homeButton());
@@ -188,6 +193,8 @@ void TestMainWindowPptx::touchHomeSaveAsWritesOneSlidePerPage()
 
     QTRY_VERIFY(QFile::exists(target()));
     QCOMPARE(asked, 1);
+    // A lesson never saved offers "Untitled", never a bare suffix that would hide the file.
+    QCOMPARE(suggested, QStringLiteral("Untitled.pptx"));
     checkPresentation(target());
     // An export is not the lesson's file.
     const QMap<QString, QString> parameters = Settings::instance()->saveParameters;
@@ -214,7 +221,12 @@ void TestMainWindowPptx::classicFileSavePptxWritesOneSlidePerPage()
     QVERIFY(bar && bar->isVisible());
     QTimer answer;
     int asked = 0;
-    answerSaveDialogs(answer, QStringLiteral("lesson"), asked);
+    QString suggested;
+    answerSaveDialogs(answer, QStringLiteral("lesson"), asked, &suggested);
+    // The lesson has a file of its own: its name is offered for the presentation.
+    Settings::instance()->saveParameters.insert(
+            QStringLiteral("filePath"), QFileInfo(target()).absolutePath()
+                                                + QStringLiteral("/Plant cells.tavrin"));
 
     MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
     CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
@@ -223,6 +235,8 @@ void TestMainWindowPptx::classicFileSavePptxWritesOneSlidePerPage()
 
     QTRY_VERIFY(QFile::exists(target()));
     QCOMPARE(asked, 1);
+    QCOMPARE(suggested, QStringLiteral("Plant cells.pptx"));
+    Settings::instance()->saveParameters.clear();
     checkPresentation(target());
     QVERIFY(!Settings::instance()->saveParameters.contains(QStringLiteral("fileExtension")));
     QVERIFY(!hubSays(kNotAvailable));

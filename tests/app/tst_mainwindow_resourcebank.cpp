@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "board/graphicsview.h"
+#include "common/contrast.h"
 #include "common/mainwindowrig.h"
 #include "common/resourcebankrig.h"
 #include "common/resourcebankwindow.h"
@@ -57,6 +58,44 @@ private:
     std::unique_ptr<MainWindow> window;
 };
 
+namespace {
+// What the panel shows after a folder of 4:3 pictures is listed: the unchecked categories'
+// icons stand out from their dark buttons, and the tiles keep the pictures' proportions.
+void checkReadable(ResourceBankDialog *bank)
+{
+    const ResourceBankDialog::Form &form = bank->form();
+    const QImage shown = bank->grab().toImage();
+    for (CustomWidget *button : {form.buttonMyResource, form.buttonFavorite}) {
+        QVERIFY(!button->isChecked());
+        const QRect area(button->mapTo(bank, QPoint(0, 0)), button->size());
+        const double contrast = Contrast::ofArea(shown, area);
+        QVERIFY2(contrast >= 3.0, qPrintable(button->objectName() + QStringLiteral(": ")
+                                             + QString::number(contrast)));
+    }
+    CustomResourceFileWidget *tile = bank->tiles().first();
+    QTRY_VERIFY(!tile->picture().isNull());
+    // The thumbnail is decoded in the background and drawn once it has arrived.
+    const auto shownPicture = [tile]() {
+        const QImage thumbnail = tile->iconWidget()->grab().toImage();
+        QRect found;
+        for (int y = 0; y < thumbnail.height(); ++y) {
+            for (int x = 0; x < thumbnail.width(); ++x) {
+                const QRgb pixel = thumbnail.pixel(x, y);
+                if (qAbs(qRed(pixel) - 128) < 24 && qAbs(qGreen(pixel) - 128) < 24
+                    && qBlue(pixel) < 24)
+                    found |= QRect(x, y, 1, 1);
+            }
+        }
+        return found;
+    };
+    QRect picture;
+    QTRY_VERIFY_WITH_TIMEOUT(!(picture = shownPicture()).isEmpty(), 10000);
+    const double aspect = double(picture.width()) / picture.height();
+    QVERIFY2(qAbs(aspect - 4.0 / 3.0) < 0.06,
+             qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+}
+} // namespace
+
 void TestMainWindowResourceBank::initTestCase()
 {
     qputenv("HOME", home.path().toLocal8Bit());
@@ -102,6 +141,7 @@ void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
              qPrintable(QString::number(bank->pageSize())));
     QCOMPARE(form.labelPage->text(), QStringLiteral("1/2"));
     QCOMPARE(bank->tiles().size(), bank->pageSize());
+    checkReadable(bank);
 
     ResourceBankRig::tap(form.buttonNextPage);
     QTRY_COMPARE(form.labelPage->text(), QStringLiteral("2/2"));
@@ -160,6 +200,7 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
     QTRY_VERIFY(form.buttonMyComputer->isChecked());
     ResourceBankRig::openFolder(bank, home.filePath(QStringLiteral("pictures13")));
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 13"));
+    checkReadable(bank);
     BPage *page = window->documents()->document()->currentPage();
     const int objects = page->objects().size();
     CustomResourceFileWidget *tile = bank->tiles().first();

@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "common/classicbarrig.h"
+#include "common/contrast.h"
 #include "common/mainwindowrig.h"
 #include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
@@ -14,6 +15,7 @@
 #include "ui/classic/classicmenu.h"
 
 #include <QApplication>
+#include <QPainter>
 
 #include <functional>
 #include <memory>
@@ -47,6 +49,8 @@ private slots:
     void classicRowsShowTheirTool();
     void touchTilesShowTheirToolAndHideThePanel_data();
     void touchTilesShowTheirToolAndHideThePanel();
+    void captureBarIconsStandOut_data();
+    void captureBarIconsStandOut();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -119,6 +123,52 @@ void TestMainWindowScreenTools::touchTilesShowTheirToolAndHideThePanel()
     MainWindowRig::click(button);
     QTRY_VERIFY(shown());
     QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
+}
+
+void TestMainWindowScreenTools::captureBarIconsStandOut_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+// The capture bar floats over whatever the screen shows; where nothing blends its translucent
+// parts, they show black. Its icons stand out from the bar either way.
+void TestMainWindowScreenTools::captureBarIconsStandOut()
+{
+    QFETCH(bool, classic);
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+    if (classic) {
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("Others"),
+                                    ClassicMenu::OthersPanel, QStringLiteral("Screen Capture"));
+    } else {
+        QWidget *page = SessionToolsRig::openPage(m_window.get(), 2,
+                                                  QStringLiteral("Presentation\nTools"));
+        QVERIFY(page);
+        MainWindowRig::click(SessionToolsRig::tile(page, QStringLiteral("Screenshot")));
+    }
+    Screenshot *bar = nullptr;
+    QTRY_VERIFY((bar = m_window->findChild<Screenshot *>()) && bar->isVisible());
+    QTRY_VERIFY(!bar->isAnimationRunning());
+    QImage shown(bar->size(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    {
+        QPainter painter(&shown);
+        painter.drawImage(0, 0, bar->grab().toImage());
+    }
+    for (CustomWidget *button : {bar->desktopButton(), bar->rectangleButton(),
+                                 bar->freeHandButton(), bar->closeButton()}) {
+        const QRect area(button->mapTo(bar, QPoint(0, 0)), button->size());
+        // The bar around the icon is its background.
+        const QRgb ground = shown.pixel(area.left() - 2, area.center().y());
+        double contrast = 1.0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                contrast = qMax(contrast, Contrast::ratio(ground, shown.pixel(x, y)));
+        }
+        QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
+    }
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowScreenTools)

@@ -219,7 +219,7 @@ void TestMainWindowSpeech::touchReadsTheSelectedTextAloud()
     QTRY_VERIFY(edit->isVisible());
     EditMenuEntry *readAloud = nullptr;
     for (EditMenuEntry *entry : edit->entries()) {
-        if (entry->caption() == QStringLiteral("Read Alound") && entry->isVisible())
+        if (entry->caption() == QStringLiteral("Read Aloud") && entry->isVisible())
             readAloud = entry;
     }
     QVERIFY(readAloud);

@@ -131,7 +131,9 @@ void TestMainWindowTouchMenu::penBandOpensAboveTheBarAndClosesOnASecondClick()
     QVERIFY(line && line->isVisible());
     QCOMPARE(line->mapTo(m_window.get(), QPoint(0, 0)).y(), 1080 - 172);
     QCOMPARE(line->height(), 35);
-    QVERIFY(m_window->menuHeights().second >= 60);
+    // The handles stay where they were, clear of the band above the bar.
+    for (PullOutWidget *handle : m_window->handles())
+        QVERIFY(!handle->isVisible() || handle->geometry().bottom() < pen->geometry().top());
 
     // Zoom opens its own dialog and leaves the pen band where it is.
     click(button(menu->toolsPanel(), QStringLiteral("Zoom")));

@@ -22,6 +22,7 @@
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
+#include "storage/zip/bzipreader.h"
 #include "storage/zip/externaltool.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/moderndialoghome.h"
@@ -40,6 +41,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -300,6 +302,8 @@ void TestSmartNotebook::savedAsNotebookOpensAgain()
             false);
     table->cells().at(1)->shadeCell();
     page->addObject(table);
+    // A second page with nothing on it.
+    document()->appendPage(QString(), QString());
     m_window->documents()->setDocumentModified(true);
     Settings::instance()->_lastSavePath = folder() + QStringLiteral("/");
     const QString file = folder() + QStringLiteral("/lesson.notebook");
@@ -337,6 +341,13 @@ void TestSmartNotebook::savedAsNotebookOpensAgain()
             ExternalTool::find(QStringLiteral("unzip")), {QStringLiteral("-t"), file});
     if (unzip.started)
         QVERIFY2(unzip.exitCode == 0, unzip.output.constData());
+    // The empty page is as tall as the page the board shows, not as its missing content.
+    QXmlStreamReader emptyPage(BZipReader(file).fileData(QStringLiteral("page1.svg")));
+    QVERIFY(emptyPage.readNextStartElement());
+    QCOMPARE(emptyPage.name().toString(), QStringLiteral("svg"));
+    const QSize shown = m_window->boardView()->viewport()->size();
+    QCOMPARE(emptyPage.attributes().value(QStringLiteral("height")).toInt(), shown.height());
+    QCOMPARE(emptyPage.attributes().value(QStringLiteral("width")).toInt(), 800);
 
     // Open it again in place of what the board shows.
     document()->page(0)->removeObject(table, true);
@@ -359,7 +370,7 @@ void TestSmartNotebook::savedAsNotebookOpensAgain()
     }
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QVERIFY(typeOffered);
-    QCOMPARE(document()->pageCount(), 1);
+    QCOMPARE(document()->pageCount(), 2);
     BPage *back = document()->page(0);
     const QImage tile = back->background().pixmap.toImage();
     QCOMPARE(tile.size(), QSize(8, 8));

@@ -88,12 +88,12 @@ void TestEditMenu::rowsFollowTheSelection_data()
     QTest::newRow("picture in desktop mode")
             << QList<int>{ToolSelection::T_IMAGE} << true << false
             << QStringList{"Copy To Document", "Image OCR"} << QStringList{"Set As Background"};
-    QTest::newRow("text, speech") << QList<int>{text} << false << true << QStringList{"Read Alound"}
+    QTest::newRow("text, speech") << QList<int>{text} << false << true << QStringList{"Read Aloud"}
                                   << QStringList{"Copy To Document"};
     QTest::newRow("text, no speech")
-            << QList<int>{text} << false << false << QStringList() << QStringList{"Read Alound"};
+            << QList<int>{text} << false << false << QStringList() << QStringList{"Read Aloud"};
     QTest::newRow("two texts, speech") << QList<int>{text, text} << false << true
-                                       << QStringList{"Group"} << QStringList{"Read Alound"};
+                                       << QStringList{"Group"} << QStringList{"Read Aloud"};
     QTest::newRow("web page") << QList<int>{ToolSelection::T_WEBVIEW} << false << false
                               << QStringList{"Copy", "Clone"}
                               << QStringList{"Cut", "Mirrored", "Lock", "Export", "Animation"};

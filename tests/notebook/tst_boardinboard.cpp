@@ -102,9 +102,9 @@ void TestBoardInBoard::layout_data()
     QTest::addColumn<QRect>("view");
     QTest::addColumn<int>("rest");
     QTest::newRow("scale 1") << 1.0 << QRect(96, -735, 1728, 864) << QRect(0, 735, 1728, 52)
-                             << QRect(833, 786, 62, 77) << QRect(0, 0, 1728, 735) << -757;
+                             << QRect(833, 786, 62, 77) << QRect(0, 0, 1728, 735) << -735;
     QTest::newRow("scale 1.5") << 1.5 << QRect(96, -670, 1728, 864) << QRect(0, 670, 1728, 78)
-                               << QRect(817, 747, 93, 116) << QRect(0, 0, 1728, 670) << -703;
+                               << QRect(817, 747, 93, 116) << QRect(0, 0, 1728, 670) << -670;
 }
 
 void TestBoardInBoard::layout()
@@ -139,9 +139,9 @@ void TestBoardInBoard::showSlidesToRest()
     QVERIFY(!m_panel->isClosed());
     QVERIFY(m_panel->isAnimating());
     QCOMPARE(m_panel->slideAnimation()->duration(), 864);
-    QCOMPARE(m_panel->slideAnimation()->endValue().toInt(), -757);
+    QCOMPARE(m_panel->slideAnimation()->endValue().toInt(), -735);
     finishSlide();
-    QCOMPARE(m_panel->y(), -757);
+    QCOMPARE(m_panel->y(), -735);
     QCOMPARE(m_panel->x(), 96);
 }
 
@@ -153,7 +153,7 @@ void TestBoardInBoard::dragOpensAndClamps()
     const QPoint start = m_panel->mapToGlobal(grip);
     sendToPanel(QEvent::MouseButtonPress, grip, start);
     sendToPanel(QEvent::MouseMove, grip, start + QPoint(0, 300));
-    QCOMPARE(m_panel->y(), -457);
+    QCOMPARE(m_panel->y(), -435);
     // Pulling on below y = 0 keeps the panel at 0.
     sendToPanel(QEvent::MouseMove, grip, start + QPoint(0, 1000));
     QCOMPARE(m_panel->y(), 0);
@@ -177,14 +177,14 @@ void TestBoardInBoard::releaseInUpperHalfSlidesBack()
     const QPoint start = m_panel->mapToGlobal(grip);
     sendToPanel(QEvent::MouseButtonPress, grip, start);
     sendToPanel(QEvent::MouseMove, grip, start + QPoint(0, 200));
-    QCOMPARE(m_panel->y(), -557);
+    QCOMPARE(m_panel->y(), -535);
     sendToPanel(QEvent::MouseButtonRelease, grip, start + QPoint(0, 200));
     QVERIFY(m_panel->isAnimating());
     // While it slides, moves do not drag.
     sendToPanel(QEvent::MouseButtonPress, grip, start);
     sendToPanel(QEvent::MouseMove, grip, start + QPoint(0, 400));
     finishSlide();
-    QCOMPARE(m_panel->y(), -757);
+    QCOMPARE(m_panel->y(), -735);
 }
 
 void TestBoardInBoard::closeButtonHidesAfterSlide()

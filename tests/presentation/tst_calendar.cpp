@@ -100,7 +100,8 @@ void TestCalendar::monthGridSpansSixWeeksFromMonday()
     QVERIFY(days >= 28);
     QCOMPARE(grid.headerCell(0)->text(), QStringLiteral("Mon"));
     QCOMPARE(grid.headerCell(6)->text(), QStringLiteral("Sun"));
-    QCOMPARE(grid.headerCell(0)->currentTextColor(), QColor(Qt::white));
+    // The weekday names stand on the same light sheet as the day numbers and read as dark.
+    QCOMPARE(grid.headerCell(0)->currentTextColor(), QColor(Qt::black));
 }
 
 void TestCalendar::onlyTodayIsBold()

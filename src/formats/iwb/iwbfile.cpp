@@ -584,6 +584,16 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
         forEachPageObject(madePage, *styles);
     if (!made.isEmpty())
         doc->setCurrentPage(firstNewPage);
+    if (const int missing = codec.missingPictures(); missing > 0) {
+        const QString name = QFileInfo(fileName()).fileName();
+        const QString message
+                = missing == 1 ? tr("%1: 1 picture could not be found and was left out.").arg(name)
+                               : tr("%1: %2 pictures could not be found and were left out.")
+                                         .arg(name)
+                                         .arg(missing);
+        qWarning().noquote() << "IwbFile:" << message;
+        emit loadNotice(message);
+    }
 }
 
 QSize IwbFile::readPageSize(QXmlStreamReader &reader)

@@ -8,6 +8,7 @@
 #include "model/bemptyobject.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
+#include "model/boardviewaccess.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
@@ -105,11 +106,17 @@ void SmartFile_SavePage::apply(BPage *page)
     writer.writeStartDocument();
     writer.writeNamespace(kSvgNamespace, QStringLiteral("svg"));
     writer.writeStartElement(QStringLiteral("svg"));
-    const int sceneWidth = page->sceneWidth();
+    // A scene spans only its objects; an empty or sparse page is still as large as the page
+    // the board shows, or as the file it came from gave it.
+    QSize pageArea = page->pageSize();
+    if (pageArea.isEmpty())
+        pageArea = BoardViewAccess::boardPageSize();
+    const int sceneWidth = qMax(page->sceneWidth(), pageArea.width());
+    const int sceneHeight = qMax(page->sceneHeight(), pageArea.height());
     const int width
             = Settings::instance()->scaleContentForSmart && sceneWidth > 800 ? sceneWidth : 800;
     writer.writeAttribute(QStringLiteral("width"), QString::number(width));
-    writer.writeAttribute(QStringLiteral("height"), QString::number(page->sceneHeight()));
+    writer.writeAttribute(QStringLiteral("height"), QString::number(sceneHeight));
     writer.writeAttribute(QStringLiteral("xml:id"), page->id());
     if (page->hasShade()) {
         const QRect shade = page->shadeGeometry();

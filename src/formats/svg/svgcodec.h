@@ -192,6 +192,8 @@ public:
     void setThreadedImageLoading(bool threaded) { m_threadedImageLoading = threaded; }
     // Pictures read are kept as their files and decoded when their page is shown.
     void setPicturesOnDemand(bool onDemand) { m_picturesOnDemand = onDemand; }
+    // Pictures read so far whose file was neither in the package nor where the file said.
+    int missingPictures() const { return m_missingPictures; }
 
     // Gradients: kind 0 linear, 1 radial. Leaves the reader on the gradient's end element (or
     // at the end of the document) and keeps the gradient under its id.
@@ -297,6 +299,7 @@ private:
     ApplyTextStyles *m_textStylesAction = nullptr;
     bool m_threadedImageLoading = true;
     bool m_picturesOnDemand = false;
+    int m_missingPictures = 0;
     bool m_positionedTextLines = false;
     bool m_insideForeignObject = false;
 

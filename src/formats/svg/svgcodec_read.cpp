@@ -13,6 +13,7 @@
 #include "svgreadvalues.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -346,6 +347,10 @@ BObject *SvgCodec::readObject(const QString &id, const QString &element, BPage *
             return refuse();
         const QString reference = attributes.value(QLatin1String("xlink:href")).toString();
         const QString path = m_resolver->resolve(reference, id);
+        // An address on the network is no file to look for here.
+        if (element == QLatin1String("image") && !reference.isEmpty()
+            && !path.contains(QLatin1String("://")) && !QFileInfo(path).isFile())
+            ++m_missingPictures;
         if (element == QLatin1String("image") && m_picturesOnDemand)
             return addPictureOnDemand(rect, path, id, page);
         if (element == QLatin1String("image"))

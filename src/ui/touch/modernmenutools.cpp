@@ -2,8 +2,8 @@
 
 #include "base/widgetscaling.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
+#include "records/toolselection.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogcolorbox.h"
 #include "ui/touch/moderndialogeraser.h"
@@ -269,10 +269,28 @@ void ModernMenuTools::connectButtons()
          {m_selectButton, m_pensButton, m_eraserButton, m_drawButton, m_scrollButton, m_zoomButton,
           m_undoButton, m_redoButton, m_fillButton, m_scratchButton, m_textButton})
         connectButton(button);
+    if (!m_buttonsOff)
+        return;
+    m_buttonsOff = false;
+    // The board gets its tool back from the window; the bar shows that tool again.
+    ModernMenuButton *before = m_buttonBeforeBlock;
+    m_buttonBeforeBlock = nullptr;
+    if (!before || before == m_currentButton)
+        return;
+    if (m_currentButton)
+        m_currentButton->setChecked(false);
+    if (before != m_scrollButton)
+        m_resetButton->hide();
+    m_currentButton = before;
+    m_currentButton->setChecked(true);
 }
 
 void ModernMenuTools::disconnectButtons(bool keepZoom)
 {
+    if (!m_buttonsOff) {
+        m_buttonsOff = true;
+        m_buttonBeforeBlock = m_currentButton;
+    }
     disconnectButton(m_selectButton);
     disconnectButton(m_pensButton);
     disconnectButton(m_eraserButton);
@@ -571,7 +589,9 @@ void ModernMenuTools::updateButtons()
     // The length of one button along the bar for a size across it (captions make a button
     // narrower on a bottom or top bar and taller on a side bar).
     const bool captions = Settings::instance()->modernButtonsDescription;
-    const double along = !captions ? 1.0 : horizontal ? kCaptionedWidthFactor : kCaptionedHeightFactor;
+    const double along = !captions    ? 1.0
+                         : horizontal ? kCaptionedWidthFactor
+                                      : kCaptionedHeightFactor;
     const int n = m_resetButton->isHidden() ? m_buttonCount - 1 : m_buttonCount;
     const int room = horizontal ? width() : height();
     const int gaps = m_layout->spacing() * (n - 1);

@@ -119,6 +119,10 @@ private:
 
     CustomWidget *m_strip = nullptr;
     ModernMenuButton *m_currentButton = nullptr;
+    // The button chosen when the buttons were switched off; it is chosen again when they
+    // answer once more, in place of the scroll button the block put in.
+    QPointer<ModernMenuButton> m_buttonBeforeBlock;
+    bool m_buttonsOff = false;
     CustomToolDialog *m_openDockedDialog = nullptr;
     ToolSelection *m_toolSelection = nullptr;
     ModernMenuPos m_position;

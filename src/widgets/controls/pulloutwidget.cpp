@@ -214,9 +214,19 @@ int PullOutWidget::edgeX() const
     return panelShown ? controlledWidget->geometry().right() : 0;
 }
 
+void PullOutWidget::setWithdrawn(bool withdrawn)
+{
+    m_withdrawn = withdrawn;
+    setVisible(!withdrawn);
+}
+
 void PullOutWidget::place(int freeHeight, int shownY, int smallY)
 {
     const bool classroom = m_kind == Classroom || m_kind == ClassroomIcon;
+    if (m_withdrawn) {
+        hide();
+        return;
+    }
     if (freeHeight < height() * (minSlots + 1)) {
         if (!classroom) {
             hide();

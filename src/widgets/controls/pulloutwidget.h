@@ -36,6 +36,9 @@ public:
     int kind() const { return m_kind; }
     double positionRatio() const { return m_positionRatio; }
     bool isDisabled() const { return m_disabled; }
+    // A withdrawn handle stays hidden however the window is laid out again (viewing mode).
+    void setWithdrawn(bool withdrawn);
+    bool isWithdrawn() const { return m_withdrawn; }
     bool isOnRightEdge() const;
 
 public slots:
@@ -82,6 +85,7 @@ private:
     int minSlots = 3;
     double m_positionRatio = 0.5;
     bool m_disabled = false;
+    bool m_withdrawn = false;
     bool moved = false;
 };
 
