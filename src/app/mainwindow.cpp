@@ -110,9 +110,8 @@ MainWindow::MainWindow(QWidget *parent)
     connectOutputRequests();
     connectModes();
     DeviceNotificator::instance();
-    // The automatic check may find an update; its panel in the settings window then shows it.
-    if (settings->autoUpdate)
-        ensureSettingsWindow();
+    // The settings window, whose panel shows what the automatic check finds, is made when
+    // the check starts, not for the start itself.
     scheduleUpdateCheck();
 
     constructing = false;

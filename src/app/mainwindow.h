@@ -263,6 +263,7 @@ private:
     // Start-up checks (mainwindow_startup.cpp).
     void runFirstShowWork();
     void scheduleUpdateCheck();
+    void runAutomaticUpdateCheck();
     void logScreens();
     void startAutoSaveTimer();
     // Shows an export's file dialog with its base name selected; the chosen file, or empty.

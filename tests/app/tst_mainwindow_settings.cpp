@@ -80,7 +80,7 @@ void clickControl(QWidget *widget)
 
 // The application settings window on the real main window: reached from the touch bar's Home
 // menu and from the classic bar's system menu, applying what the teacher sets, reaching the
-// update server from its Update page, made at start for the automatic update check, and a new
+// update server from its Update page, made by the automatic update check, and a new
 // interface scale reaching the classic side menu.
 class TestMainWindowSettings : public QObject
 {
@@ -91,8 +91,8 @@ private slots:
     void homeSettingsShowsStoredValuesAndOkSavesThem();
     void updatePageCheckReachesTheServer();
     void systemSettingsUntickingClassicModeShowsTheTouchBar();
-    void automaticUpdatesMakeTheWindowAtStart_data();
-    void automaticUpdatesMakeTheWindowAtStart();
+    void automaticUpdatesMakeTheWindowForTheCheck_data();
+    void automaticUpdatesMakeTheWindowForTheCheck();
     void newScaleRescalesTheClassicSideMenu();
 
 private:
@@ -232,32 +232,37 @@ void TestMainWindowSettings::systemSettingsUntickingClassicModeShowsTheTouchBar(
     QVERIFY(!storedValue(QStringLiteral("classicMode")).toBool());
 }
 
-void TestMainWindowSettings::automaticUpdatesMakeTheWindowAtStart_data()
+void TestMainWindowSettings::automaticUpdatesMakeTheWindowForTheCheck_data()
 {
     QTest::addColumn<bool>("autoUpdate");
     QTest::newRow("automatic updates on") << true;
     QTest::newRow("automatic updates off") << false;
 }
 
-void TestMainWindowSettings::automaticUpdatesMakeTheWindowAtStart()
+void TestMainWindowSettings::automaticUpdatesMakeTheWindowForTheCheck()
 {
     QFETCH(bool, autoUpdate);
     open(false, autoUpdate);
-    ApplicationSettingsWidget *window = m_window->settingsWindow();
-    QCOMPARE(window != nullptr, autoUpdate);
-    if (!autoUpdate) {
+    // The start itself makes no settings window.
+    QVERIFY(!m_window->settingsWindow());
+    ApplicationSettingsWidget *window = nullptr;
+    if (autoUpdate) {
+        // The automatic check, five seconds after the start, makes it and brings it up on
+        // its Update page when it finds an update.
+        QTRY_VERIFY_WITH_TIMEOUT((window = m_window->settingsWindow()) && window->isVisible(),
+                                 20000);
+    } else {
         // Made on the first request instead.
         emit Settings::instance()->settings();
         window = m_window->settingsWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         window->hide();
+        QVERIFY(!window->isVisible());
+        // The check that finds an update brings the window up on its Update page.
+        AppUpdate::instance()->checkUpdate();
+        QTRY_VERIFY(window->isVisible());
     }
-    QVERIFY(!window->isVisible());
-
-    // The check that finds an update brings the window up on its Update page.
-    AppUpdate::instance()->checkUpdate();
-    QTRY_VERIFY(window->isVisible());
     QCOMPARE(part<QStackedWidget>(window, "stackedWidget")->currentWidget(),
              part<QWidget>(window, "pageUpdate"));
     QVERIFY(part<CustomWidget>(window, "buttonPageUpdate")->isChecked());
