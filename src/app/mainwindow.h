@@ -118,6 +118,9 @@ public:
     // The application settings window (mainwindow_settings.cpp); null until it is first asked
     // for, or made at start when updates are looked for automatically.
     ApplicationSettingsWidget *settingsWindow() const;
+    // The part of the screen, in global coordinates, that the main window shows and its bars
+    // leave free: where its floating windows may stand (mainwindow_settings.cpp).
+    QRect uncoveredArea() const;
 
 public slots:
     // Window modes, zoom and view (mainwindow_modes.cpp).

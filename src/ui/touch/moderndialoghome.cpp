@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 
 namespace {
@@ -24,6 +25,7 @@ constexpr int kSaveAsButtons = 4;
 constexpr double kSaveAsPanelWidth = 0.4;
 constexpr double kSaveAsButtonSide = 0.7;
 constexpr double kSaveAsSideMargin = 0.15;
+constexpr double kSaveAsCaptionFactor = 0.16;
 } // namespace
 
 ModernDialogHome::ModernDialogHome(QWidget *parent)
@@ -218,8 +220,17 @@ void ModernDialogHome::placeSaveAsPanel()
     const int panelWidth = m_saveAsPanel->width();
     const int panelHeight = m_saveAsPanel->height();
     const int side = int(kSaveAsButtonSide * panelWidth);
-    for (CustomWidget *button : {m_buttonPicture, m_buttonUlvek, m_buttonPdf, m_buttonPptx})
+    for (CustomWidget *button : {m_buttonPicture, m_buttonUlvek, m_buttonPdf, m_buttonPptx}) {
         button->setMinMaxDimensions(side, side);
+        // The longest caption fits the button's width.
+        int pixels = qMax(1, int(side * kSaveAsCaptionFactor));
+        QFont font = button->getTextFont();
+        font.setPixelSize(pixels);
+        while (pixels > 1 && QFontMetrics(font).horizontalAdvance(tr("PowerPoint")) > side) {
+            font.setPixelSize(--pixels);
+        }
+        button->setTextFont(font);
+    }
     m_saveAsLayout->setSpacing(kSaveAsSpacing);
     const int sideMargin = int(kSaveAsSideMargin * panelWidth);
     const int endMargin = int(
@@ -236,23 +247,27 @@ void ModernDialogHome::createSaveAsPanel()
     m_saveAsPanel->setBackgroundColor(kSaveAsPanelColor);
     m_saveAsLayout = new QGridLayout(m_saveAsPanel);
 
-    auto addButton
-            = [this](const QString &name, const QString &picture, const QString &checkedPicture) {
-                  auto *button = new CustomWidget(m_saveAsPanel);
-                  button->setObjectName(name);
-                  button->setIconPath(kPictures + picture, kPictures + checkedPicture);
-                  m_saveAsLayout->addWidget(button, m_saveAsLayout->count(), 0);
-                  return button;
-              };
+    // Each button names what it writes, under its picture.
+    auto addButton = [this](const QString &name, const QString &picture,
+                            const QString &checkedPicture, const QString &caption) {
+        auto *button = new CustomWidget(m_saveAsPanel);
+        button->setObjectName(name);
+        button->setIconPath(kPictures + picture, kPictures + checkedPicture);
+        button->setText(caption, Qt::AlignHCenter | Qt::AlignBottom);
+        button->setTextColor(Qt::white);
+        button->setToolTip(caption);
+        m_saveAsLayout->addWidget(button, m_saveAsLayout->count(), 0);
+        return button;
+    };
     m_buttonPicture
             = addButton(QStringLiteral("buttonSaveAsPicture"), QStringLiteral("SaveImage.png"),
-                        QStringLiteral("SaveImageActive.png"));
+                        QStringLiteral("SaveImageActive.png"), tr("Picture"));
     m_buttonUlvek = addButton(QStringLiteral("buttonSaveAsUlvek"), QStringLiteral("SaveTavrin.png"),
-                              QStringLiteral("SaveTavrinActive.png"));
+                              QStringLiteral("SaveTavrinActive.png"), tr("Lesson"));
     m_buttonPdf = addButton(QStringLiteral("buttonSaveAsPdf"), QStringLiteral("SavePdf.png"),
-                            QStringLiteral("SavePdfActive.png"));
+                            QStringLiteral("SavePdfActive.png"), tr("PDF"));
     m_buttonPptx = addButton(QStringLiteral("buttonSaveAsPptx"), QStringLiteral("SavePptx.png"),
-                             QStringLiteral("SavePptxActive.png"));
+                             QStringLiteral("SavePptxActive.png"), tr("PowerPoint"));
 
     connect(m_saveAsPanel, &CustomWidget::visibleChanged, ui->buttonSaveAs,
             &CustomWidget::setChecked);
