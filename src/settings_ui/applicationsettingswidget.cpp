@@ -149,6 +149,9 @@ void ApplicationSettingsWidget::connectSignals()
             &ApplicationSettingsWidget::optionToggled);
     connect(resetScreenShareButton, &CustomWidget::clicked, this,
             &ApplicationSettingsWidget::resetScreenShare);
+    connect(stackedWidget, &QStackedWidget::currentChanged, this,
+            &ApplicationSettingsWidget::fitStackToPage);
+    fitStackToPage();
 }
 
 // Pages ------------------------------------------------------------------------------------
@@ -169,6 +172,20 @@ void ApplicationSettingsWidget::changePage()
         stackedWidget->setCurrentWidget(pageLibrary);
     else if (button == buttonPageTheme)
         stackedWidget->setCurrentWidget(pageTheme);
+}
+
+void ApplicationSettingsWidget::fitStackToPage()
+{
+    // Only the page shown asks for height: a short page then needs no scrolling down to its
+    // controls past the room the tallest page takes.
+    for (int n = 0; n < stackedWidget->count(); ++n) {
+        QWidget *page = stackedWidget->widget(n);
+        QSizePolicy policy = page->sizePolicy();
+        policy.setVerticalPolicy(page == stackedWidget->currentWidget() ? QSizePolicy::Preferred
+                                                                        : QSizePolicy::Ignored);
+        page->setSizePolicy(policy);
+    }
+    stackedWidget->updateGeometry();
 }
 
 void ApplicationSettingsWidget::showUpdateWidget()

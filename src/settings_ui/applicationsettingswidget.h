@@ -117,6 +117,7 @@ private:
     static void fitButtonText(CustomWidget *button);
     QString chooseDirectory(const QString &caption, const QString &startFolder);
     void placeButtonBox();
+    void fitStackToPage();
     // The installed voices, asked for off the interface's thread.
     void loadVoices();
     void showVoices(const QStringList &voices);
