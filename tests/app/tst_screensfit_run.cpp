@@ -168,10 +168,6 @@ void TestScreensFitRun::measure(const QSize &screen, double scale, int position)
     const auto described = [](const QRect &r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
-    // Still a fault: at scale 1.5 the Home menu is taller than the room a laptop's screen
-    // leaves above the bar, and it runs off the top with its Save As panel.
-    QEXPECT_FAIL("1280x800-scale1.5-bottom",
-                 "the Home menu does not shrink to the room above the bar", Continue);
     QVERIFY2(window.rect().contains(inWindow(panel)),
              qPrintable(QStringLiteral("Save As panel at %1, Home menu at %2")
                                 .arg(described(inWindow(panel)), described(inWindow(dialog)))));

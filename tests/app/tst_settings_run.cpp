@@ -211,7 +211,8 @@ QRect TestSettingsRun::chooseScaleThroughTheWindow(ProgramRun &run, QImage *befo
     const QString confirmation = newWindow(pid, withSettings, int(380 * 1.5));
     if (confirmation.isEmpty())
         return QRect();
-    m_screen.settle(QImage());
+    // No waiting for the screen to rest: the confirmation counts down while the bar rescales,
+    // and on a busy machine that can outlast its count.
     return geometryOf(confirmation);
 }
 

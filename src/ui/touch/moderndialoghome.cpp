@@ -107,6 +107,24 @@ void ModernDialogHome::adjustDialogSize()
     resize(buttons.width(), buttons.height() + ui->widgetArrowBottom->height());
 }
 
+void ModernDialogHome::fitHeight(int room)
+{
+    if (room <= 0 || height() <= 0)
+        return;
+    const double natural = height() / m_fitFactor;
+    const double wanted = qMin(1.0, room / natural);
+    if (qAbs(wanted - m_fitFactor) > 0.005) {
+        const double step = wanted / m_fitFactor;
+        m_fitFactor = wanted;
+        scaleBy(step);
+    }
+    // Whole pixels may leave it a little too tall.
+    for (int n = 0; n < 5 && height() > room; ++n) {
+        m_fitFactor *= 0.98;
+        scaleBy(0.98);
+    }
+}
+
 void ModernDialogHome::setArrowDown(bool down)
 {
     ui->widgetArrowTop->setVisible(!down);
@@ -356,7 +374,7 @@ void ModernDialogHome::scaleBy(double factor)
                                          ui->buttonMessage, ui->buttonAbout, ui->buttonExit};
     QFont font = ui->buttonNew->getTextFont();
     font.setPixelSize(int(0.5 * ui->buttonNew->height()));
-    const int textMargin = int(kItemTextMargin * Settings::instance()->uiScale);
+    const int textMargin = int(kItemTextMargin * Settings::instance()->uiScale * m_fitFactor);
     for (CustomWidget *item : items) {
         item->setTextFont(font);
         item->setTextMarginLeft(textMargin);
