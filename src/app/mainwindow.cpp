@@ -64,7 +64,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->menu_File->hide();
     ui->menuBar->hide();
-    ui->statusBar->hide();
     Notification::instance(this);
     settings->mainWindow = this;
     // The touch bar's Home dialog and message dot follow the hub, so it exists before them.
