@@ -116,7 +116,8 @@ void CustomWidget::updateTheme()
                 if (owner && !owner->m_themeObject.isEmpty()
                     && owner->m_themeObject != m_themeObject)
                     continue;
-                label->setStyleSheet(style);
+                if (label->styleSheet() != style)
+                    label->setStyleSheet(style);
                 label->setProperty(kThemeStyleProperty, style);
             }
             break;
