@@ -1,9 +1,9 @@
 // Start-up as a new user sees it: the time from starting the process to its main window being
 // mapped (and so exposed) on an X display of 1920 x 1080, for the program and, side by side,
-// for a bare Qt widget window started the same way. The goal is a ratio of at most 2. Each
+// for a bare Qt widget window started the same way. The goal is a ratio of at most 1.6. Each
 // run starts with empty settings, documents and temporary folders; the medians are reported.
 // A second figure starts the program with automatic updates on, whose check must not slow
-// the start.
+// the start: at most 1.1 times the plain start, timed in the same rounds.
 // The benchmark runs its own Xvfb, so it needs no display of the machine.
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +23,10 @@
 #include <vector>
 
 namespace {
-constexpr double kGoalRatio = 2.0;
+// The program's first window against a bare window.
+constexpr double kGoalRatio = 1.6;
+// A start with automatic updates on against a plain start of the program.
+constexpr double kGoalUpdatesRatio = 1.1;
 constexpr int kRuns = 9;
 constexpr int kWindowWaitMs = 30000;
 constexpr int kExitWaitMs = 10000;
@@ -204,7 +207,10 @@ double median(std::vector<double> values)
 std::unique_ptr<Display> g_display;
 
 // The program started with the settings text beside a bare window, the medians as counters.
-void measureStartup(benchmark::State &state, const QByteArray &settings)
+// With a second settings text, a start with those settings is timed in the same rounds too,
+// and compared with the first.
+void measureStartup(benchmark::State &state, const QByteArray &settings,
+                    const QByteArray &comparedSettings = QByteArray())
 {
     if (!g_display) {
         g_display = std::make_unique<Display>();
@@ -213,20 +219,27 @@ void measureStartup(benchmark::State &state, const QByteArray &settings)
             return;
         }
     }
+    const bool compared = !comparedSettings.isEmpty();
     std::vector<double> bare;
     std::vector<double> program;
+    std::vector<double> other;
     for (auto _ : state) {
-        // Side by side, so that the load of the machine weighs on both alike.
+        // Side by side, so that the load of the machine weighs on all alike.
         const double bareMs = timeToFirstWindow(*g_display, QStringLiteral(BARE_WINDOW_EXECUTABLE));
         const double programMs
                 = timeToFirstWindow(*g_display, QStringLiteral(TAVRIN_EXECUTABLE), settings);
-        if (bareMs < 0 || programMs < 0) {
+        const double otherMs
+                = compared ? timeToFirstWindow(*g_display, QStringLiteral(TAVRIN_EXECUTABLE),
+                                               comparedSettings)
+                           : 0;
+        if (bareMs < 0 || programMs < 0 || otherMs < 0) {
             state.SkipWithError("a window did not appear");
             return;
         }
         bare.push_back(bareMs);
         program.push_back(programMs);
-        state.SetIterationTime(programMs / 1000.0);
+        other.push_back(otherMs);
+        state.SetIterationTime((compared ? otherMs : programMs) / 1000.0);
     }
     const double bareMedian = median(bare);
     const double programMedian = median(program);
@@ -234,6 +247,12 @@ void measureStartup(benchmark::State &state, const QByteArray &settings)
     state.counters["tavrin_ms"] = programMedian;
     state.counters["ratio"] = bareMedian > 0 ? programMedian / bareMedian : 0;
     state.counters["goal_ratio"] = kGoalRatio;
+    if (!compared)
+        return;
+    const double otherMedian = median(other);
+    state.counters["updates_ms"] = otherMedian;
+    state.counters["updates_ratio"] = programMedian > 0 ? otherMedian / programMedian : 0;
+    state.counters["goal_updates_ratio"] = kGoalUpdatesRatio;
 }
 
 void startupToFirstWindow(benchmark::State &state)
@@ -241,10 +260,11 @@ void startupToFirstWindow(benchmark::State &state)
     measureStartup(state, QByteArray());
 }
 
-// A school with automatic updates on; the update server's address answers nothing.
+// A school with automatic updates on, beside a plain start; the update server's address
+// answers nothing.
 void startupWithAutomaticUpdates(benchmark::State &state)
 {
-    measureStartup(state,
+    measureStartup(state, QByteArray(),
                    "[General]\nautoUpdate=true\nappVersionUrl=http://127.0.0.1:9/updates.xml\n");
 }
 

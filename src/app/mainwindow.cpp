@@ -64,7 +64,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->menu_File->hide();
     ui->menuBar->hide();
-    ui->statusBar->hide();
     Notification::instance(this);
     settings->mainWindow = this;
     // The touch bar's Home dialog and message dot follow the hub, so it exists before them.
@@ -110,9 +109,8 @@ MainWindow::MainWindow(QWidget *parent)
     connectOutputRequests();
     connectModes();
     DeviceNotificator::instance();
-    // The automatic check may find an update; its panel in the settings window then shows it.
-    if (settings->autoUpdate)
-        ensureSettingsWindow();
+    // The settings window, whose panel shows what the automatic check finds, is made when
+    // the check starts, not for the start itself.
     scheduleUpdateCheck();
 
     constructing = false;

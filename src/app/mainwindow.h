@@ -118,6 +118,9 @@ public:
     // The application settings window (mainwindow_settings.cpp); null until it is first asked
     // for, or made at start when updates are looked for automatically.
     ApplicationSettingsWidget *settingsWindow() const;
+    // The part of the screen, in global coordinates, that the main window shows and its bars
+    // leave free: where its floating windows may stand (mainwindow_settings.cpp).
+    QRect uncoveredArea() const;
 
 public slots:
     // Window modes, zoom and view (mainwindow_modes.cpp).
@@ -263,6 +266,7 @@ private:
     // Start-up checks (mainwindow_startup.cpp).
     void runFirstShowWork();
     void scheduleUpdateCheck();
+    void runAutomaticUpdateCheck();
     void logScreens();
     void startAutoSaveTimer();
     // Shows an export's file dialog with its base name selected; the chosen file, or empty.

@@ -3,6 +3,8 @@
 
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/updatewidget.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/modernmenu.h"
 
 ApplicationSettingsWidget *MainWindow::ensureSettingsWindow()
 {
@@ -11,6 +13,7 @@ ApplicationSettingsWidget *MainWindow::ensureSettingsWindow()
     settingsWidget = new ApplicationSettingsWidget(this);
     settingsWidget->hide();
     settingsWidget->updatePanel()->setMainWindow(this);
+    settingsWidget->setAreaProvider([this]() { return uncoveredArea(); });
     connect(settingsWidget, &ApplicationSettingsWidget::classicModeChanged, this,
             &MainWindow::setClassicMode);
     return settingsWidget;
@@ -28,4 +31,31 @@ void MainWindow::showSettings()
 ApplicationSettingsWidget *MainWindow::settingsWindow() const
 {
     return settingsWidget;
+}
+
+QRect MainWindow::uncoveredArea() const
+{
+    QRect area(mapToGlobal(QPoint(0, 0)), size());
+    const QRect screen = Settings::instance()->currentScreenAvailableGeometry();
+    if (screen.isValid())
+        area &= screen;
+    // A bar along an edge takes that edge's strip away.
+    for (QWidget *bar : {static_cast<QWidget *>(modernMenu), static_cast<QWidget *>(classicMenu)}) {
+        if (!bar || !bar->isVisible() || bar->window() != this)
+            continue;
+        const QRect covered(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        if (!area.intersects(covered))
+            continue;
+        if (covered.width() >= covered.height()) {
+            if (covered.center().y() > area.center().y())
+                area.setBottom(qMin(area.bottom(), covered.top() - 1));
+            else
+                area.setTop(qMax(area.top(), covered.bottom() + 1));
+        } else if (covered.center().x() < area.center().x()) {
+            area.setLeft(qMax(area.left(), covered.right() + 1));
+        } else {
+            area.setRight(qMin(area.right(), covered.left() - 1));
+        }
+    }
+    return area;
 }

@@ -128,7 +128,7 @@ void MainWindow::runFirstShowWork()
     firstShowPending = false;
     if (updateCheckDue) {
         updateCheckDue = false;
-        QTimer::singleShot(0, AppUpdate::instance(), &AppUpdate::checkUpdate);
+        QTimer::singleShot(0, this, &MainWindow::runAutomaticUpdateCheck);
     }
     // Viewer applications may steer the board from now on.
     orvixAccess = std::make_unique<OrvixMainWindowAccess>(this);
@@ -152,8 +152,16 @@ void MainWindow::scheduleUpdateCheck()
             updateCheckDue = true;
             return;
         }
-        AppUpdate::instance()->checkUpdate();
+        runAutomaticUpdateCheck();
     });
+}
+
+void MainWindow::runAutomaticUpdateCheck()
+{
+    // The update panel lives in the settings window; made before the check, it hears every
+    // step and comes forward when an update is found.
+    ensureSettingsWindow();
+    AppUpdate::instance()->checkUpdate();
 }
 
 void MainWindow::processCommandLine()

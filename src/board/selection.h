@@ -17,6 +17,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class BPage;
 class ClassicContextMenu;
 class GraphicsView;
@@ -108,7 +110,12 @@ public:
     void startTextEditing();
     void setTableEditing(bool on) { tableEditing = on; }
     void setTextEditUi(SelectionTextEditor *editor) { _textEditUi = editor; }
-    SelectionTextEditor *textEditUi() const { return _textEditUi; }
+    // Makes the text format bar when text is first edited, not while the board starts.
+    void setTextEditUiMaker(std::function<SelectionTextEditor *()> maker);
+    // The format bar, made now if it is not yet.
+    SelectionTextEditor *textEditUi();
+    // The format bar if it was made; null before.
+    SelectionTextEditor *madeTextEditUi() const { return _textEditUi; }
 
     // Picture slicing (selection_slice.cpp): the slicer overlay on the one selected picture.
     void startImageSlice();
@@ -244,6 +251,7 @@ private:
     QHash<int, QRectF> handleRects;
     int resizeHandle = -1;
     SelectionTextEditor *_textEditUi = nullptr;
+    std::function<SelectionTextEditor *()> textEditUiMaker;
     BObjectList _selectedObjects;
     BObjectList lastSelected;
     BObjectList cloneObjects;

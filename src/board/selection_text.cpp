@@ -96,9 +96,25 @@ void Selection::discardEmptyText(BObject *text)
     controller->removeObjectsFromPage(page, BObjectList{text});
 }
 
+void Selection::setTextEditUiMaker(std::function<SelectionTextEditor *()> maker)
+{
+    textEditUiMaker = std::move(maker);
+}
+
+SelectionTextEditor *Selection::textEditUi()
+{
+    if (!_textEditUi && textEditUiMaker) {
+        // Made once: a bar that went away with its window is not made again.
+        const auto maker = std::move(textEditUiMaker);
+        textEditUiMaker = nullptr;
+        _textEditUi = maker();
+    }
+    return _textEditUi;
+}
+
 void Selection::startTextEditing()
 {
-    if (!_textEditUi) {
+    if (!textEditUi()) {
         qDebug() << "Error: Text editor not set!" << 300;
         return;
     }

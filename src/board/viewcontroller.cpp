@@ -3,12 +3,11 @@
 #include "boardwindowfactory.h"
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "records/toolselection.h"
+#include "media/bmultimedia.h"
+#include "media/mediacontrols.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
-#include "media/bmultimedia.h"
-#include "media/mediacontrols.h"
 #include "multiclick.h"
 #include "objects/bmindmap.h"
 #include "objects/bscratchcard.h"
@@ -19,6 +18,7 @@
 #include "presentation/mandala.h"
 #include "presentation/shade.h"
 #include "presentation/shadeonpage.h"
+#include "records/toolselection.h"
 #include "selection.h"
 #include "selectiontexteditor.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -136,19 +136,22 @@ Selection *ViewController::selection()
         connect(frame, &Selection::hyperLinkClicked, this, &ViewController::itemHyperLinkClicked);
         connect(frame, &Selection::textSelectionDisabled, this, &ViewController::textEditHide);
         _selectRect = frame;
-        // The text format bar lives above the board; the program registers its maker.
-        QObject *made = BoardWindowFactory::create(BoardWindowFactory::TextEditor,
-                                                   toolWindowParent());
-        if (auto *editor = qobject_cast<SelectionTextEditor *>(made)) {
-            frame->setTextEditUi(editor);
+        // The text format bar lives above the board; the program registers its maker. It is
+        // made when text is first edited, which keeps it off the way to the first window.
+        frame->setTextEditUiMaker([this, frame]() -> SelectionTextEditor * {
+            QObject *made = BoardWindowFactory::create(BoardWindowFactory::TextEditor,
+                                                       toolWindowParent());
+            auto *editor = qobject_cast<SelectionTextEditor *>(made);
+            if (!editor) {
+                delete made;
+                qDebug() << "The text format bar is not available";
+                return nullptr;
+            }
             editor->barWidget()->hide();
             connect(made, SIGNAL(focusLost()), this, SLOT(textEditHide()));
-            connect(made, &QObject::destroyed, frame,
-                    [frame]() { frame->setTextEditUi(nullptr); });
-        } else {
-            delete made;
-            qDebug() << "The text format bar is not available";
-        }
+            connect(made, &QObject::destroyed, frame, [frame]() { frame->setTextEditUi(nullptr); });
+            return editor;
+        });
     }
     return _selectRect;
 }
@@ -382,4 +385,3 @@ void ViewController::hideEraserFrame()
     if (_eraserFrame)
         _eraserFrame->hide();
 }
-

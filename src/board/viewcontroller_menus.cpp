@@ -17,8 +17,8 @@
 #include "ocr_speech/imageocrwidget.h"
 #include "presentation/mandalasettingswidget.h"
 #include "selection.h"
-#include "selectiontexteditor.h"
 #include "selectionmenu.h"
+#include "selectiontexteditor.h"
 #include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
 #include <QCursor>
@@ -274,7 +274,6 @@ void ViewController::classicAppContextMenu()
     menu->exec(contextMenuPosition(menu, QCursor::pos()));
 }
 
-
 void ViewController::setMenuMode(bool classic)
 {
     if (!_currentPage)
@@ -334,8 +333,8 @@ void ViewController::setDesktopMode(bool on)
     moveWindow(_textSearchDialog);
     if (_selectRect)
         moveWindow(_selectRect->mediaControls());
-    if (_selectRect && _selectRect->textEditUi())
-        moveWindow(_selectRect->textEditUi()->barWidget());
+    if (_selectRect && _selectRect->madeTextEditUi())
+        moveWindow(_selectRect->madeTextEditUi()->barWidget());
     if (_mandalaSettings)
         _mandalaSettings->setParentWidget(newParent);
     if (_imageOcrWidget)

@@ -40,11 +40,10 @@ int translatorForLanguage(int language)
 
 void Settings::loadTranslators()
 {
-    for (const QString &file : kTranslationFiles) {
-        auto *translator = new QTranslator(this);
-        translator->load(file);
-        translators.append(translator);
-    }
+    // Each is read when its language is first chosen: reading all of them would delay the
+    // start for languages nobody uses.
+    for (int n = 0; n < kTranslationFiles.size(); ++n)
+        translators.append(new QTranslator(this));
 }
 
 int Settings::languageForLocale(const QLocale &locale)
@@ -82,6 +81,10 @@ void Settings::installTranslator()
     for (QTranslator *translator : qAsConst(translators))
         QCoreApplication::removeTranslator(translator);
     const int index = translatorForLanguage(Language);
-    if (index >= 0 && index < translators.size())
-        QCoreApplication::installTranslator(translators.at(index));
+    if (index < 0 || index >= translators.size())
+        return;
+    QTranslator *translator = translators.at(index);
+    if (translator->isEmpty())
+        translator->load(kTranslationFiles.at(index));
+    QCoreApplication::installTranslator(translator);
 }

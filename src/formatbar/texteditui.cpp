@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
 #include <QHBoxLayout>
@@ -211,9 +212,7 @@ void TextEditUi::setTextItem(BText *text, Selection *selection)
     {
         const QSignalBlocker fontBlocker(m_fontBox);
         const QSignalBlocker sizeBlocker(m_sizeBox);
-        const QString family = settings->defaultFont.family();
-        if (m_fontBox->findText(family) >= 0)
-            m_fontBox->setCurrentItem(family);
+        showFontFamily(settings->defaultFont);
         const QString size = QString::number(settings->defaultFont.pointSizeF());
         if (m_sizeBox->findText(size) >= 0)
             m_sizeBox->setCurrentItem(size);
@@ -255,6 +254,15 @@ void TextEditUi::setTextItem(BText *text, Selection *selection)
     selection->updateMenuPosition();
     text->setSizePending();
     cursorPositionChanged();
+}
+
+void TextEditUi::showFontFamily(const QFont &font)
+{
+    QString family = font.family();
+    if (m_fontBox->findText(family) < 0)
+        family = QFontInfo(font).family();
+    if (m_fontBox->findText(family) >= 0)
+        m_fontBox->setCurrentItem(family);
 }
 
 void TextEditUi::disconnectDocument()
@@ -403,8 +411,7 @@ void TextEditUi::cursorPositionChanged()
     }
     {
         const QSignalBlocker blocker(m_fontBox);
-        if (m_fontBox->findText(font.family()) >= 0)
-            m_fontBox->setCurrentItem(font.family());
+        showFontFamily(font);
     }
     {
         const QSignalBlocker blocker(m_sizeBox);

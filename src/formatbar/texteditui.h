@@ -94,6 +94,9 @@ private slots:
     void updateScale();
 
 private:
+    // Shows the font's family in the font box; one the machine lacks shows as the family that
+    // stands in for it, never as an empty box.
+    void showFontFamily(const QFont &font);
     static ColorChooser &colorChooserSlot();
     void buildForm();
     CustomWidget *makeButton(QWidget *row, const QString &name, const QString &iconFile);

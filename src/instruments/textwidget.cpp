@@ -48,10 +48,13 @@ void TextWidget::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(m_textColor);
     painter.setFont(m_font);
-    const QRect area = rect();
-    const QPoint centre((area.width() - 1) / 2, (area.height() - 1) / 2);
-    painter.translate(centre);
+    // Turned a quarter, the text runs along the widget's height: it is laid out in the
+    // widget's rectangle turned with it, or a tall narrow widget would cut it to a few letters.
+    QSizeF box = rect().size();
+    if (qAbs(m_rotationAngle) % 180 == 90)
+        box.transpose();
+    painter.translate(QRectF(rect()).center());
     painter.rotate(m_rotationAngle);
-    painter.translate(-centre);
-    painter.drawText(area, Qt::AlignCenter, m_text);
+    painter.drawText(QRectF(QPointF(-box.width() / 2, -box.height() / 2), box), Qt::AlignCenter,
+                     m_text);
 }

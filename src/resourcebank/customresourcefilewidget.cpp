@@ -44,7 +44,8 @@ CustomResourceFileWidget::CustomResourceFileWidget(QWidget *parent)
     nameLabel->setAlignment(Qt::AlignCenter);
     nameLabel->setWordWrap(true);
     nameLabel->setMaximumHeight(kCaptionHeight);
-    nameLabel->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
+    // Dark on the panel's light tiles, and still readable on the selected tile's teal.
+    nameLabel->setStyleSheet(QStringLiteral("color: rgb(0,0,0);"));
     nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(nameLabel);
 

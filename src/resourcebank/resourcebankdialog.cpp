@@ -116,16 +116,12 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     keepOpen = false;
 
-    computerModel = makeFolderModel(QString());
     treeDelegate = new TreeItemDelegate(this);
     ui->dirTree->setItemDelegate(treeDelegate);
-    showTreeModel(computerModel);
     const QString resources = Settings::instance()->resourcePath();
     bankRootPath = resources + QStringLiteral("ResourceBank");
     collectionsPath = resources + QStringLiteral("Collections");
     createResourceFolders();
-    bankModel = makeFolderModel(bankRootPath);
-    bankIndex = bankModel->index(bankRootPath);
     ui->widgetPathOld->hide();
     setUpScroller(ui->scrollArea->viewport(), 0.935);
     setUpScroller(ui->dirTree->viewport(), 0.1);
@@ -144,7 +140,6 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
     ui->widgetDialog->hide();
 
     itemsPerPage = 12;
-    loadFileIcons();
     ui->dirTree->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->stackedWidget->setCurrentIndex(0);
     for (CustomWidget *source :
@@ -433,6 +428,18 @@ void ResourceBankDialog::retranslate()
     ui->labelDialogText->setText(tr("TextLabel"));
 }
 
+void ResourceBankDialog::ensureFolderTrees()
+{
+    // Reading and watching folders is work for a teacher who opens the bank, not for every
+    // start.
+    if (computerModel)
+        return;
+    computerModel = makeFolderModel(QString());
+    showTreeModel(computerModel);
+    bankModel = makeFolderModel(bankRootPath);
+    bankIndex = bankModel->index(bankRootPath);
+}
+
 QFileSystemModel *ResourceBankDialog::makeFolderModel(const QString &root)
 {
     auto *folderModel = new QFileSystemModel(this);
@@ -656,6 +663,7 @@ void ResourceBankDialog::categoryChanged()
     auto *sender = qobject_cast<CustomWidget *>(QObject::sender());
     if (!sender)
         return;
+    ensureFolderTrees();
     setFoundItemCount(0);
     currentPage = 1;
     firstItemIndex = 0;
@@ -907,6 +915,12 @@ void ResourceBankDialog::updateScale()
             tile->setItemWidth((width() - kOuterMargins - (columns - 1) * spacing) / columns);
     }
     hideWidget();
+}
+
+void ResourceBankDialog::showEvent(QShowEvent *event)
+{
+    ensureFolderTrees();
+    CustomWidget::showEvent(event);
 }
 
 void ResourceBankDialog::changeEvent(QEvent *event)

@@ -201,6 +201,7 @@ private slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -210,6 +211,8 @@ private:
     void setupButtons();
     void makeConnections();
     void createResourceFolders();
+    // The folder trees, made when the bank is first shown or used.
+    void ensureFolderTrees();
     void loadFileIcons();
     QFileSystemModel *makeFolderModel(const QString &root);
     void setButtonCaption(CustomWidget *button, const QString &text, int alignment, double ratio);

@@ -275,6 +275,7 @@ void ResourceBankDialog::acceptNewDir()
         ui->labelDialogError->setText(tr("Folder could not be created"));
         return;
     }
+    ensureFolderTrees();
     const QModelIndex index = bankModel->index(created);
     if (index.isValid())
         ui->dirTree->setCurrentIndex(index);

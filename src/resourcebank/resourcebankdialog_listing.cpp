@@ -221,6 +221,9 @@ CustomResourceFileWidget *ResourceBankDialog::addFile(QString name, QString path
     const int c = qMin(m, kColumns);
     const int available = width() - kOuterMargins;
     const int w = (available - (c - 1) * ui->layoutItems->spacing()) / c;
+    // The file-type pictures are read for the first tile, not at start, which shows none.
+    if (fileIcons.isEmpty())
+        loadFileIcons();
     tile->setFile(name, path, &fileIcons, w, ignoreIcon);
     connect(tile, &CustomWidget::clicked, this, &ResourceBankDialog::fileClicked);
     if (ui->buttonSelectItems->isVisible() && ui->buttonSelectItems->isChecked())
@@ -338,6 +341,9 @@ void ResourceBankDialog::splitterPosChanged()
 
 void ResourceBankDialog::updateDisks()
 {
+    // A bank never opened lists the drives afresh when it first opens.
+    if (!computerModel)
+        return;
     const bool computer = ui->buttonMyComputer->isChecked();
     QString remembered;
     if (computer) {

@@ -27,6 +27,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -107,6 +108,8 @@ void ApplicationSettingsWidget::initWindow()
 
     stackedWidget->setCurrentWidget(pageSettings);
     sbSceneZoomFactor->setValue(settings->sceneZoomFactor);
+    // Shown once the speech engine names its voices.
+    wSpeechControl->hide();
 }
 
 void ApplicationSettingsWidget::connectSignals()
@@ -146,6 +149,9 @@ void ApplicationSettingsWidget::connectSignals()
             &ApplicationSettingsWidget::optionToggled);
     connect(resetScreenShareButton, &CustomWidget::clicked, this,
             &ApplicationSettingsWidget::resetScreenShare);
+    connect(stackedWidget, &QStackedWidget::currentChanged, this,
+            &ApplicationSettingsWidget::fitStackToPage);
+    fitStackToPage();
 }
 
 // Pages ------------------------------------------------------------------------------------
@@ -166,6 +172,20 @@ void ApplicationSettingsWidget::changePage()
         stackedWidget->setCurrentWidget(pageLibrary);
     else if (button == buttonPageTheme)
         stackedWidget->setCurrentWidget(pageTheme);
+}
+
+void ApplicationSettingsWidget::fitStackToPage()
+{
+    // Only the page shown asks for height: a short page then needs no scrolling down to its
+    // controls past the room the tallest page takes.
+    for (int n = 0; n < stackedWidget->count(); ++n) {
+        QWidget *page = stackedWidget->widget(n);
+        QSizePolicy policy = page->sizePolicy();
+        policy.setVerticalPolicy(page == stackedWidget->currentWidget() ? QSizePolicy::Preferred
+                                                                        : QSizePolicy::Ignored);
+        page->setSizePolicy(policy);
+    }
+    stackedWidget->updateGeometry();
 }
 
 void ApplicationSettingsWidget::showUpdateWidget()
@@ -355,10 +375,7 @@ void ApplicationSettingsWidget::updateScale()
     QFont labelFont = labelLanguage->font();
     labelFont.setPixelSize(qMax(1, scaled(kLabelPixels, s)));
 
-    const int screenHeight = settings->currentScreenGeometry().height();
-    setFixedSize(scaled(kDesignWidth, s),
-                 qMin(scaled(kDesignHeight, s),
-                      screenHeight > 0 ? screenHeight : scaled(kDesignHeight, s)));
+    fitToArea(false);
     pageUpdate->setMaximumSize(scaled(685, s), scaled(620, s));
     pageLibrary->setMaximumSize(scaled(685, s), scaled(620, s));
     header->setFixedHeight(scaled(65, s));
@@ -423,22 +440,85 @@ void ApplicationSettingsWidget::updateScale()
         button->setTextPixelSize(smallPixels);
     }
     buttonBox->setFixedSize(2 * scaled(105, s) + 12 + 2, scaled(33, s));
+    // The page scrolls above the buttons, never under them.
+    mainLayout->setContentsMargins(2, 2, 2, buttonBox->height() + scaled(22, s) + scaled(8, s));
     placeButtonBox();
 
     for (CustomWidget *pen : penButtons())
         fitButtonText(pen);
     update();
 
-    if (isVisible()) {
-        const QRect area = settings->currentScreenAvailableGeometry();
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - height()) / 2);
-    }
+    if (isVisible())
+        fitToArea(true);
     const QMargins margins = mainLayout->contentsMargins();
     scrollAreaWidget->setMaximumWidth(width() - margins.left() - margins.right());
     QMargins pageMargins = pageSettingsGridLayout->contentsMargins();
-    pageMargins.setBottom(scaled(55, s));
+    pageMargins.setBottom(scaled(10, s));
     pageSettingsGridLayout->setContentsMargins(pageMargins);
+    fitOptionColumns();
+}
+
+void ApplicationSettingsWidget::setAreaProvider(AreaProvider provider)
+{
+    areaProvider = std::move(provider);
+}
+
+QRect ApplicationSettingsWidget::placementArea() const
+{
+    const QRect area = areaProvider ? areaProvider() : QRect();
+    return area.isValid() ? area : Settings::instance()->currentScreenAvailableGeometry();
+}
+
+void ApplicationSettingsWidget::fitToArea(bool centre)
+{
+    const double s = Settings::instance()->uiScale;
+    const QRect area = placementArea();
+    QSize size(scaled(kDesignWidth, s), scaled(kDesignHeight, s));
+    if (area.isValid())
+        size = size.boundedTo(area.size());
+    setFixedSize(size);
+    if (!area.isValid() || (!centre && area.contains(geometry())))
+        return;
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+void ApplicationSettingsWidget::fitOptionColumns()
+{
+    QList<CustomCheckBox *> boxes = optionBoxes();
+    boxes.removeAll(checkDisableWarnings);
+    const QMargins outer = mainLayout->contentsMargins();
+    const QMargins scrolling = scrollLayout->contentsMargins();
+    const QMargins page = pageSettingsGridLayout->contentsMargins();
+    // The scroll bar may take its room at the side.
+    const int available = width() - outer.left() - outer.right() - scrolling.left()
+                          - scrolling.right() - page.left() - page.right()
+                          - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int spacing = gridLayoutOptions->horizontalSpacing();
+    int columns = 3;
+    for (; columns > 1; --columns) {
+        const int rows = (boxes.size() + columns - 1) / columns;
+        int total = spacing * (columns - 1);
+        for (int column = 0; column < columns; ++column) {
+            int widest = 0;
+            for (int n = column * rows; n < qMin(boxes.size(), (column + 1) * rows); ++n)
+                widest = qMax(widest, boxes.at(n)->wholeTextWidth());
+            total += widest;
+        }
+        if (total <= available)
+            break;
+    }
+    const int rows = (boxes.size() + columns - 1) / columns;
+    for (int n = 0; n < boxes.size(); ++n) {
+        CustomCheckBox *box = boxes.at(n);
+        // Whole captions where one column holds them; else they shorten with an ellipsis.
+        box->setMinimumWidth(qMin(box->wholeTextWidth(), available));
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+        if (columns == optionColumns)
+            continue;
+        gridLayoutOptions->removeWidget(box);
+        gridLayoutOptions->addWidget(box, n % rows, n / rows);
+    }
+    optionColumns = columns;
 }
 
 void ApplicationSettingsWidget::placeButtonBox()
@@ -455,11 +535,15 @@ void ApplicationSettingsWidget::resizeEvent(QResizeEvent *event)
     if (!buttonBox)
         return;
     placeButtonBox();
-    const int columns = qMax(1, gridLayoutOptions->columnCount());
-    const int width
-            = (event->size().width() - 2 * gridLayoutOptions->horizontalSpacing() - 60) / columns;
-    for (CustomCheckBox *box : optionBoxes())
-        box->setMaximumWidth(qMax(0, width));
+    fitOptionColumns();
+}
+
+void ApplicationSettingsWidget::showEvent(QShowEvent *event)
+{
+    CustomWidget::showEvent(event);
+    // The bar may have moved or the screen changed since the last time.
+    fitToArea(!placedOnce);
+    placedOnce = true;
 }
 
 void ApplicationSettingsWidget::changeEvent(QEvent *event)

@@ -47,6 +47,8 @@ public:
     // Asks for a folder: caption and start folder; empty when the teacher cancelled.
     using FolderChooser = std::function<QString(QWidget *parent, const QString &caption,
                                                 const QString &startFolder)>;
+    // The part of the screen, in global coordinates, that the window may cover.
+    using AreaProvider = std::function<QRect()>;
 
     explicit ApplicationSettingsWidget(QWidget *parent = nullptr);
     ~ApplicationSettingsWidget() override;
@@ -61,6 +63,9 @@ public:
     RestoreUiScaleDialog *scaleConfirmation() const { return scaleDialog.get(); }
     // Replaces the folder dialog (tests); an empty function restores it.
     void setFolderChooser(FolderChooser chooser);
+    // Where the window may stand, asked at every show and change of scale (the main window
+    // leaves its bar out); the current screen's available part when none is given.
+    void setAreaProvider(AreaProvider provider);
 
 signals:
     void classicModeChanged(bool classicMode);
@@ -91,6 +96,7 @@ private slots:
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Form (applicationsettingswidget_form.cpp).
@@ -111,6 +117,16 @@ private:
     static void fitButtonText(CustomWidget *button);
     QString chooseDirectory(const QString &caption, const QString &startFolder);
     void placeButtonBox();
+    void fitStackToPage();
+    // The installed voices, asked for off the interface's thread.
+    void loadVoices();
+    void showVoices(const QStringList &voices);
+    QRect placementArea() const;
+    // Sizes the window to its design or to the area, whichever is smaller, and brings it into
+    // the area (centred when it was outside).
+    void fitToArea(bool centre);
+    // As many columns of options as show every caption whole.
+    void fitOptionColumns();
 
     // The form.
     QVBoxLayout *mainLayout = nullptr;
@@ -244,6 +260,9 @@ private:
     // A window of its own, without parent, so that it stays on top of every other window.
     std::unique_ptr<RestoreUiScaleDialog> scaleDialog;
     FolderChooser folderChooser;
+    AreaProvider areaProvider;
+    int optionColumns = 3;
+    bool placedOnce = false;
 };
 
 #endif // APPLICATIONSETTINGSWIDGET_H

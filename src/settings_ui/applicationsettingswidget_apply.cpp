@@ -12,9 +12,11 @@
 
 #include <QDoubleSpinBox>
 #include <QFontInfo>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 // Loading shows a stored state; it is no toggle the rest of the program must hear of.
@@ -65,16 +67,7 @@ void ApplicationSettingsWidget::loadValues()
     }
     wTextColor->setBackgroundColor(settings->textColor);
 
-    const QStringList voices = TextToSpeech::voiceNames();
-    if (voices.isEmpty()) {
-        wSpeechControl->hide();
-    } else {
-        wSpeechControl->show();
-        cbSpeechVoices->clear();
-        cbSpeechVoices->addItems(voices);
-        if (!settings->SpeechVoice.isEmpty())
-            cbSpeechVoices->setCurrentIndex(cbSpeechVoices->findText(settings->SpeechVoice));
-    }
+    loadVoices();
 
     cbSpeechRate->setCurrentIndex(settings->SpeechRate);
     cbKeyboard->setCurrentIndex(int(settings->keyboardMode));
@@ -103,6 +96,32 @@ void ApplicationSettingsWidget::loadValues()
 
     sbSceneZoomFactor->setValue(settings->sceneZoomFactor);
     setQuietly(checkCollectionRemoteDisable, settings->isVisibleCollectionRemoteRBEntry);
+}
+
+void ApplicationSettingsWidget::loadVoices()
+{
+    // The first question to the speech engine can take seconds (its daemon starts): the window
+    // shows at once and the voices follow when the engine answers.
+    auto *watcher = new QFutureWatcher<QStringList>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher]() {
+        showVoices(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(&TextToSpeech::voiceNames));
+}
+
+void ApplicationSettingsWidget::showVoices(const QStringList &voices)
+{
+    if (voices.isEmpty()) {
+        wSpeechControl->hide();
+        return;
+    }
+    wSpeechControl->show();
+    cbSpeechVoices->clear();
+    cbSpeechVoices->addItems(voices);
+    const QString stored = Settings::instance()->SpeechVoice;
+    if (!stored.isEmpty())
+        cbSpeechVoices->setCurrentIndex(cbSpeechVoices->findText(stored));
 }
 
 void ApplicationSettingsWidget::updateScreens()

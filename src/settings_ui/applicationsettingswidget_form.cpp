@@ -121,8 +121,10 @@ void ApplicationSettingsWidget::buildForm()
 
     scrollArea = named(new QScrollArea(this), "scrollArea");
     scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A page taller or wider than the window (a small screen at a large scale) shows bars that
+    // a mouse can move as well as a finger.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea->setWidgetResizable(true);
     scrollArea->setStyleSheet(QStringLiteral(
             " QScrollArea#scrollArea { background-color: rgba(255, 255, 255, 0); }"));
@@ -181,6 +183,8 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     auto *frameLang = named(new QWidget(pageSettings), "frameLang");
     auto *langLayout = new QGridLayout(frameLang);
     langLayout->setHorizontalSpacing(25);
+    // Without margins the row leaves room for the page's scroll bar.
+    langLayout->setContentsMargins(0, 0, 0, 0);
     labelLanguage = newLabel(frameLang, "labelLanguage");
     cbLanguage = newList(frameLang, "cbLanguage", 180);
     langLayout->addWidget(labelLanguage, 0, 0);
@@ -288,9 +292,6 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     cbKeyboard = newList(pageSettings, "cbKeyboard", 165);
     labelDisplay = newLabel(pageSettings, "labelDisplay");
     cbDisplay = newList(pageSettings, "cbDisplay", 180);
-    // The row is as wide as the window; where a font runs wide, the captions give way first.
-    labelKeyboard->setMinimumWidth(1);
-    labelDisplay->setMinimumWidth(1);
     keyboardRow->addWidget(labelKeyboard);
     keyboardRow->addWidget(cbKeyboard);
     keyboardRow->addItem(horizontalSpacer());
@@ -577,6 +578,8 @@ void ApplicationSettingsWidget::arrangeOptions(const QList<CustomCheckBox *> &hi
         gridLayoutOptions->addWidget(box, n % 5, n / 5);
         ++n;
     }
+    optionColumns = 3;
+    fitOptionColumns();
 }
 
 void ApplicationSettingsWidget::initControls()

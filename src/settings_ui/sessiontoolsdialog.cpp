@@ -51,9 +51,9 @@ SessionToolsDialog::SessionToolsDialog(QWidget *parent)
         button->setThemeObject(kMenuButtonThemeObject);
     }
 
+    // Every page button keeps the theme's caption colour, which reads on both its backgrounds.
     m_currentMenuButton = ui->menuThemes;
     m_currentMenuButton->setChecked(true);
-    m_currentMenuButton->setTextColor(m_currentMenuButton->getBackgroundColorChecked());
 
     for (CustomWidget *button : buttons)
         connect(button, &CustomWidget::clicked, this, &SessionToolsDialog::menuButtonClicked);
@@ -95,13 +95,9 @@ void SessionToolsDialog::menuButtonClicked()
     if (index < 0)
         return;
 
-    // The open page's button shows its caption in its checked colour, the others in their
-    // normal background colour.
     m_currentMenuButton->setChecked(false);
-    m_currentMenuButton->setTextColor(m_currentMenuButton->backgroundColor());
     button->setChecked(true);
     m_currentMenuButton = button;
-    button->setTextColor(button->getBackgroundColorChecked());
     ensurePage(index);
     ui->stackedWidget->setCurrentIndex(index);
 }

@@ -134,8 +134,6 @@ void Keyboard::buildUi()
         m_keyAreaLayout->addLayout(row);
         m_rows.append(row);
     }
-    createKeys();
-    createSignsList();
 
     setMouseTracking(true);
     m_header->setMouseTracking(true);
@@ -189,8 +187,36 @@ void Keyboard::createKeys()
     connect(rightShift, &Key::shiftActive, this, &Keyboard::shiftActive);
 }
 
+void Keyboard::ensureKeys()
+{
+    // Most lessons never open the keyboard window: its 54 keys are not made for the start.
+    if (!keys.isEmpty())
+        return;
+    createKeys();
+    createSignsList();
+}
+
+QList<Key *> Keyboard::keyList() const
+{
+    const_cast<Keyboard *>(this)->ensureKeys();
+    return keys;
+}
+
+Key *Keyboard::languageKeyWidget() const
+{
+    const_cast<Keyboard *>(this)->ensureKeys();
+    return languageKey;
+}
+
+ListWidget *Keyboard::languageListWidget() const
+{
+    const_cast<Keyboard *>(this)->ensureKeys();
+    return languageList;
+}
+
 Key *Keyboard::key(uint keyCode) const
 {
+    const_cast<Keyboard *>(this)->ensureKeys();
     for (Key *key : keys) {
         if (key->type() == Key::CharacterKey && key->keyCode() == keyCode)
             return key;
@@ -220,6 +246,7 @@ void Keyboard::keyboardSignsClicked()
 
 void Keyboard::keyboardSignsChanged(QString name)
 {
+    ensureKeys();
     languageKey->setText(name, Qt::AlignCenter);
     emit signsTypeChanged(KeyMap::keyLangFromName(name));
 }

@@ -47,10 +47,10 @@ public:
     bool isTouchKeyboardVisible() const;
     KeyboardIcon *keyboardIconWidget() const { return keyboardIcon; }
     InputMode inputMode() const { return m_inputMode; }
-    QList<Key *> keyList() const { return keys; }
+    QList<Key *> keyList() const;
     Key *key(uint keyCode) const;
-    Key *languageKeyWidget() const { return languageKey; }
-    ListWidget *languageListWidget() const { return languageList; }
+    Key *languageKeyWidget() const;
+    ListWidget *languageListWidget() const;
     ListWidget *alternativesListWidget() const { return alternativesList; }
     CustomDialogHeader *header() const { return m_header; }
 
@@ -91,6 +91,8 @@ private:
     explicit Keyboard(QWidget *parent);
 
     void buildUi();
+    // The keys and the language list, made when the window is first shown or asked for them.
+    void ensureKeys();
     void createKeys();
     void createSignsList();
     Key *addKey(QHBoxLayout *row, int type, uint keyCode, int maxWidth,

@@ -259,6 +259,7 @@ void Keyboard::showOwnKeyboard()
     // The keys type into the widget that has the focus as the window opens.
     if (!lastFocus && QApplication::focusWidget() != this)
         lastFocus = QApplication::focusWidget();
+    ensureKeys();
     if (!isVisible())
         showWidget(false, false);
     raise();

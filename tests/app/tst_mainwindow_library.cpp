@@ -134,10 +134,12 @@ ApplicationSettingsWidget *TestMainWindowLibrary::openFromSystemMenu()
                                              QStringLiteral("System Settings")))
         return nullptr;
     ApplicationSettingsWidget *window = nullptr;
-    (void)QTest::qWaitFor([this, &window] {
-        window = m_window->settingsWindow();
-        return window && window->isVisible();
-    }, kConditionDeadlineMs);
+    (void)QTest::qWaitFor(
+            [this, &window] {
+                window = m_window->settingsWindow();
+                return window && window->isVisible();
+            },
+            kConditionDeadlineMs);
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
@@ -155,8 +157,11 @@ QLabel *TestMainWindowLibrary::showLibraryPage(ApplicationSettingsWidget *window
 
 void TestMainWindowLibrary::pressGetLibrary(ApplicationSettingsWidget *window)
 {
-    clickThroughWindow(
-            window->libraryPanel()->findChild<CustomWidget *>(QStringLiteral("buttonGetLibrary")));
+    auto *button
+            = window->libraryPanel()->findChild<CustomWidget *>(QStringLiteral("buttonGetLibrary"));
+    // The page lays itself out when shown; a teacher presses the button where it then shows.
+    QTRY_VERIFY(button->visibleRegion().contains(button->rect().center()));
+    clickThroughWindow(button);
 }
 
 void TestMainWindowLibrary::homeSettingsLibraryPageInstallsIntoMyItems()

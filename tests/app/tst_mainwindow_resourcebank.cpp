@@ -153,6 +153,22 @@ void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
     const int objects = page->objects().size();
     const int steps = document->undoStack()->count();
     CustomResourceFileWidget *tile = bank->tiles().last();
+    // Each tile names its file under its picture, in ink that shows on the light panel.
+    QVERIFY(tile->caption().startsWith(QLatin1Char('p')));
+    QLabel *name = nullptr;
+    for (QLabel *label : tile->findChildren<QLabel *>()) {
+        if (label->text() == tile->caption())
+            name = label;
+    }
+    QVERIFY(name && name->isVisible());
+    const QImage shot = bank->form().scrollAreaWidget->grab().toImage();
+    const QRect written(name->mapTo(bank->form().scrollAreaWidget, QPoint()), name->size());
+    int ink = 0;
+    for (int y = written.top(); y <= written.bottom(); ++y) {
+        for (int x = written.left(); x <= written.right(); ++x)
+            ink += shot.rect().contains(x, y) && qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    QVERIFY(ink > 10);
     ResourceBankRig::tap(tile->iconWidget());
     QTRY_VERIFY(tile->isChecked());
     ResourceBankRig::tap(form.buttonAddToDocument);

@@ -11,6 +11,7 @@
 #include "media/screencamera.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/customsessionsubmenubutton.h"
 #include "settings_ui/menupositioncheckerwidget.h"
 #include "settings_ui/sessioncustomtools.h"
@@ -30,6 +31,7 @@
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
@@ -56,6 +58,7 @@ private slots:
     void recorderAndCameraTilesShowTheirWindows();
     void quickPenBarSetsItsPenAndLeavesWithTheTouchInterface();
     void savedProgramStartsFromBothInterfaces();
+    void panelCaptionsAndTitlesStayReadable();
 
 private:
     SessionToolsDialog *pullOutPanel();
@@ -66,6 +69,34 @@ private:
 
     std::unique_ptr<MainWindow> m_window;
 };
+
+namespace {
+// How far apart two colours' brightness lies (0 to 255).
+int brightnessGap(const QColor &a, const QColor &b)
+{
+    const auto brightness = [](const QColor &c) {
+        return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+    };
+    return qAbs(brightness(a) - brightness(b));
+}
+
+// The pixel of the label's drawing, in its header, that stands out most from the header's
+// background; the text's colour when the label shows any.
+QColor strongestInk(QLabel *label, const QColor &background)
+{
+    const QImage shot = label->parentWidget()->grab().toImage();
+    const QRect room = label->geometry() & shot.rect();
+    QColor strongest = background;
+    for (int y = room.top(); y <= room.bottom(); ++y) {
+        for (int x = room.left(); x <= room.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (brightnessGap(pixel, background) > brightnessGap(strongest, background))
+                strongest = pixel;
+        }
+    }
+    return strongest;
+}
+} // namespace
 
 void TestMainWindowSessionTools::init()
 {
@@ -326,8 +357,7 @@ void TestMainWindowSessionTools::savedProgramStartsFromBothInterfaces()
     m_window->resize(1280, 800);
     QTRY_COMPARE(m_window->width(), 1280);
 
-    auto *page = qobject_cast<SessionCustomTools *>(
-            openPage(3, QStringLiteral("External\nApps")));
+    auto *page = qobject_cast<SessionCustomTools *>(openPage(3, QStringLiteral("External\nApps")));
     QVERIFY(page);
     QCOMPARE(page->showButton()->text(), QStringLiteral("Show"));
     MainWindowRig::click(page->showButton());
@@ -374,6 +404,45 @@ void TestMainWindowSessionTools::savedProgramStartsFromBothInterfaces()
     QTRY_VERIFY(!item->visibleRegion().isEmpty());
     MainWindowRig::clickThroughWindow(item);
     QTRY_VERIFY(QFile::exists(made));
+}
+
+void TestMainWindowSessionTools::panelCaptionsAndTitlesStayReadable()
+{
+    SessionToolsDialog *panel = pullOutPanel();
+    QVERIFY(panel);
+    auto *title = panel->findChild<QLabel *>(QStringLiteral("label"));
+    QCOMPARE(title->text(), QStringLiteral("Session Tools"));
+    auto *header = qobject_cast<CustomWidget *>(title->parentWidget());
+    QVERIFY(header);
+    QVERIFY(brightnessGap(strongestInk(title, header->backgroundColor()), header->backgroundColor())
+            > 100);
+
+    // Each page visited in turn, and back to the first: every caption keeps a colour that
+    // reads on its button's background, checked or not.
+    const QList<CustomWidget *> buttons = panel->menuButtons();
+    for (int visit : {1, 2, 3, 0}) {
+        MainWindowRig::click(buttons.at(visit));
+        QTRY_VERIFY(buttons.at(visit)->isChecked());
+        for (CustomWidget *button : buttons) {
+            const QColor background = button->isChecked() ? button->getBackgroundColorChecked()
+                                                          : button->backgroundColor();
+            QVERIFY2(brightnessGap(button->textColor(), background) > 60,
+                     qPrintable(button->text()));
+        }
+    }
+    panel->hideWidget();
+    QTRY_VERIFY(!panel->isVisible());
+
+    ResourceBankDialog *bank = m_window->touchMenu()->resourceBankDialog();
+    MainWindowRig::clickThroughWindow(m_window->handles().at(0));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    QLabel *bankTitle = bank->form().labelHeader;
+    QCOMPARE(bankTitle->text(), QStringLiteral("Resource Items"));
+    auto *bankHeader = qobject_cast<CustomWidget *>(bankTitle->parentWidget());
+    QVERIFY(bankHeader);
+    QVERIFY(brightnessGap(strongestInk(bankTitle, bankHeader->backgroundColor()),
+                          bankHeader->backgroundColor())
+            > 100);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowSessionTools)

@@ -9,6 +9,7 @@
 #include "common/testenvironment.h"
 #include "core/appupdate.h"
 #include "core/settings.h"
+#include "ocr_speech/platform/speechkit.h"
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/restoreuiscaledialog.h"
 #include "settings_ui/updatewidget.h"
@@ -18,16 +19,21 @@
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "widgets/controls/customcheckbox.h"
+#include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customsliderwidget.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QAction>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -70,6 +76,34 @@ void reveal(QWidget *widget)
     }
 }
 
+// Where a widget stands on the screen.
+QRect globalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// The visible single-line captions of a widget tree that their own room cuts: labels whose
+// text is wider than they are, and option boxes showing a shortened caption.
+QStringList cutCaptions(QWidget *root)
+{
+    QStringList cut;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(root) || label->wordWrap() || label->text().isEmpty())
+            continue;
+        auto *box = qobject_cast<CustomCheckBox *>(label->parentWidget());
+        if (box && label->text() != box->text()) {
+            cut << box->text();
+            continue;
+        }
+        if (Qt::mightBeRichText(label->text()))
+            continue;
+        const int room = label->contentsRect().width();
+        if (label->fontMetrics().horizontalAdvance(label->text()) > room)
+            cut << label->text();
+    }
+    return cut;
+}
+
 void clickControl(QWidget *widget)
 {
     QVERIFY(widget);
@@ -80,20 +114,24 @@ void clickControl(QWidget *widget)
 
 // The application settings window on the real main window: reached from the touch bar's Home
 // menu and from the classic bar's system menu, applying what the teacher sets, reaching the
-// update server from its Update page, made at start for the automatic update check, and a new
+// update server from its Update page, made by the automatic update check, and a new
 // interface scale reaching the classic side menu.
 class TestMainWindowSettings : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void homeSettingsShowsStoredValuesAndOkSavesThem();
     void updatePageCheckReachesTheServer();
     void systemSettingsUntickingClassicModeShowsTheTouchBar();
-    void automaticUpdatesMakeTheWindowAtStart_data();
-    void automaticUpdatesMakeTheWindowAtStart();
+    void automaticUpdatesMakeTheWindowForTheCheck_data();
+    void automaticUpdatesMakeTheWindowForTheCheck();
     void newScaleRescalesTheClassicSideMenu();
+    void voicesFollowTheWindowWhenTheEngineAnswers();
+    void windowShowsEveryRowWholeBesideTheBar_data();
+    void windowShowsEveryRowWholeBesideTheBar();
 
 private:
     void open(bool classic, bool autoUpdate = false);
@@ -107,10 +145,23 @@ private:
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<LocalUpdateServer> m_server;
+    QFont m_appFont;
+    QString m_fontFamily;
 };
+
+void TestMainWindowSettings::initTestCase()
+{
+    // The program's own font, added before any window asks for it by name, as its start does.
+    m_fontFamily = QFontDatabase::applicationFontFamilies(
+                           QFontDatabase::addApplicationFont(
+                                   QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf")))
+                           .value(0);
+    QVERIFY(!m_fontFamily.isEmpty());
+}
 
 void TestMainWindowSettings::init()
 {
+    m_appFont = QApplication::font();
     m_server = std::make_unique<LocalUpdateServer>();
     m_server->serve(kManifestPath, manifestOffering(QStringLiteral("9.0.0")));
     Settings *settings = Settings::instance();
@@ -123,7 +174,9 @@ void TestMainWindowSettings::cleanup()
 {
     m_window.reset();
     m_server.reset();
+    QApplication::setFont(m_appFont);
     Settings *settings = Settings::instance();
+    settings->modernMenuPos = MP_BOTTOM;
     settings->classicMode = false;
     settings->autoUpdate = false;
     settings->uiScale = 1.0;
@@ -232,32 +285,37 @@ void TestMainWindowSettings::systemSettingsUntickingClassicModeShowsTheTouchBar(
     QVERIFY(!storedValue(QStringLiteral("classicMode")).toBool());
 }
 
-void TestMainWindowSettings::automaticUpdatesMakeTheWindowAtStart_data()
+void TestMainWindowSettings::automaticUpdatesMakeTheWindowForTheCheck_data()
 {
     QTest::addColumn<bool>("autoUpdate");
     QTest::newRow("automatic updates on") << true;
     QTest::newRow("automatic updates off") << false;
 }
 
-void TestMainWindowSettings::automaticUpdatesMakeTheWindowAtStart()
+void TestMainWindowSettings::automaticUpdatesMakeTheWindowForTheCheck()
 {
     QFETCH(bool, autoUpdate);
     open(false, autoUpdate);
-    ApplicationSettingsWidget *window = m_window->settingsWindow();
-    QCOMPARE(window != nullptr, autoUpdate);
-    if (!autoUpdate) {
+    // The start itself makes no settings window.
+    QVERIFY(!m_window->settingsWindow());
+    ApplicationSettingsWidget *window = nullptr;
+    if (autoUpdate) {
+        // The automatic check, five seconds after the start, makes it and brings it up on
+        // its Update page when it finds an update.
+        QTRY_VERIFY_WITH_TIMEOUT((window = m_window->settingsWindow()) && window->isVisible(),
+                                 20000);
+    } else {
         // Made on the first request instead.
         emit Settings::instance()->settings();
         window = m_window->settingsWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         window->hide();
+        QVERIFY(!window->isVisible());
+        // The check that finds an update brings the window up on its Update page.
+        AppUpdate::instance()->checkUpdate();
+        QTRY_VERIFY(window->isVisible());
     }
-    QVERIFY(!window->isVisible());
-
-    // The check that finds an update brings the window up on its Update page.
-    AppUpdate::instance()->checkUpdate();
-    QTRY_VERIFY(window->isVisible());
     QCOMPARE(part<QStackedWidget>(window, "stackedWidget")->currentWidget(),
              part<QWidget>(window, "pageUpdate"));
     QVERIFY(part<CustomWidget>(window, "buttonPageUpdate")->isChecked());
@@ -297,6 +355,89 @@ void TestMainWindowSettings::newScaleRescalesTheClassicSideMenu()
     QCOMPARE(Settings::instance()->uiScale, 1.0);
     QCOMPARE(menu->width(), 50);
     QCOMPARE(storedValue(QStringLiteral("uiScale")).toDouble(), 1.0);
+}
+
+void TestMainWindowSettings::voicesFollowTheWindowWhenTheEngineAnswers()
+{
+    SpeechKit::useStandInVoices({{QStringLiteral("en/anna"), QStringLiteral("anna")},
+                                 {QStringLiteral("en/ben"), QStringLiteral("ben")}});
+    Settings::instance()->SpeechVoice = QStringLiteral("ben");
+    open(false);
+    ApplicationSettingsWidget *window = openFromHome();
+    QVERIFY(window);
+    // The engine is asked off the interface's thread; its voices then fill the list.
+    auto *voices = part<CustomComboBox>(window, "cbSpeechVoices");
+    QTRY_COMPARE(voices->count(), 2);
+    QVERIFY(part<QWidget>(window, "wSpeechControl")->isVisible());
+    QCOMPARE(voices->currentText(), QStringLiteral("ben"));
+    SpeechKit::useEngine();
+}
+
+void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("barPosition");
+    QTest::newRow("touch, scale 1, bar at the bottom") << false << 1.0 << int(MP_BOTTOM);
+    QTest::newRow("touch, scale 1.5, bar at the bottom") << false << 1.5 << int(MP_BOTTOM);
+    QTest::newRow("touch, scale 1, bar on the left") << false << 1.0 << int(MP_LEFT);
+    QTest::newRow("touch, scale 1.5, bar on the left") << false << 1.5 << int(MP_LEFT);
+    QTest::newRow("classic, scale 1") << true << 1.0 << int(MP_BOTTOM);
+    QTest::newRow("classic, scale 1.5") << true << 1.5 << int(MP_BOTTOM);
+}
+
+void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar()
+{
+    QFETCH(bool, classic);
+    QFETCH(double, scale);
+    QFETCH(int, barPosition);
+    // The program's own font, as its start sets it, so that captions measure as they do there.
+    QApplication::setFont(QFont(m_fontFamily, 16));
+    MainWindowRig::prepareSettings(classic);
+    Settings *settings = Settings::instance();
+    settings->modernMenuPos = barPosition;
+    settings->uiScale = scale;
+    settings->scaleChangeFactor = scale;
+    QVERIFY(MainWindowRig::open(m_window));
+    ApplicationSettingsWidget *window = classic ? openFromSystemMenu() : openFromHome();
+    QVERIFY(window);
+
+    // Inside the screen, clear of the bar that stays on it.
+    QWidget *bar = classic ? static_cast<QWidget *>(m_window->classicBar())
+                           : static_cast<QWidget *>(m_window->touchMenu());
+    QVERIFY(bar->isVisible());
+    const QRect screen = window->screen()->availableGeometry();
+    QTRY_VERIFY2(screen.contains(window->geometry()),
+                 qPrintable(QStringLiteral("window %1,%2 %3x%4")
+                                    .arg(window->x())
+                                    .arg(window->y())
+                                    .arg(window->width())
+                                    .arg(window->height())));
+    QVERIFY(!window->geometry().intersects(globalRect(bar)));
+
+    // Every caption whole, OK and Cancel below the page rather than over its rows, and the
+    // last row reached by scrolling.
+    QTRY_VERIFY2(cutCaptions(window).isEmpty(),
+                 qPrintable(cutCaptions(window).join(QStringLiteral(" | "))));
+    auto *area = part<QScrollArea>(window, "scrollArea");
+    auto *buttons = part<QWidget>(window, "buttonBox");
+    QVERIFY(!globalRect(area->viewport()).intersects(globalRect(buttons)));
+    QWidget *last = part<QWidget>(window, "frameHrLanguages");
+    reveal(last);
+    const QRect shown = globalRect(area->viewport());
+    QVERIFY(globalRect(last).top() >= shown.top() && globalRect(last).bottom() <= shown.bottom());
+    // Rows wider than the window (a small screen at a large scale) scroll sideways.
+    const bool narrow = window->width() < int(720 * scale);
+    QVERIFY2(area->horizontalScrollBar()->isVisible() == narrow,
+             qPrintable(QStringLiteral("content %1 (minimum %2) in %3")
+                                .arg(area->widget()->width())
+                                .arg(area->widget()->minimumSizeHint().width())
+                                .arg(area->viewport()->width())));
+    for (QWidget *row : part<QWidget>(window, "pageSettings")
+                                ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (row->isVisible() && !narrow)
+            QVERIFY2(globalRect(row).right() <= shown.right(), qPrintable(row->objectName()));
+    }
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowSettings)

@@ -5,6 +5,9 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "instruments/textwidget.h"
+#include "ui/touch/customtoolsizewidget.h"
+#include "ui/touch/moderndialogcolorline.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/moderndialogpen.h"
 #include "ui/touch/modernmenu.h"
@@ -12,7 +15,9 @@
 #include "ui/touch/modernmenupage.h"
 #include "widgets/controls/modernmenubutton.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QSet>
 
 #include <memory>
 
@@ -24,6 +29,24 @@ ModernMenuButton *homeButton(ModernMenu *menu)
             return button;
     }
     return nullptr;
+}
+
+// How far the ink of a painted widget runs from top to bottom.
+int inkedSpan(QWidget *widget)
+{
+    const QImage shot = widget->grab().toImage();
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (qAlpha(shot.pixel(x, y)) > 0 && qGray(shot.pixel(x, y)) < 160) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
 }
 
 int opaqueIn(const QImage &image, int row)
@@ -45,6 +68,9 @@ private slots:
     void cleanup();
     void homeArrowPointsAtTheBarFromEitherEdge();
     void tapOnTheBoardWhileThePenBandFadesInClosesIt();
+    void saveAsPanelNamesItsFourButtons();
+    void sideBarKeepsCaptionsReadableAndThePenBandInTheWindow_data();
+    void sideBarKeepsCaptionsReadableAndThePenBandInTheWindow();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -60,7 +86,10 @@ void TestMainWindowTouchBarFaults::init()
 void TestMainWindowTouchBarFaults::cleanup()
 {
     m_window.reset();
-    Settings::instance()->modernMenuPos = MP_BOTTOM;
+    Settings *settings = Settings::instance();
+    settings->modernMenuPos = MP_BOTTOM;
+    settings->uiScale = 1.0;
+    settings->scaleChangeFactor = 1.0;
 }
 
 void TestMainWindowTouchBarFaults::homeArrowPointsAtTheBarFromEitherEdge()
@@ -125,6 +154,101 @@ void TestMainWindowTouchBarFaults::tapOnTheBoardWhileThePenBandFadesInClosesIt()
     QVERIFY(band->isHidden());
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(shown.count(), 0);
+}
+
+void TestMainWindowTouchBarFaults::saveAsPanelNamesItsFourButtons()
+{
+    ModernMenu *menu = m_window->touchMenu();
+    ModernDialogHome *home = menu->navigationPanel()->homeDialog();
+    MainWindowRig::clickThroughWindow(homeButton(menu));
+    QTRY_VERIFY(home->isVisible() && !home->isAnimationRunning());
+    MainWindowRig::clickThroughWindow(
+            home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
+    CustomWidget *panel = home->saveAsPanel();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible() && !panel->isAnimationRunning());
+    QStringList captions;
+    for (const char *name :
+         {"buttonSaveAsPicture", "buttonSaveAsUlvek", "buttonSaveAsPdf", "buttonSaveAsPptx"}) {
+        auto *button = panel->findChild<CustomWidget *>(QLatin1String(name));
+        QVERIFY2(button && button->isVisible(), name);
+        QVERIFY2(!button->text().isEmpty(), name);
+        // Whole within the button, and large enough to read.
+        const QFont font = button->getTextFont();
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(button->text()) <= button->width(), name);
+        QVERIFY2(font.pixelSize() >= 9, name);
+        captions << button->text();
+    }
+    QCOMPARE(captions.size(), 4);
+    QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 4);
+}
+
+void TestMainWindowTouchBarFaults::sideBarKeepsCaptionsReadableAndThePenBandInTheWindow_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 1.5") << 1.5;
+}
+
+void TestMainWindowTouchBarFaults::sideBarKeepsCaptionsReadableAndThePenBandInTheWindow()
+{
+    QFETCH(double, scale);
+    m_window.reset();
+    Settings *settings = Settings::instance();
+    settings->modernMenuPos = MP_LEFT;
+    settings->uiScale = scale;
+    settings->scaleChangeFactor = scale;
+    QVERIFY(MainWindowRig::open(m_window));
+    ModernMenu *menu = m_window->touchMenu();
+    QTRY_VERIFY(menu->isVisible() && menu->width() < menu->height());
+
+    // No caption squeezed to a few pixels: a bar button shows its icon and names itself in
+    // a tool tip.
+    const QList<ModernMenuButton *> buttons = menu->findChildren<ModernMenuButton *>();
+    QVERIFY(!buttons.isEmpty());
+    for (ModernMenuButton *button : buttons) {
+        if (!button->isVisible() || button->captionText().isEmpty())
+            continue;
+        for (QLabel *caption :
+             button->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            QVERIFY2(!caption->isVisible(), qPrintable(button->captionText()));
+        bool named = false;
+        for (QWidget *part : button->findChildren<QWidget *>())
+            named = named || part->toolTip() == button->captionText();
+        QVERIFY2(named, qPrintable(button->captionText()));
+    }
+
+    auto *pens = menu->findChild<ModernMenuButton *>(QStringLiteral("_buttonPen"));
+    QVERIFY(pens);
+    MainWindowRig::clickThroughWindow(pens);
+    auto *band = m_window->findChild<ModernDialogPen *>();
+    QVERIFY(band);
+    QTRY_VERIFY(band->isVisible() && !band->isAnimationRunning());
+    const QRect window = m_window->rect();
+    // Every item of the band and every colour of its column inside the window.
+    for (QWidget *item : band->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (item->isVisible())
+            QVERIFY2(window.contains(QRect(item->mapTo(m_window.get(), QPoint()), item->size())),
+                     qPrintable(item->objectName()));
+    }
+    ModernDialogColorLine *colours = band->colorLine();
+    QVERIFY(colours && colours->isVisible());
+    for (CustomWidget *cell : colours->findChildren<CustomWidget *>()) {
+        if (cell->isVisible())
+            QVERIFY(window.contains(QRect(cell->mapTo(m_window.get(), QPoint()), cell->size())));
+    }
+    // The slider captions run whole along their plates.
+    for (CustomToolSizeWidget *slider : {band->sizeItem(), band->transparencyItem()}) {
+        auto *caption = slider->findChild<TextWidget *>();
+        QVERIFY(caption);
+        const int length = QFontMetrics(caption->textFont()).horizontalAdvance(caption->text());
+        QVERIFY2(length <= caption->height(), qPrintable(caption->text()));
+        QVERIFY2(inkedSpan(caption) > length * 8 / 10,
+                 qPrintable(QStringLiteral("%1 runs %2 of %3 pixels")
+                                    .arg(caption->text())
+                                    .arg(inkedSpan(caption))
+                                    .arg(length)));
+    }
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTouchBarFaults)

@@ -121,7 +121,14 @@ void TestSettingsRun::measureLayout()
     emit settings->settings();
     ApplicationSettingsWidget *settingsWindow = window.settingsWindow();
     QVERIFY(settingsWindow);
+    // This process's own screen is smaller than the virtual one, where the window has room
+    // for its whole page: it is given that room here too.
+    settingsWindow->setAreaProvider([] { return QRect(0, 0, kScreenWidth, kScreenHeight); });
+    settingsWindow->hide();
+    settingsWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(settingsWindow));
+    QTRY_COMPARE(settingsWindow->height(), 770);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     auto *slider = settingsWindow->findChild<CustomSliderWidget *>(QStringLiteral("sliderUiScale"));
     QCOMPARE(slider->value(), 10);
     auto *handle = slider->findChild<CustomWidget *>();
@@ -204,7 +211,8 @@ QRect TestSettingsRun::chooseScaleThroughTheWindow(ProgramRun &run, QImage *befo
     const QString confirmation = newWindow(pid, withSettings, int(380 * 1.5));
     if (confirmation.isEmpty())
         return QRect();
-    m_screen.settle(QImage());
+    // No waiting for the screen to rest: the confirmation counts down while the bar rescales,
+    // and on a busy machine that can outlast its count.
     return geometryOf(confirmation);
 }
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontInfo>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@ private slots:
     void cleanup();
     void controllerMakesItsBarHidden();
     void wordUnderTheCursorTakesTheFormatAndIsSaved();
+    void missingDefaultFamilyShowsItsStandIn();
     void fontSizeText_data();
     void fontSizeText();
     void unlistedSizeIsAddedToTheList();
@@ -141,6 +143,22 @@ void TestTextEditUi::controllerMakesItsBarHidden()
     endEditing();
     QVERIFY(m_bar->isHidden());
     QVERIFY(!m_bar->textItem());
+}
+
+void TestTextEditUi::missingDefaultFamilyShowsItsStandIn()
+{
+    Settings *settings = Settings::instance();
+    const QFont stored = settings->defaultFont;
+    QFont missing(QStringLiteral("No Such Family On This Machine"));
+    missing.setPointSize(20);
+    settings->defaultFont = missing;
+    editText(QStringLiteral("hello"));
+    setCursor(2);
+    auto *box = m_bar->findChild<CustomComboBox *>(QStringLiteral("fcbFont"));
+    const QString shown = box->currentText();
+    settings->defaultFont = stored;
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown, QFontInfo(missing).family());
 }
 
 void TestTextEditUi::wordUnderTheCursorTakesTheFormatAndIsSaved()

@@ -380,7 +380,8 @@ void TestApplicationSettingsWidget::newScaleWaitsForConfirmation()
     QCOMPARE(settings->scaleChangeFactor, 1.5);
     QCOMPARE(rescale.count(), 1);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_window->width(), 1080);
+    // As wide as the scale asks, where the screen has room for it.
+    QCOMPARE(m_window->width(), qMin(1080, settings->currentScreenAvailableGeometry().width()));
     // Not on disk before the teacher says so, whoever saves meanwhile.
     QCOMPARE(storedValue(QStringLiteral("uiScale")).toDouble(), 1.0);
     settings->saveSettings();
@@ -454,11 +455,13 @@ void TestApplicationSettingsWidget::windowSizeAndOptionColumnsFollowTheScale()
     m_host->show();
     m_window = new ApplicationSettingsWidget(m_host.get());
     openWindow();
-    QCOMPARE(m_window->width(), 1440);
-    const int screenHeight = settings->currentScreenGeometry().height();
-    QCOMPARE(m_window->height(), qMin(1540, screenHeight));
+    // The designed size, cut to the screen's free part.
+    const QRect screen = settings->currentScreenAvailableGeometry();
+    QCOMPARE(m_window->width(), qMin(1440, screen.width()));
+    QCOMPARE(m_window->height(), qMin(1540, screen.height()));
 
-    // Fourteen boxes in columns of five, five and four; the fifteenth is hidden.
+    // Fourteen boxes filling their columns from the top, in as many columns as show every
+    // caption whole; the fifteenth is hidden.
     QMap<int, int> perColumn;
     const QStringList boxes = {"checkSingleInstance",     "checkSmartScaling",
                                "checkStartInDesktopMode", "checkWindowedMode",
@@ -471,8 +474,12 @@ void TestApplicationSettingsWidget::windowSizeAndOptionColumnsFollowTheScale()
         auto *box = m_window->findChild<CustomCheckBox *>(name);
         QVERIFY2(box && !box->isHidden(), qPrintable(name));
         ++perColumn[box->mapTo(m_window, QPoint(0, 0)).x()];
+        QCOMPARE(box->findChild<QLabel *>()->text(), box->text());
     }
-    QCOMPARE(perColumn.values(), (QList<int>{5, 5, 4}));
+    const int rows = perColumn.first();
+    QCOMPARE(rows, (14 + perColumn.size() - 1) / perColumn.size());
+    for (int count : perColumn.values().mid(0, perColumn.size() - 1))
+        QCOMPARE(count, rows);
     QVERIFY(part<CustomCheckBox>("checkDisableWarnings")->isHidden());
     QCOMPARE(part<CustomCheckBox>("checkSingleInstance")->text(),
              QStringLiteral("Single Instance Mode"));

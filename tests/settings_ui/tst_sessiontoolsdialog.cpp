@@ -103,12 +103,16 @@ void TestSessionToolsDialog::startsHiddenOnTheThemesPage()
             captions,
             QStringList({QStringLiteral("Background\nThemes"), QStringLiteral("Subjects\n "),
                          QStringLiteral("Presentation\nTools"), QStringLiteral("External\nApps")}));
-    // The theme's colours: the open page's caption in the checked colour, so that it reads
-    // only on the checked button.
+    // The theme's caption colour on every button, checked or not: it reads on both
+    // backgrounds, where a caption in a background's own colour would vanish.
     const QColor checked = buttons.at(0)->getBackgroundColorChecked();
     QVERIFY(checked.isValid());
     QVERIFY(checked != buttons.at(0)->backgroundColor());
-    QCOMPARE(captionColour(buttons.at(0)), checked);
+    for (CustomWidget *button : buttons) {
+        QCOMPARE(captionColour(button), QColor(Qt::white));
+        QVERIFY(captionColour(button) != checked
+                && captionColour(button) != button->backgroundColor());
+    }
 }
 
 void TestSessionToolsDialog::menuButtonsSwitchPages_data()
@@ -131,14 +135,14 @@ void TestSessionToolsDialog::menuButtonsSwitchPages()
     QCOMPARE(panel->currentMenuButton(), buttons.at(button));
     for (CustomWidget *other : buttons)
         QCOMPARE(other->isChecked(), other == buttons.at(button));
-    QCOMPARE(captionColour(buttons.at(button)), buttons.at(button)->getBackgroundColorChecked());
-    QCOMPARE(captionColour(buttons.at(0)), buttons.at(0)->backgroundColor());
+    QCOMPARE(captionColour(buttons.at(button)), QColor(Qt::white));
+    QCOMPARE(captionColour(buttons.at(0)), QColor(Qt::white));
 
     // And back to the themes.
     click(buttons.at(0));
     QCOMPARE(panel->currentPage()->objectName(), QStringLiteral("backgrounds"));
     QVERIFY(!buttons.at(button)->isChecked());
-    QCOMPARE(captionColour(buttons.at(button)), buttons.at(button)->backgroundColor());
+    QCOMPARE(captionColour(buttons.at(button)), QColor(Qt::white));
 }
 
 void TestSessionToolsDialog::currentButtonChangesNothing()

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QLocale>
+#include <QMutex>
 #include <QSet>
 #include <QTextToSpeech>
 #include <QVoice>
@@ -47,6 +48,9 @@ SpeechKit::VoiceList SpeechKit::voices()
         return g_standInVoices;
     // Asking an engine means loading its plug-in and, for speech-dispatcher, a round trip to
     // the daemon; installed voices do not change while the program runs.
+    // The settings window asks from a worker thread; a second caller waits for the first.
+    static QMutex guard;
+    const QMutexLocker locker(&guard);
     static QHash<QString, VoiceList> known;
     const QString engine = engineName();
     auto found = known.constFind(engine);

@@ -3,8 +3,8 @@
 #include "core/settings.h"
 #include "instruments/onetouchtool.h"
 #include "model/bdocument.h"
-#include "resourcebank/resourcebankdialog.h"
 #include "pages/pagesdialog.h"
+#include "resourcebank/resourcebankdialog.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -206,7 +206,7 @@ CustomWidget *ClassicMenu::createWidget(const QString &name, const QString &icon
     QFont font = caption->font();
     font.setPointSize(pointSize);
     caption->setFont(font);
-    caption->setText(QFontMetrics(font).elidedText(name, Qt::ElideRight, w));
+    caption->setText(itemCaption(name, font, w));
     caption->setFixedSize(w, int(15 * m_scale));
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     caption->setWordWrap(true);
@@ -218,6 +218,11 @@ CustomWidget *ClassicMenu::createWidget(const QString &name, const QString &icon
     layout->addWidget(caption, 0);
     connect(icon, &CustomWidget::clicked, widget, &CustomWidget::clicked);
     return widget;
+}
+
+QString ClassicMenu::itemCaption(const QString &name, const QFont &font, int width)
+{
+    return QFontMetrics(font).elidedText(name, Qt::ElideMiddle, width);
 }
 
 // The one caption size of all items: the largest whose line fits under the icon. Qt ignores

@@ -1,9 +1,9 @@
 #ifndef CLASSICMENU_H
 #define CLASSICMENU_H
 
+#include "model/bdocument.h"
 #include "records/bproperties.h"
 #include "records/toolselection.h"
-#include "model/bdocument.h"
 #include "widgets/base/customwidget.h"
 
 #include <QColor>
@@ -205,6 +205,9 @@ private:
     void chooseEraserLine(int width, const QString &cursorPath);
     void chooseObjectEraser();
     int captionFontSize(QLabel *caption, int height, int width);
+    // An item's name as its caption shows it: shortened in the middle where it is too long,
+    // so that names that begin alike ("Background Colour", "Background Image") stay apart.
+    static QString itemCaption(const QString &name, const QFont &font, int width);
     int itemWidth() const;
     int itemHeight() const;
     int firstOverflowIndex() const;

@@ -189,8 +189,9 @@ void ClassicMenu::updateWidgetScale(CustomWidget *widget)
         QFont font = caption->font();
         font.setPointSize(captionFontSize(caption, h, w));
         caption->setFont(font);
-        // The shown text is elided again, so an ellipsis stays where it was.
-        caption->setText(QFontMetrics(font).elidedText(caption->text(), Qt::ElideRight, w));
+        // Shortened anew from the whole name, which may fit at the new size.
+        const QString name = widget->property("name").toString();
+        caption->setText(itemCaption(name.isEmpty() ? caption->text() : name, font, w));
         caption->setFixedSize(w, h - w);
     }
 }

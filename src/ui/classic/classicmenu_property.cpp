@@ -254,7 +254,8 @@ void ClassicMenu::settingsDefaultColorChanged(bool strokeColorChanged, bool fill
     if (fillColorChanged) {
         m_toolFillColors.insert(ToolSelection::T_COMPLEX_SHAPE, settings->fillColor);
         m_toolFillColors.insert(ToolSelection::T_SHAPE, settings->fillColor);
-        m_toolFillColors.insert(ToolSelection::T_FILL, opaque(floodFillColour(settings->fillColor)));
+        m_toolFillColors.insert(ToolSelection::T_FILL,
+                                opaque(floodFillColour(settings->fillColor)));
     }
     updateSettingsDialog();
     ToolSelection::instance()->setCurrentParams(m_toolParams, false);

@@ -324,6 +324,8 @@ void CustomToolDialog::setMenuPosition(ModernMenuPos position)
 void CustomToolDialog::setDialogGeometry(const QRect &rect)
 {
     setGeometry(rect);
+    if (m_docked)
+        fitItemsToLength(isHorizontalMenuPos(m_menuPosition) ? rect.width() : rect.height());
     moveDialogColorLine();
     const QRect strip = pickerRect();
     if (!strip.isValid())
@@ -332,6 +334,53 @@ void CustomToolDialog::setDialogGeometry(const QRect &rect)
         m_texturePicker->setGeometry(strip);
     if (m_magicPicker)
         m_magicPicker->setGeometry(strip);
+}
+
+void CustomToolDialog::fitItemsToLength(int length)
+{
+    const bool vertical = !isHorizontalMenuPos(m_menuPosition);
+    const double s = uiScale();
+    const int buttonWidth = int(kButtonWidth * s);
+    const int buttonHeight = int(kButtonHeight * s);
+    const int sliderLength = int(kSliderLength * s);
+    // Along a side bar the items follow one another down, along a bottom or top bar across.
+    const int buttonLength = vertical ? buttonHeight : buttonWidth;
+    QList<QWidget *> items;
+    int total = 0;
+    int fixed = 0;
+    const auto children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child == m_leftSpacer || child == m_rightSpacer || child->isHidden())
+            continue;
+        // The type selector keeps its size.
+        if (child == static_cast<QWidget *>(m_typeSelector)) {
+            fixed += vertical ? child->height() : child->width();
+            continue;
+        }
+        items.append(child);
+        total += qobject_cast<CustomToolSizeWidget *>(child) ? sliderLength : buttonLength;
+    }
+    // A band longer than the window (a small screen, a large scale) shrinks along its length
+    // until every item is in sight; across it the items keep their size.
+    const int room = length - 2 * kLayoutMargin - fixed;
+    const double factor = total > room && total > 0 ? double(room) / total : 1.0;
+    for (QWidget *item : qAsConst(items)) {
+        if (auto *slider = qobject_cast<CustomToolSizeWidget *>(item)) {
+            const int along = int(sliderLength * factor);
+            if (vertical)
+                slider->setMinMaxDimensions(buttonWidth, along);
+            else
+                slider->setMinMaxDimensions(along, buttonHeight);
+            continue;
+        }
+        auto *button = qobject_cast<CustomWidget *>(item);
+        if (!button)
+            continue;
+        const int width = vertical ? buttonWidth : int(buttonWidth * factor);
+        const int height = vertical ? int(buttonHeight * factor) : buttonHeight;
+        button->setMinMaxDimensions(width, height);
+        sizeCaption(button, button->text(), width, height);
+    }
 }
 
 int CustomToolDialog::heightWithColorLine() const

@@ -113,6 +113,8 @@ protected slots:
 private:
     // Opens a size or transparency list beside its item, on the side away from the bar.
     void showValueList(ModernDialogValueList *list, QWidget *item);
+    // A docked band's items made to fit its length (the window's width or height).
+    void fitItemsToLength(int length);
     CustomWidget *addItemButton(const QString &icon, const QString &text);
     void appendToRow(QWidget *item);
     void createColorLine();

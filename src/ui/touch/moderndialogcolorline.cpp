@@ -121,15 +121,32 @@ void ModernDialogColorLine::resizeEvent(QResizeEvent *event)
         return;
     }
     const int margin = int(kMarginShare * side);
-    const int cell = side - 2 * margin;
+    int cell = side - 2 * margin;
     m_layout->setContentsMargins(margin, margin, margin, margin);
     // Buttons, cells and the ring take the strip's thickness; the transparent spacers take
     // the rest of its length and so centre the row.
+    QList<CustomWidget *> items;
     const QList<CustomWidget *> children = findChildren<CustomWidget *>();
     for (CustomWidget *child : children) {
         if (child->backgroundColor() != QColor(Qt::transparent) || child == m_transparentButton)
-            child->setMinMaxDimensions(cell, cell);
+            items.append(child);
     }
+    items.removeAll(m_selector);
+    // A strip shorter than its row (a side bar on a low screen, a large scale) gets smaller
+    // cells and gaps, so that every colour stays in sight.
+    const int length
+            = isHorizontalMenuPos(menuPosition) ? event->size().width() : event->size().height();
+    int shown = 0;
+    for (CustomWidget *item : qAsConst(items))
+        shown += item->isHidden() ? 0 : 1;
+    int spacing = kSpacing;
+    if (shown > 1 && cell * shown + spacing * (shown - 1) > length - 2 * margin) {
+        spacing = qMax(1, qMin(kSpacing, cell / 10));
+        cell = qMax(1, qMin(cell, (length - 2 * margin - spacing * (shown - 1)) / shown));
+    }
+    m_layout->setSpacing(spacing);
+    for (CustomWidget *item : qAsConst(items))
+        item->setMinMaxDimensions(cell, cell);
     m_selector->setMinMaxDimensions(cell, cell);
 }
 

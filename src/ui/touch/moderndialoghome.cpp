@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 
 namespace {
@@ -24,6 +25,7 @@ constexpr int kSaveAsButtons = 4;
 constexpr double kSaveAsPanelWidth = 0.4;
 constexpr double kSaveAsButtonSide = 0.7;
 constexpr double kSaveAsSideMargin = 0.15;
+constexpr double kSaveAsCaptionFactor = 0.16;
 } // namespace
 
 ModernDialogHome::ModernDialogHome(QWidget *parent)
@@ -103,6 +105,24 @@ void ModernDialogHome::adjustDialogSize()
     const QSize buttons = ui->widgetButtons->size();
     adjustSize();
     resize(buttons.width(), buttons.height() + ui->widgetArrowBottom->height());
+}
+
+void ModernDialogHome::fitHeight(int room)
+{
+    if (room <= 0 || height() <= 0)
+        return;
+    const double natural = height() / m_fitFactor;
+    const double wanted = qMin(1.0, room / natural);
+    if (qAbs(wanted - m_fitFactor) > 0.005) {
+        const double step = wanted / m_fitFactor;
+        m_fitFactor = wanted;
+        scaleBy(step);
+    }
+    // Whole pixels may leave it a little too tall.
+    for (int n = 0; n < 5 && height() > room; ++n) {
+        m_fitFactor *= 0.98;
+        scaleBy(0.98);
+    }
 }
 
 void ModernDialogHome::setArrowDown(bool down)
@@ -218,8 +238,17 @@ void ModernDialogHome::placeSaveAsPanel()
     const int panelWidth = m_saveAsPanel->width();
     const int panelHeight = m_saveAsPanel->height();
     const int side = int(kSaveAsButtonSide * panelWidth);
-    for (CustomWidget *button : {m_buttonPicture, m_buttonUlvek, m_buttonPdf, m_buttonPptx})
+    for (CustomWidget *button : {m_buttonPicture, m_buttonUlvek, m_buttonPdf, m_buttonPptx}) {
         button->setMinMaxDimensions(side, side);
+        // The longest caption fits the button's width.
+        int pixels = qMax(1, int(side * kSaveAsCaptionFactor));
+        QFont font = button->getTextFont();
+        font.setPixelSize(pixels);
+        while (pixels > 1 && QFontMetrics(font).horizontalAdvance(tr("PowerPoint")) > side) {
+            font.setPixelSize(--pixels);
+        }
+        button->setTextFont(font);
+    }
     m_saveAsLayout->setSpacing(kSaveAsSpacing);
     const int sideMargin = int(kSaveAsSideMargin * panelWidth);
     const int endMargin = int(
@@ -236,23 +265,27 @@ void ModernDialogHome::createSaveAsPanel()
     m_saveAsPanel->setBackgroundColor(kSaveAsPanelColor);
     m_saveAsLayout = new QGridLayout(m_saveAsPanel);
 
-    auto addButton
-            = [this](const QString &name, const QString &picture, const QString &checkedPicture) {
-                  auto *button = new CustomWidget(m_saveAsPanel);
-                  button->setObjectName(name);
-                  button->setIconPath(kPictures + picture, kPictures + checkedPicture);
-                  m_saveAsLayout->addWidget(button, m_saveAsLayout->count(), 0);
-                  return button;
-              };
+    // Each button names what it writes, under its picture.
+    auto addButton = [this](const QString &name, const QString &picture,
+                            const QString &checkedPicture, const QString &caption) {
+        auto *button = new CustomWidget(m_saveAsPanel);
+        button->setObjectName(name);
+        button->setIconPath(kPictures + picture, kPictures + checkedPicture);
+        button->setText(caption, Qt::AlignHCenter | Qt::AlignBottom);
+        button->setTextColor(Qt::white);
+        button->setToolTip(caption);
+        m_saveAsLayout->addWidget(button, m_saveAsLayout->count(), 0);
+        return button;
+    };
     m_buttonPicture
             = addButton(QStringLiteral("buttonSaveAsPicture"), QStringLiteral("SaveImage.png"),
-                        QStringLiteral("SaveImageActive.png"));
+                        QStringLiteral("SaveImageActive.png"), tr("Picture"));
     m_buttonUlvek = addButton(QStringLiteral("buttonSaveAsUlvek"), QStringLiteral("SaveTavrin.png"),
-                              QStringLiteral("SaveTavrinActive.png"));
+                              QStringLiteral("SaveTavrinActive.png"), tr("Lesson"));
     m_buttonPdf = addButton(QStringLiteral("buttonSaveAsPdf"), QStringLiteral("SavePdf.png"),
-                            QStringLiteral("SavePdfActive.png"));
+                            QStringLiteral("SavePdfActive.png"), tr("PDF"));
     m_buttonPptx = addButton(QStringLiteral("buttonSaveAsPptx"), QStringLiteral("SavePptx.png"),
-                             QStringLiteral("SavePptxActive.png"));
+                             QStringLiteral("SavePptxActive.png"), tr("PowerPoint"));
 
     connect(m_saveAsPanel, &CustomWidget::visibleChanged, ui->buttonSaveAs,
             &CustomWidget::setChecked);
@@ -341,7 +374,7 @@ void ModernDialogHome::scaleBy(double factor)
                                          ui->buttonMessage, ui->buttonAbout, ui->buttonExit};
     QFont font = ui->buttonNew->getTextFont();
     font.setPixelSize(int(0.5 * ui->buttonNew->height()));
-    const int textMargin = int(kItemTextMargin * Settings::instance()->uiScale);
+    const int textMargin = int(kItemTextMargin * Settings::instance()->uiScale * m_fitFactor);
     for (CustomWidget *item : items) {
         item->setTextFont(font);
         item->setTextMarginLeft(textMargin);

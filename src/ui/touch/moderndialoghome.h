@@ -26,6 +26,9 @@ public:
 
     // Fits the dialog to its items; the pointer band takes the same height above or below.
     void adjustDialogSize();
+    // Shrinks the dialog to at most this height where its scale makes it taller (a small
+    // screen at a large scale); grows it back up to the scale when the room returns.
+    void fitHeight(int room);
     // The pointer faces down toward a bottom bar, up toward any other.
     void setArrowDown(bool down);
     // While the interface is blocked the document entries (New, Open, Save, Save As, Print)
@@ -72,6 +75,8 @@ private:
     CustomWidget *m_buttonPdf = nullptr;
     CustomWidget *m_buttonPptx = nullptr;
     CustomWidget *m_messageIcon = nullptr;
+    // Its size against the interface's scale: below 1 where the room is short.
+    double m_fitFactor = 1.0;
 };
 
 #endif // MODERNDIALOGHOME_H

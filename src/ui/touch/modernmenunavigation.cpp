@@ -229,6 +229,15 @@ void ModernMenuNavigation::placeHomeDialog()
     const QRect button(area ? area->mapFromGlobal(origin) : origin, m_homeButton->size());
 
     dialog->adjustDialogSize();
+    if (area) {
+        // The menu stays clear of the bar and inside the window.
+        int room = area->height();
+        if (m_position == MP_BOTTOM)
+            room = button.y() - kDialogGap;
+        else if (m_position == MP_TOP)
+            room = area->height() - button.bottom() - 1 - kDialogGap;
+        dialog->fitHeight(room);
+    }
     const QSize size = dialog->size();
     QRect placed(QPoint(), size);
     switch (m_position) {
@@ -251,5 +260,9 @@ void ModernMenuNavigation::placeHomeDialog()
         placed.moveLeft(area->width() - size.width());
     if (placed.left() < 0)
         placed.moveLeft(0);
+    if (area && placed.bottom() >= area->height())
+        placed.moveTop(area->height() - size.height());
+    if (placed.top() < 0)
+        placed.moveTop(0);
     dialog->setGeometry(placed);
 }

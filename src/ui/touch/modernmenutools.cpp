@@ -31,9 +31,8 @@ constexpr int kBandWidth = 83;
 // A box beside its button keeps this distance from it.
 constexpr int kButtonGap = 10;
 constexpr double kColorBoxScale = 0.8;
-// How much narrower (bottom and top bar) or taller (side bar) a button with a caption is.
+// How much narrower a button with a caption is along a bottom or top bar.
 constexpr double kCaptionedWidthFactor = 0.77;
-constexpr double kCaptionedHeightFactor = 1.23;
 
 bool autoHideDialogs()
 {
@@ -587,11 +586,9 @@ void ModernMenuTools::updateButtons()
     QSize panel = m_strip->size();
     int across = horizontal ? panel.height() : panel.width();
     // The length of one button along the bar for a size across it (captions make a button
-    // narrower on a bottom or top bar and taller on a side bar).
+    // narrower on a bottom or top bar; side bars show none and their buttons stay square).
     const bool captions = Settings::instance()->modernButtonsDescription;
-    const double along = !captions    ? 1.0
-                         : horizontal ? kCaptionedWidthFactor
-                                      : kCaptionedHeightFactor;
+    const double along = captions && horizontal ? kCaptionedWidthFactor : 1.0;
     const int n = m_resetButton->isHidden() ? m_buttonCount - 1 : m_buttonCount;
     const int room = horizontal ? width() : height();
     const int gaps = m_layout->spacing() * (n - 1);

@@ -263,7 +263,11 @@ void CustomWidget::setText(const QString &text, int alignment)
 void CustomWidget::setTextColor(const QColor &color)
 {
     ensureTextLabel();
-    m_textLabel->setStyleSheet(kLabelColorStyle.arg(QVariant(color).toString()));
+    // Setting a style sheet restyles the label even when it is the same: each new text would
+    // pay for it again.
+    const QString style = kLabelColorStyle.arg(QVariant(color).toString());
+    if (m_textLabel->styleSheet() != style)
+        m_textLabel->setStyleSheet(style);
     m_textColor = color;
     layoutText();
 }

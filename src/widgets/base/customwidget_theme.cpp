@@ -2,14 +2,16 @@
 #include "customwidget.h"
 
 #include "cachedpixmap.h"
-#include "iconroom.h"
 #include "core/theme.h"
+#include "iconroom.h"
 
 #include <QDebug>
 #include <QLabel>
 
 namespace {
 const QString kLabelColorStyle = QStringLiteral("QLabel { color: %1; }");
+// The style a theme gave a label, told apart from one of the label's own.
+const char *const kThemeStyleProperty = "themeLabelStyle";
 const QString kResourceMarker = QStringLiteral(":/");
 // Sizes at or above this are free: scaling leaves such a maximum alone.
 constexpr int kFreeSizeLimit = 1000;
@@ -105,14 +107,18 @@ void CustomWidget::updateTheme()
             const QString style = kLabelColorStyle.arg(color.name());
             const QList<QLabel *> labels = findChildren<QLabel *>();
             for (QLabel *label : labels) {
-                if (!label->styleSheet().isEmpty())
+                // A label's own style stays; a colour an enclosing theme gave it gives way.
+                if (!label->styleSheet().isEmpty()
+                    && label->styleSheet() != label->property(kThemeStyleProperty).toString())
                     continue;
                 // A themed child widget colours its own labels.
                 auto *owner = qobject_cast<CustomWidget *>(label->parentWidget());
                 if (owner && !owner->m_themeObject.isEmpty()
                     && owner->m_themeObject != m_themeObject)
                     continue;
-                label->setStyleSheet(style);
+                if (label->styleSheet() != style)
+                    label->setStyleSheet(style);
+                label->setProperty(kThemeStyleProperty, style);
             }
             break;
         }

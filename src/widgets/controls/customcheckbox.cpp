@@ -136,6 +136,14 @@ void CustomCheckBox::fitText()
     }
 }
 
+int CustomCheckBox::wholeTextWidth() const
+{
+    QFont font = m_label->font();
+    if (m_textPointSize < 0)
+        font.setPixelSize(qMax(1, int(height() * kAutomaticPixelFactor)));
+    return height() - 1 + QFontMetrics(font).horizontalAdvance(m_text) + kCaptionRoom;
+}
+
 void CustomCheckBox::fixWidthToText()
 {
     const int textWidth = QFontMetrics(m_label->font()).horizontalAdvance(m_text);

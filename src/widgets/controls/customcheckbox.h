@@ -35,6 +35,8 @@ public:
     void setTextColor(const QColor &color);
     void setTextPointSize(int size);
     void setElideText(bool elide);
+    // The width at which the box shows its caption whole, at its present height.
+    int wholeTextWidth() const;
     bool iconOnLeft() const { return m_iconOnLeft; }
     void setIconOnLeft(bool onLeft);
 

@@ -2,7 +2,6 @@
 
 #include "core/settings.h"
 
-#include <QDebug>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QSpacerItem>
@@ -14,7 +13,6 @@ const QString kIconThemeObject = QStringLiteral("ToolbarButtonIcon");
 const QColor kKeptDarkColor(30, 32, 37);
 constexpr double kGrayFactor = -0.6;
 constexpr double kCaptionedWidthFactor = 0.77;
-constexpr double kCaptionedHeightFactor = 1.23;
 constexpr double kCaptionPixelFactor = 0.19;
 constexpr double kSmallestPixelFactor = 0.75;
 // The caption starts a little inside the icon's bottom edge.
@@ -64,6 +62,7 @@ void ModernMenuButton::setButtonSize(int size)
     setFixedSize(w, size);
     m_iconWidget->setFixedSize(w, w);
     m_captionLabel->setVisible(show);
+    m_iconWidget->setToolTip(show ? QString() : m_captionText);
     m_captionLabel->setText(m_captionText);
     fitCaption(size, w);
     m_resizing = false;
@@ -73,15 +72,13 @@ void ModernMenuButton::setButtonSizeTall(int size)
 {
     m_resizing = true;
     m_tall = true;
-    const bool show = Settings::instance()->modernButtonsDescription;
-    const int h = show ? int(size * kCaptionedHeightFactor) : size;
-    setFixedSize(size, h);
+    // Along a side bar a caption would have to shrink to a few unreadable pixels: the button
+    // shows its icon alone and names itself in a tool tip.
+    setFixedSize(size, size);
     m_iconWidget->setFixedSize(size, size);
-    qDebug() << "Tall menu button icon: minimum" << m_iconWidget->minimumSize() << "maximum"
-             << m_iconWidget->maximumSize() << "geometry" << m_iconWidget->geometry();
-    m_captionLabel->setVisible(show);
+    m_captionLabel->setVisible(false);
+    m_iconWidget->setToolTip(m_captionText);
     m_captionLabel->setText(m_captionText);
-    fitCaption(h, size);
     m_resizing = false;
 }
 

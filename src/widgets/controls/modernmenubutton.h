@@ -11,7 +11,8 @@ class QLabel;
 
 // The button of the touch menu's bars and pages: a square icon with an optional caption
 // under it. With captions on (the setting modernButtonsDescription) a regular button gets
-// narrower and a tall one taller, so that the caption fits under the icon; the caption's
+// narrower, so that the caption fits under the icon (a tall one, along a side bar, names
+// itself in a tool tip instead); the caption's
 // font shrinks step by step until the text fits, and is elided at the smallest size.
 class ModernMenuButton : public CustomWidget
 {
@@ -22,7 +23,7 @@ public:
     void setIcon(int size, const QString &iconPath, const QString &text);
     // size is the height; with captions the width is a bit more than three quarters of it.
     void setButtonSize(int size);
-    // size is the width and the icon's side; with captions the height grows for the caption.
+    // A square of side size along a side bar: the caption goes to the tool tip.
     void setButtonSizeTall(int size);
     // Sizes a bar panel's buttons: by the panel's height along a horizontal bar, by its width
     // along a vertical one.

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +37,8 @@ private slots:
     void launcherRowsOpenTheirWindows_data();
     void launcherRowsOpenTheirWindows();
     void externalAppItemStartsItsProgram();
+    void rowCaptionsTellTheirItemsApart_data();
+    void rowCaptionsTellTheirItemsApart();
 
 private:
     CustomWidget *rowItem(ClassicMenu::Panel panel, const QString &name) const;
@@ -280,7 +283,8 @@ void TestClassicCommandRows::externalAppItemStartsItsProgram()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString out = folder.filePath(QStringLiteral("recorded.txt"));
-    const QString program = RecorderScript::write(folder.filePath(QStringLiteral("rec order.sh")), out);
+    const QString program
+            = RecorderScript::write(folder.filePath(QStringLiteral("rec order.sh")), out);
     QVERIFY(!program.isEmpty());
     QDir(folder.path()).mkdir(QStringLiteral("work"));
     const QString work = QDir(folder.filePath(QStringLiteral("work"))).canonicalPath();
@@ -305,6 +309,34 @@ void TestClassicCommandRows::externalAppItemStartsItsProgram()
     QVERIFY(!m_menu->panel(ClassicMenu::ExternalAppsPanel)->isVisible());
     QCOMPARE(RecorderScript::recorded(out),
              (QStringList{work, QStringLiteral("a"), QString(), QStringLiteral("b")}));
+}
+
+void TestClassicCommandRows::rowCaptionsTellTheirItemsApart_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("Insert") << int(ClassicMenu::InsertPanel);
+    QTest::newRow("Math") << int(ClassicMenu::MathPanel);
+    QTest::newRow("Others") << int(ClassicMenu::OthersPanel);
+}
+
+// Names too long for an item are shortened, but never so that two items of a row read alike.
+void TestClassicCommandRows::rowCaptionsTellTheirItemsApart()
+{
+    QFETCH(int, panel);
+    QWidget *row = m_menu->panel(ClassicMenu::Panel(panel));
+    QVERIFY(row);
+    QStringList captions;
+    for (CustomWidget *item :
+         row->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QList<QLabel *> labels
+                = item->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        if (labels.size() != 1)
+            continue;
+        const QString caption = labels.constFirst()->text();
+        QVERIFY2(!captions.contains(caption), qPrintable(caption));
+        captions.append(caption);
+    }
+    QVERIFY(captions.size() > 2);
 }
 
 TAVRIN_TEST_MAIN(TestClassicCommandRows)

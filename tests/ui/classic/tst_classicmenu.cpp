@@ -140,7 +140,10 @@ void TestClassicMenu::barSpansTheTopWithItemsOfFixedSize()
     // Every caption shares one size, small enough for its line to fit under the icon.
     QVERIFY(m_menu->captionPointSize() > 1);
     auto *caption = m_menu->item(QStringLiteral("Floating Menu"))->findChild<QLabel *>();
-    QVERIFY(caption->text().endsWith(QChar(0x2026)));
+    // A long name is shortened in the middle, keeping its first and last letters.
+    QVERIFY(caption->text().contains(QChar(0x2026)));
+    QVERIFY(caption->text().startsWith(QLatin1Char('F')));
+    QVERIFY(caption->text().endsWith(QLatin1Char('u')));
     QVERIFY(QFontMetrics(caption->font()).height() <= 15);
     // The bar's grey shows between its items.
     const QImage picture = m_menu->grab().toImage();

@@ -44,6 +44,8 @@ private slots:
     void newLineHoldsButtonsAndTheMap();
     void thicknessSetsMarginAndCells_data();
     void thicknessSetsMarginAndCells();
+    void shortStripKeepsEveryColourInSight_data();
+    void shortStripKeepsEveryColourInSight();
     void noColourButton();
     void setColorJumpsWhileHiddenAndSlidesWhileShown();
     void kindsKeepTheirOwnColours();
@@ -89,7 +91,7 @@ void TestModernDialogColorLine::thicknessSetsMarginAndCells_data()
     QTest::addColumn<int>("margin");
     QTest::addColumn<int>("cell");
     QTest::newRow("along a bottom bar") << MP_BOTTOM << QRect(10, 10, 1560, 35) << 3 << 29;
-    QTest::newRow("along a top bar") << MP_TOP << QRect(10, 10, 1560, 50) << 5 << 40;
+    QTest::newRow("along a top bar") << MP_TOP << QRect(10, 10, 2100, 50) << 5 << 40;
     QTest::newRow("beside a left bar") << MP_LEFT << QRect(10, 10, 70, 2900) << 7 << 56;
 }
 
@@ -114,6 +116,36 @@ void TestModernDialogColorLine::thicknessSetsMarginAndCells()
     // The spacers take the free length and centre the row.
     auto *spacer = qobject_cast<CustomWidget *>(rig.grid()->itemAt(0)->widget());
     QVERIFY(spacer->minMaxSize() != side);
+}
+
+void TestModernDialogColorLine::shortStripKeepsEveryColourInSight_data()
+{
+    QTest::addColumn<ModernMenuPos>("position");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("beside a left bar of a low window") << MP_LEFT << QRect(10, 10, 35, 790);
+    QTest::newRow("along a bottom bar of a narrow window") << MP_BOTTOM << QRect(10, 10, 900, 35);
+}
+
+void TestModernDialogColorLine::shortStripKeepsEveryColourInSight()
+{
+    QFETCH(ModernMenuPos, position);
+    QFETCH(QRect, place);
+    LineWindow rig(position, place);
+    if (!isHorizontalMenuPos(position))
+        rig.line->arrangeVertically();
+    rig.showLine();
+    QVERIFY(rig.exposed());
+    const QRect strip = rig.line->rect();
+    const QList<CustomWidget *> cells = rig.line->findChildren<CustomWidget *>();
+    int colours = 0;
+    for (CustomWidget *cell : cells) {
+        if (!cell->isVisible() || cell->backgroundColor() == QColor(Qt::transparent))
+            continue;
+        ++colours;
+        QVERIFY(strip.contains(cell->geometry()));
+        QVERIFY(cell->width() > 0 && cell->width() == cell->height());
+    }
+    QVERIFY(colours > 40);
 }
 
 void TestModernDialogColorLine::noColourButton()

@@ -120,9 +120,9 @@ void TestModernMenuNavigation::homeOpensBesideItsButton_data()
     QTest::newRow("top") << int(MP_TOP) << QRect(0, 0, 818, 77) << QPoint(100, 2)
                          << QRect(100, 2, 56, 73) << QPoint(95, 84);
     QTest::newRow("left") << int(MP_LEFT) << QRect(0, 0, 50, 800) << QPoint(2, 100)
-                          << QRect(2, 100, 46, 56) << QPoint(52, 100);
+                          << QRect(2, 100, 46, 46) << QPoint(52, 100);
     QTest::newRow("right") << int(MP_RIGHT) << QRect(1230, 0, 50, 800) << QPoint(2, 100)
-                           << QRect(1232, 100, 46, 56) << QPoint(977, 100);
+                           << QRect(1232, 100, 46, 46) << QPoint(977, 100);
     QTest::newRow("bottom, at the left edge")
             << int(MP_BOTTOM) << QRect(0, 723, 818, 77) << QPoint(2, 2) << QRect(2, 725, 56, 73)
             << QPoint(0, 197);

@@ -61,14 +61,17 @@ void TestModernMenuButton::sizes_data()
     QTest::addColumn<QSize>("buttonSize");
     QTest::addColumn<QSize>("iconSize");
     QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("captionShown");
     QTest::newRow("captions, regular 80")
-            << true << false << 80 << QSize(61, 80) << QSize(61, 61) << 15;
+            << true << false << 80 << QSize(61, 80) << QSize(61, 61) << 15 << true;
+    // Along a side bar the caption would shrink to a few pixels: the icon names itself in its
+    // tool tip instead.
     QTest::newRow("captions, tall 64")
-            << true << true << 64 << QSize(64, 78) << QSize(64, 64) << 14;
+            << true << true << 64 << QSize(64, 64) << QSize(64, 64) << -1 << false;
     QTest::newRow("no captions, regular 64")
-            << false << false << 64 << QSize(64, 64) << QSize(64, 64) << 12;
+            << false << false << 64 << QSize(64, 64) << QSize(64, 64) << 12 << false;
     QTest::newRow("no captions, tall 64")
-            << false << true << 64 << QSize(64, 64) << QSize(64, 64) << 12;
+            << false << true << 64 << QSize(64, 64) << QSize(64, 64) << -1 << false;
 }
 
 void TestModernMenuButton::sizes()
@@ -79,6 +82,7 @@ void TestModernMenuButton::sizes()
     QFETCH(QSize, buttonSize);
     QFETCH(QSize, iconSize);
     QFETCH(int, pixelSize);
+    QFETCH(bool, captionShown);
     Settings::instance()->modernButtonsDescription = captions;
     QWidget window;
     window.resize(300, 200);
@@ -94,10 +98,13 @@ void TestModernMenuButton::sizes()
         button->setButtonSize(size);
     QCOMPARE(button->size(), buttonSize);
     QCOMPARE(icon(button)->size(), iconSize);
-    QCOMPARE(caption(button)->isVisible(), captions);
+    QCOMPARE(caption(button)->isVisible(), captionShown);
     QCOMPARE(caption(button)->text(), QStringLiteral("Pens"));
-    QCOMPARE(caption(button)->font().pixelSize(), pixelSize);
+    if (pixelSize > 0)
+        QCOMPARE(caption(button)->font().pixelSize(), pixelSize);
     QCOMPARE(caption(button)->toolTip(), QStringLiteral("Pens"));
+    // Without a caption under it the icon names itself.
+    QCOMPARE(icon(button)->toolTip(), captionShown ? QString() : QStringLiteral("Pens"));
 }
 
 void TestModernMenuButton::tallButtonKeepsItsSizeWhenShown()
@@ -112,7 +119,7 @@ void TestModernMenuButton::tallButtonKeepsItsSizeWhenShown()
     button->setButtonSizeTall(64);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(button->size(), QSize(64, 78));
+    QCOMPARE(button->size(), QSize(64, 64));
     QCOMPARE(icon(button)->size(), QSize(64, 64));
 }
 
@@ -211,7 +218,7 @@ void TestModernMenuButton::scalingKeepsTheSizeRule()
     QCOMPARE(regular->size(), QSize(61, 80));
     QCOMPARE(icon(regular)->size(), QSize(61, 61));
     scaleWidgetTree(tall, 2.0);
-    QCOMPARE(tall->size(), QSize(80, 98));
+    QCOMPARE(tall->size(), QSize(80, 80));
     QCOMPARE(icon(tall)->size(), QSize(80, 80));
 }
 

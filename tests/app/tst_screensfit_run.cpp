@@ -1,0 +1,275 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "common/virtualscreen.h"
+#include "core/settings.h"
+#include "ui/touch/customtoolsizewidget.h"
+#include "ui/touch/moderndialogcolorline.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/moderndialogpen.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "widgets/base/modernmenupos.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QRegularExpression>
+
+namespace {
+// Where a widget stands in its window.
+QRect inWindow(QWidget *widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+}
+
+QPoint centreOf(QWidget *widget)
+{
+    return inWindow(widget).center();
+}
+
+ModernMenuButton *homeButton(ModernMenu *menu)
+{
+    for (ModernMenuButton *button : menu->navigationPanel()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Home"))
+            return button;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The real program on virtual screens of a classroom board and of a laptop, at the interface
+// scales 1 and 1.5, with the touch bar at the bottom and on the left: the pen band, the
+// settings window and the Save As panel are opened with the pointer and photographed (into
+// "screensfit" beside the test), and the windows' places and the widgets' geometry are checked:
+// nothing leaves the screen or covers the bar, no caption is cut.
+class TestScreensFitRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void barPenBandSettingsAndSaveAsFit_data();
+    void barPenBandSettingsAndSaveAsFit();
+
+private:
+    // The same main window laid out in this process at the screen's size: where its controls
+    // stand, and the band's geometry checked from its widgets.
+    void measure(const QSize &screen, double scale, int position);
+    void save(const QImage &shot, const QString &name) const;
+
+    QString m_shots;
+    QRect m_bar;
+    QPoint m_pens;
+    QPoint m_home;
+    QPoint m_settings;
+    QPoint m_saveAs;
+};
+
+void TestScreensFitRun::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+    const QString missing = VirtualScreen::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + missing));
+    m_shots = QDir::current().absoluteFilePath(QStringLiteral("screensfit"));
+    QVERIFY(QDir().mkpath(m_shots));
+    // The program's own font, as its start sets it.
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+}
+
+void TestScreensFitRun::barPenBandSettingsAndSaveAsFit_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("position");
+    for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
+        for (double scale : {1.0, 1.5}) {
+            for (int position : {int(MP_BOTTOM), int(MP_LEFT)}) {
+                QTest::addRow("%dx%d-scale%s-%s", screen.width(), screen.height(),
+                              scale == 1.0 ? "1" : "1.5", position == MP_BOTTOM ? "bottom" : "left")
+                        << screen << scale << position;
+            }
+        }
+    }
+}
+
+void TestScreensFitRun::measure(const QSize &screen, double scale, int position)
+{
+    Settings *settings = Settings::instance();
+    settings->classicMode = false;
+    settings->modernMenuPos = position;
+    settings->uiScale = scale;
+    settings->scaleChangeFactor = scale;
+    MainWindow window;
+    window.showNormal();
+    window.setGeometry(QRect(QPoint(), screen));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), screen);
+    ModernMenu *menu = window.touchMenu();
+    QTRY_VERIFY(menu->isVisible());
+    m_bar = inWindow(menu);
+    ModernMenuButton *home = homeButton(menu);
+    QVERIFY(home);
+    m_home = centreOf(home);
+    auto *pens = menu->findChild<ModernMenuButton *>(QStringLiteral("_buttonPen"));
+    QVERIFY(pens && pens->isVisible());
+    m_pens = centreOf(pens);
+
+    // The pen band: every item and colour inside the window, its slider captions whole.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, m_pens);
+    auto *band = window.findChild<ModernDialogPen *>();
+    QVERIFY(band);
+    QTRY_VERIFY(band->isVisible() && !band->isAnimationRunning());
+    for (QWidget *item : band->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (item->isVisible())
+            QVERIFY2(window.rect().contains(inWindow(item)), qPrintable(item->objectName()));
+    }
+    if (ModernDialogColorLine *colours = band->colorLine()) {
+        for (CustomWidget *cell : colours->findChildren<CustomWidget *>()) {
+            if (cell->isVisible())
+                QVERIFY(window.rect().contains(inWindow(cell)));
+        }
+    }
+    for (CustomWidget *item :
+         band->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!item->isVisible() || item->text().isEmpty())
+            continue;
+        // A caption may run over two lines; each must fit the button.
+        for (const QString &line : item->text().split(QLatin1Char('\n')))
+            QVERIFY2(QFontMetrics(item->getTextFont()).horizontalAdvance(line) <= item->width(),
+                     qPrintable(item->text()));
+    }
+    for (CustomToolSizeWidget *slider : band->findChildren<CustomToolSizeWidget *>()) {
+        if (slider->isVisible())
+            QVERIFY(window.rect().contains(inWindow(slider)));
+    }
+    QTest::mouseClick(&window, Qt::LeftButton, {}, m_pens);
+    QTRY_VERIFY(band->isHidden());
+
+    // Home: where Settings and Save As stand, and the Save As panel's captions whole.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, m_home);
+    ModernDialogHome *dialog = menu->navigationPanel()->homeDialog();
+    QTRY_VERIFY(dialog->isVisible() && !dialog->isAnimationRunning());
+    auto *settingsButton = dialog->findChild<QWidget *>(QStringLiteral("buttonSettings"));
+    auto *saveAs = dialog->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs"));
+    QVERIFY(settingsButton && saveAs);
+    m_settings = centreOf(settingsButton);
+    m_saveAs = centreOf(saveAs);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, m_saveAs);
+    CustomWidget *panel = dialog->saveAsPanel();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible() && !panel->isAnimationRunning());
+    const auto described = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(window.rect().contains(inWindow(panel)),
+             qPrintable(QStringLiteral("Save As panel at %1, Home menu at %2")
+                                .arg(described(inWindow(panel)), described(inWindow(dialog)))));
+    QVERIFY(!inWindow(panel).intersects(m_bar));
+    for (CustomWidget *button : panel->findChildren<CustomWidget *>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        QVERIFY2(QFontMetrics(button->getTextFont()).horizontalAdvance(button->text())
+                         <= button->width(),
+                 qPrintable(button->text()));
+    }
+    settings->uiScale = 1.0;
+    settings->scaleChangeFactor = 1.0;
+    settings->modernMenuPos = MP_BOTTOM;
+}
+
+void TestScreensFitRun::save(const QImage &shot, const QString &name) const
+{
+    QVERIFY(shot.save(QDir(m_shots).filePath(name + QStringLiteral(".png"))));
+}
+
+void TestScreensFitRun::barPenBandSettingsAndSaveAsFit()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, scale);
+    QFETCH(int, position);
+    measure(screen, scale, position);
+    if (QTest::currentTestFailed())
+        return;
+
+    VirtualScreen virtualScreen;
+    QVERIFY(virtualScreen.start(screen.width(), screen.height()));
+    ProgramRun run;
+    const QByteArray settings = QStringLiteral("[General]\nstartWindowed=false\nclassicMode=false\n"
+                                               "autoUpdate=false\nmodernMenuPos=%1\nuiScale=%2\n")
+                                        .arg(position)
+                                        .arg(scale)
+                                        .toUtf8();
+    QVERIFY(virtualScreen.startProgram(run, settings));
+    const qint64 pid = run.process().processId();
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+
+    // The pen band, open beside the bar.
+    QImage shot;
+    const QImage before = virtualScreen.grab();
+    virtualScreen.click(m_pens);
+    QVERIFY(virtualScreen.waitForScreen([&before](const QImage &now) { return now != before; },
+                                        &shot, QDir(m_shots).filePath(tag + "-pens-failed.png"),
+                                        10000));
+    QTest::qWait(800);
+    save(virtualScreen.grab(), tag + QStringLiteral("-pens"));
+    virtualScreen.click(m_pens);
+    QTest::qWait(800);
+
+    // The settings window: its own window, inside the screen and clear of the bar.
+    const QStringList windows = virtualScreen.windows(pid);
+    virtualScreen.click(m_home);
+    QTest::qWait(800);
+    virtualScreen.click(m_settings);
+    QString settingsWindow;
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QString &id : virtualScreen.windows(pid)) {
+                    if (!windows.contains(id))
+                        settingsWindow = id;
+                }
+                return !settingsWindow.isEmpty();
+            },
+            15000));
+    QTest::qWait(1000);
+    QString shell;
+    QVERIFY(virtualScreen.xdotool(
+            {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), settingsWindow},
+            &shell));
+    const auto value = [&shell](const char *key) {
+        const QRegularExpression line(QStringLiteral("^%1=(\\d+)$").arg(QLatin1String(key)),
+                                      QRegularExpression::MultilineOption);
+        return line.match(shell).captured(1).toInt();
+    };
+    const QRect frame(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    save(virtualScreen.grab(), tag + QStringLiteral("-settings"));
+    QVERIFY2(QRect(QPoint(), screen).contains(frame),
+             qPrintable(QStringLiteral("settings window at %1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+    QVERIFY(!frame.intersects(m_bar));
+    // The Save As panel is photographed in a fresh run, with nothing else open.
+    run.terminate();
+    QVERIFY(run.waitForFinished(15000));
+
+    ProgramRun second;
+    QVERIFY(virtualScreen.startProgram(second, settings));
+    virtualScreen.click(m_home);
+    QTest::qWait(800);
+    virtualScreen.click(m_saveAs);
+    QTest::qWait(1200);
+    save(virtualScreen.grab(), tag + QStringLiteral("-saveas"));
+    second.terminate();
+    QVERIFY(second.waitForFinished(15000));
+}
+
+TAVRIN_TEST_MAIN(TestScreensFitRun)
+#include "tst_screensfit_run.moc"
