@@ -1,17 +1,17 @@
 #include "viewcontroller.h"
 
-#include "core/notification.h"
 #include "base/limitedimagereader.h"
+#include "core/notification.h"
 #include "core/settings.h"
 #include "formats/office/iofficedocuments.h"
 #include "graphicsview.h"
 #include "media/bmultimedia.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "model/foreignhtml.h"
+#include "records/toolselection.h"
 #include "resources/remoteresourcemanager.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -369,6 +369,9 @@ void ViewController::removeResourceProgress()
 
 void ViewController::resourceDownloadFailed()
 {
+    // A thumbnail of the panel's next page that failed is not the item placed here.
+    if (_resourceManager && _resourceManager->reportingThumbnail())
+        return;
     qDebug() << "Download error";
     cancelResourceDownload(nullptr, QString());
     removeResourceProgress();
@@ -378,6 +381,8 @@ void ViewController::resourceDownloadFailed()
 
 void ViewController::resourceDownloadComplete(const QString &path, bool ok)
 {
+    if (_resourceManager && _resourceManager->reportingThumbnail())
+        return;
     qDebug() << "Resource downloaded";
     cancelResourceDownload(nullptr, QString());
     removeResourceProgress();

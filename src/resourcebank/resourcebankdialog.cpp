@@ -660,9 +660,13 @@ void ResourceBankDialog::categoryChanged()
     ui->lineSearch->setSearchButtonEnabled(true);
     ui->lineSearch->clear();
 
-    // The source of the Remote category stays chosen; only its results stop reaching here.
-    if (sender != ui->buttonRemoteResources && remoteManager)
-        remoteManager->disconnect(this);
+    // The source of the Remote category stays chosen; its listing and thumbnails stop and
+    // its results no longer reach here until the category is entered again.
+    if (sender != ui->buttonRemoteResources && remoteManager) {
+        remoteManager->cancelSearch();
+        removeRemoteResourceConnections(remoteManager);
+        remoteSourceShown = false;
+    }
 
     const auto hideSources = [this]() {
         for (CustomWidget *source :
@@ -737,7 +741,9 @@ void ResourceBankDialog::categoryChanged()
     ui->buttonAddToFavorite->hide();
     showRemoteSources();
     if (remoteManager) {
-        initRemoteResourceConnections(remoteManager);
+        // The switch above emptied the panel: the chosen source is shown afresh.
+        remoteSourceShown = false;
+        setRemoteResource(remoteType);
         return;
     }
     qDebug() << "No remote resource manager chosen";

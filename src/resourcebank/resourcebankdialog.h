@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 class CustomLineEdit;
@@ -228,6 +229,10 @@ private:
     static QString folderNameError(const QString &name);
     // Whether the folder is the resource bank's root or lies inside it.
     bool isInsideBank(const QString &folder) const;
+    // Title, search row and splitter of the chosen online source.
+    void layRemoteSource(int managerID, RemoteResourceManager *manager);
+    // The chosen source shown again as it was left: its current folder while signed in.
+    void showChosenSourceAgain(int managerID, RemoteResourceManager *manager);
 
     Form *ui = nullptr;
     DirEntries *dirEntries = nullptr;
@@ -256,6 +261,11 @@ private:
     bool remoteMode = false;
     int remoteType = 0;
     QPointer<RemoteResourceManager> remoteManager;
+    // Whether the panel shows the chosen source now; leaving the Remote category hides it.
+    bool remoteSourceShown = false;
+    // Sources that said they are signed in, until they sign out or are refused; compared
+    // only, never followed.
+    QSet<const RemoteResourceManager *> signedInSources;
 };
 
 #endif // RESOURCEBANKDIALOG_H
