@@ -416,17 +416,20 @@ void RemoteResourceManager::downloadError(QNetworkReply *reply, QNetworkReply::N
 
 void RemoteResourceManager::cancelDownload(const QString &url)
 {
+    // An item and a thumbnail may share an address: the item is the one cancelled.
+    auto found = _repliesInProgress.end();
     for (auto it = _repliesInProgress.begin(); it != _repliesInProgress.end(); ++it) {
-        if (it->url != url)
-            continue;
-        QNetworkReply *reply = it.key();
-        it->error = QNetworkReply::OperationCanceledError;
-        reply->disconnect(this);
-        reply->abort();
-        // The aborted reply's finish no longer reaches us: its entry ends here.
-        downloadFinished(reply);
-        return;
+        if (it->url == url && (found == _repliesInProgress.end() || !it->thumbnail))
+            found = it;
     }
+    if (found == _repliesInProgress.end())
+        return;
+    QNetworkReply *reply = found.key();
+    found->error = QNetworkReply::OperationCanceledError;
+    reply->disconnect(this);
+    reply->abort();
+    // The aborted reply's finish no longer reaches us: its entry ends here.
+    downloadFinished(reply);
 }
 
 void RemoteResourceManager::cancelSearch()
