@@ -257,6 +257,8 @@ private:
     QMap<QString, QPixmap> fileIcons;
     double scale = 1.0;
     bool keepOpen = false;
+    // The search field lost its focus to the on-screen keyboard, which still types into it.
+    bool typingOnKeyboard = false;
     QPointer<QWidget> m_pullOutWidget;
     bool remoteMode = false;
     int remoteType = 0;
