@@ -207,16 +207,19 @@ int RemoteResourceManager::thumbnailsInProgress() const
 
 void RemoteResourceManager::reportComplete(const QString &path, bool ok, bool thumbnail)
 {
+    // Restored, not cleared: a listener may start or end another download from its slot.
+    const bool outer = _reportingThumbnail;
     _reportingThumbnail = thumbnail;
     emit downloadComplete(path, ok);
-    _reportingThumbnail = false;
+    _reportingThumbnail = outer;
 }
 
 void RemoteResourceManager::reportFailed(bool thumbnail)
 {
+    const bool outer = _reportingThumbnail;
     _reportingThumbnail = thumbnail;
     emit downloadFailed();
-    _reportingThumbnail = false;
+    _reportingThumbnail = outer;
 }
 
 void RemoteResourceManager::checkRemainingDownloads()
