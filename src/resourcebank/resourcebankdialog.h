@@ -12,7 +12,6 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 
 class CustomLineEdit;
@@ -265,9 +264,9 @@ private:
     QPointer<RemoteResourceManager> remoteManager;
     // Whether the panel shows the chosen source now; leaving the Remote category hides it.
     bool remoteSourceShown = false;
-    // Sources that said they are signed in, until they sign out or are refused; compared
-    // only, never followed.
-    QSet<const RemoteResourceManager *> signedInSources;
+    // Sources that said they are signed in, until they sign out or are refused; a source
+    // deleted leaves a null entry, so one made anew at its address never counts.
+    QList<QPointer<RemoteResourceManager>> signedInSources;
 };
 
 #endif // RESOURCEBANKDIALOG_H

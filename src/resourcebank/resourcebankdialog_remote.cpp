@@ -180,8 +180,8 @@ void ResourceBankDialog::remoteDirDoubleClicked(QListWidgetItem *item)
 
 void ResourceBankDialog::remoteResourceSignedIn()
 {
-    if (remoteManager)
-        signedInSources.insert(remoteManager);
+    if (remoteManager && !signedInSources.contains(remoteManager))
+        signedInSources.append(remoteManager);
     ui->signOut->show();
     currentPage = 1;
     if (remoteManager)
@@ -190,7 +190,7 @@ void ResourceBankDialog::remoteResourceSignedIn()
 
 void ResourceBankDialog::remoteResourceSignedOut()
 {
-    signedInSources.remove(remoteManager);
+    signedInSources.removeAll(remoteManager);
     // Pressing the source's button again asks for a sign-in as a first choice does.
     remoteSourceShown = false;
     ui->signOut->hide();
@@ -203,7 +203,7 @@ void ResourceBankDialog::remoteResourceAuthFailed()
 {
     Notification::instance()->addNotification(Notification::Warning, tr("Error"),
                                               tr("Authorization failed"));
-    signedInSources.remove(remoteManager);
+    signedInSources.removeAll(remoteManager);
     remoteSourceShown = false;
     clearContent();
     ui->signOut->hide();
