@@ -369,6 +369,9 @@ void ViewController::removeResourceProgress()
 
 void ViewController::resourceDownloadFailed()
 {
+    // A thumbnail of the panel's next page that failed is not the item placed here.
+    if (_resourceManager && _resourceManager->reportingThumbnail())
+        return;
     qDebug() << "Download error";
     cancelResourceDownload(nullptr, QString());
     removeResourceProgress();
@@ -378,6 +381,8 @@ void ViewController::resourceDownloadFailed()
 
 void ViewController::resourceDownloadComplete(const QString &path, bool ok)
 {
+    if (_resourceManager && _resourceManager->reportingThumbnail())
+        return;
     qDebug() << "Resource downloaded";
     cancelResourceDownload(nullptr, QString());
     removeResourceProgress();

@@ -1,10 +1,14 @@
 #include "qdropbox.h"
 
+#include "qdropboxfileinfo.h"
+
 #include "core/networkproxyhandler.h"
 #include "core/settings.h"
 
 #include <QDateTime>
 #include <QDebug>
+#include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -17,8 +21,6 @@
 
 namespace {
 constexpr int kNonceLength = 128;
-// A request that moves no byte for this long is given up, so no caller waits for ever.
-constexpr int kTransferTimeoutMs = 30000;
 // Account and folder answers are small; a larger one is no answer of the service.
 constexpr qint64 kMaxAnswerBytes = qint64(8) * 1024 * 1024;
 
@@ -107,6 +109,60 @@ void QDropbox::requestMetadata(const QString &path)
     send(Metadata, QStringLiteral("/1/metadata/") + relative, false);
 }
 
+QString QDropbox::requestMetadataAndWait(const QString &path)
+{
+    QString relative = path;
+    while (relative.startsWith(QLatin1Char('/')))
+        relative.remove(0, 1);
+    QByteArray body;
+    if (!waitFor(QStringLiteral("/1/metadata/") + relative, QString(), &body))
+        return QString();
+    return QString::fromUtf8(body);
+}
+
+QList<QDropboxFileInfo> QDropbox::requestRevisionsAndWait(const QString &path, int max)
+{
+    QString relative = path;
+    while (relative.startsWith(QLatin1Char('/')))
+        relative.remove(0, 1);
+    QByteArray body;
+    if (!waitFor(QStringLiteral("/1/revisions/") + relative,
+                 QStringLiteral("rev_limit=") + QString::number(qMax(1, max)), &body))
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(body.trimmed());
+    if (!document.isArray()) {
+        fail(APIError, QString());
+        return {};
+    }
+    QList<QDropboxFileInfo> revisions;
+    for (const QJsonValue &entry : document.array()) {
+        if (revisions.size() >= max)
+            break;
+        if (entry.isObject())
+            revisions.append(QDropboxFileInfo(entry.toObject()));
+    }
+    return revisions;
+}
+
+bool QDropbox::waitFor(const QString &path, const QString &extraQuery, QByteArray *body)
+{
+    QNetworkReply *reply = start(path, false, extraQuery);
+    m_waiting.insert(reply);
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // A click or a key pressed meanwhile stays queued: nothing of the window runs under the
+    // caller's feet while it waits.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_waiting.remove(reply);
+    const bool ok = readAnswer(reply, body);
+    reply->deleteLater();
+    if (ok) {
+        m_error = NoError;
+        m_errorString.clear();
+    }
+    return ok;
+}
+
 QUrl QDropbox::authorizeLink() const
 {
     QUrl url(QStringLiteral("https://") + m_webHost);
@@ -117,6 +173,11 @@ QUrl QDropbox::authorizeLink() const
 
 void QDropbox::send(Request kind, const QString &path, bool post)
 {
+    m_pending.insert(start(path, post, QString()), kind);
+}
+
+QNetworkReply *QDropbox::start(const QString &path, bool post, const QString &extraQuery)
+{
     if (!m_network) {
         m_network = new QNetworkAccessManager(this);
         if (Settings::instance()->proxyHandler)
@@ -126,10 +187,13 @@ void QDropbox::send(Request kind, const QString &path, bool post)
     QUrl url(QStringLiteral("https://") + m_apiHost);
     // Folder names are data: set decoded, so "#" or "?" in a name stays part of the path.
     url.setPath(path, QUrl::DecodedMode);
-    url.setQuery(signedQuery(url, post ? QStringLiteral("POST") : QStringLiteral("GET")),
-                 QUrl::StrictMode);
+    QString query = signedQuery(url, post ? QStringLiteral("POST") : QStringLiteral("GET"));
+    if (!extraQuery.isEmpty())
+        query += QLatin1Char('&') + extraQuery;
+    url.setQuery(query, QUrl::StrictMode);
     QNetworkRequest request(url);
-    request.setTransferTimeout(kTransferTimeoutMs);
+    // A request that moves no byte for this long is given up, so no caller waits for ever.
+    request.setTransferTimeout(m_transferTimeout);
     QNetworkReply *reply;
     if (post) {
         request.setHeader(QNetworkRequest::ContentTypeHeader,
@@ -138,7 +202,7 @@ void QDropbox::send(Request kind, const QString &path, bool post)
     } else {
         reply = m_network->get(request);
     }
-    m_pending.insert(reply, kind);
+    return reply;
 }
 
 void QDropbox::fail(Error code, const QString &text)
@@ -150,6 +214,9 @@ void QDropbox::fail(Error code, const QString &text)
 
 void QDropbox::replyFinished(QNetworkReply *reply)
 {
+    // A waiting request is read and freed by its waiter.
+    if (m_waiting.contains(reply))
+        return;
     reply->deleteLater();
     const auto found = m_pending.find(reply);
     // A replaced metadata request ends here, unheard.
@@ -157,19 +224,39 @@ void QDropbox::replyFinished(QNetworkReply *reply)
         return;
     const Request kind = found.value();
     m_pending.erase(found);
+    QByteArray body;
+    if (!readAnswer(reply, &body))
+        return;
+    m_error = NoError;
+    m_errorString.clear();
+    switch (kind) {
+    case RequestToken:
+    case AccessToken:
+        readTokenAnswer(kind, body);
+        break;
+    case AccountInfo:
+        emit accountInfoReceived(QString::fromUtf8(body));
+        break;
+    case Metadata:
+        emit metadataReceived(QString::fromUtf8(body));
+        break;
+    }
+}
+
+bool QDropbox::readAnswer(QNetworkReply *reply, QByteArray *body)
+{
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body
-            = reply->bytesAvailable() <= kMaxAnswerBytes ? reply->readAll() : QByteArray();
+    *body = reply->bytesAvailable() <= kMaxAnswerBytes ? reply->readAll() : QByteArray();
     // An answer cut midway counts as none: its body is not the service's whole answer.
     if (status == 0 || (status == 200 && reply->error() != QNetworkReply::NoError)) {
         // No answer at all: no network, a refused connection, a failed TLS handshake.
         qDebug() << "DropBox: request failed, network error" << reply->error();
         fail(CommunicationError, QString());
-        return;
+        return false;
     }
     if (status != 200) {
         const QJsonValue text
-                = QJsonDocument::fromJson(body.trimmed()).object().value(QStringLiteral("error"));
+                = QJsonDocument::fromJson(body->trimmed()).object().value(QStringLiteral("error"));
         const QString message = text.isString() ? text.toString() : QString();
         switch (status) {
         case 400:
@@ -195,22 +282,9 @@ void QDropbox::replyFinished(QNetworkReply *reply)
             fail(APIError, message);
             break;
         }
-        return;
+        return false;
     }
-    m_error = NoError;
-    m_errorString.clear();
-    switch (kind) {
-    case RequestToken:
-    case AccessToken:
-        readTokenAnswer(kind, body);
-        break;
-    case AccountInfo:
-        emit accountInfoReceived(QString::fromUtf8(body));
-        break;
-    case Metadata:
-        emit metadataReceived(QString::fromUtf8(body));
-        break;
-    }
+    return true;
 }
 
 void QDropbox::readTokenAnswer(Request kind, const QByteArray &body)

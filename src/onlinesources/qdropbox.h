@@ -2,10 +2,13 @@
 #define QDROPBOX_H
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
+class QDropboxFileInfo;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -58,6 +61,14 @@ public:
     void requestMetadata(const QString &path);
     QUrl authorizeLink() const;
 
+    // Waiting requests: each runs a local event loop that leaves user input queued, and ends
+    // on the answer or when the transfer stalls past the timeout. A failure gives an empty
+    // text or list and sets error().
+    QString requestMetadataAndWait(const QString &path);
+    QList<QDropboxFileInfo> requestRevisionsAndWait(const QString &path, int max);
+    int transferTimeout() const { return m_transferTimeout; }
+    void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
+
     Error error() const { return m_error; }
     // The service's own "error" text of the last failure, or empty.
     QString errorString() const { return m_errorString; }
@@ -74,6 +85,10 @@ signals:
 private:
     enum Request { RequestToken, AccessToken, AccountInfo, Metadata };
     void send(Request kind, const QString &path, bool post);
+    QNetworkReply *start(const QString &path, bool post, const QString &extraQuery);
+    bool waitFor(const QString &path, const QString &extraQuery, QByteArray *body);
+    // Maps a failed answer to the client's error; true when the answer is a whole 200.
+    bool readAnswer(QNetworkReply *reply, QByteArray *body);
     void replyFinished(QNetworkReply *reply);
     void fail(Error code, const QString &text);
     void readTokenAnswer(Request kind, const QByteArray &body);
@@ -88,6 +103,8 @@ private:
     QString m_errorString;
     QNetworkAccessManager *m_network = nullptr;
     QHash<QNetworkReply *, Request> m_pending;
+    QSet<QNetworkReply *> m_waiting;
+    int m_transferTimeout = 30000;
 };
 
 #endif // QDROPBOX_H

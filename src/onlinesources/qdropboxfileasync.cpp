@@ -76,6 +76,65 @@ void QDropboxFileAsync::setApi(QDropbox *api)
     }
 }
 
+void QDropboxFileAsync::obtainToken()
+{
+    if (_api) {
+        _token = _api->token();
+        _tokenSecret = _api->tokenSecret();
+    }
+}
+
+void QDropboxFileAsync::obtainMetadata()
+{
+    delete _metadata;
+    _metadata = nullptr;
+    if (!_api)
+        return;
+    auto *info = new QDropboxFileInfo(_api->requestMetadataAndWait(_filename));
+    if (info->isValid())
+        _metadata = info;
+    else
+        delete info;
+}
+
+QDropboxFileInfo QDropboxFileAsync::metadata()
+{
+    if (!_metadata)
+        obtainMetadata();
+    if (!_api)
+        return QDropboxFileInfo();
+    return QDropboxFileInfo(_api->requestMetadataAndWait(_filename));
+}
+
+QDropboxFileInfo QDropboxFileAsync::getCurrentFIleMetaData()
+{
+    obtainMetadata();
+    return _metadata ? *_metadata : QDropboxFileInfo();
+}
+
+bool QDropboxFileAsync::hasChanged()
+{
+    if (!_metadata && !metadata().isValid())
+        return false;
+    if (!_metadata || !_api)
+        return false;
+    const QDropboxFileInfo now(_api->requestMetadataAndWait(_filename));
+    // No answer tells nothing about the file.
+    if (!now.isValid())
+        return false;
+    return now.revisionHash().compare(_metadata->revisionHash(), Qt::CaseSensitive) != 0;
+}
+
+QList<QDropboxFileInfo> QDropboxFileAsync::revisions(int max)
+{
+    if (!_api)
+        return {};
+    const QList<QDropboxFileInfo> list = _api->requestRevisionsAndWait(_filename, max);
+    if (_api->error() != QDropbox::NoError)
+        return {};
+    return list;
+}
+
 void QDropboxFileAsync::setBuffer(QByteArray *buffer)
 {
     if (_buffer)

@@ -2,6 +2,7 @@
 #define QDROPBOXFILEASYNC_H
 
 #include <QIODevice>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -45,8 +46,20 @@ public:
     QString getErrorString() const { return _lastErrorMessage; }
     int lastErrorCode() const { return _lastErrorCode; }
     bool flush();
-    // What the service said of the file after the last upload, or null.
-    QDropboxFileInfo *metadata() const { return _metadata; }
+    // What the service said of the file after the last upload or metadata request, or null.
+    QDropboxFileInfo *storedMetadata() const { return _metadata; }
+    QString token() const { return _token; }
+    QString tokenSecret() const { return _tokenSecret; }
+
+    // These wait for the service's answer (user input stays queued meanwhile).
+    void obtainToken();
+    void obtainMetadata();
+    // A fresh answer of the service for this file; the stored one is fetched first when none.
+    QDropboxFileInfo metadata();
+    QDropboxFileInfo getCurrentFIleMetaData();
+    // Whether the file's revision on the service differs from the stored one.
+    bool hasChanged();
+    QList<QDropboxFileInfo> revisions(int max);
 
 public slots:
     void abort();

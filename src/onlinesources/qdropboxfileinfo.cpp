@@ -11,13 +11,19 @@ QDropboxFileInfo::QDropboxFileInfo(const QString &json)
         read(document.object(), 0);
 }
 
+QDropboxFileInfo::QDropboxFileInfo(const QJsonObject &object)
+{
+    read(object, 0);
+}
+
 void QDropboxFileInfo::read(const QJsonObject &object, int depth)
 {
     m_valid = true;
     m_isDir = object.value(QStringLiteral("is_dir")).toBool();
     m_path = object.value(QStringLiteral("path")).toString();
     m_icon = object.value(QStringLiteral("icon")).toString();
-    m_revision = object.value(QStringLiteral("hash")).toString();
+    m_revision = object.value(QStringLiteral("rev")).toString();
+    m_hash = object.value(QStringLiteral("hash")).toString();
     // A folder lists its entries, which list nothing further.
     if (depth > 0)
         return;

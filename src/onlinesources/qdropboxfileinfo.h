@@ -13,12 +13,16 @@ class QDropboxFileInfo
 public:
     QDropboxFileInfo() = default;
     explicit QDropboxFileInfo(const QString &json);
+    explicit QDropboxFileInfo(const QJsonObject &object);
 
     bool isValid() const { return m_valid; }
     bool isDir() const { return m_isDir; }
     QString path() const { return m_path; }
     QString icon() const { return m_icon; }
+    // "rev": changes with every new version of a file.
     QString revisionHash() const { return m_revision; }
+    // "hash": a folder's listing hash.
+    QString hash() const { return m_hash; }
     QList<QDropboxFileInfo> contents() const { return m_contents; }
 
 private:
@@ -29,6 +33,7 @@ private:
     QString m_path;
     QString m_icon;
     QString m_revision;
+    QString m_hash;
     QList<QDropboxFileInfo> m_contents;
 };
 

@@ -682,9 +682,13 @@ void ResourceBankDialog::categoryChanged()
     ui->lineSearch->setSearchButtonEnabled(true);
     ui->lineSearch->clear();
 
-    // The source of the Remote category stays chosen; only its results stop reaching here.
-    if (sender != ui->buttonRemoteResources && remoteManager)
-        remoteManager->disconnect(this);
+    // The source of the Remote category stays chosen; its listing and thumbnails stop and
+    // its results no longer reach here until the category is entered again.
+    if (sender != ui->buttonRemoteResources && remoteManager) {
+        remoteManager->cancelSearch();
+        removeRemoteResourceConnections(remoteManager);
+        remoteSourceShown = false;
+    }
 
     const auto hideSources = [this]() {
         for (CustomWidget *source :
@@ -759,7 +763,9 @@ void ResourceBankDialog::categoryChanged()
     ui->buttonAddToFavorite->hide();
     showRemoteSources();
     if (remoteManager) {
-        initRemoteResourceConnections(remoteManager);
+        // The switch above emptied the panel: the chosen source is shown afresh.
+        remoteSourceShown = false;
+        setRemoteResource(remoteType);
         return;
     }
     qDebug() << "No remote resource manager chosen";
@@ -813,28 +819,47 @@ bool ResourceBankDialog::isPointerOverKeyboard() const
     const QPoint pointer = QCursor::pos();
     if (keyboard->isVisible() && keyboard->frameGeometry().contains(pointer))
         return true;
-    return keyboard->isKeyboardIconVisible() && keyboard->keyboardIconGeometry().contains(pointer);
+    // The icon hides as the keyboard opens from it; the press that opened it is still the
+    // keyboard's.
+    return (keyboard->isKeyboardIconVisible() || keyboard->isVisible())
+           && keyboard->keyboardIconGeometry().contains(pointer);
 }
 
 void ResourceBankDialog::lineEditFocusChanged(bool focus)
 {
     auto *edit = qobject_cast<QWidget *>(sender());
     if (focus) {
+        typingOnKeyboard = false;
         keepOpen = true;
         activateWindow();
         if (edit && !edit->hasFocus())
             edit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (isPointerOverKeyboard())
+    if (isPointerOverKeyboard()) {
+        // The on-screen keyboard types on into the field: the panel stays until a press
+        // lands outside both.
+        typingOnKeyboard = true;
         return;
+    }
     keepOpen = ui->buttonPin->isChecked() || ui->widgetDialog->isVisible();
+    // A press outside the panel took the focus from the field: the panel answers it as it
+    // answers one that takes its own focus.
+    const QPoint pointer = QCursor::pos();
+    if (!QRect(mapToGlobal(QPoint(0, 0)), size()).contains(pointer)) {
+        onFocusOut(pointer);
+        return;
+    }
     activateWindow();
     setFocus(Qt::OtherFocusReason);
 }
 
 void ResourceBankDialog::onFocusOut(QPoint globalPoint)
 {
+    if (typingOnKeyboard && !isPointerOverKeyboard()) {
+        typingOnKeyboard = false;
+        keepOpen = ui->buttonPin->isChecked();
+    }
     if (keepOpen || ui->widgetDialog->isVisible())
         return;
     // A press on the handle is the handle's to judge: it slides the bank in or out itself.

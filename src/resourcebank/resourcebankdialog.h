@@ -231,6 +231,10 @@ private:
     static QString folderNameError(const QString &name);
     // Whether the folder is the resource bank's root or lies inside it.
     bool isInsideBank(const QString &folder) const;
+    // Title, search row and splitter of the chosen online source.
+    void layRemoteSource(int managerID, RemoteResourceManager *manager);
+    // The chosen source shown again as it was left: its current folder while signed in.
+    void showChosenSourceAgain(int managerID, RemoteResourceManager *manager);
 
     Form *ui = nullptr;
     DirEntries *dirEntries = nullptr;
@@ -255,10 +259,17 @@ private:
     QMap<QString, QPixmap> fileIcons;
     double scale = 1.0;
     bool keepOpen = false;
+    // The search field lost its focus to the on-screen keyboard, which still types into it.
+    bool typingOnKeyboard = false;
     QPointer<QWidget> m_pullOutWidget;
     bool remoteMode = false;
     int remoteType = 0;
     QPointer<RemoteResourceManager> remoteManager;
+    // Whether the panel shows the chosen source now; leaving the Remote category hides it.
+    bool remoteSourceShown = false;
+    // Sources that said they are signed in, until they sign out or are refused; a source
+    // deleted leaves a null entry, so one made anew at its address never counts.
+    QList<QPointer<RemoteResourceManager>> signedInSources;
 };
 
 #endif // RESOURCEBANKDIALOG_H

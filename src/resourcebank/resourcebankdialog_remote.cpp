@@ -21,6 +21,9 @@ void ResourceBankDialog::setRemoteResource(int managerID)
     if (managerID == remoteType && remoteManager
         && remoteManager == controller->remoteManager(managerID)) {
         qDebug() << "Info: current resource manager already set, skipping.";
+        // Back in the Remote category the source is shown again; while shown, nothing changes.
+        if (!remoteSourceShown)
+            showChosenSourceAgain(managerID, remoteManager);
         return;
     }
     RemoteResourceManager *manager = controller->remoteManager(managerID);
@@ -40,6 +43,16 @@ void ResourceBankDialog::setRemoteResource(int managerID)
     remoteManager = manager;
     initRemoteResourceConnections(manager);
 
+    layRemoteSource(managerID, manager);
+    remoteSourceShown = true;
+    if (manager->needsSignIn()) {
+        showItemsLoadingWidget();
+        manager->signIn();
+    }
+}
+
+void ResourceBankDialog::layRemoteSource(int managerID, RemoteResourceManager *manager)
+{
     clearContent();
     ui->stackedWidget->show();
     ui->signOut->hide();
@@ -55,10 +68,31 @@ void ResourceBankDialog::setRemoteResource(int managerID)
     }
     splitterPosChanged();
     manager->setPageSize(itemsPerPage);
-    if (manager->needsSignIn()) {
-        showItemsLoadingWidget();
+}
+
+void ResourceBankDialog::showChosenSourceAgain(int managerID, RemoteResourceManager *manager)
+{
+    manager->clearSearchCancelled();
+    const QMap<int, RemoteResourceManager *> sources
+            = ResourceController::instance()->remoteManagers();
+    for (RemoteResourceManager *source : sources)
+        removeRemoteResourceConnections(source);
+    initRemoteResourceConnections(manager);
+    layRemoteSource(managerID, manager);
+    remoteSourceShown = true;
+    if (!manager->needsSignIn())
+        return;
+    showItemsLoadingWidget();
+    if (!signedInSources.contains(manager)) {
+        // Signed out or refused: asked again as at the first choice.
         manager->signIn();
+        return;
     }
+    // Still signed in: the folder the teacher was in is listed again, nothing is asked.
+    ui->signOut->show();
+    currentPage = 1;
+    manager->reset();
+    manager->requestPagedResults(0, itemsPerPage);
 }
 
 void ResourceBankDialog::setCurrentRemoteManager(RemoteResourceManager *manager)
@@ -146,6 +180,8 @@ void ResourceBankDialog::remoteDirDoubleClicked(QListWidgetItem *item)
 
 void ResourceBankDialog::remoteResourceSignedIn()
 {
+    if (remoteManager && !signedInSources.contains(remoteManager))
+        signedInSources.append(remoteManager);
     ui->signOut->show();
     currentPage = 1;
     if (remoteManager)
@@ -154,6 +190,9 @@ void ResourceBankDialog::remoteResourceSignedIn()
 
 void ResourceBankDialog::remoteResourceSignedOut()
 {
+    signedInSources.removeAll(remoteManager);
+    // Pressing the source's button again asks for a sign-in as a first choice does.
+    remoteSourceShown = false;
     ui->signOut->hide();
     if (remoteManager)
         remoteManager->signOut();
@@ -164,6 +203,8 @@ void ResourceBankDialog::remoteResourceAuthFailed()
 {
     Notification::instance()->addNotification(Notification::Warning, tr("Error"),
                                               tr("Authorization failed"));
+    signedInSources.removeAll(remoteManager);
+    remoteSourceShown = false;
     clearContent();
     ui->signOut->hide();
 }

@@ -175,11 +175,11 @@ void RemoteResourceManager::downloadIcons()
         if (result.iconPath.isEmpty())
             _downloadQueue.append({result.iconUrl, result.iconFileName});
     }
-    if (_downloadQueue.isEmpty() && _repliesInProgress.isEmpty()) {
+    if (_downloadQueue.isEmpty() && thumbnailsInProgress() == 0) {
         checkRemainingDownloads();
         return;
     }
-    for (int i = 0; i < kParallelIcons && !_downloadQueue.isEmpty(); ++i) {
+    while (thumbnailsInProgress() < kParallelIcons && !_downloadQueue.isEmpty()) {
         const QPair<QString, QString> next = _downloadQueue.takeFirst();
         startBaseDownload(next.first, next.second);
     }
@@ -197,13 +197,39 @@ void RemoteResourceManager::allIconsDownloaded()
     finalizePagedRequest();
 }
 
+int RemoteResourceManager::thumbnailsInProgress() const
+{
+    int count = 0;
+    for (const DownloadInfo &info : _repliesInProgress)
+        count += info.thumbnail ? 1 : 0;
+    return count;
+}
+
+void RemoteResourceManager::reportComplete(const QString &path, bool ok, bool thumbnail)
+{
+    // Restored, not cleared: a listener may start or end another download from its slot.
+    const bool outer = _reportingThumbnail;
+    _reportingThumbnail = thumbnail;
+    emit downloadComplete(path, ok);
+    _reportingThumbnail = outer;
+}
+
+void RemoteResourceManager::reportFailed(bool thumbnail)
+{
+    const bool outer = _reportingThumbnail;
+    _reportingThumbnail = thumbnail;
+    emit downloadFailed();
+    _reportingThumbnail = outer;
+}
+
 void RemoteResourceManager::checkRemainingDownloads()
 {
-    if (!_downloadQueue.isEmpty()) {
+    if (!_downloadQueue.isEmpty() && thumbnailsInProgress() < kParallelIcons) {
         const QPair<QString, QString> next = _downloadQueue.takeFirst();
         startBaseDownload(next.first, next.second);
     }
-    if (_repliesInProgress.isEmpty() && _downloadQueue.isEmpty() && _downloadingIcons) {
+    // An item on its way is not part of the round: the page waits for its thumbnails only.
+    if (thumbnailsInProgress() == 0 && _downloadQueue.isEmpty() && _downloadingIcons) {
         _downloadingIcons = false;
         emit allDownloadsComplete();
     }
@@ -212,6 +238,12 @@ void RemoteResourceManager::checkRemainingDownloads()
 void RemoteResourceManager::downloadFile(const QString &url, const QString &fileName,
                                          int downloadType)
 {
+    startDownload(url, fileName, downloadType, false);
+}
+
+void RemoteResourceManager::startDownload(const QString &url, const QString &fileName,
+                                          int downloadType, bool thumbnail)
+{
     const QUrl address(url);
     if (url.isEmpty() || !address.isValid())
         return;
@@ -219,7 +251,7 @@ void RemoteResourceManager::downloadFile(const QString &url, const QString &file
     const QString localPath = localPathFor(url, fileName);
     if (QFileInfo::exists(localPath) && _forceDownload == 0) {
         qDebug().noquote() << "File " + url + " already downloaded, skipping...";
-        emit downloadComplete(localPath, true);
+        reportComplete(localPath, true, thumbnail);
         checkRemainingDownloads();
         return;
     }
@@ -227,8 +259,8 @@ void RemoteResourceManager::downloadFile(const QString &url, const QString &file
     const QString scheme = address.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         qDebug() << "Not a web address, not downloaded";
-        emit downloadFailed();
-        emit downloadComplete(localPath, false);
+        reportFailed(thumbnail);
+        reportComplete(localPath, false, thumbnail);
         checkRemainingDownloads();
         return;
     }
@@ -236,8 +268,8 @@ void RemoteResourceManager::downloadFile(const QString &url, const QString &file
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qDebug() << "Cannot write the download" << localPath << file->errorString();
         delete file;
-        emit downloadFailed();
-        emit downloadComplete(localPath, false);
+        reportFailed(thumbnail);
+        reportComplete(localPath, false, thumbnail);
         checkRemainingDownloads();
         return;
     }
@@ -250,9 +282,11 @@ void RemoteResourceManager::downloadFile(const QString &url, const QString &file
                                    : fileName;
     info.localPath = localPath;
     info.downloadType = downloadType;
+    info.thumbnail = thumbnail;
     _repliesInProgress.insert(reply, info);
-    _downloadProgress.insert(url, 0.0);
-    if (downloadType == 0) {
+    // Only items tell their progress: thumbnails are the panel's own business.
+    if (downloadType == 0 && !thumbnail) {
+        _downloadProgress.insert(url, 0.0);
         connect(reply, &QNetworkReply::downloadProgress, this,
                 [this, url](qint64 read, qint64 total) { progressUpdated(url, read, total); });
         connect(reply, &QIODevice::readyRead, this, &RemoteResourceManager::dataReceived);
@@ -269,7 +303,7 @@ void RemoteResourceManager::startBaseDownload(const QString &url, const QString 
         checkRemainingDownloads();
         return;
     }
-    RemoteResourceManager::downloadFile(url, fileName, 0);
+    startDownload(url, fileName, 0, true);
 }
 
 void RemoteResourceManager::dataReceived()
@@ -282,7 +316,7 @@ void RemoteResourceManager::dataReceived()
         return;
     const QByteArray data = reply->readAll();
     found->written += data.size();
-    const qint64 limit = _downloadingIcons ? kMaxIconBytes : kMaxDownloadBytes;
+    const qint64 limit = found->thumbnail ? kMaxIconBytes : kMaxDownloadBytes;
     if (found->written > limit) {
         qDebug() << "Download larger than allowed, stopped:" << found->url;
         downloadError(reply, QNetworkReply::UnknownContentError);
@@ -321,12 +355,12 @@ void RemoteResourceManager::downloadFinished(QNetworkReply *reply)
         _downloadProgress.remove(info.url);
         if (info.error == 0) {
             qDebug() << "File downloaded";
-            if (_downloadingIcons && _convertIconsToPng) {
+            if (info.thumbnail && _convertIconsToPng) {
                 qDebug() << "Forcing thumbnail conversion...";
                 convertToPng(info);
             }
         }
-        emit downloadComplete(info.localPath, info.error == 0);
+        reportComplete(info.localPath, info.error == 0, info.thumbnail);
     }
     reply->deleteLater();
     checkRemainingDownloads();
@@ -376,24 +410,29 @@ void RemoteResourceManager::downloadError(QNetworkReply *reply, QNetworkReply::N
     auto found = _repliesInProgress.find(reply);
     if (found != _repliesInProgress.end()) {
         found->error = error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error;
-        emit downloadFailed();
+        // Set before the signal: a listener may cancel this download from its slot.
+        const bool thumbnail = found->thumbnail;
+        reportFailed(thumbnail);
     }
     reply->abort();
 }
 
 void RemoteResourceManager::cancelDownload(const QString &url)
 {
+    // An item and a thumbnail may share an address: the item is the one cancelled.
+    auto found = _repliesInProgress.end();
     for (auto it = _repliesInProgress.begin(); it != _repliesInProgress.end(); ++it) {
-        if (it->url != url)
-            continue;
-        QNetworkReply *reply = it.key();
-        it->error = QNetworkReply::OperationCanceledError;
-        reply->disconnect(this);
-        reply->abort();
-        // The aborted reply's finish no longer reaches us: its entry ends here.
-        downloadFinished(reply);
-        return;
+        if (it->url == url && (found == _repliesInProgress.end() || !it->thumbnail))
+            found = it;
     }
+    if (found == _repliesInProgress.end())
+        return;
+    QNetworkReply *reply = found.key();
+    found->error = QNetworkReply::OperationCanceledError;
+    reply->disconnect(this);
+    reply->abort();
+    // The aborted reply's finish no longer reaches us: its entry ends here.
+    downloadFinished(reply);
 }
 
 void RemoteResourceManager::cancelSearch()
@@ -402,19 +441,22 @@ void RemoteResourceManager::cancelSearch()
     disconnect(_iconsConnection);
     _iconsConnection = {};
     _downloadQueue.clear();
-    // A source's own cancel may leave the base's downloads alone; they end here either way.
-    while (!_repliesInProgress.isEmpty()) {
-        const QString url = _repliesInProgress.first().url;
-        const int before = _repliesInProgress.size();
-        cancelDownload(url);
-        if (_repliesInProgress.size() == before)
-            RemoteResourceManager::cancelDownload(url);
-        if (_repliesInProgress.size() == before) {
-            QNetworkReply *reply = _repliesInProgress.firstKey();
-            reply->disconnect(this);
-            reply->abort();
-            downloadFinished(reply);
+    // The thumbnails of the round end here; an item the board waits for goes on, its own
+    // Cancel stops it.
+    for (;;) {
+        QNetworkReply *reply = nullptr;
+        for (auto it = _repliesInProgress.begin(); it != _repliesInProgress.end(); ++it) {
+            if (it->thumbnail) {
+                reply = it.key();
+                break;
+            }
         }
+        if (!reply)
+            break;
+        _repliesInProgress[reply].error = QNetworkReply::OperationCanceledError;
+        reply->disconnect(this);
+        reply->abort();
+        downloadFinished(reply);
     }
     _downloadingIcons = false;
 }
@@ -443,7 +485,7 @@ void RemoteResourceManager::reset()
 {
     _resultsCache.clear();
     _dirs.clear();
-    _downloadProgress.clear();
+    // Only items still on their way are in _downloadProgress; they keep telling it.
     _downloadQueue.clear();
     _searchQuery.clear();
     _resultsCount = -1;

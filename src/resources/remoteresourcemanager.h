@@ -57,6 +57,9 @@ public:
     void setForceDownload(int force) { _forceDownload = force; }
     // Downloads running now, thumbnails included.
     int downloadsInProgress() const { return _repliesInProgress.size(); }
+    // True while downloadComplete or downloadFailed is emitted for a thumbnail, so that a
+    // listener waiting for an item can pass those over.
+    bool reportingThumbnail() const { return _reportingThumbnail; }
 
 public slots:
     void setSearchQuery(const QString &query);
@@ -145,8 +148,14 @@ private:
         int error = 0;
         int downloadType = 0;
         qint64 written = 0;
+        bool thumbnail = false;
     };
     void startBaseDownload(const QString &url, const QString &fileName);
+    void startDownload(const QString &url, const QString &fileName, int downloadType,
+                       bool thumbnail);
+    int thumbnailsInProgress() const;
+    void reportComplete(const QString &path, bool ok, bool thumbnail);
+    void reportFailed(bool thumbnail);
     // Stores a downloaded picture again as PNG at its own path; false when it is no picture.
     bool convertToPng(const DownloadInfo &info);
 
@@ -156,6 +165,7 @@ private:
     QList<QPair<QString, QString>> _downloadQueue;
     QMap<QNetworkReply *, DownloadInfo> _repliesInProgress;
     QMetaObject::Connection _iconsConnection;
+    bool _reportingThumbnail = false;
 };
 
 #endif // REMOTERESOURCEMANAGER_H

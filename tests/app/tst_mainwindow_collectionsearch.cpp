@@ -8,6 +8,7 @@
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
+#include "resourcebank/collection/icondelegate.h"
 #include "resourcebank/collection/sqlcollectionwidget.h"
 #include "resourcebank/collection/sqltableview.h"
 #include "resourcebank/resourcebankdialog.h"
@@ -81,6 +82,8 @@ private:
     ResourceBankDialog *openCollections();
     void search(ResourceBankDialog *bank, const QString &text);
     QString collections() const;
+    // The colour in the middle of the preview the result table draws for a row.
+    static QColor previewColour(SqlCollectionWidget *found, int row);
 
     QTemporaryDir home;
     std::unique_ptr<MainWindow> window;
@@ -113,9 +116,12 @@ void TestMainWindowCollectionSearch::initTestCase()
     QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Text));
     script.write("CREATE TABLE TeachingPrimaryCollection (Id INTEGER PRIMARY KEY, Type TEXT, "
                  "Title TEXT, Creator TEXT, Subject TEXT, Path TEXT, Extra TEXT, Size TEXT);\n");
+    // Two rows as a catalogue made on another computer names them.
     const QStringList rows = {"1, 'Image', 'Cat', 'Ann', 'pets', '%1/cat.png', '', '60,40'",
-                              "2, 'Image', 'Dog', 'Ben', 'pets', '%1/dog.png', '', '60,40'",
-                              "3, 'Image', 'Catkin', 'Cy', 'trees', '%1/catkin.png', '', ''"};
+                              "2, 'Image', 'Dog', 'Ben', 'pets', "
+                              "'C:\\Users\\x\\Collections\\TeachingPrimary\\dog.png', '', '60,40'",
+                              "3, 'Image', 'Catkin', 'Cy', 'trees', "
+                              "'C:\\Users\\x\\Collections\\TeachingPrimary\\catkin.png', '', ''"};
     for (const QString &row : rows)
         script.write(QStringLiteral("INSERT OR IGNORE INTO TeachingPrimaryCollection VALUES (%1);\n")
                              .arg(row.arg(primary.path()))
@@ -131,6 +137,14 @@ void TestMainWindowCollectionSearch::cleanup()
 QString TestMainWindowCollectionSearch::collections() const
 {
     return Settings::instance()->resourcePath() + QStringLiteral("Collections");
+}
+
+QColor TestMainWindowCollectionSearch::previewColour(SqlCollectionWidget *found, int row)
+{
+    SqlTableView *table = found->form()._tableView;
+    const QRect cell
+            = table->visualRect(found->resultModel()->index(row, IconDelegate::kTypeColumn));
+    return table->viewport()->grab().toImage().pixelColor(cell.center());
 }
 
 void TestMainWindowCollectionSearch::search(ResourceBankDialog *bank, const QString &text)
@@ -165,6 +179,9 @@ void TestMainWindowCollectionSearch::touchSearchPutsCheckedPicturesOnThePage()
     QCOMPARE(rows->rowCount(), 2);
     QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("Cat"));
     QCOMPARE(rows->index(1, 2).data().toString(), QStringLiteral("Catkin"));
+    // Both previews, the one named as on another computer too.
+    QTRY_COMPARE(previewColour(found, 0), QColor('c' * 2, 90, 120));
+    QTRY_COMPARE(previewColour(found, 1), QColor('c' * 2, 90, 120));
 
     BDocument *document = window->documents()->document();
     BPage *page = document->currentPage();
@@ -223,6 +240,8 @@ void TestMainWindowCollectionSearch::classicBarReachesTheSameSearch()
     QCOMPARE(found->windowTitle(), QStringLiteral("TeachingPrimaryCollection"));
     QCOMPARE(found->resultModel()->rowCount(), 1);
     QCOMPARE(found->form()._lineEditSearchTitle->text(), QStringLiteral("Dog"));
+    QVERIFY(QTest::qWaitForWindowExposed(found));
+    QTRY_COMPARE(previewColour(found, 0), QColor('d' * 2, 90, 120));
     clickThroughWindow(found->form()._buttonBoxOpen->button(QDialogButtonBox::Cancel));
     QTRY_VERIFY(!SqlCollectionWidget::existing());
 }

@@ -83,6 +83,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void signInBrowseAndPlaceAFile();
+    void comingBackShowsTheChosenSource();
     void unreachableServiceFromTheClassicBar();
 
 private:
@@ -191,6 +192,114 @@ void TestMainWindowDropbox::signInBrowseAndPlaceAFile()
     QTRY_VERIFY(bank->tiles().isEmpty());
     QVERIFY(!form.signOut->isVisible());
     QCOMPARE(tokenFileState(), 0);
+}
+
+void TestMainWindowDropbox::comingBackShowsTheChosenSource()
+{
+    LocalHttpServer server(LocalHttpServer::Tls);
+    server.serve(QStringLiteral("/1/oauth/request_token"),
+                 QByteArray("oauth_token_secret=rs1&oauth_token=rt1"));
+    server.serve(QStringLiteral("/1/oauth/access_token"),
+                 QByteArray("oauth_token_secret=as1&oauth_token=at1"));
+    server.serve(QStringLiteral("/1/account/info"), QByteArray("{}"));
+    const QString root = QStringLiteral("/1/metadata/dropbox/");
+    server.serve(root,
+                 listing({QStringLiteral("Photos"), QStringLiteral("Music")},
+                         {QStringLiteral("a.png"), QStringLiteral("b.png")}, QStringLiteral("/")));
+    // The films of Photos have a picture of their own, still on its way when the teacher
+    // leaves.
+    QJsonObject film{{QStringLiteral("path"), QStringLiteral("/Photos/trip.mp4")},
+                     {QStringLiteral("is_dir"), false},
+                     {QStringLiteral("icon"), QStringLiteral("page_white_film")}};
+    QJsonObject trips{{QStringLiteral("path"), QStringLiteral("/Photos/Trips")},
+                      {QStringLiteral("is_dir"), true}};
+    server.serve(QStringLiteral("/1/metadata/dropbox/Photos/"),
+                 QJsonDocument(QJsonObject{{QStringLiteral("path"), QStringLiteral("/Photos")},
+                                           {QStringLiteral("is_dir"), true},
+                                           {QStringLiteral("contents"), QJsonArray{trips, film}}})
+                         .toJson());
+    server.serve(QStringLiteral("/static/images/icons128/page_white_picture.png"),
+                 pngBytes(Qt::darkBlue, QSize(24, 24)));
+    const QString filmIcon = QStringLiteral("/static/images/icons128/page_white_film.png");
+    LocalHttpServer::Answer held;
+    held.hold = true;
+    server.serve(filmIcon, held);
+    Settings *settings = Settings::instance();
+    settings->dropboxApiHost = server.hostAndPort();
+    settings->dropboxContentHost = server.hostAndPort();
+    settings->dropboxWebHost = server.hostAndPort();
+    QFile::remove(DropBoxCommon::tokenFilePath());
+    // A source made afresh, for this server.
+    ResourceController::registerSource(ResourceController::DROPBOX,
+                                       [] { return new DropBoxRemoteResourceManager; });
+
+    prepareSettings(false);
+    settings->isVisibleCollectionRemoteRBEntry = true;
+    ResourceBankDialog *bank = ResourceBankWindow::open(window);
+    QVERIFY(bank);
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonRemoteResources);
+    QTRY_VERIFY(form.sourceDropbox->isVisible());
+    BrowserCatcher browser;
+    MessageBoxAnswers answers({QMessageBox::Yes, QMessageBox::Yes});
+    tap(form.sourceDropbox);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, kConditionDeadlineMs);
+    QCOMPARE(answers.questions.size(), 2);
+    QCOMPARE(form.remoteDirs->item(0)->text(), QStringLiteral("Photos"));
+    auto *source = qobject_cast<DropBoxRemoteResourceManager *>(
+            ResourceController::instance()->remoteManager(ResourceController::DROPBOX));
+    QVERIFY(source);
+
+    // My Items and back: the same folders, tiles and Sign out, nothing asked.
+    tap(form.buttonMyResource);
+    QTRY_VERIFY(form.buttonMyResource->isChecked());
+    QVERIFY(!form.signOut->isVisible());
+    tap(form.buttonRemoteResources);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, kConditionDeadlineMs);
+    QTRY_VERIFY(!loadingShown(bank));
+    QCOMPARE(form.remoteDirs->count(), 2);
+    QCOMPARE(form.remoteDirs->item(0)->text(), QStringLiteral("Photos"));
+    QVERIFY(form.signOut->isVisible());
+    QCOMPARE(bank->tiles().first()->path(), QStringLiteral("dbox>/dropbox/a.png"));
+    QCOMPARE(answers.questions.size(), 2);
+    QCOMPARE(browser.opened.size(), 1);
+
+    // Pressing the chosen source again changes nothing.
+    const int asked = server.hits(root);
+    tap(form.sourceDropbox);
+    QTest::qWait(200);
+    QCOMPARE(server.hits(root), asked);
+    QCOMPARE(bank->tiles().size(), 2);
+    QVERIFY(form.signOut->isVisible());
+
+    // Leaving in the middle of a thumbnail round stops it.
+    QListWidgetItem *photos = form.remoteDirs->item(0);
+    QTest::mouseDClick(form.remoteDirs->viewport(), Qt::LeftButton, {},
+                       form.remoteDirs->visualItemRect(photos).center());
+    QTRY_COMPARE_WITH_TIMEOUT(server.hits(filmIcon), 1, kConditionDeadlineMs);
+    QCOMPARE(source->downloadsInProgress(), 1);
+    tap(form.buttonMyResource);
+    QTRY_VERIFY(form.buttonMyResource->isChecked());
+    QCOMPARE(source->downloadsInProgress(), 0);
+
+    // Back again: the folder the teacher was in.
+    server.serve(filmIcon, pngBytes(Qt::darkGreen, QSize(24, 24)));
+    tap(form.buttonRemoteResources);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 1, kConditionDeadlineMs);
+    QCOMPARE(bank->tiles().first()->path(), QStringLiteral("dbox>/dropbox/Photos/trip.mp4"));
+    QCOMPARE(form.remoteDirs->item(0)->text(), QStringLiteral(".."));
+    QCOMPARE(form.remoteDirs->item(1)->text(), QStringLiteral("Trips"));
+    QVERIFY(form.signOut->isVisible());
+    QCOMPARE(answers.questions.size(), 2);
+
+    // Signed out, the next choice asks again.
+    tap(form.signOut);
+    QTRY_VERIFY(bank->tiles().isEmpty());
+    QVERIFY(!form.signOut->isVisible());
+    tap(form.sourceDropbox);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.questions.size() > 2, kConditionDeadlineMs);
+    QCOMPARE(answers.questions.at(2),
+             QStringLiteral("DropBox authorization is required. / Authorize application?"));
 }
 
 void TestMainWindowDropbox::unreachableServiceFromTheClassicBar()

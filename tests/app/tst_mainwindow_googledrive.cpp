@@ -61,6 +61,7 @@ private slots:
     void cleanup();
     void signInBrowseAndPlaceAFile();
     void cancelFromTheClassicBar();
+    void comingBackAsksNothing();
 
 private:
     void serve(LocalHttpServer &server);
@@ -243,6 +244,54 @@ void TestMainWindowGoogleDrive::cancelFromTheClassicBar()
     QTest::mouseClick(source->authWidget()->cancelButton(), Qt::LeftButton);
     QTRY_VERIFY(!source->authWidget()->isVisible());
     QTRY_VERIFY(!loadingShown(bank));
+}
+
+void TestMainWindowGoogleDrive::comingBackAsksNothing()
+{
+    LocalHttpServer server(LocalHttpServer::Tls);
+    serve(server);
+    Settings *settings = Settings::instance();
+    settings->googleAccountsHost = server.hostAndPort();
+    settings->googleApiHost = server.hostAndPort();
+    ResourceController::registerSource(ResourceController::GOOGLE_DRIVE,
+                                       [] { return new GoogleDriveRemoteResourceManager; });
+
+    prepareSettings(false);
+    settings->isVisibleCollectionRemoteRBEntry = true;
+    ResourceBankDialog *bank = ResourceBankWindow::open(window);
+    QVERIFY(bank);
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonRemoteResources);
+    QTRY_VERIFY(form.sourceGoogleDrive->isVisible());
+    BrowserCatcher browser;
+    tap(form.sourceGoogleDrive);
+    auto *source = qobject_cast<GoogleDriveRemoteResourceManager *>(
+            ResourceController::instance()->remoteManager(ResourceController::GOOGLE_DRIVE));
+    QVERIFY(source);
+    GoogleDriveAuthWidget *authWindow = source->authWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(authWindow->isVisible(), kConditionDeadlineMs);
+    QVERIFY(QTest::qWaitForWindowExposed(authWindow));
+    QTest::mouseClick(authWindow->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(authWindow->codeField()->isVisible());
+    authWindow->codeField()->setFocus();
+    QTest::keyClicks(authWindow->codeField(), QStringLiteral("4/code"));
+    QTest::mouseClick(authWindow->okButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, kConditionDeadlineMs);
+    QTRY_VERIFY(!authWindow->isVisible());
+
+    // My Items and back: the folder, its tiles and Sign out again, the window not shown.
+    tap(form.buttonMyResource);
+    QTRY_VERIFY(form.buttonMyResource->isChecked());
+    QVERIFY(form.remoteDirs->count() == 0 || !form.remoteDirs->isVisible());
+    tap(form.buttonRemoteResources);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, kConditionDeadlineMs);
+    QTRY_VERIFY(!loadingShown(bank));
+    QCOMPARE(form.remoteDirs->count(), 1);
+    QCOMPARE(form.remoteDirs->item(0)->text(), QStringLiteral("Pictures"));
+    QVERIFY(form.signOut->isVisible());
+    QVERIFY(!authWindow->isVisible());
+    QCOMPARE(browser.opened.size(), 1);
+    QCOMPARE(server.hits(QStringLiteral("/o/oauth2/v2/auth")), 1);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowGoogleDrive)

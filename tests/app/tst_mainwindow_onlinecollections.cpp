@@ -14,6 +14,7 @@
 #include "onlinesources/classflowremoteresourcemanager.h"
 #include "onlinesources/smartremoteresourcemanager.h"
 #include "resourcebank/customresourcefilewidget.h"
+#include "resourcebank/favoriteswidget.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "resources/resourcecontroller.h"
 #include "resources/webscenepages.h"
@@ -30,6 +31,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -72,6 +74,31 @@ QByteArray smartSite()
            "<a class='download' href='/files/cat.png'>get</a></div></div></body></html>";
 }
 
+// A store of 240 pictures answered twelve a page, each of its own id.
+LocalHttpServer::Answer pagedStore(const LocalHttpServer::Request &request)
+{
+    const int page = QJsonDocument::fromJson(request.body)
+                             .object()
+                             .value(QStringLiteral("pageNumber"))
+                             .toInt();
+    QJsonArray items;
+    for (int k = 0; k < 12; ++k) {
+        const QString id = QStringLiteral("p%1i%2").arg(page).arg(k);
+        items.append(QJsonObject{
+                {QStringLiteral("objectId"), id},
+                {QStringLiteral("objectType"), QStringLiteral("PNG")},
+                {QStringLiteral("url"), QString(QStringLiteral("https://cdn/") + id + ".png")},
+                {QStringLiteral("thumbnailPath"),
+                 QString(QStringLiteral("https://cdn/t/thumb-") + id + ".png")},
+                {QStringLiteral("name"), id}});
+    }
+    LocalHttpServer::Answer answer;
+    answer.body = QJsonDocument(QJsonObject{{QStringLiteral("data"), items},
+                                            {QStringLiteral("totalElements"), 240}})
+                          .toJson();
+    return answer;
+}
+
 } // namespace
 
 // The online collections on the real window: the left handle, Remote and a source's button,
@@ -85,6 +112,8 @@ private slots:
     void cleanup();
     void classFlowSearchPutsATileOnThePage();
     void smartSearchFromTheClassicBar();
+    void classFlowComesBackFromTheClassicBar();
+    void itemArrivesWholeWhileTheNextPageLoads();
 
 private:
     QTemporaryDir home;
@@ -228,6 +257,138 @@ void TestMainWindowOnlineCollections::smartSearchFromTheClassicBar()
     QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, kConditionDeadlineMs);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
     QTRY_VERIFY(!progressShown());
+}
+
+void TestMainWindowOnlineCollections::classFlowComesBackFromTheClassicBar()
+{
+    LocalHttpServer server(LocalHttpServer::Tls);
+    server.serve(kStorePath, storeAnswer());
+    server.serve(kFilePath, pngBytes(Qt::darkRed, QSize(20, 20)));
+    Settings *settings = Settings::instance();
+    settings->classFlowStoreHost = server.hostAndPort();
+    settings->classFlowMarketplaceHost = server.hostAndPort();
+    settings->classFlowWebHost = server.hostAndPort();
+    ResourceController::registerSource(ResourceController::CLASSFLOW,
+                                       [] { return new ClassFlowRemoteResourceManager; });
+
+    prepareSettings(true);
+    settings->isVisibleCollectionRemoteRBEntry = true;
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(900, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ClassicMenu *bar = window->classicBar();
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    CustomWidget *more = bar->item(QStringLiteral("More..."));
+    QVERIFY(more && more->isVisible());
+    clickThroughWindow(more);
+    QTRY_VERIFY(bar->moreDialog()->isVisible());
+    clickThroughWindow(bar->item(QStringLiteral("Resource Bank")));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonRemoteResources);
+    QTRY_VERIFY(form.sourceClassFlow->isVisible());
+    tap(form.sourceClassFlow);
+    QTRY_VERIFY(form.lineSearch->isVisible());
+    QVERIFY(!form.remoteDirs->isVisible());
+
+    // Favourites and back: the search row without a folder list, as at the first choice.
+    tap(form.buttonFavorite);
+    QTRY_VERIFY(form.buttonFavorite->isChecked());
+    QTRY_VERIFY(form.favoriteWidget->isVisible());
+    tap(form.buttonRemoteResources);
+    QTRY_VERIFY(form.buttonRemoteResources->isChecked());
+    QTRY_VERIFY(form.lineSearch->isVisible());
+    QVERIFY(!form.remoteDirs->isVisible());
+    QVERIFY(!form.signOut->isVisible());
+    QCOMPARE(form.remoteResourceTitle->text(), QStringLiteral("ClassFlow"));
+    form.lineSearch->setFocus();
+    QTest::keyClicks(form.lineSearch, QStringLiteral("cat"));
+    QTest::keyClick(form.lineSearch, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, kConditionDeadlineMs);
+    QVERIFY(!loadingShown(bank));
+}
+
+void TestMainWindowOnlineCollections::itemArrivesWholeWhileTheNextPageLoads()
+{
+    LocalHttpServer server(LocalHttpServer::Tls);
+    server.respond(kStorePath, pagedStore);
+    // The picture taken: a small picture made 20 MB long, sent slowly. Its address is also
+    // its thumbnail's, fetched first with the page.
+    QByteArray video = pngBytes(Qt::darkRed, QSize(60, 40));
+    video.append(QByteArray(20 * 1024 * 1024 - video.size(), '\0'));
+    int asked = 0;
+    server.respond(QStringLiteral("/activfoundation/resource/downloadResourceFile"),
+                   [&](const LocalHttpServer::Request &request) {
+                       const QString id
+                               = request.query.queryItemValue(QStringLiteral("resourceId"));
+                       LocalHttpServer::Answer answer;
+                       answer.body = pngBytes(Qt::darkBlue, QSize(20, 20));
+                       if (id == QLatin1String("p3i5"))
+                           answer.status = 404;
+                       if (id == QLatin1String("p0i0") && ++asked > 1) {
+                           answer.body = video;
+                           answer.delay = 10000;
+                       }
+                       return answer;
+                   });
+    Settings *settings = Settings::instance();
+    settings->classFlowStoreHost = server.hostAndPort();
+    settings->classFlowMarketplaceHost = server.hostAndPort();
+    settings->classFlowWebHost = server.hostAndPort();
+    ResourceController::registerSource(ResourceController::CLASSFLOW,
+                                       [] { return new ClassFlowRemoteResourceManager; });
+
+    prepareSettings(false);
+    settings->isVisibleCollectionRemoteRBEntry = true;
+    ResourceBankDialog *bank = ResourceBankWindow::open(window);
+    QVERIFY(bank);
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonRemoteResources);
+    QTRY_VERIFY(form.sourceClassFlow->isVisible());
+    tap(form.sourceClassFlow);
+    QTRY_VERIFY(form.lineSearch->isVisible());
+    form.lineSearch->setFocus();
+    QTest::keyClicks(form.lineSearch, QStringLiteral("cat"));
+    QTest::keyClick(form.lineSearch, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!bank->tiles().isEmpty(), kConditionDeadlineMs);
+    BPage *page = window->documents()->document()->currentPage();
+    const int objects = page->objects().size();
+    CustomResourceFileWidget *tile = bank->tiles().first();
+    QVERIFY(tile->path().contains(QStringLiteral("resourceId=p0i0")));
+    tap(tile->iconWidget());
+    QTRY_VERIFY(tile->isChecked());
+    tap(form.buttonAddToDocument);
+    QTRY_VERIFY(progressShown());
+    QTRY_COMPARE(asked, 2);
+
+    // The next page comes while the picture still downloads; its thumbnails place nothing.
+    const int storePages = server.hits(kStorePath);
+    const int thumbnails
+            = server.hits(QStringLiteral("/activfoundation/resource/downloadResourceFile"));
+    tap(form.buttonNextPage);
+    QTRY_VERIFY_WITH_TIMEOUT(form.labelPage->text().startsWith(QStringLiteral("2/")),
+                             kConditionDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+            !bank->tiles().isEmpty()
+                    && !bank->tiles().first()->path().contains(QStringLiteral("resourceId=p0i0")),
+            kConditionDeadlineMs);
+    // Its tiles needed more of the store, and their thumbnails.
+    QVERIFY(server.hits(kStorePath) > storePages);
+    QVERIFY(server.hits(QStringLiteral("/activfoundation/resource/downloadResourceFile"))
+            > thumbnails);
+    QCOMPARE(page->objects().size(), objects);
+    QVERIFY(progressShown());
+
+    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, 60000);
+    auto *placed = dynamic_cast<BImage *>(page->objects().last());
+    QVERIFY(placed);
+    // The picture taken, not a thumbnail.
+    QTRY_COMPARE(placed->contentRect().size(), QSizeF(60, 40));
+    QTRY_VERIFY(!progressShown());
+    QTest::qWait(200);
+    QCOMPARE(page->objects().size(), objects + 1);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowOnlineCollections)

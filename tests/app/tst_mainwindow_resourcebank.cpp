@@ -15,6 +15,9 @@
 #include "resourcebank/resourcebankdialog.h"
 #include "resources/resourcecontroller.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "textinput/key.h"
+#include "textinput/keyboard.h"
+#include "textinput/keyboardicon.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/desktopclassicmenu.h"
 #include "ui/touch/modernmenu.h"
@@ -50,6 +53,7 @@ private slots:
     void sideMenuShowsThePanelOverTheDesktop();
     void myItemsFolderIsCreatedAndKeptAsFavourite();
     void onlineTileLandsThroughTheDownloadPath();
+    void onScreenKeyboardSearchKeepsThePanelOpen();
 
 private:
     // A press held until the touch scrolling hands it on, on a widget brought on the screen.
@@ -330,6 +334,61 @@ void TestMainWindowResourceBank::onlineTileLandsThroughTheDownloadPath()
     ResourceBankRig::tap(form.buttonAddToDocument);
     QTRY_COMPARE(page->objects().size(), objects + 1);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
+}
+
+void TestMainWindowResourceBank::onScreenKeyboardSearchKeepsThePanelOpen()
+{
+    const QString animals = home.filePath(QStringLiteral("animals"));
+    QVERIFY(QDir().mkpath(animals));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    for (const char *name : {"cat", "catkin", "dog"})
+        QVERIFY(picture.save(QDir(animals).filePath(QLatin1String(name) + QStringLiteral(".png"))));
+    prepareSettings(false);
+    // No keyboard program set: the program's own keyboard is the one that opens.
+    Settings::instance()->keyboardMode = Settings::DEFAULT;
+    Settings::instance()->onScreenKeyboardProgram.clear();
+    ResourceBankDialog *bank = ResourceBankWindow::open(window);
+    QVERIFY(bank);
+    const ResourceBankDialog::Form &form = bank->form();
+    clickThroughWindow(form.buttonMyComputer);
+    QTRY_VERIFY(form.buttonMyComputer->isChecked());
+    ResourceBankRig::openFolder(bank, animals);
+    QTRY_COMPARE(bank->tiles().size(), 3);
+
+    CustomLineEdit *field = form.lineSearch;
+    ResourceBankRig::tap(field);
+    QTRY_VERIFY(field->hasFocus());
+    Keyboard *keyboard = Keyboard::instance();
+    QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+    clickThroughWindow(keyboard->keyboardIconWidget());
+    QTRY_VERIFY(keyboard->isVisible());
+    QVERIFY(bank->isVisible());
+
+    for (uint code : {uint(Qt::Key_C), uint(Qt::Key_A), uint(Qt::Key_T)}) {
+        Key *key = keyboard->key(code);
+        QVERIFY(key);
+        clickThroughWindow(key);
+        QTest::qWait(50);
+        QVERIFY(bank->isVisible());
+    }
+    QTRY_COMPARE(field->text().toLower(), QStringLiteral("cat"));
+    Key *enter = nullptr;
+    for (Key *key : keyboard->findChildren<Key *>()) {
+        if (key->type() == Key::EnterKey)
+            enter = key;
+    }
+    clickThroughWindow(enter);
+    QTRY_COMPARE(bank->tiles().size(), 2);
+    QVERIFY(bank->isVisible());
+    for (CustomResourceFileWidget *tile : bank->tiles())
+        QVERIFY(QFileInfo(tile->path()).fileName().startsWith(QStringLiteral("cat")));
+
+    // A click on the board afterwards slides the panel away.
+    GraphicsView *view = window->boardView();
+    pressOnBoard(window.get(), view->mapToScene(QPoint(view->viewport()->width() - 100,
+                                                       view->viewport()->height() / 2)));
+    QTRY_VERIFY(!bank->isVisible());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowResourceBank)

@@ -106,6 +106,7 @@ private slots:
     void yesToAllTakesRowsNotFetchedYet();
     void onlyFilesOfTheCollectionsArePlaced();
     void previewsOfMissingAndBrokenFiles();
+    void previewsShowWhatOpenPlaces();
 
 private:
     QString collection() const;
@@ -518,6 +519,46 @@ void TestSqlCollectionWidget::previewsOfMissingAndBrokenFiles()
     QFile::remove(wide);
     QCOMPARE(delegate.preview(wide, QStringLiteral("Image"), 40).toImage(), failed.toImage());
     QVERIFY(delegate.preview(wide, QStringLiteral("Other"), 40).toImage() == failed.toImage());
+}
+
+void TestSqlCollectionWidget::previewsShowWhatOpenPlaces()
+{
+    picture(QStringLiteral("cat.png"), QSize(40, 40));
+    QTemporaryDir outside;
+    QImage elsewhere(40, 40, QImage::Format_RGB32);
+    elsewhere.fill(Qt::red);
+    const QString outsideFile = outside.filePath(QStringLiteral("elsewhere.png"));
+    QVERIFY(elsewhere.save(outsideFile));
+    writeCatalogue({{"Image", "Cat", "x", "s",
+                     "C:\\Users\\x\\Collections\\TeachingPrimary\\cat.png", "40,40"},
+                    {"Image", "Elsewhere", "x", "s", outsideFile, "40,40"},
+                    {"Image", "Gone", "x", "s", collection() + QStringLiteral("/gone.png"), ""}});
+    SqlCollectionWidget *shown = openWindow(QStringLiteral("s"));
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(shownTitles(shown).size(), 3);
+    SqlTableView *table = shown->form()._tableView;
+    auto *icons
+            = qobject_cast<IconDelegate *>(table->itemDelegateForColumn(IconDelegate::kTypeColumn));
+    QVERIFY(icons);
+    const QPixmap failed = IconDelegate().preview(QString(), QStringLiteral("Image"), 40);
+    QSqlQueryModel *rows = shown->resultModel();
+    auto rowPreview = [&](int row) {
+        return icons->rowPreview(rows->index(row, IconDelegate::kPathColumn).data().toString(),
+                                 QStringLiteral("Image"), 40);
+    };
+    // The other computer's path is found in this computer's collections folder.
+    const QImage cat = rowPreview(0).toImage();
+    QCOMPARE(cat.size(), QSize(34, 34));
+    QCOMPARE(QColor(cat.pixel(17, 17)), QColor(Qt::darkCyan));
+    // A picture outside the collections folder is not decoded, only the failure icon shown.
+    QCOMPARE(rowPreview(1).toImage(), failed.toImage());
+    QCOMPARE(rowPreview(2).toImage(), failed.toImage());
+
+    // What the table paints is that same preview.
+    const QRect cell = table->visualRect(rows->index(0, IconDelegate::kTypeColumn));
+    const QImage painted = table->viewport()->grab().toImage();
+    QCOMPARE(QColor(painted.pixel(cell.center())), QColor(Qt::darkCyan));
 }
 
 TAVRIN_TEST_MAIN(TestSqlCollectionWidget)

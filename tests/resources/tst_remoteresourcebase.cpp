@@ -76,6 +76,8 @@ private slots:
     void thumbnailsDownloadSixAtATime();
     void thumbnailsAreStoredAsPngWhenAsked();
     void cancelSearchEndsTheRound();
+    void itemKeptApartFromThumbnails_data();
+    void itemKeptApartFromThumbnails();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -335,6 +337,108 @@ void TestRemoteResourceBase::cancelSearchEndsTheRound()
     source.clearSearchCancelled();
     source.requestPagedResults(0, 4);
     QCOMPARE(pages.count(), 1);
+}
+
+void TestRemoteResourceBase::itemKeptApartFromThumbnails_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("placed") << QStringLiteral("placed");
+    QTest::newRow("item fails") << QStringLiteral("failed");
+    QTest::newRow("item cancelled") << QStringLiteral("cancelled");
+    QTest::newRow("search cancelled") << QStringLiteral("search cancelled");
+}
+
+// A large item on its way while the next page's thumbnails load: the round ends with its
+// thumbnails, and only the item's own end is reported as not a thumbnail's.
+void TestRemoteResourceBase::itemKeptApartFromThumbnails()
+{
+    QFETCH(QString, outcome);
+    LocalHttpServer server;
+    const QByteArray video(20 * 1024 * 1024, 'v');
+    LocalHttpServer::Answer item;
+    item.status = outcome == QLatin1String("failed") ? 500 : 200;
+    item.body = outcome == QLatin1String("failed") ? QByteArray("no") : video;
+    // Slow to start, so that the thumbnails come first.
+    item.delay = 4000;
+    server.serve(QStringLiteral("/video.mp4"), item);
+    BatchSource source(folder->path());
+    RemoteResourcesVector found = results(4);
+    for (int i = 0; i < found.size(); ++i) {
+        const QString path = QStringLiteral("/thumb%1.png").arg(i);
+        LocalHttpServer::Answer thumbnail;
+        thumbnail.body = QByteArray("png") + QByteArray::number(i);
+        // Still on their way when the search is cancelled.
+        thumbnail.hold = outcome == QLatin1String("search cancelled");
+        // The third one is not there: the server answers 404.
+        if (i != 2)
+            server.serve(path, thumbnail);
+        found[i].iconPath.clear();
+        found[i].iconUrl = server.url(path);
+    }
+    source.nextBatch = found;
+
+    QStringList itemEnds;
+    int itemFailures = 0;
+    int itemsRunningAtPage = -1;
+    int pages = 0;
+    bool cancelled = false;
+    const QString itemUrl = server.url(QStringLiteral("/video.mp4"));
+    connect(&source, &RemoteResourceManager::downloadComplete, this,
+            [&](const QString &path, bool ok) {
+                if (!source.reportingThumbnail())
+                    itemEnds << path + (ok ? QStringLiteral(":ok") : QStringLiteral(":failed"));
+            });
+    connect(&source, &RemoteResourceManager::downloadFailed, this, [&]() {
+        if (!source.reportingThumbnail())
+            ++itemFailures;
+    });
+    connect(&source, &RemoteResourceManager::filesLoaded, this, [&]() {
+        ++pages;
+        itemsRunningAtPage = source.downloadsInProgress();
+    });
+    // Only the item tells its progress; Cancel comes once part of it is written.
+    connect(&source, &RemoteResourceManager::downloadProgress, this, [&](qlonglong read) {
+        if (outcome == QLatin1String("cancelled") && read > 0 && !cancelled) {
+            cancelled = true;
+            source.cancelDownload(itemUrl);
+        }
+    });
+    source.downloadFile(itemUrl, QString(), 0);
+    source.requestPagedResults(0, 4);
+    const QString local = source.localPathFor(itemUrl, QString());
+
+    if (outcome == QLatin1String("search cancelled")) {
+        QTRY_VERIFY(server.hits(QStringLiteral("/thumb3.png")) == 1);
+        source.cancelSearch();
+        QCOMPARE(source.downloadsInProgress(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(itemEnds.size(), 1, 60000);
+        QCOMPARE(pages, 0);
+        QCOMPARE(itemEnds.first(), local + QStringLiteral(":ok"));
+        QCOMPARE(QFileInfo(local).size(), qint64(video.size()));
+        return;
+    }
+    // The page comes while the item still downloads, with the 404 thumbnail left out.
+    QTRY_COMPARE_WITH_TIMEOUT(pages, 1, 30000);
+    QVERIFY(itemEnds.isEmpty());
+    QCOMPARE(itemsRunningAtPage, 1);
+    QCOMPARE(itemFailures, 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(itemEnds.size(), 1, 60000);
+    QTest::qWait(100);
+    QCOMPARE(itemEnds.size(), 1);
+    if (outcome == QLatin1String("placed")) {
+        QCOMPARE(itemEnds.first(), local + QStringLiteral(":ok"));
+        QFile file(local);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.size(), qint64(video.size()));
+        QCOMPARE(itemFailures, 0);
+    } else {
+        QCOMPARE(itemEnds.first(), local + QStringLiteral(":failed"));
+        // Neither a failed nor a cancelled item leaves part of itself behind.
+        QVERIFY(!QFileInfo::exists(local));
+        QCOMPARE(itemFailures, outcome == QLatin1String("failed") ? 1 : 0);
+    }
+    QCOMPARE(source.downloadsInProgress(), 0);
 }
 
 TAVRIN_TEST_MAIN(TestRemoteResourceBase)

@@ -57,6 +57,17 @@ QPixmap IconDelegate::preview(const QString &path, const QString &type, int cell
     return pixmap;
 }
 
+QPixmap IconDelegate::rowPreview(const QString &stored, const QString &type, int cellHeight) const
+{
+    if (!resolve)
+        return preview(stored, type, cellHeight);
+    // Resolved once per row path: painting runs often and the rule writes to the log.
+    auto known = resolved.constFind(stored);
+    if (known == resolved.constEnd())
+        known = resolved.insert(stored, resolve(stored));
+    return preview(known.value(), type, cellHeight);
+}
+
 void IconDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const
 {
@@ -70,7 +81,7 @@ void IconDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         return;
     const QString path = model->index(index.row(), kPathColumn).data().toString();
     const QString type = model->index(index.row(), kTypeColumn).data().toString();
-    const QPixmap pixmap = preview(path, type, option.rect.height());
+    const QPixmap pixmap = rowPreview(path, type, option.rect.height());
     if (pixmap.isNull())
         return;
     const QRect target(QPoint(option.rect.center().x() - pixmap.width() / 2,

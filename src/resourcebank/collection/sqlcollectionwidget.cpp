@@ -308,6 +308,10 @@ void SqlCollectionWidget::applySearch()
     IconDelegate *oldIcons = iconDelegate;
     CheckDelegate *oldChecks = checkDelegate;
     iconDelegate = new IconDelegate(ui->_tableView);
+    const QString resources = QString(Settings::instance()->resourcePath())
+                                      .replace(QLatin1Char('\\'), QLatin1Char('/'));
+    iconDelegate->setFileResolver(
+            [this, resources](const QString &stored) { return itemFile(stored, resources); });
     checkDelegate = new CheckDelegate(ui->_tableView);
     ui->_tableView->setItemDelegateForColumn(IconDelegate::kTypeColumn, iconDelegate);
     ui->_tableView->setItemDelegateForColumn(CheckDelegate::kCheckColumn, checkDelegate);
