@@ -65,7 +65,8 @@ private slots:
 private:
     BDocument *document() const { return m_window->documents()->document(); }
     void openWindow(bool classic);
-    // Page 1: a rectangle; page 2: a text and a picture. Saved, and the board left unchanged.
+    // Page 1: a rectangle; page 2: a text and a picture; page 3 blank. Saved, and the board left
+    // unchanged.
     QString writeLesson(const QString &name);
     ModernMenuButton *touchButton(const QString &caption) const;
     // Selects the object with a click at the point, apart from any click before.
@@ -129,6 +130,10 @@ QString TestMainWindowOpenHistory::writeLesson(const QString &name)
     picture->setPixmap(kPictureTopLeft, pixels);
     controller->addToCurrentPage(picture, false);
     m_pictureId = picture->objectId();
+
+    // A last page as well: an opened lesson shows its last page at once, and page 2 is then
+    // built only later, from its records alone.
+    document()->addPage(QString(), QString());
 
     const QString file = TestEnvironment::current()->tempBase() + QLatin1Char('/') + name;
     QSignalSpy saved(m_window->documents(), &BDocumentManager::fileSaved);
@@ -340,7 +345,7 @@ void TestMainWindowOpenHistory::droppedLessonIsUndoneStepByStep()
     openFromHome(lesson);
     QVERIFY(!QTest::currentTestFailed());
     const int pages = document()->pageCount();
-    QCOMPARE(pages, 2);
+    QCOMPARE(pages, 3);
     QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
     QWidget *viewport = m_window->boardView()->viewport();
     QMimeData mimeData;
@@ -361,8 +366,8 @@ void TestMainWindowOpenHistory::droppedLessonIsUndoneStepByStep()
     // Every appended object is on its page; the board's own are on theirs.
     BPage *ownFirst = document()->page(0);
     BPage *ownSecond = document()->page(1);
-    BPage *appendedFirst = document()->page(2);
-    BPage *appendedSecond = document()->page(3);
+    BPage *appendedFirst = document()->page(3);
+    BPage *appendedSecond = document()->page(4);
     QCOMPARE(appendedFirst->objects().size(), 1);
     QCOMPARE(appendedSecond->objects().size(), 2);
     BObject *appendedRectangle = appendedFirst->objects().first();
@@ -372,11 +377,11 @@ void TestMainWindowOpenHistory::droppedLessonIsUndoneStepByStep()
 
     // A drag of an appended object, and Undo puts it back.
     ModernMenuPage *pagePanel = m_window->touchMenu()->pagePanel();
-    while (document()->currentPageIndex() > 2)
+    while (document()->currentPageIndex() > 3)
         MainWindowRig::click(pagePanel->backButton());
-    while (document()->currentPageIndex() < 2)
+    while (document()->currentPageIndex() < 3)
         MainWindowRig::click(pagePanel->nextButton());
-    QTRY_COMPARE(document()->currentPageIndex(), 2);
+    QTRY_COMPARE(document()->currentPageIndex(), 3);
     const QPointF before = placeOf(appendedRectangle);
     // Turning pages is a step of its own.
     const int steps = stack->count();

@@ -178,7 +178,8 @@ void TestStartup::copiesStartedTogetherLeaveOne()
         const bool firstEnded = first.process().state() == QProcess::NotRunning;
         ProgramRun &ended = firstEnded ? first : second;
         ProgramRun &running = firstEnded ? second : first;
-        QVERIFY(ended.waitForFinished());
+        // Already ended: this only collects what it printed.
+        ended.waitForFinished(1000);
         QCOMPARE(ended.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(ended.process().exitCode(), 1);
         QVERIFY2(ended.output().contains(QStringLiteral("Application running")),
