@@ -5,7 +5,9 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "ui/touch/customtoolcheckerbutton.h"
 #include "ui/touch/customtooldialog.h"
+#include "ui/touch/customtoolsizewidget.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
@@ -45,7 +47,9 @@ QString captionFault(CustomWidget *item)
                                  .arg(text)
                                  .arg(label->font().pixelSize())
                                  .arg(width);
-    if (label->font().pixelSize() < int(item->height() * 0.14))
+    // 14 % of the height, or of the height at the usual proportions of a narrowed item.
+    const double side = qMin(double(item->height()), item->width() * 50.0 / 73);
+    if (label->font().pixelSize() < int(side * 0.14))
         return name + QStringLiteral("font below its smallest size");
     if (!label->wordWrap())
         return metrics.horizontalAdvance(text) < width ? QString() : name + QStringLiteral("cut");
@@ -103,13 +107,21 @@ void TestMainWindowBandCaptions::everyCaptionFitsItsItem()
     QTRY_VERIFY((dialog = m_window->touchMenu()->toolsPanel()->firstVisibleToolDialog()));
     QTRY_VERIFY(!dialog->isAnimationRunning());
 
+    // Items keep their size unless the band must shrink to stay in the window; either way
+    // the caption fits the item as it is shown.
     const QSize itemSize(int(73 * scale), int(50 * scale));
     int items = 0;
     QStringList faults;
-    for (CustomWidget *item : dialog->findChildren<CustomWidget *>()) {
-        if (!item->isVisible() || item->text().isEmpty() || item->size() != itemSize)
+    const auto children
+            = dialog->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (CustomWidget *item : children) {
+        if (!item->isVisible() || item->text().isEmpty()
+            || qobject_cast<CustomToolSizeWidget *>(item)
+            || item == static_cast<CustomWidget *>(dialog->typeSelector()))
             continue;
         ++items;
+        QVERIFY2(item->width() <= itemSize.width() && item->height() <= itemSize.height(),
+                 qPrintable(item->text()));
         const QString fault = captionFault(item);
         if (!fault.isEmpty())
             faults.append(fault);

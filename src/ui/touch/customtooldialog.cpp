@@ -38,7 +38,9 @@ double uiScale()
 
 void CustomToolDialog::sizeCaption(CustomWidget *button, const QString &text, int width, int height)
 {
-    const int smallest = int(height * kSmallestCaptionFactor);
+    // An item narrowed to keep its band in the window takes a smallest size in proportion.
+    const double side = qMin(double(height), width * double(kButtonHeight) / kButtonWidth);
+    const int smallest = int(side * kSmallestCaptionFactor);
     int pixelSize = int(height * kCaptionHeightFactor);
     QFont font = button->getTextFont();
     font.setPixelSize(pixelSize);
