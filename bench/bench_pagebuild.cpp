@@ -29,7 +29,8 @@ QString strokePage()
     QXmlStreamWriter writer(&text);
     writer.writeStartElement(QStringLiteral("page"));
     for (int i = 0; i < kStrokes; ++i) {
-        BPath stroke(ToolSelection::T_PEN_PEN);
+        // Ids of their own: made-up short ids of 5,000 objects may meet.
+        BPath stroke(ToolSelection::T_PEN_PEN, QStringLiteral("stroke%1").arg(i));
         QPainterPath path;
         const QPointF start((i % 100) * 12.0, (i / 100) * 15.0);
         path.moveTo(start);
