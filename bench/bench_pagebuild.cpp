@@ -10,13 +10,15 @@
 #include "records/toolselection.h"
 #include "storage/native/pagecontentreader.h"
 
-#include <QElapsedTimer>
 #include <QPainterPath>
 #include <QXmlStreamWriter>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int kStrokes = 5000;
@@ -44,16 +46,30 @@ QString strokePage()
     return text;
 }
 
+// The processor time of this thread: on a busy machine the wall clock also counts the time
+// other programs held the processor, which would swamp a difference of a few per cent.
+qint64 threadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+double median(std::vector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : double(values[values.size() / 2]);
+}
+
 qint64 buildOnce(const QString &description, bool mark)
 {
     auto document = std::make_unique<BDocument>(BDocument::BoardDocument);
     BPage *page = document->addPage(QString(), QString());
     PageContentReader reader(document.get(), nullptr, false);
     reader.setMarkReported(mark);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = threadNanoseconds();
     reader.readPage(description, page);
-    const qint64 elapsed = clock.nsecsElapsed();
+    const qint64 elapsed = threadNanoseconds() - start;
     if (page->objects().size() != kStrokes)
         return -1;
     document.reset();
@@ -65,8 +81,8 @@ void buildStrokePage(benchmark::State &state)
 {
     BenchWindow::withProgramRegistrations();
     const QString description = strokePage();
-    qint64 plain = 0;
-    qint64 marked = 0;
+    std::vector<qint64> plain;
+    std::vector<qint64> marked;
     for (auto _ : state) {
         // Alternated, so that a busy moment of the machine weighs on both alike.
         const qint64 without = buildOnce(description, false);
@@ -75,17 +91,20 @@ void buildStrokePage(benchmark::State &state)
             state.SkipWithError("the page was not built whole");
             return;
         }
-        plain += without;
-        marked += with;
+        plain.push_back(without);
+        marked.push_back(with);
     }
-    const double runs = double(qMax<qint64>(state.iterations(), 1));
-    state.counters["unmarked_ms"] = double(plain) / 1e6 / runs;
-    state.counters["marked_ms"] = double(marked) / 1e6 / runs;
-    state.counters["overhead_pct"] = plain > 0 ? 100.0 * double(marked - plain) / double(plain) : 0;
+    // Medians, so that one run disturbed by the machine does not decide the figure.
+    const double unmarkedMs = median(plain) / 1e6;
+    const double markedMs = median(marked) / 1e6;
+    state.counters["unmarked_ms"] = unmarkedMs;
+    state.counters["marked_ms"] = markedMs;
+    state.counters["overhead_pct"]
+            = unmarkedMs > 0 ? 100.0 * (markedMs - unmarkedMs) / unmarkedMs : 0;
     state.counters["overhead_goal_pct"] = kOverheadGoalPercent;
 }
 
-BENCHMARK(buildStrokePage)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildStrokePage)->Iterations(11)->Unit(benchmark::kMillisecond);
 } // namespace
 
 TAVRIN_QUIET_BENCHMARK_MAIN()
