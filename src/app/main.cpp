@@ -133,7 +133,8 @@ int main(int argc, char *argv[])
     AppInstanceMonitor instanceMonitor;
     Settings *settings = Settings::instance();
     if (settings->singleAppInstance) {
-        if (instanceMonitor.isAnotherInstanceRunning()) {
+        // A copy that starts at the same moment is found only when the name is taken.
+        if (instanceMonitor.isAnotherInstanceRunning() || !instanceMonitor.startListening()) {
             StartupDialog::show(QMessageBox::Warning,
                                 QCoreApplication::translate("main", "Application running"),
                                 QCoreApplication::translate(
@@ -143,7 +144,6 @@ int main(int argc, char *argv[])
                                                 "main", "\nPlease close the app and try again."));
             std::exit(kExitAnotherInstance);
         }
-        instanceMonitor.startListening();
     }
 
     qRegisterMetaType<BProperties>("BProperties");

@@ -276,6 +276,9 @@ private:
     void connectOutputRequests();
     // Keeps the records of what was on the board before a load, for the controller.
     void rememberOldProperties(bool clearDocument);
+    // The history a load gives its objects: an opened document's as read, appended ones
+    // recorded as created.
+    void reportLoadedObjects(BDocument *document, bool clearDocument);
     void hideLoadProgress();
     void buildHandles();
     void buildTouchMenu();

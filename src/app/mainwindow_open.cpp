@@ -6,6 +6,8 @@
 #include "core/notification.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
+#include "model/bobject.h"
+#include "model/bpage.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
@@ -228,6 +230,7 @@ void MainWindow::fileLoaded(bool clearDocument)
             document->setCurrentPage(0);
         controller->setPage(document->currentPage());
         controller->updatePagesList();
+        reportLoadedObjects(document, clearDocument);
     }
     if (modernMenu)
         modernMenu->setDocument(document);
@@ -259,6 +262,32 @@ void MainWindow::fileLoaded(bool clearDocument)
         documentManager->setDocumentModified(true);
     else if (!appended)
         documentManager->setDocumentModified(false);
+}
+
+void MainWindow::reportLoadedObjects(BDocument *document, bool clearDocument)
+{
+    const QList<BPage *> pages = document->pages();
+    if (clearDocument) {
+        // What was read is where Undo returns to; pages not yet shown are marked as they
+        // are built, so none is built here.
+        for (BPage *page : pages)
+            page->markBuiltObjectsReported();
+        return;
+    }
+    controller->updatePagePreview();
+    // Appended objects become one step per page, so that Undo takes them off again; the
+    // board's own objects have nothing new to report. Pages still unbuilt hold none of them.
+    for (BPage *page : pages) {
+        if (page->hasPendingContent())
+            continue;
+        BObjectList appended;
+        for (BObject *object : page->objects()) {
+            if (!object->wasReported())
+                appended.append(object);
+        }
+        if (!appended.isEmpty())
+            controller->requestObjectPropertiesChanged(appended);
+    }
 }
 
 void MainWindow::fileLoadError(QString error, QString title)

@@ -502,6 +502,7 @@ public slots:
     void updateMindMaps(BPropertiesList records);
     void addMindMapToScene(MindMap *map) override;
     BPage *pageById(const QString &id) const override;
+    void objectMenuShown() override;
     // Nodes that undo, redo or a change set brought back or changed: their lines follow.
     void mindMapNodesApplied(const BObjectList &nodes);
     void onMindMapNodeRemoved(BObject *node);
@@ -624,6 +625,7 @@ private:
     QRectF screenToPage(const QRectF &screenRect) const;
     BPath *makeToolPath(ToolSelection::Tools type) const;
     QPointF viewportCentre() const;
+    QRectF shownPageArea() const;
     void closeSpeechToText();
     // Desktop mode: an instrument follows the controller's parent and stays under the touch bar.
     void reparentToolWindow(QWidget *window);
@@ -634,6 +636,8 @@ private:
     BProperties pageBackgroundRecord() const;
     ClassicContextMenu *_classicAppMenu = nullptr;
     bool _classicMenuActive = false;
+    // Set while the right click that an object answered with its own menu is delivered.
+    bool _objectMenuAnswered = false;
     QPointer<ItemSetAsBackgroundWidget> _itemAsBgWidget;
     QPointer<CoordinateSettingsWidget> _coordinateWidget;
     QPointer<Protractor> _protractor;
@@ -669,7 +673,13 @@ private:
     QPointer<HandRecognitionText> _handwritingRecognizer;
     // Where the text of each handwriting request still being read goes, in request order:
     // the reader answers after the next word may already be under way.
-    QList<QPointF> _handwritingPositions;
+    // Each with the page its strokes were written on, which the teacher may have left since.
+    struct HandwritingRequest
+    {
+        QPointer<BPage> page;
+        QPointF position;
+    };
+    QList<HandwritingRequest> _handwritingPositions;
     void readHandwriting(const QList<QPainterPath> &strokes);
     QPointer<TableConfig> _tableConfig;
     QPointer<Ruler> _ruler;

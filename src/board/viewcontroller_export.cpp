@@ -5,7 +5,9 @@
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
+#include "model/bpage.h"
 #include "model/btext.h"
+#include "multiclick.h"
 #include "objects/chart.h"
 #include "objects/table.h"
 #include "objects/tablecell.h"
@@ -322,7 +324,8 @@ void ViewController::itemRecognizeHandwriting()
     const BObjectList selected = currentSelection();
     // Queued first: a selection without pen strokes is answered before the call returns.
     _handwritingPositions.append(
-            HandRecognitionText::topLeftOf(HandRecognitionText::penStrokesOf(selected)));
+            {_currentPage,
+             HandRecognitionText::topLeftOf(HandRecognitionText::penStrokesOf(selected))});
     _handwritingRecognizer->recognizeObjects(selected);
 }
 
@@ -330,6 +333,9 @@ void ViewController::readHandwriting(const QList<QPainterPath> &strokes)
 {
     if (!_handwritingRecognizer)
         setHandwritingRecognizer(new HandRecognitionText(this));
-    _handwritingPositions.append(HandRecognitionText::topLeftOf(strokes));
+    // The strokes were written on the page that holds the word tool's item.
+    BPage *page = _multiClickItem ? qobject_cast<BPage *>(_multiClickItem->scene()) : nullptr;
+    _handwritingPositions.append(
+            {page ? page : currentPage(), HandRecognitionText::topLeftOf(strokes)});
     _handwritingRecognizer->recognize(strokes);
 }

@@ -26,6 +26,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 QPoint contextMenuPosition(QMenu *menu, const QPoint &pointer)
@@ -244,9 +247,18 @@ void ViewController::wireClassicMenu()
         QMetaObject::invokeMethod(menu, "pasteAvailable");
 }
 
+void ViewController::objectMenuShown()
+{
+    _objectMenuAnswered = true;
+    // The click's context-menu request follows its press at once; a later one is a new click.
+    QTimer::singleShot(0, this, [this]() { _objectMenuAnswered = false; });
+}
+
 void ViewController::classicAppContextMenu(QPoint pos)
 {
     Q_UNUSED(pos)
+    if (std::exchange(_objectMenuAnswered, false))
+        return;
     classicAppContextMenu();
 }
 
@@ -262,6 +274,7 @@ void ViewController::classicAppContextMenu()
     }
     Selection *frame = selection();
     const BObjectList selected = frame->selectedObjects();
+
     contextMenu->updateForSelection(Selection::objectTypesOf(selected));
     if (!selected.isEmpty()) {
         BObject *first = selected.first();

@@ -5,6 +5,7 @@
 #include "graphicsview.h"
 #include "instruments/protractor.h"
 #include "model/bcomplexshape.h"
+#include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -255,7 +256,8 @@ void ViewController::borderFill(QPointF pos, QColor color)
 void ViewController::textRecognized(QString text)
 {
     const bool requested = !_handwritingPositions.isEmpty();
-    const QPointF requestPosition = requested ? _handwritingPositions.takeFirst() : QPointF();
+    const HandwritingRequest request
+            = requested ? _handwritingPositions.takeFirst() : HandwritingRequest();
     if (text.isEmpty()) {
         QApplication::restoreOverrideCursor();
         if (_handwritingRecognizer && _handwritingRecognizer->hasError())
@@ -272,17 +274,30 @@ void ViewController::textRecognized(QString text)
         item->setPlainText(text, true);
         QPointF position;
         if (requested)
-            position = requestPosition;
+            position = request.position;
         else if (_multiClickItem && _multiClickItem->isActive())
             position = _multiClickItem->boundingRect().topLeft();
         else if (_handwritingRecognizer)
             position = _handwritingRecognizer->textPosition();
         else if (_selectRect)
             position = _selectRect->boundingRect().topLeft();
-        if (_view && !_view->viewport()->rect().contains(position.toPoint()))
+        // The word goes to the page it was written on while that page is still there.
+        BPage *target = _currentPage;
+        BDocument *document = currentDocument();
+        if (requested && request.page && document && document->pages().contains(request.page))
+            target = request.page;
+        // Where it was written was on the screen; on the page shown, what is not gets a place
+        // that is on the page.
+        if (target == _currentPage && _view && !shownPageArea().contains(position))
             position = QPointF(0, 0);
         item->moveBy(position.x(), position.y());
-        addToCurrentPage(item, false);
+        if (target && target != _currentPage) {
+            item->setPageId(target->id());
+            target->addObject(item);
+            requestObjectPropertiesChanged(item);
+        } else {
+            addToCurrentPage(item, false);
+        }
         item->recordTextVersion();
     }
     // A word's collection ends when it is handed over; the answer comes later, perhaps while
@@ -407,7 +422,14 @@ QPointF ViewController::viewportCentre() const
 {
     if (!_view)
         return QPointF();
-    return QPointF(_view->viewport()->rect().center());
+    return _view->mapToScene(_view->viewport()->rect().center());
+}
+
+QRectF ViewController::shownPageArea() const
+{
+    if (!_view)
+        return QRectF();
+    return _view->mapToScene(_view->viewport()->rect()).boundingRect();
 }
 
 void ViewController::addTextItem(QString text)
@@ -472,10 +494,11 @@ void ViewController::createImage(QPixmap &image)
     }
     const double ratio = double(image.height()) / image.width();
     const QSize viewSize = _view ? _view->size() : QSize();
+    const QPointF centre = _view ? _view->viewportTransform().inverted().map(
+                                   QPointF(viewSize.width() / 2.0, viewSize.height() / 2.0))
+                                 : QPointF();
     auto *picture = new BImage(QString());
-    picture->setPixmap(QPointF(viewSize.width() / 2.0 - 150.0,
-                               viewSize.height() / 2.0 - 150.0 * ratio),
-                       image);
+    picture->setPixmap(centre - QPointF(150.0, 150.0 * ratio), image);
     picture->scaleTo(QSizeF(300.0, 300.0 * ratio));
     addToCurrentPage(picture, false);
 }
@@ -509,7 +532,7 @@ void ViewController::addFileItem(QString file)
 void ViewController::addFileItem(QString file, QPoint pos)
 {
     if (pos.isNull() && _view)
-        pos = _view->viewport()->rect().center();
+        pos = viewportCentre().toPoint();
     if (!QFileInfo(file).suffix().contains(QLatin1String("SWF"), Qt::CaseInsensitive)) {
         addDropItem(QPointF(pos), file);
         return;

@@ -14,7 +14,9 @@ public:
     explicit AppInstanceMonitor(QObject *parent = nullptr);
 
     bool isAnotherInstanceRunning() const;
-    void startListening();
+    // Listens on the name; false when another copy answers on it, so that this one must end.
+    // A name left behind by a copy that crashed is taken over.
+    bool startListening();
     bool isListening() const;
 
     // Full name of the socket: inside the user's own runtime folder, so that users of one

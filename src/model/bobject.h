@@ -117,6 +117,12 @@ public:
     // The record with every key, as properties() gives it after clearTrackedProperties(), and
     // what later records are told against from now on; tracked at once, not key by key.
     BProperties fullProperties(int mode);
+    // Takes a record read from a document as the last one reported, so that the first change
+    // of a loaded object is told against it instead of being recorded as its creation.
+    void markReported(const BProperties &record);
+    // The same for an object built from no record: its whole record as it stands.
+    void markReported();
+    bool wasReported() const { return !m_lastReported.isEmpty() || !m_previousValues.isEmpty(); }
     static BProperties deletionProperties(const QString &objectId, const QString &pageId);
     BProperties animationProperties() const;
     BProperties stopAnimationProperties() const;

@@ -109,6 +109,18 @@ BProperties BObject::fullProperties(int mode)
     return record;
 }
 
+void BObject::markReported(const BProperties &record)
+{
+    m_lastReported = record;
+    m_previousValues
+            = BProperties{{kObjectId, m_objectId}, {kPageId, m_pageId}, {kObjectType, typeName()}};
+}
+
+void BObject::markReported()
+{
+    markReported(fullProperties(0));
+}
+
 BProperties BObject::takeUndoProperties()
 {
     BProperties result = m_previousValues;

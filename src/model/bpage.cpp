@@ -284,6 +284,16 @@ const QList<BObject *> &BPage::objects(bool byZ)
     return m_objectsByZ;
 }
 
+void BPage::markBuiltObjectsReported()
+{
+    if (hasPendingContent())
+        return;
+    for (BObject *object : qAsConst(m_objects)) {
+        if (!object->wasReported())
+            object->markReported();
+    }
+}
+
 QList<BObject *> BPage::objectList(bool sortByZ, bool withGroupChildren) const
 {
     buildPendingContent();

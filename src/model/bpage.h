@@ -107,6 +107,9 @@ public:
     const QList<BObject *> &objects(bool byZ = false);
     QList<BObject *> objectsByZ() { return objects(true); }
     QList<BObject *> objectList(bool sortByZ = false, bool withGroupChildren = false) const;
+    // Objects built by a document's loader without being reported start reported as they
+    // stand. A page still waiting to be built is left so: its reader marks its objects.
+    void markBuiltObjectsReported();
     // The first object with the id, top-level objects before the members of groups. Ids are
     // expected to change only through records the page applies.
     BObject *objectById(const QString &objectId, bool withGroupChildren = false) const;

@@ -43,6 +43,8 @@ void ObjectEditingAccess::showMessage(const QString &message)
 
 void ObjectEditingAccess::addMindMapToScene(MindMap *) { }
 
+void ObjectEditingAccess::objectMenuShown() { }
+
 BPage *ObjectEditingAccess::pageById(const QString &) const
 {
     return nullptr;

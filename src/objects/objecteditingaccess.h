@@ -42,6 +42,9 @@ public:
     virtual void addMindMapToScene(MindMap *map);
     // The page of the board's document with that id, or null.
     virtual BPage *pageById(const QString &id) const;
+    // An object answered the right press under way with a menu of its own; the board then
+    // opens none of its own for that click.
+    virtual void objectMenuShown();
 
     // The registered access, or null. Registering does not pass ownership.
     static ObjectEditingAccess *registered();

@@ -383,6 +383,7 @@ void TableCell::mousePressEvent(QGraphicsSceneMouseEvent *event)
         return;
     if (event->button() == Qt::RightButton) {
         showMenu();
+        ObjectEditingAccess::current()->objectMenuShown();
         event->ignore();
         return;
     }

@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "board/graphicsview.h"
+#include "common/boardzoom.h"
 #include "common/classicbarrig.h"
 #include "common/logcapture.h"
 #include "common/mainwindowrig.h"
@@ -63,6 +64,8 @@ private slots:
     void calculatorFromItsTileCopiesItsResult();
     void calculatorResultIsSavedWhereItStands();
     void timerPlayedAtZeroCountsUp();
+    void calculatorCopiesToTheShownPartOfAZoomedBoard_data();
+    void calculatorCopiesToTheShownPartOfAZoomedBoard();
 
 private:
     void openTouchWindow();
@@ -295,6 +298,41 @@ void TestMainWindowClassroomTools::timerPlayedAtZeroCountsUp()
     QTRY_VERIFY_WITH_TIMEOUT(timer->getCurrentTime() >= 1, 10000);
     MainWindowRig::click(timer->findChild<CustomWidget *>(QStringLiteral("buttonStop")));
     QVERIFY(!timer->isRunning());
+}
+
+void TestMainWindowClassroomTools::calculatorCopiesToTheShownPartOfAZoomedBoard_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch panel tile") << false;
+    QTest::newRow("classic bar") << true;
+}
+
+void TestMainWindowClassroomTools::calculatorCopiesToTheShownPartOfAZoomedBoard()
+{
+    QFETCH(bool, classic);
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+    QVERIFY(BoardZoom::zoomAndCentre(m_window.get(), 2.0, QPointF(1200, 900)));
+    if (classic)
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("Math Tools"),
+                                    ClassicMenu::MathPanel, QStringLiteral("Calculator"));
+    else
+        tapTile(1, QStringLiteral("Subjects\n "), QStringLiteral("Calculator"));
+    Calculator *calculator = nullptr;
+    QTRY_VERIFY((calculator = m_window->findChild<Calculator *>()) && calculator->isVisible());
+    for (const char *key : {"button6", "buttonMultiple", "button7", "buttonEqual"})
+        MainWindowRig::click(calculator->findChild<CustomWidget *>(QLatin1String(key)));
+
+    BPage *page = m_window->documents()->document()->currentPage();
+    const int objects = page->objectList().size();
+    MainWindowRig::click(calculator->findChild<CustomWidget *>(QStringLiteral("buttonAddToScene")));
+    QTRY_COMPARE(page->objectList().size(), objects + 1);
+    auto *text = dynamic_cast<BText *>(page->objectList().last());
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), QStringLiteral("42"));
+    const QPointF topLeft = text->sceneBoundingRect().topLeft();
+    QVERIFY2(QLineF(topLeft, QPointF(1200, 900)).length() <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(topLeft.x()).arg(topLeft.y())));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassroomTools)

@@ -9,6 +9,7 @@
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/boardzoom.h"
 #include "common/handwritingglyphs.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
@@ -33,6 +34,7 @@
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenupage.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
@@ -75,6 +77,8 @@ private slots:
     void wordWithoutTheReaderTellsTheMessagePanel();
     void touchWordToolWritesText();
     void classicWordToolWritesText();
+    void wordLandsWhereWrittenOnAZoomedBoard();
+    void wordReadAfterAPageTurnStaysOnItsPage();
     void touchMoreMenuReadsSelectedStrokes();
     void classicRightClickReadsSelectedStrokes();
     void classicMathFormulaInsertsAPicture();
@@ -286,6 +290,55 @@ void TestMainWindowHandwriting::classicWordToolWritesText()
     QTRY_COMPARE_WITH_TIMEOUT(texts().size(), 1, kReadTimeoutMs);
     QCOMPARE(texts().first()->toPlainText(), QStringLiteral("TEA"));
     QCOMPARE(page()->objects().size(), 1);
+}
+
+void TestMainWindowHandwriting::wordLandsWhereWrittenOnAZoomedBoard()
+{
+    openWindow(false);
+    QVERIFY(BoardZoom::zoomAndCentre(m_window.get(), 2.0, QPointF(1200, 900)));
+    chooseTouchWordTool();
+    const QList<Stroke> strokes = handwriting(QStringLiteral("HAT"), QPointF(1000, 800));
+    writeOnBoard(strokes);
+    QTRY_COMPARE_WITH_TIMEOUT(texts().size(), 1, kReadTimeoutMs);
+    QCOMPARE(texts().first()->toPlainText(), QStringLiteral("HAT"));
+    const QPointF written = HandwritingGlyphs::boundsOf(strokes).topLeft();
+    QVERIFY2(QLineF(texts().first()->scenePos(), written).length() < 2.0,
+             qPrintable(QStringLiteral("%1,%2")
+                                .arg(texts().first()->scenePos().x())
+                                .arg(texts().first()->scenePos().y())));
+}
+
+void TestMainWindowHandwriting::wordReadAfterAPageTurnStaysOnItsPage()
+{
+    openWindow(false);
+    BDocument *document = m_window->documents()->document();
+    document->addPage(QString(), QString());
+    ModernMenuPage *pages = m_window->touchMenu()->pagePanel();
+    while (document->currentPageIndex() > 0)
+        MainWindowRig::click(pages->backButton());
+    BPage *written = document->currentPage();
+    chooseTouchWordTool();
+    const QList<Stroke> strokes = handwriting(QStringLiteral("TEA"), QPointF(300, 200));
+    writeOnBoard(strokes);
+    // The page is turned before the word tool's pause has handed the word to the reader.
+    MainWindowRig::click(pages->nextButton());
+    QTRY_VERIFY(document->currentPage() != written);
+    BPage *next = document->currentPage();
+    const auto wordsOn = [](BPage *page) {
+        QList<BText *> found;
+        for (BObject *object : page->objects()) {
+            if (auto *text = dynamic_cast<BText *>(object))
+                found.append(text);
+        }
+        return found;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(wordsOn(written).size(), 1, kReadTimeoutMs);
+    QCOMPARE(wordsOn(written).first()->toPlainText(), QStringLiteral("TEA"));
+    QVERIFY(QLineF(wordsOn(written).first()->scenePos(),
+                   HandwritingGlyphs::boundsOf(strokes).topLeft())
+                    .length()
+            < 2.0);
+    QVERIFY(wordsOn(next).isEmpty());
 }
 
 void TestMainWindowHandwriting::touchMoreMenuReadsSelectedStrokes()

@@ -341,7 +341,8 @@ void TestMainWindowInkform::mindMapFromASketch()
     QVERIFY(reader.load(file, QString(), true));
     QHash<QString, BProperties> byTitle;
     for (BObject *object : saved.currentPage()->objects()) {
-        const BProperties record = object->properties();
+        // What the file holds: an opened object reports only what changes after the load.
+        const BProperties record = object->fullProperties(1);
         if (record.value(QStringLiteral("objectType")) == QLatin1String("T_MINDMAP_NODE"))
             byTitle.insert(record.value(QStringLiteral("mmTitle")), record);
     }

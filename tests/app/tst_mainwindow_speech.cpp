@@ -7,6 +7,7 @@
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/boardzoom.h"
 #include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/spokenutterance.h"
@@ -31,6 +32,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineF>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -168,7 +170,8 @@ BText *TestMainWindowSpeech::selectedText(const QString &words)
     // On the first words, where the text shows ink.
     MainWindowRig::pressOnBoard(m_window.get(),
                                 text->mapToScene(text->boundingRect().topLeft() + QPointF(12, 12)));
-    if (!QTest::qWaitFor([&]() { return controller->selection()->selectedObjects().size() == 1; }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&]() { return controller->selection()->selectedObjects().size() == 1; },
+                         kConditionDeadlineMs))
         return nullptr;
     return text;
 }
@@ -284,18 +287,25 @@ void TestMainWindowSpeech::classicTextRowOpensSpeechToText()
 void TestMainWindowSpeech::recordedSpeechBecomesOneText_data()
 {
     QTest::addColumn<bool>("closeWhileRecording");
-    QTest::newRow("Start, speak, Stop") << false;
-    QTest::newRow("Start, speak, close the window") << true;
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("Start, speak, Stop") << false << false;
+    QTest::newRow("Start, speak, close the window") << true << false;
+    QTest::newRow("Start, speak, Stop on a zoomed, scrolled board") << false << true;
 }
 
 void TestMainWindowSpeech::recordedSpeechBecomesOneText()
 {
     QFETCH(bool, closeWhileRecording);
+    QFETCH(bool, zoomed);
     if (!m_soundStarted)
         QSKIP("no PulseAudio daemon could be started (pulseaudio, pulseaudio-utils)");
     if (m_utterance.isEmpty())
         QSKIP("espeak-ng and sox are not installed");
     open(true);
+    // The text lands with its top-left corner in the middle of what the board shows.
+    const QPointF shownCentre(1200, 900);
+    if (zoomed)
+        QVERIFY(BoardZoom::zoomAndCentre(m_window.get(), 2.0, shownCentre));
     ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("Text"),
                                 ClassicMenu::TextPanel, QStringLiteral("SpeechToText"));
     expectOneReadyWindow();
@@ -337,6 +347,11 @@ void TestMainWindowSpeech::recordedSpeechBecomesOneText()
     auto *placed = dynamic_cast<BText *>(page->objects().last());
     QVERIFY(placed);
     QVERIFY(!placed->plainText().trimmed().isEmpty());
+    if (zoomed) {
+        const QPointF topLeft = placed->mapToScene(QPointF(0, 0));
+        QVERIFY2(QLineF(topLeft, shownCentre).length() <= 1,
+                 qPrintable(QStringLiteral("%1,%2").arg(topLeft.x()).arg(topLeft.y())));
+    }
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowSpeech)

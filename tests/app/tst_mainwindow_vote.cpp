@@ -173,7 +173,8 @@ void TestMainWindowVote::voteToolLeavesAnEmptyVoteAtThePointer()
     QVERIFY(reader.load(file, QString(), true));
     int votes = 0;
     for (BObject *object : saved.currentPage()->objects()) {
-        const BProperties record = object->properties();
+        // What the file holds: an opened object reports only what changes after the load.
+        const BProperties record = object->fullProperties(1);
         if (record.value(QStringLiteral("objectType")) != QLatin1String("T_VOTE"))
             continue;
         ++votes;

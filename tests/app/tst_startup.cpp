@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QSettings>
 
 // Black-box runs of the real program: what a teacher's machine sees on disk.
@@ -17,6 +18,7 @@ private slots:
     void exitCodes();
     void pendingUpdateEndsWithFourAndClearsTheMark();
     void secondCopyIsRefusedWhileTheFirstRuns();
+    void copiesStartedTogetherLeaveOne();
     void logLevelByNameOrNumber_data();
     void logLevelByNameOrNumber();
     void helpNamesTheLogLevels();
@@ -24,6 +26,8 @@ private slots:
 private:
     static void writeSettings(const ProgramRun &run, const QString &text);
     static int runUntilTerminated(ProgramRun &run, const QStringList &arguments = {});
+    // Whether a copy listens on the single-instance name of the run's folders.
+    static bool answersOnTheName(const ProgramRun &run);
 };
 
 void TestStartup::initTestCase()
@@ -148,6 +152,58 @@ void TestStartup::secondCopyIsRefusedWhileTheFirstRuns()
     ProgramRun third;
     third.shareFoldersWith(first);
     QCOMPARE(runUntilTerminated(third), 0);
+}
+
+bool TestStartup::answersOnTheName(const ProgramRun &run)
+{
+    QLocalSocket socket;
+    const QString runtime
+            = const_cast<ProgramRun &>(run).environment().value(QStringLiteral("XDG_RUNTIME_DIR"));
+    socket.connectToServer(runtime + QStringLiteral("/Quellmark"));
+    return socket.waitForConnected(2000);
+}
+
+void TestStartup::copiesStartedTogetherLeaveOne()
+{
+    for (int round = 0; round < 10; ++round) {
+        ProgramRun first;
+        writeSettings(first, QStringLiteral("singleAppInstance=true\n"));
+        ProgramRun second;
+        second.shareFoldersWith(first);
+        QVERIFY(first.start({}));
+        QVERIFY(second.start({}));
+        QTRY_VERIFY_WITH_TIMEOUT(first.process().state() == QProcess::NotRunning
+                                         || second.process().state() == QProcess::NotRunning,
+                                 60000);
+        const bool firstEnded = first.process().state() == QProcess::NotRunning;
+        ProgramRun &ended = firstEnded ? first : second;
+        ProgramRun &running = firstEnded ? second : first;
+        // Already ended: this only collects what it printed.
+        ended.waitForFinished(1000);
+        QCOMPARE(ended.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ended.process().exitCode(), 1);
+        QVERIFY2(ended.output().contains(QStringLiteral("Application running")),
+                 qPrintable(ended.output()));
+        QTRY_VERIFY_WITH_TIMEOUT(answersOnTheName(running), 30000);
+        QCOMPARE(running.process().state(), QProcess::Running);
+
+        if (round == 0) {
+            // A copy that crashed leaves its name behind with nobody listening on it.
+            running.process().kill();
+            QVERIFY(running.waitForFinished());
+            QVERIFY(!answersOnTheName(running));
+            ProgramRun next;
+            next.shareFoldersWith(first);
+            QVERIFY(next.start({}));
+            QTRY_VERIFY_WITH_TIMEOUT(answersOnTheName(next), 30000);
+            QCOMPARE(next.process().state(), QProcess::Running);
+            next.process().kill();
+            QVERIFY(next.waitForFinished());
+        } else {
+            running.process().kill();
+            QVERIFY(running.waitForFinished());
+        }
+    }
 }
 
 void TestStartup::logLevelByNameOrNumber_data()

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsSceneDragDropEvent>
+#include <QLineF>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -102,6 +103,8 @@ private slots:
     void plotterPictureIsCentred();
     void officePagesBecomePages();
     void textLinkAndScreenshot();
+    void resultsLandInTheShownArea_data();
+    void resultsLandInTheShownArea();
     void resourceDownload_data();
     void resourceDownload();
     void secondResourceDropCancelsTheFirst();
@@ -500,8 +503,8 @@ void TestInsertFiles::textLinkAndScreenshot()
     QCOMPARE(text->font().pointSize(), 31);
     QCOMPARE(text->defaultTextColor(), QColor(200, 10, 10));
     QCOMPARE(text->plainText().trimmed(), QStringLiteral("Ergebnis: 42"));
-    // The viewport's centre as a whole pixel, used as a page point.
-    const QPointF centre(view->viewport()->rect().center());
+    // The centre of what the board shows, on the page.
+    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
     QCOMPARE(text->mapToScene(QPointF(0, 0)), centre);
     // The text leaves the selection as it was.
     QCOMPARE(controller->selection()->selectedObjects(), BObjectList{screenshot});
@@ -511,6 +514,67 @@ void TestInsertFiles::textLinkAndScreenshot()
     QCOMPARE(link->hyperlink(), QStringLiteral("ihttps://example.org"));
     QCOMPARE(topLeftOf(link), centre);
     QCOMPARE(page()->objects().size(), 3);
+}
+
+void TestInsertFiles::resultsLandInTheShownArea_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("zoom");
+    for (const char *kind : {"text", "link", "plotter", "file"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 at zoom 2, scrolled").arg(kind)))
+                << QString::fromLatin1(kind) << 2.0;
+        QTest::newRow(qPrintable(QStringLiteral("%1 at zoom 1").arg(kind)))
+                << QString::fromLatin1(kind) << 1.0;
+    }
+}
+
+void TestInsertFiles::resultsLandInTheShownArea()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, zoom);
+    const QPointF middle(view->viewport()->rect().center());
+    if (zoom != 1.0) {
+        view->setZoom(zoom, false);
+        // Page (1200, 900) in the middle of the board.
+        view->moveViewportTo(QPointF(1200, 900) - middle / zoom);
+        // Wherever the view lets the page go, its middle is no longer the view's middle pixel.
+        QVERIFY(QLineF(view->mapToScene(middle.toPoint()), middle).length() > 100);
+    }
+    // Unzoomed and unscrolled, view pixels are page points.
+    const QPointF centre = zoom == 1.0 ? middle : view->mapToScene(middle.toPoint());
+    const int before = page()->objects().size();
+    if (kind == QLatin1String("text")) {
+        controller->addTextItem(QStringLiteral("<p>42</p>"));
+    } else if (kind == QLatin1String("link")) {
+        controller->addWebPageObjectLink(QStringLiteral("https://example.org"));
+    } else if (kind == QLatin1String("plotter")) {
+        QPixmap plot(600, 300);
+        plot.fill(Qt::yellow);
+        controller->createImage(plot);
+    } else {
+        QImage photo(40, 30, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(file(QStringLiteral("photo.png"))));
+        controller->addFileItem(file(QStringLiteral("photo.png")));
+    }
+    QTRY_COMPARE(page()->objects().size(), before + 1);
+    BObject *placed = page()->objects().last();
+    if (kind == QLatin1String("plotter")) {
+        // The picture centres on the view's middle, half a pixel from the middle pixel.
+        QTRY_VERIFY2(QLineF(boundsOf(placed).center(), centre).length() <= 1.5,
+                     qPrintable(QStringLiteral("%1,%2 %3,%4")
+                                        .arg(boundsOf(placed).center().x())
+                                        .arg(boundsOf(placed).center().y())
+                                        .arg(centre.x())
+                                        .arg(centre.y())));
+    } else {
+        const QPointF at = kind == QLatin1String("text")
+                                   ? placed->graphicsItem()->mapToScene(QPointF(0, 0))
+                                   : topLeftOf(placed);
+        QVERIFY2(QLineF(at, centre).length() <= 1,
+                 qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
+    view->resetView();
 }
 
 void TestInsertFiles::resourceDownload_data()

@@ -14,6 +14,7 @@ private slots:
     void init();
     void secondCopyFindsTheFirst();
     void staleSocketIsReplaced();
+    void nameOfARunningCopyIsNotTaken();
 };
 
 void TestAppInstanceMonitor::init()
@@ -22,7 +23,8 @@ void TestAppInstanceMonitor::init()
     const QString runtime = TestEnvironment::current()->tempBase() + QStringLiteral("/runtime");
     QDir(runtime).removeRecursively();
     QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
 }
 
@@ -31,7 +33,7 @@ void TestAppInstanceMonitor::secondCopyFindsTheFirst()
     QVERIFY(AppInstanceMonitor::serverName().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
     AppInstanceMonitor first;
     QVERIFY(!first.isAnotherInstanceRunning());
-    first.startListening();
+    QVERIFY(first.startListening());
     QVERIFY(first.isListening());
 
     AppInstanceMonitor second;
@@ -53,8 +55,24 @@ void TestAppInstanceMonitor::staleSocketIsReplaced()
 
     AppInstanceMonitor monitor;
     QVERIFY(!monitor.isAnotherInstanceRunning());
-    monitor.startListening();
+    QVERIFY(monitor.startListening());
     QVERIFY(monitor.isListening());
+    QVERIFY(AppInstanceMonitor().isAnotherInstanceRunning());
+}
+
+void TestAppInstanceMonitor::nameOfARunningCopyIsNotTaken()
+{
+    // Two copies that both found nobody a moment ago: the later one must give way.
+    AppInstanceMonitor first;
+    AppInstanceMonitor second;
+    QVERIFY(!first.isAnotherInstanceRunning());
+    QVERIFY(!second.isAnotherInstanceRunning());
+    QVERIFY(first.startListening());
+    QVERIFY(!second.startListening());
+    QVERIFY(first.isListening());
+    QVERIFY(!second.isListening());
+    // The name still leads to the first copy.
+    QVERIFY(QFile::exists(AppInstanceMonitor::serverName()));
     QVERIFY(AppInstanceMonitor().isAnotherInstanceRunning());
 }
 

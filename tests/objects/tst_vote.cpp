@@ -335,7 +335,8 @@ void TestVote::savedLessonKeepsTheVote()
     QCOMPARE(vote->position(), QPoint(200, 120));
     QCOMPARE(vote->vote().questions(),
              (QStringList{QStringLiteral("Colour?"), QStringLiteral("Size?")}));
-    QCOMPARE(vote->properties().value(QStringLiteral("embeddedVotePath")), stored);
+    // An opened object starts with its record as read; the file holds it whole.
+    QCOMPARE(vote->fullProperties(1).value(QStringLiteral("embeddedVotePath")), stored);
     TavrinFile writer;
     writer.setDocument(&loaded);
     QVERIFY(writer.save(second, QString()));
@@ -345,7 +346,7 @@ void TestVote::savedLessonKeepsTheVote()
     QVERIFY(rereader.load(second, QString(), true));
     auto *kept = dynamic_cast<BVote *>(again.currentPage()->objectById(QStringLiteral("poll")));
     QVERIFY(kept);
-    QCOMPARE(kept->properties().value(QStringLiteral("embeddedVotePath")), stored);
+    QCOMPARE(kept->fullProperties(1).value(QStringLiteral("embeddedVotePath")), stored);
 }
 
 TAVRIN_TEST_MAIN(TestVote)

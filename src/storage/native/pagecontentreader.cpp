@@ -1,12 +1,12 @@
 #include "pagecontentreader.h"
 
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/objectgroup.h"
 #include "openedpackage.h"
+#include "records/toolselection.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -89,8 +89,11 @@ void PageContentReader::readObject(const QXmlStreamReader &reader, BPage *page)
 {
     BProperties record = readAttributes(reader);
     resolveReferences(record);
-    if (BObject *object = page->applyProperties(record))
+    if (BObject *object = page->applyProperties(record)) {
         loadPictures(object);
+        if (m_markReported)
+            object->markReported(record);
+    }
 }
 
 void PageContentReader::readPage(const QString &pageDocument, BPage *page)

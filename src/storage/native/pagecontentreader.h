@@ -26,6 +26,9 @@ public:
 
     bool internalStorage() const { return m_internalStorage; }
     void setInternalStorage(bool internal) { m_internalStorage = internal; }
+    // Objects of an opened document start reported as read, so that Undo after their first
+    // change puts them back; appended objects are left unreported, to be recorded as created.
+    void setMarkReported(bool mark) { m_markReported = mark; }
 
     static BProperties readAttributes(const QXmlStreamReader &reader);
     // The attributes as a record, by their qualified names.
@@ -46,6 +49,7 @@ private:
     std::shared_ptr<OpenedPackage> m_package;
     bool m_externalReferencesAllowed = false;
     bool m_internalStorage = true;
+    bool m_markReported = false;
 };
 
 #endif // PAGECONTENTREADER_H

@@ -155,6 +155,7 @@ void TavrinFile::parseScannedPages(const std::shared_ptr<PageDescriptionScan> &s
     auto reader = std::make_shared<PageContentReader>(document(), m_package,
                                                       externalReferencesAllowed());
     reader->setInternalStorage(isInternalStorage());
+    reader->setMarkReported(true);
 
     QSet<QString> takenIds = takenPageIds();
     const QPointer<BDocument> owner = document();
@@ -197,6 +198,7 @@ void TavrinFile::parseWholeContent(const QByteArray &content, bool clearDocument
     // An inserted file's storage mode and metadata are its own, not the document's.
     PageContentReader objects(document(), m_package, externalReferencesAllowed());
     objects.setInternalStorage(clearDocument ? isInternalStorage() : true);
+    objects.setMarkReported(clearDocument);
     QXmlStreamReader reader(content);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();

@@ -21,6 +21,7 @@ constexpr int kButtonWidth = 73;
 constexpr int kButtonHeight = 50;
 constexpr int kSliderLength = 150;
 constexpr double kCaptionHeightFactor = 0.22;
+constexpr double kSmallestCaptionFactor = 0.14;
 constexpr double kCaptionMarginFactor = 0.08;
 constexpr double kColorBoxScale = 0.6;
 constexpr int kColorLineThickness = 35;
@@ -33,18 +34,24 @@ double uiScale()
     return Settings::instance()->uiScale;
 }
 
-// Caption of an item button: 22 % of its height, one pixel less when it would fill the width.
-void sizeCaption(CustomWidget *button, const QString &text, int width, int height)
+} // namespace
+
+void CustomToolDialog::sizeCaption(CustomWidget *button, const QString &text, int width, int height)
 {
+    // An item narrowed to keep its band in the window takes a smallest size in proportion.
+    const double side = qMin(double(height), width * double(kButtonHeight) / kButtonWidth);
+    const int smallest = int(side * kSmallestCaptionFactor);
     int pixelSize = int(height * kCaptionHeightFactor);
     QFont font = button->getTextFont();
     font.setPixelSize(pixelSize);
-    if (QFontMetrics(font).horizontalAdvance(text) >= width)
+    while (pixelSize > smallest && QFontMetrics(font).horizontalAdvance(text) >= width) {
         --pixelSize;
+        font.setPixelSize(pixelSize);
+    }
     button->setTextPixelSize(pixelSize);
+    button->setTextWordWrap(QFontMetrics(font).horizontalAdvance(text) >= width);
     button->setTextMarginBottom(int(height * kCaptionMarginFactor));
 }
-} // namespace
 
 CustomToolDialog::CustomToolDialog(QWidget *parent, bool docked)
     : CustomWidget(parent)

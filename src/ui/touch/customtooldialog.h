@@ -130,6 +130,10 @@ private:
     void storeAndApply(ToolSelection::ToolParams record, bool notify);
     void applyParams(ToolSelection::ToolParams record, bool notify);
     static int paramKey(ToolSelection::Tools tool);
+    // Caption of an item button: 22 % of its height, a pixel smaller at a time while it does
+    // not fit the width, down to 14 % (of the height the item's width would have at the usual
+    // proportions, when that is less); one that still does not fit wraps to two lines.
+    static void sizeCaption(CustomWidget *button, const QString &text, int width, int height);
 
     QGridLayout *m_layout = nullptr;
     CustomWidget *m_leftSpacer = nullptr;

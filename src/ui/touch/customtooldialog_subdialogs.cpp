@@ -25,8 +25,6 @@ constexpr int kButtonHeight = 50;
 constexpr int kSliderLength = 150;
 constexpr int kEmptySide = 60;
 constexpr int kSideSlack = 10;
-constexpr double kCaptionHeightFactor = 0.22;
-constexpr double kCaptionMarginFactor = 0.08;
 const char kMainWindowClass[] = "MainWindow";
 
 double uiScale()
@@ -451,13 +449,7 @@ void CustomToolDialog::updateScale()
         auto *button = qobject_cast<CustomWidget *>(child);
         if (!button)
             continue;
-        int pixelSize = int(h50 * kCaptionHeightFactor);
-        QFont font = button->getTextFont();
-        font.setPixelSize(pixelSize);
-        if (QFontMetrics(font).horizontalAdvance(button->text()) >= w73)
-            --pixelSize;
-        button->setTextPixelSize(pixelSize);
-        button->setTextMarginBottom(int(h50 * kCaptionMarginFactor));
+        sizeCaption(button, button->text(), w73, h50);
         if (button->width() < w73 || button->height() < h50)
             button->setMinMaxDimensions(w73, h50);
         if (vertical) {

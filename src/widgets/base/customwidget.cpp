@@ -341,6 +341,15 @@ void CustomWidget::setElideText(bool elide)
     elideText = elide;
 }
 
+void CustomWidget::setTextWordWrap(bool wrap)
+{
+    ensureTextLabel();
+    if (m_textLabel->wordWrap() == wrap)
+        return;
+    m_textLabel->setWordWrap(wrap);
+    layoutText();
+}
+
 // Size -----------------------------------------------------------------------------------
 
 int CustomWidget::minMaxHeight() const

@@ -154,6 +154,8 @@ public:
     void setTextMarginBottom(int margin);
     void setTextMarginValues(int left, int right, int top, int bottom);
     void setElideText(bool elide);
+    // A caption that does not fit on one line breaks between its words.
+    void setTextWordWrap(bool wrap);
 
     // Size.
     int minMaxHeight() const;
