@@ -93,7 +93,10 @@ void Selection::discardEmptyText(BObject *text)
     item->setSelected(false);
     if (_selectedObjects.isEmpty())
         hideFrame();
-    controller->removeObjectsFromPage(page, BObjectList{text});
+    // A text that this edit made leaves no step behind; one that held text is an undoable
+    // removal.
+    if (!controller->withdrawTextMadeByEdit(page, text))
+        controller->removeEmptiedText(page, text);
 }
 
 void Selection::startTextEditing()
@@ -132,6 +135,8 @@ void Selection::startTextEditing()
             qDebug() << "Error: View is null" << 326;
         }
     }
+    if (auto *controller = qobject_cast<ViewController *>(parent()))
+        controller->noteTextEditStarted(text);
     text->setTextInteractionFlags(Qt::TextEditorInteraction);
     text->setFocus(Qt::OtherFocusReason);
     _textEditUi->setTextItem(text, this);

@@ -410,8 +410,11 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
         setPlaybackRate(m_playbackSpeed);
 
     libvlc_media_player_stop(m_player);
-    if (libvlc_media_player_play(m_player) != 0)
+    m_startPending = true;
+    if (libvlc_media_player_play(m_player) != 0) {
+        m_startPending = false;
         qDebug() << "Error: unable to start video playback.";
+    }
     emit isPlayState(true);
     update();
     return true;
@@ -553,8 +556,10 @@ bool BMultimedia::isPlaying() const
     switch (libvlc_media_player_get_state(m_player)) {
     case libvlc_Playing:
         return true;
-    case libvlc_Paused:
     case libvlc_Stopped:
+        // Just opened, the player still reports the state before it was asked to play.
+        return m_startPending && m_autoplay;
+    case libvlc_Paused:
     case libvlc_Ended:
     case libvlc_Error:
         return false;
@@ -661,6 +666,7 @@ void BMultimedia::stopPlayer()
     if (!m_player)
         return;
     libvlc_media_player_stop(m_player);
+    m_startPending = false;
     m_deviceSource.clear();
 }
 
@@ -687,6 +693,18 @@ void BMultimedia::pauseToggle()
     if (libvlc_media_player_get_state(m_player) == libvlc_Ended) {
         libvlc_media_player_set_position(m_player, 0);
         play();
+        return;
+    }
+    // libvlc's pause starts a player that is still opening; before its first picture the
+    // toggle only says whether it stops on that picture or plays on.
+    const libvlc_state_t state = libvlc_media_player_get_state(m_player);
+    const bool opening = state == libvlc_NothingSpecial || state == libvlc_Opening
+                         || state == libvlc_Buffering || (state == libvlc_Stopped && m_startPending)
+                         || (state == libvlc_Playing && (m_resolutionPending || !m_autoplay));
+    if (opening && !m_isCamera && !_fileSource.isEmpty()) {
+        const bool playOn = !m_autoplay;
+        m_autoplay = playOn;
+        emit isPlayState(playOn);
         return;
     }
     libvlc_media_player_pause(m_player);
@@ -723,6 +741,7 @@ void BMultimedia::close()
 {
     if (m_player)
         QThreadPool::globalInstance()->start(new StopVlc(m_player));
+    m_startPending = false;
     m_deviceSource.clear();
     m_mediaOptions.clear();
 }
@@ -831,6 +850,7 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
         return;
     switch (event->type) {
     case libvlc_MediaPlayerPlaying:
+        self->m_startPending = false;
         emit self->playerIsPlaying();
         break;
     case libvlc_MediaPlayerEndReached:
@@ -840,6 +860,7 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
             emit self->isPlayState(false);
         break;
     case libvlc_MediaPlayerEncounteredError: {
+        self->m_startPending = false;
         const char *message = libvlc_errmsg();
         qDebug() << "Error: received libvlc MediaPlayerEncounteredError:"
                  << QString::fromUtf8(message ? message : "");

@@ -188,6 +188,8 @@ private:
     int m_requestedWidth = -1;
     int m_requestedHeight = -1;
     std::atomic<bool> m_resolutionPending{false};
+    // Asked to play and not yet playing: libvlc still reports the state it had before.
+    std::atomic<bool> m_startPending{false};
     QStringList m_mediaOptions;
     QString m_deviceSource;
     int m_pendingSeek = -1;
