@@ -295,6 +295,7 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
     if (source.isEmpty()) {
         if (m_player)
             libvlc_media_player_stop(m_player);
+        m_startPending = false;
         qDebug() << "File source is empty!";
         return false;
     }
@@ -357,6 +358,7 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
     }
     m_duration = libvlc_media_get_duration(media);
     m_resolutionPending = false;
+    m_stillAfterResize = false;
 
     if (!audio) {
         setObjectType(ToolSelection::T_VIDEO_VLC);
@@ -468,9 +470,12 @@ void BMultimedia::releasePlayer()
         // The decoder writes into this object until the player has stopped, so a player that
         // still runs is stopped here before it lets go of the frame.
         const libvlc_state_t state = libvlc_media_player_get_state(m_player);
-        if (state != libvlc_Stopped && state != libvlc_Ended && state != libvlc_Error
-            && state != libvlc_NothingSpecial)
+        // Just asked to play, it still reports stopped while its input starts.
+        if ((state != libvlc_Stopped && state != libvlc_Ended && state != libvlc_Error
+             && state != libvlc_NothingSpecial)
+            || m_startPending)
             libvlc_media_player_stop(m_player);
+        m_startPending = false;
         libvlc_video_set_callbacks(m_player, nullptr, nullptr, nullptr, nullptr);
         libvlc_media_player_release(m_player);
         m_player = nullptr;
@@ -575,6 +580,9 @@ int BMultimedia::playbackState() const
     const int state = libvlc_media_player_get_state(m_player);
     if (state >= 0 && state <= 3)
         return 2;
+    // Asked to play, the player reports the stop before it until it opens.
+    if (state == libvlc_Stopped && m_startPending)
+        return 2;
     if (state == 4)
         return 1;
     if (state == 5 || state == 6)
@@ -675,8 +683,11 @@ void BMultimedia::play()
     if (!m_player)
         return;
     libvlc_media_player_stop(m_player);
-    if (libvlc_media_player_play(m_player) != 0)
+    m_startPending = true;
+    if (libvlc_media_player_play(m_player) != 0) {
+        m_startPending = false;
         qDebug() << "Error: unable to start video playback.";
+    }
     emit isPlayState(true);
 }
 
@@ -886,11 +897,12 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
         // A stream's first time may come before its picture size: paused then, it would never
         // learn the size, so it plays on until it knows it.
         bool sizeUnknown = false;
+        bool resize = false;
         if (self->m_resolutionPending) {
             unsigned width = 0;
             unsigned height = 0;
             if (libvlc_video_get_size(player, 0, &width, &height) == 0 && width > 0 && height > 0) {
-                QCoreApplication::postEvent(self, new QEvent(QEvent::Type(DelayedResize)));
+                resize = true;
                 self->m_resolutionPending = false;
             } else {
                 // Media without pictures (a sound opened as video) waits only a moment.
@@ -900,8 +912,15 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
         }
         if (!self->m_autoplay && !sizeUnknown) {
             self->m_autoplay = true;
+            // The pause is still queued when the resize reads the state: it is told here.
+            if (resize)
+                self->m_stillAfterResize = true;
             libvlc_media_player_set_pause(player, 1);
         }
+        // Posted only now: the resize stops the player, which waits for this thread, and
+        // a pause asked for after that stop began would never return.
+        if (resize)
+            QCoreApplication::postEvent(self, new QEvent(QEvent::Type(DelayedResize)));
         break;
     }
     default:
@@ -966,6 +985,7 @@ bool BMultimedia::event(QEvent *event)
         if (!m_player)
             return true;
         const libvlc_state_t state = libvlc_media_player_get_state(m_player);
+        const bool still = m_stillAfterResize.exchange(false) || state != libvlc_Playing;
         const libvlc_time_t time = libvlc_media_player_get_time(m_player);
         libvlc_media_player_stop(m_player);
         unsigned width = 0;
@@ -976,7 +996,7 @@ bool BMultimedia::event(QEvent *event)
         libvlc_video_set_format(m_player, "RV32", width, height, width * 4);
         libvlc_media_player_set_time(m_player, time);
         libvlc_media_player_play(m_player);
-        if (state != libvlc_Playing)
+        if (still)
             m_autoplay = false;
         qDebug() << "Info: delayed multimedia resize for item" << objectId()
                  << "source:" << loggable(_fileSource)
