@@ -1,12 +1,12 @@
 #ifndef VIEWCONTROLLER_H
 #define VIEWCONTROLLER_H
 
-#include "records/bproperties.h"
-#include "records/toolselection.h"
 #include "model/boardviewaccess.h"
 #include "objects/bsmartanimation.h"
 #include "objects/chartdata.h"
 #include "objects/objecteditingaccess.h"
+#include "records/bproperties.h"
+#include "records/toolselection.h"
 #include "viewcontrollerbase.h"
 
 #include <QImage>
@@ -189,7 +189,8 @@ public:
     // Takes objects off any page as one undoable removal that is also published.
     void removeObjectsFromPage(BPage *page, BObjectList objects);
     // A text's edit begins: notes whether the newest step of the history made it.
-    void noteTextEditStarted(BObject *text);
+    void noteTextEditStarted(BObject *text) override;
+    void removeEmptyText(BPage *page, BObject *text) override;
     // Takes a text that its own edit made, and left empty, off the page together with the
     // steps that made and edited it; peers hear of its removal. False when other steps came
     // between (the caller then removes it as an undoable step).

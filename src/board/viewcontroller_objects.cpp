@@ -188,6 +188,12 @@ bool ViewController::withdrawTextMadeByEdit(BPage *page, BObject *text)
     return true;
 }
 
+void ViewController::removeEmptyText(BPage *page, BObject *text)
+{
+    if (!withdrawTextMadeByEdit(page, text))
+        removeEmptiedText(page, text);
+}
+
 void ViewController::removeEmptiedText(BPage *page, BObject *text)
 {
     if (!page || !text)
