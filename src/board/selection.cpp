@@ -43,8 +43,18 @@ Selection::Selection(QObject *parent)
     framePen.setCosmetic(true);
     framePen.setStyle(Qt::DashLine);
     frameBrush = Qt::NoBrush;
-    connect(ToolSelection::instance(), &ToolSelection::currentToolChanged, this,
-            &Selection::endTextEditingForTool);
+    setToolSelection(ToolSelection::instance());
+}
+
+void Selection::setToolSelection(ToolSelection *tools)
+{
+    if (_tools)
+        disconnect(_tools, &ToolSelection::currentToolChanged, this,
+                   &Selection::endTextEditingForTool);
+    _tools = tools;
+    if (_tools)
+        connect(_tools, &ToolSelection::currentToolChanged, this,
+                &Selection::endTextEditingForTool);
 }
 
 Selection::~Selection()

@@ -29,6 +29,7 @@ class QGraphicsSceneMouseEvent;
 class QPainterPath;
 class SelectionMenu;
 class SelectionTextEditor;
+class ToolSelection;
 
 // The frame around the selected page objects: a dashed rectangle with eight handles, the
 // rotation-snap toggle, the hyperlink badge and the icons of the reversal and mirror modes.
@@ -70,6 +71,8 @@ public:
     BObjectList selectedObjects() const { return _selectedObjects; }
     BObjectList lastSelectedObjects() const { return lastSelected; }
     void forgetRemovedObject(BObject *object);
+    // The tools of the board the frame belongs to: picking one of them ends a text's edit.
+    void setToolSelection(ToolSelection *tools);
     static QList<int> objectTypesOf(const BObjectList &objects);
     void hideFrame();
     void hideWidgets();
@@ -237,6 +240,7 @@ private slots:
 
 private:
     void discardEmptyText(BObject *text);
+    QPointer<ToolSelection> _tools;
     QList<QGraphicsItem *> dragCandidates(const QPointF &scenePoint, bool withChildObjects) const;
     // The handle pictures are read when the frame is first laid out, painted or pressed, not
     // when it is made: the board makes its frame at start, before anything is selected.

@@ -71,9 +71,9 @@ void Selection::setEditTextMode(bool on)
 
 void Selection::endTextEditingForTool()
 {
-    if (!editTextMode)
+    if (!editTextMode || !_tools)
         return;
-    const ToolSelection::Tools tool = ToolSelection::instance()->currentTool();
+    const ToolSelection::Tools tool = _tools->currentTool();
     if (tool == ToolSelection::T_NONE || tool == ToolSelection::T_SELECTION
         || ToolSelection::toolGroup(tool) == ToolSelection::toolGroup(ToolSelection::T_TEXT))
         return;
@@ -82,9 +82,9 @@ void Selection::endTextEditingForTool()
 
 void Selection::discardEmptyText(BObject *text)
 {
-    // The board's own frame removes an empty text at once, as an undoable removal that peers
-    // hear of; any other frame leaves the delete mark for the next selection pass.
-    auto *controller = qobject_cast<ViewController *>(parent());
+    // The frame's board removes an empty text at once; a frame of no board leaves the delete
+    // mark for the next selection pass.
+    auto *controller = qobject_cast<ViewControllerBase *>(parent());
     QGraphicsItem *item = text->graphicsItem();
     auto *page = item ? dynamic_cast<BPage *>(item->scene()) : nullptr;
     if (!controller || !page || !page->objects().contains(text))
@@ -93,7 +93,7 @@ void Selection::discardEmptyText(BObject *text)
     item->setSelected(false);
     if (_selectedObjects.isEmpty())
         hideFrame();
-    controller->removeObjectsFromPage(page, BObjectList{text});
+    controller->removeEmptyText(page, text);
 }
 
 void Selection::setTextEditUiMaker(std::function<SelectionTextEditor *()> maker)
@@ -148,6 +148,8 @@ void Selection::startTextEditing()
             qDebug() << "Error: View is null" << 326;
         }
     }
+    if (auto *controller = qobject_cast<ViewControllerBase *>(parent()))
+        controller->noteTextEditStarted(text);
     text->setTextInteractionFlags(Qt::TextEditorInteraction);
     text->setFocus(Qt::OtherFocusReason);
     _textEditUi->setTextItem(text, this);

@@ -36,6 +36,15 @@ public:
     virtual void setPage(BPage *page) = 0;
     virtual bool isActive() = 0;
     virtual void removeSceneObjects(BObjectList objects) = 0;
+    // A text's edit begins: the board notes which step of its history made the text.
+    virtual void noteTextEditStarted(BObject *text) { Q_UNUSED(text) }
+    // A text left empty when its edit ended goes from the page: one that the edit made leaves
+    // the history as it was before, one that held text goes as one step that Undo takes back.
+    virtual void removeEmptyText(BPage *page, BObject *text)
+    {
+        Q_UNUSED(page)
+        Q_UNUSED(text)
+    }
 
     GraphicsView *view() const { return _view; }
     BPage *currentPage() const { return _currentPage; }

@@ -295,6 +295,7 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
     if (source.isEmpty()) {
         if (m_player)
             libvlc_media_player_stop(m_player);
+        m_startPending = false;
         qDebug() << "File source is empty!";
         return false;
     }
@@ -357,6 +358,7 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
     }
     m_duration = libvlc_media_get_duration(media);
     m_resolutionPending = false;
+    m_stillAfterResize = false;
 
     if (!audio) {
         setObjectType(ToolSelection::T_VIDEO_VLC);
@@ -410,8 +412,11 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
         setPlaybackRate(m_playbackSpeed);
 
     libvlc_media_player_stop(m_player);
-    if (libvlc_media_player_play(m_player) != 0)
+    m_startPending = true;
+    if (libvlc_media_player_play(m_player) != 0) {
+        m_startPending = false;
         qDebug() << "Error: unable to start video playback.";
+    }
     emit isPlayState(true);
     update();
     return true;
@@ -465,9 +470,12 @@ void BMultimedia::releasePlayer()
         // The decoder writes into this object until the player has stopped, so a player that
         // still runs is stopped here before it lets go of the frame.
         const libvlc_state_t state = libvlc_media_player_get_state(m_player);
-        if (state != libvlc_Stopped && state != libvlc_Ended && state != libvlc_Error
-            && state != libvlc_NothingSpecial)
+        // Just asked to play, it still reports stopped while its input starts.
+        if ((state != libvlc_Stopped && state != libvlc_Ended && state != libvlc_Error
+             && state != libvlc_NothingSpecial)
+            || m_startPending)
             libvlc_media_player_stop(m_player);
+        m_startPending = false;
         libvlc_video_set_callbacks(m_player, nullptr, nullptr, nullptr, nullptr);
         libvlc_media_player_release(m_player);
         m_player = nullptr;
@@ -553,8 +561,10 @@ bool BMultimedia::isPlaying() const
     switch (libvlc_media_player_get_state(m_player)) {
     case libvlc_Playing:
         return true;
-    case libvlc_Paused:
     case libvlc_Stopped:
+        // Just opened, the player still reports the state before it was asked to play.
+        return m_startPending && m_autoplay;
+    case libvlc_Paused:
     case libvlc_Ended:
     case libvlc_Error:
         return false;
@@ -569,6 +579,9 @@ int BMultimedia::playbackState() const
         return -1;
     const int state = libvlc_media_player_get_state(m_player);
     if (state >= 0 && state <= 3)
+        return 2;
+    // Asked to play, the player reports the stop before it until it opens.
+    if (state == libvlc_Stopped && m_startPending)
         return 2;
     if (state == 4)
         return 1;
@@ -661,6 +674,7 @@ void BMultimedia::stopPlayer()
     if (!m_player)
         return;
     libvlc_media_player_stop(m_player);
+    m_startPending = false;
     m_deviceSource.clear();
 }
 
@@ -669,8 +683,11 @@ void BMultimedia::play()
     if (!m_player)
         return;
     libvlc_media_player_stop(m_player);
-    if (libvlc_media_player_play(m_player) != 0)
+    m_startPending = true;
+    if (libvlc_media_player_play(m_player) != 0) {
+        m_startPending = false;
         qDebug() << "Error: unable to start video playback.";
+    }
     emit isPlayState(true);
 }
 
@@ -687,6 +704,18 @@ void BMultimedia::pauseToggle()
     if (libvlc_media_player_get_state(m_player) == libvlc_Ended) {
         libvlc_media_player_set_position(m_player, 0);
         play();
+        return;
+    }
+    // libvlc's pause starts a player that is still opening; before its first picture the
+    // toggle only says whether it stops on that picture or plays on.
+    const libvlc_state_t state = libvlc_media_player_get_state(m_player);
+    const bool opening = state == libvlc_NothingSpecial || state == libvlc_Opening
+                         || state == libvlc_Buffering || (state == libvlc_Stopped && m_startPending)
+                         || (state == libvlc_Playing && (m_resolutionPending || !m_autoplay));
+    if (opening && !m_isCamera && !_fileSource.isEmpty()) {
+        const bool playOn = !m_autoplay;
+        m_autoplay = playOn;
+        emit isPlayState(playOn);
         return;
     }
     libvlc_media_player_pause(m_player);
@@ -723,6 +752,7 @@ void BMultimedia::close()
 {
     if (m_player)
         QThreadPool::globalInstance()->start(new StopVlc(m_player));
+    m_startPending = false;
     m_deviceSource.clear();
     m_mediaOptions.clear();
 }
@@ -831,6 +861,7 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
         return;
     switch (event->type) {
     case libvlc_MediaPlayerPlaying:
+        self->m_startPending = false;
         emit self->playerIsPlaying();
         break;
     case libvlc_MediaPlayerEndReached:
@@ -840,6 +871,7 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
             emit self->isPlayState(false);
         break;
     case libvlc_MediaPlayerEncounteredError: {
+        self->m_startPending = false;
         const char *message = libvlc_errmsg();
         qDebug() << "Error: received libvlc MediaPlayerEncounteredError:"
                  << QString::fromUtf8(message ? message : "");
@@ -865,11 +897,12 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
         // A stream's first time may come before its picture size: paused then, it would never
         // learn the size, so it plays on until it knows it.
         bool sizeUnknown = false;
+        bool resize = false;
         if (self->m_resolutionPending) {
             unsigned width = 0;
             unsigned height = 0;
             if (libvlc_video_get_size(player, 0, &width, &height) == 0 && width > 0 && height > 0) {
-                QCoreApplication::postEvent(self, new QEvent(QEvent::Type(DelayedResize)));
+                resize = true;
                 self->m_resolutionPending = false;
             } else {
                 // Media without pictures (a sound opened as video) waits only a moment.
@@ -879,8 +912,15 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
         }
         if (!self->m_autoplay && !sizeUnknown) {
             self->m_autoplay = true;
+            // The pause is still queued when the resize reads the state: it is told here.
+            if (resize)
+                self->m_stillAfterResize = true;
             libvlc_media_player_set_pause(player, 1);
         }
+        // Posted only now: the resize stops the player, which waits for this thread, and
+        // a pause asked for after that stop began would never return.
+        if (resize)
+            QCoreApplication::postEvent(self, new QEvent(QEvent::Type(DelayedResize)));
         break;
     }
     default:
@@ -945,6 +985,7 @@ bool BMultimedia::event(QEvent *event)
         if (!m_player)
             return true;
         const libvlc_state_t state = libvlc_media_player_get_state(m_player);
+        const bool still = m_stillAfterResize.exchange(false) || state != libvlc_Playing;
         const libvlc_time_t time = libvlc_media_player_get_time(m_player);
         libvlc_media_player_stop(m_player);
         unsigned width = 0;
@@ -955,7 +996,7 @@ bool BMultimedia::event(QEvent *event)
         libvlc_video_set_format(m_player, "RV32", width, height, width * 4);
         libvlc_media_player_set_time(m_player, time);
         libvlc_media_player_play(m_player);
-        if (state != libvlc_Playing)
+        if (still)
             m_autoplay = false;
         qDebug() << "Info: delayed multimedia resize for item" << objectId()
                  << "source:" << loggable(_fileSource)

@@ -188,6 +188,10 @@ private:
     int m_requestedWidth = -1;
     int m_requestedHeight = -1;
     std::atomic<bool> m_resolutionPending{false};
+    // Asked to play and not yet playing: libvlc still reports the state it had before.
+    std::atomic<bool> m_startPending{false};
+    // The first picture's pause was asked for just before the size came to be known.
+    std::atomic<bool> m_stillAfterResize{false};
     QStringList m_mediaOptions;
     QString m_deviceSource;
     int m_pendingSeek = -1;

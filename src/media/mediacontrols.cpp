@@ -347,9 +347,15 @@ void MediaControls::updateMediaDuration()
     const qint64 duration = m_media->durationSeconds();
     ui->hS_SeekBar->setRange(0, int(qMax<qint64>(0, duration)));
     ui->hS_SeekBar->setValue(int(m_media->currentTimeSeconds()));
-    const QTime time = QTime(0, 0, 0, 0).addSecs(int(duration));
-    ui->label_Duration->setText(
-            time.toString(time.hour() > 0 ? QStringLiteral("hh:mm:ss") : QStringLiteral("mm:ss")));
+    QLabel *label = ui->label_Duration;
+    label->setText(durationText(duration));
+    // The layout would give the label its new width only on its next pass, and never more
+    // than the bar has: the whole text shows at once, the bar growing when it must.
+    label->setMinimumWidth(label->sizeHint().width());
+    const int needed = minimumSizeHint().width();
+    if (needed > width())
+        resize(needed, height());
+    layout()->activate();
 }
 
 void MediaControls::onSpeedMultiplier()

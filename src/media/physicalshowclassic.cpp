@@ -1,10 +1,10 @@
 #include "physicalshowclassic.h"
 
-#include "audioio.h"
 #include "bmultimedia.h"
 #include "camerasource.h"
 #include "core/settings.h"
 #include "recordingsavedialog.h"
+#include "screencamerarecorder.h"
 #include "widgets/controls/customcheckbox.h"
 
 #include <QCheckBox>
@@ -58,6 +58,9 @@ QString chainValue(const QString &value)
     return QLatin1Char('"') + escaped(escaped(value)) + QLatin1Char('"');
 }
 
+// A recording whose chain never reports a time is given up after this long.
+constexpr int kRecordingStallMs = 10000;
+
 QToolButton *makeToolButton(const QString &name, const QString &icon, const QString &toolTip,
                             QWidget *parent)
 {
@@ -95,6 +98,12 @@ PhysicalShowClassic::PhysicalShowClassic(QWidget *parent)
     m_stackedWidget->setCurrentIndex(0);
     setMovable(true, true, true, false);
     m_recordTimer.setInterval(1000);
+    m_stallTimer.setSingleShot(true);
+    m_stallTimer.setInterval(kRecordingStallMs);
+    connect(&m_stallTimer, &QTimer::timeout, this, &PhysicalShowClassic::recordingStalled);
+    m_soundSources = new ScreenCameraRecorder(this);
+    connect(m_soundSources, &ScreenCameraRecorder::audioDevicesChanged, this,
+            &PhysicalShowClassic::fillAudioInputs);
     setWindowFlags((windowFlags() | Qt::Dialog) & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Visualiser"));
 
@@ -381,19 +390,37 @@ void PhysicalShowClassic::showStatus(const QString &text)
     m_statusItem->setVisible(!text.isEmpty());
 }
 
+void PhysicalShowClassic::fillAudioInputs()
+{
+    if (!m_audioInput->isVisible() && isVisible())
+        return;
+    const QString chosen = m_audioInput->currentData().toString();
+    const QSignalBlocker blocker(m_audioInput);
+    m_audioInput->clear();
+    // Only the sound server's sources can be recorded from beside the picture: each shows
+    // as the desktop names it and is opened by its name.
+    const QMap<QString, QString> sources = m_soundSources->audioDeviceDescriptions();
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it)
+        m_audioInput->addItem(it.value().isEmpty() ? it.key() : it.value(), it.key());
+    m_audioInput->addItem(m_muteText);
+    int preferred = chosen.isEmpty() ? -1 : m_audioInput->findData(chosen);
+    if (preferred < 0)
+        preferred = m_audioInput->findData(m_soundSources->defaultAudioDevice());
+    if (preferred >= 0)
+        m_audioInput->setCurrentIndex(preferred);
+}
+
+QString PhysicalShowClassic::chosenAudioSource() const
+{
+    if (m_audioInput->currentText() == m_muteText)
+        return QString();
+    return m_audioInput->currentData().toString();
+}
+
 void PhysicalShowClassic::fillDeviceLists()
 {
-    if (m_audioInput->isVisible() || !isVisible()) {
-        const QSignalBlocker blocker(m_audioInput);
-        m_audioInput->clear();
-        m_audioInput->addItems(AudioIO::inputDeviceNames());
-        m_audioInput->addItem(m_muteText);
-        // The sound server's own inputs follow the ALSA plugins' names, which it cannot open:
-        // the system's default input comes first in the teacher's choice.
-        const int preferred = m_audioInput->findText(AudioIO::defaultInputDeviceName());
-        if (preferred >= 0)
-            m_audioInput->setCurrentIndex(preferred);
-    }
+    fillAudioInputs();
+    m_soundSources->updateAudioDevices();
     const QSignalBlocker blocker(m_camera);
     m_camera->clear();
     const QList<QPair<QString, QString>> cameras = CameraSource::current().cameras();
@@ -444,10 +471,9 @@ void PhysicalShowClassic::cameraChanged(int idx)
         qDebug() << "Already capturing with same parameters on device:" << device;
         return;
     }
-    const QString audio = m_audioInput->currentText();
     m_cameraObject->setDeviceSource(device);
-    m_cameraObject->setMediaOptions(cameraOptions(device, m_captureWidth, m_captureHeight,
-                                                  audio == m_muteText ? QString() : audio));
+    m_cameraObject->setMediaOptions(
+            cameraOptions(device, m_captureWidth, m_captureHeight, chosenAudioSource()));
     m_cameraObject->setResolution(QSize(w, h));
     m_cameraObject->setPlaceholderFrame(QRectF(0, 0, w, h), Qt::black);
     m_view->viewport()->update();
@@ -617,8 +643,8 @@ void PhysicalShowClassic::startRecording()
     m_currentProfile.container = m_containers->currentText();
     m_currentProfile.fps = m_fps->value();
 
-    const QString audio = m_audioInput->currentText();
-    const bool sound = audio != m_muteText;
+    const QString audio = chosenAudioSource();
+    const bool sound = !audio.isEmpty();
     // The save dialog already gave the name its ending, before it asked about replacing.
     const QString device = m_camera->currentData().toString();
     m_cameraObject->setDeviceSource(device);
@@ -643,6 +669,7 @@ void PhysicalShowClassic::startRecording()
     }
     updateTimeLabel();
     setCaptureControlsEnabled(false);
+    m_stallTimer.start();
 }
 
 void PhysicalShowClassic::setCaptureControlsEnabled(bool enabled)
@@ -659,6 +686,7 @@ void PhysicalShowClassic::stopRecord()
                &PhysicalShowClassic::recordElapsed);
     disconnect(m_cameraObject, &BMultimedia::playerIsPlaying, &m_recordTimer, nullptr);
     disconnect(m_cameraObject, &BMultimedia::error, this, &PhysicalShowClassic::recordingFailed);
+    m_stallTimer.stop();
     m_cameraObject->stopPlayer();
     m_cameraObject->releasePlayer();
     m_recordTimer.stop();
@@ -702,6 +730,7 @@ void PhysicalShowClassic::recordElapsed(qlonglong elapsedMs)
             return;
         }
         m_recordingStart = elapsedMs;
+        m_stallTimer.stop();
     }
     m_elapsedTime->setText(QTime(0, 0, 0, 0)
                                    .addMSecs(int(elapsedMs - m_recordingStart))
@@ -724,9 +753,30 @@ void PhysicalShowClassic::recordingFailed()
     m_outputPath.clear();
 }
 
+void PhysicalShowClassic::recordingStalled()
+{
+    if (!m_recordVideo->isChecked())
+        return;
+    stopRecord();
+    {
+        const QSignalBlocker blocker(m_recordVideo);
+        m_recordVideo->setChecked(false);
+    }
+    emit userMessage(tr("The recording did not start: the camera sent nothing to record for "
+                        "10 seconds."));
+    // Nothing was recorded: the document must not get the file.
+    m_outputPath.clear();
+}
+
 void PhysicalShowClassic::closeCamera()
 {
-    if (!m_recordTimer.isActive()) {
+    if (m_stallTimer.isActive()) {
+        // The recording never began: there is nothing to finish or add.
+        stopRecord();
+        const QSignalBlocker blocker(m_recordVideo);
+        m_recordVideo->setChecked(false);
+        m_outputPath.clear();
+    } else if (!m_recordTimer.isActive()) {
         m_cameraObject->stopPlayer();
         m_cameraObject->releasePlayer();
     } else {

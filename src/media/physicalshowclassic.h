@@ -22,6 +22,7 @@ class QLabel;
 class QSpinBox;
 class QStackedWidget;
 class QToolButton;
+class ScreenCameraRecorder;
 
 // The document camera ("Visualiser"): a live preview of a camera, still pictures grabbed onto
 // the page and recordings of the camera into a video file that can join the document.
@@ -76,6 +77,8 @@ private slots:
     void updateTimeLabel();
     void recordElapsed(qlonglong elapsedMs);
     void recordingFailed();
+    void recordingStalled();
+    void fillAudioInputs();
     void saveFileDialogAccepted() {}
     void saveFileDialogRejected() {}
     void fitOnCamChange() {}
@@ -90,6 +93,8 @@ private:
     QString askSavePath();
     QString saveFilter() const;
     void showStatus(const QString &text);
+    // The PulseAudio source name of the chosen audio entry; empty for "Mute".
+    QString chosenAudioSource() const;
 
     QStackedWidget *m_stackedWidget = nullptr;
     QComboBox *m_camera = nullptr;
@@ -119,6 +124,10 @@ private:
     RecordingProfile m_currentProfile;
     QList<RecordingProfile> m_profileList;
     QTimer m_recordTimer;
+    // Runs from the start of a recording until libvlc reports its first time.
+    QTimer m_stallTimer;
+    // Lists the sound server's sources, by name and description, off the GUI thread.
+    ScreenCameraRecorder *m_soundSources = nullptr;
     QTime m_clock;
     QString m_captureWidth = QStringLiteral("320");
     QString m_captureHeight = QStringLiteral("240");

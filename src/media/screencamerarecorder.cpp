@@ -133,6 +133,22 @@ QMap<QString, QString> ScreenCameraRecorder::parseAudioSources(const QString &li
     return devices;
 }
 
+QString ScreenCameraRecorder::defaultAudioSource(const QString &listing)
+{
+    const int header = listing.indexOf(kSourcesHeader);
+    if (header < 0)
+        return QString();
+    const QStringList lines = listing.mid(header).split(QLatin1Char('\n'));
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (!line.startsWith(QLatin1Char('*')))
+            continue;
+        const QString name = line.mid(1).trimmed().section(QLatin1Char(' '), 0, 0);
+        return parseAudioSources(listing).contains(name) ? name : QString();
+    }
+    return QString();
+}
+
 QString ScreenCameraRecorder::errorMessage(const QString &errorOutput)
 {
     // A display that cannot be opened also ends in an input/output error: it is named first.
@@ -324,6 +340,7 @@ void ScreenCameraRecorder::onListingFinished()
                             + QString::fromUtf8(m_listing.readAllStandardError());
     m_listing.close();
     m_audioDevices = parseAudioSources(listing);
+    m_defaultAudioDevice = defaultAudioSource(listing);
     qDebug() << "Sound sources listed:" << m_audioDevices.size();
     emit audioDevicesChanged();
 }
@@ -335,6 +352,7 @@ void ScreenCameraRecorder::onListingError(QProcess::ProcessError error)
     m_listingTimeout.stop();
     qDebug() << "Warning: the encoder could not list its sound sources:" << m_listing.errorString();
     m_audioDevices.clear();
+    m_defaultAudioDevice.clear();
     emit audioDevicesChanged();
 }
 

@@ -32,6 +32,8 @@ public:
                                        const QString &path);
     // Device name to description, from the encoder's listing of its sound sources.
     static QMap<QString, QString> parseAudioSources(const QString &listing);
+    // The name of the source the listing marks as the system's default; empty when none is.
+    static QString defaultAudioSource(const QString &listing);
     // The user's message for the encoder's error output; empty when none applies.
     static QString errorMessage(const QString &errorOutput);
     // The last line of the encoder's error output, with any user name or password taken out
@@ -47,6 +49,7 @@ public:
     QString missingEncoderMessage() const;
     // Description of each listed sound source by its name.
     QMap<QString, QString> audioDeviceDescriptions() const { return m_audioDevices; }
+    QString defaultAudioDevice() const { return m_defaultAudioDevice; }
     // Whether the last recording ended with its file written and no error.
     bool lastRecordingSucceeded() const { return m_lastSucceeded; }
     // The next start may replace this file: the teacher agreed to it in the save dialog.
@@ -85,6 +88,7 @@ private:
     EncoderProcess m_listing;
     QTimer m_listingTimeout;
     QMap<QString, QString> m_audioDevices;
+    QString m_defaultAudioDevice;
     QString m_encoderPath;
     QString m_outputPath;
     QString m_replaceablePath;

@@ -1,7 +1,7 @@
 #include "splitviewcontroller.h"
 
-#include "board/graphicsview.h"
 #include "board/boardwindowfactory.h"
+#include "board/graphicsview.h"
 #include "board/selection.h"
 #include "board/selectiontexteditor.h"
 #include "model/bdocument.h"
@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QGraphicsPathItem>
+#include <QUndoStack>
 #include <QVariantAnimation>
 
 #include <limits>
@@ -40,6 +41,31 @@ enum LinkKind {
     LocationLink = 6,
 };
 
+// Whether a history step only changed this object.
+bool onlyConcerns(const QUndoCommand *command, const QString &id)
+{
+    const auto *step = dynamic_cast<const BObjectListUndo *>(command);
+    if (!step || step->childCount() > 0 || step->redoProperties().isEmpty())
+        return false;
+    for (const BPropertiesList &records : {step->undoProperties(), step->redoProperties()}) {
+        for (const BProperties &record : records) {
+            if (record.value(kObjectId) != id)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether a history step made this object and did nothing else.
+bool makes(const QUndoCommand *command, const QString &id)
+{
+    if (!onlyConcerns(command, id))
+        return false;
+    const BPropertiesList undo = static_cast<const BObjectListUndo *>(command)->undoProperties();
+    return undo.size() == 1
+           && undo.first() == BObject::deletionProperties(id, undo.first().value(kPageId));
+}
+
 BSmartAnimation *smartAnimation(const BObject *object)
 {
     return object ? dynamic_cast<BSmartAnimation *>(object->animation()) : nullptr;
@@ -52,6 +78,8 @@ Selection *SplitViewController::selection()
 {
     if (!_selectRect) {
         auto *frame = new Selection(this);
+        // The half's own tools end its text edits; the board's tools are another board's.
+        frame->setToolSelection(m_tools);
         // In double arithmetic the top value minus 10 is the top value itself.
         frame->setZValue(kTopZ - 10.0);
         connect(frame, &Selection::isItemSelected, this, &SplitViewController::isItemSelected);
@@ -490,4 +518,75 @@ void SplitViewController::textEditHide()
         break;
     }
     _selectRect->removeSelectedItems();
+}
+
+void SplitViewController::noteTextEditStarted(BObject *text)
+{
+    m_editedTextId.clear();
+    m_editedTextStart = -1;
+    m_editedTextMadeAt = -1;
+    BDocument *doc = document();
+    if (!text || !doc)
+        return;
+    const QUndoStack *stack = doc->undoStack();
+    m_editedTextId = text->objectId();
+    m_editedTextStart = stack->index();
+    const int top = stack->index() - 1;
+    if (top >= 0 && stack->index() == stack->count() && makes(stack->command(top), m_editedTextId))
+        m_editedTextMadeAt = top;
+}
+
+void SplitViewController::removeEmptyText(BPage *page, BObject *text)
+{
+    if (!page || !text || page != _currentPage || !page->objects().contains(text))
+        return;
+    const QString id = text->objectId();
+    const bool edited = id == m_editedTextId;
+    const int madeAt = edited ? m_editedTextMadeAt : -1;
+    const int start = edited ? m_editedTextStart : -1;
+    m_editedTextId.clear();
+    m_editedTextStart = -1;
+    m_editedTextMadeAt = -1;
+    BDocument *doc = document();
+    QUndoStack *stack = doc ? doc->undoStack() : nullptr;
+    // The steps this edit left, when nothing else came between.
+    int first = -1;
+    if (stack && stack->index() == stack->count()) {
+        first = madeAt >= 0 ? madeAt : start;
+        for (int i = qMax(first, 0); first >= 0 && i < stack->count(); ++i) {
+            if (!onlyConcerns(stack->command(i), id))
+                first = -1;
+        }
+    }
+    if (first < 0 || first >= stack->count()) {
+        removeSceneObjects(BObjectList{text});
+        return;
+    }
+    // Each step's before records, newest first, bring the text back as it was before them.
+    BPropertiesList before;
+    text->clearTrackedProperties();
+    BProperties now = text->properties(0);
+    if (now.value(kPageId).isEmpty())
+        now.insert(kPageId, page->id());
+    before.append(now);
+    for (int i = stack->count() - 1; i >= first; --i)
+        before.append(static_cast<const BObjectListUndo *>(stack->command(i))->undoProperties());
+    // The steps leave the history without being applied: the text goes below.
+    while (stack->count() > first) {
+        auto *step = const_cast<QUndoCommand *>(stack->command(stack->count() - 1));
+        static_cast<BObjectListUndo *>(step)->setDocument(nullptr);
+        step->setObsolete(true);
+        stack->undo();
+    }
+    if (_selectRect)
+        _selectRect->forgetRemovedObject(text);
+    if (text == _currentItem)
+        _currentItem = nullptr;
+    if (text == m_unrecorded)
+        m_unrecorded = nullptr;
+    page->removeObject(text, true);
+    // A text that held text before its edit goes as one step that brings it back.
+    if (madeAt < 0)
+        pushUndo(tr("Objects have been removed"), before,
+                 BPropertiesList{BObject::deletionProperties(id, page->id())});
 }

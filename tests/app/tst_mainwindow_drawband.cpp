@@ -3,13 +3,25 @@
 
 // The touch bar's Draw band on the very first start, with no settings file: a shape is an
 // outline until the teacher picks a fill, and an empty text box left behind takes no drag.
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/selectionmenu.h"
+#include "board/viewcontroller.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/customtooldialog.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -20,10 +32,17 @@ private slots:
     void initTestCase();
     void firstShapeIsUnfilled();
     void emptyTextBoxLeftBehindTakesNoDrag();
+    void emptyTextLeavesNoHistory();
+    void emptiedTextGoesInOneStep();
 
 private:
     ModernMenuButton *barButton(const QString &caption) const;
     void drag(const QPoint &from, const QPoint &to);
+    void clickBoard(const QPoint &place);
+    // Taps a button of the touch bar once its bands have stopped fading: a tap during a fade
+    // is the bands' own affair, not the text's.
+    void tapBar(const QString &caption);
+    int textCount() const;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -56,9 +75,46 @@ void TestMainWindowDrawBand::drag(const QPoint &from, const QPoint &to)
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(to));
 }
 
+void TestMainWindowDrawBand::tapBar(const QString &caption)
+{
+    ModernMenuTools *bar = m_window->touchMenu()->toolsPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(
+            [bar] {
+                for (CustomToolDialog *dialog : bar->findChildren<CustomToolDialog *>()) {
+                    if (dialog->isAnimationRunning())
+                        return false;
+                }
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    for (CustomToolDialog *dialog : top->findChildren<CustomToolDialog *>()) {
+                        if (dialog->isAnimationRunning())
+                            return false;
+                    }
+                }
+                return true;
+            }(),
+            10000);
+    MainWindowRig::click(barButton(caption));
+}
+
+void TestMainWindowDrawBand::clickBoard(const QPoint &place)
+{
+    QWidget *viewport = m_window->boardView()->viewport();
+    QCursor::setPos(viewport->mapToGlobal(place));
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      viewport->mapTo(m_window.get(), place));
+}
+
+int TestMainWindowDrawBand::textCount() const
+{
+    int count = 0;
+    for (BObject *object : m_window->documents()->document()->currentPage()->objects())
+        count += dynamic_cast<BText *>(object) ? 1 : 0;
+    return count;
+}
+
 void TestMainWindowDrawBand::firstShapeIsUnfilled()
 {
-    MainWindowRig::click(barButton(QStringLiteral("Draw")));
+    tapBar(QStringLiteral("Draw"));
     QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
     QWidget *viewport = m_window->boardView()->viewport();
     drag(QPoint(300, 200), QPoint(500, 350));
@@ -79,7 +135,7 @@ void TestMainWindowDrawBand::emptyTextBoxLeftBehindTakesNoDrag()
 {
     BPage *page = m_window->documents()->document()->currentPage();
     const int before = page->objects().size();
-    MainWindowRig::click(barButton(QStringLiteral("Text")));
+    tapBar(QStringLiteral("Text"));
     QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_TEXT);
     QWidget *viewport = m_window->boardView()->viewport();
     const QPoint place(600, 420);
@@ -89,28 +145,141 @@ void TestMainWindowDrawBand::emptyTextBoxLeftBehindTakesNoDrag()
             count += dynamic_cast<BText *>(object) ? 1 : 0;
         return count;
     };
-    // A first click may only close the tool's band; the next one makes the text box.
-    for (int i = 0; i < 2 && textCount() == 0; ++i) {
-        QCursor::setPos(viewport->mapToGlobal(place));
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          viewport->mapTo(m_window.get(), place));
-        QTest::qWait(100);
-    }
+    // One click makes the text box, in edit mode.
+    QCursor::setPos(viewport->mapToGlobal(place));
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      viewport->mapTo(m_window.get(), place));
     QTRY_COMPARE(textCount(), 1);
+    QVERIFY(ViewController::getInstance()->selection()->isEditTextMode());
 
-    // The teacher leaves it empty and draws a rectangle over the same place.
-    // The text's format band has the focus: the first click on the bar only closes it.
-    ModernMenuButton *drawButton = barButton(QStringLiteral("Draw"));
-    ToolSelection *tools = ToolSelection::instance();
-    for (int i = 0; i < 2 && tools->currentTool() == ToolSelection::T_TEXT; ++i) {
-        MainWindowRig::click(drawButton);
-        QTest::qWaitFor([tools] { return tools->currentTool() != ToolSelection::T_TEXT; }, 600);
-    }
+    // The teacher leaves it empty and draws a rectangle over the same place: one click on
+    // the bar ends the edit and picks the tool.
+    tapBar(QStringLiteral("Draw"));
     QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
     QTRY_COMPARE(textCount(), 0);
     drag(place + QPoint(5, 5), place + QPoint(180, 120));
     QTRY_COMPARE(page->objects().size(), before + 1);
     QCOMPARE(textCount(), 0);
+}
+
+void TestMainWindowDrawBand::emptyTextLeavesNoHistory()
+{
+    BDocument *document = m_window->documents()->document();
+    BPage *page = document->currentPage();
+    QUndoStack *stack = document->undoStack();
+    ToolSelection *tools = ToolSelection::instance();
+    // A stroke with the pen.
+    tapBar(QStringLiteral("Pens"));
+    QTRY_COMPARE(ToolSelection::toolGroup(tools->currentTool()), ToolSelection::T_PEN);
+    const int objects = page->objects().size();
+    drag(QPoint(150, 500), QPoint(350, 560));
+    QTRY_COMPARE(page->objects().size(), objects + 1);
+    QTRY_VERIFY(stack->canUndo());
+    const int steps = stack->count();
+    const int index = stack->index();
+
+    // A stray tap with the Text tool, left empty for the Draw band.
+    tapBar(QStringLiteral("Text"));
+    QTRY_COMPARE(tools->currentTool(), ToolSelection::T_TEXT);
+    clickBoard(QPoint(700, 250));
+    QTRY_COMPARE(textCount(), 1);
+    tapBar(QStringLiteral("Draw"));
+    QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
+    QTRY_COMPARE(textCount(), 0);
+    QCOMPARE(stack->count(), steps);
+    QCOMPARE(stack->index(), index);
+    QVERIFY(!stack->canRedo());
+
+    // Undo takes the stroke, Redo brings it back; no text comes back either way.
+    QVERIFY(document->undo());
+    QTRY_COMPARE(page->objects().size(), objects);
+    QCOMPARE(textCount(), 0);
+    QVERIFY(document->redo());
+    QTRY_COMPARE(page->objects().size(), objects + 1);
+    QCOMPARE(textCount(), 0);
+    QVERIFY(!stack->canRedo());
+
+    // Saved and opened again, the lesson holds no text.
+    BDocumentManager *manager = m_window->documents();
+    const QString lesson = QDir::tempPath() + QStringLiteral("/no empty text.tavrin");
+    QSignalSpy saved(manager, &BDocumentManager::fileSaved);
+    QSignalSpy failed(manager, &BDocumentManager::loadError);
+    manager->save(lesson, BDocumentManager::TavrinFormat, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(saved.count() + failed.count() > 0, 20000);
+    QVERIFY(failed.isEmpty());
+    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
+    manager->load(lesson, BDocumentManager::TavrinFormat, true);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() + failed.count() > 0, 20000);
+    QVERIFY(failed.isEmpty());
+    BDocument *opened = manager->document();
+    int texts = 0;
+    int strokes = 0;
+    for (BPage *openedPage : opened->pages()) {
+        for (BObject *object : openedPage->objectList()) {
+            texts += dynamic_cast<BText *>(object) ? 1 : 0;
+            strokes += ToolSelection::toolGroup(ToolSelection::Tools(object->objectType()))
+                                       == ToolSelection::T_PEN
+                               ? 1
+                               : 0;
+        }
+    }
+    QCOMPARE(texts, 0);
+    QVERIFY(strokes >= 1);
+}
+
+void TestMainWindowDrawBand::emptiedTextGoesInOneStep()
+{
+    BDocument *document = m_window->documents()->document();
+    QUndoStack *stack = document->undoStack();
+    ToolSelection *tools = ToolSelection::instance();
+    Selection *frame = ViewController::getInstance()->selection();
+    GraphicsView *view = m_window->boardView();
+    tapBar(QStringLiteral("Text"));
+    QTRY_COMPARE(tools->currentTool(), ToolSelection::T_TEXT);
+    const QPoint place(450, 330);
+    clickBoard(place);
+    QTRY_VERIFY(frame->isEditTextMode());
+    QTest::keyClicks(view->viewport(), QStringLiteral("abc"));
+    auto *text = dynamic_cast<BText *>(frame->selectedObjects().value(0));
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), QStringLiteral("abc"));
+    const QString id = text->objectId();
+    tapBar(QStringLiteral("Draw"));
+    QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
+    QTRY_VERIFY(!frame->isEditTextMode());
+    QCOMPARE(textCount(), 1);
+
+    // Selected, edited again from its menu, emptied and left.
+    tapBar(QStringLiteral("Select"));
+    QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SELECTION);
+    // The Draw band fades out first.
+    ModernMenuTools *toolBar = m_window->touchMenu()->toolsPanel();
+    QTRY_VERIFY(!toolBar->firstVisibleToolDialog());
+    // On its letters, not on the width it keeps beside them.
+    const QRectF box = text->sceneBoundingRect();
+    clickBoard(view->mapFromScene(QPointF(box.left() + 8, box.center().y())));
+    QTRY_COMPARE(frame->selectedObjects().size(), 1);
+    SelectionMenu *menu = ViewController::getInstance()->selectionMenu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    MainWindowRig::clickThroughWindow(menu->button(QStringLiteral("buttonEdit")));
+    QTRY_VERIFY(frame->isEditTextMode());
+    QCOMPARE(frame->selectedObjects().value(0), text);
+    const int steps = stack->count();
+    QTest::keyClick(view->viewport(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view->viewport(), Qt::Key_Delete);
+    QCOMPARE(text->toPlainText(), QString());
+    tapBar(QStringLiteral("Draw"));
+    QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
+    QTRY_COMPARE(textCount(), 0);
+    QCOMPARE(stack->count(), steps + 1);
+
+    // One Undo brings the text back with what it held.
+    QVERIFY(document->undo());
+    QTRY_COMPARE(textCount(), 1);
+    auto *back = dynamic_cast<BText *>(document->findObject(id));
+    QVERIFY(back);
+    QCOMPARE(back->toPlainText(), QStringLiteral("abc"));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowDrawBand)

@@ -2,16 +2,20 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/selectiontexteditor.h"
 #include "common/mainwindowrig.h"
 #include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "model/btext.h"
 #include "presentation/splitscreensettings.h"
 #include "splitscreen/splitview.h"
 #include "splitscreen/splitviewcontroller.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/customtooldialog.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenupage.h"
@@ -21,8 +25,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUndoStack>
 #include <QWindow>
 
@@ -39,11 +46,18 @@ private slots:
     void cleanup();
     void tileStartsItAndSettingsChooseWindowMode();
     void drawingInTheHalvesLeavesTheLessonUnchanged();
+    void textInAHalfTakesItsOwnBarAndAnEmptyOneGoes();
 
 private:
     // Taps the "Split Screen" tile; both halves, shown and with their touch bars.
     QList<SplitView *> startFromTile();
     static void drawIn(SplitView *half, const QPoint &from, const QPoint &to);
+    // A press and release, or only one of them.
+    static void clickIn(SplitView *half, const QPoint &at, QEvent::Type only = QEvent::None);
+    static ModernMenuButton *barButton(SplitView *half, const QString &caption);
+    // Taps a button of a half's bar once its bands have stopped fading: a tap during a fade is
+    // the bands' own affair.
+    static void tapSettled(SplitView *half, const QString &caption);
     // A tap on the picture of a bar's button, which is what takes it.
     static void tapButton(ModernMenuButton *button);
 
@@ -68,8 +82,8 @@ void TestMainWindowSplitScreen::cleanup()
 
 QList<SplitView *> TestMainWindowSplitScreen::startFromTile()
 {
-    QWidget *page = SessionToolsRig::openPage(m_window.get(), 2,
-                                              QStringLiteral("Presentation\nTools"));
+    QWidget *page
+            = SessionToolsRig::openPage(m_window.get(), 2, QStringLiteral("Presentation\nTools"));
     SessionItemTile *tile = SessionToolsRig::tile(page, QStringLiteral("Split Screen"));
     if (!tile)
         return {};
@@ -77,7 +91,9 @@ QList<SplitView *> TestMainWindowSplitScreen::startFromTile()
     QList<SplitView *> halves;
     for (const QString &name : {QStringLiteral("split_0"), QStringLiteral("split_1")}) {
         auto *half = m_window->findChild<SplitView *>(name);
-        if (!half || !QTest::qWaitFor([half] { return half->isVisible() && half->menu(); }, kConditionDeadlineMs))
+        if (!half
+            || !QTest::qWaitFor([half] { return half->isVisible() && half->menu(); },
+                                kConditionDeadlineMs))
             return {};
         halves.append(half);
     }
@@ -115,6 +131,46 @@ void TestMainWindowSplitScreen::drawIn(SplitView *half, const QPoint &from, cons
     for (int step = 1; step <= 10; ++step)
         send(QEvent::MouseMove, from + (to - from) * step / 10);
     send(QEvent::MouseButtonRelease, to);
+}
+
+void TestMainWindowSplitScreen::clickIn(SplitView *half, const QPoint &at, QEvent::Type only)
+{
+    QWidget *surface = half->view()->viewport();
+    QCursor::setPos(surface->mapToGlobal(at));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        if (only != QEvent::None && type != only)
+            continue;
+        QMouseEvent event(type, at, surface->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    }
+}
+
+ModernMenuButton *TestMainWindowSplitScreen::barButton(SplitView *half, const QString &caption)
+{
+    for (ModernMenuButton *button :
+         half->menu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
+void TestMainWindowSplitScreen::tapSettled(SplitView *half, const QString &caption)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(
+            [] {
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    for (CustomToolDialog *dialog : top->findChildren<CustomToolDialog *>()) {
+                        if (dialog->isAnimationRunning())
+                            return false;
+                    }
+                }
+                return true;
+            }(),
+            10000);
+    tapButton(barButton(half, caption));
 }
 
 void TestMainWindowSplitScreen::tileStartsItAndSettingsChooseWindowMode()
@@ -179,6 +235,78 @@ void TestMainWindowSplitScreen::drawingInTheHalvesLeavesTheLessonUnchanged()
     const int entries = MessageHubForm::instance()->entries().size();
     QVERIFY(m_window->close());
     QCOMPARE(MessageHubForm::instance()->entries().size(), entries);
+}
+
+void TestMainWindowSplitScreen::textInAHalfTakesItsOwnBarAndAnEmptyOneGoes()
+{
+    BDocument *lesson = m_window->documents()->document();
+    const QList<SplitView *> halves = startFromTile();
+    QCOMPARE(halves.size(), 2);
+    SplitView *left = halves.at(0);
+    Selection *frame = left->controller()->selection();
+    QUndoStack *history = left->document()->undoStack();
+    const auto texts = [left] {
+        QList<BText *> found;
+        for (BObject *object : left->document()->currentPage()->objects()) {
+            if (auto *text = dynamic_cast<BText *>(object))
+                found.append(text);
+        }
+        return found;
+    };
+
+    // Typed, with a word made bold by the half's own bar, the text stays in the half.
+    tapSettled(left, QStringLiteral("Text"));
+    QTRY_COMPARE(left->controller()->toolSelection()->currentTool(), ToolSelection::T_TEXT);
+    clickIn(left, QPoint(120, 200));
+    QTRY_VERIFY(frame->isEditTextMode());
+    QWidget *surface = left->view()->viewport();
+    QTest::keyClicks(surface, QStringLiteral("hello world"));
+    QCOMPARE(texts().size(), 1);
+    BText *text = texts().first();
+    QCOMPARE(text->toPlainText(), QStringLiteral("hello world"));
+    QTest::keyClick(surface, Qt::Key_Home);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("hello"));
+    QWidget *bar = frame->textEditUi()->barWidget();
+    QVERIFY(bar && bar->isVisible() && left->isAncestorOf(bar));
+    QWidget *bold = bar->findChild<QWidget *>(QStringLiteral("bBold"));
+    QVERIFY(bold && bold->isVisible());
+    const QPoint centre = bold->rect().center();
+    QCursor::setPos(bold->mapToGlobal(centre));
+    // Straight to the button, as the pointer's events reach a split window.
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, bold->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(bold, &event);
+    }
+    // Whatever the main board's bar does meanwhile is no concern of the half's text.
+    QCoreApplication::processEvents();
+    QVERIFY(frame->isEditTextMode());
+    // A click beside it ends the edit; with the Text tool it makes a new text there, which,
+    // left empty, goes with the half's history as it was before it.
+    clickIn(left, QPoint(300, 500), QEvent::MouseButtonPress);
+    QVERIFY(!frame->isEditTextMode() || frame->selectedObjects().value(0) != text);
+    const int steps = history->count();
+    QVERIFY(steps > 0);
+    clickIn(left, QPoint(300, 500), QEvent::MouseButtonRelease);
+    QTRY_VERIFY(frame->isEditTextMode());
+    QCOMPARE(texts().size(), 2);
+    tapSettled(left, QStringLiteral("Draw"));
+    QTRY_VERIFY(!frame->isEditTextMode());
+    QTRY_COMPARE(texts().size(), 1);
+    QCOMPARE(history->count(), steps);
+    QCOMPARE(texts().first(), text);
+    QCOMPARE(text->toPlainText(), QStringLiteral("hello world"));
+    QTextCursor cursor(text->document());
+    cursor.setPosition(3);
+    QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+    QVERIFY(text->toHtml().contains(QStringLiteral("font-weight:600")));
+    cursor.setPosition(9);
+    QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Normal));
+    QVERIFY(lesson->currentPage()->objects().isEmpty());
+    QCOMPARE(lesson->undoStack()->count(), 0);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowSplitScreen)

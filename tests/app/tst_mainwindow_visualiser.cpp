@@ -6,6 +6,7 @@
 #include "common/fakecamerasource.h"
 #include "common/filedialoganswer.h"
 #include "common/mainwindowrig.h"
+#include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
 #include "common/testmedia.h"
 #include "common/testsounddaemon.h"
@@ -37,6 +38,8 @@ private slots:
     void cleanup();
     void othersItemShowsOneWindow();
     void recordingLandsOnThePage();
+    void soundListHoldsTheSoundServersSources_data();
+    void soundListHoldsTheSoundServersSources();
 
 private:
     PhysicalShowClassic *openVisualiser();
@@ -74,10 +77,12 @@ PhysicalShowClassic *TestMainWindowVisualiser::openVisualiser()
 {
     ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Visualiser"));
     PhysicalShowClassic *camera = nullptr;
-    if (!QTest::qWaitFor([&] {
-            camera = m_window->findChild<PhysicalShowClassic *>();
-            return camera && camera->isVisible();
-        }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor(
+                [&] {
+                    camera = m_window->findChild<PhysicalShowClassic *>();
+                    return camera && camera->isVisible();
+                },
+                kConditionDeadlineMs))
         return nullptr;
     return camera;
 }
@@ -141,6 +146,54 @@ void TestMainWindowVisualiser::recordingLandsOnThePage()
     auto *video = dynamic_cast<BMultimedia *>(videosOnPage().last());
     QVERIFY(video);
     QVERIFY(video->sourcePath().endsWith(QStringLiteral("lesson.mp4")));
+    camera->close();
+}
+
+void TestMainWindowVisualiser::soundListHoldsTheSoundServersSources_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("classic: Others") << true;
+    QTest::newRow("touch: Presentation Tools") << false;
+}
+
+void TestMainWindowVisualiser::soundListHoldsTheSoundServersSources()
+{
+    QFETCH(bool, classic);
+    FakeCameraSource source(FakeCameraSource::oneCamera(), m_clip);
+    PhysicalShowClassic *camera = nullptr;
+    if (classic) {
+        camera = openVisualiser();
+    } else {
+        m_window.reset();
+        MainWindowRig::prepareSettings(false);
+        QVERIFY(MainWindowRig::open(m_window));
+        QWidget *page = SessionToolsRig::openPage(m_window.get(), 2,
+                                                  QStringLiteral("Presentation\nTools"));
+        SessionItemTile *tile = SessionToolsRig::tile(page, QStringLiteral("Visualiser"));
+        QVERIFY(tile);
+        MainWindowRig::click(tile);
+        QTRY_VERIFY_WITH_TIMEOUT((camera = m_window->findChild<PhysicalShowClassic *>())
+                                         && camera->isVisible(),
+                                 kConditionDeadlineMs);
+    }
+    QVERIFY(camera);
+    auto *audio = camera->findChild<QComboBox *>(QStringLiteral("cB_AudioInput"));
+    QVERIFY(audio);
+    // The sound server's sources, shown as the desktop names them, then "Mute".
+    QTRY_COMPARE_WITH_TIMEOUT(audio->count(), 3, 20000);
+    QStringList names;
+    for (int i = 0; i < audio->count() - 1; ++i) {
+        names << audio->itemData(i).toString();
+        QVERIFY(!audio->itemText(i).isEmpty() && audio->itemText(i) != names.last());
+    }
+    names.sort();
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("tavrin_mic"), QStringLiteral("tavrin_null.monitor")}));
+    QCOMPARE(audio->itemText(2), QStringLiteral("Mute"));
+    for (const char *plugin : {"default", "lavrate", "samplerate", "speexrate", "jack", "oss",
+                               "pulse", "speex", "upmix", "vdownmix"})
+        QCOMPARE(audio->findText(QLatin1String(plugin)), -1);
+    QCOMPARE(audio->currentData().toString(), QStringLiteral("tavrin_mic"));
     camera->close();
 }
 

@@ -63,7 +63,7 @@ private:
     {
         QList<QPoint> toolClicks; // what picks the Text tool
         QPoint board; // where the text is made
-        int boardClicks = 1; // a first click may only close the tool's panel
+        int boardClicks = 1; // in the classic layout a first click may only close the Text row
         QPoint word; // inside "hello"
         QPoint bold;
         QPoint outside;
@@ -143,8 +143,9 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     layout->board = QPoint(kScreenWidth / 3, kScreenHeight / 4);
     click(layout->board);
     layout->boardClicks = 1;
-    if (!frame->isEditTextMode()) {
-        // The first click closed the tool's panel; the second one reaches the board.
+    // The touch bar's Text band never takes the teacher's first tap on the board; the classic
+    // Text row may close with it.
+    if (!frame->isEditTextMode() && classic) {
         click(layout->board);
         layout->boardClicks = 2;
     }

@@ -389,6 +389,18 @@ void TestHyperlinks::soundLinksPlayPauseAndStop()
     controller->selection()->addObject(again, false);
     controller->itemCut();
     QTRY_VERIFY_WITH_TIMEOUT(!isSounding(player), kConditionDeadlineMs);
+
+    // The second tap pauses a sound that still opens as well; the third plays it.
+    follow(a);
+    QCOMPARE(player->mediaUrl(), QUrl::fromLocalFile(first).toString());
+    pauses.clear();
+    follow(a);
+    QCOMPARE(pauses.count(), 1);
+    QCOMPARE(player->mediaUrl(), QUrl::fromLocalFile(first).toString());
+    QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), kConditionDeadlineMs);
+    follow(a);
+    QCOMPARE(pauses.count(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kConditionDeadlineMs);
 }
 
 void TestHyperlinks::undoneSoundObjectStopsItsSound()

@@ -4,11 +4,11 @@
 #include "board/selectiontexteditor.h"
 #include "board/viewcontroller.h"
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QGraphicsItem>
@@ -54,7 +54,8 @@ private slots:
     void objectMarkedForDeletionIsRemovedUndoably();
     void emptyingKeepsLastSelection();
     void textEditingInPlace();
-    void emptyTextIsRemovedUndoably();
+    void emptyTextLeavesTheBoard_data();
+    void emptyTextLeavesTheBoard();
 
 private:
     BObject *addPath(BPage *page, int type, const QRectF &rect);
@@ -291,40 +292,75 @@ void TestSelection::textEditingInPlace()
     QVERIFY(page.objects().contains(text));
 }
 
-void TestSelection::emptyTextIsRemovedUndoably()
+void TestSelection::emptyTextLeavesTheBoard_data()
 {
+    QTest::addColumn<bool>("stepBetween");
+    // Made right before its edit: its making goes with it and the history is as before.
+    QTest::newRow("made by its edit") << false;
+    // Another step came after it was made: its removal is a step that Undo takes back.
+    QTest::newRow("older text") << true;
+}
+
+void TestSelection::emptyTextLeavesTheBoard()
+{
+    QFETCH(bool, stepBetween);
     ViewController *controller = ViewController::instance();
     BDocument *document = documents->document();
+    document->undoStack()->clear();
     BPage *page = document->currentPage();
     controller->setPage(page);
     Selection *frame = controller->selection();
     FakeTextEditor editor;
     frame->setTextEditUi(&editor);
+    const int before = document->undoStack()->count();
     auto *text = new BText(QRectF(50, 60, 200, 80), QString());
     controller->addToCurrentPage(text, false);
     text->setFlag(QGraphicsItem::ItemIsSelectable);
+    if (stepBetween) {
+        auto *shape = new BPath(ToolSelection::T_PEN_PEN);
+        QPainterPath outline;
+        outline.addRect(QRectF(0, 0, 10, 10));
+        shape->setPath(outline, false);
+        controller->addToCurrentPage(shape, false);
+    }
     const QString id = text->objectId();
     QVERIFY(text->document()->isEmpty());
     frame->setEditTextModePending(true);
     frame->addObject(text, false);
     QCOMPARE(editor.boundText, text);
     const int steps = document->undoStack()->count();
+    QCOMPARE(steps, before + (stepBetween ? 2 : 1));
     QSignalSpy published(controller, &ViewController::documentUpdate);
 
     frame->removeSelectedItems();
     QVERIFY(!page->objectById(id));
     QVERIFY(frame->selectedObjects().isEmpty());
     QVERIFY(!frame->lastSelectedObjects().contains(text));
-    QCOMPARE(document->undoStack()->count(), steps + 1);
-    QCOMPARE(document->undoStack()->command(steps)->text(), QStringLiteral("Object removed"));
+    // Peers that heard of the text hear of its removal either way.
     QCOMPARE(published.count(), 1);
     const BPropertiesList records = published.first().first().value<BPropertiesList>();
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().value(QStringLiteral("deleteObject")), QStringLiteral("1"));
     QCOMPARE(records.first().value(QStringLiteral("objectId")), id);
 
-    document->undoStack()->undo();
-    QVERIFY(page->objectById(id));
+    QUndoStack *stack = document->undoStack();
+    if (stepBetween) {
+        QCOMPARE(stack->count(), steps + 1);
+        QCOMPARE(stack->command(steps)->text(), QStringLiteral("Object removed"));
+        stack->undo();
+        QVERIFY(page->objectById(id));
+    } else {
+        QCOMPARE(stack->count(), before);
+        // No undo or redo brings the text back.
+        while (stack->canUndo()) {
+            stack->undo();
+            QVERIFY(!page->objectById(id));
+        }
+        while (stack->canRedo()) {
+            stack->redo();
+            QVERIFY(!page->objectById(id));
+        }
+    }
     frame->setTextEditUi(nullptr);
     controller->setPage(nullptr);
 }

@@ -28,13 +28,21 @@ public:
     QList<QPair<QString, QString>> cameras() const override { return m_cameras; }
     QString location() const override
     {
+        if (!m_stream.isEmpty())
+            return m_stream;
         return m_clip.isEmpty() ? CameraSource::location() : QUrl::fromLocalFile(m_clip).toString();
     }
 
     QString soundLocation(const QString &audioInput) const override
     {
+        if (!m_stream.isEmpty())
+            return CameraSource::soundLocation(audioInput);
         return m_clip.isEmpty() ? CameraSource::soundLocation(audioInput) : QString();
     }
+
+    // A live stream in place of the camera, such as "udp://@127.0.0.1:port": it comes at the
+    // pace of a camera and, like one, brings no sound; the sound server gives that.
+    void setStream(const QString &location) { m_stream = location; }
 
     // One document camera by the name a visualiser gives itself.
     static QList<QPair<QString, QString>> oneCamera()
@@ -45,6 +53,7 @@ public:
 private:
     QList<QPair<QString, QString>> m_cameras;
     QString m_clip;
+    QString m_stream;
 };
 
 // Answers the save dialog's question before replacing a file as a teacher would: "No" also

@@ -135,10 +135,15 @@ void TestBMultimedia::opensVideoAtItsOwnSize()
     QTRY_VERIFY_WITH_TIMEOUT(media.playbackState() == 1, kConditionDeadlineMs);
     QVERIFY(media.autoplay());
     QCOMPARE(media.durationSeconds(), qint64(1));
-    // The decoder wrote the test picture's colour bars into the frame.
-    const QImage frame = media.frameImage();
-    QVERIFY(frame.pixelColor(10, 10) != QColor(Qt::black)
-            || frame.pixelColor(80, 10) != QColor(Qt::black));
+    // The decoder writes the test picture's colour bars into the frame; the pause can come
+    // before the picture has reached this thread.
+    const auto showsBars = [&media] {
+        const QImage frame = media.frameImage();
+        return frame.pixelColor(10, 10) != QColor(Qt::black)
+               || frame.pixelColor(80, 10) != QColor(Qt::black);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(showsBars(), kConditionDeadlineMs);
+    QCOMPARE(media.playbackState(), 1);
 }
 
 void TestBMultimedia::recordRoundTrip()
@@ -437,7 +442,8 @@ void TestBMultimedia::endOfClipLoopsOrStops()
     // Loop on: from near the end it starts again at the beginning.
     media.seekTo(0.9f);
     QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() >= 9, kConditionDeadlineMs);
-    QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() <= 1 && media.isPlaying(), kConditionDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() <= 1 && media.isPlaying(),
+                             kConditionDeadlineMs);
 
     // Loop off: the end is reported, and play starts again from the beginning.
     media.setLoopPlayback(false);

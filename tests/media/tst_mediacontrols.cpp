@@ -33,6 +33,10 @@ private slots:
     void attachingAnotherLeavesTheFirstAlone();
     void volumeAndMuteReachTheObject();
     void pictureButtonHandsOverTheFrame();
+    void toggleWhileOpeningActsOnWhatShows_data();
+    void toggleWhileOpeningActsOnWhatShows();
+    void durationShowsWholeAtOnce_data();
+    void durationShowsWholeAtOnce();
 
 private:
     std::unique_ptr<BMultimedia> openVideo();
@@ -249,6 +253,112 @@ void TestMediaControls::pictureButtonHandsOverTheFrame()
     QTest::mouseClick(part<QToolButton>("tB_TakeShot"), Qt::LeftButton);
     QCOMPARE(shots.count(), 1);
     QVERIFY(log.contains(QStringLiteral("NUll media!")));
+}
+
+namespace {
+// Whether a picture holds more than one colour: the test picture, not the black placeholder.
+bool showsAPicture(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 7) {
+        for (int x = 0; x < image.width(); x += 7) {
+            if (image.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void TestMediaControls::toggleWhileOpeningActsOnWhatShows_data()
+{
+    QTest::addColumn<bool>("autoplay");
+    QTest::newRow("opening to play: pauses on its first picture") << true;
+    QTest::newRow("opening paused: plays") << false;
+}
+
+void TestMediaControls::toggleWhileOpeningActsOnWhatShows()
+{
+    QFETCH(bool, autoplay);
+    // The server answers from this thread: until the test waits, the stream cannot open.
+    TestMedia::FileServer server(m_clip);
+    QVERIFY(server.isListening());
+    BMultimedia media(QString(), false);
+    media.setAutoplay(autoplay);
+    QVERIFY(media.setFileSourceAt(QPointF(), server.url(), false));
+    m_bar->setMedia(&media);
+    auto *toggle = part<QToolButton>("tB_PlayToggle");
+    QCOMPARE(toggle->isChecked(), autoplay);
+    QVERIFY(!showsAPicture(media.frameImage()));
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QCOMPARE(toggle->isChecked(), !autoplay);
+    if (autoplay) {
+        QTRY_VERIFY_WITH_TIMEOUT(media.playbackState() == 1 && showsAPicture(media.frameImage()),
+                                 15000);
+        QVERIFY(!media.isPlaying());
+        QVERIFY(!toggle->isChecked());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() >= 2, 15000);
+        QVERIFY(media.isPlaying());
+        QCOMPARE(media.playbackState(), 2);
+        QVERIFY(toggle->isChecked());
+    }
+    m_bar->clearMedia();
+}
+
+void TestMediaControls::durationShowsWholeAtOnce_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("uiScale 1") << 1.0;
+    QTest::newRow("uiScale 1.5") << 1.5;
+}
+
+void TestMediaControls::durationShowsWholeAtOnce()
+{
+    QFETCH(double, scale);
+    // Over an hour of a tiny picture, which a stream learns only as it plays.
+    const QString folder = Settings::instance()->tempPath() + QStringLiteral("/media-controls");
+    const QString longClip = QDir(folder).filePath(QStringLiteral("long.mp4"));
+    if (!QFileInfo::exists(longClip))
+        QVERIFY(TestMedia::ffmpeg(
+                {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("testsrc=size=64x64:rate=1"), QStringLiteral("-t"),
+                 QStringLiteral("3725"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                 QStringLiteral("-movflags"), QStringLiteral("+faststart"), longClip}));
+    const double oldScale = Settings::instance()->uiScale;
+    Settings::instance()->uiScale = scale;
+    QFont font = m_bar->font();
+    const QFont oldFont = font;
+    font.setPointSizeF(font.pointSizeF() * scale);
+    m_bar->setFont(font);
+
+    TestMedia::FileServer server(longClip);
+    QVERIFY(server.isListening());
+    BMultimedia media(QString(), false);
+    QVERIFY(media.setFileSourceAt(QPointF(), server.url(), false));
+    m_bar->setMedia(&media);
+    auto *label = part<QLabel>("label_Duration");
+    // Checked in the same turn of the event loop as the bar's own update.
+    QObject probe;
+    QString shown;
+    int width = 0;
+    int wanted = 0;
+    connect(&media, &BMultimedia::durationChanged, &probe, [&] {
+        if (!shown.isEmpty() || media.durationSeconds() <= 0)
+            return;
+        shown = label->text();
+        width = label->width();
+        wanted = label->sizeHint().width();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 20000);
+    QCOMPARE(shown, QStringLiteral("01:02:05"));
+    QVERIFY2(width >= wanted, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(wanted)));
+    m_bar->clearMedia();
+    m_bar->setFont(oldFont);
+    m_bar->resize(223, 56);
+    Settings::instance()->uiScale = oldScale;
 }
 
 TAVRIN_TEST_MAIN(TestMediaControls)

@@ -14,14 +14,17 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUdpSocket>
 
 #include <memory>
 
@@ -77,6 +80,43 @@ QString probeSound(const QString &path)
     return probeStream(path, QStringLiteral("a:0"), QStringLiteral("stream=codec_name"));
 }
 
+// A UDP port on 127.0.0.1 that nothing uses at the moment.
+quint16 freeUdpPort()
+{
+    QUdpSocket socket;
+    return socket.bind(QHostAddress::LocalHost, 0) ? socket.localPort() : 0;
+}
+
+// A camera's stand-in: ffmpeg sends a test picture at its real pace to a UDP port.
+class LiveCamera
+{
+public:
+    explicit LiveCamera(quint16 port)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral("ffmpeg"),
+                        {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                         QStringLiteral("error"), QStringLiteral("-re"), QStringLiteral("-f"),
+                         QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc=size=320x240:rate=15"), QStringLiteral("-c:v"),
+                         QStringLiteral("mpeg2video"), QStringLiteral("-f"),
+                         QStringLiteral("mpegts"),
+                         QStringLiteral("udp://127.0.0.1:%1?pkt_size=1316").arg(port)});
+    }
+    ~LiveCamera()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    bool isRunning() { return m_process.waitForStarted(10000); }
+
+private:
+    QProcess m_process;
+};
+
 // Answers the save dialog with a path typed whole into its name field.
 void typeIntoNextSaveDialog(QObject *owner, const QString &path)
 {
@@ -115,6 +155,8 @@ private slots:
     void recordsTheCameraIntoTheChosenFile();
     void closingDuringARecordingFinishesTheFile();
     void refusedOutputIsReportedInsteadOfAClock();
+    void recordsALiveCameraWithSound();
+    void recordingThatNeverStartsIsStoppedAndReported();
     void keyboardServesTheSaveDialog_data();
     void keyboardServesTheSaveDialog();
 
@@ -273,26 +315,41 @@ void TestPhysicalShowClassic::streamOutputOption()
 
 void TestPhysicalShowClassic::recordingOpensTheCameraWithItsOptions_data()
 {
-    QTest::addColumn<bool>("sound");
-    QTest::newRow("with sound") << true;
-    QTest::newRow("muted") << false;
+    // The source chosen by its name; empty for the last entry, "Mute".
+    QTest::addColumn<QString>("source");
+    QTest::newRow("default microphone") << QStringLiteral("tavrin_mic");
+    QTest::newRow("monitor of the output") << QStringLiteral("tavrin_null.monitor");
+    QTest::newRow("muted") << QString();
 }
 
 void TestPhysicalShowClassic::recordingOpensTheCameraWithItsOptions()
 {
-    QFETCH(bool, sound);
+    QFETCH(QString, source);
+    const bool sound = !source.isEmpty();
     // The system's camera access with a device that is not there: the options are what counts.
-    FakeCameraSource source(FakeCameraSource::oneCamera());
+    FakeCameraSource camera(FakeCameraSource::oneCamera());
     QTemporaryDir folder;
     PhysicalShowClassic window(nullptr);
     window.showWidget();
+    // The sound server's sources by their descriptions, then "Mute"; none of the ALSA
+    // plug-ins, which the sound server cannot open.
     auto *audio = part<QComboBox>(window, "cB_AudioInput");
-    QVERIFY(audio->count() >= 2);
-    // The system's default input is offered first.
-    const QString input = audio->currentText();
-    QCOMPARE(input, AudioIO::defaultInputDeviceName());
-    if (!sound)
-        audio->setCurrentIndex(audio->count() - 1);
+    QTRY_COMPARE_WITH_TIMEOUT(audio->count(), 3, 20000);
+    QStringList names;
+    for (int i = 0; i < audio->count() - 1; ++i) {
+        const QString name = audio->itemData(i).toString();
+        names << name;
+        // Shown as the desktop names it, not by its name.
+        QVERIFY2(!audio->itemText(i).isEmpty() && audio->itemText(i) != name, qPrintable(name));
+    }
+    names.sort();
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("tavrin_mic"), QStringLiteral("tavrin_null.monitor")}));
+    QCOMPARE(audio->itemText(audio->count() - 1), QStringLiteral("Mute"));
+    QVERIFY(!audio->itemData(audio->count() - 1).isValid());
+    // The system's default source is chosen first.
+    QCOMPARE(audio->currentData().toString(), QStringLiteral("tavrin_mic"));
+    audio->setCurrentIndex(sound ? audio->findData(source) : audio->count() - 1);
     part<QDoubleSpinBox>(window, "dSB_Fps")->setValue(20);
 
     LogCapture log;
@@ -316,7 +373,7 @@ void TestPhysicalShowClassic::recordingOpensTheCameraWithItsOptions()
     QVERIFY(logged(QStringLiteral(":v4l2-dev=/dev/video7")));
     QVERIFY(logged(chain));
     QCOMPARE(chain.contains(QStringLiteral("acodec=")), sound);
-    QCOMPARE(logged(QStringLiteral(":input-slave=pulse://") + input), sound);
+    QCOMPARE(logged(QStringLiteral(":input-slave=pulse://") + source), sound);
     QVERIFY(log.contains(QStringLiteral("input-slave")) == sound);
     window.close();
 }
@@ -353,6 +410,9 @@ void TestPhysicalShowClassic::recordsTheCameraIntoTheChosenFile()
     window.showWidget();
     BMultimedia *camera = cameraObject(window);
     QTRY_VERIFY(camera->isCamera());
+    // The sound server's sources are listed in the background.
+    auto *audio = part<QComboBox>(window, "cB_AudioInput");
+    QTRY_VERIFY_WITH_TIMEOUT(audio->count() > 1, 20000);
     auto *record = part<QToolButton>(window, "tB_RecordVideo");
     auto *clock = part<QLabel>(window, "l_ElapsedTime");
     const QString extension = profile == 0 ? QStringLiteral("mp4") : QStringLiteral("ogv");
@@ -452,6 +512,68 @@ void TestPhysicalShowClassic::refusedOutputIsReportedInsteadOfAClock()
     QCOMPARE(added.count(), 0);
     QTRY_VERIFY(cameraObject(window)->isCamera());
     window.close();
+    QCOMPARE(added.count(), 0);
+}
+
+void TestPhysicalShowClassic::recordsALiveCameraWithSound()
+{
+    const quint16 port = freeUdpPort();
+    QVERIFY(port != 0);
+    LiveCamera live(port);
+    QVERIFY(live.isRunning());
+    FakeCameraSource source(FakeCameraSource::oneCamera());
+    source.setStream(QStringLiteral("udp://@127.0.0.1:%1").arg(port));
+    QTemporaryDir folder;
+    Settings::instance()->autoAddRecordings = false;
+    PhysicalShowClassic window(nullptr);
+    window.showWidget();
+    auto *audio = part<QComboBox>(window, "cB_AudioInput");
+    QTRY_COMPARE_WITH_TIMEOUT(audio->currentData().toString(), QStringLiteral("tavrin_mic"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(cameraObject(window)->isCamera(), 20000);
+    LogCapture log;
+    FileDialogAnswer::chooseNext(&window, folder.filePath(QStringLiteral("clip")));
+    auto *record = part<QToolButton>(window, "tB_RecordVideo");
+    QTest::mouseClick(record, Qt::LeftButton);
+    QVERIFY(record->isChecked());
+    QVERIFY(log.contains(QStringLiteral(":input-slave=pulse://tavrin_mic")));
+    auto *clock = part<QLabel>(window, "l_ElapsedTime");
+    QTRY_VERIFY_WITH_TIMEOUT(clock->text() >= QStringLiteral("00:00:03"), 20000);
+    QTest::mouseClick(record, Qt::LeftButton);
+    QVERIFY(!record->isChecked());
+    const QString target = folder.filePath(QStringLiteral("clip.mp4"));
+    QCOMPARE(probeStream(target, QStringLiteral("v:0"), QStringLiteral("stream=codec_name")),
+             QStringLiteral("h264"));
+    QVERIFY2(!probeSound(target).isEmpty(), "the recording has no sound stream");
+    window.close();
+}
+
+void TestPhysicalShowClassic::recordingThatNeverStartsIsStoppedAndReported()
+{
+    // A camera address on which nothing ever comes.
+    const quint16 port = freeUdpPort();
+    QVERIFY(port != 0);
+    FakeCameraSource source(FakeCameraSource::oneCamera());
+    source.setStream(QStringLiteral("udp://@127.0.0.1:%1").arg(port));
+    QTemporaryDir folder;
+    PhysicalShowClassic window(nullptr);
+    QSignalSpy added(&window, &PhysicalShowClassic::addVideoToDocument);
+    QSignalSpy messages(&window, &PhysicalShowClassic::userMessage);
+    window.showWidget();
+    FileDialogAnswer::chooseNext(&window, folder.filePath(QStringLiteral("clip")));
+    auto *record = part<QToolButton>(window, "tB_RecordVideo");
+    QElapsedTimer started;
+    started.start();
+    QTest::mouseClick(record, Qt::LeftButton);
+    QVERIFY(record->isChecked());
+    QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, 40000);
+    QVERIFY(started.elapsed() >= 9000);
+    QVERIFY(messages.at(0).at(0).toString().contains(QStringLiteral("did not start")));
+    QVERIFY(!record->isChecked());
+    QCOMPARE(part<QLabel>(window, "l_ElapsedTime")->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(added.count(), 0);
+    // The window still answers: its close button closes it.
+    QTest::mouseClick(part<QToolButton>(window, "tB_Close"), Qt::LeftButton);
+    QTRY_VERIFY(!window.isVisible());
     QCOMPARE(added.count(), 0);
 }
 

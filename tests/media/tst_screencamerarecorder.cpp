@@ -121,6 +121,11 @@ void TestScreenCameraRecorder::parseAudioSources()
     QCOMPARE(devices.value(QStringLiteral("alsa_output.pci-0000_00_1f.3.analog-stereo.monitor")),
              QStringLiteral("Monitor of Built-in Audio"));
     QCOMPARE(devices.value(QStringLiteral("bare_source")), QString());
+    // The starred source is the system's default; a listing without a star names none.
+    QCOMPARE(ScreenCameraRecorder::defaultAudioSource(listing),
+             QStringLiteral("alsa_input.pci-0000_00_1f.3.analog-stereo"));
+    QCOMPARE(ScreenCameraRecorder::defaultAudioSource(QString(listing).remove(QLatin1Char('*'))),
+             QString());
     // No sound server: the encoder reports an error and lists nothing.
     QVERIFY(ScreenCameraRecorder::parseAudioSources(
                     QStringLiteral("Auto-detected sources for pulse:\nCannot list sources: "
