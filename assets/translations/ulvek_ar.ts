@@ -373,6 +373,10 @@
         <source>Reset</source>
         <translation>إعادة تعيين</translation>
     </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>ستظهر الأشرطة واللوحات والقوائم باللغة الجديدة عند تشغيل البرنامج في المرة القادمة.</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -1222,7 +1226,7 @@ Please wait...</source>
     </message>
     <message>
         <source>Print Current Page</source>
-        <translation>طباعة الصفحة الحالية</translation>
+        <translation>طباعة الصفحة</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1354,7 +1358,7 @@ Please wait...</source>
     </message>
     <message>
         <source>On-Screen Keyboard</source>
-        <translation>لوحة المفاتيح على الشاشة</translation>
+        <translation>لوحة المفاتيح</translation>
     </message>
     <message>
         <source>Screen Wrap</source>
@@ -1462,7 +1466,7 @@ Please wait...</source>
     </message>
     <message>
         <source>Graphic Recognition</source>
-        <translation>التعرف على الأشكال</translation>
+        <translation>تمييز الأشكال</translation>
     </message>
     <message>
         <source>Cube</source>
@@ -1530,7 +1534,7 @@ Please wait...</source>
     </message>
     <message>
         <source>SpeechToText</source>
-        <translation>تحويل الكلام إلى نص</translation>
+        <translation>إملاء</translation>
     </message>
     <message>
         <source>Scratch Card Area</source>

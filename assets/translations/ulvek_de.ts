@@ -373,6 +373,10 @@
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>Leisten, Paletten und Menüs zeigen die neue Sprache beim nächsten Programmstart.</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -1102,7 +1106,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Floating Menu</source>
-        <translation>Schwebendes Menü</translation>
+        <translation>Schwebemenü</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1166,7 +1170,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Math Tools</source>
-        <translation>Mathewerkzeuge</translation>
+        <translation>Mathematik</translation>
     </message>
     <message>
         <source>Others</source>
@@ -1174,7 +1178,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>External Apps</source>
-        <translation>Externe Programme</translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Desktop Mode</source>
@@ -1214,15 +1218,15 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation>Als PDF speichern</translation>
+        <translation>Als PDF</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Als Bild speichern</translation>
+        <translation>Als Bild</translation>
     </message>
     <message>
         <source>Print Current Page</source>
-        <translation>Aktuelle Seite drucken</translation>
+        <translation>Seite drucken</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1230,7 +1234,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Save Pptx</source>
-        <translation>Als PPTX speichern</translation>
+        <translation>Als PPTX</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -1274,15 +1278,15 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation>Hintergrundfarbe</translation>
+        <translation>Seitenfarbe</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation>Hintergrundbild</translation>
+        <translation>Seitenbild</translation>
     </message>
     <message>
         <source>Clear Background</source>
-        <translation>Hintergrund leeren</translation>
+        <translation>Weißer Grund</translation>
     </message>
     <message>
         <source>Ruler</source>
@@ -1290,11 +1294,11 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Triangle 30</source>
-        <translation>Zeichendreieck 30</translation>
+        <translation>Dreieck 30</translation>
     </message>
     <message>
         <source>Triangle 45</source>
-        <translation>Zeichendreieck 45</translation>
+        <translation>Dreieck 45</translation>
     </message>
     <message>
         <source>Protractor</source>
@@ -1314,11 +1318,11 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Math Formula</source>
-        <translation>Mathematische Formel</translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Coordinate System</source>
-        <translation>Koordinatensystem</translation>
+        <translation>Koordinaten</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -1330,7 +1334,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Black Screen</source>
-        <translation>Schwarzer Bildschirm</translation>
+        <translation>Schwarzbild</translation>
     </message>
     <message>
         <source>Full Screen Edit</source>
@@ -1342,7 +1346,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Screen Record</source>
-        <translation>Bildschirmaufnahme</translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Spotlight</source>
@@ -1350,15 +1354,15 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Visualiser</source>
-        <translation>Dokumentenkamera</translation>
+        <translation>Dok.-Kamera</translation>
     </message>
     <message>
         <source>On-Screen Keyboard</source>
-        <translation>Bildschirmtastatur</translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Screen Wrap</source>
-        <translation>Bildschirmvorhang</translation>
+        <translation>Vorhang</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -1374,7 +1378,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Page Replay</source>
-        <translation>Seitenwiedergabe</translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Board In Board</source>
@@ -1442,7 +1446,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Right Triangle</source>
-        <translation>Rechtwinkliges Dreieck</translation>
+        <translation>Rechtwinklig</translation>
     </message>
     <message>
         <source>Triangle</source>
@@ -1482,11 +1486,11 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Three Pyramid</source>
-        <translation>Dreieckspyramide</translation>
+        <translation>Pyramide 3</translation>
     </message>
     <message>
         <source>Four Pyramid</source>
-        <translation>Viereckspyramide</translation>
+        <translation>Pyramide 4</translation>
     </message>
     <message>
         <source>Sphere</source>

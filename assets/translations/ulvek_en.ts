@@ -373,6 +373,10 @@
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>The bars, bands and menus show the new language when the program starts next.</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>

@@ -373,6 +373,10 @@
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>Les barres, bandeaux et menus afficheront la nouvelle langue au prochain démarrage du programme.</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -1082,7 +1086,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation>Supprimer la page</translation>
+        <translation>Suppr. page</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -1098,7 +1102,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Context Menu</source>
-        <translation>Menu contextuel</translation>
+        <translation>Contextuel</translation>
     </message>
     <message>
         <source>Floating Menu</source>
@@ -1146,7 +1150,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Resource Bank</source>
-        <translation>Banque de ressources</translation>
+        <translation>Ressources</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1174,7 +1178,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>External Apps</source>
-        <translation>Applications externes</translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Desktop Mode</source>
@@ -1214,15 +1218,15 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation>Enregistrer en PDF</translation>
+        <translation>Enreg. PDF</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Enregistrer l&apos;image</translation>
+        <translation>Enreg. image</translation>
     </message>
     <message>
         <source>Print Current Page</source>
-        <translation>Imprimer la page actuelle</translation>
+        <translation>Impr. page</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1230,7 +1234,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Save Pptx</source>
-        <translation>Enregistrer en PPTX</translation>
+        <translation>Enreg. PPTX</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -1302,7 +1306,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>GeoProtractor</source>
-        <translation>Rapporteur-équerre</translation>
+        <translation>Géo-équerre</translation>
     </message>
     <message>
         <source>Compasses</source>
@@ -1314,7 +1318,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Math Formula</source>
-        <translation>Formule mathématique</translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Coordinate System</source>
@@ -1342,7 +1346,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Screen Record</source>
-        <translation>Enregistrement d&apos;écran</translation>
+        <translation>Vidéo écran</translation>
     </message>
     <message>
         <source>Spotlight</source>
@@ -1374,15 +1378,15 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Page Replay</source>
-        <translation>Relecture de la page</translation>
+        <translation>Relecture</translation>
     </message>
     <message>
         <source>Board In Board</source>
-        <translation>Tableau dans le tableau</translation>
+        <translation>Sous-tableau</translation>
     </message>
     <message>
         <source>ImageOcr</source>
-        <translation>Reconnaissance de texte</translation>
+        <translation>OCR</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -1418,7 +1422,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Calligraphic Pen</source>
-        <translation>Plume calligraphique</translation>
+        <translation>Plume</translation>
     </message>
     <message>
         <source>Rectangle</source>
@@ -1434,7 +1438,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Parellelogram</source>
-        <translation>Parallélogramme</translation>
+        <translation>Parallélogr.</translation>
     </message>
     <message>
         <source>Trapezoidal</source>
@@ -1442,7 +1446,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Right Triangle</source>
-        <translation>Triangle rectangle</translation>
+        <translation>Tr. rectangle</translation>
     </message>
     <message>
         <source>Triangle</source>
@@ -1462,7 +1466,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Graphic Recognition</source>
-        <translation>Reconnaissance de formes</translation>
+        <translation>Reconnaître</translation>
     </message>
     <message>
         <source>Cube</source>
@@ -1482,11 +1486,11 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Three Pyramid</source>
-        <translation>Pyramide à base triangulaire</translation>
+        <translation>Pyramide 3</translation>
     </message>
     <message>
         <source>Four Pyramid</source>
-        <translation>Pyramide à base carrée</translation>
+        <translation>Pyramide 4</translation>
     </message>
     <message>
         <source>Sphere</source>
@@ -1514,7 +1518,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Ellipse Eraser</source>
-        <translation>Gomme elliptique</translation>
+        <translation>Elliptique</translation>
     </message>
     <message>
         <source>Object Eraser</source>
@@ -1526,7 +1530,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Handwriting</source>
-        <translation>Écriture manuscrite</translation>
+        <translation>Manuscrit</translation>
     </message>
     <message>
         <source>SpeechToText</source>
@@ -1538,7 +1542,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Scratch Card Brush</source>
-        <translation>Pinceau à gratter</translation>
+        <translation>Pinceau</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,10 @@
         <source>Reset</source>
         <translation>Herstellen</translation>
     </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>Balken, panelen en menu&apos;s tonen de nieuwe taal bij de volgende start van het programma.</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -1070,7 +1074,7 @@ Even geduld...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Ongedaan maken</translation>
+        <translation>Ongedaan</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -1082,7 +1086,7 @@ Even geduld...</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation>Pagina verwijderen</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -1174,11 +1178,11 @@ Even geduld...</translation>
     </message>
     <message>
         <source>External Apps</source>
-        <translation>Externe programma&apos;s</translation>
+        <translation>Programma&apos;s</translation>
     </message>
     <message>
         <source>Desktop Mode</source>
-        <translation>Bureaubladmodus</translation>
+        <translation>Bureaublad</translation>
     </message>
     <message>
         <source>More...</source>
@@ -1218,11 +1222,11 @@ Even geduld...</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Afbeelding opslaan</translation>
+        <translation>Als beeld</translation>
     </message>
     <message>
         <source>Print Current Page</source>
-        <translation>Huidige pagina afdrukken</translation>
+        <translation>Deze pagina</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1274,15 +1278,15 @@ Even geduld...</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation>Achtergrondkleur</translation>
+        <translation>Paginakleur</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation>Achtergrondafbeelding</translation>
+        <translation>Paginabeeld</translation>
     </message>
     <message>
         <source>Clear Background</source>
-        <translation>Achtergrond wissen</translation>
+        <translation>Witte pagina</translation>
     </message>
     <message>
         <source>Ruler</source>
@@ -1290,11 +1294,11 @@ Even geduld...</translation>
     </message>
     <message>
         <source>Triangle 30</source>
-        <translation>Tekendriehoek 30</translation>
+        <translation>Driehoek 30</translation>
     </message>
     <message>
         <source>Triangle 45</source>
-        <translation>Tekendriehoek 45</translation>
+        <translation>Driehoek 45</translation>
     </message>
     <message>
         <source>Protractor</source>
@@ -1314,7 +1318,7 @@ Even geduld...</translation>
     </message>
     <message>
         <source>Math Formula</source>
-        <translation>Wiskundige formule</translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Coordinate System</source>
@@ -1338,7 +1342,7 @@ Even geduld...</translation>
     </message>
     <message>
         <source>Screen Capture</source>
-        <translation>Schermafbeelding</translation>
+        <translation>Schermfoto</translation>
     </message>
     <message>
         <source>Screen Record</source>
@@ -1350,11 +1354,11 @@ Even geduld...</translation>
     </message>
     <message>
         <source>Visualiser</source>
-        <translation>Documentcamera</translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>On-Screen Keyboard</source>
-        <translation>Schermtoetsenbord</translation>
+        <translation>Toetsenbord</translation>
     </message>
     <message>
         <source>Screen Wrap</source>
@@ -1442,7 +1446,7 @@ Even geduld...</translation>
     </message>
     <message>
         <source>Right Triangle</source>
-        <translation>Rechthoekige driehoek</translation>
+        <translation>Rechthoekig</translation>
     </message>
     <message>
         <source>Triangle</source>
@@ -1474,7 +1478,7 @@ Even geduld...</translation>
     </message>
     <message>
         <source>Roundtable</source>
-        <translation>Afgeknotte kegel</translation>
+        <translation>Kegelstomp</translation>
     </message>
     <message>
         <source>Cone</source>
@@ -1482,11 +1486,11 @@ Even geduld...</translation>
     </message>
     <message>
         <source>Three Pyramid</source>
-        <translation>Driezijdige piramide</translation>
+        <translation>Piramide 3</translation>
     </message>
     <message>
         <source>Four Pyramid</source>
-        <translation>Vierzijdige piramide</translation>
+        <translation>Piramide 4</translation>
     </message>
     <message>
         <source>Sphere</source>
@@ -1530,7 +1534,7 @@ Even geduld...</translation>
     </message>
     <message>
         <source>SpeechToText</source>
-        <translation>Spraak naar tekst</translation>
+        <translation>Dicteren</translation>
     </message>
     <message>
         <source>Scratch Card Area</source>

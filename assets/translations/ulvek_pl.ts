@@ -373,6 +373,10 @@
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>Paski, panele i menu pokażą nowy język przy następnym uruchomieniu programu.</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -1098,7 +1102,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>Context Menu</source>
-        <translation>Menu kontekstowe</translation>
+        <translation>Kontekstowe</translation>
     </message>
     <message>
         <source>Floating Menu</source>
@@ -1174,7 +1178,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>External Apps</source>
-        <translation>Programy zewnętrzne</translation>
+        <translation>Programy</translation>
     </message>
     <message>
         <source>Desktop Mode</source>
@@ -1222,7 +1226,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>Print Current Page</source>
-        <translation>Drukuj bieżącą stronę</translation>
+        <translation>Drukuj str.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1302,7 +1306,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>GeoProtractor</source>
-        <translation>Ekierka z kątomierzem</translation>
+        <translation>Ekierka geo</translation>
     </message>
     <message>
         <source>Compasses</source>
@@ -1314,11 +1318,11 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>Math Formula</source>
-        <translation>Wzór matematyczny</translation>
+        <translation>Wzór</translation>
     </message>
     <message>
         <source>Coordinate System</source>
-        <translation>Układ współrzędnych</translation>
+        <translation>Układ wsp.</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -1342,7 +1346,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>Screen Record</source>
-        <translation>Nagrywanie ekranu</translation>
+        <translation>Nagrywanie</translation>
     </message>
     <message>
         <source>Spotlight</source>
@@ -1354,7 +1358,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>On-Screen Keyboard</source>
-        <translation>Klawiatura ekranowa</translation>
+        <translation>Klawiatura</translation>
     </message>
     <message>
         <source>Screen Wrap</source>
@@ -1374,7 +1378,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>Page Replay</source>
-        <translation>Odtwarzanie strony</translation>
+        <translation>Odtwarzanie</translation>
     </message>
     <message>
         <source>Board In Board</source>
@@ -1382,7 +1386,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>ImageOcr</source>
-        <translation>Rozpoznawanie tekstu</translation>
+        <translation>OCR</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -1402,11 +1406,11 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>Magic Pencil</source>
-        <translation>Magiczny ołówek</translation>
+        <translation>Magiczny</translation>
     </message>
     <message>
         <source>Point to Point</source>
-        <translation>Od punktu do punktu</translation>
+        <translation>Punkt–punkt</translation>
     </message>
     <message>
         <source>Highlighter</source>
@@ -1418,7 +1422,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>Calligraphic Pen</source>
-        <translation>Pióro kaligraficzne</translation>
+        <translation>Kaligrafia</translation>
     </message>
     <message>
         <source>Rectangle</source>
@@ -1442,7 +1446,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>Right Triangle</source>
-        <translation>Trójkąt prostokątny</translation>
+        <translation>Prostokątny</translation>
     </message>
     <message>
         <source>Triangle</source>
@@ -1462,7 +1466,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>Graphic Recognition</source>
-        <translation>Rozpoznawanie kształtów</translation>
+        <translation>Rozpoznaj</translation>
     </message>
     <message>
         <source>Cube</source>
@@ -1482,11 +1486,11 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>Three Pyramid</source>
-        <translation>Ostrosłup trójkątny</translation>
+        <translation>Ostrosłup 3</translation>
     </message>
     <message>
         <source>Four Pyramid</source>
-        <translation>Ostrosłup czworokątny</translation>
+        <translation>Ostrosłup 4</translation>
     </message>
     <message>
         <source>Sphere</source>
@@ -1514,11 +1518,11 @@ Proszę czekać...</translation>
     </message>
     <message>
         <source>Ellipse Eraser</source>
-        <translation>Gumka eliptyczna</translation>
+        <translation>Owalna</translation>
     </message>
     <message>
         <source>Object Eraser</source>
-        <translation>Gumka obiektów</translation>
+        <translation>Obiekty</translation>
     </message>
     <message>
         <source>Page Eraser</source>

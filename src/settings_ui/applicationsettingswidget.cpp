@@ -54,6 +54,7 @@ bool holdsLibreOffice(const QString &folder)
 
 ApplicationSettingsWidget::ApplicationSettingsWidget(QWidget *parent)
     : CustomWidget(parent)
+    , startLanguage(Settings::instance()->Language)
 {
     buildForm();
     for (CustomCheckBox *box : optionBoxes())

@@ -204,16 +204,7 @@ CustomWidget *ClassicMenu::createWidget(const QString &name, const QString &icon
     icon->setGrayOnDisable(true, {}, kGrayFactor);
 
     auto *caption = new QLabel(widget);
-    // A longer word of another language gets a smaller font down to two thirds of the
-    // common size before it is elided.
-    const int pointSize = captionFontSize(caption, h, w);
-    QFont font = caption->font();
-    font.setPointSize(pointSize);
-    const int smallest = qMax(1, (2 * pointSize) / 3);
-    while (font.pointSize() > smallest && QFontMetrics(font).horizontalAdvance(shown) > w)
-        font.setPointSize(font.pointSize() - 1);
-    caption->setFont(font);
-    caption->setText(QFontMetrics(font).elidedText(shown, Qt::ElideRight, w));
+    fitCaption(caption, shown, captionFontSize(caption, h, w), w);
     caption->setFixedSize(w, int(15 * m_scale));
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     caption->setWordWrap(true);
@@ -243,6 +234,20 @@ int ClassicMenu::captionFontSize(QLabel *caption, int height, int width)
         measured.setPointSize(m_captionPointSize);
     }
     return m_captionPointSize;
+}
+
+// A longer name, as other languages have, gets a smaller font down to half the common size
+// before it is elided.
+void ClassicMenu::fitCaption(QLabel *caption, const QString &text, int pointSize, int width)
+{
+    QFont font = caption->font();
+    font.setPointSize(pointSize);
+    const int smallest = qMax(1, pointSize / 2);
+    while (font.pointSize() > smallest
+           && QFontMetrics(font).elidedText(text, Qt::ElideRight, width) != text)
+        font.setPointSize(font.pointSize() - 1);
+    caption->setFont(font);
+    caption->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
 }
 
 CustomWidget *ClassicMenu::addAction(const QString &name, const QString &iconPath)

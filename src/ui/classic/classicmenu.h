@@ -1,9 +1,9 @@
 #ifndef CLASSICMENU_H
 #define CLASSICMENU_H
 
+#include "model/bdocument.h"
 #include "records/bproperties.h"
 #include "records/toolselection.h"
-#include "model/bdocument.h"
 #include "widgets/base/customwidget.h"
 
 #include <QColor>
@@ -204,6 +204,7 @@ private:
     void applyDrawingTool(int tool);
     void chooseEraserLine(int width, const QString &cursorPath);
     void chooseObjectEraser();
+    void fitCaption(QLabel *caption, const QString &text, int pointSize, int width);
     int captionFontSize(QLabel *caption, int height, int width);
     int itemWidth() const;
     int itemHeight() const;

@@ -186,11 +186,10 @@ void ClassicMenu::updateWidgetScale(CustomWidget *widget)
          widget->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly))
         icon->setFixedSize(w, w);
     for (QLabel *caption : widget->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-        QFont font = caption->font();
-        font.setPointSize(captionFontSize(caption, h, w));
-        caption->setFont(font);
-        // The shown text is elided again, so an ellipsis stays where it was.
-        caption->setText(QFontMetrics(font).elidedText(caption->text(), Qt::ElideRight, w));
+        // The whole name is kept as the tooltip, so a caption cut at one scale comes back whole
+        // at a larger one.
+        const QString text = widget->toolTip().isEmpty() ? caption->text() : widget->toolTip();
+        fitCaption(caption, text, captionFontSize(caption, h, w), w);
         caption->setFixedSize(w, h - w);
     }
 }
