@@ -147,11 +147,11 @@
     </message>
     <message>
         <source>On Screen Keyboard:</source>
-        <translation>لوحة المفاتيح على الشاشة:</translation>
+        <translation>لوحة المفاتيح:</translation>
     </message>
     <message>
         <source>Default Display:</source>
-        <translation>الشاشة الافتراضية:</translation>
+        <translation>الشاشة:</translation>
     </message>
     <message>
         <source>UI Scale</source>

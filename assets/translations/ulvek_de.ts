@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Dotted Pen</source>
-        <translation>Gepunkteter Stift</translation>
+        <translation>Punktstift</translation>
     </message>
     <message>
         <source>Highlighter</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Chinesischer Pinsel</translation>
+        <translation>Tuschpinsel</translation>
     </message>
     <message>
         <source>LaserPen</source>
@@ -1078,7 +1078,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Wiederholen</translation>
+        <translation>Erneut</translation>
     </message>
     <message>
         <source>New Page</source>
@@ -3872,7 +3872,7 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
     <message>
         <source>Dotted Pen</source>
-        <translation>Gepunkteter Stift</translation>
+        <translation>Punktstift</translation>
     </message>
     <message>
         <source>Highlighter</source>
@@ -3884,7 +3884,7 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Chinesischer Pinsel</translation>
+        <translation>Tuschpinsel</translation>
     </message>
     <message>
         <source>Laser Pen</source>
@@ -4006,7 +4006,7 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Seite hinzufügen</translation>
+        <translation>Neue Seite</translation>
     </message>
 </context>
 <context>
@@ -4057,7 +4057,7 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Wiederholen</translation>
+        <translation>Erneut</translation>
     </message>
 </context>
 <context>
@@ -5273,7 +5273,7 @@ Anwendungen</translation>
     </message>
     <message>
         <source>Dotted Pen</source>
-        <translation>Gepunkteter Stift</translation>
+        <translation>Punktstift</translation>
     </message>
     <message>
         <source>Highlighter</source>
@@ -5281,7 +5281,7 @@ Anwendungen</translation>
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Chinesischer Pinsel</translation>
+        <translation>Tuschpinsel</translation>
     </message>
     <message>
         <source>Paint Brush</source>

@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Pinceau chinois</translation>
+        <translation>Lavis</translation>
     </message>
     <message>
         <source>LaserPen</source>
@@ -1118,7 +1118,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Sélectionner</translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Pens</source>
@@ -3884,7 +3884,7 @@ Voulez-vous le restaurer ?</translation>
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Pinceau chinois</translation>
+        <translation>Lavis</translation>
     </message>
     <message>
         <source>Laser Pen</source>
@@ -4006,14 +4006,14 @@ Voulez-vous le restaurer ?</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Ajouter une page</translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
     <name>ModernMenuTools</name>
     <message>
         <source>Select</source>
-        <translation>Sélectionner</translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Scroll</source>
@@ -5281,7 +5281,7 @@ externes</translation>
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Pinceau chinois</translation>
+        <translation>Lavis</translation>
     </message>
     <message>
         <source>Paint Brush</source>

@@ -15,7 +15,9 @@
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "ui/touch/modernmenutools.h"
+#include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
+#include "widgets/controls/customsliderwidget.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/dialogs/customdialogheader.h"
 
@@ -23,6 +25,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -58,6 +61,47 @@ QStringList shownTexts(QWidget *root)
     return texts;
 }
 
+// The texts shown cut (elided, or wider than their room) in a widget and the visible widgets
+// inside it.
+QStringList cutTexts(QWidget *root, bool withOptionBoxes = true)
+{
+    const QChar ellipsis(0x2026);
+    QStringList cut;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        if (auto *button = qobject_cast<ModernMenuButton *>(widget)) {
+            auto *caption = button->findChild<QLabel *>();
+            if (caption && caption->isVisible() && caption->text() != button->captionText())
+                cut << button->captionText();
+        } else if (auto *box = qobject_cast<CustomCheckBox *>(widget)) {
+            if (!withOptionBoxes)
+                continue;
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (!box->text().isEmpty() && label->text().contains(ellipsis))
+                    cut << box->text();
+            }
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const QString text = label->text();
+            // A slider's value stands over its knob, whatever the language.
+            if (text.isEmpty() || Qt::mightBeRichText(text)
+                || qobject_cast<CustomSliderWidget *>(label->parentWidget())
+                || qobject_cast<ModernMenuButton *>(label->parentWidget())
+                || qobject_cast<CustomCheckBox *>(label->parentWidget()))
+                continue;
+            const int room = label->contentsRect().width();
+            const bool wide = label->wordWrap()
+                                      ? label->heightForWidth(room) > label->contentsRect().height()
+                                      : label->fontMetrics().horizontalAdvance(text) > room;
+            if (text.contains(ellipsis) || wide)
+                cut << text;
+        }
+    }
+    return cut;
+}
+
 ModernMenuButton *firstVisible(const QList<ModernMenuButton *> &buttons)
 {
     for (ModernMenuButton *button : buttons) {
@@ -80,6 +124,8 @@ private slots:
     void cleanup();
     void chosenLanguageReachesEveryBar_data();
     void chosenLanguageReachesEveryBar();
+    void captionsShowWhole_data();
+    void captionsShowWhole();
 
 private:
     void open(bool classic);
@@ -264,7 +310,7 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar_data()
                                   "Rückgängig",
                                   "Harter Stift",
                                   "Textmarker",
-                                  "Gepunkteter Stift",
+                                  "Punktstift",
                                   "Neu",
                                   "Öffnen",
                                   "Speichern unter",
@@ -385,6 +431,55 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
         QVERIFY2(found.value(text.place).contains(text.text),
                  qPrintable(QStringLiteral("%1 not in %2")
                                     .arg(text.text, found.value(text.place).join(" | "))));
+}
+
+void TestMainWindowLanguage::captionsShowWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("pens");
+    QTest::addColumn<QString>("home");
+    for (double scale : {1.0, 1.5}) {
+        const QByteArray at = scale == 1.0 ? " at 1" : " at 1.5";
+        QTest::newRow(QByteArray("de" + at).constData()) << 3 << scale << "Stifte"
+                                 << "Start";
+        QTest::newRow(QByteArray("fr" + at).constData()) << 2 << scale << "Stylos"
+                                 << "Accueil";
+        QTest::newRow(QByteArray("ar" + at).constData()) << 7 << scale << "الأقلام"
+                                 << "الرئيسية";
+    }
+}
+
+// The touch bar, its Pens band and the settings window's labels show every caption whole in
+// the longer languages at both scales. The settings window's option boxes share a grid whose
+// columns cut long captions; they are left out here.
+void TestMainWindowLanguage::captionsShowWhole()
+{
+    QFETCH(int, language);
+    QFETCH(double, scale);
+    QFETCH(QString, pens);
+    QFETCH(QString, home);
+    Settings *settings = Settings::instance();
+    settings->Language = language;
+    settings->installTranslator();
+    MainWindowRig::prepareSettings(false);
+    settings->uiScale = scale;
+    settings->scaleChangeFactor = scale;
+    QVERIFY(MainWindowRig::open(m_window));
+
+    QStringList cut = cutTexts(m_window->touchMenu());
+    ModernMenuButton *pensButton = barButton(pens);
+    QVERIFY(pensButton);
+    MainWindowRig::clickThroughWindow(pensButton);
+    CustomToolDialog *band = nullptr;
+    QTRY_VERIFY((band = m_window->touchMenu()->toolsPanel()->firstVisibleToolDialog()));
+    cut << cutTexts(band);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+
+    ApplicationSettingsWidget *window = openSettingsFromHome(home);
+    QVERIFY(window);
+    cut = cutTexts(window, false);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowLanguage)
