@@ -400,6 +400,15 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
                          qPrintable(button->captionText()));
         }
     }
+    if (rightToLeft) {
+        // Undo turns back towards the right: it shows the arrow that points there.
+        ModernMenuButton *undo = barButton(expected.at(5).text);
+        QVERIFY(undo);
+        bool rightArrow = false;
+        for (CustomWidget *icon : undo->findChildren<CustomWidget *>())
+            rightArrow = rightArrow || icon->iconPath().endsWith(QLatin1String("/Redo.png"));
+        QVERIFY(rightArrow);
+    }
     found[HomeMenu] = homeMenuTexts(expected.at(0).text);
     found[PensBand] = pensBandTexts(expected.at(2).text);
     found[SaveQuestion] = saveQuestionTexts();
@@ -442,11 +451,11 @@ void TestMainWindowLanguage::captionsShowWhole_data()
     for (double scale : {1.0, 1.5}) {
         const QByteArray at = scale == 1.0 ? " at 1" : " at 1.5";
         QTest::newRow(QByteArray("de" + at).constData()) << 3 << scale << "Stifte"
-                                 << "Start";
+                                                         << "Start";
         QTest::newRow(QByteArray("fr" + at).constData()) << 2 << scale << "Stylos"
-                                 << "Accueil";
+                                                         << "Accueil";
         QTest::newRow(QByteArray("ar" + at).constData()) << 7 << scale << "الأقلام"
-                                 << "الرئيسية";
+                                                         << "الرئيسية";
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "base/widgetscaling.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
+#include "records/toolselection.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogcolorbox.h"
 #include "ui/touch/moderndialogeraser.h"
@@ -14,6 +14,7 @@
 #include "ui/touch/moderndialogtext.h"
 #include "widgets/controls/modernmenubutton.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QPair>
 #include <QResizeEvent>
@@ -86,8 +87,14 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     if (kind == 0)
         m_scratchButton = addButton(barHeight, QStringLiteral("menu_scratch"), tr("Scratch"));
     m_eraserButton = addButton(barHeight, QStringLiteral("menu_eraser"), tr("Eraser"));
-    m_undoButton = addButton(barHeight, QStringLiteral("menu_undo"), tr("Undo"));
-    m_redoButton = addButton(barHeight, QStringLiteral("menu_redo"), tr("Redo"));
+    // Read from the right, undo turns back to the right: the two arrows trade their pictures.
+    const bool mirrored = QApplication::layoutDirection() == Qt::RightToLeft;
+    m_undoButton = addButton(barHeight,
+                             mirrored ? QStringLiteral("menu_redo") : QStringLiteral("menu_undo"),
+                             tr("Undo"));
+    m_redoButton = addButton(barHeight,
+                             mirrored ? QStringLiteral("menu_undo") : QStringLiteral("menu_redo"),
+                             tr("Redo"));
     m_pensButton->setObjectName(QStringLiteral("_buttonPen"));
 
     // Queued, so that the window shows first.
@@ -571,7 +578,9 @@ void ModernMenuTools::updateButtons()
     // The length of one button along the bar for a size across it (captions make a button
     // narrower on a bottom or top bar and taller on a side bar).
     const bool captions = Settings::instance()->modernButtonsDescription;
-    const double along = !captions ? 1.0 : horizontal ? kCaptionedWidthFactor : kCaptionedHeightFactor;
+    const double along = !captions    ? 1.0
+                         : horizontal ? kCaptionedWidthFactor
+                                      : kCaptionedHeightFactor;
     const int n = m_resetButton->isHidden() ? m_buttonCount - 1 : m_buttonCount;
     const int room = horizontal ? width() : height();
     const int gaps = m_layout->spacing() * (n - 1);
