@@ -236,6 +236,8 @@ QStringList TestMainWindowLanguage::saveQuestionTexts()
     for (MessageHubEntry *entry : hub->entries())
         texts << entry->text();
     MessageHubEntry *question = hub->entries().constFirst();
+    for (QAbstractButton *button : question->findChild<QDialogButtonBox *>()->buttons())
+        texts << button->text();
     question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
     m_window->documents()->setDocumentModified(false);
     return texts;
@@ -436,6 +438,9 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     }
 
+    // The question's Save button says what the bar's Save button says.
+    QVERIFY2(found.value(SaveQuestion).contains(expected.at(1).text),
+             qPrintable(found.value(SaveQuestion).join(QStringLiteral(" | "))));
     for (const Expected &text : expected)
         QVERIFY2(found.value(text.place).contains(text.text),
                  qPrintable(QStringLiteral("%1 not in %2")
