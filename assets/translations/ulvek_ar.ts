@@ -147,11 +147,11 @@
     </message>
     <message>
         <source>On Screen Keyboard:</source>
-        <translation>لوحة المفاتيح على الشاشة:</translation>
+        <translation>لوحة المفاتيح:</translation>
     </message>
     <message>
         <source>Default Display:</source>
-        <translation>الشاشة الافتراضية:</translation>
+        <translation>الشاشة:</translation>
     </message>
     <message>
         <source>UI Scale</source>
@@ -372,6 +372,10 @@
     <message>
         <source>Reset</source>
         <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>ستظهر الأشرطة واللوحات والقوائم باللغة الجديدة عند تشغيل البرنامج في المرة القادمة.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1064,486 @@ Please wait...</source>
         <source>Exit</source>
         <translation>خروج</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>ScreenShare</source>
+        <translation>ScreenShare</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>صفحة جديدة</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>حذف الصفحة</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>السابقة</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>الصفحات</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>القائمة السياقية</translation>
+    </message>
+    <message>
+        <source>Floating Menu</source>
+        <translation>القائمة العائمة</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>تكبير/تصغير</translation>
+    </message>
+    <message>
+        <source>Roam</source>
+        <translation>تحريك</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>الأقلام</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>خط</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>شكل</translation>
+    </message>
+    <message>
+        <source>3D Shape</source>
+        <translation>شكل ثلاثي الأبعاد</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>الخصائص</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>ممحاة</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>إدراج</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>بنك الموارد</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Scratch Card</source>
+        <translation>بطاقة الخدش</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>تعبئة</translation>
+    </message>
+    <message>
+        <source>Border Fill</source>
+        <translation>تعبئة المنطقة</translation>
+    </message>
+    <message>
+        <source>Math Tools</source>
+        <translation>أدوات الرياضيات</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>أخرى</translation>
+    </message>
+    <message>
+        <source>External Apps</source>
+        <translation>تطبيقات خارجية</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>وضع سطح المكتب</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>المزيد...</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>تبديل</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>حفظ PDF</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>حفظ صورة</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>طباعة الصفحة</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save Pptx</source>
+        <translation>حفظ PPTX</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Zoom area</source>
+        <translation>العدسة</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>مخطط</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>جدول</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>صورة الخلفية</translation>
+    </message>
+    <message>
+        <source>Clear Background</source>
+        <translation>مسح الخلفية</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>المسطرة</translation>
+    </message>
+    <message>
+        <source>Triangle 30</source>
+        <translation>مثلث 30</translation>
+    </message>
+    <message>
+        <source>Triangle 45</source>
+        <translation>مثلث 45</translation>
+    </message>
+    <message>
+        <source>Protractor</source>
+        <translation>المنقلة</translation>
+    </message>
+    <message>
+        <source>GeoProtractor</source>
+        <translation>منقلة هندسية</translation>
+    </message>
+    <message>
+        <source>Compasses</source>
+        <translation>الفرجار</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>دالة</translation>
+    </message>
+    <message>
+        <source>Math Formula</source>
+        <translation>صيغة رياضية</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>نظام الإحداثيات</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>تغطية</translation>
+    </message>
+    <message>
+        <source>Black Screen</source>
+        <translation>شاشة سوداء</translation>
+    </message>
+    <message>
+        <source>Full Screen Edit</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Screen Capture</source>
+        <translation>لقطة الشاشة</translation>
+    </message>
+    <message>
+        <source>Screen Record</source>
+        <translation>تسجيل الشاشة</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>بقعة الضوء</translation>
+    </message>
+    <message>
+        <source>Visualiser</source>
+        <translation>كاميرا المستندات</translation>
+    </message>
+    <message>
+        <source>On-Screen Keyboard</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>ستارة الشاشة</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>الساعة</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>التقويم</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>المؤقّت</translation>
+    </message>
+    <message>
+        <source>Page Replay</source>
+        <translation>إعادة عرض الصفحة</translation>
+    </message>
+    <message>
+        <source>Board In Board</source>
+        <translation>سبورة داخل سبورة</translation>
+    </message>
+    <message>
+        <source>ImageOcr</source>
+        <translation>التعرف على النص</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>شفاف</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>قلم رصاص</translation>
+    </message>
+    <message>
+        <source>Magic Pencil</source>
+        <translation>القلم السحري</translation>
+    </message>
+    <message>
+        <source>Point to Point</source>
+        <translation>من نقطة إلى نقطة</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>قلم تمييز</translation>
+    </message>
+    <message>
+        <source>Soft Brush</source>
+        <translation>فرشاة ناعمة</translation>
+    </message>
+    <message>
+        <source>Calligraphic Pen</source>
+        <translation>قلم الخط</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>مستطيل</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>دائرة</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>قطع ناقص</translation>
+    </message>
+    <message>
+        <source>Parellelogram</source>
+        <translation>متوازي الأضلاع</translation>
+    </message>
+    <message>
+        <source>Trapezoidal</source>
+        <translation>شبه منحرف</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>مثلث قائم</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>مثلث</translation>
+    </message>
+    <message>
+        <source>Pentacle</source>
+        <translation>نجمة</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>مخمس</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>مسدس</translation>
+    </message>
+    <message>
+        <source>Graphic Recognition</source>
+        <translation>تمييز الأشكال</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>مكعب</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>أسطوانة</translation>
+    </message>
+    <message>
+        <source>Roundtable</source>
+        <translation>مخروط ناقص</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>مخروط</translation>
+    </message>
+    <message>
+        <source>Three Pyramid</source>
+        <translation>هرم ثلاثي</translation>
+    </message>
+    <message>
+        <source>Four Pyramid</source>
+        <translation>هرم رباعي</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>كرة</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>نصف كرة</translation>
+    </message>
+    <message>
+        <source>Dihedral</source>
+        <translation>زاوية زوجية</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>صغيرة</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسطة</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>كبيرة</translation>
+    </message>
+    <message>
+        <source>Ellipse Eraser</source>
+        <translation>ممحاة بيضاوية</translation>
+    </message>
+    <message>
+        <source>Object Eraser</source>
+        <translation>ممحاة الكائنات</translation>
+    </message>
+    <message>
+        <source>Page Eraser</source>
+        <translation>مسح الصفحة</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>الكتابة اليدوية</translation>
+    </message>
+    <message>
+        <source>SpeechToText</source>
+        <translation>إملاء</translation>
+    </message>
+    <message>
+        <source>Scratch Card Area</source>
+        <translation>منطقة الخدش</translation>
+    </message>
+    <message>
+        <source>Scratch Card Brush</source>
+        <translation>فرشاة الخدش</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1664,6 +2148,10 @@ Please wait...</source>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>This formula cannot be plotted: %1</source>
+        <translation>تعذّر رسم هذه الصيغة: %1</translation>
+    </message>
 </context>
 <context>
     <name>GoogleDriveAuthWidget</name>
@@ -1795,6 +2283,10 @@ Please wait...</source>
     <message>
         <source>Import Office document error!</source>
         <translation>خطأ في استيراد مستند Office!</translation>
+    </message>
+    <message>
+        <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
+        <translation>لم يتم تحويل المستند: تعذرت كتابة الإعدادات التي تمنع تحميل روابطه إلى ملفات وعناوين أخرى.</translation>
     </message>
 </context>
 <context>
@@ -3118,6 +3610,34 @@ Do you want to restore it?</source>
         <source>MessageHubEntry</source>
         <translation>رسالة</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
 </context>
 <context>
     <name>MessageHubForm</name>
@@ -3644,6 +4164,35 @@ Do you want to restore it?</source>
         <source>A document asked for by a remote viewer could not be fetched: %1</source>
         <translation>تعذّر جلب مستند طلبه مشاهد بعيد: %1</translation>
     </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be found: %1</source>
+        <translation>تعذر العثور على مستند طلبه مشاهد عن بُعد: %1</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>تعذر فتح مستند طلبه مشاهد عن بُعد: %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvixMainWindowAccess</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>تتعذر قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>The file is not a document the board can open.</source>
+        <translation>الملف ليس مستندًا يمكن للسبورة فتحه.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or not a document.</source>
+        <translation>الملف تالف أو ليس مستندًا.</translation>
+    </message>
 </context>
 <context>
     <name>PageNavigator</name>
@@ -3878,6 +4427,14 @@ Choose another file or folder.</source>
     <message>
         <source>Series 1</source>
         <translation>السلسلة 1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -4777,6 +5334,10 @@ Apps</source>
         <source>The slide show did not start: no page has a delay of one second or more.</source>
         <translation>لم يبدأ عرض الشرائح: لا توجد صفحة لها تأخير ثانية واحدة أو أكثر.</translation>
     </message>
+    <message>
+        <source>Slide show: tap for the next page; hold a finger still for a second or press Esc to stop.</source>
+        <translation>عرض الشرائح: انقر للانتقال إلى الصفحة التالية؛ ثبّت إصبعك لثانية أو اضغط Esc للإيقاف.</translation>
+    </message>
 </context>
 <context>
     <name>SlideShowWidget</name>
@@ -5025,6 +5586,25 @@ Apps</source>
     <message>
         <source>The file %1 could not be written into the document.</source>
         <translation>تعذّرت كتابة الملف %1 في المستند.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: none of the pages it names is in the file.</source>
+        <translation>تعذر فتح %1: لا توجد في الملف أي من الصفحات التي يذكرها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>وأخرى واحدة</numerusform>
+            <numerusform>وأخريان</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: these pages are missing from the file and were left out: %2</source>
+        <translation>%1: هذه الصفحات مفقودة من الملف وتم تجاوزها: %2</translation>
     </message>
 </context>
 <context>

@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Dotted Pen</source>
-        <translation>Gepunkteter Stift</translation>
+        <translation>Punktstift</translation>
     </message>
     <message>
         <source>Highlighter</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Chinesischer Pinsel</translation>
+        <translation>Tuschpinsel</translation>
     </message>
     <message>
         <source>LaserPen</source>
@@ -372,6 +372,10 @@
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>Leisten, Paletten und Menüs zeigen die neue Sprache beim nächsten Programmstart.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1064,486 @@ Bitte warten...</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>ScreenShare</source>
+        <translation>ScreenShare</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Erneut</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Seite löschen</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Kontextmenü</translation>
+    </message>
+    <message>
+        <source>Floating Menu</source>
+        <translation>Schwebemenü</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Roam</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Stifte</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>3D Shape</source>
+        <translation>3D-Form</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Ressourcenbank</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Scratch Card</source>
+        <translation>Rubbelkarte</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Border Fill</source>
+        <translation>Fläche füllen</translation>
+    </message>
+    <message>
+        <source>Math Tools</source>
+        <translation>Mathematik</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>External Apps</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Desktopmodus</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Mehr...</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Umschalten</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Als PDF</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Als Bild</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Seite drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save Pptx</source>
+        <translation>Als PPTX</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Zoom area</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Seitenfarbe</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Seitenbild</translation>
+    </message>
+    <message>
+        <source>Clear Background</source>
+        <translation>Weißer Grund</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Triangle 30</source>
+        <translation>Dreieck 30</translation>
+    </message>
+    <message>
+        <source>Triangle 45</source>
+        <translation>Dreieck 45</translation>
+    </message>
+    <message>
+        <source>Protractor</source>
+        <translation>Winkelmesser</translation>
+    </message>
+    <message>
+        <source>GeoProtractor</source>
+        <translation>Geodreieck</translation>
+    </message>
+    <message>
+        <source>Compasses</source>
+        <translation>Zirkel</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Math Formula</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Abdecken</translation>
+    </message>
+    <message>
+        <source>Black Screen</source>
+        <translation>Schwarzbild</translation>
+    </message>
+    <message>
+        <source>Full Screen Edit</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Screen Capture</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Screen Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>Visualiser</source>
+        <translation>Dok.-Kamera</translation>
+    </message>
+    <message>
+        <source>On-Screen Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Vorhang</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Page Replay</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Board In Board</source>
+        <translation>Tafel in der Tafel</translation>
+    </message>
+    <message>
+        <source>ImageOcr</source>
+        <translation>Texterkennung</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Bleistift</translation>
+    </message>
+    <message>
+        <source>Magic Pencil</source>
+        <translation>Zauberstift</translation>
+    </message>
+    <message>
+        <source>Point to Point</source>
+        <translation>Punkt zu Punkt</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Textmarker</translation>
+    </message>
+    <message>
+        <source>Soft Brush</source>
+        <translation>Weicher Pinsel</translation>
+    </message>
+    <message>
+        <source>Calligraphic Pen</source>
+        <translation>Kalligrafiestift</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Parellelogram</source>
+        <translation>Parallelogramm</translation>
+    </message>
+    <message>
+        <source>Trapezoidal</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Rechtwinklig</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Pentacle</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Fünfeck</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>Graphic Recognition</source>
+        <translation>Formerkennung</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>Roundtable</source>
+        <translation>Kegelstumpf</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Kegel</translation>
+    </message>
+    <message>
+        <source>Three Pyramid</source>
+        <translation>Pyramide 3</translation>
+    </message>
+    <message>
+        <source>Four Pyramid</source>
+        <translation>Pyramide 4</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Halbkugel</translation>
+    </message>
+    <message>
+        <source>Dihedral</source>
+        <translation>Flächenwinkel</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Ellipse Eraser</source>
+        <translation>Ellipsenradierer</translation>
+    </message>
+    <message>
+        <source>Object Eraser</source>
+        <translation>Objektradierer</translation>
+    </message>
+    <message>
+        <source>Page Eraser</source>
+        <translation>Seite leeren</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>Handschrift</translation>
+    </message>
+    <message>
+        <source>SpeechToText</source>
+        <translation>Sprache zu Text</translation>
+    </message>
+    <message>
+        <source>Scratch Card Area</source>
+        <translation>Rubbelfläche</translation>
+    </message>
+    <message>
+        <source>Scratch Card Brush</source>
+        <translation>Rubbelpinsel</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1664,6 +2148,10 @@ Bitte warten...</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>This formula cannot be plotted: %1</source>
+        <translation>Diese Formel kann nicht gezeichnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>GoogleDriveAuthWidget</name>
@@ -1795,6 +2283,10 @@ Bitte warten...</translation>
     <message>
         <source>Import Office document error!</source>
         <translation>Fehler beim Importieren des Office-Dokuments!</translation>
+    </message>
+    <message>
+        <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
+        <translation>Das Dokument wurde nicht umgewandelt: Die Einstellungen, die seine Verknüpfungen zu anderen Dateien und Adressen ungeladen lassen, konnten nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -3118,6 +3610,34 @@ Möchten Sie es wiederherstellen?</translation>
         <source>MessageHubEntry</source>
         <translation>Nachricht</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>MessageHubForm</name>
@@ -3380,7 +3900,7 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
     <message>
         <source>Dotted Pen</source>
-        <translation>Gepunkteter Stift</translation>
+        <translation>Punktstift</translation>
     </message>
     <message>
         <source>Highlighter</source>
@@ -3392,7 +3912,7 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Chinesischer Pinsel</translation>
+        <translation>Tuschpinsel</translation>
     </message>
     <message>
         <source>Laser Pen</source>
@@ -3514,7 +4034,7 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Seite hinzufügen</translation>
+        <translation>Neue Seite</translation>
     </message>
 </context>
 <context>
@@ -3565,7 +4085,7 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Wiederholen</translation>
+        <translation>Erneut</translation>
     </message>
 </context>
 <context>
@@ -3643,6 +4163,35 @@ Möchten Sie es wiederherstellen?</translation>
     <message>
         <source>A document asked for by a remote viewer could not be fetched: %1</source>
         <translation>Ein von einem entfernten Betrachter angefordertes Dokument konnte nicht geholt werden: %1</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be found: %1</source>
+        <translation>Ein von einem entfernten Betrachter angefordertes Dokument wurde nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>Ein von einem entfernten Betrachter angefordertes Dokument konnte nicht geöffnet werden: %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvixMainWindowAccess</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file is not a document the board can open.</source>
+        <translation>Die Datei ist kein Dokument, das die Tafel öffnen kann.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or not a document.</source>
+        <translation>Die Datei ist beschädigt oder kein Dokument.</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +4427,14 @@ Wählen Sie eine andere Datei oder einen anderen Ordner.</translation>
     <message>
         <source>Series 1</source>
         <translation>Reihe 1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4744,7 +5301,7 @@ Anwendungen</translation>
     </message>
     <message>
         <source>Dotted Pen</source>
-        <translation>Gepunkteter Stift</translation>
+        <translation>Punktstift</translation>
     </message>
     <message>
         <source>Highlighter</source>
@@ -4752,7 +5309,7 @@ Anwendungen</translation>
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Chinesischer Pinsel</translation>
+        <translation>Tuschpinsel</translation>
     </message>
     <message>
         <source>Paint Brush</source>
@@ -4776,6 +5333,10 @@ Anwendungen</translation>
     <message>
         <source>The slide show did not start: no page has a delay of one second or more.</source>
         <translation>Die Diashow wurde nicht gestartet: Keine Seite hat eine Verzögerung von mindestens einer Sekunde.</translation>
+    </message>
+    <message>
+        <source>Slide show: tap for the next page; hold a finger still for a second or press Esc to stop.</source>
+        <translation>Präsentation: Tippen Sie für die nächste Seite; halten Sie einen Finger eine Sekunde still oder drücken Sie Esc zum Beenden.</translation>
     </message>
 </context>
 <context>
@@ -5025,6 +5586,21 @@ Anwendungen</translation>
     <message>
         <source>The file %1 could not be written into the document.</source>
         <translation>Die Datei %1 konnte nicht in das Dokument geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: none of the pages it names is in the file.</source>
+        <translation>%1 kann nicht geöffnet werden: Keine der darin genannten Seiten ist in der Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: these pages are missing from the file and were left out: %2</source>
+        <translation>%1: Diese Seiten fehlen in der Datei und wurden ausgelassen: %2</translation>
     </message>
 </context>
 <context>

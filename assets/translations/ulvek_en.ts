@@ -373,6 +373,10 @@
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>The bars, bands and menus show the new language when the program starts next.</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -1060,6 +1064,486 @@ Please wait...</translation>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>ScreenShare</source>
+        <translation>ScreenShare</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>New Page</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Delete Page</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Context Menu</translation>
+    </message>
+    <message>
+        <source>Floating Menu</source>
+        <translation>Floating Menu</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Roam</source>
+        <translation>Roam</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Pens</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>3D Shape</source>
+        <translation>3D Shape</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Resource Bank</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Scratch Card</source>
+        <translation>Scratch Card</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Border Fill</source>
+        <translation>Border Fill</translation>
+    </message>
+    <message>
+        <source>Math Tools</source>
+        <translation>Math Tools</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>External Apps</source>
+        <translation>External Apps</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Desktop Mode</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>More...</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Print Current Page</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save Pptx</source>
+        <translation>Save Pptx</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Zoom area</source>
+        <translation>Zoom area</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Background Colour</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Background Image</translation>
+    </message>
+    <message>
+        <source>Clear Background</source>
+        <translation>Clear Background</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Ruler</translation>
+    </message>
+    <message>
+        <source>Triangle 30</source>
+        <translation>Triangle 30</translation>
+    </message>
+    <message>
+        <source>Triangle 45</source>
+        <translation>Triangle 45</translation>
+    </message>
+    <message>
+        <source>Protractor</source>
+        <translation>Protractor</translation>
+    </message>
+    <message>
+        <source>GeoProtractor</source>
+        <translation>GeoProtractor</translation>
+    </message>
+    <message>
+        <source>Compasses</source>
+        <translation>Compasses</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Math Formula</source>
+        <translation>Math Formula</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>Coordinate System</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Shade</translation>
+    </message>
+    <message>
+        <source>Black Screen</source>
+        <translation>Black Screen</translation>
+    </message>
+    <message>
+        <source>Full Screen Edit</source>
+        <translation>Full Screen Edit</translation>
+    </message>
+    <message>
+        <source>Screen Capture</source>
+        <translation>Screen Capture</translation>
+    </message>
+    <message>
+        <source>Screen Record</source>
+        <translation>Screen Record</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>Visualiser</source>
+        <translation>Visualiser</translation>
+    </message>
+    <message>
+        <source>On-Screen Keyboard</source>
+        <translation>On-Screen Keyboard</translation>
+    </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Screen Wrap</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Page Replay</source>
+        <translation>Page Replay</translation>
+    </message>
+    <message>
+        <source>Board In Board</source>
+        <translation>Board In Board</translation>
+    </message>
+    <message>
+        <source>ImageOcr</source>
+        <translation>ImageOcr</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>Magic Pencil</source>
+        <translation>Magic Pencil</translation>
+    </message>
+    <message>
+        <source>Point to Point</source>
+        <translation>Point to Point</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Highlighter</translation>
+    </message>
+    <message>
+        <source>Soft Brush</source>
+        <translation>Soft Brush</translation>
+    </message>
+    <message>
+        <source>Calligraphic Pen</source>
+        <translation>Calligraphic Pen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Parellelogram</source>
+        <translation>Parellelogram</translation>
+    </message>
+    <message>
+        <source>Trapezoidal</source>
+        <translation>Trapezoidal</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Right Triangle</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Pentacle</source>
+        <translation>Pentacle</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentagon</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>Graphic Recognition</source>
+        <translation>Graphic Recognition</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Cube</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Roundtable</source>
+        <translation>Roundtable</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>Three Pyramid</source>
+        <translation>Three Pyramid</translation>
+    </message>
+    <message>
+        <source>Four Pyramid</source>
+        <translation>Four Pyramid</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Hemisphere</translation>
+    </message>
+    <message>
+        <source>Dihedral</source>
+        <translation>Dihedral</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>Big</translation>
+    </message>
+    <message>
+        <source>Ellipse Eraser</source>
+        <translation>Ellipse Eraser</translation>
+    </message>
+    <message>
+        <source>Object Eraser</source>
+        <translation>Object Eraser</translation>
+    </message>
+    <message>
+        <source>Page Eraser</source>
+        <translation>Page Eraser</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>Handwriting</translation>
+    </message>
+    <message>
+        <source>SpeechToText</source>
+        <translation>SpeechToText</translation>
+    </message>
+    <message>
+        <source>Scratch Card Area</source>
+        <translation>Scratch Card Area</translation>
+    </message>
+    <message>
+        <source>Scratch Card Brush</source>
+        <translation>Scratch Card Brush</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1664,6 +2148,10 @@ Please wait...</translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>This formula cannot be plotted: %1</source>
+        <translation>This formula cannot be plotted: %1</translation>
+    </message>
 </context>
 <context>
     <name>GoogleDriveAuthWidget</name>
@@ -1795,6 +2283,10 @@ Please wait...</translation>
     <message>
         <source>Import Office document error!</source>
         <translation>Import Office document error!</translation>
+    </message>
+    <message>
+        <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
+        <translation>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</translation>
     </message>
 </context>
 <context>
@@ -3118,6 +3610,34 @@ Do you want to restore it?</translation>
         <source>MessageHubEntry</source>
         <translation>MessageHubEntry</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>MessageHubForm</name>
@@ -3644,6 +4164,35 @@ Do you want to restore it?</translation>
         <source>A document asked for by a remote viewer could not be fetched: %1</source>
         <translation>A document asked for by a remote viewer could not be fetched: %1</translation>
     </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be found: %1</source>
+        <translation>A document asked for by a remote viewer could not be found: %1</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>A document asked for by a remote viewer could not be opened: %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvixMainWindowAccess</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>The file is not a document the board can open.</source>
+        <translation>The file is not a document the board can open.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or not a document.</source>
+        <translation>The file is damaged or not a document.</translation>
+    </message>
 </context>
 <context>
     <name>PageNavigator</name>
@@ -3878,6 +4427,14 @@ Choose another file or folder.</translation>
     <message>
         <source>Series 1</source>
         <translation>Series 1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4777,6 +5334,10 @@ Apps</translation>
         <source>The slide show did not start: no page has a delay of one second or more.</source>
         <translation>The slide show did not start: no page has a delay of one second or more.</translation>
     </message>
+    <message>
+        <source>Slide show: tap for the next page; hold a finger still for a second or press Esc to stop.</source>
+        <translation>Slide show: tap for the next page; hold a finger still for a second or press Esc to stop.</translation>
+    </message>
 </context>
 <context>
     <name>SlideShowWidget</name>
@@ -5025,6 +5586,21 @@ Apps</translation>
     <message>
         <source>The file %1 could not be written into the document.</source>
         <translation>The file %1 could not be written into the document.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: none of the pages it names is in the file.</source>
+        <translation>%1 cannot be opened: none of the pages it names is in the file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: these pages are missing from the file and were left out: %2</source>
+        <translation>%1: these pages are missing from the file and were left out: %2</translation>
     </message>
 </context>
 <context>

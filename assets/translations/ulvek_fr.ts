@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Pinceau chinois</translation>
+        <translation>Lavis</translation>
     </message>
     <message>
         <source>LaserPen</source>
@@ -372,6 +372,10 @@
     <message>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>Les barres, bandeaux et menus afficheront la nouvelle langue au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1064,486 @@ Veuillez patienter...</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>ScreenShare</source>
+        <translation>ScreenShare</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nouvelle page</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Suppr. page</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Contextuel</translation>
+    </message>
+    <message>
+        <source>Floating Menu</source>
+        <translation>Menu flottant</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Roam</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Stylos</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>3D Shape</source>
+        <translation>Forme 3D</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Scratch Card</source>
+        <translation>Carte à gratter</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Border Fill</source>
+        <translation>Remplir la zone</translation>
+    </message>
+    <message>
+        <source>Math Tools</source>
+        <translation>Outils maths</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>External Apps</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Mode bureau</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Plus...</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Basculer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enreg. PDF</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enreg. image</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Impr. page</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save Pptx</source>
+        <translation>Enreg. PPTX</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Zoom area</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Image de fond</translation>
+    </message>
+    <message>
+        <source>Clear Background</source>
+        <translation>Effacer le fond</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>Triangle 30</source>
+        <translation>Équerre 30</translation>
+    </message>
+    <message>
+        <source>Triangle 45</source>
+        <translation>Équerre 45</translation>
+    </message>
+    <message>
+        <source>Protractor</source>
+        <translation>Rapporteur</translation>
+    </message>
+    <message>
+        <source>GeoProtractor</source>
+        <translation>Géo-équerre</translation>
+    </message>
+    <message>
+        <source>Compasses</source>
+        <translation>Compas</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>Math Formula</source>
+        <translation>Formule</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Black Screen</source>
+        <translation>Écran noir</translation>
+    </message>
+    <message>
+        <source>Full Screen Edit</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Screen Capture</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Screen Record</source>
+        <translation>Vidéo écran</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>Visualiser</source>
+        <translation>Visualiseur</translation>
+    </message>
+    <message>
+        <source>On-Screen Keyboard</source>
+        <translation>Clavier virtuel</translation>
+    </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Rideau</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message>
+        <source>Page Replay</source>
+        <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>Board In Board</source>
+        <translation>Sous-tableau</translation>
+    </message>
+    <message>
+        <source>ImageOcr</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Magic Pencil</source>
+        <translation>Crayon magique</translation>
+    </message>
+    <message>
+        <source>Point to Point</source>
+        <translation>Point à point</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Surligneur</translation>
+    </message>
+    <message>
+        <source>Soft Brush</source>
+        <translation>Pinceau doux</translation>
+    </message>
+    <message>
+        <source>Calligraphic Pen</source>
+        <translation>Plume</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Parellelogram</source>
+        <translation>Parallélogr.</translation>
+    </message>
+    <message>
+        <source>Trapezoidal</source>
+        <translation>Trapèze</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Tr. rectangle</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Pentacle</source>
+        <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentagone</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Hexagone</translation>
+    </message>
+    <message>
+        <source>Graphic Recognition</source>
+        <translation>Reconnaître</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Cube</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cylindre</translation>
+    </message>
+    <message>
+        <source>Roundtable</source>
+        <translation>Tronc de cône</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Cône</translation>
+    </message>
+    <message>
+        <source>Three Pyramid</source>
+        <translation>Pyramide 3</translation>
+    </message>
+    <message>
+        <source>Four Pyramid</source>
+        <translation>Pyramide 4</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Sphère</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Demi-sphère</translation>
+    </message>
+    <message>
+        <source>Dihedral</source>
+        <translation>Dièdre</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Ellipse Eraser</source>
+        <translation>Elliptique</translation>
+    </message>
+    <message>
+        <source>Object Eraser</source>
+        <translation>Gomme d&apos;objets</translation>
+    </message>
+    <message>
+        <source>Page Eraser</source>
+        <translation>Effacer la page</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>Manuscrit</translation>
+    </message>
+    <message>
+        <source>SpeechToText</source>
+        <translation>Dictée</translation>
+    </message>
+    <message>
+        <source>Scratch Card Area</source>
+        <translation>Zone à gratter</translation>
+    </message>
+    <message>
+        <source>Scratch Card Brush</source>
+        <translation>Pinceau</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1664,6 +2148,10 @@ Veuillez patienter...</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>This formula cannot be plotted: %1</source>
+        <translation>Cette formule ne peut pas être tracée : %1</translation>
+    </message>
 </context>
 <context>
     <name>GoogleDriveAuthWidget</name>
@@ -1795,6 +2283,10 @@ Veuillez patienter...</translation>
     <message>
         <source>Import Office document error!</source>
         <translation>Erreur d&apos;importation du document Office !</translation>
+    </message>
+    <message>
+        <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
+        <translation>Le document n&apos;a pas été converti : les réglages qui empêchent le chargement de ses liens vers d&apos;autres fichiers et adresses n&apos;ont pas pu être écrits.</translation>
     </message>
 </context>
 <context>
@@ -3118,6 +3610,34 @@ Voulez-vous le restaurer ?</translation>
         <source>MessageHubEntry</source>
         <translation>Message</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
 </context>
 <context>
     <name>MessageHubForm</name>
@@ -3392,7 +3912,7 @@ Voulez-vous le restaurer ?</translation>
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Pinceau chinois</translation>
+        <translation>Lavis</translation>
     </message>
     <message>
         <source>Laser Pen</source>
@@ -3514,14 +4034,14 @@ Voulez-vous le restaurer ?</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Ajouter une page</translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
     <name>ModernMenuTools</name>
     <message>
         <source>Select</source>
-        <translation>Sélectionner</translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Scroll</source>
@@ -3643,6 +4163,35 @@ Voulez-vous le restaurer ?</translation>
     <message>
         <source>A document asked for by a remote viewer could not be fetched: %1</source>
         <translation>Un document demandé par un spectateur distant n&apos;a pas pu être récupéré : %1</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be found: %1</source>
+        <translation>Le document demandé par un spectateur à distance est introuvable : %1</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>Le document demandé par un spectateur à distance n&apos;a pas pu être ouvert : %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvixMainWindowAccess</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The file is not a document the board can open.</source>
+        <translation>Le fichier n&apos;est pas un document que le tableau peut ouvrir.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or not a document.</source>
+        <translation>Le fichier est endommagé ou n&apos;est pas un document.</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +4427,14 @@ Choisissez un autre fichier ou dossier.</translation>
     <message>
         <source>Series 1</source>
         <translation>Série 1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4752,7 +5309,7 @@ externes</translation>
     </message>
     <message>
         <source>Chinese Brush</source>
-        <translation>Pinceau chinois</translation>
+        <translation>Lavis</translation>
     </message>
     <message>
         <source>Paint Brush</source>
@@ -4776,6 +5333,10 @@ externes</translation>
     <message>
         <source>The slide show did not start: no page has a delay of one second or more.</source>
         <translation>Le diaporama n&apos;a pas démarré : aucune page n&apos;a un délai d&apos;une seconde ou plus.</translation>
+    </message>
+    <message>
+        <source>Slide show: tap for the next page; hold a finger still for a second or press Esc to stop.</source>
+        <translation>Diaporama : touchez pour la page suivante ; gardez un doigt immobile une seconde ou appuyez sur Échap pour arrêter.</translation>
     </message>
 </context>
 <context>
@@ -5025,6 +5586,21 @@ externes</translation>
     <message>
         <source>The file %1 could not be written into the document.</source>
         <translation>Le fichier %1 n&apos;a pas pu être écrit dans le document.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: none of the pages it names is in the file.</source>
+        <translation>Impossible d&apos;ouvrir %1 : aucune des pages qu&apos;il cite ne se trouve dans le fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: these pages are missing from the file and were left out: %2</source>
+        <translation>%1 : ces pages manquent dans le fichier et ont été omises : %2</translation>
     </message>
 </context>
 <context>

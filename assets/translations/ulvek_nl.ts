@@ -373,6 +373,10 @@
         <source>Reset</source>
         <translation>Herstellen</translation>
     </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>Balken, panelen en menu&apos;s tonen de nieuwe taal bij de volgende start van het programma.</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -1060,6 +1064,486 @@ Even geduld...</translation>
         <source>Exit</source>
         <translation>Afsluiten</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>ScreenShare</source>
+        <translation>ScreenShare</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nieuwe pagina</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagina&apos;s</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Contextmenu</translation>
+    </message>
+    <message>
+        <source>Floating Menu</source>
+        <translation>Zwevend menu</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Roam</source>
+        <translation>Verschuiven</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Pennen</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Vorm</translation>
+    </message>
+    <message>
+        <source>3D Shape</source>
+        <translation>3D-vorm</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschappen</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Invoegen</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Bronnenbank</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Scratch Card</source>
+        <translation>Kraskaart</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Vullen</translation>
+    </message>
+    <message>
+        <source>Border Fill</source>
+        <translation>Vlak vullen</translation>
+    </message>
+    <message>
+        <source>Math Tools</source>
+        <translation>Wiskunde</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Overige</translation>
+    </message>
+    <message>
+        <source>External Apps</source>
+        <translation>Programma&apos;s</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Meer...</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Wisselen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF opslaan</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Als beeld</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Deze pagina</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Save Pptx</source>
+        <translation>PPTX opslaan</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Zoom area</source>
+        <translation>Vergrootglas</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabel</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Paginakleur</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Paginabeeld</translation>
+    </message>
+    <message>
+        <source>Clear Background</source>
+        <translation>Witte pagina</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Liniaal</translation>
+    </message>
+    <message>
+        <source>Triangle 30</source>
+        <translation>Driehoek 30</translation>
+    </message>
+    <message>
+        <source>Triangle 45</source>
+        <translation>Driehoek 45</translation>
+    </message>
+    <message>
+        <source>Protractor</source>
+        <translation>Gradenboog</translation>
+    </message>
+    <message>
+        <source>GeoProtractor</source>
+        <translation>Geodriehoek</translation>
+    </message>
+    <message>
+        <source>Compasses</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Functie</translation>
+    </message>
+    <message>
+        <source>Math Formula</source>
+        <translation>Formule</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>Assenstelsel</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rekenmachine</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Afdekken</translation>
+    </message>
+    <message>
+        <source>Black Screen</source>
+        <translation>Zwart scherm</translation>
+    </message>
+    <message>
+        <source>Full Screen Edit</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Screen Capture</source>
+        <translation>Schermfoto</translation>
+    </message>
+    <message>
+        <source>Screen Record</source>
+        <translation>Schermopname</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>Visualiser</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>On-Screen Keyboard</source>
+        <translation>Toetsenbord</translation>
+    </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Schermgordijn</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Klok</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Page Replay</source>
+        <translation>Pagina afspelen</translation>
+    </message>
+    <message>
+        <source>Board In Board</source>
+        <translation>Bord in bord</translation>
+    </message>
+    <message>
+        <source>ImageOcr</source>
+        <translation>Tekstherkenning</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparant</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Potlood</translation>
+    </message>
+    <message>
+        <source>Magic Pencil</source>
+        <translation>Toverpotlood</translation>
+    </message>
+    <message>
+        <source>Point to Point</source>
+        <translation>Punt naar punt</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Markeerstift</translation>
+    </message>
+    <message>
+        <source>Soft Brush</source>
+        <translation>Zacht penseel</translation>
+    </message>
+    <message>
+        <source>Calligraphic Pen</source>
+        <translation>Kalligrafiepen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cirkel</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellips</translation>
+    </message>
+    <message>
+        <source>Parellelogram</source>
+        <translation>Parallellogram</translation>
+    </message>
+    <message>
+        <source>Trapezoidal</source>
+        <translation>Trapezium</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Rechthoekig</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Driehoek</translation>
+    </message>
+    <message>
+        <source>Pentacle</source>
+        <translation>Ster</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Vijfhoek</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Zeshoek</translation>
+    </message>
+    <message>
+        <source>Graphic Recognition</source>
+        <translation>Vormherkenning</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Kubus</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cilinder</translation>
+    </message>
+    <message>
+        <source>Roundtable</source>
+        <translation>Kegelstomp</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Kegel</translation>
+    </message>
+    <message>
+        <source>Three Pyramid</source>
+        <translation>Piramide 3</translation>
+    </message>
+    <message>
+        <source>Four Pyramid</source>
+        <translation>Piramide 4</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Bol</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Halve bol</translation>
+    </message>
+    <message>
+        <source>Dihedral</source>
+        <translation>Tweevlakshoek</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>Groot</translation>
+    </message>
+    <message>
+        <source>Ellipse Eraser</source>
+        <translation>Ellipsgum</translation>
+    </message>
+    <message>
+        <source>Object Eraser</source>
+        <translation>Objectgum</translation>
+    </message>
+    <message>
+        <source>Page Eraser</source>
+        <translation>Pagina wissen</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>Handschrift</translation>
+    </message>
+    <message>
+        <source>SpeechToText</source>
+        <translation>Dicteren</translation>
+    </message>
+    <message>
+        <source>Scratch Card Area</source>
+        <translation>Krasvlak</translation>
+    </message>
+    <message>
+        <source>Scratch Card Brush</source>
+        <translation>Kraspenseel</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1664,6 +2148,10 @@ Even geduld...</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>This formula cannot be plotted: %1</source>
+        <translation>Deze formule kan niet worden geplot: %1</translation>
+    </message>
 </context>
 <context>
     <name>GoogleDriveAuthWidget</name>
@@ -1795,6 +2283,10 @@ Even geduld...</translation>
     <message>
         <source>Import Office document error!</source>
         <translation>Fout bij het importeren van het Office-document!</translation>
+    </message>
+    <message>
+        <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
+        <translation>Het document is niet geconverteerd: de instellingen die de koppelingen naar andere bestanden en adressen niet laten laden, konden niet worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -3118,6 +3610,34 @@ Wilt u het herstellen?</translation>
         <source>MessageHubEntry</source>
         <translation>Bericht</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Negeren</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
 </context>
 <context>
     <name>MessageHubForm</name>
@@ -3644,6 +4164,35 @@ Wilt u het herstellen?</translation>
         <source>A document asked for by a remote viewer could not be fetched: %1</source>
         <translation>Een document dat een externe kijker vroeg, kon niet worden opgehaald: %1</translation>
     </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be found: %1</source>
+        <translation>Een document dat een externe kijker opvroeg, is niet gevonden: %1</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>Een document dat een externe kijker opvroeg, kon niet worden geopend: %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvixMainWindowAccess</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The file is not a document the board can open.</source>
+        <translation>Het bestand is geen document dat het bord kan openen.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or not a document.</source>
+        <translation>Het bestand is beschadigd of geen document.</translation>
+    </message>
 </context>
 <context>
     <name>PageNavigator</name>
@@ -3878,6 +4427,14 @@ Kies een ander bestand of een andere map.</translation>
     <message>
         <source>Series 1</source>
         <translation>Reeks 1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4777,6 +5334,10 @@ programma&apos;s</translation>
         <source>The slide show did not start: no page has a delay of one second or more.</source>
         <translation>De diavoorstelling is niet gestart: geen enkele pagina heeft een vertraging van een seconde of meer.</translation>
     </message>
+    <message>
+        <source>Slide show: tap for the next page; hold a finger still for a second or press Esc to stop.</source>
+        <translation>Diavoorstelling: tik voor de volgende pagina; houd een vinger een seconde stil of druk op Esc om te stoppen.</translation>
+    </message>
 </context>
 <context>
     <name>SlideShowWidget</name>
@@ -5025,6 +5586,21 @@ programma&apos;s</translation>
     <message>
         <source>The file %1 could not be written into the document.</source>
         <translation>Het bestand %1 kon niet in het document worden geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: none of the pages it names is in the file.</source>
+        <translation>%1 kan niet worden geopend: geen van de pagina&apos;s die het noemt staat in het bestand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en %n meer</numerusform>
+            <numerusform>en %n meer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: these pages are missing from the file and were left out: %2</source>
+        <translation>%1: deze pagina&apos;s ontbreken in het bestand en zijn weggelaten: %2</translation>
     </message>
 </context>
 <context>

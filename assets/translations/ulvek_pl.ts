@@ -373,6 +373,10 @@
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
+    <message>
+        <source>The bars, bands and menus show the new language when the program starts next.</source>
+        <translation>Paski, panele i menu pokażą nowy język przy następnym uruchomieniu programu.</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -1060,6 +1064,486 @@ Proszę czekać...</translation>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>ScreenShare</source>
+        <translation>ScreenShare</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nowa strona</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Usuń stronę</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strony</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Kontekstowe</translation>
+    </message>
+    <message>
+        <source>Floating Menu</source>
+        <translation>Menu pływające</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Roam</source>
+        <translation>Przesuń</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznacz</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Pióra</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Kształt</translation>
+    </message>
+    <message>
+        <source>3D Shape</source>
+        <translation>Bryła 3D</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Wstaw</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Bank zasobów</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Scratch Card</source>
+        <translation>Zdrapka</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Wypełnij</translation>
+    </message>
+    <message>
+        <source>Border Fill</source>
+        <translation>Wypełnij obszar</translation>
+    </message>
+    <message>
+        <source>Math Tools</source>
+        <translation>Matematyka</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>External Apps</source>
+        <translation>Programy</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Tryb pulpitu</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Więcej...</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Przełącz</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Zapisz PDF</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Drukuj str.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save Pptx</source>
+        <translation>Zapisz PPTX</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Zoom area</source>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Obraz tła</translation>
+    </message>
+    <message>
+        <source>Clear Background</source>
+        <translation>Wyczyść tło</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Linijka</translation>
+    </message>
+    <message>
+        <source>Triangle 30</source>
+        <translation>Ekierka 30</translation>
+    </message>
+    <message>
+        <source>Triangle 45</source>
+        <translation>Ekierka 45</translation>
+    </message>
+    <message>
+        <source>Protractor</source>
+        <translation>Kątomierz</translation>
+    </message>
+    <message>
+        <source>GeoProtractor</source>
+        <translation>Ekierka geo</translation>
+    </message>
+    <message>
+        <source>Compasses</source>
+        <translation>Cyrkiel</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funkcja</translation>
+    </message>
+    <message>
+        <source>Math Formula</source>
+        <translation>Wzór</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>Układ wsp.</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>Zasłoń</translation>
+    </message>
+    <message>
+        <source>Black Screen</source>
+        <translation>Czarny ekran</translation>
+    </message>
+    <message>
+        <source>Full Screen Edit</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Screen Capture</source>
+        <translation>Zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Screen Record</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Reflektor</translation>
+    </message>
+    <message>
+        <source>Visualiser</source>
+        <translation>Wizualizer</translation>
+    </message>
+    <message>
+        <source>On-Screen Keyboard</source>
+        <translation>Klawiatura</translation>
+    </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Zasłona ekranu</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Zegar</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalendarz</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minutnik</translation>
+    </message>
+    <message>
+        <source>Page Replay</source>
+        <translation>Odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Board In Board</source>
+        <translation>Tablica w tablicy</translation>
+    </message>
+    <message>
+        <source>ImageOcr</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Przezroczysty</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Ołówek</translation>
+    </message>
+    <message>
+        <source>Magic Pencil</source>
+        <translation>Magiczny</translation>
+    </message>
+    <message>
+        <source>Point to Point</source>
+        <translation>Punkt–punkt</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Zakreślacz</translation>
+    </message>
+    <message>
+        <source>Soft Brush</source>
+        <translation>Miękki pędzel</translation>
+    </message>
+    <message>
+        <source>Calligraphic Pen</source>
+        <translation>Kaligrafia</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Koło</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipsa</translation>
+    </message>
+    <message>
+        <source>Parellelogram</source>
+        <translation>Równoległobok</translation>
+    </message>
+    <message>
+        <source>Trapezoidal</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Prostokątny</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Trójkąt</translation>
+    </message>
+    <message>
+        <source>Pentacle</source>
+        <translation>Gwiazda</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pięciokąt</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Sześciokąt</translation>
+    </message>
+    <message>
+        <source>Graphic Recognition</source>
+        <translation>Rozpoznaj</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Sześcian</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Walec</translation>
+    </message>
+    <message>
+        <source>Roundtable</source>
+        <translation>Stół okrągły</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Stożek</translation>
+    </message>
+    <message>
+        <source>Three Pyramid</source>
+        <translation>Ostrosłup 3</translation>
+    </message>
+    <message>
+        <source>Four Pyramid</source>
+        <translation>Ostrosłup 4</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Kula</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Półkula</translation>
+    </message>
+    <message>
+        <source>Dihedral</source>
+        <translation>Kąt dwuścienny</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Mała</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>Duża</translation>
+    </message>
+    <message>
+        <source>Ellipse Eraser</source>
+        <translation>Owalna</translation>
+    </message>
+    <message>
+        <source>Object Eraser</source>
+        <translation>Obiekty</translation>
+    </message>
+    <message>
+        <source>Page Eraser</source>
+        <translation>Wyczyść stronę</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>Pismo odręczne</translation>
+    </message>
+    <message>
+        <source>SpeechToText</source>
+        <translation>Mowa na tekst</translation>
+    </message>
+    <message>
+        <source>Scratch Card Area</source>
+        <translation>Obszar zdrapki</translation>
+    </message>
+    <message>
+        <source>Scratch Card Brush</source>
+        <translation>Pędzel zdrapki</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1664,6 +2148,10 @@ Proszę czekać...</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>This formula cannot be plotted: %1</source>
+        <translation>Nie można narysować wykresu tego wzoru: %1</translation>
+    </message>
 </context>
 <context>
     <name>GoogleDriveAuthWidget</name>
@@ -1795,6 +2283,10 @@ Proszę czekać...</translation>
     <message>
         <source>Import Office document error!</source>
         <translation>Błąd importu dokumentu Office!</translation>
+    </message>
+    <message>
+        <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
+        <translation>Dokument nie został przekonwertowany: nie udało się zapisać ustawień, które zapobiegają wczytywaniu jego łączy do innych plików i adresów.</translation>
     </message>
 </context>
 <context>
@@ -3118,6 +3610,34 @@ Czy chcesz go przywrócić?</translation>
         <source>MessageHubEntry</source>
         <translation>Wiadomość</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
 </context>
 <context>
     <name>MessageHubForm</name>
@@ -3644,6 +4164,35 @@ Czy chcesz go przywrócić?</translation>
         <source>A document asked for by a remote viewer could not be fetched: %1</source>
         <translation>Nie udało się pobrać dokumentu, o który poprosił zdalny widz: %1</translation>
     </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be found: %1</source>
+        <translation>Nie znaleziono dokumentu, o który poprosił zdalny widz: %1</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>Nie można otworzyć dokumentu, o który poprosił zdalny widz: %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvixMainWindowAccess</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>The file is not a document the board can open.</source>
+        <translation>Plik nie jest dokumentem, który tablica może otworzyć.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or not a document.</source>
+        <translation>Plik jest uszkodzony lub nie jest dokumentem.</translation>
+    </message>
 </context>
 <context>
     <name>PageNavigator</name>
@@ -3878,6 +4427,14 @@ Wybierz inny plik lub folder.</translation>
     <message>
         <source>Series 1</source>
         <translation>Seria 1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4777,6 +5334,10 @@ zewnętrzne</translation>
         <source>The slide show did not start: no page has a delay of one second or more.</source>
         <translation>Pokaz slajdów nie został uruchomiony: żadna strona nie ma opóźnienia co najmniej jednej sekundy.</translation>
     </message>
+    <message>
+        <source>Slide show: tap for the next page; hold a finger still for a second or press Esc to stop.</source>
+        <translation>Pokaz slajdów: dotknij, aby przejść do następnej strony; przytrzymaj palec przez sekundę lub naciśnij Esc, aby zakończyć.</translation>
+    </message>
 </context>
 <context>
     <name>SlideShowWidget</name>
@@ -5025,6 +5586,22 @@ zewnętrzne</translation>
     <message>
         <source>The file %1 could not be written into the document.</source>
         <translation>Nie udało się zapisać pliku %1 w dokumencie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: none of the pages it names is in the file.</source>
+        <translation>Nie można otworzyć %1: w pliku nie ma żadnej ze stron, które wymienia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n więcej</numerusform>
+            <numerusform>i %n więcej</numerusform>
+            <numerusform>i %n więcej</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: these pages are missing from the file and were left out: %2</source>
+        <translation>%1: tych stron brakuje w pliku i zostały pominięte: %2</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,9 @@ GraphicsView::GraphicsView(QWidget *parent, ToolSelection *toolSelection)
     if (QPixmapCache::cacheLimit() < kMinimumPixmapCacheKb)
         QPixmapCache::setCacheLimit(kMinimumPixmapCacheKb);
     setFrameShape(QFrame::NoFrame);
+    // The page and its objects keep their own geometry in a right-to-left interface: only the
+    // bars around the board are mirrored.
+    setLayoutDirection(Qt::LeftToRight);
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing, true);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);

@@ -15,6 +15,13 @@ const QStringList kTranslationFiles = {QStringLiteral(":/translation/translation
                                        QStringLiteral(":/translation/translation/ulvek_nl.qm"),
                                        QStringLiteral(":/translation/translation/ulvek_ar.qm")};
 
+// Qt lays the application out right to left when the installed translation turns this text
+// into "RTL" (the Arabic one does); every other translation says "LTR".
+[[maybe_unused]] const char *const kLayoutDirection[2] = QT_TRANSLATE_NOOP3(
+        "QGuiApplication", "QT_LAYOUT_DIRECTION",
+        "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+        "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
+
 // Language index -> translator (index into kTranslationFiles), -1 when there is none and the
 // English source texts show.
 int translatorForLanguage(int language)

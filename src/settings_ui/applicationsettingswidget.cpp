@@ -53,8 +53,18 @@ bool holdsLibreOffice(const QString &folder)
 }
 } // namespace
 
+namespace {
+// The pen-tool table is filled before any translator is installed, so its names are the
+// English texts; they are shown in the language of the moment.
+QString shownToolName(const QString &name)
+{
+    return QCoreApplication::translate("Settings", name.toUtf8().constData());
+}
+} // namespace
+
 ApplicationSettingsWidget::ApplicationSettingsWidget(QWidget *parent)
     : CustomWidget(parent)
+    , startLanguage(Settings::instance()->Language)
 {
     buildForm();
     for (CustomCheckBox *box : optionBoxes())
@@ -217,7 +227,7 @@ void ApplicationSettingsWidget::setCurrentTool(CustomWidget *tool)
 
     const PenToolSettings record = penToolSettings.value(tool);
     labelDrawingProperties->setText(tr("Default drawing properties for") + QStringLiteral(": <b>")
-                                    + record.name + QStringLiteral("</b>"));
+                                    + shownToolName(record.name) + QStringLiteral("</b>"));
     wLineDefaultColor->setBackgroundColor(record.pen.color());
 
     Settings *settings = Settings::instance();
@@ -563,7 +573,8 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
     if (currentToolButton && penToolSettings.contains(currentToolButton))
         labelDrawingProperties->setText(
                 tr("Default drawing properties for") + QStringLiteral(": <b>")
-                + penToolSettings.value(currentToolButton).name + QStringLiteral("</b>"));
+                + shownToolName(penToolSettings.value(currentToolButton).name)
+                + QStringLiteral("</b>"));
     // Re-reading the slider keeps the shown record in step; it is no new edit.
     if (currentToolButton && penToolSettings.contains(currentToolButton))
         penToolSettings[currentToolButton].pen.setWidth(sliderDefaultLineThickness->value());

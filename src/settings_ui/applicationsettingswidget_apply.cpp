@@ -290,4 +290,5 @@ void ApplicationSettingsWidget::changeLanguage(int index)
     settings->Language = cbLanguage->currentIndex();
     settings->saveSettings();
     settings->installTranslator();
+    labelLanguageNote->setVisible(settings->Language != startLanguage);
 }

@@ -3,8 +3,8 @@
 #include "board/classicwidgetmenu.h"
 #include "board/viewcontroller.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "ocr_speech/texttospeech.h"
+#include "records/toolselection.h"
 #include "widgets/palettes/colorpaletewidget.h"
 #include "widgets/palettes/fillpaletewidget.h"
 #include "widgets/palettes/penwidthwidget.h"
@@ -73,21 +73,14 @@ void ClassicAppMenu::buildMenu()
     // Only the property editor, OCR and slicing entries carry a picture; the others show
     // their text alone.
     // Block 1: clipboard and the selection as a whole.
-    m_cut = makeAction(tr("Cut"), QString(),
-                       QKeySequence(Qt::CTRL + Qt::Key_X));
-    m_copy = makeAction(tr("Copy"), QString(),
-                        QKeySequence(Qt::CTRL + Qt::Key_C));
-    m_paste = makeAction(tr("Paste"), QString(),
-                         QKeySequence(Qt::CTRL + Qt::Key_V));
-    m_delete = makeAction(tr("Delete"), QString(),
-                          QKeySequence(Qt::Key_Delete));
-    m_clone = makeAction(tr("Clone"),
-                         QString());
+    m_cut = makeAction(tr("Cut"), QString(), QKeySequence(Qt::CTRL + Qt::Key_X));
+    m_copy = makeAction(tr("Copy"), QString(), QKeySequence(Qt::CTRL + Qt::Key_C));
+    m_paste = makeAction(tr("Paste"), QString(), QKeySequence(Qt::CTRL + Qt::Key_V));
+    m_delete = makeAction(tr("Delete"), QString(), QKeySequence(Qt::Key_Delete));
+    m_clone = makeAction(tr("Clone"), QString());
     m_propertyEditor = makeAction(tr("Show Property Editor"),
                                   QStringLiteral(":/icons/icons/classicMenu/property.png"));
-    m_copyToDocument
-            = makeAction(tr("Copy To Document"),
-                         QString());
+    m_copyToDocument = makeAction(tr("Copy To Document"), QString());
 
     // Block 2: the pickers.
     m_penWidthWidget = new PenWidthWidget;
@@ -118,35 +111,28 @@ void ClassicAppMenu::buildMenu()
     // Block 3: arrangement.
     m_groupMenu = new QMenu(tr("Group"), this);
     m_groupMenu->setFont(font());
-    m_group = makeAction(tr("Group"),
-                         QString());
-    m_ungroup = makeAction(tr("Ungroup"),
-                           QString());
+    m_group = makeAction(tr("Group"), QString());
+    m_ungroup = makeAction(tr("Ungroup"), QString());
     m_groupMenu->addAction(m_group);
     m_groupMenu->addAction(m_ungroup);
 
     m_orderMenu = new QMenu(tr("Order"), this);
     m_orderMenu->setFont(font());
-    m_toFront = makeAction(tr("Bring Item To Front"),
-                           QString());
-    m_toTop = makeAction(tr("Bring Item To Top"),
-                         QString());
-    m_toBottom
-            = makeAction(tr("Send Item To Bottom"),
-                         QString());
-    m_toBack = makeAction(tr("Send Item To Back"),
-                          QString());
+    m_toFront = makeAction(tr("Bring Item To Front"), QString());
+    m_toTop = makeAction(tr("Bring Item To Top"), QString());
+    m_toBottom = makeAction(tr("Send Item To Bottom"), QString());
+    m_toBack = makeAction(tr("Send Item To Back"), QString());
     m_orderMenu->addActions({m_toFront, m_toTop, m_toBottom, m_toBack});
 
     m_alignMenu = new QMenu(tr("Align"), this);
     m_alignMenu->setFont(font());
-    const QList<QPair<QString, int>> edges = {
-            {tr("Top"), ViewController::AlignTop},
-            {tr("Vertical Center"), ViewController::AlignVerticalCentre},
-            {tr("Bottom"), ViewController::AlignBottom},
-            {tr("Left"), ViewController::AlignLeft},
-            {tr("Horizontal Center"), ViewController::AlignHorizontalCentre},
-            {tr("Right"), ViewController::AlignRight}};
+    const QList<QPair<QString, int>> edges
+            = {{tr("Top"), ViewController::AlignTop},
+               {tr("Vertical Center"), ViewController::AlignVerticalCentre},
+               {tr("Bottom"), ViewController::AlignBottom},
+               {tr("Left"), ViewController::AlignLeft},
+               {tr("Horizontal Center"), ViewController::AlignHorizontalCentre},
+               {tr("Right"), ViewController::AlignRight}};
     for (const auto &edge : edges) {
         auto *action = new QAction(edge.first, m_alignMenu);
         const int value = edge.second;
@@ -160,36 +146,20 @@ void ClassicAppMenu::buildMenu()
     m_selectAll = makeAction(tr("Select All"), QString(), QKeySequence(Qt::CTRL + Qt::Key_A));
 
     // Block 5: commands for the objects themselves.
-    m_editHyperlink
-            = makeAction(tr("Edit hyperlink"),
-                         QString());
-    m_readAloud
-            = makeAction(tr("Read Aloud"),
-                         QString());
-    m_replay = makeAction(tr("Replay"),
-                          QString());
+    m_editHyperlink = makeAction(tr("Edit hyperlink"), QString());
+    m_readAloud = makeAction(tr("Read Aloud"), QString());
+    m_replay = makeAction(tr("Replay"), QString());
     m_lock = makeAction(tr("Lock"), QString());
     m_edit = makeAction(tr("Edit"), QString());
-    m_center = makeAction(tr("Center"),
-                          QString());
-    m_radius = makeAction(tr("Radius"),
-                          QString());
-    m_inscribed
-            = makeAction(tr("Inscribed Circle"),
-                         QString());
-    m_export = makeAction(tr("Export"),
-                          QString());
-    m_setAsBackground
-            = makeAction(tr("Set As Background"),
-                         QString());
-    m_flip = makeAction(tr("Flip"),
-                        QString());
-    m_mirrored = makeAction(tr("Mirrored"),
-                            QString());
-    m_animation = makeAction(tr("Animation"),
-                             QString());
-    m_recognizeHandwriting = makeAction(tr("Recognize handwriting"),
-                                        QString());
+    m_center = makeAction(tr("Center"), QString());
+    m_radius = makeAction(tr("Radius"), QString());
+    m_inscribed = makeAction(tr("Inscribed Circle"), QString());
+    m_export = makeAction(tr("Export"), QString());
+    m_setAsBackground = makeAction(tr("Set As Background"), QString());
+    m_flip = makeAction(tr("Flip"), QString());
+    m_mirrored = makeAction(tr("Mirrored"), QString());
+    m_animation = makeAction(tr("Animation"), QString());
+    m_recognizeHandwriting = makeAction(tr("Recognize handwriting"), QString());
     m_imageOcr = makeAction(tr("Image Ocr"), QStringLiteral(":/icons/icons/imageOcr/menuIcon.png"));
     m_imageSlice = makeAction(
             tr("Image Slice"),

@@ -34,41 +34,41 @@ struct BarEntry
 
 // The bar's items in their order on the bar.
 const BarEntry kBarEntries[] = {
-        {0, "File", "file.png"},
-        {-1, "ScreenShare", "ScreenshareOff.png"},
-        {1, "Undo", "undo.png"},
-        {2, "Redo", "redo.png"},
-        {3, "New Page", "newPage.png"},
-        {4, "Delete Page", "deletePage.png"},
-        {5, "Previous", "previousePage.png"},
-        {32, "Pages", "page.png"},
-        {6, "Next", "nextPage.png"},
-        {7, "Context Menu", "contextMenu.png"},
-        {31, "Floating Menu", "floatingToolbar.png"},
-        {8, "Zoom", "zoom.png"},
-        {9, "Roam", "roam.png"},
-        {10, "Select", "select.png"},
-        {11, "Pens", "pen.png"},
-        {12, "Line", "line.png"},
-        {29, "Shape", "2Dshapes.png"},
-        {30, "3D Shape", "3Dshapes.png"},
-        {13, "Property", "property.png"},
-        {14, "Eraser", "Eraser.png"},
-        {15, "Insert", "insert.png"},
-        {28, "Resource Bank", "resource.png"},
-        {16, "Text", "text.png"},
-        {18, "Scratch Card", "scratch.png"},
-        {19, "Fill", "fill.png"},
-        {20, "Border Fill", "borderFill.png"},
-        {21, "Math Tools", "math.png"},
-        {22, "Others", "others.png"},
-        {23, "External Apps", "customToolsIcon.png"},
-        {27, "Desktop Mode", "desktopMode.png"},
+        {0, QT_TRANSLATE_NOOP("ClassicMenu", "File"), "file.png"},
+        {-1, QT_TRANSLATE_NOOP("ClassicMenu", "ScreenShare"), "ScreenshareOff.png"},
+        {1, QT_TRANSLATE_NOOP("ClassicMenu", "Undo"), "undo.png"},
+        {2, QT_TRANSLATE_NOOP("ClassicMenu", "Redo"), "redo.png"},
+        {3, QT_TRANSLATE_NOOP("ClassicMenu", "New Page"), "newPage.png"},
+        {4, QT_TRANSLATE_NOOP("ClassicMenu", "Delete Page"), "deletePage.png"},
+        {5, QT_TRANSLATE_NOOP("ClassicMenu", "Previous"), "previousePage.png"},
+        {32, QT_TRANSLATE_NOOP("ClassicMenu", "Pages"), "page.png"},
+        {6, QT_TRANSLATE_NOOP("ClassicMenu", "Next"), "nextPage.png"},
+        {7, QT_TRANSLATE_NOOP("ClassicMenu", "Context Menu"), "contextMenu.png"},
+        {31, QT_TRANSLATE_NOOP("ClassicMenu", "Floating Menu"), "floatingToolbar.png"},
+        {8, QT_TRANSLATE_NOOP("ClassicMenu", "Zoom"), "zoom.png"},
+        {9, QT_TRANSLATE_NOOP("ClassicMenu", "Roam"), "roam.png"},
+        {10, QT_TRANSLATE_NOOP("ClassicMenu", "Select"), "select.png"},
+        {11, QT_TRANSLATE_NOOP("ClassicMenu", "Pens"), "pen.png"},
+        {12, QT_TRANSLATE_NOOP("ClassicMenu", "Line"), "line.png"},
+        {29, QT_TRANSLATE_NOOP("ClassicMenu", "Shape"), "2Dshapes.png"},
+        {30, QT_TRANSLATE_NOOP("ClassicMenu", "3D Shape"), "3Dshapes.png"},
+        {13, QT_TRANSLATE_NOOP("ClassicMenu", "Property"), "property.png"},
+        {14, QT_TRANSLATE_NOOP("ClassicMenu", "Eraser"), "Eraser.png"},
+        {15, QT_TRANSLATE_NOOP("ClassicMenu", "Insert"), "insert.png"},
+        {28, QT_TRANSLATE_NOOP("ClassicMenu", "Resource Bank"), "resource.png"},
+        {16, QT_TRANSLATE_NOOP("ClassicMenu", "Text"), "text.png"},
+        {18, QT_TRANSLATE_NOOP("ClassicMenu", "Scratch Card"), "scratch.png"},
+        {19, QT_TRANSLATE_NOOP("ClassicMenu", "Fill"), "fill.png"},
+        {20, QT_TRANSLATE_NOOP("ClassicMenu", "Border Fill"), "borderFill.png"},
+        {21, QT_TRANSLATE_NOOP("ClassicMenu", "Math Tools"), "math.png"},
+        {22, QT_TRANSLATE_NOOP("ClassicMenu", "Others"), "others.png"},
+        {23, QT_TRANSLATE_NOOP("ClassicMenu", "External Apps"), "customToolsIcon.png"},
+        {27, QT_TRANSLATE_NOOP("ClassicMenu", "Desktop Mode"), "desktopMode.png"},
 };
 
-const QString kMoreName = QStringLiteral("More...");
+const QString kMoreName = QStringLiteral(QT_TRANSLATE_NOOP("ClassicMenu", "More..."));
 const QString kSystemName = QStringLiteral("Quellmark");
-const QString kSwitchName = QStringLiteral("Switch");
+const QString kSwitchName = QStringLiteral(QT_TRANSLATE_NOOP("ClassicMenu", "Switch"));
 
 // Items that still act while painting is blocked: Zoom, Roam, Math Tools, Others, External
 // Apps, the system item, More... and Switch.
@@ -189,7 +189,9 @@ CustomWidget *ClassicMenu::createWidget(const QString &name, const QString &icon
     widget->setFixedSize(w, h);
     widget->setProperty(kNameProperty, name);
     widget->setObjectName(name);
-    widget->setToolTip(name);
+    // The English name stays the item's key; only what the teacher reads is translated.
+    const QString shown = tr(name.toUtf8().constData());
+    widget->setToolTip(shown);
     widget->setBackgroundColors(QColor(), kCheckedColour);
 
     auto *layout = new QVBoxLayout(widget);
@@ -202,11 +204,7 @@ CustomWidget *ClassicMenu::createWidget(const QString &name, const QString &icon
     icon->setGrayOnDisable(true, {}, kGrayFactor);
 
     auto *caption = new QLabel(widget);
-    const int pointSize = captionFontSize(caption, h, w);
-    QFont font = caption->font();
-    font.setPointSize(pointSize);
-    caption->setFont(font);
-    caption->setText(itemCaption(name, font, w));
+    fitCaption(caption, shown, captionFontSize(caption, h, w), w);
     caption->setFixedSize(w, int(15 * m_scale));
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     caption->setWordWrap(true);
@@ -218,11 +216,6 @@ CustomWidget *ClassicMenu::createWidget(const QString &name, const QString &icon
     layout->addWidget(caption, 0);
     connect(icon, &CustomWidget::clicked, widget, &CustomWidget::clicked);
     return widget;
-}
-
-QString ClassicMenu::itemCaption(const QString &name, const QFont &font, int width)
-{
-    return QFontMetrics(font).elidedText(name, Qt::ElideMiddle, width);
 }
 
 // The one caption size of all items: the largest whose line fits under the icon. Qt ignores
@@ -241,6 +234,22 @@ int ClassicMenu::captionFontSize(QLabel *caption, int height, int width)
         measured.setPointSize(m_captionPointSize);
     }
     return m_captionPointSize;
+}
+
+// A longer name, as other languages have, gets a smaller font down to half the common size
+// before it is elided.
+void ClassicMenu::fitCaption(QLabel *caption, const QString &text, int pointSize, int width)
+{
+    QFont font = caption->font();
+    font.setPointSize(pointSize);
+    const int smallest = qMax(1, pointSize / 2);
+    while (font.pointSize() > smallest
+           && QFontMetrics(font).elidedText(text, Qt::ElideRight, width) != text)
+        font.setPointSize(font.pointSize() - 1);
+    caption->setFont(font);
+    // Cut in the middle, so that names that begin alike ("Background Colour", "Background
+    // Image") stay apart.
+    caption->setText(QFontMetrics(font).elidedText(text, Qt::ElideMiddle, width));
 }
 
 CustomWidget *ClassicMenu::addAction(const QString &name, const QString &iconPath)

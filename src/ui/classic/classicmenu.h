@@ -204,10 +204,8 @@ private:
     void applyDrawingTool(int tool);
     void chooseEraserLine(int width, const QString &cursorPath);
     void chooseObjectEraser();
+    void fitCaption(QLabel *caption, const QString &text, int pointSize, int width);
     int captionFontSize(QLabel *caption, int height, int width);
-    // An item's name as its caption shows it: shortened in the middle where it is too long,
-    // so that names that begin alike ("Background Colour", "Background Image") stay apart.
-    static QString itemCaption(const QString &name, const QFont &font, int width);
     int itemWidth() const;
     int itemHeight() const;
     int firstOverflowIndex() const;

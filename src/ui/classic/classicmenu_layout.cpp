@@ -186,12 +186,10 @@ void ClassicMenu::updateWidgetScale(CustomWidget *widget)
          widget->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly))
         icon->setFixedSize(w, w);
     for (QLabel *caption : widget->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-        QFont font = caption->font();
-        font.setPointSize(captionFontSize(caption, h, w));
-        caption->setFont(font);
-        // Shortened anew from the whole name, which may fit at the new size.
-        const QString name = widget->property("name").toString();
-        caption->setText(itemCaption(name.isEmpty() ? caption->text() : name, font, w));
+        // The whole name is kept as the tooltip, so a caption cut at one scale comes back whole
+        // at a larger one.
+        const QString text = widget->toolTip().isEmpty() ? caption->text() : widget->toolTip();
+        fitCaption(caption, text, captionFontSize(caption, h, w), w);
         caption->setFixedSize(w, h - w);
     }
 }

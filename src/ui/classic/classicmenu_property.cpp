@@ -82,17 +82,17 @@ void ClassicMenu::initPropertyPanel()
     m_propertyPanel->setAutoHide(true);
     m_propertyPanel->setBackgroundColor(kPanelColour);
 
-    auto *colourLabel = new QLabel(QStringLiteral("Colour"), m_propertyPanel);
+    auto *colourLabel = new QLabel(tr("Colour"), m_propertyPanel);
     m_settingsColorWidget = new CustomWidget(m_propertyPanel);
     m_settingsColorWidget->setObjectName(QStringLiteral("settingsColorWidget"));
     m_settingsColorWidget->setFixedSize(d, d);
     m_settingsColorWidget->setBackgroundColor(Qt::black);
-    auto *fillLabel = new QLabel(QStringLiteral("Fill"), m_propertyPanel);
+    auto *fillLabel = new QLabel(tr("Fill"), m_propertyPanel);
     m_settingsFillWidget = new CustomWidget(m_propertyPanel);
     m_settingsFillWidget->setObjectName(QStringLiteral("settingsFillWidget"));
     m_settingsFillWidget->setFixedSize(d, d);
     m_settingsFillWidget->setBackgroundColor(Qt::black);
-    auto *transparentLabel = new QLabel(QStringLiteral("Transparent"), m_propertyPanel);
+    auto *transparentLabel = new QLabel(tr("Transparent"), m_propertyPanel);
     m_settingsTransparentWidget = new QSlider(Qt::Horizontal, m_propertyPanel);
     m_settingsTransparentWidget->setObjectName(QStringLiteral("settingsTransparentWidget"));
     m_settingsTransparentWidget->setRange(0, 255);
@@ -103,7 +103,7 @@ void ClassicMenu::initPropertyPanel()
     m_settingsPreviewWidget = new CustomWidget(preview);
     m_settingsPreviewWidget->setFixedSize(d, d);
     m_settingsPreviewWidget->setBackgroundColor(Qt::black);
-    auto *sizeLabel = new QLabel(QStringLiteral("Size"), m_propertyPanel);
+    auto *sizeLabel = new QLabel(tr("Size"), m_propertyPanel);
     Settings *settings = Settings::instance();
     m_settingsSizeSlider = new QSlider(Qt::Horizontal, m_propertyPanel);
     m_settingsSizeSlider->setRange(settings->penWidthMinimum, settings->penWidthMaximum);

@@ -146,12 +146,18 @@ void ClassicMenu::initPensPanel()
 {
     m_pensPanel = newRow();
     addRowItems(m_pensPanel,
-                {entry("Pencil", ":/icons/icons/classicMenu/Pen/pencil.png"),
-                 entry("Magic Pencil", ":/icons/icons/classicMenu/Pen/penMagic.png"),
-                 entry("Point to Point", ":/icons/icons/classicMenu/Pen/penP2P.png"),
-                 entry("Highlighter", ":/icons/icons/classicMenu/Pen/penHighlighter.png"),
-                 entry("Soft Brush", ":/icons/icons/classicMenu/Pen/penSoft.png"),
-                 entry("Calligraphic Pen", ":/icons/icons/classicMenu/Pen/penCalligraph.png")},
+                {entry(QT_TRANSLATE_NOOP("ClassicMenu", "Pencil"),
+                       ":/icons/icons/classicMenu/Pen/pencil.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Magic Pencil"),
+                       ":/icons/icons/classicMenu/Pen/penMagic.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Point to Point"),
+                       ":/icons/icons/classicMenu/Pen/penP2P.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Highlighter"),
+                       ":/icons/icons/classicMenu/Pen/penHighlighter.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Soft Brush"),
+                       ":/icons/icons/classicMenu/Pen/penSoft.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Calligraphic Pen"),
+                       ":/icons/icons/classicMenu/Pen/penCalligraph.png")},
                 &ClassicMenu::clickedPenItem);
     m_currentPenItem = firstItem(m_pensPanel);
 }
@@ -186,17 +192,28 @@ void ClassicMenu::initShapePanel()
 {
     m_shapePanel = newRow();
     addRowItems(m_shapePanel,
-                {entry("Rectangle", ":/icons/icons/classicMenu/Shape/Rectangle.png"),
-                 entry("Circle", ":/icons/icons/classicMenu/Shape/Circle.png"),
-                 entry("Ellipse", ":/icons/icons/classicMenu/Shape/Ellipse.png"),
-                 entry("Parellelogram", ":/icons/icons/classicMenu/Shape/Parellelogram.png"),
-                 entry("Trapezoidal", ":/icons/icons/classicMenu/Shape/Trapezoidal.png"),
-                 entry("Right Triangle", ":/icons/icons/classicMenu/Shape/RightTriangle.png"),
-                 entry("Triangle", ":/icons/icons/classicMenu/Shape/Triangle.png"),
-                 entry("Pentacle", ":/icons/icons/classicMenu/Shape/Pentacle.png"),
-                 entry("Pentagon", ":/icons/icons/classicMenu/Shape/Pentagon.png"),
-                 entry("Hexagon", ":/icons/icons/classicMenu/Shape/Hexagon.png"),
-                 entry("Graphic Recognition", ":/icons/icons/classicMenu/Shape/Free.png")},
+                {entry(QT_TRANSLATE_NOOP("ClassicMenu", "Rectangle"),
+                       ":/icons/icons/classicMenu/Shape/Rectangle.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Circle"),
+                       ":/icons/icons/classicMenu/Shape/Circle.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Ellipse"),
+                       ":/icons/icons/classicMenu/Shape/Ellipse.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Parellelogram"),
+                       ":/icons/icons/classicMenu/Shape/Parellelogram.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Trapezoidal"),
+                       ":/icons/icons/classicMenu/Shape/Trapezoidal.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Right Triangle"),
+                       ":/icons/icons/classicMenu/Shape/RightTriangle.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Triangle"),
+                       ":/icons/icons/classicMenu/Shape/Triangle.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Pentacle"),
+                       ":/icons/icons/classicMenu/Shape/Pentacle.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Pentagon"),
+                       ":/icons/icons/classicMenu/Shape/Pentagon.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Hexagon"),
+                       ":/icons/icons/classicMenu/Shape/Hexagon.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Graphic Recognition"),
+                       ":/icons/icons/classicMenu/Shape/Free.png")},
                 &ClassicMenu::clickedShapeItem);
     m_currentShapeItem = firstItem(m_shapePanel);
 }
@@ -205,15 +222,24 @@ void ClassicMenu::initShape3DPanel()
 {
     m_shape3DPanel = newRow();
     addRowItems(m_shape3DPanel,
-                {entry("Cube", ":/icons/icons/classicMenu/Shape3D/cube.png"),
-                 entry("Cylinder", ":/icons/icons/classicMenu/Shape3D/cylinder.png"),
-                 entry("Roundtable", ":/icons/icons/classicMenu/Shape3D/roundtable.png"),
-                 entry("Cone", ":/icons/icons/classicMenu/Shape3D/cone.png"),
-                 entry("Three Pyramid", ":/icons/icons/classicMenu/Shape3D/threePyramid.png"),
-                 entry("Four Pyramid", ":/icons/icons/classicMenu/Shape3D/fourPyramid.png"),
-                 entry("Sphere", ":/icons/icons/classicMenu/Shape3D/sphere.png"),
-                 entry("Hemisphere", ":/icons/icons/classicMenu/Shape3D/hemisphere.png"),
-                 entry("Dihedral", ":/icons/icons/classicMenu/Shape3D/dihedral.png")},
+                {entry(QT_TRANSLATE_NOOP("ClassicMenu", "Cube"),
+                       ":/icons/icons/classicMenu/Shape3D/cube.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Cylinder"),
+                       ":/icons/icons/classicMenu/Shape3D/cylinder.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Roundtable"),
+                       ":/icons/icons/classicMenu/Shape3D/roundtable.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Cone"),
+                       ":/icons/icons/classicMenu/Shape3D/cone.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Three Pyramid"),
+                       ":/icons/icons/classicMenu/Shape3D/threePyramid.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Four Pyramid"),
+                       ":/icons/icons/classicMenu/Shape3D/fourPyramid.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Sphere"),
+                       ":/icons/icons/classicMenu/Shape3D/sphere.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Hemisphere"),
+                       ":/icons/icons/classicMenu/Shape3D/hemisphere.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Dihedral"),
+                       ":/icons/icons/classicMenu/Shape3D/dihedral.png")},
                 &ClassicMenu::clicked3DShapeItem);
     m_currentShape3DItem = firstItem(m_shape3DPanel);
 }
@@ -222,12 +248,18 @@ void ClassicMenu::initEraserPanel()
 {
     m_eraserPanel = newRow();
     addRowItems(m_eraserPanel,
-                {entry("Small", ":/icons/icons/classicMenu/Eraser/eraserSmall.png"),
-                 entry("Medium", ":/icons/icons/classicMenu/Eraser/eraserMiddle.png"),
-                 entry("Big", ":/icons/icons/classicMenu/Eraser/eraserBig.png"),
-                 entry("Ellipse Eraser", ":/icons/icons/classicMenu/Eraser/eraserEllipse.png"),
-                 entry("Object Eraser", ":/icons/icons/classicMenu/Eraser/eraserObject.png"),
-                 entry("Page Eraser", ":/icons/icons/classicMenu/Eraser/eraserPage.png")},
+                {entry(QT_TRANSLATE_NOOP("ClassicMenu", "Small"),
+                       ":/icons/icons/classicMenu/Eraser/eraserSmall.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Medium"),
+                       ":/icons/icons/classicMenu/Eraser/eraserMiddle.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Big"),
+                       ":/icons/icons/classicMenu/Eraser/eraserBig.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Ellipse Eraser"),
+                       ":/icons/icons/classicMenu/Eraser/eraserEllipse.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Object Eraser"),
+                       ":/icons/icons/classicMenu/Eraser/eraserObject.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Page Eraser"),
+                       ":/icons/icons/classicMenu/Eraser/eraserPage.png")},
                 &ClassicMenu::clickedEraserItem);
     m_currentEraserItem = firstItem(m_eraserPanel);
 }
@@ -236,9 +268,12 @@ void ClassicMenu::initTextPanel()
 {
     m_textPanel = newRow();
     addRowItems(m_textPanel,
-                {entry("Text", ":/icons/icons/classicMenu/Text/text.png"),
-                 entry("Handwriting", ":/icons/icons/classicMenu/Text/handwriting.png"),
-                 entry("SpeechToText", ":/icons/icons/classicMenu/Text/stt.png")},
+                {entry(QT_TRANSLATE_NOOP("ClassicMenu", "Text"),
+                       ":/icons/icons/classicMenu/Text/text.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Handwriting"),
+                       ":/icons/icons/classicMenu/Text/handwriting.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "SpeechToText"),
+                       ":/icons/icons/classicMenu/Text/stt.png")},
                 &ClassicMenu::clickedTextItem);
     m_currentTextItem = firstItem(m_textPanel);
 }
@@ -247,8 +282,10 @@ void ClassicMenu::initScratchPanel()
 {
     m_scratchPanel = newRow();
     addRowItems(m_scratchPanel,
-                {entry("Scratch Card Area", ":/icons/icons/classicMenu/Scratch/scratchArea.png"),
-                 entry("Scratch Card Brush", ":/icons/icons/classicMenu/Scratch/scratchBrush.png")},
+                {entry(QT_TRANSLATE_NOOP("ClassicMenu", "Scratch Card Area"),
+                       ":/icons/icons/classicMenu/Scratch/scratchArea.png"),
+                 entry(QT_TRANSLATE_NOOP("ClassicMenu", "Scratch Card Brush"),
+                       ":/icons/icons/classicMenu/Scratch/scratchBrush.png")},
                 &ClassicMenu::clickedScratchItem);
 }
 

@@ -348,10 +348,10 @@ int DesktopClassicMenu::itemSlots(int columnHeight) const
     // The column's other widgets stand in it too, each with the layout's spacing after it.
     const int spacing = m_layout->spacing();
     int room = columnHeight + spacing;
-    for (const QWidget *widget : {static_cast<const QWidget *>(m_mover),
-                                  static_cast<const QWidget *>(m_appModeItem),
-                                  static_cast<const QWidget *>(m_closeItem),
-                                  static_cast<const QWidget *>(m_positionWidget)}) {
+    for (const QWidget *widget :
+         {static_cast<const QWidget *>(m_mover), static_cast<const QWidget *>(m_appModeItem),
+          static_cast<const QWidget *>(m_closeItem),
+          static_cast<const QWidget *>(m_positionWidget)}) {
         if (widget)
             room -= widget->minimumHeight() + spacing;
     }

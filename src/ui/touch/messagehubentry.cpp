@@ -69,6 +69,23 @@ void MessageHubEntry::setQuestion(bool question)
 void MessageHubEntry::setButtons(QDialogButtonBox::StandardButtons buttons)
 {
     ui->buttonBox->setStandardButtons(buttons);
+    // Qt names its standard buttons in English unless its own translation is loaded; the
+    // hub names them in the program's language.
+    static const struct
+    {
+        QDialogButtonBox::StandardButton button;
+        const char *text;
+    } kNames[] = {{QDialogButtonBox::Ok, QT_TR_NOOP("OK")},
+                  {QDialogButtonBox::Cancel, QT_TR_NOOP("Cancel")},
+                  {QDialogButtonBox::Close, QT_TR_NOOP("Close")},
+                  {QDialogButtonBox::Save, QT_TR_NOOP("Save")},
+                  {QDialogButtonBox::Discard, QT_TR_NOOP("Discard")},
+                  {QDialogButtonBox::Yes, QT_TR_NOOP("Yes")},
+                  {QDialogButtonBox::No, QT_TR_NOOP("No")}};
+    for (const auto &name : kNames) {
+        if (QPushButton *button = ui->buttonBox->button(name.button))
+            button->setText(tr(name.text));
+    }
     const double scale = Settings::instance()->uiScale;
     const QList<QAbstractButton *> all = ui->buttonBox->buttons();
     for (QAbstractButton *button : all)

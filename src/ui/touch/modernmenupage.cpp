@@ -3,13 +3,14 @@
 #include "base/widgetscaling.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
+#include "pages/pagenavigator.h"
+#include "pages/pagesdialog.h"
 #include "presentation/splitscreensettings.h"
 #include "settings_ui/menupositioncheckerwidget.h"
 #include "widgets/base/gridturn.h"
 #include "widgets/controls/modernmenubutton.h"
-#include "pages/pagenavigator.h"
-#include "pages/pagesdialog.h"
 
+#include <QApplication>
 #include <QGridLayout>
 
 namespace {
@@ -59,8 +60,14 @@ ModernMenuPage::ModernMenuPage(ModernMenuPos position, QWidget *parent, bool isS
         connect(m_splitSettingsButton, &ModernMenuButton::buttonClicked, this,
                 &ModernMenuPage::mainItemClicked);
     }
-    m_backButton = addButton(QStringLiteral("menu_page_back"), tr("Back"));
-    m_nextButton = addButton(QStringLiteral("menu_page_next"), tr("Next"));
+    // Read from the right, "back" points right: the two arrows trade their pictures.
+    const bool mirrored = QApplication::layoutDirection() == Qt::RightToLeft;
+    m_backButton = addButton(mirrored ? QStringLiteral("menu_page_next")
+                                      : QStringLiteral("menu_page_back"),
+                             tr("Back"));
+    m_nextButton = addButton(mirrored ? QStringLiteral("menu_page_back")
+                                      : QStringLiteral("menu_page_next"),
+                             tr("Next"));
     m_locateButton = addButton(QStringLiteral("menu_locate"), tr("Locate"));
     m_pageButton = addButton(QStringLiteral("menu_page"), tr("Page"));
     m_addPageButton = addButton(QStringLiteral("menu_add_page"), tr("Add Page"));

@@ -14,6 +14,7 @@
 #include "ui/touch/moderndialogtext.h"
 #include "widgets/controls/modernmenubutton.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QPair>
 #include <QResizeEvent>
@@ -85,8 +86,14 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     if (kind == 0)
         m_scratchButton = addButton(barHeight, QStringLiteral("menu_scratch"), tr("Scratch"));
     m_eraserButton = addButton(barHeight, QStringLiteral("menu_eraser"), tr("Eraser"));
-    m_undoButton = addButton(barHeight, QStringLiteral("menu_undo"), tr("Undo"));
-    m_redoButton = addButton(barHeight, QStringLiteral("menu_redo"), tr("Redo"));
+    // Read from the right, undo turns back to the right: the two arrows trade their pictures.
+    const bool mirrored = QApplication::layoutDirection() == Qt::RightToLeft;
+    m_undoButton = addButton(barHeight,
+                             mirrored ? QStringLiteral("menu_redo") : QStringLiteral("menu_undo"),
+                             tr("Undo"));
+    m_redoButton = addButton(barHeight,
+                             mirrored ? QStringLiteral("menu_undo") : QStringLiteral("menu_redo"),
+                             tr("Redo"));
     m_pensButton->setObjectName(QStringLiteral("_buttonPen"));
 
     // Queued, so that the window shows first.

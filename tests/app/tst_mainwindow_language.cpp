@@ -1,0 +1,500 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "settings_ui/applicationsettingswidget.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/customtooldialog.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "ui/touch/modernmenutools.h"
+#include "widgets/controls/customcheckbox.h"
+#include "widgets/controls/customcombobox.h"
+#include "widgets/controls/customsliderwidget.h"
+#include "widgets/controls/modernmenubutton.h"
+#include "widgets/dialogs/customdialogheader.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace {
+// Where a text is looked for on the screen.
+enum Place { TouchBar, PensBand, HomeMenu, SaveQuestion, MessageHub, ClassicBar };
+
+struct Expected
+{
+    Place place;
+    QString text;
+};
+
+// Every text a person can read in a widget and the visible widgets inside it.
+QStringList shownTexts(QWidget *root)
+{
+    QStringList texts;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        if (auto *button = qobject_cast<ModernMenuButton *>(widget))
+            texts << button->captionText();
+        else if (auto *custom = qobject_cast<CustomWidget *>(widget))
+            texts << custom->text();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The texts shown cut (elided, or wider than their room) in a widget and the visible widgets
+// inside it.
+QStringList cutTexts(QWidget *root, bool withOptionBoxes = true)
+{
+    const QChar ellipsis(0x2026);
+    QStringList cut;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        if (auto *button = qobject_cast<ModernMenuButton *>(widget)) {
+            auto *caption = button->findChild<QLabel *>();
+            if (caption && caption->isVisible() && caption->text() != button->captionText())
+                cut << button->captionText();
+        } else if (auto *box = qobject_cast<CustomCheckBox *>(widget)) {
+            if (!withOptionBoxes)
+                continue;
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (!box->text().isEmpty() && label->text().contains(ellipsis))
+                    cut << box->text();
+            }
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const QString text = label->text();
+            // A slider's value stands over its knob, whatever the language.
+            if (text.isEmpty() || Qt::mightBeRichText(text)
+                || qobject_cast<CustomSliderWidget *>(label->parentWidget())
+                || qobject_cast<ModernMenuButton *>(label->parentWidget())
+                || qobject_cast<CustomCheckBox *>(label->parentWidget()))
+                continue;
+            const int room = label->contentsRect().width();
+            const bool wide = label->wordWrap()
+                                      ? label->heightForWidth(room) > label->contentsRect().height()
+                                      : label->fontMetrics().horizontalAdvance(text) > room;
+            if (text.contains(ellipsis) || wide)
+                cut << text;
+        }
+    }
+    return cut;
+}
+
+ModernMenuButton *firstVisible(const QList<ModernMenuButton *> &buttons)
+{
+    for (ModernMenuButton *button : buttons) {
+        if (button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Expected>)
+
+// The interface language chosen in the settings window: the settings window itself follows at
+// once, and the touch bar, its bands, the Home menu, the message hub and the classic bar show
+// it from the next start; Arabic lays the window out right to left.
+class TestMainWindowLanguage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void chosenLanguageReachesEveryBar_data();
+    void chosenLanguageReachesEveryBar();
+    void captionsShowWhole_data();
+    void captionsShowWhole();
+
+private:
+    void open(bool classic);
+    ApplicationSettingsWidget *openSettingsFromHome(const QString &homeCaption);
+    ModernMenuButton *barButton(const QString &caption) const;
+    QStringList touchBarTexts();
+    QStringList pensBandTexts(const QString &pensCaption);
+    QStringList homeMenuTexts(const QString &homeCaption);
+    QStringList saveQuestionTexts();
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowLanguage::cleanup()
+{
+    if (m_window)
+        m_window->documents()->setDocumentModified(false);
+    m_window.reset();
+    Settings *settings = Settings::instance();
+    settings->Language = 0;
+    settings->installTranslator();
+    settings->classicMode = false;
+    settings->uiScale = 1.0;
+    settings->scaleChangeFactor = 1.0;
+    settings->saveSettings();
+}
+
+void TestMainWindowLanguage::open(bool classic)
+{
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+}
+
+ModernMenuButton *TestMainWindowLanguage::barButton(const QString &caption) const
+{
+    for (ModernMenuButton *button : m_window->touchMenu()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == caption && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
+ApplicationSettingsWidget *TestMainWindowLanguage::openSettingsFromHome(const QString &homeCaption)
+{
+    ModernMenuButton *home = barButton(homeCaption);
+    if (!home)
+        return nullptr;
+    MainWindowRig::clickThroughWindow(home);
+    ModernDialogHome *menu = m_window->touchMenu()->navigationPanel()->homeDialog();
+    if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }, kConditionDeadlineMs))
+        return nullptr;
+    MainWindowRig::clickThroughWindow(
+            menu->findChild<CustomWidget *>(QStringLiteral("buttonSettings")));
+    ApplicationSettingsWidget *window = m_window->settingsWindow();
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+QStringList TestMainWindowLanguage::touchBarTexts()
+{
+    QStringList texts;
+    for (ModernMenuButton *button : m_window->touchMenu()->findChildren<ModernMenuButton *>()) {
+        if (button->isVisible())
+            texts << button->captionText();
+    }
+    return texts;
+}
+
+QStringList TestMainWindowLanguage::pensBandTexts(const QString &pensCaption)
+{
+    ModernMenuButton *pens = barButton(pensCaption);
+    if (!pens)
+        return {};
+    MainWindowRig::clickThroughWindow(pens);
+    ModernMenuTools *tools = m_window->touchMenu()->toolsPanel();
+    CustomToolDialog *band = nullptr;
+    QTest::qWaitFor([&] { return (band = tools->firstVisibleToolDialog()) != nullptr; },
+                    kConditionDeadlineMs);
+    return band ? shownTexts(band) : QStringList();
+}
+
+QStringList TestMainWindowLanguage::homeMenuTexts(const QString &homeCaption)
+{
+    ModernMenuButton *home = barButton(homeCaption);
+    if (!home)
+        return {};
+    MainWindowRig::clickThroughWindow(home);
+    ModernDialogHome *menu = m_window->touchMenu()->navigationPanel()->homeDialog();
+    if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }, kConditionDeadlineMs))
+        return {};
+    const QStringList texts = shownTexts(menu);
+    menu->hide();
+    return texts;
+}
+
+// Closing the window with a changed lesson asks in the message hub; the answer Cancel keeps
+// the window open.
+QStringList TestMainWindowLanguage::saveQuestionTexts()
+{
+    m_window->documents()->setDocumentModified(true);
+    if (m_window->close())
+        return {};
+    MessageHubForm *hub = MessageHubForm::instance();
+    if (!QTest::qWaitFor([hub] { return !hub->entries().isEmpty(); }, kConditionDeadlineMs))
+        return {};
+    QStringList texts;
+    for (MessageHubEntry *entry : hub->entries())
+        texts << entry->text();
+    MessageHubEntry *question = hub->entries().constFirst();
+    for (QAbstractButton *button : question->findChild<QDialogButtonBox *>()->buttons())
+        texts << button->text();
+    question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    m_window->documents()->setDocumentModified(false);
+    return texts;
+}
+
+void TestMainWindowLanguage::chosenLanguageReachesEveryBar_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("languageLabel");
+    QTest::addColumn<QList<Expected>>("expected");
+    const auto table = [](const QStringList &t) {
+        const Place places[] = {TouchBar,   TouchBar,   TouchBar,   TouchBar,     TouchBar,
+                                TouchBar,   PensBand,   PensBand,   PensBand,     HomeMenu,
+                                HomeMenu,   HomeMenu,   HomeMenu,   SaveQuestion, MessageHub,
+                                ClassicBar, ClassicBar, ClassicBar, ClassicBar,   ClassicBar};
+        QList<Expected> list;
+        for (int i = 0; i < t.size(); ++i)
+            list.append({places[i], t.at(i)});
+        return list;
+    };
+    // Home, Save, Pens, Draw, Eraser, Undo | Hard Pen, Highlighter, Dotted Pen | New, Open,
+    // Save As, Settings | the save question | Messages | File, Pens, Eraser, Insert, Math Tools
+    QTest::newRow("pl") << 1 << "Język:"
+                        << table({"Start",
+                                  "Zapisz",
+                                  "Pióra",
+                                  "Rysuj",
+                                  "Gumka",
+                                  "Cofnij",
+                                  "Twarde pióro",
+                                  "Zakreślacz",
+                                  "Pióro kropkowane",
+                                  "Nowy",
+                                  "Otwórz",
+                                  "Zapisz jako",
+                                  "Ustawienia",
+                                  "Dokument został zmieniony. Czy chcesz zapisać zmiany?",
+                                  "Wiadomości",
+                                  "Plik",
+                                  "Pióra",
+                                  "Gumka",
+                                  "Wstaw",
+                                  "Matematyka"});
+    QTest::newRow("fr") << 2 << "Langue :"
+                        << table({"Accueil",
+                                  "Enregistrer",
+                                  "Stylos",
+                                  "Dessiner",
+                                  "Gomme",
+                                  "Annuler",
+                                  "Stylo dur",
+                                  "Surligneur",
+                                  "Stylo pointillé",
+                                  "Nouveau",
+                                  "Ouvrir",
+                                  "Enregistrer sous",
+                                  "Paramètres",
+                                  "Le document a été modifié. Voulez-vous enregistrer vos "
+                                  "modifications ?",
+                                  "Messages",
+                                  "Fichier",
+                                  "Stylos",
+                                  "Gomme",
+                                  "Insérer",
+                                  "Outils maths"});
+    QTest::newRow("de") << 3 << "Sprache:"
+                        << table({"Start",
+                                  "Speichern",
+                                  "Stifte",
+                                  "Zeichnen",
+                                  "Radierer",
+                                  "Rückgängig",
+                                  "Harter Stift",
+                                  "Textmarker",
+                                  "Punktstift",
+                                  "Neu",
+                                  "Öffnen",
+                                  "Speichern unter",
+                                  "Einstellungen",
+                                  "Das Dokument wurde geändert. Möchten Sie die Änderungen "
+                                  "speichern?",
+                                  "Nachrichten",
+                                  "Datei",
+                                  "Stifte",
+                                  "Radierer",
+                                  "Einfügen",
+                                  "Mathematik"});
+    QTest::newRow("nl")
+            << 4 << "Taal:"
+            << table({"Start",        "Opslaan",
+                      "Pennen",       "Tekenen",
+                      "Gum",          "Ongedaan maken",
+                      "Harde pen",    "Markeerstift",
+                      "Stippelpen",   "Nieuw",
+                      "Openen",       "Opslaan als",
+                      "Instellingen", "Het document is gewijzigd. Wilt u de wijzigingen opslaan?",
+                      "Berichten",    "Bestand",
+                      "Pennen",       "Gum",
+                      "Invoegen",     "Wiskunde"});
+    QTest::newRow("ar") << 7
+                        << "اللغة:" << table({"الرئيسية",  "حفظ",
+                                              "الأقلام",   "رسم",
+                                              "ممحاة",     "تراجع",
+                                              "قلم صلب",   "قلم تمييز",
+                                              "قلم منقط",  "جديد",
+                                              "فتح",       "حفظ باسم",
+                                              "الإعدادات", "عُدّل المستند. هل تريد حفظ التغييرات؟",
+                                              "الرسائل",   "ملف",
+                                              "الأقلام",   "ممحاة",
+                                              "إدراج",     "أدوات الرياضيات"});
+}
+
+void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
+{
+    QFETCH(int, language);
+    QFETCH(QString, languageLabel);
+    QFETCH(QList<Expected>, expected);
+    QCOMPARE(expected.size(), 20);
+    const bool rightToLeft = language == 7;
+
+    // The teacher picks the language in the settings window opened from the Home menu.
+    open(false);
+    QCOMPARE(m_window->layoutDirection(), Qt::LeftToRight);
+    const QPoint pageCorner = m_window->boardView()->mapFromScene(QPointF(0, 0));
+    ApplicationSettingsWidget *settings = openSettingsFromHome(QStringLiteral("Home"));
+    QVERIFY(settings);
+    auto *note = settings->findChild<QLabel *>(QStringLiteral("labelLanguageNote"));
+    QVERIFY(note && note->isHidden());
+    settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"))->setCurrentIndex(language);
+    QCOMPARE(Settings::instance()->Language, language);
+    // The settings window follows at once and says when the rest follows.
+    QTRY_COMPARE(settings->findChild<QLabel *>(QStringLiteral("labelLanguage"))->text(),
+                 languageLabel);
+    QVERIFY(!note->isHidden());
+    QVERIFY(!note->text().startsWith(QLatin1String("The bars")));
+    QTRY_COMPARE(m_window->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
+    QTRY_VERIFY(!settings->isVisible());
+
+    // The next start of the touch interface.
+    m_window.reset();
+    open(false);
+    QCOMPARE(m_window->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // The page keeps its place and its left-to-right geometry.
+    QCOMPARE(m_window->boardView()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(m_window->boardView()->mapFromScene(QPointF(0, 0)), pageCorner);
+    QMap<Place, QStringList> found;
+    found[TouchBar] = touchBarTexts();
+    if (rightToLeft) {
+        // The bar reads from the right: its first button stands at the right end.
+        const QList<ModernMenuButton *> buttons
+                = m_window->touchMenu()->findChildren<ModernMenuButton *>();
+        ModernMenuButton *first = firstVisible(
+                m_window->touchMenu()->navigationPanel()->findChildren<ModernMenuButton *>());
+        QVERIFY(first);
+        QCOMPARE(first->captionText(), expected.at(0).text);
+        const int firstX = first->mapTo(m_window.get(), QPoint()).x();
+        for (ModernMenuButton *button : buttons) {
+            if (button != first && button->isVisible())
+                QVERIFY2(button->mapTo(m_window.get(), QPoint()).x() < firstX,
+                         qPrintable(button->captionText()));
+        }
+    }
+    if (rightToLeft) {
+        // Undo turns back towards the right: it shows the arrow that points there.
+        ModernMenuButton *undo = barButton(expected.at(5).text);
+        QVERIFY(undo);
+        bool rightArrow = false;
+        for (CustomWidget *icon : undo->findChildren<CustomWidget *>())
+            rightArrow = rightArrow || icon->iconPath().endsWith(QLatin1String("/Redo.png"));
+        QVERIFY(rightArrow);
+    }
+    found[HomeMenu] = homeMenuTexts(expected.at(0).text);
+    found[PensBand] = pensBandTexts(expected.at(2).text);
+    found[SaveQuestion] = saveQuestionTexts();
+    MessageHubForm *hub = MessageHubForm::instance();
+    found[MessageHub] << hub->windowTitle() << hub->findChild<CustomDialogHeader *>()->title();
+
+    // The next starts of the classic interface, at scale 1 and 1.5: every item of the bar and
+    // of its rows shows its whole name under its icon.
+    for (double scale : {1.0, 1.5}) {
+        m_window.reset();
+        MainWindowRig::prepareSettings(true);
+        Settings::instance()->uiScale = scale;
+        Settings::instance()->scaleChangeFactor = scale;
+        QVERIFY(MainWindowRig::open(m_window));
+        QVERIFY(m_window->classicBar());
+        QStringList cut;
+        for (CustomWidget *item : m_window->findChildren<CustomWidget *>()) {
+            auto *caption = item->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+            if (!caption || item->toolTip().isEmpty() || !item->property("name").isValid())
+                continue;
+            found[ClassicBar] << item->toolTip();
+            if (caption->text() != item->toolTip())
+                cut << caption->text();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    }
+
+    // The question's Save button says what the bar's Save button says.
+    QVERIFY2(found.value(SaveQuestion).contains(expected.at(1).text),
+             qPrintable(found.value(SaveQuestion).join(QStringLiteral(" | "))));
+    for (const Expected &text : expected)
+        QVERIFY2(found.value(text.place).contains(text.text),
+                 qPrintable(QStringLiteral("%1 not in %2")
+                                    .arg(text.text, found.value(text.place).join(" | "))));
+}
+
+void TestMainWindowLanguage::captionsShowWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("pens");
+    QTest::addColumn<QString>("home");
+    for (double scale : {1.0, 1.5}) {
+        const QByteArray at = scale == 1.0 ? " at 1" : " at 1.5";
+        QTest::newRow(QByteArray("de" + at).constData()) << 3 << scale << "Stifte"
+                                                         << "Start";
+        QTest::newRow(QByteArray("fr" + at).constData()) << 2 << scale << "Stylos"
+                                                         << "Accueil";
+        QTest::newRow(QByteArray("ar" + at).constData()) << 7 << scale << "الأقلام"
+                                                         << "الرئيسية";
+    }
+}
+
+// The touch bar, its Pens band and the settings window's labels show every caption whole in
+// the longer languages at both scales. The settings window's option boxes share a grid whose
+// columns cut long captions; they are left out here.
+void TestMainWindowLanguage::captionsShowWhole()
+{
+    QFETCH(int, language);
+    QFETCH(double, scale);
+    QFETCH(QString, pens);
+    QFETCH(QString, home);
+    Settings *settings = Settings::instance();
+    settings->Language = language;
+    settings->installTranslator();
+    MainWindowRig::prepareSettings(false);
+    settings->uiScale = scale;
+    settings->scaleChangeFactor = scale;
+    QVERIFY(MainWindowRig::open(m_window));
+
+    QStringList cut = cutTexts(m_window->touchMenu());
+    ModernMenuButton *pensButton = barButton(pens);
+    QVERIFY(pensButton);
+    MainWindowRig::clickThroughWindow(pensButton);
+    CustomToolDialog *band = nullptr;
+    QTRY_VERIFY((band = m_window->touchMenu()->toolsPanel()->firstVisibleToolDialog()));
+    cut << cutTexts(band);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+
+    ApplicationSettingsWidget *window = openSettingsFromHome(home);
+    QVERIFY(window);
+    cut = cutTexts(window, false);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowLanguage)
+#include "tst_mainwindow_language.moc"
