@@ -1907,10 +1907,6 @@ Please wait...</source>
         <translation>نصف القطر</translation>
     </message>
     <message>
-        <source>Read Alound</source>
-        <translation>قراءة بصوت عالٍ</translation>
-    </message>
-    <message>
         <source>Inscribed Circle</source>
         <translation>الدائرة الداخلية</translation>
     </message>
@@ -1945,6 +1941,10 @@ Please wait...</source>
     <message>
         <source>Image Slice</source>
         <translation>تقطيع الصورة</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>قراءة بصوت عالٍ</translation>
     </message>
 </context>
 <context>
@@ -2762,6 +2762,14 @@ Please wait...</source>
     <message>
         <source>%1 holds no pages.</source>
         <translation>لا يحتوي %1 على صفحات.</translation>
+    </message>
+    <message>
+        <source>%1: 1 picture could not be found and was left out.</source>
+        <translation>%1: تعذّر العثور على صورة واحدة فتم تجاهلها.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pictures could not be found and were left out.</source>
+        <translation>%1: تعذّر العثور على %2 من الصور فتم تجاهلها.</translation>
     </message>
 </context>
 <context>
@@ -3749,6 +3757,22 @@ Do you want to restore it?</source>
         <source>Exit</source>
         <translation>خروج</translation>
     </message>
+    <message>
+        <source>PowerPoint</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>الدرس</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogMagnifier</name>
@@ -4344,6 +4368,10 @@ Select different file or close application that is using it.</source>
 Choose another file or folder.</source>
         <translation>تعذّر تسجيل الكاميرا في «%1».
 اختر ملفًا أو مجلدًا آخر.</translation>
+    </message>
+    <message>
+        <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
+        <translation>لم يبدأ التسجيل: لم ترسل الكاميرا شيئًا للتسجيل لمدة 10 ثوانٍ.</translation>
     </message>
 </context>
 <context>

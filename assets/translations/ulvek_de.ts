@@ -1907,10 +1907,6 @@ Bitte warten...</translation>
         <translation>Radius</translation>
     </message>
     <message>
-        <source>Read Alound</source>
-        <translation>Vorlesen</translation>
-    </message>
-    <message>
         <source>Inscribed Circle</source>
         <translation>Inkreis</translation>
     </message>
@@ -1945,6 +1941,10 @@ Bitte warten...</translation>
     <message>
         <source>Image Slice</source>
         <translation>Bild zerschneiden</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Vorlesen</translation>
     </message>
 </context>
 <context>
@@ -2762,6 +2762,14 @@ Bitte warten...</translation>
     <message>
         <source>%1 holds no pages.</source>
         <translation>%1 enthält keine Seiten.</translation>
+    </message>
+    <message>
+        <source>%1: 1 picture could not be found and was left out.</source>
+        <translation>%1: 1 Bild wurde nicht gefunden und ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pictures could not be found and were left out.</source>
+        <translation>%1: %2 Bilder wurden nicht gefunden und ausgelassen.</translation>
     </message>
 </context>
 <context>
@@ -3749,6 +3757,22 @@ Möchten Sie es wiederherstellen?</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>PowerPoint</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Unterrichtsstunde</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogMagnifier</name>
@@ -4344,6 +4368,10 @@ Wählen Sie eine andere Datei oder schließen Sie die Anwendung, die sie verwend
 Choose another file or folder.</source>
         <translation>Die Kamera konnte nicht in „%1“ aufnehmen.
 Wählen Sie eine andere Datei oder einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
+        <translation>Die Aufnahme hat nicht begonnen: Die Kamera hat 10 Sekunden lang nichts zum Aufnehmen gesendet.</translation>
     </message>
 </context>
 <context>

@@ -1907,10 +1907,6 @@ Please wait...</translation>
         <translation>Radius</translation>
     </message>
     <message>
-        <source>Read Alound</source>
-        <translation>Read Alound</translation>
-    </message>
-    <message>
         <source>Inscribed Circle</source>
         <translation>Inscribed Circle</translation>
     </message>
@@ -1945,6 +1941,10 @@ Please wait...</translation>
     <message>
         <source>Image Slice</source>
         <translation>Image Slice</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Read Aloud</translation>
     </message>
 </context>
 <context>
@@ -2762,6 +2762,14 @@ Please wait...</translation>
     <message>
         <source>%1 holds no pages.</source>
         <translation>%1 holds no pages.</translation>
+    </message>
+    <message>
+        <source>%1: 1 picture could not be found and was left out.</source>
+        <translation>%1: 1 picture could not be found and was left out.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pictures could not be found and were left out.</source>
+        <translation>%1: %2 pictures could not be found and were left out.</translation>
     </message>
 </context>
 <context>
@@ -3749,6 +3757,22 @@ Do you want to restore it?</translation>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>PowerPoint</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogMagnifier</name>
@@ -4344,6 +4368,10 @@ Select different file or close application that is using it.</translation>
 Choose another file or folder.</source>
         <translation>The camera could not be recorded into &quot;%1&quot;.
 Choose another file or folder.</translation>
+    </message>
+    <message>
+        <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
+        <translation>The recording did not start: the camera sent nothing to record for 10 seconds.</translation>
     </message>
 </context>
 <context>

@@ -1907,10 +1907,6 @@ Veuillez patienter...</translation>
         <translation>Rayon</translation>
     </message>
     <message>
-        <source>Read Alound</source>
-        <translation>Lire à voix haute</translation>
-    </message>
-    <message>
         <source>Inscribed Circle</source>
         <translation>Cercle inscrit</translation>
     </message>
@@ -1945,6 +1941,10 @@ Veuillez patienter...</translation>
     <message>
         <source>Image Slice</source>
         <translation>Découper l&apos;image</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Lire à voix haute</translation>
     </message>
 </context>
 <context>
@@ -2762,6 +2762,14 @@ Veuillez patienter...</translation>
     <message>
         <source>%1 holds no pages.</source>
         <translation>%1 ne contient aucune page.</translation>
+    </message>
+    <message>
+        <source>%1: 1 picture could not be found and was left out.</source>
+        <translation>%1 : 1 image est introuvable et a été laissée de côté.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pictures could not be found and were left out.</source>
+        <translation>%1 : %2 images sont introuvables et ont été laissées de côté.</translation>
     </message>
 </context>
 <context>
@@ -3749,6 +3757,22 @@ Voulez-vous le restaurer ?</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>PowerPoint</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogMagnifier</name>
@@ -4344,6 +4368,10 @@ Choisissez un autre fichier ou fermez l&apos;application qui l&apos;utilise.</tr
 Choose another file or folder.</source>
         <translation>La caméra n&apos;a pas pu être enregistrée dans « %1 ».
 Choisissez un autre fichier ou dossier.</translation>
+    </message>
+    <message>
+        <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
+        <translation>L&apos;enregistrement n&apos;a pas démarré : la caméra n&apos;a rien envoyé à enregistrer pendant 10 secondes.</translation>
     </message>
 </context>
 <context>

@@ -1907,10 +1907,6 @@ Even geduld...</translation>
         <translation>Straal</translation>
     </message>
     <message>
-        <source>Read Alound</source>
-        <translation>Voorlezen</translation>
-    </message>
-    <message>
         <source>Inscribed Circle</source>
         <translation>Ingeschreven cirkel</translation>
     </message>
@@ -1945,6 +1941,10 @@ Even geduld...</translation>
     <message>
         <source>Image Slice</source>
         <translation>Afbeelding verdelen</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Voorlezen</translation>
     </message>
 </context>
 <context>
@@ -2762,6 +2762,14 @@ Even geduld...</translation>
     <message>
         <source>%1 holds no pages.</source>
         <translation>%1 bevat geen pagina&apos;s.</translation>
+    </message>
+    <message>
+        <source>%1: 1 picture could not be found and was left out.</source>
+        <translation>%1: 1 afbeelding is niet gevonden en weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pictures could not be found and were left out.</source>
+        <translation>%1: %2 afbeeldingen zijn niet gevonden en weggelaten.</translation>
     </message>
 </context>
 <context>
@@ -3749,6 +3757,22 @@ Wilt u het herstellen?</translation>
         <source>Exit</source>
         <translation>Afsluiten</translation>
     </message>
+    <message>
+        <source>PowerPoint</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Les</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogMagnifier</name>
@@ -4344,6 +4368,10 @@ Kies een ander bestand of sluit het programma dat het gebruikt.</translation>
 Choose another file or folder.</source>
         <translation>De camera kon niet opnemen naar ‘%1’.
 Kies een ander bestand of een andere map.</translation>
+    </message>
+    <message>
+        <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
+        <translation>De opname is niet gestart: de camera heeft 10 seconden lang niets verzonden om op te nemen.</translation>
     </message>
 </context>
 <context>

@@ -1907,10 +1907,6 @@ Proszę czekać...</translation>
         <translation>Promień</translation>
     </message>
     <message>
-        <source>Read Alound</source>
-        <translation>Czytaj na głos</translation>
-    </message>
-    <message>
         <source>Inscribed Circle</source>
         <translation>Okrąg wpisany</translation>
     </message>
@@ -1945,6 +1941,10 @@ Proszę czekać...</translation>
     <message>
         <source>Image Slice</source>
         <translation>Podziel obraz</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Czytaj na głos</translation>
     </message>
 </context>
 <context>
@@ -2762,6 +2762,14 @@ Proszę czekać...</translation>
     <message>
         <source>%1 holds no pages.</source>
         <translation>%1 nie zawiera stron.</translation>
+    </message>
+    <message>
+        <source>%1: 1 picture could not be found and was left out.</source>
+        <translation>%1: nie znaleziono 1 obrazu; został pominięty.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pictures could not be found and were left out.</source>
+        <translation>%1: nie znaleziono obrazów (%2); zostały pominięte.</translation>
     </message>
 </context>
 <context>
@@ -3749,6 +3757,22 @@ Czy chcesz go przywrócić?</translation>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
+    <message>
+        <source>PowerPoint</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lekcja</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogMagnifier</name>
@@ -4344,6 +4368,10 @@ Wybierz inny plik lub zamknij aplikację, która go używa.</translation>
 Choose another file or folder.</source>
         <translation>Nie udało się nagrać obrazu z kamery do „%1”.
 Wybierz inny plik lub folder.</translation>
+    </message>
+    <message>
+        <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
+        <translation>Nagrywanie nie rozpoczęło się: kamera przez 10 sekund nie przesłała niczego do nagrania.</translation>
     </message>
 </context>
 <context>
