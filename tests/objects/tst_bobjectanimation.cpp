@@ -254,7 +254,8 @@ void TestPageReplay::barWithoutStepsIsDisabled()
     QVERIFY(!bar.speedButton()->isEnabled());
     QVERIFY(!bar.loopButton()->isEnabled());
     QVERIFY(bar.closeButton()->isEnabled());
-    QVERIFY(bar.stopButton()->isChecked());
+    // Nothing is lit that could suggest a replay is ready to run.
+    QVERIFY(!bar.stopButton()->isChecked());
 }
 
 void TestPageReplay::oddSpeedMultipliersAreIgnored_data()

@@ -140,10 +140,11 @@ void TestClassicMenu::barSpansTheTopWithItemsOfFixedSize()
     // Every caption shares one size, small enough for its line to fit under the icon.
     QVERIFY(m_menu->captionPointSize() > 1);
     auto *caption = m_menu->item(QStringLiteral("Floating Menu"))->findChild<QLabel *>();
-    // A long name is shortened in the middle, keeping its first and last letters.
-    QVERIFY(caption->text().contains(QChar(0x2026)));
-    QVERIFY(caption->text().startsWith(QLatin1Char('F')));
-    QVERIFY(caption->text().endsWith(QLatin1Char('u')));
+    // A long name is written smaller, down to half the bar's caption size, to show it whole.
+    QCOMPARE(caption->text(), QStringLiteral("Floating Menu"));
+    QVERIFY(caption->font().pointSize() < m_menu->captionPointSize());
+    QVERIFY(caption->font().pointSize() * 2 >= m_menu->captionPointSize());
+    QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
     QVERIFY(QFontMetrics(caption->font()).height() <= 15);
     // The bar's grey shows between its items.
     const QImage picture = m_menu->grab().toImage();
