@@ -6,6 +6,7 @@
 #include "formats/smart/smartfile.h"
 #include "formats/smart/smartfile_savepage.h"
 #include "formats/smart/smartfixture.h"
+#include "formats/smart/smartpackagecheck.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bpage.h"
@@ -162,28 +163,7 @@ bool TestSmartFileContent::save(BDocument *document, const QString &target)
 
 void TestSmartFileContent::checkWithTools(const QString &package)
 {
-    const ExternalTool::Result unzip = ExternalTool::run(
-            ExternalTool::find(QStringLiteral("unzip")), {QStringLiteral("-t"), package});
-    if (unzip.started)
-        QVERIFY2(unzip.exitCode == 0, unzip.output.constData());
-    const ExternalTool::Result python
-            = ExternalTool::python(QStringLiteral("import sys, zipfile\n"
-                                                  "z = zipfile.ZipFile(sys.argv[1])\n"
-                                                  "assert z.testzip() is None\n"),
-                                   {package});
-    if (python.started)
-        QVERIFY2(python.exitCode == 0, python.errors.constData());
-    const QString xmllint = ExternalTool::find(QStringLiteral("xmllint"));
-    for (const QString &entry : entryNames(package)) {
-        if (!entry.endsWith(QLatin1String(".svg")) && !entry.endsWith(QLatin1String(".xml")))
-            continue;
-        const QString file = path(QStringLiteral("checked.xml"));
-        QVERIFY(writeBytes(file, entryData(package, entry)));
-        const ExternalTool::Result lint
-                = ExternalTool::run(xmllint, {QStringLiteral("--noout"), file});
-        if (lint.started)
-            QVERIFY2(lint.exitCode == 0, qPrintable(entry + QLatin1Char(' ') + lint.errors));
-    }
+    SmartFixture::checkWithTools(package, path(QStringLiteral("checked.xml")));
 }
 
 void TestSmartFileContent::backgroundsAreRead_data()
