@@ -151,13 +151,13 @@ void TestMainWindowTextSearch::searchFindsATextTypedJustNow()
         }
         return false;
     };
-    // A first click may only close the tool's band; the next one makes the text box.
-    for (int i = 0; i < 2 && !findText(); ++i) {
+    // A first click may only close the tool's band; the next one makes the text box. A busy
+    // program may take a while to make it: a second click meanwhile would end its edit.
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(400, 300));
+    if (!QTest::qWaitFor(findText, 5000))
         MainWindowRig::pressOnBoard(m_window.get(), QPointF(400, 300));
-        QTest::qWait(100);
-    }
     QTRY_VERIFY(findText());
-    QTRY_VERIFY(QApplication::focusWidget());
+    QTRY_VERIFY(text->hasFocus() && QApplication::focusWidget());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hello"));
     QTRY_COMPARE(text->toPlainText(), QStringLiteral("hello"));
 
