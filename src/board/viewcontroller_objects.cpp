@@ -1,6 +1,7 @@
 #include "viewcontroller.h"
 
 #include "graphicsview.h"
+#include "historystep.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
@@ -19,33 +20,6 @@ namespace {
 const QString kObjectRemoved = QStringLiteral("Object removed");
 const QString kObjectType = QStringLiteral("objectType");
 const QString kLaserType = QStringLiteral("T_PEN_LASER");
-const QString kObjectIdKey = QStringLiteral("objectId");
-const QString kPageIdKey = QStringLiteral("pageId");
-
-// Whether a history step concerns this object alone.
-bool onlyConcerns(const BObjectListUndo *step, const QString &id)
-{
-    if (!step || step->childCount() > 0)
-        return false;
-    const BPropertiesList undo = step->undoProperties();
-    const BPropertiesList redo = step->redoProperties();
-    for (const BPropertiesList *records : {&undo, &redo}) {
-        for (const BProperties &record : *records) {
-            if (record.value(kObjectIdKey) != id)
-                return false;
-        }
-    }
-    return !redo.isEmpty();
-}
-
-// Whether a history step made this object and did nothing else.
-bool makes(const BObjectListUndo *step, const QString &id)
-{
-    if (!onlyConcerns(step, id) || step->undoProperties().size() != 1)
-        return false;
-    const BProperties undo = step->undoProperties().first();
-    return undo == BObject::deletionProperties(id, undo.value(kPageIdKey));
-}
 } // namespace
 
 void ViewController::addToCurrentPage(BObject *object, bool silent)
@@ -150,7 +124,7 @@ void ViewController::noteTextEditStarted(BObject *text)
         return;
     const int top = stack->index() - 1;
     if (top >= 0 && stack->index() == stack->count()
-        && makes(dynamic_cast<const BObjectListUndo *>(stack->command(top)), _editedTextId))
+        && HistoryStep::makes(stack->command(top), _editedTextId))
         _editedTextMadeAt = top;
 }
 
@@ -173,7 +147,7 @@ bool ViewController::withdrawTextMadeByEdit(BPage *page, BObject *text)
     if (stack->index() != stack->count() || stack->count() <= madeAt)
         return false;
     for (int i = madeAt; i < stack->count(); ++i) {
-        if (!onlyConcerns(dynamic_cast<const BObjectListUndo *>(stack->command(i)), id))
+        if (!HistoryStep::onlyConcerns(stack->command(i), id))
             return false;
     }
     // An obsolete step leaves the history on undo without being undone: the text goes below,
@@ -211,7 +185,7 @@ void ViewController::removeEmptiedText(BPage *page, BObject *text)
     if (edited && stack && document->pages().contains(page) && start >= 0
         && stack->index() == stack->count() && stack->count() == start + 1) {
         const auto *step = dynamic_cast<const BObjectListUndo *>(stack->command(start));
-        if (onlyConcerns(step, text->objectId())) {
+        if (HistoryStep::onlyConcerns(step, text->objectId())) {
             before = step->undoProperties();
             const_cast<QUndoCommand *>(stack->command(start))->setObsolete(true);
             stack->undo();

@@ -2,6 +2,7 @@
 
 #include "board/boardwindowfactory.h"
 #include "board/graphicsview.h"
+#include "board/historystep.h"
 #include "board/selection.h"
 #include "board/selectiontexteditor.h"
 #include "model/bdocument.h"
@@ -40,31 +41,6 @@ enum LinkKind {
     DocumentLink = 5,
     LocationLink = 6,
 };
-
-// Whether a history step only changed this object.
-bool onlyConcerns(const QUndoCommand *command, const QString &id)
-{
-    const auto *step = dynamic_cast<const BObjectListUndo *>(command);
-    if (!step || step->childCount() > 0 || step->redoProperties().isEmpty())
-        return false;
-    for (const BPropertiesList &records : {step->undoProperties(), step->redoProperties()}) {
-        for (const BProperties &record : records) {
-            if (record.value(kObjectId) != id)
-                return false;
-        }
-    }
-    return true;
-}
-
-// Whether a history step made this object and did nothing else.
-bool makes(const QUndoCommand *command, const QString &id)
-{
-    if (!onlyConcerns(command, id))
-        return false;
-    const BPropertiesList undo = static_cast<const BObjectListUndo *>(command)->undoProperties();
-    return undo.size() == 1
-           && undo.first() == BObject::deletionProperties(id, undo.first().value(kPageId));
-}
 
 BSmartAnimation *smartAnimation(const BObject *object)
 {
@@ -532,7 +508,8 @@ void SplitViewController::noteTextEditStarted(BObject *text)
     m_editedTextId = text->objectId();
     m_editedTextStart = stack->index();
     const int top = stack->index() - 1;
-    if (top >= 0 && stack->index() == stack->count() && makes(stack->command(top), m_editedTextId))
+    if (top >= 0 && stack->index() == stack->count()
+        && HistoryStep::makes(stack->command(top), m_editedTextId))
         m_editedTextMadeAt = top;
 }
 
@@ -554,7 +531,7 @@ void SplitViewController::removeEmptyText(BPage *page, BObject *text)
     if (stack && stack->index() == stack->count()) {
         first = madeAt >= 0 ? madeAt : start;
         for (int i = qMax(first, 0); first >= 0 && i < stack->count(); ++i) {
-            if (!onlyConcerns(stack->command(i), id))
+            if (!HistoryStep::onlyConcerns(stack->command(i), id))
                 first = -1;
         }
     }
