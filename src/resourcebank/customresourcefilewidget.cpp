@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScroller>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -51,6 +52,9 @@ CustomResourceFileWidget::CustomResourceFileWidget(QWidget *parent)
 
     connect(m_iconWidget, &CustomWidget::clicked, this, &CustomWidget::clicked,
             Qt::UniqueConnection);
+    // The picture takes a double click as another press, so it is watched rather than left
+    // to pass the double click on.
+    m_iconWidget->installEventFilter(this);
     // A press held on the picture is a drag of the tile, not a flick of the panel: the panel's
     // touch scrolling would otherwise take every move and the tile could never be dragged.
     connect(m_iconWidget, &CustomWidget::pressed, this, [this]() {
@@ -166,6 +170,22 @@ void CustomResourceFileWidget::setForSelect(bool t)
     m_iconWidget->setDragAndDrop(!t);
     if (!t)
         setChecked(false);
+}
+
+void CustomResourceFileWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    CustomWidget::mouseDoubleClickEvent(event);
+    // One passed on from the picture has been reported by the filter already.
+    if (childAt(event->pos()) != m_iconWidget)
+        emit doubleTapped();
+}
+
+bool CustomResourceFileWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_iconWidget && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        emit doubleTapped();
+    return CustomWidget::eventFilter(watched, event);
 }
 
 void CustomResourceFileWidget::thumbnailFailed()

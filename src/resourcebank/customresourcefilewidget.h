@@ -14,7 +14,7 @@ class QVBoxLayout;
 
 // One tile of the resource bank's listing: a square picture (a thumbnail decoded on a worker,
 // or the file type's icon) over the file's name. The picture can be dragged onto a page; a
-// checked tile is selected.
+// checked tile is selected, and a double tap asks for the file on the page.
 class CustomResourceFileWidget : public CustomWidget
 {
     Q_OBJECT
@@ -36,11 +36,19 @@ public:
     // Whether the picture is still the "loading" one.
     bool isLoading() const { return loading; }
 
+signals:
+    // Two taps in quick succession on the tile: the teacher wants it on the page at once.
+    void doubleTapped();
+
 public slots:
     void setIconPath(const QString &path);
     void setIcon(const QImage &pix);
     void setIconFromLocalImage(const QString &imagePath);
     void setForSelect(bool t);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void thumbnailFailed();

@@ -22,12 +22,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -159,6 +162,7 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
     makeConnections();
     // The tile area settles its height after the panel's own resize: the page follows it.
     ui->widgetItems->installEventFilter(this);
+    ui->dirTree->viewport()->installEventFilter(this);
     ui->stackedWidget->show();
     Keyboard::instance()->monitorWidget(this, false);
 }
@@ -438,6 +442,53 @@ void ResourceBankDialog::ensureFolderTrees()
     showTreeModel(computerModel);
     bankModel = makeFolderModel(bankRootPath);
     bankIndex = bankModel->index(bankRootPath);
+    showStartFolders();
+}
+
+void ResourceBankDialog::showStartFolders()
+{
+    // A teacher looks for her pictures and documents, not for the file system's root: their
+    // folder is opened, with the root one level above its row.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString start;
+    for (const QString &folder : {pictures, documents}) {
+        const QModelIndex index = folder.isEmpty() || !QDir(folder).exists()
+                                          ? QModelIndex()
+                                          : computerModel->index(folder);
+        if (!index.isValid())
+            continue;
+        for (QModelIndex level = index.parent(); level.isValid(); level = level.parent())
+            ui->dirTree->expand(level);
+        if (start.isEmpty())
+            start = folder;
+    }
+    if (start.isEmpty())
+        return;
+    computerIndex = computerModel->index(start);
+    // The rows above arrive as their folders are read; the view keeps turning to the start
+    // until the teacher touches the tree.
+    followStartFolder = true;
+    if (ui->buttonMyComputer->isChecked() && ui->dirTree->model() == computerModel) {
+        ui->dirTree->setCurrentIndex(computerIndex);
+        ui->dirTree->scrollTo(computerIndex.parent(), QAbstractItemView::PositionAtTop);
+        loadFiles(start);
+    }
+}
+
+void ResourceBankDialog::keepHeldRowStill()
+{
+    if (followStartFolder && computerIndex.isValid() && ui->dirTree->model() == computerModel) {
+        ui->dirTree->scrollTo(computerIndex.parent(), QAbstractItemView::PositionAtTop);
+        return;
+    }
+    if (!heldRow.isValid() || heldRow.model() != ui->dirTree->model())
+        return;
+    const int moved = ui->dirTree->visualRect(heldRow).top() - heldRowTop;
+    if (moved != 0) {
+        QScrollBar *bar = ui->dirTree->verticalScrollBar();
+        bar->setValue(bar->value() + moved);
+    }
 }
 
 QFileSystemModel *ResourceBankDialog::makeFolderModel(const QString &root)
@@ -445,6 +496,12 @@ QFileSystemModel *ResourceBankDialog::makeFolderModel(const QString &root)
     auto *folderModel = new QFileSystemModel(this);
     folderModel->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
     folderModel->setRootPath(root.isEmpty() ? folderModel->myComputer().toString() : root);
+    // Other programs change watched folders at any time; the row under a held press stays.
+    for (auto signal : {&QFileSystemModel::rowsInserted, &QFileSystemModel::rowsRemoved})
+        connect(folderModel, signal, this, &ResourceBankDialog::keepHeldRowStill,
+                Qt::QueuedConnection);
+    connect(folderModel, &QFileSystemModel::layoutChanged, this,
+            &ResourceBankDialog::keepHeldRowStill, Qt::QueuedConnection);
     return folderModel;
 }
 
@@ -585,6 +642,8 @@ void ResourceBankDialog::makeConnections()
             Qt::QueuedConnection);
     connect(dirEntries, &DirEntries::finished, ui->lineSearch,
             &CustomLineEdit::setSearchButtonEnabled, Qt::QueuedConnection);
+    connect(dirEntries, &DirEntries::finished, this, &ResourceBankDialog::listPendingFolder,
+            Qt::QueuedConnection);
     connect(ui->lineDialog, &CustomLineEdit::focusChanged, this,
             &ResourceBankDialog::lineEditFocusChanged);
     connect(ui->lineSearch, &CustomLineEdit::focusChanged, this,
@@ -957,6 +1016,18 @@ void ResourceBankDialog::changeEvent(QEvent *event)
 
 bool ResourceBankDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->dirTree->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            followStartFolder = false;
+            heldRow = ui->dirTree->indexAt(static_cast<QMouseEvent *>(event)->pos());
+            heldRowTop = ui->dirTree->visualRect(heldRow).top();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            heldRow = QModelIndex();
+        } else if (event->type() == QEvent::MouseMove && heldRow.isValid()) {
+            // A held press that moves scrolls the tree: the row follows the pointer.
+            heldRowTop = ui->dirTree->visualRect(heldRow).top();
+        }
+    }
     if (watched == ui->widgetItems && event->type() == QEvent::Resize)
         splitterPosChanged();
     return CustomWidget::eventFilter(watched, event);

@@ -171,6 +171,8 @@ private slots:
     void fileClicked();
     void selectItemsToResource();
     void onFileAdd();
+    // A double tap on a tile puts that file on the page, selected or not.
+    void tileDoubleTapped();
     void addItemsToResource();
     void addPathToFavorite();
     void addFavoriteItem(QString path);
@@ -214,6 +216,16 @@ private:
     // The folder trees, made when the bank is first shown or used.
     void ensureFolderTrees();
     void loadFileIcons();
+    // The teacher's pictures and documents folders opened in the computer's tree, the
+    // pictures listed.
+    void showStartFolders();
+    // A folder asked for while another was still being scanned, listed when that scan ends.
+    void listPendingFolder();
+    // While a press is held on the tree, the pressed row keeps its place under the pointer
+    // when the watched folders change.
+    void keepHeldRowStill();
+    // Puts the files on the current page, each centred on the middle of what the board shows.
+    void putOnPage(const QList<CustomResourceFileWidget *> &chosen);
     QFileSystemModel *makeFolderModel(const QString &root);
     void setButtonCaption(CustomWidget *button, const QString &text, int alignment, double ratio);
     void setCategoryCaptions();
@@ -248,6 +260,10 @@ private:
     QString collectionsPath;
     QStringList fileList;
     QString currentPath;
+    QString pendingListing;
+    QPersistentModelIndex heldRow;
+    int heldRowTop = 0;
+    bool followStartFolder = false;
     QStringList favoritePaths;
     QString editedFolderName;
     // The folder that the rename or delete question is about, found under the pointer.

@@ -2,6 +2,7 @@
 // the page, copying them into the bank, favourite folders and the folders of My Items.
 #include "resourcebankdialog.h"
 
+#include "base/limitedimagereader.h"
 #include "core/settings.h"
 #include "customresourcefilewidget.h"
 #include "favoriteswidget.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsView>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -29,6 +32,36 @@ namespace {
 // Older favourites leave the tree once there are more than this many.
 constexpr int kMaxShownFavorites = 15;
 const QString kUserBank = QStringLiteral("UserBank");
+
+// The middle of the largest board view that shows the page, in page coordinates.
+QPointF shownCentre(BPage *page)
+{
+    QGraphicsView *largest = nullptr;
+    const QList<QGraphicsView *> views = page->views();
+    for (QGraphicsView *view : views) {
+        const QSize size = view->viewport()->size();
+        if (view->isVisible()
+            && (!largest
+                || size.width() * size.height()
+                           > largest->viewport()->width() * largest->viewport()->height()))
+            largest = view;
+    }
+    if (!largest)
+        return QPointF(0, 0);
+    return largest->mapToScene(largest->viewport()->rect().center());
+}
+
+// A picture's size as it will stand on the page, read from its header; empty for other files.
+QSize pictureSize(const QString &path)
+{
+    QImageReader reader(path);
+    QSize size = reader.size();
+    if (!size.isValid())
+        return QSize();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    return LimitedImageReader::limitedSize(size);
+}
 } // namespace
 
 QString ResourceBankDialog::getPath() const
@@ -75,30 +108,52 @@ void ResourceBankDialog::selectItemsToResource()
 
 void ResourceBankDialog::onFileAdd()
 {
+    QList<CustomResourceFileWidget *> chosen;
+    const QList<CustomResourceFileWidget *> shown = tiles();
+    for (CustomResourceFileWidget *tile : shown) {
+        if (tile->isChecked())
+            chosen.append(tile);
+    }
+    putOnPage(chosen);
+}
+
+void ResourceBankDialog::tileDoubleTapped()
+{
+    auto *tile = qobject_cast<CustomResourceFileWidget *>(sender());
+    // In the selection mode taps choose files to copy into the bank, not to put on the page.
+    if (!tile || (ui->buttonSelectItems->isVisible() && ui->buttonSelectItems->isChecked()))
+        return;
+    putOnPage({tile});
+}
+
+void ResourceBankDialog::putOnPage(const QList<CustomResourceFileWidget *> &chosen)
+{
     BPage *page = BoardViewAccess::pageInView();
     if (!page) {
         qDebug() << "No page to put the resources on";
         return;
     }
+    const QPointF centre = shownCentre(page);
     const bool remote = ui->buttonRemoteResources->isChecked();
-    const QList<CustomResourceFileWidget *> shown = tiles();
-    for (CustomResourceFileWidget *tile : shown) {
-        if (!tile->isChecked())
-            continue;
+    for (CustomResourceFileWidget *tile : chosen) {
         // The drop is posted, so the mime data must outlive this call: the page keeps it
         // until the queue has delivered the drop, then lets it go.
         auto *mime = new QMimeData;
         mime->setParent(page);
+        QPointF at = centre;
         if (remote) {
             mime->setText(tile->path());
         } else {
             mime->setUrls({QUrl::fromUserInput(tile->path())});
+            // The board places a picture by its top-left corner.
+            const QSize size = pictureSize(tile->path());
+            at -= QPointF(size.width(), size.height()) / 2.0;
         }
         // The board takes online items only from the program's own drops.
         mime->setData(RemoteResourceManager::dropMimeType(), tile->path().toUtf8());
         auto *event = new QGraphicsSceneDragDropEvent(QEvent::GraphicsSceneDrop);
         event->setMimeData(mime);
-        event->setScenePos(QPointF(0, 0));
+        event->setScenePos(at);
         event->setDropAction(Qt::CopyAction);
         QCoreApplication::postEvent(page, event);
         mime->deleteLater();

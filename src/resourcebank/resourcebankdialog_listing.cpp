@@ -122,8 +122,12 @@ void ResourceBankDialog::dirClicked()
 
 void ResourceBankDialog::loadFiles(QString path)
 {
-    if (dirEntries->running)
+    // A folder chosen while the last one is still scanned is listed after it, not dropped.
+    if (dirEntries->running) {
+        pendingListing = path;
         return;
+    }
+    pendingListing.clear();
     setFocus(Qt::OtherFocusReason);
     fileList.clear();
     if (ui->layoutItems->count() > 0)
@@ -137,8 +141,18 @@ void ResourceBankDialog::loadFiles(QString path)
     threadPool->start(dirEntries, 0);
 }
 
+void ResourceBankDialog::listPendingFolder()
+{
+    if (pendingListing.isEmpty() || dirEntries->running)
+        return;
+    loadFiles(pendingListing);
+}
+
 void ResourceBankDialog::filesFound()
 {
+    // A later folder waits: this scan's files are no longer what the teacher asked for.
+    if (!pendingListing.isEmpty())
+        return;
     splitterPosChanged();
     fileList = dirEntries->getFiles();
     itemsCount = fileList.size();
@@ -226,6 +240,8 @@ CustomResourceFileWidget *ResourceBankDialog::addFile(QString name, QString path
         loadFileIcons();
     tile->setFile(name, path, &fileIcons, w, ignoreIcon);
     connect(tile, &CustomWidget::clicked, this, &ResourceBankDialog::fileClicked);
+    connect(tile, &CustomResourceFileWidget::doubleTapped, this,
+            &ResourceBankDialog::tileDoubleTapped);
     if (ui->buttonSelectItems->isVisible() && ui->buttonSelectItems->isChecked())
         tile->setForSelect(true);
     if (m <= kColumns) {

@@ -31,6 +31,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -54,8 +55,14 @@ private slots:
     void myItemsFolderIsCreatedAndKeptAsFavourite();
     void onlineTileLandsThroughTheDownloadPath();
     void onScreenKeyboardSearchKeepsThePanelOpen();
+    void picturesGoOnThePageByTouch();
+    void heldTreeRowStaysWhileFoldersChange_data();
+    void heldTreeRowStaysWhileFoldersChange();
 
 private:
+    // The main window made tall, with the panel slid in on its left handle.
+    ResourceBankDialog *openByHandle();
+
     // A press held until the touch scrolling hands it on, on a widget brought on the screen.
 
     QTemporaryDir home;
@@ -389,6 +396,190 @@ void TestMainWindowResourceBank::onScreenKeyboardSearchKeepsThePanelOpen()
     pressOnBoard(window.get(), view->mapToScene(QPoint(view->viewport()->width() - 100,
                                                        view->viewport()->height() / 2)));
     QTRY_VERIFY(!bank->isVisible());
+}
+
+ResourceBankDialog *TestMainWindowResourceBank::openByHandle()
+{
+    prepareSettings(false);
+    // The folder tree and the tiles share the panel's height evenly, whatever earlier panels
+    // left.
+    Settings::instance()->resourceDialogSplitter.clear();
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(1280, 1300);
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    if (!QTest::qWaitFor([this]() { return window->height() == 1300; }, kConditionDeadlineMs))
+        return nullptr;
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    clickThroughWindow(window->handles().at(0));
+    if (!QTest::qWaitFor([bank]() { return bank->isVisible() && !bank->isAnimationRunning(); },
+                         kConditionDeadlineMs))
+        return nullptr;
+    return bank;
+}
+
+namespace {
+// Two taps in quick succession on a widget brought on the screen.
+void doubleTap(QWidget *target)
+{
+    QWidget *top = target->window();
+    const QPoint at = target->rect().center();
+    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
+    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
+    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
+                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
+    QCursor::setPos(target->mapToGlobal(at));
+    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+}
+
+QPointF shownCentre(GraphicsView *view)
+{
+    return view->mapToScene(view->viewport()->rect().center());
+}
+} // namespace
+
+void TestMainWindowResourceBank::picturesGoOnThePageByTouch()
+{
+    const QDir pictures(home.filePath(QStringLiteral("Pictures")));
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    QVERIFY(picture.save(pictures.filePath(QStringLiteral("sunflower.png"))));
+    picture = QImage(60, 90, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(pictures.filePath(QStringLiteral("tree.png"))));
+
+    ResourceBankDialog *bank = openByHandle();
+    QVERIFY(bank);
+    const ResourceBankDialog::Form &form = bank->form();
+    // The tree opens on the teacher's pictures, listed, with her documents beside them and
+    // the folders above within reach.
+    QVERIFY(form.buttonMyComputer->isChecked());
+    QTreeView *tree = form.dirTree;
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    QVERIFY(model);
+    QTRY_COMPARE(model->filePath(tree->currentIndex()), pictures.absolutePath());
+    const QModelIndex documents = model->index(home.filePath(QStringLiteral("Documents")));
+    QVERIFY(documents.isValid());
+    QVERIFY(tree->isExpanded(documents.parent()));
+    QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())));
+    QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(documents)));
+    QCOMPARE(model->filePath(model->index(0, 0, tree->rootIndex())), QDir::rootPath());
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 2"));
+    QTRY_COMPARE(bank->tiles().size(), 2);
+    CustomResourceFileWidget *sunflower = bank->tiles().at(0);
+    CustomResourceFileWidget *treeTile = bank->tiles().at(1);
+    QCOMPARE(sunflower->caption(), QStringLiteral("sunflower"));
+    QCOMPARE(treeTile->caption(), QStringLiteral("tree"));
+
+    // Scroll the board away from the page's corner: the pictures follow what it shows.
+    GraphicsView *view = window->boardView();
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + 150);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 90);
+    BDocument *document = window->documents()->document();
+    BPage *page = document->currentPage();
+    const int objects = page->objects().size();
+    const auto placed = [page](int index, const QSizeF &size) -> BImage * {
+        auto *image = dynamic_cast<BImage *>(page->objects().value(index));
+        return image && image->mapRectToScene(image->contentRect()).size() == size ? image
+                                                                                   : nullptr;
+    };
+    const auto checkCentred = [view](BImage *image) {
+        const QPointF off
+                = image->mapRectToScene(image->contentRect()).center() - shownCentre(view);
+        QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    };
+
+    // A tap chooses the tile and the add button puts it on the page.
+    ResourceBankRig::tap(sunflower->iconWidget());
+    QTRY_VERIFY(sunflower->isChecked());
+    ResourceBankRig::tap(form.buttonAddToDocument);
+    QTRY_COMPARE(page->objects().size(), objects + 1);
+    BImage *first = nullptr;
+    QTRY_VERIFY((first = placed(objects, QSizeF(120, 80))));
+    checkCentred(first);
+
+    // A double tap puts a tile on the page without the add button.
+    doubleTap(treeTile->iconWidget());
+    QTRY_COMPARE(page->objects().size(), objects + 2);
+    BImage *second = nullptr;
+    QTRY_VERIFY((second = placed(objects + 1, QSizeF(60, 90))));
+    checkCentred(second);
+    QVERIFY(bank->isVisible());
+}
+
+void TestMainWindowResourceBank::heldTreeRowStaysWhileFoldersChange_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("removed");
+    QTest::newRow("a folder made above") << QStringLiteral("a-new") << QString();
+    QTest::newRow("a folder removed above") << QString() << QStringLiteral("m05");
+}
+
+void TestMainWindowResourceBank::heldTreeRowStaysWhileFoldersChange()
+{
+    QFETCH(QString, made);
+    QFETCH(QString, removed);
+    QTemporaryDir folders(home.filePath(QStringLiteral("many-XXXXXX")));
+    QVERIFY(folders.isValid());
+    const QDir many(folders.path());
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(many.mkdir(QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0'))));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    // The folder listed first is empty; those around the held row hold a picture each.
+    for (int i = 20; i < 30; ++i) {
+        if (i != 25)
+            QVERIFY(picture.save(many.filePath(QStringLiteral("m%1/held.png").arg(i))));
+    }
+
+    ResourceBankDialog *bank = openByHandle();
+    QVERIFY(bank);
+    const ResourceBankDialog::Form &form = bank->form();
+    ResourceBankRig::openFolder(bank, many.filePath(QStringLiteral("m25")));
+    QTreeView *tree = form.dirTree;
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    const QPersistentModelIndex listed = tree->currentIndex();
+    const QModelIndex aimed = model->index(many.filePath(QStringLiteral("m24")));
+    QVERIFY(aimed.isValid());
+
+    // The teacher's finger rests on a row while another program changes its folder. Other
+    // programs change folders above it too, so the row held is the one the press reached.
+    tree->scrollTo(aimed);
+    const QPoint at = tree->visualRect(aimed).center();
+    QWidget *top = tree->window();
+    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
+    top->move(top->x(), top->y() + middle - tree->viewport()->mapToGlobal(at).y());
+    QTRY_COMPARE(QApplication::widgetAt(tree->viewport()->mapToGlobal(at)), tree->viewport());
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(tree->currentIndex() != listed);
+    const QPersistentModelIndex held = tree->currentIndex();
+    QCOMPARE(held.parent(), aimed.parent());
+    QVERIFY(held.row() > 10);
+    const int rowTop = tree->visualRect(held).top();
+
+    const int rows = model->rowCount(held.parent());
+    if (!made.isEmpty())
+        QVERIFY(many.mkdir(made));
+    if (!removed.isEmpty())
+        QVERIFY(many.rmdir(removed));
+    const QString changed = many.filePath(made.isEmpty() ? removed : made);
+    const auto changeShown = [&]() {
+        if (model->rowCount(held.parent()) == rows)
+            return false;
+        const QModelIndex other = model->index(changed);
+        // The new row has found its sorted place above the held one.
+        return made.isEmpty() ? !other.isValid() : other.isValid() && other.row() < held.row();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(changeShown(), kConditionDeadlineMs);
+    QTRY_COMPARE(tree->visualRect(held).top(), rowTop);
+
+    // The release lands on the same row and lists its folder.
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 1"));
+    QTRY_COMPARE(bank->tiles().size(), 1);
+    QCOMPARE(QFileInfo(bank->tiles().first()->path()).fileName(), QStringLiteral("held.png"));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowResourceBank)
