@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
 #include "common/classicbarrig.h"
+#include "common/contrast.h"
 #include "common/logcapture.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
@@ -20,6 +21,8 @@
 #include "widgets/palettes/moderndialogcolor.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QLayout>
 #include <QSet>
 #include <QSettings>
 
@@ -63,6 +66,8 @@ private slots:
     void touchBarFillsWithItsSwatchColour();
     void classicBarFillsWithItsSwatchColourAndShapesStayUnfilled();
     void sideMenuFillsWithItsSwatchColour();
+    void classicFillBoxShowsBesideItsCaption_data();
+    void classicFillBoxShowsBesideItsCaption();
 
 private:
     void fillPageAt(const QPointF &scenePoint, const QColor &expected);
@@ -171,7 +176,8 @@ void TestMainWindowFillColour::classicBarFillsWithItsSwatchColourAndShapesStayUn
     MainWindowRig::clickThroughWindow(shape);
     CustomWidget *shapes = bar->panel(ClassicMenu::ShapePanel);
     QTRY_VERIFY(shapes->isVisible());
-    MainWindowRig::clickThroughWindow(shapes->findChild<CustomWidget *>(QStringLiteral("Rectangle")));
+    MainWindowRig::clickThroughWindow(
+            shapes->findChild<CustomWidget *>(QStringLiteral("Rectangle")));
     QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
     QVERIFY(!ToolSelection::instance()->currentParams().fillColor.isValid());
 }
@@ -226,6 +232,78 @@ void TestMainWindowFillColour::sideMenuFillsWithItsSwatchColour()
 
     MainWindowRig::clickThroughWindow(menu->item(QStringLiteral("Application Mode")));
     QTRY_VERIFY(!m_window->isDesktopModeShown());
+}
+
+void TestMainWindowFillColour::classicFillBoxShowsBesideItsCaption_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("panel");
+    // A pen has no fill: its box is empty but must still be seen as the fill's box.
+    QTest::newRow("pen") << QStringLiteral("Pens") << QString();
+    QTest::newRow("fill") << QStringLiteral("Fill") << QString();
+    QTest::newRow("rectangle") << QStringLiteral("Shape") << QStringLiteral("Rectangle");
+}
+
+void TestMainWindowFillColour::classicFillBoxShowsBesideItsCaption()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, panel);
+    m_window->setClassicMode(true);
+    ClassicMenu *bar = m_window->classicBar();
+    QVERIFY(bar && bar->isVisible());
+    const auto barItem = [bar](const QString &name) {
+        CustomWidget *item = bar->item(name);
+        for (int attempt = 0; attempt < 2 && !item->isVisible(); ++attempt) {
+            MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("More...")));
+            QTest::qWaitFor([item]() { return item->isVisible(); }, 500);
+        }
+        if (item->parentWidget() == bar->moreContent())
+            ClassicBarRig::revealInMoreRow(bar, item);
+        return item;
+    };
+    CustomWidget *toolItem = barItem(tool);
+    QTRY_VERIFY(toolItem->isVisible());
+    MainWindowRig::clickThroughWindow(toolItem);
+    if (!panel.isEmpty()) {
+        CustomWidget *shapes = bar->panel(ClassicMenu::ShapePanel);
+        QTRY_VERIFY(shapes->isVisible());
+        MainWindowRig::clickThroughWindow(shapes->findChild<CustomWidget *>(panel));
+    }
+    CustomWidget *property = barItem(QStringLiteral("Property"));
+    QTRY_VERIFY(property->isVisible());
+    MainWindowRig::clickThroughWindow(property);
+    CustomWidget *row = bar->panel(ClassicMenu::PropertyPanel);
+    QTRY_VERIFY(row->isVisible());
+
+    QLabel *caption = nullptr;
+    QLabel *transparency = nullptr;
+    for (QLabel *label : row->findChildren<QLabel *>()) {
+        if (label->text() == QLatin1String("Fill"))
+            caption = label;
+        if (label->text() == QLatin1String("Transparent"))
+            transparency = label;
+    }
+    QVERIFY(caption && transparency);
+    CustomWidget *box = bar->fillButton();
+    QVERIFY(box->isVisible());
+    // Next to its caption, before the transparency's.
+    const QRect boxArea = box->geometry();
+    QVERIFY2(boxArea.left() >= caption->geometry().right()
+                     && boxArea.left() - caption->geometry().right()
+                                <= 2 * row->layout()->spacing() + 2,
+             qPrintable(QStringLiteral("%1 after %2")
+                                .arg(boxArea.left())
+                                .arg(caption->geometry().right())));
+    QVERIFY(boxArea.right() < transparency->geometry().left());
+    // And seen there against the row, whatever colour it holds.
+    const QImage shown = row->grab().toImage();
+    const QRgb panelColour = Contrast::background(shown, shown.rect());
+    double contrast = 1.0;
+    for (int y = boxArea.top(); y <= boxArea.bottom(); ++y) {
+        for (int x = boxArea.left(); x <= boxArea.right(); ++x)
+            contrast = qMax(contrast, Contrast::ratio(shown.pixel(x, y), panelColour));
+    }
+    QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowFillColour)

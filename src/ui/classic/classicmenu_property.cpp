@@ -11,6 +11,7 @@
 
 namespace {
 const QColor kPanelColour(213, 213, 213);
+const QColor kBoxOutline(64, 64, 64);
 const QString kTransparentPicture = QStringLiteral(":/icons/icons/classicMenu/transparent.png");
 
 QColor opaque(QColor color)
@@ -92,6 +93,10 @@ void ClassicMenu::initPropertyPanel()
     m_settingsFillWidget->setObjectName(QStringLiteral("settingsFillWidget"));
     m_settingsFillWidget->setFixedSize(d, d);
     m_settingsFillWidget->setBackgroundColor(Qt::black);
+    // Outlined, a box still shows beside its caption when its colour is "none": a transparent
+    // fill once left "Fill" bare, and the preview after the slider passed for its box.
+    for (CustomWidget *box : {m_settingsColorWidget, m_settingsFillWidget})
+        box->setBorder(true, kBoxOutline, qMax(1, int(m_scale)));
     auto *transparentLabel = new QLabel(tr("Transparent"), m_propertyPanel);
     m_settingsTransparentWidget = new QSlider(Qt::Horizontal, m_propertyPanel);
     m_settingsTransparentWidget->setObjectName(QStringLiteral("settingsTransparentWidget"));
