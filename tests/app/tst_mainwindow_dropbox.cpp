@@ -278,9 +278,13 @@ void TestMainWindowDropbox::comingBackShowsTheChosenSource()
                        form.remoteDirs->visualItemRect(photos).center());
     QTRY_COMPARE_WITH_TIMEOUT(server.hits(filmIcon), 1, kConditionDeadlineMs);
     QCOMPARE(source->downloadsInProgress(), 1);
+    QCOMPARE(server.stillOpen(filmIcon), 1);
     tap(form.buttonMyResource);
     QTRY_VERIFY(form.buttonMyResource->isChecked());
     QCOMPARE(source->downloadsInProgress(), 0);
+    // The server sees the program give the thumbnail up: nothing of the round stays open.
+    QTRY_COMPARE_WITH_TIMEOUT(server.closedByClient(filmIcon), 1, kConditionDeadlineMs);
+    QCOMPARE(server.stillOpen(filmIcon), 0);
 
     // Back again: the folder the teacher was in.
     server.serve(filmIcon, pngBytes(Qt::darkGreen, QSize(24, 24)));

@@ -9,6 +9,7 @@
 #include "common/testenvironment.h"
 #include "common/toasts.h"
 #include "core/notification.h"
+#include "core/secretstore.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
@@ -62,6 +63,7 @@ private slots:
     void signInBrowseAndPlaceAFile();
     void cancelFromTheClassicBar();
     void comingBackAsksNothing();
+    void keptSignInComesBackOnTheNextStart();
 
 private:
     void serve(LocalHttpServer &server);
@@ -292,6 +294,70 @@ void TestMainWindowGoogleDrive::comingBackAsksNothing()
     QVERIFY(!authWindow->isVisible());
     QCOMPARE(browser.opened.size(), 1);
     QCOMPARE(server.hits(QStringLiteral("/o/oauth2/v2/auth")), 1);
+}
+
+void TestMainWindowGoogleDrive::keptSignInComesBackOnTheNextStart()
+{
+    LocalHttpServer server(LocalHttpServer::Tls);
+    serve(server);
+    Settings *settings = Settings::instance();
+    settings->googleAccountsHost = server.hostAndPort();
+    settings->googleApiHost = server.hostAndPort();
+    // A kept token is checked with the service before it is used again.
+    server.serve(QStringLiteral("/oauth2/v3/tokeninfo"), QByteArray("{\"expires_in\":\"3000\"}"));
+    // Nothing kept from the tests before: the first start has to sign in.
+    QFile::remove(settings->settingsPath() + QStringLiteral("googledrive.token"));
+    SecretStore::resetSession();
+    ResourceController::registerSource(ResourceController::GOOGLE_DRIVE,
+                                       [] { return new GoogleDriveRemoteResourceManager; });
+
+    // The first start: the teacher signs in.
+    prepareSettings(false);
+    settings->isVisibleCollectionRemoteRBEntry = true;
+    ResourceBankDialog *bank = ResourceBankWindow::open(window);
+    QVERIFY(bank);
+    tap(bank->form().buttonRemoteResources);
+    QTRY_VERIFY(bank->form().sourceGoogleDrive->isVisible());
+    BrowserCatcher browser;
+    tap(bank->form().sourceGoogleDrive);
+    auto *source = qobject_cast<GoogleDriveRemoteResourceManager *>(
+            ResourceController::instance()->remoteManager(ResourceController::GOOGLE_DRIVE));
+    QVERIFY(source);
+    GoogleDriveAuthWidget *authWindow = source->authWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(authWindow->isVisible(), kConditionDeadlineMs);
+    QVERIFY(QTest::qWaitForWindowExposed(authWindow));
+    QTest::mouseClick(authWindow->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(authWindow->codeField()->isVisible());
+    authWindow->codeField()->setFocus();
+    QTest::keyClicks(authWindow->codeField(), QStringLiteral("4/code"));
+    QTest::mouseClick(authWindow->okButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, kConditionDeadlineMs);
+
+    // The next start: a new window and a source made afresh from what was kept.
+    window.reset();
+    ResourceController::registerSource(ResourceController::GOOGLE_DRIVE,
+                                       [] { return new GoogleDriveRemoteResourceManager; });
+    auto *again = qobject_cast<GoogleDriveRemoteResourceManager *>(
+            ResourceController::instance()->remoteManager(ResourceController::GOOGLE_DRIVE));
+    QVERIFY(again);
+    prepareSettings(false);
+    settings->isVisibleCollectionRemoteRBEntry = true;
+    bank = ResourceBankWindow::open(window);
+    QVERIFY(bank);
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonRemoteResources);
+    QTRY_VERIFY(form.sourceGoogleDrive->isVisible());
+    tap(form.sourceGoogleDrive);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->tiles().size(), 2, kConditionDeadlineMs);
+    QTRY_VERIFY(!loadingShown(bank));
+    QCOMPARE(form.remoteDirs->count(), 1);
+    QCOMPARE(form.remoteDirs->item(0)->text(), QStringLiteral("Pictures"));
+    QVERIFY(form.signOut->isVisible());
+    // No sign-in window, no browser and no new consent were needed.
+    QVERIFY(!again->authWidget() || !again->authWidget()->isVisible());
+    QCOMPARE(browser.opened.size(), 1);
+    QCOMPARE(server.hits(QStringLiteral("/o/oauth2/v2/auth")), 1);
+    QCOMPARE(server.hits(QStringLiteral("/oauth2/v4/token")), 1);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowGoogleDrive)

@@ -32,9 +32,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 
+#include <algorithm>
 #include <memory>
 
 using namespace MainWindowRig;
@@ -113,6 +116,7 @@ private slots:
     void classFlowSearchPutsATileOnThePage();
     void smartSearchFromTheClassicBar();
     void classFlowComesBackFromTheClassicBar();
+    void itemArrivesWholeWhileTheNextPageLoads_data();
     void itemArrivesWholeWhileTheNextPageLoads();
 
 private:
@@ -310,8 +314,17 @@ void TestMainWindowOnlineCollections::classFlowComesBackFromTheClassicBar()
     QVERIFY(!loadingShown(bank));
 }
 
+void TestMainWindowOnlineCollections::itemArrivesWholeWhileTheNextPageLoads_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("placed") << false;
+    // The progress window's Cancel stops the item alone; the page's thumbnails go on.
+    QTest::newRow("cancelled from its progress window") << true;
+}
+
 void TestMainWindowOnlineCollections::itemArrivesWholeWhileTheNextPageLoads()
 {
+    QFETCH(bool, cancelled);
     LocalHttpServer server(LocalHttpServer::Tls);
     server.respond(kStorePath, pagedStore);
     // The picture taken: a small picture made 20 MB long, sent slowly. Its address is also
@@ -380,6 +393,42 @@ void TestMainWindowOnlineCollections::itemArrivesWholeWhileTheNextPageLoads()
             > thumbnails);
     QCOMPARE(page->objects().size(), objects);
     QVERIFY(progressShown());
+
+    if (cancelled) {
+        // The request of the item is the second one for its address.
+        int itemRequest = -1;
+        int seen = 0;
+        for (int i = 0; i < server.requests().size() && itemRequest < 0; ++i) {
+            const QUrlQuery &query = server.requests().at(i).query;
+            if (query.queryItemValue(QStringLiteral("resourceId")) == QLatin1String("p0i0")
+                && ++seen == 2)
+                itemRequest = i;
+        }
+        QVERIFY(itemRequest >= 0);
+        QCOMPARE(server.log().at(itemRequest).outcome, LocalHttpServer::Outcome::Open);
+        QPushButton *cancel = nullptr;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (qobject_cast<ProgressBarWidget *>(widget) && widget->isVisible())
+                cancel = widget->findChild<QPushButton *>(QStringLiteral("buttonCancel"));
+        }
+        QVERIFY(cancel && cancel->isVisible());
+        clickThroughWindow(cancel);
+        QTRY_VERIFY(!progressShown());
+        // The server sees the item given up, while the page's thumbnails all arrive.
+        QTRY_COMPARE_WITH_TIMEOUT(server.log().at(itemRequest).outcome,
+                                  LocalHttpServer::Outcome::ClosedByClient, kConditionDeadlineMs);
+        const auto thumbnailsShown = [bank]() {
+            const QList<CustomResourceFileWidget *> shown = bank->tiles();
+            return !shown.isEmpty()
+                   && std::none_of(shown.begin(), shown.end(),
+                                   [](CustomResourceFileWidget *t) { return t->isLoading(); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(thumbnailsShown(), kConditionDeadlineMs);
+        // Nothing comes of the item afterwards: its answer was due within ten seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(server.waiting() == 0, 30000);
+        QCOMPARE(page->objects().size(), objects);
+        return;
+    }
 
     QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), objects + 1, 60000);
     auto *placed = dynamic_cast<BImage *>(page->objects().last());

@@ -50,6 +50,14 @@ public:
         // The body goes as one chunk with no length announced; a cut leaves the chunk short.
         bool chunked = false;
     };
+    // How the server's side of a request ended, as its log keeps it.
+    enum class Outcome { Open, Answered, ClosedByClient };
+    struct LogEntry
+    {
+        QByteArray method;
+        QString path;
+        Outcome outcome = Outcome::Open;
+    };
     struct Request
     {
         QByteArray method;
@@ -109,6 +117,24 @@ public:
     }
     // Requests received and not answered yet.
     int waiting() const { return m_waiting; }
+    // Every request in the order received, with how it ended: answered, given up by the
+    // client before its answer, or still open.
+    const QList<LogEntry> &log() const { return m_log; }
+    // Requests of the path whose connection is open and unanswered: the client still waits.
+    int stillOpen(const QString &path) const
+    {
+        int n = 0;
+        for (const LogEntry &entry : m_log)
+            n += entry.path == path && entry.outcome == Outcome::Open ? 1 : 0;
+        return n;
+    }
+    int closedByClient(const QString &path) const
+    {
+        int n = 0;
+        for (const LogEntry &entry : m_log)
+            n += entry.path == path && entry.outcome == Outcome::ClosedByClient ? 1 : 0;
+        return n;
+    }
 
 private:
     // The certificate and key of this process's HTTPS servers, made once with openssl and
@@ -221,6 +247,12 @@ private:
         request.body = buffer.mid(headEnd + 4, length);
         m_buffers.remove(socket);
         m_requests.append(request);
+        const int logged = m_log.size();
+        m_log.append({request.method, request.path, Outcome::Open});
+        connect(socket, &QTcpSocket::disconnected, this, [this, logged]() {
+            if (m_log[logged].outcome == Outcome::Open)
+                m_log[logged].outcome = Outcome::ClosedByClient;
+        });
         Answer missing;
         missing.status = 404;
         missing.body = QByteArrayLiteral("not found");
@@ -231,10 +263,13 @@ private:
             return;
         ++m_waiting;
         QPointer<QTcpSocket> guard(socket);
-        QTimer::singleShot(answer.delay, this, [this, guard, answer]() {
+        QTimer::singleShot(answer.delay, this, [this, guard, answer, logged]() {
             --m_waiting;
-            if (guard)
-                send(guard, answer);
+            if (!guard)
+                return;
+            if (m_log[logged].outcome == Outcome::Open)
+                m_log[logged].outcome = Outcome::Answered;
+            send(guard, answer);
         });
     }
 
@@ -247,7 +282,7 @@ private:
         } else {
             head += "Content-Length: "
                     + QByteArray::number(answer.announcedLength >= 0 ? answer.announcedLength
-                                                                      : qint64(answer.body.size()))
+                                                                     : qint64(answer.body.size()))
                     + "\r\n";
         }
         for (const auto &header : answer.headers)
@@ -272,6 +307,7 @@ private:
     QMap<QString, std::function<Answer(const Request &)>> m_responders;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<Request> m_requests;
+    QList<LogEntry> m_log;
     int m_waiting = 0;
 };
 
