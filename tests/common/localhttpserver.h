@@ -76,6 +76,13 @@ public:
         connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::accept);
     }
 
+    ~LocalHttpServer() override
+    {
+        // The listener's sockets close as it goes, after the log: they must not write to it.
+        for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
+            disconnect(socket, nullptr, this, nullptr);
+    }
+
     QString url(const QString &path) const
     {
         return QStringLiteral("%1://%2%3")

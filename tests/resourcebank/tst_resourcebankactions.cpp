@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -229,9 +230,18 @@ void TestResourceBankActions::clicksSelectOneTileOrManyInTheMode()
 void TestResourceBankActions::addButtonPostsOneDropPerSelectedTile()
 {
     BPage page;
+    page.setSceneRect(0, 0, 2000, 1500);
     PageBoard view;
     view.page = &page;
     BoardViewAccess::setRegistered(&view);
+    // What the board shows, scrolled away from the page's corner.
+    // It stands off the screen, clear of the panel that the taps reach.
+    QGraphicsView shown(&page);
+    shown.setGeometry(-3000, -3000, 400, 300);
+    shown.show();
+    QVERIFY(shown.isVisible());
+    shown.centerOn(700, 500);
+    const QPointF middle = shown.mapToScene(shown.viewport()->rect().center());
     DropRecorder recorder;
     page.installEventFilter(&recorder);
 
@@ -250,7 +260,8 @@ void TestResourceBankActions::addButtonPostsOneDropPerSelectedTile()
         const int tile = QList<int>{0, 2, 3}.at(i);
         QCOMPARE(recorder.drops.at(i).urls,
                  QList<QUrl>{QUrl::fromLocalFile(tiles.at(tile)->path())});
-        QCOMPARE(recorder.drops.at(i).scenePos, QPointF(0, 0));
+        // Each 40 x 30 picture is centred on the middle of what the board shows.
+        QCOMPARE(recorder.drops.at(i).scenePos, middle - QPointF(20, 15));
     }
 }
 
