@@ -447,8 +447,8 @@ void ResourceBankDialog::ensureFolderTrees()
 
 void ResourceBankDialog::showStartFolders()
 {
-    // A teacher looks for her pictures and documents, not for the file system's root: their
-    // folder is opened, with the root one level above its row.
+    // A teacher looks for her pictures and documents, not for the file system's root: the tree
+    // opens on their folder, and the root stays reachable above it.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString start;
