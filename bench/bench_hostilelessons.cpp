@@ -263,8 +263,8 @@ void flipchartLargeEntries(benchmark::State &state)
                   HostileFiles::largeEntries(int(state.range(0)), qint64(1) << 30, declared));
 }
 
-// Notes of 5,000 texts of this many characters, read into the notebook as its open button
-// does.
+// Notes of 5,000 texts of this many characters (none: the count of texts alone), read into the
+// notebook as its open button does.
 void notesTexts(benchmark::State &state)
 {
     const QByteArray data = HostileFiles::notesTexts(5000, int(state.range(0)));
@@ -355,6 +355,7 @@ BENCHMARK(flipchartLargeEntries)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 BENCHMARK(notesTexts)
+        ->Arg(0)
         ->Arg(5000)
         ->Arg(25000)
         ->Arg(50000)
