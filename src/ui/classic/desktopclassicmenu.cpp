@@ -87,6 +87,8 @@ DesktopClassicMenu::DesktopClassicMenu(QWidget *parent)
     m_positionWidget = new PositionWidget(this);
 
     buildMoreDialog();
+    // The pop-ups' item names read as the classic bar's rows have them; the two names only
+    // this column has are marked for translation where they stand.
     m_zoomDialog = newPopup();
     fillPopup(m_zoomDialog,
               {{QStringLiteral("Zoom in"), QStringLiteral("Zoom/zoom-in.png")},
