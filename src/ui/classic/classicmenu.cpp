@@ -1,7 +1,7 @@
 #include "classicmenu.h"
 
+#include "classicbarcommon.h"
 #include "core/settings.h"
-#include "instruments/onetouchtool.h"
 #include "model/bdocument.h"
 #include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
@@ -17,13 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kBarColour(213, 213, 213);
-const QColor kCheckedColour(232, 255, 255);
-const QString kIconFolder = QStringLiteral(":/icons/icons/classicMenu/");
-const QString kIconWidget = QStringLiteral("iconWidget");
-const char kNameProperty[] = "name";
 constexpr int kLayoutSpacing = 2;
-constexpr double kGrayFactor = 0.6;
 
 struct BarEntry
 {
@@ -87,7 +81,7 @@ ClassicMenu::ClassicMenu(QWidget *parent)
     m_itemsLayout = new QHBoxLayout();
     m_itemsLayout->setContentsMargins(0, 0, 0, 0);
     m_itemsLayout->setSpacing(kLayoutSpacing);
-    setBackgroundColor(kBarColour);
+    setBackgroundColor(ClassicBarCommon::kPanelColour);
     // A press on the bar takes the focus, so that an open row closes as it loses it.
     setFocusPolicy(Qt::ClickFocus);
     m_mainLayout->addLayout(m_itemsLayout, 0);
@@ -101,12 +95,6 @@ ClassicMenu::ClassicMenu(QWidget *parent)
 
     m_selectedItem = item(QStringLiteral("Select"));
     m_moreClickSwallowed = false;
-    m_penToolByName = {{QStringLiteral("Pencil"), ToolSelection::T_PEN_PEN},
-                       {QStringLiteral("Magic Pencil"), ToolSelection::T_SHAPE_FREE},
-                       {QStringLiteral("Point to Point"), ToolSelection::T_PEN_POINT2POINT},
-                       {QStringLiteral("Highlighter"), ToolSelection::T_PEN_HIGHTLIGHTER},
-                       {QStringLiteral("Soft Brush"), ToolSelection::T_PEN_PAINT_BRUSH},
-                       {QStringLiteral("Calligraphic Pen"), ToolSelection::T_PEN_CHINESE_BRUSH}};
 
     initCommandRows();
     initPropertyPanel();
@@ -134,22 +122,25 @@ void ClassicMenu::buildItems()
     m_itemNames.insert(26, kSwitchName);
 
     for (const BarEntry &entry : kBarEntries) {
-        CustomWidget *widget = addAction(QString::fromLatin1(entry.name),
-                                         kIconFolder + QString::fromLatin1(entry.icon));
+        CustomWidget *widget
+                = addAction(QString::fromLatin1(entry.name),
+                            ClassicBarCommon::kIconFolder + QString::fromLatin1(entry.icon));
         if (widget->objectName() == QLatin1String("Pages")) {
-            m_pageNumberWidget = widget->findChild<CustomWidget *>(kIconWidget);
+            m_pageNumberWidget = widget->findChild<CustomWidget *>(ClassicBarCommon::kIconWidget);
             m_pageNumberWidget->setText(QStringLiteral("1"), Qt::AlignHCenter | Qt::AlignVCenter);
         }
     }
-    m_moreItem = addAction(kMoreName, kIconFolder + QStringLiteral("dir.png"));
+    m_moreItem = addAction(kMoreName, ClassicBarCommon::kIconFolder + QStringLiteral("dir.png"));
     m_items.removeLast();
     m_moreItem->hide();
 
-    m_systemMenuItem = createWidget(kSystemName, kIconFolder + QStringLiteral("qorvIcon.png"));
+    m_systemMenuItem = createWidget(kSystemName,
+                                    ClassicBarCommon::kIconFolder + QStringLiteral("qorvIcon.png"));
     connect(m_systemMenuItem, &CustomWidget::clicked, this, &ClassicMenu::clickedHandler,
             Qt::UniqueConnection);
     m_mainLayout->addWidget(m_systemMenuItem, 0);
-    m_switchItem = createWidget(kSwitchName, kIconFolder + QStringLiteral("downArrow.png"));
+    m_switchItem = createWidget(kSwitchName,
+                                ClassicBarCommon::kIconFolder + QStringLiteral("downArrow.png"));
     connect(m_switchItem, &CustomWidget::clicked, this, &ClassicMenu::clickedHandler,
             Qt::UniqueConnection);
     m_mainLayout->addWidget(m_switchItem, 0, Qt::AlignRight);
@@ -187,21 +178,17 @@ CustomWidget *ClassicMenu::createWidget(const QString &name, const QString &icon
     const int h = itemHeight();
     auto *widget = new CustomWidget(this);
     widget->setFixedSize(w, h);
-    widget->setProperty(kNameProperty, name);
-    widget->setObjectName(name);
-    // The English name stays the item's key; only what the teacher reads is translated.
-    const QString shown = tr(name.toUtf8().constData());
-    widget->setToolTip(shown);
-    widget->setBackgroundColors(QColor(), kCheckedColour);
+    const QString shown = ClassicBarCommon::nameItem(widget, name);
+    widget->setBackgroundColors(QColor(), ClassicBarCommon::kCheckedColour);
 
     auto *layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto *icon = new CustomWidget(widget);
-    icon->setObjectName(kIconWidget);
+    icon->setObjectName(ClassicBarCommon::kIconWidget);
     icon->setIconPath(iconPath, QString(), Qt::IgnoreAspectRatio);
     icon->setFixedSize(w, w);
-    icon->setGrayOnDisable(true, {}, kGrayFactor);
+    icon->setGrayOnDisable(true, {}, ClassicBarCommon::kGrayFactor);
 
     auto *caption = new QLabel(widget);
     fitCaption(caption, shown, captionFontSize(caption, h, w), w);
@@ -254,30 +241,16 @@ void ClassicMenu::fitCaption(QLabel *caption, const QString &text, int pointSize
 
 CustomWidget *ClassicMenu::addAction(const QString &name, const QString &iconPath)
 {
-    CustomWidget *widget = createWidget(name, iconPath);
-    // Pressing an item takes the focus, so that a row open beside the bar closes.
-    widget->setFocusPolicy(Qt::ClickFocus);
-    connect(widget, &CustomWidget::clicked, this, &ClassicMenu::clickedHandler,
-            Qt::UniqueConnection);
+    CustomWidget *widget = ClassicBarCommon::addBarItem(this, createWidget(name, iconPath),
+                                                        &ClassicMenu::clickedHandler, &m_items);
     if (name == QLatin1String("Redo") || name == QLatin1String("Undo"))
         widget->setEnabled(false);
-    m_items.append(widget);
     return widget;
 }
 
 CustomWidget *ClassicMenu::item(const QString &name) const
 {
-    for (CustomWidget *widget : m_items) {
-        if (widget->property(kNameProperty).toString() == name)
-            return widget;
-    }
-    if (name == kMoreName)
-        return m_moreItem;
-    if (name == kSystemName)
-        return m_systemMenuItem;
-    if (name == kSwitchName)
-        return m_switchItem;
-    return nullptr;
+    return ClassicBarCommon::findItem(m_items, name, {m_moreItem, m_systemMenuItem, m_switchItem});
 }
 
 CustomWidget *ClassicMenu::contextMenuItem() const
@@ -329,31 +302,16 @@ void ClassicMenu::setUiBlocked(bool block)
 
 // Dispatch ---------------------------------------------------------------------------------
 
-void ClassicMenu::hideMore()
-{
-    m_moreDialog->hideWidget();
-}
-
 void ClassicMenu::clickedHandler()
 {
-    auto *widget = qobject_cast<CustomWidget *>(sender());
-    if (!widget)
-        return;
-    const QString name = widget->property(kNameProperty).toString();
-    const int number = name.isEmpty() ? -1 : m_itemNames.key(name, -1);
     // A press on "More..." normally hides the row through its focus loss; where the focus
     // never reached it, the row is still up and this click too only closes it.
-    const bool moreWasOpen = m_moreDialog->isVisible();
-
-    if (!checkIfWidgetOnMoreDialog(name))
-        hideMore();
-    if (widget == m_openItem) {
-        m_openItem = nullptr;
-        if (m_openPanel && m_openPanel->isVisible())
-            m_openPanel->hideWidget();
-        m_openPanel = nullptr;
+    const ClassicBarCommon::ItemClick click = ClassicBarCommon::beginItemClick(
+            sender(), m_moreDialog, m_moreContent, &m_openItem, &m_openPanel);
+    CustomWidget *widget = click.item;
+    const int number = click.name.isEmpty() ? -1 : m_itemNames.key(click.name, -1);
+    if (!widget)
         return;
-    }
     if (m_uiBlocked && !actsWhileBlocked(number))
         return;
     if (m_openPanel && m_openPanel->isVisible()) {
@@ -368,14 +326,8 @@ void ClassicMenu::clickedHandler()
         openPanel(widget, m_filePanel, false);
         break;
     case 1:
-        hideMore();
-        if (m_document)
-            m_document->undo();
-        break;
     case 2:
-        hideMore();
-        if (m_document)
-            m_document->redo();
+        ClassicBarCommon::stepHistory(m_document, number == 2, m_moreDialog);
         break;
     case 3:
         if (m_pagesDialog)
@@ -402,14 +354,10 @@ void ClassicMenu::clickedHandler()
         openPanel(widget, m_zoomPanel, true);
         break;
     case 9:
-        selectMainItem(widget);
-        tools->setCurrentTool(ToolSelection::T_CRUISE);
-        hideMore();
-        break;
     case 10:
-        selectMainItem(widget);
-        tools->setCurrentTool(ToolSelection::T_SELECTION);
-        hideMore();
+        ClassicBarCommon::chooseTool(
+                &m_selectedItem, widget,
+                number == 9 ? ToolSelection::T_CRUISE : ToolSelection::T_SELECTION, m_moreDialog);
         break;
     case 11:
         openPanel(widget, m_pensPanel, true);
@@ -439,9 +387,7 @@ void ClassicMenu::clickedHandler()
     case 19:
     case 20:
         selectMainItem(widget);
-        tools->setCurrentTool(number == 19 ? ToolSelection::T_FILL : ToolSelection::T_FILL_BORDER);
-        updateSettingsDialog();
-        tools->setCurrentParams(m_toolParams, false);
+        applyDrawingTool(number == 19 ? ToolSelection::T_FILL : ToolSelection::T_FILL_BORDER);
         break;
     case 21:
         openPanel(widget, m_mathPanel, true);
@@ -456,7 +402,7 @@ void ClassicMenu::clickedHandler()
         m_systemMenu->exec(QCursor::pos());
         break;
     case 25:
-        if (m_moreClickSwallowed || moreWasOpen) {
+        if (m_moreClickSwallowed || click.moreWasOpen) {
             m_moreClickSwallowed = false;
             break;
         }
@@ -481,14 +427,9 @@ void ClassicMenu::clickedHandler()
         openPanel(widget, m_shape3DPanel, true);
         reapply(m_currentShape3DItem);
         break;
-    case 31: {
-        OneTouchTool *palette = OneTouchTool::instance();
-        if (palette->isVisible())
-            palette->hideWidget();
-        else
-            palette->showWidgetOnScreen();
+    case 31:
+        ClassicBarCommon::toggleFloatingMenu();
         break;
-    }
     case 32:
         showPagesDialog();
         hideMore();
@@ -496,6 +437,11 @@ void ClassicMenu::clickedHandler()
     default:
         break;
     }
+}
+
+void ClassicMenu::hideMore()
+{
+    m_moreDialog->hideWidget();
 }
 
 void ClassicMenu::openPanel(CustomWidget *item, CustomWidget *panel, bool select)
@@ -572,18 +518,7 @@ QPoint ClassicMenu::getDialogPos(CustomWidget *sender, CustomWidget *dialog) con
 
 void ClassicMenu::dialogHidden(QPoint globalPos)
 {
-    const QRect moreRect(m_moreDialog->mapToGlobal(QPoint(0, 0)), m_moreDialog->size());
-    if (m_moreDialog->isVisible() && moreRect.contains(globalPos))
-        m_moreDialog->setFocus(Qt::OtherFocusReason);
-    else
-        hideMore();
-    if (m_openItem) {
-        const QRect itemRect(m_openItem->mapToGlobal(QPoint(0, 0)), m_openItem->size());
-        if (!itemRect.contains(globalPos)) {
-            m_openItem = nullptr;
-            m_openPanel = nullptr;
-        }
-    }
+    ClassicBarCommon::panelFocusLost(m_moreDialog, globalPos, &m_openItem, &m_openPanel);
 }
 
 void ClassicMenu::dialogHidden()
@@ -610,11 +545,7 @@ void ClassicMenu::hideDialog()
 
 void ClassicMenu::selectMainItem(CustomWidget *widget)
 {
-    if (m_selectedItem)
-        m_selectedItem->setChecked(false);
-    m_selectedItem = widget;
-    if (widget)
-        widget->setChecked(true);
+    ClassicBarCommon::moveCheck(&m_selectedItem, widget);
 }
 
 void ClassicMenu::highlightCurrentTool()
@@ -626,18 +557,13 @@ void ClassicMenu::highlightCurrentTool()
         || tool == ToolSelection::T_SHAPE_FREE || group == ToolSelection::T_PEN) {
         name = QStringLiteral("Pens");
     } else {
-        static const QMap<int, QString> byGroup
-                = {{ToolSelection::T_ERASER, QStringLiteral("Eraser")},
-                   {ToolSelection::T_LINE, QStringLiteral("Line")},
-                   {ToolSelection::T_SHAPE, QStringLiteral("Shape")},
-                   {ToolSelection::T_FILL, QStringLiteral("Fill")},
-                   {ToolSelection::T_SELECTION, QStringLiteral("Select")},
-                   {ToolSelection::T_TEXT, QStringLiteral("Text")},
-                   {ToolSelection::T_CRUISE, QStringLiteral("Roam")},
+        // The bar has items of its own for shapes, border fill and the scratch card.
+        static const QMap<int, QString> barGroups
+                = {{ToolSelection::T_SHAPE, QStringLiteral("Shape")},
                    {ToolSelection::T_COMPLEX_SHAPE, QStringLiteral("3D Shape")},
                    {ToolSelection::T_FILL_BORDER, QStringLiteral("Border Fill")},
                    {ToolSelection::T_SCRATCHCARD, QStringLiteral("Scratch Card")}};
-        name = byGroup.value(group);
+        name = barGroups.value(group, ClassicBarCommon::commonToolItem(group));
         if (name.isEmpty()
             && (tool == ToolSelection::T_TEXT_WORD || tool == ToolSelection::T_TEXT_STT))
             name = QStringLiteral("Text");
@@ -645,12 +571,7 @@ void ClassicMenu::highlightCurrentTool()
     if (tool == ToolSelection::T_ERASER_SCRATCHCARD)
         name = QStringLiteral("Scratch Card");
 
-    for (CustomWidget *widget : qAsConst(m_items)) {
-        const bool match = !name.isEmpty() && widget->property(kNameProperty).toString() == name;
-        widget->setChecked(match);
-        if (match)
-            m_selectedItem = widget;
-    }
+    ClassicBarCommon::checkOnly(m_items, name, &m_selectedItem);
 }
 
 // Other operations -------------------------------------------------------------------------
@@ -666,17 +587,7 @@ QString ClassicMenu::getFilePath(const QString &filter)
 
 void ClassicMenu::clearLayout(QLayout *layout)
 {
-    if (!layout)
-        return;
-    while (QLayoutItem *child = layout->takeAt(0)) {
-        if (QWidget *widget = child->widget()) {
-            layout->removeWidget(widget);
-            delete widget;
-        } else if (QLayout *inner = child->layout()) {
-            clearLayout(inner);
-        }
-        delete child;
-    }
+    ClassicBarCommon::clearLayout(layout);
 }
 
 void ClassicMenu::addNelvoraAction() { }

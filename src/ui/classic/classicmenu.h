@@ -272,7 +272,6 @@ private:
     bool m_reapplyFromBar = false;
     CustomWidget *m_undoItem = nullptr;
     CustomWidget *m_redoItem = nullptr;
-    QMap<QString, int> m_penToolByName;
     int m_shownItemCount = 0;
     QMap<int, int> m_toolWidths;
     QMap<int, QColor> m_toolColors;

@@ -1,19 +1,14 @@
 #include "classicmenu.h"
 
-#include "board/viewcontroller.h"
+#include "classicbarcommon.h"
 #include "classicmenubackgroungs.h"
 #include "core/settings.h"
-#include "records/pagebackground.h"
 #include "settings_ui/externalapplication.h"
 
-#include <QColorDialog>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QPixmap>
 
 namespace {
-const QColor kChooserColour(213, 213, 213);
-const char kNameProperty[] = "name";
 // A negative spacing leaves the gap between items to the style.
 constexpr int kStyleSpacing = -1;
 
@@ -26,15 +21,7 @@ QPair<QString, QString> entry(const char *name, const char *icon)
 
 QString senderName(QObject *sender)
 {
-    return sender ? sender->property(kNameProperty).toString() : QString();
-}
-
-// A chosen file lands in the middle of the board view, which the point (0, 0) stands for.
-void placeOnBoard(const QString &path)
-{
-    if (path.isEmpty())
-        return;
-    ViewController::getInstance()->addFileItem(path, QPoint(0, 0));
+    return ClassicBarCommon::itemName(sender);
 }
 } // namespace
 
@@ -201,7 +188,7 @@ void ClassicMenu::initExternalAppsPanel()
 void ClassicMenu::initBackgroundChooser()
 {
     m_backgroundChooser = new ClassicMenuBackgroungs(parentWidget());
-    m_backgroundChooser->setBackgroundColor(kChooserColour);
+    m_backgroundChooser->setBackgroundColor(ClassicBarCommon::kPanelColour);
     connect(m_backgroundChooser, &CustomWidget::focusOut, this,
             &ClassicMenu::backgroundDialogFocusOut);
     connect(m_backgroundChooser, &ClassicMenuBackgroungs::bgFromFileRequest, this,
@@ -222,7 +209,7 @@ void ClassicMenu::updateCustomDialog()
         CustomWidget *item = createWidget(names.at(i), ExternalApplication::placeholderIconPath());
         const QPixmap icon = settings->customToolsPixmap.value(i);
         if (!icon.isNull()) {
-            if (auto *iconWidget = item->findChild<CustomWidget *>(QStringLiteral("iconWidget")))
+            if (auto *iconWidget = item->findChild<CustomWidget *>(ClassicBarCommon::kIconWidget))
                 iconWidget->setIcon(icon);
         }
         connect(item, &CustomWidget::clicked, this, &ClassicMenu::clickedCustomItem);
@@ -248,7 +235,7 @@ void ClassicMenu::clickedPageItem()
     else if (name == QLatin1String("Export"))
         emit settings->pageExportAsImage();
     else if (name == QLatin1String("Import"))
-        placeOnBoard(getFilePath(Settings::officeFileFilter()));
+        ClassicBarCommon::placeOnBoard(getFilePath(Settings::officeFileFilter()));
     else if (name == QLatin1String("Save"))
         emit settings->quickSave();
     else if (name == QLatin1String("Save As"))
@@ -298,34 +285,20 @@ void ClassicMenu::clickedInsertItem()
     m_openItem = nullptr;
     m_openPanel = nullptr;
     const QString name = senderName(sender());
-    ToolSelection *tools = ToolSelection::instance();
     m_insertPanel->hideWidget();
     hideMore();
+    if (ClassicBarCommon::insertWithoutFile(name))
+        return;
     if (name == QLatin1String("Office")) {
-        placeOnBoard(getFilePath(Settings::officeFileFilter()));
+        ClassicBarCommon::placeOnBoard(getFilePath(Settings::officeFileFilter()));
     } else if (name == QLatin1String("Image")) {
-        placeOnBoard(getFilePath(imageFileFilter()));
+        ClassicBarCommon::placeOnBoard(getFilePath(imageFileFilter()));
     } else if (name == QLatin1String("Flash")) {
-        placeOnBoard(getFilePath(QStringLiteral("Flash (*.swf)")));
+        ClassicBarCommon::placeOnBoard(getFilePath(QStringLiteral("Flash (*.swf)")));
     } else if (name == QLatin1String("Video")) {
-        placeOnBoard(getFilePath(Settings::mediaFileFilter(true)));
-    } else if (name == QLatin1String("Chart")) {
-        tools->showMiniTool(ToolSelection::MT_CHART);
-    } else if (name == QLatin1String("Table")) {
-        tools->showMiniTool(ToolSelection::MT_TABLE);
-    } else if (name == QLatin1String("Background Colour")) {
-        const QColor colour = QColorDialog::getColor(Qt::white, nullptr, QString());
-        if (colour.isValid()) {
-            PageBackground background;
-            background.color = colour;
-            tools->setPageBackground(background);
-        }
+        ClassicBarCommon::placeOnBoard(getFilePath(Settings::mediaFileFilter(true)));
     } else if (name == QLatin1String("Background Image")) {
         showBackgroundChooser();
-    } else if (name == QLatin1String("Clear Background")) {
-        PageBackground background;
-        background.color = Qt::white;
-        tools->setPageBackground(background);
     }
 }
 
@@ -344,56 +317,24 @@ void ClassicMenu::clickedMathItem()
 {
     m_openItem = nullptr;
     m_openPanel = nullptr;
-    static const QMap<QString, int> tools
-            = {{QStringLiteral("Ruler"), ToolSelection::MMT_RULER},
-               {QStringLiteral("Triangle 30"), ToolSelection::MMT_SETQUARD_30},
-               {QStringLiteral("Triangle 45"), ToolSelection::MMT_SETQUARD_45},
-               {QStringLiteral("Protractor"), ToolSelection::MMT_PROTRACTOR},
-               {QStringLiteral("GeoProtractor"), ToolSelection::MMT_GEOPROTRACTOR},
-               {QStringLiteral("ProtractorToggleable"), ToolSelection::MMT_PROTRACTOR_TOGGLEABLE},
-               {QStringLiteral("Compasses"), ToolSelection::MMT_COMPASSES},
-               {QStringLiteral("Function"), ToolSelection::MMT_FUNCTION_GRAPH},
-               {QStringLiteral("Math Formula"), ToolSelection::MMT_FORMULA_RECOGNITION},
-               {QStringLiteral("Coordinate System"), ToolSelection::MMT_COORDINATE_SYSTEM},
-               {QStringLiteral("Calculator"), ToolSelection::MMT_CALCULATOR}};
-    const QString name = senderName(sender());
+    const int instrument = ClassicBarCommon::mathInstrument(senderName(sender()));
     hideMore();
     m_mathPanel->hideWidget();
-    if (tools.contains(name))
-        ToolSelection::instance()->showMathTool(tools.value(name));
+    if (instrument >= 0)
+        ToolSelection::instance()->showMathTool(instrument);
 }
 
 void ClassicMenu::clickedOthersItem()
 {
     m_openItem = nullptr;
     m_openPanel = nullptr;
-    static const QMap<QString, int> miniTools
-            = {{QStringLiteral("Shade"), ToolSelection::MT_SHADE},
-               {QStringLiteral("Black Screen"), ToolSelection::MT_BLACKSCREEN},
-               {QStringLiteral("Screen Capture"), ToolSelection::MT_SCREENSHOT},
-               {QStringLiteral("Screen Record"), ToolSelection::MT_SCREEN_CAMERA},
-               {QStringLiteral("Spotlight"), ToolSelection::MT_SPOT_LIGHT},
-               {QStringLiteral("Visualiser"), ToolSelection::MT_PHYSICAL_SHOW},
-               {QStringLiteral("Screen Wrap"), ToolSelection::MT_SCREEN_WRAP},
-               {QStringLiteral("Clock"), ToolSelection::MT_CLOCK},
-               {QStringLiteral("Calendar"), ToolSelection::MT_CALENDAR},
-               {QStringLiteral("Timer"), ToolSelection::MT_TIMER},
-               {QStringLiteral("Page Replay"), ToolSelection::MT_PAGE_REPLAY},
-               {QStringLiteral("Board In Board"), ToolSelection::MT_BOARD_IN_BOARD}};
     const QString name = senderName(sender());
     m_othersPanel->hideWidget();
     hideMore();
-    ToolSelection *tools = ToolSelection::instance();
-    if (miniTools.contains(name))
-        tools->showMiniTool(miniTools.value(name));
-    else if (name == QLatin1String("Full Screen Edit"))
+    if (name == QLatin1String("Full Screen Edit"))
         Settings::instance()->fulscreenMode();
-    else if (name == QLatin1String("On-Screen Keyboard"))
-        emit tools->showKeyboard();
-    else if (name == QLatin1String("ImageOcr"))
-        emit tools->showImageOcr();
-    else if (name == QLatin1String("FileExchange"))
-        emit tools->showFileExchange();
+    else
+        ClassicBarCommon::showScreenTool(name);
 }
 
 void ClassicMenu::clickedCustomItem()
@@ -401,9 +342,7 @@ void ClassicMenu::clickedCustomItem()
     const QString name = senderName(sender());
     m_externalAppsPanel->hideWidget();
     hideMore();
-    // A name no longer stored only closes the row.
-    if (!ExternalApplication::startByName(name))
-        qDebug() << "No external application started for" << name;
+    ClassicBarCommon::startExternalApp(name);
 }
 
 // Background chooser -----------------------------------------------------------------------
@@ -419,12 +358,5 @@ void ClassicMenu::loadBackgroundFromFile()
     m_backgroundChooser->hideWidget();
     m_insertPanel->hideWidget();
     hideMore();
-    const QString path = getFilePath(Settings::saveImageFileFilter());
-    if (path.isEmpty())
-        return;
-    PageBackground background;
-    background.pixmap = QPixmap(path);
-    background.pixmapPath = path;
-    background.fillMode = PageBackground::STRETCHED;
-    ToolSelection::instance()->setPageBackground(background);
+    ClassicBarCommon::setBackgroundImage(getFilePath(Settings::saveImageFileFilter()));
 }

@@ -1,12 +1,12 @@
 #include "classicmenu.h"
 
+#include "classicbarcommon.h"
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScroller>
 #include <QScrollerProperties>
 
 namespace {
-const QColor kRowColour(213, 213, 213);
 constexpr int kContentSpacing = 5;
 } // namespace
 
@@ -39,7 +39,7 @@ void ClassicMenu::initMoreDialog()
     auto *contentLayout = new QHBoxLayout(m_moreContent);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(kContentSpacing);
-    m_moreContent->setBackgroundColor(kRowColour);
+    m_moreContent->setBackgroundColor(ClassicBarCommon::kPanelColour);
 
     connect(m_moreDialog, &CustomWidget::focusOut, this, &ClassicMenu::moreDialogFocusOut);
     connect(m_moreContent, &CustomWidget::focusOut, this, &ClassicMenu::moreDialogFocusOut);
@@ -84,23 +84,11 @@ void ClassicMenu::showMoreActions(QRect rect)
 
 void ClassicMenu::moreDialogFocusOut(QPoint globalPos)
 {
-    const QRect moreItemRect(m_moreItem->mapToGlobal(QPoint(0, 0)), m_moreItem->size());
-    if (moreItemRect.contains(globalPos))
+    if (ClassicBarCommon::moreFocusLost(m_moreDialog, m_moreItem, globalPos))
         m_moreClickSwallowed = true;
-    m_moreDialog->clearFocus();
-    const QRect dialogRect(m_moreDialog->mapToGlobal(QPoint(0, 0)), m_moreDialog->size());
-    if (!dialogRect.contains(globalPos))
-        m_moreDialog->hideWidget();
 }
 
 bool ClassicMenu::checkIfWidgetOnMoreDialog(const QString &name) const
 {
-    if (m_moreDialog->isHidden())
-        return false;
-    for (QObject *child : m_moreContent->children()) {
-        auto *widget = qobject_cast<CustomWidget *>(child);
-        if (widget && widget->property("name").toString() == name)
-            return true;
-    }
-    return false;
+    return ClassicBarCommon::holdsItem(m_moreDialog, m_moreContent, name);
 }

@@ -1,6 +1,7 @@
 #include "classicmenu.h"
 
 #include "board/viewcontroller.h"
+#include "classicbarcommon.h"
 #include "classicsystemmenu.h"
 
 #include <QCursor>
@@ -11,9 +12,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kRowColour(213, 213, 213);
 constexpr int kRowSpacing = 6;
-const char kNameProperty[] = "name";
 const char kTypeProperty[] = "type";
 
 using Entries = QList<QPair<QString, QString>>;
@@ -92,26 +91,14 @@ const QMap<QString, int> &textTools()
                {QStringLiteral("SpeechToText"), ToolSelection::T_TEXT_STT}};
     return tools;
 }
-
-const QMap<QString, int> &scratchTools()
-{
-    static const QMap<QString, int> tools
-            = {{QStringLiteral("Scratch Card Area"), ToolSelection::T_SCRATCHCARD},
-               {QStringLiteral("Scratch Card Brush"), ToolSelection::T_ERASER_SCRATCHCARD}};
-    return tools;
-}
 } // namespace
 
 // Rows -------------------------------------------------------------------------------------
 
 CustomWidget *ClassicMenu::newRow()
 {
-    auto *row = new CustomWidget(parentWidget());
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kRowSpacing);
-    row->setAutoHide(true);
-    row->setBackgroundColor(kRowColour);
+    CustomWidget *row = ClassicBarCommon::newPanel(parentWidget(), Qt::Horizontal);
+    row->layout()->setSpacing(kRowSpacing);
     connect(row, &CustomWidget::focusOut, this,
             static_cast<void (ClassicMenu::*)(QPoint)>(&ClassicMenu::dialogHidden));
     return row;
@@ -164,11 +151,8 @@ void ClassicMenu::initPensPanel()
 
 void ClassicMenu::initLinePanel()
 {
-    m_linePanel = new CustomWidget(parentWidget());
-    auto *layout = new QVBoxLayout(m_linePanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_linePanel->setAutoHide(true);
-    m_linePanel->setBackgroundColor(kRowColour);
+    m_linePanel = ClassicBarCommon::newPanel(parentWidget(), Qt::Vertical);
+    QLayout *layout = m_linePanel->layout();
     connect(m_linePanel, &CustomWidget::focusOut, this,
             static_cast<void (ClassicMenu::*)(QPoint)>(&ClassicMenu::dialogHidden));
     const int w = int(125 * m_scale);
@@ -179,7 +163,7 @@ void ClassicMenu::initLinePanel()
         widget->setFixedSize(w, h);
         widget->setProperty(kTypeProperty, type++);
         widget->setIconPath(QString::fromLatin1(line.icon), QString(), Qt::IgnoreAspectRatio);
-        widget->setBackgroundColors(QColor(), QColor(232, 255, 255));
+        widget->setBackgroundColors(QColor(), ClassicBarCommon::kCheckedColour);
         connect(widget, &CustomWidget::clicked, this, &ClassicMenu::clickedLineItem);
         layout->addWidget(widget);
     }
@@ -317,18 +301,13 @@ void ClassicMenu::beginRowClick(CustomWidget *row, CustomWidget **current, Custo
     }
     if (keepChecked || !current)
         return;
-    if (*current)
-        (*current)->setChecked(false);
-    *current = clicked;
-    clicked->setChecked(true);
+    ClassicBarCommon::moveCheck(current, clicked);
 }
 
 void ClassicMenu::applyDrawingTool(int tool)
 {
-    ToolSelection *tools = ToolSelection::instance();
-    tools->setCurrentTool(static_cast<ToolSelection::Tools>(tool));
-    updateSettingsDialog();
-    tools->setCurrentParams(m_toolParams, false);
+    ClassicBarCommon::applyTool(
+            tool, [this]() { updateSettingsDialog(); }, m_toolParams);
 }
 
 void ClassicMenu::clickedPenItem()
@@ -337,10 +316,9 @@ void ClassicMenu::clickedPenItem()
     if (!widget)
         return;
     beginRowClick(m_pensPanel, &m_currentPenItem, widget);
-    const QString name = widget->property(kNameProperty).toString();
-    if (!m_penToolByName.contains(name))
+    const int tool = ClassicBarCommon::penTool(ClassicBarCommon::itemName(widget));
+    if (tool < 0)
         return;
-    const int tool = m_penToolByName.value(name);
     // A pen draws solid: the style of a line chosen before stays with the lines.
     m_toolParams.penStyle = Qt::SolidLine;
     m_toolParams.dashPattern.clear();
@@ -367,13 +345,13 @@ void ClassicMenu::clickedLineItem()
     beginRowClick(m_linePanel, &m_currentLineItem, widget);
     const int type = widget->property(kTypeProperty).toInt();
     m_toolParams.dashPattern.clear();
-    ToolSelection *tools = ToolSelection::instance();
     if (type >= 0 && type < int(sizeof(kLines) / sizeof(kLines[0]))) {
         m_toolParams.penStyle = kLines[type].style;
-        tools->setCurrentTool(static_cast<ToolSelection::Tools>(kLines[type].tool));
+        applyDrawingTool(kLines[type].tool);
+        return;
     }
     updateSettingsDialog();
-    tools->setCurrentParams(m_toolParams, false);
+    ToolSelection::instance()->setCurrentParams(m_toolParams, false);
 }
 
 void ClassicMenu::clickedShapeItem()
@@ -382,7 +360,7 @@ void ClassicMenu::clickedShapeItem()
     if (!widget)
         return;
     beginRowClick(m_shapePanel, &m_currentShapeItem, widget);
-    const QString name = widget->property(kNameProperty).toString();
+    const QString name = ClassicBarCommon::itemName(widget);
     if (shapeTools().contains(name))
         applyDrawingTool(shapeTools().value(name));
 }
@@ -393,7 +371,7 @@ void ClassicMenu::clicked3DShapeItem()
     if (!widget)
         return;
     beginRowClick(m_shape3DPanel, &m_currentShape3DItem, widget);
-    const QString name = widget->property(kNameProperty).toString();
+    const QString name = ClassicBarCommon::itemName(widget);
     if (shape3DTools().contains(name))
         applyDrawingTool(shape3DTools().value(name));
 }
@@ -421,7 +399,7 @@ void ClassicMenu::clickedEraserItem()
     auto *widget = qobject_cast<CustomWidget *>(sender());
     if (!widget)
         return;
-    const QString name = widget->property(kNameProperty).toString();
+    const QString name = ClassicBarCommon::itemName(widget);
     const bool pageEraser = name == QLatin1String("Page Eraser");
     beginRowClick(m_eraserPanel, &m_currentEraserItem, widget, pageEraser);
     if (pageEraser) {
@@ -430,13 +408,11 @@ void ClassicMenu::clickedEraserItem()
     }
     m_toolParams.strokeColor = QColor();
     m_toolParams.fillColor = QColor();
-    if (name == QLatin1String("Small"))
-        chooseEraserLine(10, QStringLiteral(":/icons/icons/eraserIcon10.png"));
-    else if (name == QLatin1String("Medium"))
-        chooseEraserLine(20, QStringLiteral(":/icons/icons/eraserIcon20.png"));
-    else if (name == QLatin1String("Big"))
-        chooseEraserLine(40, QStringLiteral(":/icons/icons/eraserIcon40.png"));
-    else if (name == QLatin1String("Ellipse Eraser") || name == QLatin1String("Object Eraser"))
+    int width = 0;
+    const int tool = ClassicBarCommon::eraserTool(name, &width);
+    if (tool == ToolSelection::T_ERASER_LINE)
+        chooseEraserLine(width, QStringLiteral(":/icons/icons/eraserIcon%1.png").arg(width));
+    else if (tool == ToolSelection::T_ERASER_SELECTDELETE)
         chooseObjectEraser();
 }
 
@@ -446,7 +422,7 @@ void ClassicMenu::clickedTextItem()
     if (!widget)
         return;
     beginRowClick(m_textPanel, &m_currentTextItem, widget);
-    const QString name = widget->property(kNameProperty).toString();
+    const QString name = ClassicBarCommon::itemName(widget);
     if (textTools().contains(name))
         ToolSelection::instance()->setCurrentTool(
                 static_cast<ToolSelection::Tools>(textTools().value(name)));
@@ -461,8 +437,7 @@ void ClassicMenu::clickedScratchItem()
     m_openPanel = nullptr;
     m_scratchPanel->hideWidget();
     hideMore();
-    const QString name = widget->property(kNameProperty).toString();
-    if (scratchTools().contains(name))
-        ToolSelection::instance()->setCurrentTool(
-                static_cast<ToolSelection::Tools>(scratchTools().value(name)));
+    const int tool = ClassicBarCommon::scratchTool(ClassicBarCommon::itemName(widget));
+    if (tool >= 0)
+        ToolSelection::instance()->setCurrentTool(static_cast<ToolSelection::Tools>(tool));
 }

@@ -1,7 +1,7 @@
 #include "desktopclassicmenu.h"
 
+#include "classicbarcommon.h"
 #include "core/settings.h"
-#include "instruments/onetouchtool.h"
 #include "model/bdocument.h"
 #include "moverwidget.h"
 #include "positionwidget.h"
@@ -12,16 +12,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kMenuColour(213, 213, 213);
-const QColor kCheckedColour(232, 255, 255);
-const QString kIconFolder = QStringLiteral(":/icons/icons/classicMenu/");
-const QString kMoreName = QStringLiteral("More...");
-const QString kAppModeName = QStringLiteral("Application Mode");
-const QString kCloseName = QStringLiteral("Close Application");
-const char kNameProperty[] = "name";
+const QString kAppModeName = QStringLiteral(QT_TRANSLATE_NOOP("ClassicMenu", "Application Mode"));
+const QString kCloseName = QStringLiteral(QT_TRANSLATE_NOOP("ClassicMenu", "Close Application"));
 constexpr int kLayoutSpacing = 2;
 constexpr int kAppModeCommand = 18;
-constexpr double kGrayFactor = 0.6;
 // The column never takes more than this share of the screen's height.
 constexpr double kMaxHeightShare = 0.8;
 
@@ -32,30 +26,31 @@ struct ColumnEntry
     int command;
 };
 
-// The column's items in display order; "More..." is always the last.
+// The column's items in display order; "More..." is always the last. Their names are
+// translated in the classic bar's context, so that an item reads alike on both.
 const ColumnEntry kColumnEntries[] = {
-        {"Select", "select.png", 0},
-        {"Context Menu", "contextMenu.png", 1},
-        {"Undo", "undo.png", 2},
-        {"Redo", "redo.png", 3},
-        {"Zoom", "zoom.png", 4},
-        {"Roam", "roam.png", 5},
-        {"Floating Menu", "floatingToolbar.png", 23},
-        {"Pens", "pen.png", 6},
-        {"Line", "line.png", 7},
-        {"Property", "property.png", 8},
-        {"Eraser", "Eraser.png", 9},
-        {"Text", "text.png", 10},
-        {"Scratch Card", "scratch.png", 12},
-        {"Fill", "fill.png", 13},
-        {"Border Fill", "borderFill.png", 14},
-        {"Insert", "insert.png", 15},
-        {"Resource Bank", "resource.png", 21},
-        {"Math Tools", "math.png", 16},
-        {"Screen Capture", "Others/screenCapture.png", 22},
-        {"Others", "others.png", 17},
-        {"External Apps", "customToolsIcon.png", 19},
-        {"More...", "dir.png", 20},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Select"), "select.png", 0},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Context Menu"), "contextMenu.png", 1},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Undo"), "undo.png", 2},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Redo"), "redo.png", 3},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Zoom"), "zoom.png", 4},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Roam"), "roam.png", 5},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Floating Menu"), "floatingToolbar.png", 23},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Pens"), "pen.png", 6},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Line"), "line.png", 7},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Property"), "property.png", 8},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Eraser"), "Eraser.png", 9},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Text"), "text.png", 10},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Scratch Card"), "scratch.png", 12},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Fill"), "fill.png", 13},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Border Fill"), "borderFill.png", 14},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Insert"), "insert.png", 15},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Resource Bank"), "resource.png", 21},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Math Tools"), "math.png", 16},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Screen Capture"), "Others/screenCapture.png", 22},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "Others"), "others.png", 17},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "External Apps"), "customToolsIcon.png", 19},
+        {QT_TRANSLATE_NOOP("ClassicMenu", "More..."), "dir.png", 20},
 };
 
 // Takes every item out of a layout without deleting the widgets: the column's items move
@@ -73,7 +68,7 @@ DesktopClassicMenu::DesktopClassicMenu(QWidget *parent)
 {
     Settings *settings = Settings::instance();
     m_scale = settings->uiScale;
-    setBackgroundColor(kMenuColour);
+    setBackgroundColor(ClassicBarCommon::kPanelColour);
     setAttribute(Qt::WA_TranslucentBackground);
     // Hints only, no window type: the menu stays a child of the overlay it stands on.
     setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
@@ -92,6 +87,8 @@ DesktopClassicMenu::DesktopClassicMenu(QWidget *parent)
     m_positionWidget = new PositionWidget(this);
 
     buildMoreDialog();
+    // The pop-ups' item names read as the classic bar's rows have them; the two names only
+    // this column has are marked for translation where they stand.
     m_zoomDialog = newPopup();
     fillPopup(m_zoomDialog,
               {{QStringLiteral("Zoom in"), QStringLiteral("Zoom/zoom-in.png")},
@@ -141,7 +138,8 @@ DesktopClassicMenu::DesktopClassicMenu(QWidget *parent)
                {QStringLiteral("Triangle"), QStringLiteral("Math/triangle.png")},
                {QStringLiteral("Protractor"), QStringLiteral("Math/protractor.png")},
                {QStringLiteral("GeoProtractor"), QStringLiteral("Math/geoprotractor.png")},
-               {QStringLiteral("Protractor180360"), QStringLiteral("Math/protractor_180_360.png")},
+               {QStringLiteral(QT_TRANSLATE_NOOP("ClassicMenu", "Protractor180360")),
+                QStringLiteral("Math/protractor_180_360.png")},
                {QStringLiteral("Compasses"), QStringLiteral("Math/compasses.png")},
                {QStringLiteral("Function"), QStringLiteral("Math/function.png")},
                {QStringLiteral("Math Formula"), QStringLiteral("Math/mathFormula.png")}},
@@ -155,7 +153,8 @@ DesktopClassicMenu::DesktopClassicMenu(QWidget *parent)
                {QStringLiteral("Screen Capture"), QStringLiteral("Others/screenCapture.png")},
                {QStringLiteral("Screen Record"), QStringLiteral("Others/screenRecord.png")},
                {QStringLiteral("Spotlight"), QStringLiteral("Others/spotlight.png")},
-               {QStringLiteral("Exhibition Stand"), QStringLiteral("Others/exhibition.png")},
+               {QStringLiteral(QT_TRANSLATE_NOOP("ClassicMenu", "Exhibition Stand")),
+                QStringLiteral("Others/exhibition.png")},
                {QStringLiteral("On-Screen Keyboard"), QStringLiteral("Others/keyboard.png")}},
               &DesktopClassicMenu::clickedOthersItem);
     buildExternalAppsDialog();
@@ -216,17 +215,20 @@ void DesktopClassicMenu::buildItems()
     m_itemIds.insert(kAppModeName, kAppModeCommand);
 
     for (const ColumnEntry &entry : kColumnEntries) {
-        CustomWidget *widget = createWidget(QString::fromLatin1(entry.name),
-                                            kIconFolder + QString::fromLatin1(entry.icon));
+        CustomWidget *widget
+                = createWidget(QString::fromLatin1(entry.name),
+                               ClassicBarCommon::kIconFolder + QString::fromLatin1(entry.icon));
         widget->setFocusPolicy(Qt::ClickFocus);
         connect(widget, &CustomWidget::clicked, this, &DesktopClassicMenu::clickedHandler);
         m_items.append(widget);
     }
-    m_appModeItem = createWidget(kAppModeName, kIconFolder + QStringLiteral("qorvIcon.png"));
+    m_appModeItem = createWidget(kAppModeName,
+                                 ClassicBarCommon::kIconFolder + QStringLiteral("qorvIcon.png"));
     m_appModeItem->setFocusPolicy(Qt::ClickFocus);
     connect(m_appModeItem, &CustomWidget::clicked, this, &DesktopClassicMenu::clickedHandler);
     if (Settings::instance()->startInDesktopMode) {
-        m_closeItem = createWidget(kCloseName, kIconFolder + QStringLiteral("QuitApp.png"));
+        m_closeItem = createWidget(kCloseName,
+                                   ClassicBarCommon::kIconFolder + QStringLiteral("QuitApp.png"));
         connect(m_closeItem, &CustomWidget::clicked, this, &DesktopClassicMenu::closeApplication);
     }
 }
@@ -236,36 +238,22 @@ CustomWidget *DesktopClassicMenu::createWidget(const QString &name, const QStrin
 {
     auto *widget = new CustomWidget(this);
     widget->setMinMaxDimensions(scaled(44), scaled(44));
-    widget->setProperty(kNameProperty, name);
-    widget->setObjectName(name);
-    widget->setToolTip(name);
+    ClassicBarCommon::nameItem(widget, name);
     widget->setIconPath(iconPath, QString(), Qt::IgnoreAspectRatio);
-    widget->setGrayOnDisable(true, {}, kGrayFactor);
-    widget->setBackgroundColors(QColor(), kCheckedColour);
+    widget->setGrayOnDisable(true, {}, ClassicBarCommon::kGrayFactor);
+    widget->setBackgroundColors(QColor(), ClassicBarCommon::kCheckedColour);
     return widget;
 }
 
 CustomWidget *DesktopClassicMenu::addAction(const QString &name, const QString &iconPath)
 {
-    CustomWidget *widget = createWidget(name, iconPath);
-    widget->setFocusPolicy(Qt::ClickFocus);
-    connect(widget, &CustomWidget::clicked, this, &DesktopClassicMenu::clickedHandler,
-            Qt::UniqueConnection);
-    m_items.append(widget);
-    return widget;
+    return ClassicBarCommon::addBarItem(this, createWidget(name, iconPath),
+                                        &DesktopClassicMenu::clickedHandler, &m_items);
 }
 
 CustomWidget *DesktopClassicMenu::item(const QString &name) const
 {
-    for (CustomWidget *widget : m_items) {
-        if (widget->property(kNameProperty).toString() == name)
-            return widget;
-    }
-    if (name == kAppModeName)
-        return m_appModeItem;
-    if (name == kCloseName)
-        return m_closeItem;
-    return nullptr;
+    return ClassicBarCommon::findItem(m_items, name, {m_appModeItem, m_closeItem});
 }
 
 CustomWidget *DesktopClassicMenu::popup(Popup which) const
@@ -421,7 +409,7 @@ QPoint DesktopClassicMenu::getDialogPos(CustomWidget *sender, CustomWidget *dial
     if (y < 0)
         y = 0;
     const QWidget *reference
-            = isInMoreDialog(sender->property(kNameProperty).toString()) ? m_moreDialog : this;
+            = isInMoreDialog(ClassicBarCommon::itemName(sender)) ? m_moreDialog : this;
     const int x = m_isOnRight ? reference->x() - dialog->width() - 2
                               : reference->geometry().right() + 2;
     return QPoint(x, y);
@@ -429,14 +417,7 @@ QPoint DesktopClassicMenu::getDialogPos(CustomWidget *sender, CustomWidget *dial
 
 bool DesktopClassicMenu::isInMoreDialog(const QString &name) const
 {
-    if (m_moreDialog->isHidden())
-        return false;
-    for (QObject *child : m_moreDialog->children()) {
-        auto *widget = qobject_cast<CustomWidget *>(child);
-        if (widget && widget->property(kNameProperty).toString() == name)
-            return true;
-    }
-    return false;
+    return ClassicBarCommon::holdsItem(m_moreDialog, m_moreDialog, name);
 }
 
 // Column clicks ----------------------------------------------------------------------------
@@ -448,11 +429,7 @@ void DesktopClassicMenu::hideMore()
 
 void DesktopClassicMenu::selectMainItem(CustomWidget *widget)
 {
-    if (m_selectedMainItem)
-        m_selectedMainItem->setChecked(false);
-    m_selectedMainItem = widget;
-    if (widget)
-        widget->setChecked(true);
+    ClassicBarCommon::moveCheck(&m_selectedMainItem, widget);
 }
 
 void DesktopClassicMenu::openPopup(CustomWidget *item, CustomWidget *popup)
@@ -475,52 +452,29 @@ void DesktopClassicMenu::closePopup(CustomWidget *popup)
 
 void DesktopClassicMenu::clickedHandler()
 {
-    auto *widget = qobject_cast<CustomWidget *>(sender());
-    if (!widget)
+    // Taken before the pop-up is hidden: a click on "More..." while it is up closes it.
+    const ClassicBarCommon::ItemClick click = ClassicBarCommon::beginItemClick(
+            sender(), m_moreDialog, m_moreDialog, &m_openItem, &m_openPopup);
+    if (!click.item)
         return;
-    const QString name = widget->property(kNameProperty).toString();
-    const int number = m_itemIds.value(name, -1);
-    // Taken before the pop-up is hidden below: a click on "More..." while it is up closes it.
-    const bool moreWasOpen = m_moreDialog->isVisible();
-    if (!isInMoreDialog(name))
-        hideMore();
-    if (widget == m_openItem) {
-        // The pop-up normally hid itself as the press took its focus; where the focus never
-        // reached it, this click closes it.
-        if (m_openPopup && m_openPopup->isVisible())
-            m_openPopup->hideWidget();
-        m_openItem = nullptr;
-        m_openPopup = nullptr;
-        return;
-    }
+    CustomWidget *widget = click.item;
+    const int number = m_itemIds.value(click.name, -1);
 
     ToolSelection *tools = ToolSelection::instance();
     switch (number) {
     case 0:
-        selectMainItem(widget);
-        tools->setCurrentTool(ToolSelection::T_SELECTION);
-        hideMore();
+        ClassicBarCommon::chooseTool(&m_selectedMainItem, widget, ToolSelection::T_SELECTION,
+                                     m_moreDialog);
         break;
     case 1:
         emit tools->showClassicMenu();
-        break;
-    case 2:
-        hideMore();
-        if (m_document)
-            m_document->undo();
-        break;
-    case 3:
-        hideMore();
-        if (m_document)
-            m_document->redo();
         break;
     case 4:
         openPopup(widget, m_zoomDialog);
         break;
     case 5:
-        selectMainItem(widget);
-        tools->setCurrentTool(ToolSelection::T_CRUISE);
-        hideMore();
+        ClassicBarCommon::chooseTool(&m_selectedMainItem, widget, ToolSelection::T_CRUISE,
+                                     m_moreDialog);
         break;
     case 6:
         selectMainItem(widget);
@@ -544,9 +498,8 @@ void DesktopClassicMenu::clickedHandler()
             emit m_selectedEraserItem->clicked();
         break;
     case 10:
-        selectMainItem(widget);
-        tools->setCurrentTool(ToolSelection::T_TEXT);
-        hideMore();
+        ClassicBarCommon::chooseTool(&m_selectedMainItem, widget, ToolSelection::T_TEXT,
+                                     m_moreDialog);
         break;
     case 12:
         openPopup(widget, m_scratchDialog);
@@ -556,9 +509,9 @@ void DesktopClassicMenu::clickedHandler()
     case 13:
     case 14:
         selectMainItem(widget);
-        tools->setCurrentTool(number == 13 ? ToolSelection::T_FILL : ToolSelection::T_FILL_BORDER);
-        updateSettingsDialog();
-        tools->setCurrentParams(m_currentParams, false);
+        ClassicBarCommon::applyTool(
+                number == 13 ? ToolSelection::T_FILL : ToolSelection::T_FILL_BORDER,
+                [this]() { updateSettingsDialog(); }, m_currentParams);
         break;
     case 15:
         openPopup(widget, m_insertDialog);
@@ -586,7 +539,7 @@ void DesktopClassicMenu::clickedHandler()
     case 20:
         // Only a press on "More..." itself, which hid the pop-up as it took the focus, or a
         // click while it is up, closes it; after any other focus change the click opens it.
-        if (m_moreClickSwallowed || moreWasOpen) {
+        if (m_moreClickSwallowed || click.moreWasOpen) {
             m_moreClickSwallowed = false;
             hideMore();
             break;
@@ -616,14 +569,13 @@ void DesktopClassicMenu::clickedHandler()
         hide();
         emit tools->showScreenshot();
         break;
-    case 23: {
-        OneTouchTool *palette = OneTouchTool::instance();
-        if (palette->isVisible())
-            palette->hideWidget();
-        else
-            palette->showWidgetOnScreen();
+    case 23:
+        ClassicBarCommon::toggleFloatingMenu();
         break;
-    }
+    case 2:
+    case 3:
+        ClassicBarCommon::stepHistory(m_document, number == 3, m_moreDialog);
+        break;
     default:
         break;
     }
@@ -633,30 +585,13 @@ void DesktopClassicMenu::clickedHandler()
 
 void DesktopClassicMenu::dialogHidden(QPoint globalPos)
 {
-    const QRect moreRect(m_moreDialog->mapToGlobal(QPoint(0, 0)), m_moreDialog->size());
-    if (m_moreDialog->isVisible() && moreRect.contains(globalPos))
-        m_moreDialog->setFocus(Qt::OtherFocusReason);
-    else
-        hideMore();
-    if (m_openItem) {
-        const QRect itemRect(m_openItem->mapToGlobal(QPoint(0, 0)), m_openItem->size());
-        if (!itemRect.contains(globalPos)) {
-            m_openItem = nullptr;
-            m_openPopup = nullptr;
-        }
-    }
+    ClassicBarCommon::panelFocusLost(m_moreDialog, globalPos, &m_openItem, &m_openPopup);
 }
 
 void DesktopClassicMenu::moreDialogFocusOut(QPoint globalPos)
 {
-    CustomWidget *more = m_items.last();
-    const QRect moreItemRect(more->mapToGlobal(QPoint(0, 0)), more->size());
-    if (more->isVisible() && moreItemRect.contains(globalPos))
+    if (ClassicBarCommon::moreFocusLost(m_moreDialog, m_items.last(), globalPos))
         m_moreClickSwallowed = true;
-    m_moreDialog->clearFocus();
-    const QRect dialogRect(m_moreDialog->mapToGlobal(QPoint(0, 0)), m_moreDialog->size());
-    if (!dialogRect.contains(globalPos))
-        hideMore();
 }
 
 // Current tool -----------------------------------------------------------------------------
@@ -668,20 +603,11 @@ void DesktopClassicMenu::checkToolSelection()
     if (tool == ToolSelection::T_SCRATCHCARD || tool == ToolSelection::T_ERASER_SCRATCHCARD) {
         name = QStringLiteral("Scratch Card");
     } else {
-        static const QMap<int, QString> byGroup
-                = {{ToolSelection::T_PEN, QStringLiteral("Pens")},
-                   {ToolSelection::T_ERASER, QStringLiteral("Eraser")},
-                   {ToolSelection::T_LINE, QStringLiteral("Line")},
-                   {ToolSelection::T_FILL, QStringLiteral("Fill")},
-                   {ToolSelection::T_SELECTION, QStringLiteral("Select")},
-                   {ToolSelection::T_TEXT, QStringLiteral("Text")},
-                   {ToolSelection::T_CRUISE, QStringLiteral("Roam")}};
-        name = byGroup.value(ToolSelection::toolGroup(tool));
+        // Only the plain pens check "Pens" here: the column leaves Point to Point, Magic Pencil,
+        // Border Fill and the shapes unchecked.
+        const int group = ToolSelection::toolGroup(tool);
+        name = group == ToolSelection::T_PEN ? QStringLiteral("Pens")
+                                             : ClassicBarCommon::commonToolItem(group);
     }
-    for (CustomWidget *widget : qAsConst(m_items)) {
-        const bool match = !name.isEmpty() && widget->property(kNameProperty).toString() == name;
-        widget->setChecked(match);
-        if (match)
-            m_selectedMainItem = widget;
-    }
+    ClassicBarCommon::checkOnly(m_items, name, &m_selectedMainItem);
 }

@@ -1,8 +1,8 @@
 #ifndef DESKTOPCLASSICMENU_H
 #define DESKTOPCLASSICMENU_H
 
-#include "records/toolselection.h"
 #include "model/bdocument.h"
+#include "records/toolselection.h"
 #include "widgets/base/customwidget.h"
 
 #include <QColor>
@@ -131,7 +131,6 @@ private:
     void openPopup(CustomWidget *item, CustomWidget *popup);
     // Hides a pop-up from its own handler; the item that opened it opens it again next time.
     void closePopup(CustomWidget *popup);
-    void moveCheck(CustomWidget **selected, CustomWidget *clicked);
     void hideMore();
     bool isInMoreDialog(const QString &name) const;
     // The key of the per-tool width and colour tables for the current tool; false when it

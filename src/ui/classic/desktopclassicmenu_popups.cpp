@@ -2,16 +2,13 @@
 // settings pop-up and the per-tool width and colour tables.
 #include "desktopclassicmenu.h"
 
-#include "board/viewcontroller.h"
+#include "classicbarcommon.h"
 #include "core/settings.h"
 #include "moverwidget.h"
 #include "positionwidget.h"
-#include "records/pagebackground.h"
 #include "settings_ui/externalapplication.h"
-#include "settings_ui/messagehublink.h"
 
 #include <QColorDialog>
-#include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -24,11 +21,6 @@
 #include <iterator>
 
 namespace {
-const QColor kPopupColour(213, 213, 213);
-const QColor kCheckedColour(232, 255, 255);
-const QString kIconFolder = QStringLiteral(":/icons/icons/classicMenu/");
-const QString kIconWidget = QStringLiteral("iconWidget");
-const char kNameProperty[] = "name";
 const char kTypeProperty[] = "type";
 const char kCaptionProperty[] = "caption";
 
@@ -47,22 +39,13 @@ const LineEntry kLineEntries[] = {
         {"Line/style-dash-dot.png", Qt::DashDotLine, ToolSelection::T_LINE_DOT},
         {"Line/style-dash-dot-dot.png", Qt::DashDotDotLine, ToolSelection::T_LINE_DOT},
 };
-
-QString senderName(QObject *sender)
-{
-    return sender ? sender->property(kNameProperty).toString() : QString();
-}
 } // namespace
 
 // Building ---------------------------------------------------------------------------------
 
 CustomWidget *DesktopClassicMenu::newPopup()
 {
-    auto *popup = new CustomWidget(parentWidget());
-    auto *layout = new QVBoxLayout(popup);
-    layout->setContentsMargins(0, 0, 0, 0);
-    popup->setAutoHide(true);
-    popup->setBackgroundColor(kPopupColour);
+    CustomWidget *popup = ClassicBarCommon::newPanel(parentWidget(), Qt::Vertical);
     connect(popup, &CustomWidget::focusOut, this, &DesktopClassicMenu::dialogHidden);
     m_popups.append(popup);
     return popup;
@@ -74,7 +57,8 @@ void DesktopClassicMenu::fillPopup(CustomWidget *popup,
 {
     QLayout *layout = popup->layout();
     for (const auto &entry : entries) {
-        CustomWidget *widget = createWidget(entry.first, kIconFolder + entry.second);
+        CustomWidget *widget
+                = createWidget(entry.first, ClassicBarCommon::kIconFolder + entry.second);
         connect(widget, &CustomWidget::clicked, this, handler);
         layout->addWidget(widget);
     }
@@ -88,7 +72,7 @@ void DesktopClassicMenu::buildMoreDialog()
     m_moreDialog = new CustomWidget(parentWidget());
     auto *layout = new QVBoxLayout(m_moreDialog);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_moreDialog->setBackgroundColor(kPopupColour);
+    m_moreDialog->setBackgroundColor(ClassicBarCommon::kPanelColour);
     connect(m_moreDialog, &CustomWidget::focusOut, this, &DesktopClassicMenu::moreDialogFocusOut);
     m_popups.append(m_moreDialog);
     m_moreDialog->hide();
@@ -102,9 +86,10 @@ void DesktopClassicMenu::buildLinesDialog()
         auto *widget = new CustomWidget(m_linesDialog);
         widget->setMinMaxDimensions(scaled(125), scaled(25));
         widget->setProperty(kTypeProperty, type);
-        widget->setIconPath(kIconFolder + QString::fromLatin1(kLineEntries[type].icon), QString(),
-                            Qt::IgnoreAspectRatio);
-        widget->setBackgroundColors(QColor(), kCheckedColour);
+        widget->setIconPath(ClassicBarCommon::kIconFolder
+                                    + QString::fromLatin1(kLineEntries[type].icon),
+                            QString(), Qt::IgnoreAspectRatio);
+        widget->setBackgroundColors(QColor(), ClassicBarCommon::kCheckedColour);
         connect(widget, &CustomWidget::clicked, this, &DesktopClassicMenu::clickedLineItem);
         layout->addWidget(widget);
         if (type == 0)
@@ -194,12 +179,12 @@ void DesktopClassicMenu::buildExternalAppsItems()
     for (int i = 0; i < names.size(); ++i) {
         auto *widget = new CustomWidget(m_externalAppsDialog);
         widget->setMinMaxDimensions(scaled(44), scaled(44));
-        widget->setProperty(kNameProperty, names.at(i));
+        widget->setProperty(ClassicBarCommon::kNameProperty, names.at(i));
         widget->setToolTip(names.at(i));
         auto *itemLayout = new QVBoxLayout(widget);
         itemLayout->setContentsMargins(0, 0, 0, 0);
         auto *icon = new CustomWidget(widget);
-        icon->setObjectName(kIconWidget);
+        icon->setObjectName(ClassicBarCommon::kIconWidget);
         icon->setMinMaxDimensions(scaled(44), scaled(44));
         const QPixmap picture = settings->customToolsPixmap.value(i);
         if (picture.isNull())
@@ -221,36 +206,14 @@ void DesktopClassicMenu::buildExternalAppsItems()
 
 void DesktopClassicMenu::clearLayout(QLayout *layout)
 {
-    if (!layout)
-        return;
-    while (QLayoutItem *child = layout->takeAt(0)) {
-        if (QWidget *widget = child->widget()) {
-            // Deleted later, so that a click still being delivered to it ends safely; it
-            // leaves the pop-up at once.
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        } else if (QLayout *inner = child->layout()) {
-            clearLayout(inner);
-        }
-        delete child;
-    }
+    ClassicBarCommon::clearLayout(layout);
 }
 
 // Item handlers ----------------------------------------------------------------------------
 
-void DesktopClassicMenu::moveCheck(CustomWidget **selected, CustomWidget *clicked)
-{
-    if (*selected)
-        (*selected)->setChecked(false);
-    *selected = clicked;
-    if (clicked)
-        clicked->setChecked(true);
-}
-
 void DesktopClassicMenu::clickedZoomItem()
 {
-    const QString name = senderName(sender());
+    const QString name = ClassicBarCommon::itemName(sender());
     hideMore();
     // The pop-up stays open for zooming step by step.
     if (name == QLatin1String("Zoom in")) {
@@ -265,24 +228,18 @@ void DesktopClassicMenu::clickedZoomItem()
 
 void DesktopClassicMenu::clickedPenItem()
 {
-    static const QMap<QString, ToolSelection::Tools> pens
-            = {{QStringLiteral("Pencil"), ToolSelection::T_PEN_PEN},
-               {QStringLiteral("Magic Pencil"), ToolSelection::T_SHAPE_FREE},
-               {QStringLiteral("Point to Point"), ToolSelection::T_PEN_POINT2POINT},
-               {QStringLiteral("Highlighter"), ToolSelection::T_PEN_HIGHTLIGHTER},
-               {QStringLiteral("Soft Brush"), ToolSelection::T_PEN_PAINT_BRUSH},
-               {QStringLiteral("Calligraphic Pen"), ToolSelection::T_PEN_CHINESE_BRUSH}};
     auto *widget = qobject_cast<CustomWidget *>(sender());
-    const QString name = senderName(widget);
+    const QString name = ClassicBarCommon::itemName(widget);
     hideMore();
-    if (!pens.contains(name))
+    const int tool = ClassicBarCommon::penTool(name);
+    if (tool < 0)
         return;
-    moveCheck(&m_selectedPenItem, widget);
+    ClassicBarCommon::moveCheck(&m_selectedPenItem, widget);
     // A pen draws solid: the style of a line chosen before stays with the lines.
     m_currentParams.penStyle = Qt::SolidLine;
     m_currentParams.dashPattern.clear();
     ToolSelection *tools = ToolSelection::instance();
-    tools->setCurrentTool(pens.value(name));
+    tools->setCurrentTool(static_cast<ToolSelection::Tools>(tool));
     updateSettingsDialog();
     if (name == QLatin1String("Highlighter"))
         m_currentParams.strokeColor.setAlphaF(0.5);
@@ -298,29 +255,16 @@ void DesktopClassicMenu::clickedLineItem()
     const int type = widget->property(kTypeProperty).toInt();
     if (type < 0 || type >= int(std::size(kLineEntries)))
         return;
-    moveCheck(&m_selectedLineItem, widget);
+    ClassicBarCommon::moveCheck(&m_selectedLineItem, widget);
     m_currentParams.penStyle = kLineEntries[type].style;
-    ToolSelection *tools = ToolSelection::instance();
-    tools->setCurrentTool(kLineEntries[type].tool);
-    updateSettingsDialog();
-    tools->setCurrentParams(m_currentParams, false);
+    ClassicBarCommon::applyTool(
+            kLineEntries[type].tool, [this]() { updateSettingsDialog(); }, m_currentParams);
 }
 
 void DesktopClassicMenu::clickedEraserItem()
 {
-    struct Eraser
-    {
-        int width;
-        ToolSelection::Tools tool;
-    };
-    static const QMap<QString, Eraser> erasers
-            = {{QStringLiteral("Small"), {10, ToolSelection::T_ERASER_LINE}},
-               {QStringLiteral("Medium"), {20, ToolSelection::T_ERASER_LINE}},
-               {QStringLiteral("Big"), {40, ToolSelection::T_ERASER_LINE}},
-               {QStringLiteral("Ellipse Eraser"), {0, ToolSelection::T_ERASER_SELECTDELETE}},
-               {QStringLiteral("Object Eraser"), {0, ToolSelection::T_ERASER_SELECTDELETE}}};
     auto *widget = qobject_cast<CustomWidget *>(sender());
-    const QString name = senderName(widget);
+    const QString name = ClassicBarCommon::itemName(widget);
     hideMore();
     ToolSelection *tools = ToolSelection::instance();
     m_currentParams.strokeColor = QColor();
@@ -330,37 +274,35 @@ void DesktopClassicMenu::clickedEraserItem()
         emit tools->clearPage();
         return;
     }
-    if (!erasers.contains(name))
+    int width = 0;
+    const int tool = ClassicBarCommon::eraserTool(name, &width);
+    if (tool < 0)
         return;
-    moveCheck(&m_selectedEraserItem, widget);
-    const Eraser eraser = erasers.value(name);
-    m_currentParams.width = eraser.width;
+    ClassicBarCommon::moveCheck(&m_selectedEraserItem, widget);
+    m_currentParams.width = width;
     tools->setCurrentParams(m_currentParams, false);
-    tools->setCurrentTool(eraser.tool);
+    tools->setCurrentTool(static_cast<ToolSelection::Tools>(tool));
 }
 
 void DesktopClassicMenu::clickedScratchItem()
 {
     auto *widget = qobject_cast<CustomWidget *>(sender());
-    const QString name = senderName(widget);
+    const QString name = ClassicBarCommon::itemName(widget);
     hideMore();
-    ToolSelection::Tools tool;
-    if (name == QLatin1String("Scratch Card Area"))
-        tool = ToolSelection::T_SCRATCHCARD;
-    else if (name == QLatin1String("Scratch Card Brush"))
-        tool = ToolSelection::T_ERASER_SCRATCHCARD;
-    else
+    const int tool = ClassicBarCommon::scratchTool(name);
+    if (tool < 0)
         return;
-    moveCheck(&m_selectedScratchItem, widget);
-    ToolSelection::instance()->setCurrentTool(tool);
+    ClassicBarCommon::moveCheck(&m_selectedScratchItem, widget);
+    ToolSelection::instance()->setCurrentTool(static_cast<ToolSelection::Tools>(tool));
 }
 
 void DesktopClassicMenu::clickedInsertItem()
 {
-    const QString name = senderName(sender());
+    const QString name = ClassicBarCommon::itemName(sender());
     closePopup(m_insertDialog);
     hideMore();
-    ToolSelection *tools = ToolSelection::instance();
+    if (ClassicBarCommon::insertWithoutFile(name))
+        return;
     if (name == QLatin1String("Office")) {
         insertFile(QStringLiteral("Office (*.doc)"));
     } else if (name == QLatin1String("Image")) {
@@ -369,101 +311,44 @@ void DesktopClassicMenu::clickedInsertItem()
         insertFile(QStringLiteral("Flash (*.swf)"));
     } else if (name == QLatin1String("Video")) {
         insertFile(QStringLiteral("Video (*.wmv *.avi *.mp3)"));
-    } else if (name == QLatin1String("Chart")) {
-        tools->showMiniTool(ToolSelection::MT_CHART);
-    } else if (name == QLatin1String("Table")) {
-        tools->showMiniTool(ToolSelection::MT_TABLE);
-    } else if (name == QLatin1String("Background Colour")) {
-        const QColor colour = QColorDialog::getColor(Qt::white, nullptr, QString());
-        if (!colour.isValid())
-            return;
-        PageBackground background;
-        background.color = colour;
-        tools->setPageBackground(background);
     } else if (name == QLatin1String("Background Image")) {
         setBackgroundImageFromFile();
-    } else if (name == QLatin1String("Clear Background")) {
-        PageBackground background;
-        background.color = Qt::white;
-        tools->setPageBackground(background);
     }
 }
 
 void DesktopClassicMenu::insertFile(const QString &filter)
 {
-    const QString path = getFilePath(filter);
-    if (path.isEmpty())
-        return;
-    // The point (0, 0) places the object in the middle of the board view.
-    ViewController::getInstance()->addFileItem(path, QPoint(0, 0));
+    ClassicBarCommon::placeOnBoard(getFilePath(filter));
 }
 
-// A file that is not a picture would give the page an empty background; the page keeps the
-// one it has and the teacher is told.
 void DesktopClassicMenu::setBackgroundImageFromFile()
 {
-    const QString path = getFilePath(Settings::saveImageFileFilter());
-    if (path.isEmpty())
-        return;
-    PageBackground background;
-    background.pixmap = QPixmap(path);
-    if (background.pixmap.isNull()) {
-        qWarning().noquote() << "Background image not set, the file is not a readable picture:"
-                             << path;
-        MessageHubLink::post(tr("The file \"%1\" is not a picture that can be shown.")
-                                     .arg(QFileInfo(path).fileName()));
-        return;
-    }
-    background.pixmapPath = path;
-    background.fillMode = PageBackground::STRETCHED;
-    ToolSelection::instance()->setPageBackground(background);
+    ClassicBarCommon::setBackgroundImage(getFilePath(Settings::saveImageFileFilter()));
 }
 
 void DesktopClassicMenu::clickedMathItem()
 {
-    static const QMap<QString, int> instruments
-            = {{QStringLiteral("Ruler"), ToolSelection::MMT_RULER},
-               {QStringLiteral("Triangle"), ToolSelection::MMT_SETQUARD_45},
-               {QStringLiteral("Protractor"), ToolSelection::MMT_PROTRACTOR},
-               {QStringLiteral("GeoProtractor"), ToolSelection::MMT_GEOPROTRACTOR},
-               {QStringLiteral("Protractor180360"), ToolSelection::MMT_PROTRACTOR_TOGGLEABLE},
-               {QStringLiteral("Compasses"), ToolSelection::MMT_COMPASSES},
-               {QStringLiteral("Function"), ToolSelection::MMT_FUNCTION_GRAPH},
-               {QStringLiteral("Math Formula"), ToolSelection::MMT_FORMULA_RECOGNITION}};
-    const QString name = senderName(sender());
+    const int instrument = ClassicBarCommon::mathInstrument(ClassicBarCommon::itemName(sender()));
     closePopup(m_mathDialog);
     hideMore();
-    if (instruments.contains(name))
-        ToolSelection::instance()->showMathTool(instruments.value(name));
+    if (instrument >= 0)
+        ToolSelection::instance()->showMathTool(instrument);
 }
 
 void DesktopClassicMenu::clickedOthersItem()
 {
-    static const QMap<QString, int> miniTools
-            = {{QStringLiteral("Shade"), ToolSelection::MT_SHADE},
-               {QStringLiteral("Black Screen"), ToolSelection::MT_BLACKSCREEN},
-               {QStringLiteral("Screen Capture"), ToolSelection::MT_SCREENSHOT},
-               {QStringLiteral("Screen Record"), ToolSelection::MT_SCREEN_CAMERA},
-               {QStringLiteral("Spotlight"), ToolSelection::MT_SPOT_LIGHT},
-               {QStringLiteral("Exhibition Stand"), ToolSelection::MT_PHYSICAL_SHOW}};
-    const QString name = senderName(sender());
+    const QString name = ClassicBarCommon::itemName(sender());
     closePopup(m_othersDialog);
     hideMore();
-    ToolSelection *tools = ToolSelection::instance();
-    if (miniTools.contains(name))
-        tools->showMiniTool(miniTools.value(name));
-    else if (name == QLatin1String("On-Screen Keyboard"))
-        emit tools->showKeyboard();
+    ClassicBarCommon::showScreenTool(name);
 }
 
 void DesktopClassicMenu::clickedCustomItem()
 {
-    const QString name = senderName(sender());
+    const QString name = ClassicBarCommon::itemName(sender());
     closePopup(m_externalAppsDialog);
     hideMore();
-    // A name no longer stored (an item left from before an edit) starts nothing.
-    if (!ExternalApplication::startByName(name))
-        qDebug() << "No external application started for" << name;
+    ClassicBarCommon::startExternalApp(name);
 }
 
 QString DesktopClassicMenu::getFilePath(const QString &filter)

@@ -1,3 +1,5 @@
+#include "common/filedialoganswer.h"
+#include "common/logcapture.h"
 #include "common/recorderscript.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -34,6 +36,7 @@ private slots:
     void clearBackgroundIsPlainWhite();
     void cancelledBackgroundColourChangesNothing();
     void backgroundImageShowsTheChooser();
+    void backgroundFromAFileThatIsNoPicture();
     void launcherRowsOpenTheirWindows_data();
     void launcherRowsOpenTheirWindows();
     void externalAppItemStartsItsProgram();
@@ -245,6 +248,38 @@ void TestClassicCommandRows::backgroundImageShowsTheChooser()
     emit chooser->focusOut(m_window->mapToGlobal(QPoint(2, m_window->height() - 2)));
     QVERIFY(!chooser->isVisible());
     QCOMPARE(fromFile.count(), 0);
+}
+
+// The chooser's Browse tab: a file that is no picture leaves the page the background it has.
+void TestClassicCommandRows::backgroundFromAFileThatIsNoPicture()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("notes.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    ToolSelection *tools = ToolSelection::instance();
+    PageBackground before;
+    before.color = Qt::yellow;
+    tools->setPageBackground(before);
+
+    openAndClick(QStringLiteral("Insert"), ClassicMenu::InsertPanel,
+                 QStringLiteral("Background Image"));
+    ClassicMenuBackgroungs *chooser = m_menu->backgroundChooser();
+    QVERIFY(chooser->isVisible());
+    auto *browse = chooser->findChild<CustomWidget *>(QStringLiteral("Browse"));
+    QVERIFY(browse);
+    QSignalSpy changed(tools, &ToolSelection::sceneBgChanged);
+    LogCapture log;
+    bool answered = false;
+    FileDialogAnswer::chooseNext(this, path, [&answered](QFileDialog *) { answered = true; });
+    emit browse->clicked();
+    QTRY_VERIFY(answered);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(tools->pageBackground().color, QColor(Qt::yellow));
+    QVERIFY(tools->pageBackground().pixmap.isNull());
+    QVERIFY(log.contains(QStringLiteral("Background image not set")));
 }
 
 void TestClassicCommandRows::launcherRowsOpenTheirWindows_data()

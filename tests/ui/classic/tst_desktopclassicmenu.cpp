@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -90,6 +91,32 @@ void answerDialog(QObject *context, bool *answered, const std::function<void(Dia
     poll->start();
 }
 
+// A language in which every text of the classic bar's context reads "<text>".
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "ClassicMenu") != 0)
+            return QString();
+        return QLatin1Char('<') + QString::fromUtf8(source) + QLatin1Char('>');
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Installed for the life of a test, also when it fails half way.
+class InstalledTranslator
+{
+public:
+    InstalledTranslator() { QCoreApplication::installTranslator(&m_translator); }
+    ~InstalledTranslator() { QCoreApplication::removeTranslator(&m_translator); }
+    InstalledTranslator(const InstalledTranslator &) = delete;
+    InstalledTranslator &operator=(const InstalledTranslator &) = delete;
+
+private:
+    MarkingTranslator m_translator;
+};
+
 const QStringList kAllItems = {
         "Select",         "Context Menu", "Undo",         "Redo",     "Zoom",          "Roam",
         "Floating Menu",  "Pens",         "Line",         "Property", "Eraser",        "Text",
@@ -122,6 +149,8 @@ private slots:
     void columnChecksTheCurrentToolsItem_data();
     void columnChecksTheCurrentToolsItem();
     void externalAppsAreCountedByName();
+    void toolTipsAreTranslatedAndNamesStay_data();
+    void toolTipsAreTranslatedAndNamesStay();
     void backgroundFromAFileThatIsNoPicture();
     void replacedMenuTakesItsPopupsAlong();
     void screenCaptureHidesTheMenuUntilTheToolCloses();
@@ -239,7 +268,8 @@ void TestDesktopClassicMenu::columnFitsTheScreen()
     for (int i = 0; i < placed.size(); ++i) {
         QVERIFY2(m_menu->rect().contains(placed.at(i)), qPrintable(QString::number(i)));
         if (i > 0)
-            QVERIFY2(placed.at(i).top() > placed.at(i - 1).bottom(), qPrintable(QString::number(i)));
+            QVERIFY2(placed.at(i).top() > placed.at(i - 1).bottom(),
+                     qPrintable(QString::number(i)));
     }
 
     CustomWidget *more = m_menu->item(QStringLiteral("More..."));
@@ -519,6 +549,45 @@ void TestDesktopClassicMenu::externalAppsAreCountedByName()
     QCOMPARE(viewerIcon->iconPath(),
              QStringLiteral(":/icons/icons/classicMenu/customToolsIcon.png"));
     QCOMPARE(popup->height(), 2 * popup->layout()->spacing() + 2 * 44);
+}
+
+void TestDesktopClassicMenu::toolTipsAreTranslatedAndNamesStay_data()
+{
+    // -1: an item of the column itself, found by its name.
+    QTest::addColumn<int>("popup");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("column item") << -1 << "Select";
+    QTest::newRow("application mode") << -1 << "Application Mode";
+    QTest::newRow("close application") << -1 << "Close Application";
+    QTest::newRow("pen") << int(DesktopClassicMenu::PensPopup) << "Pencil";
+    QTest::newRow("maths tool") << int(DesktopClassicMenu::MathPopup) << "Protractor180360";
+    QTest::newRow("screen tool") << int(DesktopClassicMenu::OthersPopup) << "Exhibition Stand";
+}
+
+// The teacher reads the items in the chosen language; their English names stay their keys,
+// and an external application keeps the name the teacher gave it.
+void TestDesktopClassicMenu::toolTipsAreTranslatedAndNamesStay()
+{
+    QFETCH(int, popup);
+    QFETCH(QString, name);
+    Settings *settings = Settings::instance();
+    settings->startInDesktopMode = true;
+    settings->customToolsName = QStringList{QStringLiteral("Editor")};
+    InstalledTranslator language;
+    makeMenu(QRect(0, 0, 1920, 1040));
+
+    CustomWidget *item = popup < 0 ? m_menu->item(name)
+                                   : m_menu->popup(DesktopClassicMenu::Popup(popup))
+                                             ->findChild<CustomWidget *>(name);
+    QVERIFY2(item, qPrintable(name));
+    QCOMPARE(item->toolTip(), QLatin1Char('<') + name + QLatin1Char('>'));
+    QCOMPARE(item->property("name").toString(), name);
+
+    CustomWidget *apps = m_menu->popup(DesktopClassicMenu::ExternalAppsPopup);
+    const QList<CustomWidget *> entries
+            = apps->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first()->toolTip(), QStringLiteral("Editor"));
 }
 
 void TestDesktopClassicMenu::backgroundFromAFileThatIsNoPicture()
