@@ -288,7 +288,9 @@ void TestInkformRun::mindMapFromAHandDrawnSketch()
                                 > 40;
                      },
                      &shot, QStringLiteral("inkform-run-mindmap-sketch.png")),
-             "the sketch's strokes vanished; screen saved as inkform-run-mindmap-sketch.png");
+             qPrintable(QStringLiteral("the sketch's strokes vanished; screen saved as "
+                                       "inkform-run-mindmap-sketch.png\n")
+                        + ProgramRun::readText(log).right(3000)));
     m_screen.click(m_start);
 
     const QColor green(153, 204, 51);
