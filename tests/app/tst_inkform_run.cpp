@@ -288,8 +288,10 @@ void TestInkformRun::mindMapFromAHandDrawnSketch()
             },
             &shot, QStringLiteral("inkform-run-mindmap-sketch.png"));
     // A failure's message is cut short; the whole log tells what the program made of each stroke.
-    if (!sketchShown)
+    if (!sketchShown) {
+        QFile::remove(QStringLiteral("inkform-run-mindmap-sketch.log"));
         QFile::copy(log, QStringLiteral("inkform-run-mindmap-sketch.log"));
+    }
     QVERIFY2(sketchShown, "the sketch's strokes vanished; screen saved as "
                           "inkform-run-mindmap-sketch.png, the program's log as "
                           "inkform-run-mindmap-sketch.log");
