@@ -110,9 +110,6 @@ int main(int argc, char *argv[])
     // display, a broken plug-in) still leaves its back-trace on stderr.
     CrashHandler::instance();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    // Every pointer move is a point of a stroke: merged while the program is busy, a drawn
-    // ellipse would reach the board as a few straight segments.
-    QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     Logger::instance();
 
     QString display;
