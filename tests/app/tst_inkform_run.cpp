@@ -281,14 +281,20 @@ void TestInkformRun::mindMapFromAHandDrawnSketch()
                                            second.center() - QPointF(70, 0), 40));
     // The sketch stays in sight while it grows.
     QImage shot;
-    QVERIFY2(m_screen.waitForScreen(
-                     [first](const QImage &screen) {
-                         return pixelsNear(screen, first.adjusted(-6, -6, 6, 6).toRect(), Qt::black,
-                                           90)
-                                > 40;
-                     },
-                     &shot, QStringLiteral("inkform-run-mindmap-sketch.png")),
-             "the sketch's strokes vanished; screen saved as inkform-run-mindmap-sketch.png");
+    const bool sketchShown = m_screen.waitForScreen(
+            [first](const QImage &screen) {
+                return pixelsNear(screen, first.adjusted(-6, -6, 6, 6).toRect(), Qt::black, 90)
+                       > 40;
+            },
+            &shot, QStringLiteral("inkform-run-mindmap-sketch.png"));
+    // A failure's message is cut short; the whole log tells what the program made of each stroke.
+    if (!sketchShown) {
+        QFile::remove(QStringLiteral("inkform-run-mindmap-sketch.log"));
+        QFile::copy(log, QStringLiteral("inkform-run-mindmap-sketch.log"));
+    }
+    QVERIFY2(sketchShown, "the sketch's strokes vanished; screen saved as "
+                          "inkform-run-mindmap-sketch.png, the program's log as "
+                          "inkform-run-mindmap-sketch.log");
     m_screen.click(m_start);
 
     const QColor green(153, 204, 51);

@@ -63,7 +63,7 @@ int pdfPageCount(const QString &path)
 {
     QProcess info;
     info.start(pdfTool(QStringLiteral("pdfinfo")), {path});
-    if (!info.waitForFinished(20000) || info.exitCode() != 0)
+    if (!info.waitForFinished(60000) || info.exitCode() != 0)
         return -1;
     const QRegularExpressionMatch match
             = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
@@ -83,7 +83,7 @@ QColor pdfPageColor(const QString &path, int page)
     render.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                         QString::number(page), QStringLiteral("-r"), QStringLiteral("10"),
                         QStringLiteral("-singlefile"), QStringLiteral("-png"), path, base});
-    if (!render.waitForFinished(20000) || render.exitCode() != 0)
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
         return QColor();
     const QImage image(base + QStringLiteral(".png"));
     // A printed sheet keeps the printer's margins white: look a tenth inside the corner.

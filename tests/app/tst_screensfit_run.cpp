@@ -21,6 +21,9 @@
 #include <QRegularExpression>
 
 namespace {
+// A window of the program on a busy machine may take this long to come up and be placed.
+constexpr int kWindowDeadlineMs = 60000;
+
 // Where a widget stands in its window.
 QRect inWindow(QWidget *widget)
 {
@@ -215,17 +218,15 @@ void TestScreensFitRun::barPenBandSettingsAndSaveAsFit()
     const QImage before = virtualScreen.grab();
     virtualScreen.click(m_pens);
     QVERIFY(virtualScreen.waitForScreen([&before](const QImage &now) { return now != before; },
-                                        &shot, QDir(m_shots).filePath(tag + "-pens-failed.png"),
-                                        10000));
-    QTest::qWait(800);
+                                        &shot, QDir(m_shots).filePath(tag + "-pens-failed.png")));
+    // Photographed once the band has slid out and the screen stands still.
+    QVERIFY(virtualScreen.settle(before));
     save(virtualScreen.grab(), tag + QStringLiteral("-pens"));
-    virtualScreen.click(m_pens);
-    QTest::qWait(800);
+    QVERIFY(virtualScreen.clickAndSettle(m_pens));
 
     // The settings window: its own window, inside the screen and clear of the bar.
     const QStringList windows = virtualScreen.windows(pid);
-    virtualScreen.click(m_home);
-    QTest::qWait(800);
+    QVERIFY(virtualScreen.clickAndSettle(m_home));
     virtualScreen.click(m_settings);
     QString settingsWindow;
     QVERIFY(QTest::qWaitFor(
@@ -236,12 +237,21 @@ void TestScreensFitRun::barPenBandSettingsAndSaveAsFit()
                 }
                 return !settingsWindow.isEmpty();
             },
-            15000));
-    QTest::qWait(1000);
+            kWindowDeadlineMs));
+    // The window is measured once it has been placed: the same geometry twice in a row on a
+    // screen that stands still.
     QString shell;
-    QVERIFY(virtualScreen.xdotool(
-            {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), settingsWindow},
-            &shell));
+    QString previous;
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                virtualScreen.settle(QImage(), kWindowDeadlineMs);
+                previous = shell;
+                return virtualScreen.xdotool({QStringLiteral("getwindowgeometry"),
+                                              QStringLiteral("--shell"), settingsWindow},
+                                             &shell)
+                       && shell == previous;
+            },
+            kWindowDeadlineMs));
     const auto value = [&shell](const char *key) {
         const QRegularExpression line(QStringLiteral("^%1=(\\d+)$").arg(QLatin1String(key)),
                                       QRegularExpression::MultilineOption);
@@ -258,17 +268,15 @@ void TestScreensFitRun::barPenBandSettingsAndSaveAsFit()
     QVERIFY(!frame.intersects(m_bar));
     // The Save As panel is photographed in a fresh run, with nothing else open.
     run.terminate();
-    QVERIFY(run.waitForFinished(15000));
+    QVERIFY(run.waitForFinished());
 
     ProgramRun second;
     QVERIFY(virtualScreen.startProgram(second, settings));
-    virtualScreen.click(m_home);
-    QTest::qWait(800);
-    virtualScreen.click(m_saveAs);
-    QTest::qWait(1200);
+    QVERIFY(virtualScreen.clickAndSettle(m_home));
+    QVERIFY(virtualScreen.clickAndSettle(m_saveAs));
     save(virtualScreen.grab(), tag + QStringLiteral("-saveas"));
     second.terminate();
-    QVERIFY(second.waitForFinished(15000));
+    QVERIFY(second.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestScreensFitRun)

@@ -30,6 +30,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <functional>
+
 namespace {
 // Names the step of the measurement that went wrong.
 int failedLine = 0;
@@ -37,7 +39,29 @@ QString failedWhy;
 bool failed(int line)
 {
     failedLine = line;
+    qWarning("measuring failed at %d", line);
     return false;
+}
+
+// Pixels of the area that are darker than mid grey: ink on the white board.
+int darkPixels(const QImage &screen, const QRect &area)
+{
+    int dark = 0;
+    const QRect inside = area.intersected(screen.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (qGray(screen.pixel(x, y)) < 128)
+                ++dark;
+        }
+    }
+    return dark;
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    constexpr int kTolerance = 24;
+    return qAbs(a.red() - b.red()) <= kTolerance && qAbs(a.green() - b.green()) <= kTolerance
+           && qAbs(a.blue() - b.blue()) <= kTolerance;
 }
 
 constexpr int kScreenWidth = 1600;
@@ -65,7 +89,13 @@ private:
         QPoint board; // where the text is made
         int boardClicks = 1; // in the classic layout a first click may only close the Text row
         QPoint word; // inside "hello"
+        QRect wordArea; // where "hell" is written, clear of the cursor after the word
+        QRect lastLetter; // where the "d" of "world" is written
         QPoint bold;
+        // A point of the format bar's face, clear of its icons, and its colour there: the bar
+        // is up when the screen shows that colour at that point.
+        QPoint barFace;
+        QColor barColour;
         QPoint outside;
         QList<QPoint> saveClicks; // Save As, up to the file dialog
     };
@@ -100,9 +130,10 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&window]() {
-            return window.size() == QSize(kScreenWidth, kScreenHeight);
-        }, kConditionDeadlineMs))
+    if (!QTest::qWaitForWindowExposed(&window)
+        || !QTest::qWaitFor(
+                [&window]() { return window.size() == QSize(kScreenWidth, kScreenHeight); },
+                kConditionDeadlineMs))
         return failed(95);
     const auto centre = [&window](QWidget *widget) {
         return widget->mapTo(&window, widget->rect().center());
@@ -141,6 +172,7 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     ViewController *controller = ViewController::getInstance();
     Selection *frame = controller->selection();
     layout->board = QPoint(kScreenWidth / 3, kScreenHeight / 4);
+    const QImage withoutBar = window.grab().toImage();
     click(layout->board);
     layout->boardClicks = 1;
     // The touch bar's Text band never takes the teacher's first tap on the board; the classic
@@ -157,11 +189,39 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     if (!text || text->toPlainText() != kTyped)
         return failed(144);
     const QTextLine line = text->document()->firstBlock().layout()->lineAt(0);
+    const auto onWindow = [&](const QPointF &inText) {
+        return view->viewport()->mapTo(&window, view->mapFromScene(text->mapToScene(inText)));
+    };
     const QPointF inWord(line.cursorToX(2), line.y() + line.height() / 2);
-    layout->word = view->viewport()->mapTo(&window, view->mapFromScene(text->mapToScene(inWord)));
+    layout->word = onWindow(inWord);
+    layout->wordArea = QRect(onWindow(QPointF(line.cursorToX(0), line.y())),
+                             onWindow(QPointF(line.cursorToX(4), line.y() + line.height())));
+    layout->lastLetter
+            = QRect(onWindow(QPointF(line.cursorToX(kTyped.size() - 1), line.y())),
+                    onWindow(QPointF(line.cursorToX(kTyped.size()) - 1, line.y() + line.height())));
+    if (darkPixels(window.grab().toImage(), layout->lastLetter) == 0)
+        return failed(150);
     QWidget *bar = frame->textEditUi()->barWidget();
     QWidget *bold = bar->findChild<QWidget *>(QStringLiteral("bBold"));
     layout->bold = centre(bold);
+    // A point of the bar that differs from the board, away from Bold, whose look changes
+    // when it is pressed.
+    const QImage withBar = window.grab().toImage();
+    layout->barFace = QPoint(-1, -1);
+    for (int y = 2; y < bar->height() - 2 && layout->barFace.x() < 0; y += 2) {
+        for (int x = 2; x < bar->width() - 2 && layout->barFace.x() < 0; x += 2) {
+            const QPoint at = bar->mapTo(&window, QPoint(x, y));
+            QWidget *under = bar->childAt(x, y);
+            if (under && under != bold && !bold->isAncestorOf(under)
+                && !near(withBar.pixelColor(at), withoutBar.pixelColor(at)))
+                layout->barFace = at;
+        }
+    }
+    if (layout->barFace.x() < 0) {
+        failedWhy = QStringLiteral(" the format bar looks like the board behind it");
+        return failed(156);
+    }
+    layout->barColour = withBar.pixelColor(layout->barFace);
     layout->outside = QPoint(kScreenWidth * 3 / 4, kScreenHeight / 2);
 
     // The word is bold after a double-click and Bold, here as on the screen.
@@ -214,14 +274,16 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
                 centre(dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"))));
         click(layout->saveClicks.last());
         CustomWidget *native = nullptr;
-        QTest::qWaitFor([&]() {
-            for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
-                if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
-                    && widget->isVisible())
-                    native = widget;
-            }
-            return native != nullptr;
-        }, kConditionDeadlineMs);
+        QTest::qWaitFor(
+                [&]() {
+                    for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
+                        if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
+                            && widget->isVisible())
+                            native = widget;
+                    }
+                    return native != nullptr;
+                },
+                kConditionDeadlineMs);
         if (!native)
             return failed(199);
         layout->saveClicks.append(centre(native));
@@ -239,33 +301,61 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
     if (!m_screen.startProgram(run, settings))
         return {};
     const qint64 pid = run.process().processId();
-    for (const QPoint &at : layout.toolClicks) {
-        m_screen.click(at);
-        QTest::qWait(600);
+    const QString failure = classic ? QStringLiteral("textbar-classic-failure.png")
+                                    : QStringLiteral("textbar-touch-failure.png");
+    const QString log = run.userFolder() + QStringLiteral("ulvek-current.log");
+    QImage shot;
+    // Each step waits until the screen shows that the program took the one before.
+    const auto waitFor = [&](const std::function<bool(const QImage &)> &shown, const char *step) {
+        if (m_screen.waitForScreen(shown, &shot, failure))
+            return true;
+        qWarning("%s; screen saved as %s", step, qPrintable(failure));
+        return false;
+    };
+    const QString textChosen = QStringLiteral("Selecting tool: T_TEXT\n");
+    const int chosenBefore = ProgramRun::readText(log).count(textChosen);
+    for (int i = 0; i < layout.toolClicks.size() - 1; ++i)
+        m_screen.clickAndSettle(layout.toolClicks.at(i));
+    m_screen.click(layout.toolClicks.last());
+    if (!QTest::qWaitFor(
+                [&]() { return ProgramRun::readText(log).count(textChosen) > chosenBefore; },
+                60000)) {
+        qWarning("the Text tool was not chosen");
+        return {};
     }
-    for (int i = 0; i < layout.boardClicks; ++i) {
-        m_screen.click(layout.board);
-        QTest::qWait(600);
-    }
+    for (int i = 0; i < layout.boardClicks - 1; ++i)
+        m_screen.clickAndSettle(layout.board);
+    m_screen.click(layout.board);
+    const auto barShown = [&](const QImage &screen) {
+        return near(screen.pixelColor(layout.barFace), layout.barColour);
+    };
+    if (!waitFor(barShown, "no format bar came up"))
+        return {};
     m_screen.xdotool(
             {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), kTyped});
-    QTest::qWait(400);
+    if (!waitFor([&](const QImage &screen) { return darkPixels(screen, layout.lastLetter) > 0; },
+                 "the typed text did not show"))
+        return {};
     m_screen.xdotool({QStringLiteral("mousemove"), QString::number(layout.word.x()),
                       QString::number(layout.word.y())});
-    QTest::qWait(200);
+    const QImage unselected = m_screen.grab().copy(layout.wordArea);
     m_screen.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                       QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
-    QTest::qWait(400);
+    if (!waitFor([&](const QImage &screen) { return screen.copy(layout.wordArea) != unselected; },
+                 "the double-click did not select the word"))
+        return {};
+    const QImage plain = m_screen.grab().copy(layout.wordArea);
     m_screen.click(layout.bold);
-    QTest::qWait(400);
+    if (!waitFor([&](const QImage &screen) { return screen.copy(layout.wordArea) != plain; },
+                 "Bold did not change the word"))
+        return {};
     m_screen.click(layout.outside);
-    QTest::qWait(600);
+    if (!waitFor([&](const QImage &screen) { return !barShown(screen); },
+                 "the format bar stayed after the click beside the text"))
+        return {};
 
     const QString target = QDir(run.documentsBase()).filePath(QStringLiteral("typed.tavrin"));
-    const bool saved
-            = m_screen.saveThroughDialog(pid, layout.saveClicks, target,
-                                         classic ? QStringLiteral("textbar-classic-failure.png")
-                                                 : QStringLiteral("textbar-touch-failure.png"));
+    const bool saved = m_screen.saveThroughDialog(pid, layout.saveClicks, target, failure);
     run.terminate();
     run.waitForFinished();
     if (!saved)

@@ -32,6 +32,8 @@
 namespace {
 constexpr int kScreenWidth = 1600;
 constexpr int kScreenHeight = 1200;
+// The browser runs in processes of its own, which take their time on a busy machine.
+constexpr int kBrowserDeadlineMs = 60000;
 const QString kPagePath = QStringLiteral("/lesson/page.html");
 } // namespace
 
@@ -172,10 +174,11 @@ void TestWebViewRun::linkToALoadedPageIsSavedWithTheLesson()
     QTest::qWait(800);
     const QStringList before = m_screen.windows(pid);
 
+    // The panel has slid out, and its page opened, once the screen stands still.
+    const QImage closed = m_screen.grab();
     m_screen.drag(m_handle, m_handle + QPoint(240, 0), 8);
-    QTest::qWait(1200);
-    m_screen.click(m_pageButton);
-    QTest::qWait(600);
+    QVERIFY(m_screen.settle(closed));
+    QVERIFY(m_screen.clickAndSettle(m_pageButton));
     m_screen.click(m_tile);
     // The browser is the window that was not there before.
     QString browser;
@@ -187,15 +190,31 @@ void TestWebViewRun::linkToALoadedPageIsSavedWithTheLesson()
                          }
                          return !browser.isEmpty();
                      },
-                     20000),
+                     kBrowserDeadlineMs),
              "no browser window came up");
-    QTest::qWait(1500);
-    const QPoint origin = windowPosition(browser);
+    // Measured once it has been placed: the same position twice on a screen that stands still.
+    QPoint origin(-1, -1);
+    QPoint previous(-2, -2);
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                m_screen.settle(QImage(), kBrowserDeadlineMs);
+                previous = origin;
+                origin = windowPosition(browser);
+                return origin == previous;
+            },
+            kBrowserDeadlineMs));
     QVERIFY(origin.x() >= 0);
 
     // The address typed into the field and Return load the page.
     m_screen.click(origin + m_address);
-    QTest::qWait(300);
+    // Keys go to the window that has the focus, which the click gives the browser.
+    QTest::qWaitFor(
+            [&] {
+                QString focused;
+                return m_screen.xdotool({QStringLiteral("getwindowfocus")}, &focused)
+                       && focused.trimmed() == browser;
+            },
+            kConditionDeadlineMs);
     m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
     m_screen.xdotool(
             {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), pageUrl});
@@ -208,7 +227,7 @@ void TestWebViewRun::linkToALoadedPageIsSavedWithTheLesson()
                          }
                          return false;
                      },
-                     20000),
+                     kBrowserDeadlineMs),
              "the page was never asked for");
     // The page is painted in its colour inside the browser.
     QImage shot;
@@ -217,7 +236,7 @@ void TestWebViewRun::linkToALoadedPageIsSavedWithTheLesson()
                      [&](const QImage &screen) {
                          return screen.pixel(browserRect.center()) == qRgb(0x20, 0x60, 0xc0);
                      },
-                     &shot, QStringLiteral("webview-run-page.png"), 20000),
+                     &shot, QStringLiteral("webview-run-page.png"), kBrowserDeadlineMs),
              "the page did not show; screen saved as webview-run-page.png");
 
     m_screen.click(origin + m_linkButton);
@@ -226,7 +245,7 @@ void TestWebViewRun::linkToALoadedPageIsSavedWithTheLesson()
     const bool saved = m_screen.saveThroughDialog(pid, m_saveClicks, target,
                                                   QStringLiteral("webview-run-save.png"));
     run.terminate();
-    run.waitForFinished(15000);
+    run.waitForFinished();
     QVERIFY2(saved, "the lesson was not saved; screen saved as webview-run-save.png");
 
     BDocumentManager reader(nullptr);

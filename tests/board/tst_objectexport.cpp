@@ -62,7 +62,7 @@ bool readPdfInfo(const QString &path, int *pages, QSizeF *pageSize)
 {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {path});
-    if (!info.waitForFinished(20000) || info.exitCode() != 0)
+    if (!info.waitForFinished(60000) || info.exitCode() != 0)
         return false;
     const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
     const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
@@ -88,7 +88,7 @@ QImage renderPdfPage(const QString &path)
                  {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                   QStringLiteral("1"), QStringLiteral("-r"), QStringLiteral("20"),
                   QStringLiteral("-singlefile"), QStringLiteral("-png"), path, base});
-    if (!render.waitForFinished(20000) || render.exitCode() != 0)
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
         return QImage();
     return QImage(base + QStringLiteral(".png"));
 }

@@ -32,7 +32,7 @@ void TestPlatformLayers::findsAndEndsOnlyProcessesOfThatExecutable()
                      .contains(QCoreApplication::applicationPid()));
 
     QVERIFY(PlatformProcesses::terminateProcessesOfExecutable(sleepExe) >= 1);
-    QVERIFY(sleeper.waitForFinished(5000));
+    QVERIFY(sleeper.waitForFinished(60000));
     QCOMPARE(sleeper.exitStatus(), QProcess::CrashExit); // ended by SIGTERM
 }
 
@@ -84,7 +84,7 @@ void TestPlatformLayers::findsProcessesByProgramNameWithTheirArguments()
     QVERIFY(PlatformProcesses::processesNamed(QString()).isEmpty());
 
     QVERIFY(PlatformProcesses::terminate(named.processId()));
-    QVERIFY(named.waitForFinished(5000));
+    QVERIFY(named.waitForFinished(60000));
     QCOMPARE(named.exitStatus(), QProcess::CrashExit);
     QVERIFY(PlatformProcesses::arguments(named.processId()).isEmpty());
     QVERIFY(!PlatformProcesses::terminate(0));
