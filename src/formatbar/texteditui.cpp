@@ -430,6 +430,13 @@ bool TextEditUi::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_textItem || watched != m_textItem.data())
         return CustomWidget::eventFilter(watched, event);
+    // A text being destroyed (its frame or board going while it is edited) still sends its
+    // focus-out; it is no longer a whole text item, so the bar lets go of it untouched.
+    if (!qobject_cast<QGraphicsTextItem *>(watched)) {
+        m_textItem->removeEventFilter(this);
+        m_textItem = nullptr;
+        return false;
+    }
     switch (event->type()) {
     case QEvent::GraphicsSceneHoverEnter:
         QApplication::setOverrideCursor(Qt::IBeamCursor);

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QTextCursor>
 
 #include <memory>
@@ -33,6 +34,7 @@ private slots:
     void cleanup();
     void searchFromTheTouchBarMovesToTheFoundPage();
     void searchFindsATextTypedJustNow();
+    void windowEndsWhileATextIsTyped();
 
 private:
     ModernDialogText *openTextTools();
@@ -177,6 +179,39 @@ void TestMainWindowTextSearch::searchFindsATextTypedJustNow()
     field->clear();
     QTest::keyClicks(field, QStringLiteral("world"));
     QTRY_COMPARE(results->count(), 1);
+}
+
+// The program ends while the teacher types, the pointer away from the text: the text's own
+// end must not reach back into the format bar.
+void TestMainWindowTextSearch::windowEndsWhileATextIsTyped()
+{
+    ModernDialogText *tools = openTextTools();
+    QVERIFY(tools && tools->isVisible());
+    MainWindowRig::click(tools->toolButton(ToolSelection::T_TEXT));
+    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_TEXT);
+    BPage *page = m_window->documents()->document()->currentPage();
+    QPointer<QGraphicsTextItem> text;
+    const auto findText = [&] {
+        for (BObject *object : page->objects()) {
+            if (auto *found = dynamic_cast<BText *>(object)) {
+                text = found;
+                return true;
+            }
+        }
+        return false;
+    };
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(400, 300));
+    if (!QTest::qWaitFor(findText, 5000))
+        MainWindowRig::pressOnBoard(m_window.get(), QPointF(400, 300));
+    QTRY_VERIFY(findText());
+    QTRY_VERIFY(text->hasFocus() && QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hello"));
+    QTRY_COMPARE(text->toPlainText(), QStringLiteral("hello"));
+    QCursor::setPos(m_window->mapToGlobal(QPoint(5, 5)));
+
+    m_window.reset();
+    // The text goes with its page, once.
+    QTRY_VERIFY(text.isNull());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTextSearch)
