@@ -1,4 +1,5 @@
 #include "autosaver.h"
+#include "base/firstexposewatcher.h"
 #include "core/appexit.h"
 #include "core/appinstancemonitor.h"
 #include "core/appupdate.h"
@@ -9,7 +10,6 @@
 #include "core/screendetection.h"
 #include "core/settings.h"
 #include "core/startupdialog.h"
-#include "firstexposewatcher.h"
 #include "formats/flipchart/prometheanfile.h"
 #include "formats/iwb/iwbfile.h"
 #include "formats/smart/smartfile.h"

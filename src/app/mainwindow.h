@@ -29,6 +29,7 @@ class DesktopClassicMenu;
 class DesktopModernMenu;
 class FileLoadProgress;
 class FullScreenWidget;
+class ResourceBankDialog;
 class GraphicsView;
 class SlideShow;
 class ModernMenu;
@@ -261,6 +262,8 @@ private:
     // Over the desktop the resource bank lies in the desktop view, as the tool windows do;
     // back on the board it returns to this window.
     void placeResourceBank(bool overDesktop);
+    // Connects the resource bank, made on first use, and hands it to the handle and the menus.
+    void takeUpResourceBank(ResourceBankDialog *bank);
     DesktopClassicMenu *classicDesktopMenuUnder(QWidget *parent);
     QPointer<DesktopClassicMenu> desktopClassicMenu;
     // Start-up checks (mainwindow_startup.cpp).

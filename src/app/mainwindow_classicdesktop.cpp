@@ -35,8 +35,7 @@ void MainWindow::showClassicDesktopMenu()
     // Every menu made for the desktop answers its Close Application item, also one that
     // replaced the full-screen window's menu.
     if (made)
-        connect(menu, &DesktopClassicMenu::closeApplication, this,
-                &MainWindow::closeFromAnyMode);
+        connect(menu, &DesktopClassicMenu::closeApplication, this, &MainWindow::closeFromAnyMode);
     if (modernMenu)
         menu->setResourceBankDialog(modernMenu->resourceBankDialog());
     menu->setAutoFillBackground(false);
@@ -46,7 +45,7 @@ void MainWindow::showClassicDesktopMenu()
 
 void MainWindow::placeResourceBank(bool overDesktop)
 {
-    ResourceBankDialog *bank = modernMenu ? modernMenu->resourceBankDialog() : nullptr;
+    ResourceBankDialog *bank = modernMenu ? modernMenu->madeResourceBankDialog() : nullptr;
     QWidget *parent = overDesktop ? static_cast<QWidget *>(desktopView) : this;
     if (!bank || !parent || bank->parentWidget() == parent)
         return;

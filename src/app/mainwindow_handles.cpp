@@ -11,6 +11,7 @@
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QResizeEvent>
@@ -29,22 +30,34 @@ void MainWindow::buildTouchMenu()
             pages->addEmptyPage(false);
     });
     modernMenu->setObjectName(QStringLiteral("modernMenu"));
+    // Its six tool dialogs would hold the first window back; nothing shows them at start.
+    modernMenu->toolsPanel()->setToolDialogsAfterFirstShow(true);
     connect(modernMenu, &ModernMenu::zoomInRequest, this, &MainWindow::zoomIn);
     connect(modernMenu, &ModernMenu::zoomOutRequest, this, &MainWindow::zoomOut);
     connect(modernMenu, &ModernMenu::updatePullOutButtonsPosRequest, this,
             &MainWindow::updatePullOutButtonsPos);
     connect(modernMenu, &ModernMenu::resetPageTransform, this, &MainWindow::resetPageTransform);
-    if (ResourceBankDialog *bank = modernMenu->resourceBankDialog())
-        connect(bank, &ResourceBankDialog::userMessage, this,
-                [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
+    // The resource bank is made on first use; whoever asks first, all its holders get it.
+    connect(modernMenu, &ModernMenu::resourceBankDialogMade, this, &MainWindow::takeUpResourceBank);
+}
+
+void MainWindow::takeUpResourceBank(ResourceBankDialog *bank)
+{
+    connect(bank, &ResourceBankDialog::userMessage, this,
+            [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
     // Pictures of a collection land as one undo step, and the page list shows them.
-    if (ResourceBankDialog *bank = modernMenu->resourceBankDialog())
-        connect(bank, &ResourceBankDialog::collectionObjectsPlaced, this,
-                [this](const BObjectList &objects) {
-                    controller->requestObjectPropertiesChanged(objects);
-                    controller->updatePagesList();
-                    controller->requestObjectPropertiesChanged();
-                });
+    connect(bank, &ResourceBankDialog::collectionObjectsPlaced, this,
+            [this](const BObjectList &objects) {
+                controller->requestObjectPropertiesChanged(objects);
+                controller->updatePagesList();
+                controller->requestObjectPropertiesChanged();
+            });
+    if (resourceBankHandle && resourceBankHandle->kind() == PullOutWidget::ResourceBank)
+        resourceBankHandle->adoptPanel(bank);
+    if (classicMenu)
+        classicMenu->setResourceBankDialog(bank);
+    if (desktopModeShown)
+        placeResourceBank(true);
 }
 
 void MainWindow::buildClassicMenu()
@@ -93,7 +106,9 @@ void MainWindow::buildHandles()
     const QPair<int, int> heights = menuHeights();
     resourceBankHandle = new PullOutWidget(this);
     resourceBankHandle->setKind(PullOutWidget::ResourceBank, heights.first, heights.second,
-                                modernMenu ? modernMenu->resourceBankDialog() : nullptr);
+                                modernMenu ? modernMenu->madeResourceBankDialog() : nullptr);
+    if (modernMenu)
+        resourceBankHandle->setPanelMaker([this] { return modernMenu->resourceBankDialog(); });
     sessionToolsHandle = new PullOutWidget(this);
     sessionToolsHandle->setKind(PullOutWidget::SessionTools, heights.first, heights.second,
                                 modernMenu ? modernMenu->sessionToolsDialog() : nullptr);

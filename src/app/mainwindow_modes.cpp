@@ -6,9 +6,9 @@
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "records/toolselection.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -21,14 +21,14 @@
 #include "widgets/base/desktopbackdrop.h"
 #include "widgets/controls/pulloutwidget.h"
 
-#include <QDebug>
 #include <QApplication>
+#include <QDebug>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QScrollBar>
 #include <QSplashScreen>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -154,7 +154,8 @@ void MainWindow::changeAppMode(bool isDesktopMode)
             // picture for the whole session.
             const QWidgetList windows = QApplication::topLevelWidgets();
             for (QWidget *window : windows) {
-                if (auto *splash = qobject_cast<QSplashScreen *>(window); splash && splash->isVisible())
+                if (auto *splash = qobject_cast<QSplashScreen *>(window);
+                    splash && splash->isVisible())
                     splash->close();
             }
             QEventLoop settle;
@@ -339,8 +340,9 @@ void MainWindow::onBlockPaintingUiChanged(bool block)
         tools->setCurrentTool(static_cast<ToolSelection::Tools>(blockedTool));
         blockedTool = -1;
     }
-    if (modernMenu && modernMenu->resourceBankDialog()->isVisible())
-        modernMenu->resourceBankDialog()->hideWidget();
+    ResourceBankDialog *bank = modernMenu ? modernMenu->madeResourceBankDialog() : nullptr;
+    if (bank && bank->isVisible())
+        bank->hideWidget();
     Settings::instance()->paintingUiBlocked = block;
     qDebug("Done processing incoming message!");
     emit doneProcessingIncomingMessage();

@@ -5,6 +5,7 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "resourcebank/resourcebankdialog.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
@@ -23,6 +24,8 @@ class TestMainWindowHandles : public QObject
 private slots:
     void handlesFollowTheWindowHeight();
     void draggingTheSessionToolsHandleOpensItsPanel();
+    void resourceBankIsMadeWhenFirstNeeded_data();
+    void resourceBankIsMadeWhenFirstNeeded();
     void lockedHandleStaysLockedWithItsPanel();
     void toolBandsLeaveTheHandlesInPlace();
 };
@@ -118,6 +121,51 @@ void TestMainWindowHandles::draggingTheSessionToolsHandleOpensItsPanel()
     QTRY_VERIFY(panel->isVisible() && !panel->isAnimationRunning());
     QCOMPARE(panel->geometry(), QRect(0, 0, 300, 800 - window.menuHeights().first));
     QCOMPARE(handle->x(), panel->geometry().right());
+}
+
+void TestMainWindowHandles::resourceBankIsMadeWhenFirstNeeded_data()
+{
+    QTest::addColumn<bool>("askedForFirst");
+    QTest::newRow("pulled out by its handle") << false;
+    QTest::newRow("asked for before the handle is pulled") << true;
+}
+
+// The first window comes without the resource bank; the handle makes it when it is first
+// pulled, or slides the one made for another caller, and rides on its edge either way.
+void TestMainWindowHandles::resourceBankIsMadeWhenFirstNeeded()
+{
+    QFETCH(bool, askedForFirst);
+    Settings *settings = Settings::instance();
+    settings->classicMode = false;
+    settings->modernMenuPos = 0;
+    MainWindow window;
+    window.showNormal();
+    window.resize(900, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.height(), 800);
+    ModernMenu *menu = window.touchMenu();
+    QVERIFY(!menu->madeResourceBankDialog());
+    QVERIFY(!window.findChild<ResourceBankDialog *>());
+    if (askedForFirst) {
+        ResourceBankDialog *asked = menu->resourceBankDialog();
+        QVERIFY(asked);
+        QCOMPARE(menu->resourceBankDialog(), asked);
+        QVERIFY(!asked->isVisible());
+    }
+
+    PullOutWidget *handle = window.handles().at(0);
+    QCOMPARE(handle->kind(), int(PullOutWidget::ResourceBank));
+    const QPoint from = handle->mapTo(&window, handle->rect().center());
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&window, from + QPoint(30, 0));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(30, 0));
+
+    ResourceBankDialog *bank = menu->madeResourceBankDialog();
+    QVERIFY(bank);
+    QCOMPARE(window.findChildren<ResourceBankDialog *>().size(), 1);
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    QCOMPARE(bank->geometry().left(), 0);
+    QCOMPARE(handle->x(), bank->geometry().right());
 }
 
 void TestMainWindowHandles::lockedHandleStaysLockedWithItsPanel()

@@ -9,9 +9,9 @@
 #include "modernmenunavigation.h"
 #include "modernmenupage.h"
 #include "modernmenutools.h"
+#include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
-#include "pages/pagesdialog.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -80,18 +80,29 @@ void ModernMenu::createPopups()
                 &ModernMenuBussines::updateScale);
         return bar;
     });
-    m_resourceBankDialog = new ResourceBankDialog(window);
-    m_resourceBankDialog->setAnimationType(CustomWidget::LEFT_TO_RIGHT_OPACITY2);
-    m_resourceBankDialog->hide();
     m_pagesDialog = new PagesDialog(window);
     m_pagesDialog->setAnimationType(CustomWidget::FREE_GEOMETRY);
     m_pagesDialog->hide();
     if (m_navigation) {
         m_navigation->setSessionToolsDialog(m_sessionToolsDialog);
-        m_navigation->setResourceBankDialog(m_resourceBankDialog);
+        m_navigation->setResourceBankMaker([this] { return resourceBankDialog(); });
     }
     m_page->setPagesDialog(m_pagesDialog);
     updateMenu();
+}
+
+ResourceBankDialog *ModernMenu::resourceBankDialog()
+{
+    if (m_resourceBankDialog)
+        return m_resourceBankDialog;
+    // A sibling of the bar, like the other pop-ups, so that it can cover the board.
+    m_resourceBankDialog = new ResourceBankDialog(parentWidget());
+    m_resourceBankDialog->setAnimationType(CustomWidget::LEFT_TO_RIGHT_OPACITY2);
+    m_resourceBankDialog->hide();
+    if (m_navigation)
+        m_navigation->setResourceBankDialog(m_resourceBankDialog);
+    emit resourceBankDialogMade(m_resourceBankDialog);
+    return m_resourceBankDialog;
 }
 
 void ModernMenu::setToolSelection(QObject *toolSelection)

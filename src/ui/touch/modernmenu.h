@@ -28,7 +28,10 @@ public:
     void setToolSelection(QObject *toolSelection);
 
     SessionToolsDialog *sessionToolsDialog() const { return m_sessionToolsDialog; }
-    ResourceBankDialog *resourceBankDialog() const { return m_resourceBankDialog; }
+    // The resource bank is made when it is first asked for: the first window never shows it.
+    ResourceBankDialog *resourceBankDialog();
+    // The bank once made; null before.
+    ResourceBankDialog *madeResourceBankDialog() const { return m_resourceBankDialog; }
     PagesDialog *pagesDialog() const { return m_pagesDialog; }
 
     int kind() const { return m_kind; }
@@ -62,6 +65,8 @@ signals:
     void zoomOutRequest();
     void updatePullOutButtonsPosRequest();
     void resetPageTransform();
+    // The bank has just been made; what holds it besides the bar takes it up here.
+    void resourceBankDialogMade(ResourceBankDialog *dialog);
 
 private:
     void createPanels();

@@ -96,6 +96,11 @@ void ModernMenuNavigation::setResourceBankDialog(ResourceBankDialog *dialog)
                 &ModernMenuNavigation::onWidgetVisibleChanged, Qt::UniqueConnection);
 }
 
+void ModernMenuNavigation::setResourceBankMaker(std::function<ResourceBankDialog *()> maker)
+{
+    m_resourceBankMaker = std::move(maker);
+}
+
 void ModernMenuNavigation::updateHomeDialogPosition()
 {
     if (m_homeDialog && m_homeDialog->isVisible())
@@ -217,6 +222,8 @@ void ModernMenuNavigation::showSessionToolsDialog()
 
 void ModernMenuNavigation::showResourceBankDialog()
 {
+    if (!m_resourceBankDialog && m_resourceBankMaker)
+        setResourceBankDialog(m_resourceBankMaker());
     if (m_resourceBankDialog)
         m_resourceBankDialog->showWidget(false, true);
 }

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class ModernDialogHome;
 class ModernMenuButton;
 class OneTouchTool;
@@ -25,6 +27,8 @@ public:
 
     void setSessionToolsDialog(SessionToolsDialog *dialog);
     void setResourceBankDialog(ResourceBankDialog *dialog);
+    // Asked for the bank when its button is used before the bank has been made.
+    void setResourceBankMaker(std::function<ResourceBankDialog *()> maker);
     // Places the home dialog at the Home button again when it is open.
     void updateHomeDialogPosition();
     // Made on the first request: a lesson may never open it.
@@ -70,6 +74,7 @@ private:
     bool m_itemsConnected = true;
     SessionToolsDialog *m_sessionToolsDialog = nullptr;
     ResourceBankDialog *m_resourceBankDialog = nullptr;
+    std::function<ResourceBankDialog *()> m_resourceBankMaker;
     ModernMenuPos m_position;
     CustomWidget *m_messageDot = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "modernmenutools.h"
 
+#include "base/firstexposewatcher.h"
 #include "base/widgetscaling.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
@@ -97,7 +98,7 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     m_pensButton->setObjectName(QStringLiteral("_buttonPen"));
 
     // Queued, so that the window shows first.
-    QTimer::singleShot(0, this, &ModernMenuTools::makeToolDialogs);
+    QTimer::singleShot(0, this, &ModernMenuTools::makeToolDialogsOnceShown);
 
     // The fill tool always paints: a stored "no fill", which new shapes keep, gives it black,
     // the default fill colour.
@@ -113,6 +114,23 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     connect(m_resetButton, &CustomWidget::visibleChanged, this,
             &ModernMenuTools::resetButtonVisibleChanged);
     m_resetButton->hide();
+}
+
+void ModernMenuTools::makeToolDialogsOnceShown()
+{
+    // A window on its way to the screen paints first; the six dialogs would hold it back.
+    // A window not being shown has nothing to wait for.
+    QWidget *top = window();
+    QWindow *handle = top->windowHandle();
+    if (!m_dialogsAfterFirstShow || !handle || !top->isVisible()) {
+        makeToolDialogs();
+        return;
+    }
+    const QPointer<ModernMenuTools> self(this);
+    FirstExposeWatcher::watch(handle, [self] {
+        if (self)
+            self->makeToolDialogs();
+    });
 }
 
 void ModernMenuTools::makeToolDialogs()

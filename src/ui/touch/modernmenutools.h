@@ -44,6 +44,9 @@ public:
     void setToolSelection(QObject *toolSelection);
     // Places every open dialog again beside the bar, after the bar moved or resized.
     void placeOpenDialogs();
+    // The start-up window's bar makes its tool dialogs only once that window is on the screen;
+    // any other bar makes them as soon as the event loop runs.
+    void setToolDialogsAfterFirstShow(bool after) { m_dialogsAfterFirstShow = after; }
     // The first visible tool dialog in the order pen, eraser, draw, magnifier, scratch,
     // text; null when none is open.
     CustomToolDialog *firstVisibleToolDialog() const;
@@ -79,9 +82,10 @@ private:
     QList<ModernMenuButton *> buttons() const;
     // The tool dialogs made so far: none until makeToolDialogs has run.
     QList<CustomToolDialog *> toolDialogs() const;
-    // Makes the six tool dialogs once: just after the start, or earlier when a button or a
-    // caller needs one. The first show of the window does not wait for them.
+    // Makes the six tool dialogs once: just after the window is first on the screen, or
+    // earlier when a button or a caller needs one. The first show does not wait for them.
     void makeToolDialogs();
+    void makeToolDialogsOnceShown();
     // Where a dialog opens for its button: tool dialogs as a band along the bar, anything
     // else beside the button, kept inside the window.
     QRect dialogRect(QWidget *button, QWidget *dialog) const;
@@ -93,6 +97,7 @@ private:
     void disconnectButton(ModernMenuButton *button);
 
     QPointer<BDocument> m_document;
+    bool m_dialogsAfterFirstShow = false;
     QGridLayout *m_layout = nullptr;
     QScrollArea *m_scrollArea = nullptr;
 

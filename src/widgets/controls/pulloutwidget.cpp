@@ -141,6 +141,20 @@ void PullOutWidget::takeOverAutoHide()
             &PullOutWidget::onControlledWidgetFocusOut, Qt::UniqueConnection);
 }
 
+void PullOutWidget::setPanelMaker(std::function<QWidget *()> maker)
+{
+    m_panelMaker = std::move(maker);
+}
+
+void PullOutWidget::adoptPanel(QWidget *panel)
+{
+    controlledWidget = qobject_cast<CustomWidget *>(panel);
+    introduceToBank();
+    connectPanel();
+    takeOverAutoHide();
+    updateControlledWidgetPos();
+}
+
 void PullOutWidget::setControlledWidget(QWidget *panel)
 {
     auto *widget = qobject_cast<CustomWidget *>(panel);
@@ -365,6 +379,11 @@ void PullOutWidget::mousePressEvent(QMouseEvent *event)
 
 void PullOutWidget::onPressed()
 {
+    if (!controlledWidget && m_panelMaker) {
+        QWidget *panel = m_panelMaker();
+        if (!controlledWidget)
+            adoptPanel(panel);
+    }
     if (!controlledWidget)
         return;
     moved = false;

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
+
 class PullOutPanel;
 
 // The small tab at the side of the board that slides a panel in and out (session tools,
@@ -28,6 +30,10 @@ public:
 
     void setKind(int kind, int modernMenuHeight, int submenuHeight, QWidget *controlledWidget);
     void setControlledWidget(QWidget *panel);
+    // A panel made only when it is needed: the handle asks for it when first pressed, and
+    // the panel's owner may hand it over earlier with adoptPanel.
+    void setPanelMaker(std::function<QWidget *()> maker);
+    void adoptPanel(QWidget *panel);
     void updatePositionRatio();
     void disconnectHandle();
     void connectHandle();
@@ -79,6 +85,7 @@ private:
 
     int m_kind = SessionTools;
     QPointer<CustomWidget> controlledWidget;
+    std::function<QWidget *()> m_panelMaker;
     QPoint lastCursorPos;
     QPoint pressGlobalPos;
     int dragTotal = 0;

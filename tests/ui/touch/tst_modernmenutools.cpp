@@ -3,9 +3,10 @@
 
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
+#include "records/toolselection.h"
 #include "tooldialogrig.h"
+#include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogcolorbox.h"
 #include "ui/touch/moderndialogeraser.h"
 #include "ui/touch/moderndialogmagnifier.h"
@@ -104,6 +105,32 @@ ToolSelection *tools()
     return ToolSelection::instance();
 }
 
+// Notes whether the window was on the screen when the first child was added to it.
+class FirstChildWatch : public QObject
+{
+public:
+    explicit FirstChildWatch(QWidget *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    bool seen = false;
+    bool exposedAtFirst = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::ChildAdded && !seen) {
+            seen = true;
+            exposedAtFirst = m_window->windowHandle() && m_window->windowHandle()->isExposed();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
 void pushEdit(BDocument *document)
 {
     QVERIFY(document->pushUndoCommand(new QUndoCommand(QStringLiteral("edit"))));
@@ -117,6 +144,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void toolDialogsComeAfterTheWindowIsOnScreen_data();
+    void toolDialogsComeAfterTheWindowIsOnScreen();
     void stripHoldsTheButtonsOfItsKind_data();
     void stripHoldsTheButtonsOfItsKind();
     void pensOpenABandAlongTheBar_data();
@@ -136,6 +165,35 @@ private slots:
     void showingChoosesTheButtonOfTheTool_data();
     void showingChoosesTheButtonOfTheTool();
 };
+
+void TestModernMenuTools::toolDialogsComeAfterTheWindowIsOnScreen_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("window shown") << true;
+    QTest::newRow("window never shown") << false;
+}
+
+// The six tool dialogs are made without a click; a window being shown reaches the screen
+// before the first of them is made.
+void TestModernMenuTools::toolDialogsComeAfterTheWindowIsOnScreen()
+{
+    QFETCH(bool, shown);
+    QWidget window;
+    window.resize(kWindowWidth, kWindowHeight);
+    auto *bar = new CustomWidget(&window);
+    bar->setGeometry(barRect(MP_BOTTOM));
+    auto *panel = new ModernMenuTools(MP_BOTTOM, 0, bar);
+    panel->setToolDialogsAfterFirstShow(true);
+    FirstChildWatch watch(&window);
+    if (shown)
+        window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(window.findChildren<CustomToolDialog *>().size(), 6, 20000);
+    QVERIFY(watch.seen);
+    if (shown)
+        QVERIFY(watch.exposedAtFirst);
+    for (CustomToolDialog *dialog : window.findChildren<CustomToolDialog *>())
+        QVERIFY(!dialog->isVisible());
+}
 
 void TestModernMenuTools::initTestCase()
 {

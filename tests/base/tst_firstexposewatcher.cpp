@@ -1,4 +1,4 @@
-#include "app/firstexposewatcher.h"
+#include "base/firstexposewatcher.h"
 #include "common/testenvironment.h"
 
 #include <QWidget>

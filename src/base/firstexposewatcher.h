@@ -9,7 +9,7 @@
 
 // Calls back once, as soon as a window is first exposed on the screen, and then deletes
 // itself: the start-up uses it to take the splash screen away the moment the main window
-// is there, instead of polling for it.
+// is there, instead of polling for it, and the touch bar to make its panels after that.
 class FirstExposeWatcher : public QObject
 {
     Q_OBJECT
