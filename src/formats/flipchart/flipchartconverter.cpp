@@ -30,6 +30,7 @@ constexpr qint32 kTagLayer = 0x20008;
 constexpr qint32 kTagOrder = 0x60009;
 constexpr qint32 kTagMedia = 0xA0003;
 constexpr int kLayerUnset = -99;
+constexpr qint64 kUnpackStep = qint64(4) << 20;
 const QByteArray kObjectHeader = QByteArrayLiteral(" Bamboo ");
 const QByteArray kListHeader = QByteArrayLiteral("# culm #");
 const QString kPageList = QStringLiteral("101.in");
@@ -217,12 +218,18 @@ QByteArray FlipchartConverter::unpack(const QByteArray &payload, qint64 limit, q
             }
             out.resize(int(qMin<qint64>(qint64(out.size()) * 2, limit)));
         }
+        // In steps, so that a stream denser than any lesson's is stopped soon after it shows.
+        const uInt step = uInt(qMin<qint64>(out.size() - given, kUnpackStep));
         stream.next_out = reinterpret_cast<Bytef *>(out.data() + given);
-        stream.avail_out = uInt(out.size() - given);
+        stream.avail_out = step;
         result = inflate(&stream, Z_NO_FLUSH);
-        given = out.size() - stream.avail_out;
+        given += step - stream.avail_out;
         if (result != Z_OK)
             break;
+        if (given >= denseEntrySize && given > qint64(stream.total_in) * densestRatio) {
+            result = Z_DATA_ERROR;
+            break;
+        }
     }
     inflateEnd(&stream);
     if (produced)
