@@ -522,22 +522,17 @@ void BDocument::buildSomePendingPages()
     QElapsedTimer clock;
     clock.start();
     const QList<BPage *> pages = m_pages;
-    // The previews of a slice are asked for at once: each request shows its pages in the
-    // board's view and then the current page again.
-    QStringList owed;
     for (BPage *page : pages) {
         if (page->hasPendingContent()) {
             if (clock.elapsed() >= kPendingBuildSliceMs) {
                 buildPendingPagesLater();
-                break;
+                return;
             }
             page->buildPendingContent();
         }
         // Built here or on an earlier need: its preview is drawn now that it has objects.
         // Thousands of blank pages share one preview, drawn once, instead of a picture each.
         if (page->takePreviewOwed() && !page->takeBlankPreview())
-            owed << page->id();
+            requestPreviewsUpdate({page->id()});
     }
-    if (!owed.isEmpty())
-        requestPreviewsUpdate(owed);
 }

@@ -184,10 +184,13 @@ bool FlipchartConverter::existsInOutput(const QString &name) const
     return isPlainFileName(name) && QFileInfo(m_outputDir + QLatin1Char('/') + name).isFile();
 }
 
-QByteArray FlipchartConverter::unpack(const QByteArray &payload, qint64 limit, qint64 *produced)
+QByteArray FlipchartConverter::unpack(const QByteArray &payload, qint64 limit, qint64 *produced,
+                                      qint64 denseSize, bool *tooDense)
 {
     if (produced)
         *produced = 0;
+    if (tooDense)
+        *tooDense = false;
     limit = qMin(limit, maximumEntrySize);
     if (payload.size() <= 4 || limit <= 0)
         return QByteArray();
@@ -226,7 +229,9 @@ QByteArray FlipchartConverter::unpack(const QByteArray &payload, qint64 limit, q
         given += step - stream.avail_out;
         if (result != Z_OK)
             break;
-        if (given >= denseEntrySize && given > qint64(stream.total_in) * densestRatio) {
+        if (given >= denseSize && given > qint64(stream.total_in) * densestRatio) {
+            if (tooDense)
+                *tooDense = true;
             result = Z_DATA_ERROR;
             break;
         }
@@ -333,8 +338,12 @@ void FlipchartConverter::handleEntry(const QString &name, const QByteArray &payl
     // Each entry gets what is left of the room for entries held at once and for all unpacked.
     const qint64 room = qMin(maximumHeldSize - m_held, maximumUnpackedSize - m_unpacked);
     qint64 produced = 0;
-    const QByteArray data = unpack(payload, room, &produced);
+    bool dense = false;
+    const QByteArray data
+            = unpack(payload, room, &produced,
+                     m_refusedEntry ? denseEntryAfterRefusal : denseEntrySize, &dense);
     m_unpacked += produced;
+    m_refusedEntry = m_refusedEntry || dense;
     if (data.isEmpty() && produced > 0)
         qDebug().noquote() << "Flipchart entry larger than allowed, left out: " + name;
     m_held += data.size();

@@ -35,6 +35,8 @@ public:
     // sounds and records of a lesson, and a bomb is stopped long before the caps above.
     static constexpr qint64 denseEntrySize = qint64(16) << 20;
     static constexpr qint64 densestRatio = 512;
+    // The dense size once a file has shown an entry packed that densely.
+    static constexpr qint64 denseEntryAfterRefusal = qint64(1) << 20;
 
     FlipchartConverter(const QString &baseFolder, FlipchartGraph *graph);
     ~FlipchartConverter();
@@ -51,10 +53,11 @@ public:
     // A name that can be written inside the raw folder: not empty, no folder part.
     static bool isPlainFileName(const QString &name);
     // What qCompress made, unpacked; empty when it is damaged, declares or gives more than
-    // limit, or packs denser than a lesson's entries do. produced, when given, tells how many bytes
-    // the stream gave before it ended.
+    // limit, or packs denser than a lesson's entries do (tooDense then tells so). produced, when
+    // given, tells how many bytes the stream gave before it ended.
     static QByteArray unpack(const QByteArray &payload, qint64 limit = maximumEntrySize,
-                             qint64 *produced = nullptr);
+                             qint64 *produced = nullptr, qint64 denseSize = denseEntrySize,
+                             bool *tooDense = nullptr);
 
 private:
     // Reads little-endian values the way the flipchart's streams hold them; past the end
@@ -101,6 +104,9 @@ private:
     qint64 m_written = 0;
     qint64 m_held = 0;
     qint64 m_unpacked = 0;
+    // Set once an entry packed denser than a lesson's: the file is a bomb, and from then on
+    // no dense entry is taken past denseEntryAfterRefusal.
+    bool m_refusedEntry = false;
     bool m_extractFiles = true;
 };
 

@@ -36,6 +36,7 @@ private slots:
     void declaredSizes();
     void denseEntries_data();
     void denseEntries();
+    void denseEntryMarksTheFile();
     void truncatedCounts();
 
 private:
@@ -328,6 +329,29 @@ void TestFlipchartConverter::denseEntries()
     QCOMPARE(file.size(), kept ? qint64(content.size()) : 0);
     if (kept)
         QCOMPARE(file.readAll(), content);
+}
+
+void TestFlipchartConverter::denseEntryMarksTheFile()
+{
+    // After one entry packed like a bomb, smaller dense entries go too; others stay.
+    const qint64 dense = FlipchartConverter::denseEntrySize;
+    const QByteArray bomb(int(dense + dense / 4), '\0');
+    const QByteArray blank(int(2 * FlipchartConverter::denseEntryAfterRefusal), '\0');
+    QByteArray varied(blank.size(), Qt::Uninitialized);
+    for (int i = 0; i < varied.size(); ++i)
+        varied[i] = char((i * 7919 + (i >> 3) * 31) & 0xFF);
+    QCOMPARE(FlipchartConverter::unpack(qCompress(blank, 9)).size(), blank.size());
+
+    FlipchartGraph graph;
+    QVERIFY(process(container({{QStringLiteral("a.bmp"), bomb, qCompress(bomb, 9)},
+                               {QStringLiteral("b.bmp"), blank, qCompress(blank, 9)},
+                               {QStringLiteral("c.bmp"), varied}}),
+                    graph));
+    QCOMPARE(QFileInfo(raw() + QStringLiteral("/a.bmp")).size(), 0);
+    QCOMPARE(QFileInfo(raw() + QStringLiteral("/b.bmp")).size(), 0);
+    QFile kept(raw() + QStringLiteral("/c.bmp"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), varied);
 }
 
 void TestFlipchartConverter::truncatedCounts()
