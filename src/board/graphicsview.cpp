@@ -1,8 +1,8 @@
 #include "graphicsview.h"
 
-#include "records/toolselection.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "records/toolselection.h"
 #include "selection.h"
 #include "viewcontroller.h"
 #include "viewcontrollerbase.h"
@@ -68,7 +68,16 @@ void GraphicsView::setPageBackground(const PageBackground &newBackground)
     background.pixmap = newBackground.pixmap;
     background.pixmapPath = newBackground.pixmapPath;
     background.fillMode = newBackground.fillMode;
-    invalidateLayer();
+    // Another page shown for a moment, as its preview is rendered, leaves the kept picture of
+    // the board's page alone; it is still good when that page comes back as it was painted.
+    if (scene() != m_watchedScene) {
+        m_layerAway = true;
+        return;
+    }
+    const bool returned = m_layerAway && sameBackground(background, m_layerBackground);
+    m_layerAway = false;
+    if (!returned)
+        invalidateLayer();
 }
 
 void GraphicsView::paintBackground(QPainter *painter, const QRectF &rect)

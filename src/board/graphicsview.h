@@ -99,6 +99,7 @@ private:
     // repaint copies it, and only the areas the page reported changed are painted again.
     void watchScene();
     void invalidateLayer();
+    static bool sameBackground(const PageBackground &one, const PageBackground &other);
     void repaintLayer(const QRect &area);
     QPixmap layerArea(const QRect &area);
     QPixmap backgroundLayer();
@@ -162,6 +163,10 @@ private:
     QRegion m_layerDirty;
     QTransform m_layerTransform;
     QPointer<QGraphicsScene> m_watchedScene;
+    // The background the kept picture was painted with, and whether another page was shown
+    // since (a page's preview is rendered through this view).
+    PageBackground m_layerBackground;
+    bool m_layerAway = false;
     bool m_layerValid = false;
     bool m_paintingLayerItems = false;
     // When the view last moved or zoomed: steps close together are one gesture.

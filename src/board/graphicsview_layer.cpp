@@ -37,8 +37,8 @@ void GraphicsView::paintEvent(QPaintEvent *event)
     const QTransform transform = viewportTransform();
     if (m_layerValid && m_layer.size() == pixels && m_layer.devicePixelRatioF() == ratio
         && m_layerTransform != transform) {
-        const bool inGesture = m_lastTransformStep.isValid()
-                               && m_lastTransformStep.elapsed() < kGestureStepMs;
+        const bool inGesture
+                = m_lastTransformStep.isValid() && m_lastTransformStep.elapsed() < kGestureStepMs;
         if (canScrollLayerTo(transform, ratio)) {
             // A pan moves what is drawn; only the strip it uncovers is painted.
             scrollLayerTo(transform, ratio);
@@ -53,6 +53,7 @@ void GraphicsView::paintEvent(QPaintEvent *event)
         m_layerTransform = transform;
         m_layerValid = true;
         m_layerScaled = false;
+        m_layerBackground = background;
         m_backgroundLayer = background.pixmap.isNull() ? QPixmap() : backgroundLayer();
         m_layer = layerArea(viewport()->rect());
     } else if (!m_layerDirty.isEmpty()) {
@@ -88,8 +89,7 @@ bool GraphicsView::canScrollLayerTo(const QTransform &transform, qreal ratio) co
     const QPointF shift(transform.dx() - kept.dx(), transform.dy() - kept.dy());
     const QPointF pixels = shift * ratio;
     const auto whole = [](qreal value) { return std::abs(value - std::round(value)) < 1e-6; };
-    return whole(pixels.x()) && whole(pixels.y())
-           && std::abs(shift.x()) < viewport()->width()
+    return whole(pixels.x()) && whole(pixels.y()) && std::abs(shift.x()) < viewport()->width()
            && std::abs(shift.y()) < viewport()->height();
 }
 
@@ -146,6 +146,13 @@ void GraphicsView::refineLayer()
     viewport()->update();
 }
 
+bool GraphicsView::sameBackground(const PageBackground &one, const PageBackground &other)
+{
+    return one.color == other.color && one.gradient == other.gradient
+           && one.pixmap.cacheKey() == other.pixmap.cacheKey() && one.pixmapPath == other.pixmapPath
+           && one.fillMode == other.fillMode;
+}
+
 void GraphicsView::watchScene()
 {
     QGraphicsScene *current = scene();
@@ -164,6 +171,7 @@ void GraphicsView::watchScene()
 void GraphicsView::invalidateLayer()
 {
     m_layerValid = false;
+    m_layerAway = false;
     m_layerDirty = QRegion();
 }
 

@@ -531,7 +531,8 @@ void BDocument::buildSomePendingPages()
             page->buildPendingContent();
         }
         // Built here or on an earlier need: its preview is drawn now that it has objects.
-        if (page->takePreviewOwed())
+        // Thousands of blank pages share one preview, drawn once, instead of a picture each.
+        if (page->takePreviewOwed() && !page->takeBlankPreview())
             requestPreviewsUpdate({page->id()});
     }
 }

@@ -146,6 +146,9 @@ public:
     static void setPreviewSize(const QSize &size);
     // Renders the page as the view shows it into the preview; the view then shows this page.
     void updatePreview(QGraphicsView *view);
+    // A page with nothing on it over plain white takes the preview every new page shares
+    // instead of a drawing of its own; whether it did.
+    bool takeBlankPreview();
     void showInView(QGraphicsView *view);
     QTransform viewTransform() const { return m_viewTransform; }
     void setViewTransform(const QTransform &transform) { m_viewTransform = transform; }

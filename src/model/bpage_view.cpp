@@ -46,6 +46,17 @@ void BPage::updatePreview(QGraphicsView *view)
     qDebug() << Q_FUNC_INFO << m_preview.size();
 }
 
+bool BPage::takeBlankPreview()
+{
+    if (m_background.color != QColor(Qt::white)
+        || m_background.gradient.type() != QGradient::NoGradient || !m_background.pixmap.isNull()
+        || !items().isEmpty())
+        return false;
+    m_preview = blankPreview();
+    m_previewOwed = false;
+    return true;
+}
+
 // Shade.
 
 // Made when the page first shows its shade: a window for each of thousands of pages, each a

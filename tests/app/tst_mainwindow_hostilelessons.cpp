@@ -257,6 +257,13 @@ void TestMainWindowHostileLessons::openedOverASavedLesson_data()
     QTest::newRow("flipchart of five 1 GB entries")
             << QStringLiteral("entries.flipchart") << largeEntries(5, qint64(1) << 30) << 1
             << QString();
+    // Entries that claim as much as an entry may hold are stopped by how densely they pack.
+    QTest::newRow("flipchart of three nested containers of 1 GB entries claiming 120 MB")
+            << QStringLiteral("claiming.flipchart")
+            << nestedBombs(3, qint64(1) << 30, quint32(120) << 20) << 1 << QString();
+    QTest::newRow("flipchart of five 1 GB entries claiming 120 MB")
+            << QStringLiteral("claimed.flipchart")
+            << largeEntries(5, qint64(1) << 30, quint32(120) << 20) << 1 << QString();
     QTest::newRow("flipchart of 300 pages") << QStringLiteral("pages.flipchart")
                                             << FlipchartFixture::pages(300) << 300 << QString();
 }

@@ -19,6 +19,8 @@ private slots:
     void changeShowsAsPaintedAfresh_data();
     void changeShowsAsPaintedAfresh();
     void repaintWithoutChangeKeepsPicture();
+    void previewOfAnotherPageLeavesTheBoard_data();
+    void previewOfAnotherPageLeavesTheBoard();
     void grabStraightAfterEditIsCurrent();
     void liveStrokeAppearsAtOnce();
     void pinchIsPaintedAfreshWhenItStops();
@@ -192,6 +194,44 @@ void TestRepaintCache::changeShowsAsPaintedAfresh()
     if (after.size() == before.size())
         QVERIFY(after.pixelColor(probe) != before.pixelColor(probe));
     QCOMPARE(after, paintedAfresh());
+}
+
+// Another page's preview is rendered through the board's view; the board then shows its own
+// page again, and what it shows is still that page exactly.
+void TestRepaintCache::previewOfAnotherPageLeavesTheBoard_data()
+{
+    QTest::addColumn<QColor>("otherBackground");
+    QTest::newRow("same background") << QColor(Qt::white);
+    QTest::newRow("other background") << QColor(Qt::green);
+}
+
+void TestRepaintCache::previewOfAnotherPageLeavesTheBoard()
+{
+    QFETCH(QColor, otherBackground);
+    BPage *current = page();
+    const QImage before = shown();
+    BPage *other = document()->appendPage(QString(), current->pageGroup());
+    QVERIFY(other);
+    PageBackground background;
+    background.color = otherBackground;
+    other->setBackground(background);
+    auto *box = new QGraphicsRectItem(kOnFirst.x() - 20, kOnFirst.y() - 20, 40, 40);
+    box->setBrush(Qt::red);
+    other->addItem(box);
+
+    controller->updatePagePreviews({other->id()});
+    QCOMPARE(view->scene(), current);
+    QCOMPARE(other->preview().toImage().pixelColor(0, 0), otherBackground);
+    const QImage after = shown();
+    QCOMPARE(after, before);
+    QCOMPARE(after, paintedAfresh());
+
+    // A change of the board's page while the other page was shown still reaches the board.
+    first->setPenColor(Qt::red);
+    controller->updatePagePreviews({other->id()});
+    const QImage changed = shown();
+    QVERIFY(changed.pixelColor(kOnFirst) != before.pixelColor(kOnFirst));
+    QCOMPARE(changed, paintedAfresh());
 }
 
 void TestRepaintCache::repaintWithoutChangeKeepsPicture()

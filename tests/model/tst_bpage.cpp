@@ -59,6 +59,8 @@ private slots:
     void copiedPage();
     void deletingPageDeletesObjects();
     void previewFollowsSize();
+    void blankPageSharesThePreview_data();
+    void blankPageSharesThePreview();
     void shadeStates();
 
 private:
@@ -481,6 +483,39 @@ void TestBPage::previewFollowsSize()
     QCOMPARE(page.preview().size(), QSize(100, 50));
     QCOMPARE(other.preview().size(), before);
     BPage::setPreviewSize(before);
+}
+
+void TestBPage::blankPageSharesThePreview_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("withBox");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("white, empty") << QColor(Qt::white) << false << true;
+    QTest::newRow("white, a box") << QColor(Qt::white) << true << false;
+    QTest::newRow("red, empty") << QColor(Qt::red) << false << false;
+}
+
+void TestBPage::blankPageSharesThePreview()
+{
+    QFETCH(QColor, colour);
+    QFETCH(bool, withBox);
+    QFETCH(bool, shared);
+    BPage page;
+    PageBackground background;
+    background.color = colour;
+    page.setBackground(background);
+    if (withBox)
+        addBox(page);
+    QGraphicsView view;
+    view.resize(400, 200);
+    // A preview drawn earlier is replaced by the shared one once the page is blank.
+    page.updatePreview(&view);
+    QCOMPARE(page.takeBlankPreview(), shared);
+    const QImage preview = page.preview().toImage();
+    QCOMPARE(preview.size(), BPage::previewSize());
+    QCOMPARE(page.preview().cacheKey() == BPage().preview().cacheKey(), shared);
+    if (shared)
+        QCOMPARE(preview.pixelColor(preview.width() / 2, preview.height() / 2), QColor(Qt::white));
 }
 
 void TestBPage::shadeStates()

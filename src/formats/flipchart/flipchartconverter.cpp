@@ -30,6 +30,7 @@ constexpr qint32 kTagLayer = 0x20008;
 constexpr qint32 kTagOrder = 0x60009;
 constexpr qint32 kTagMedia = 0xA0003;
 constexpr int kLayerUnset = -99;
+constexpr qint64 kUnpackStep = qint64(4) << 20;
 const QByteArray kObjectHeader = QByteArrayLiteral(" Bamboo ");
 const QByteArray kListHeader = QByteArrayLiteral("# culm #");
 const QString kPageList = QStringLiteral("101.in");
@@ -183,10 +184,13 @@ bool FlipchartConverter::existsInOutput(const QString &name) const
     return isPlainFileName(name) && QFileInfo(m_outputDir + QLatin1Char('/') + name).isFile();
 }
 
-QByteArray FlipchartConverter::unpack(const QByteArray &payload, qint64 limit, qint64 *produced)
+QByteArray FlipchartConverter::unpack(const QByteArray &payload, qint64 limit, qint64 *produced,
+                                      qint64 denseSize, bool *tooDense)
 {
     if (produced)
         *produced = 0;
+    if (tooDense)
+        *tooDense = false;
     limit = qMin(limit, maximumEntrySize);
     if (payload.size() <= 4 || limit <= 0)
         return QByteArray();
@@ -217,12 +221,20 @@ QByteArray FlipchartConverter::unpack(const QByteArray &payload, qint64 limit, q
             }
             out.resize(int(qMin<qint64>(qint64(out.size()) * 2, limit)));
         }
+        // In steps, so that a stream denser than any lesson's is stopped soon after it shows.
+        const uInt step = uInt(qMin<qint64>(out.size() - given, kUnpackStep));
         stream.next_out = reinterpret_cast<Bytef *>(out.data() + given);
-        stream.avail_out = uInt(out.size() - given);
+        stream.avail_out = step;
         result = inflate(&stream, Z_NO_FLUSH);
-        given = out.size() - stream.avail_out;
+        given += step - stream.avail_out;
         if (result != Z_OK)
             break;
+        if (given >= denseSize && given > qint64(stream.total_in) * densestRatio) {
+            if (tooDense)
+                *tooDense = true;
+            result = Z_DATA_ERROR;
+            break;
+        }
     }
     inflateEnd(&stream);
     if (produced)
@@ -326,8 +338,12 @@ void FlipchartConverter::handleEntry(const QString &name, const QByteArray &payl
     // Each entry gets what is left of the room for entries held at once and for all unpacked.
     const qint64 room = qMin(maximumHeldSize - m_held, maximumUnpackedSize - m_unpacked);
     qint64 produced = 0;
-    const QByteArray data = unpack(payload, room, &produced);
+    bool dense = false;
+    const QByteArray data
+            = unpack(payload, room, &produced,
+                     m_refusedEntry ? denseEntryAfterRefusal : denseEntrySize, &dense);
     m_unpacked += produced;
+    m_refusedEntry = m_refusedEntry || dense;
     if (data.isEmpty() && produced > 0)
         qDebug().noquote() << "Flipchart entry larger than allowed, left out: " + name;
     m_held += data.size();

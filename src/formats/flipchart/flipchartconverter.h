@@ -30,6 +30,13 @@ public:
     static constexpr qint64 maximumUnpackedSize = qint64(512) << 20;
     // All that one import writes into its folder.
     static constexpr qint64 maximumImportSize = qint64(512) << 20;
+    // An entry that has given this much while packing more than densestRatio bytes into each
+    // byte read is left out: only long runs of one byte pack so tightly, never the pictures,
+    // sounds and records of a lesson, and a bomb is stopped long before the caps above.
+    static constexpr qint64 denseEntrySize = qint64(16) << 20;
+    static constexpr qint64 densestRatio = 512;
+    // The dense size once a file has shown an entry packed that densely.
+    static constexpr qint64 denseEntryAfterRefusal = qint64(1) << 20;
 
     FlipchartConverter(const QString &baseFolder, FlipchartGraph *graph);
     ~FlipchartConverter();
@@ -45,10 +52,12 @@ public:
     static bool isMediaFile(const QString &name, QString *ending = nullptr);
     // A name that can be written inside the raw folder: not empty, no folder part.
     static bool isPlainFileName(const QString &name);
-    // What qCompress made, unpacked; empty when it is damaged or declares or gives more than
-    // limit. produced, when given, tells how many bytes the stream gave before it ended.
+    // What qCompress made, unpacked; empty when it is damaged, declares or gives more than
+    // limit, or packs denser than a lesson's entries do (tooDense then tells so). produced, when
+    // given, tells how many bytes the stream gave before it ended.
     static QByteArray unpack(const QByteArray &payload, qint64 limit = maximumEntrySize,
-                             qint64 *produced = nullptr);
+                             qint64 *produced = nullptr, qint64 denseSize = denseEntrySize,
+                             bool *tooDense = nullptr);
 
 private:
     // Reads little-endian values the way the flipchart's streams hold them; past the end
@@ -95,6 +104,9 @@ private:
     qint64 m_written = 0;
     qint64 m_held = 0;
     qint64 m_unpacked = 0;
+    // Set once an entry packed denser than a lesson's: the file is a bomb, and from then on
+    // no dense entry is taken past denseEntryAfterRefusal.
+    bool m_refusedEntry = false;
     bool m_extractFiles = true;
 };
 

@@ -34,6 +34,9 @@ private slots:
     void nesting();
     void declaredSizes_data();
     void declaredSizes();
+    void denseEntries_data();
+    void denseEntries();
+    void denseEntryMarksTheFile();
     void truncatedCounts();
 
 private:
@@ -293,6 +296,62 @@ void TestFlipchartConverter::declaredSizes()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), kept ? content : QByteArray());
     QCOMPARE(FlipchartConverter::unpack(payload).size(), kept ? content.size() : 0);
+}
+
+void TestFlipchartConverter::denseEntries_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("kept");
+    const qint64 dense = FlipchartConverter::denseEntrySize;
+    QTest::newRow("one byte repeated, below the dense size")
+            << QByteArray(int(dense / 2), '\0') << true;
+    QTest::newRow("one byte repeated, past the dense size")
+            << QByteArray(int(dense + dense / 4), '\0') << false;
+    // A kilobyte of varied bytes over and over packs about 80 to 1: tight, yet kept.
+    QByteArray block(1024, Qt::Uninitialized);
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char((i * 7919 + (i >> 3) * 31) & 0xFF);
+    QTest::newRow("a repeated pattern, past the dense size")
+            << block.repeated(int((dense + dense / 4) / block.size())) << true;
+}
+
+void TestFlipchartConverter::denseEntries()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, kept);
+    // The packer declares the true size, so only the density tells the entries apart.
+    const QByteArray payload = qCompress(content, 9);
+    QCOMPARE(FlipchartConverter::unpack(payload).size(), kept ? content.size() : 0);
+    FlipchartGraph graph;
+    QVERIFY(process(container({{QStringLiteral("a.bmp"), content, payload}}), graph));
+    QFile file(raw() + QStringLiteral("/a.bmp"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), kept ? qint64(content.size()) : 0);
+    if (kept)
+        QCOMPARE(file.readAll(), content);
+}
+
+void TestFlipchartConverter::denseEntryMarksTheFile()
+{
+    // After one entry packed like a bomb, smaller dense entries go too; others stay.
+    const qint64 dense = FlipchartConverter::denseEntrySize;
+    const QByteArray bomb(int(dense + dense / 4), '\0');
+    const QByteArray blank(int(2 * FlipchartConverter::denseEntryAfterRefusal), '\0');
+    QByteArray varied(blank.size(), Qt::Uninitialized);
+    for (int i = 0; i < varied.size(); ++i)
+        varied[i] = char((i * 7919 + (i >> 3) * 31) & 0xFF);
+    QCOMPARE(FlipchartConverter::unpack(qCompress(blank, 9)).size(), blank.size());
+
+    FlipchartGraph graph;
+    QVERIFY(process(container({{QStringLiteral("a.bmp"), bomb, qCompress(bomb, 9)},
+                               {QStringLiteral("b.bmp"), blank, qCompress(blank, 9)},
+                               {QStringLiteral("c.bmp"), varied}}),
+                    graph));
+    QCOMPARE(QFileInfo(raw() + QStringLiteral("/a.bmp")).size(), 0);
+    QCOMPARE(QFileInfo(raw() + QStringLiteral("/b.bmp")).size(), 0);
+    QFile kept(raw() + QStringLiteral("/c.bmp"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), varied);
 }
 
 void TestFlipchartConverter::truncatedCounts()
