@@ -115,8 +115,6 @@ private:
     QPointer<QWidget> lastFocus;
     QPointer<QWidget> savedFocus;
     QPointer<QWidget> currentEdit;
-    // The window of the edit the icon serves: when it moves, the icon goes along.
-    QPointer<QWidget> currentEditWindow;
     Key *languageKey = nullptr;
     ListWidget *languageList = nullptr;
     ListWidget *alternativesList = nullptr;

@@ -25,11 +25,6 @@ const char kKeyboardWindowClass[] = "Keyboard";
 const char kScrollAreaWindowClass[] = "QScrollArea";
 // The keyboard program the settings name when the teacher has chosen none.
 const QString kDefaultKeyboardProgram = QStringLiteral("onboard");
-
-QRect globalRectOf(const QWidget *widget)
-{
-    return QRect(widget->parentWidget()->mapToGlobal(widget->pos()), widget->size());
-}
 } // namespace
 
 QList<QWidget *> Keyboard::editableInputChildren(QWidget *widget)
@@ -202,7 +197,7 @@ void Keyboard::showKeyboard()
     if (isTouchKeyboardVisible() || isKeyboardIconVisible())
         return;
     if (lastFocus && lastFocus->parentWidget())
-        keyboardIcon->showKeyboardIcon(globalRectOf(lastFocus));
+        keyboardIcon->showFor(lastFocus);
     else
         keyboardIconClicked();
 }
@@ -350,8 +345,7 @@ void Keyboard::updateKeyboardIconPos(const QWidget *widget)
         qDebug() << "Info: KM Parent widget null!";
         return;
     }
-    const QRect rect(widget->parentWidget()->mapToGlobal(widget->pos()), widget->size());
-    keyboardIcon->move(keyboardIcon->positionFor(rect));
+    keyboardIcon->move(keyboardIcon->placeFor(widget));
 }
 
 void Keyboard::updateKeyboardIconPos()
@@ -372,18 +366,9 @@ void Keyboard::showKeyboardIconFor(QWidget *widget)
     case Settings::DEFAULT: {
         if (isTouchKeyboardVisible())
             break;
-        const QWidget *mapper = widget->parentWidget() ? widget->parentWidget() : widget;
-        const QRect rect(mapper->mapToGlobal(widget->parentWidget() ? widget->pos() : QPoint()),
-                         widget->size());
-        keyboardIcon->showKeyboardIcon(rect);
+        // The icon follows the edit and its window by itself.
+        keyboardIcon->showFor(widget);
         currentEdit = widget;
-        if (currentEditWindow != widget->window()) {
-            if (currentEditWindow)
-                currentEditWindow->removeEventFilter(this);
-            currentEditWindow = widget->window();
-            if (currentEditWindow != widget)
-                currentEditWindow->installEventFilter(this);
-        }
         break;
     }
     case Settings::ALWYAS_SHOW:
@@ -399,12 +384,6 @@ void Keyboard::showKeyboardIconFor(QWidget *widget)
 
 bool Keyboard::eventFilter(QObject *watched, QEvent *event)
 {
-    // The edit's window is watched for its moves alone.
-    if (watched == currentEditWindow && watched != currentEdit) {
-        if (event->type() == QEvent::Move && isKeyboardIconVisible() && currentEdit)
-            updateKeyboardIconPos(currentEdit);
-        return CustomWidget::eventFilter(watched, event);
-    }
     switch (event->type()) {
     case QEvent::FocusIn:
         if (ignoreNextFocusIn) {

@@ -2,11 +2,46 @@
 
 #include "core/settings.h"
 
+#include <QEvent>
+
+#include <algorithm>
+
 namespace {
 constexpr int kIconSide = 40;
 constexpr int kGapToEdit = 5;
 const QString kIcon = QStringLiteral(":/icons/icons/Keyboard.png");
 const QString kIconOn = QStringLiteral(":/icons/icons/KeyboardActive.png");
+
+QRect globalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint()), widget->size());
+}
+
+// What a teacher sees and presses in the edit's window: its visible innermost widgets, apart
+// from the edit, what holds it and what it holds.
+QList<QRect> controlsBeside(const QWidget *edit)
+{
+    QList<QRect> controls;
+    const QWidget *window = edit->window();
+    const auto widgets = window->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (widget == edit || !widget->isVisible() || widget->window() != window
+            || widget->isAncestorOf(edit) || edit->isAncestorOf(widget) || widget->width() <= 0
+            || widget->height() <= 0)
+            continue;
+        bool innermost = true;
+        for (const QObject *child : widget->children()) {
+            const auto *childWidget = qobject_cast<const QWidget *>(child);
+            if (childWidget && !childWidget->isWindow() && childWidget->isVisible()) {
+                innermost = false;
+                break;
+            }
+        }
+        if (innermost)
+            controls.append(globalRect(widget));
+    }
+    return controls;
+}
 } // namespace
 
 KeyboardIcon::KeyboardIcon(QWidget *parent)
@@ -18,6 +53,11 @@ KeyboardIcon::KeyboardIcon(QWidget *parent)
     setGeometry(0, 0, kIconSide, kIconSide);
 }
 
+KeyboardIcon::~KeyboardIcon()
+{
+    stopFollowing();
+}
+
 QPoint KeyboardIcon::positionFor(const QRect &editRect) const
 {
     const int screenHeight = Settings::instance()->currentScreenGeometry().height();
@@ -27,9 +67,106 @@ QPoint KeyboardIcon::positionFor(const QRect &editRect) const
     return QPoint(x, editRect.bottom() + kGapToEdit);
 }
 
-void KeyboardIcon::showKeyboardIcon(QRect lineEditRect)
+QPoint KeyboardIcon::placeFor(const QWidget *edit) const
 {
-    move(positionFor(lineEditRect));
+    const QRect editRect = globalRect(edit);
+    const QPoint usual = positionFor(editRect);
+    const QRect screen = Settings::instance()->currentScreenGeometry();
+    const QList<QRect> controls = controlsBeside(edit);
+    const QRect frame = edit->window()->frameGeometry();
+    const int x = usual.x();
+    const int middle = editRect.center().y() - height() / 2;
+    const bool below = usual.y() > editRect.top();
+    const QList<QPoint> places{
+            usual,
+            below ? QPoint(x, editRect.top() - height() - kGapToEdit)
+                  : QPoint(x, editRect.bottom() + kGapToEdit),
+            QPoint(editRect.right() + kGapToEdit, middle),
+            QPoint(editRect.left() - kGapToEdit - width(), middle),
+            QPoint(x, frame.bottom() + kGapToEdit),
+            QPoint(x, frame.top() - height() - kGapToEdit),
+    };
+    for (const QPoint &place : places) {
+        const QRect icon(place, size());
+        if (!screen.contains(icon))
+            continue;
+        const bool covers = std::any_of(controls.cbegin(), controls.cend(),
+                                        [&icon](const QRect &r) { return r.intersects(icon); });
+        if (!covers)
+            return place;
+    }
+    return usual;
+}
+
+void KeyboardIcon::showFor(QWidget *edit)
+{
+    if (!edit)
+        return;
+    if (edit != m_edit) {
+        stopFollowing();
+        m_edit = edit;
+        connect(edit, &QObject::destroyed, this, &KeyboardIcon::editDestroyed);
+        for (QWidget *widget = edit; widget; widget = widget->parentWidget()) {
+            widget->installEventFilter(this);
+            m_watched.append(widget);
+            if (widget->isWindow())
+                break;
+        }
+    }
+    move(placeFor(edit));
     // Without taking the focus: the edit beside it keeps the typing.
     showWidget(false, false);
+}
+
+void KeyboardIcon::showKeyboardIcon(QRect lineEditRect)
+{
+    stopFollowing();
+    move(positionFor(lineEditRect));
+    showWidget(false, false);
+}
+
+bool KeyboardIcon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_edit && isVisible()) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+            move(placeFor(m_edit));
+            break;
+        case QEvent::Hide:
+        case QEvent::Close:
+            // The field went out of sight: its icon has nothing left to serve.
+            if (!m_edit->isVisible() || watched == m_edit || event->type() == QEvent::Close)
+                hide();
+            break;
+        default:
+            break;
+        }
+    }
+    return CustomWidget::eventFilter(watched, event);
+}
+
+void KeyboardIcon::hideEvent(QHideEvent *event)
+{
+    stopFollowing();
+    CustomWidget::hideEvent(event);
+}
+
+void KeyboardIcon::stopFollowing()
+{
+    for (const QPointer<QWidget> &widget : qAsConst(m_watched)) {
+        if (widget)
+            widget->removeEventFilter(this);
+    }
+    m_watched.clear();
+    if (m_edit)
+        disconnect(m_edit, &QObject::destroyed, this, &KeyboardIcon::editDestroyed);
+    m_edit = nullptr;
+}
+
+void KeyboardIcon::editDestroyed()
+{
+    m_watched.clear();
+    hide();
 }

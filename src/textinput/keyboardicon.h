@@ -3,6 +3,8 @@
 
 #include "widgets/base/customwidget.h"
 
+#include <QList>
+#include <QPointer>
 #include <QRect>
 
 // The small keyboard picture offered beside the focused edit of a registered dialog. It is
@@ -12,13 +14,33 @@ class KeyboardIcon : public CustomWidget
     Q_OBJECT
 public:
     explicit KeyboardIcon(QWidget *parent = nullptr);
+    ~KeyboardIcon() override;
 
     // Where the icon goes for an edit at the global rectangle editRect: right-aligned with it,
     // 5 pixels below, or 5 pixels above when the screen has no room below.
     QPoint positionFor(const QRect &editRect) const;
+    // Where the icon goes for the edit itself: the place above, unless the icon would stand
+    // over another control of the edit's window there; then the other side of the edit, its
+    // right or left, or just outside its window, whichever is clear first.
+    QPoint placeFor(const QWidget *edit) const;
+    // Shows the icon beside the edit and keeps it there while the edit or its window moves
+    // or is laid out again; the icon goes when the edit is hidden or deleted.
+    void showFor(QWidget *edit);
+    QWidget *servedEdit() const { return m_edit; }
 
 public slots:
     void showKeyboardIcon(QRect lineEditRect);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void stopFollowing();
+    void editDestroyed();
+
+    QPointer<QWidget> m_edit;
+    QList<QPointer<QWidget>> m_watched;
 };
 
 #endif // KEYBOARDICON_H

@@ -2,14 +2,21 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/editmenu.h"
+#include "board/editmenuentry.h"
 #include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/selectionmenu.h"
+#include "board/viewcontroller.h"
 #include "common/classicbarrig.h"
 #include "common/keyboardprogram.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "hyperlinkeditor/edithyperlink.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
 #include "model/btext.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "textinput/key.h"
@@ -23,11 +30,16 @@
 #include "widgets/controls/customcomboboxlist.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/modernmenubutton.h"
+#include "widgets/dialogs/customdialogheader.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,6 +58,8 @@ private slots:
     void cleanup();
     void textSearchFieldOffersTheKeyboard();
     void iconFollowsTheFieldWhenResultsFill();
+    void iconGoesWithItsWindow();
+    void iconLeavesTheHyperlinkWindowsButtonsFree();
     void classicItemOffersTheKeyboardBesideTheBoard();
     void saveClosesTheKeyboardProgram();
     void missingProgramIsReportedOnceAndTheBuiltInKeyboardOpens();
@@ -56,6 +70,8 @@ private slots:
 private:
     void open(bool classic);
     QLineEdit *openTextSearchField();
+    // The icon stands on the screen and over none of the controls.
+    static void verifyIconClearOf(const QList<QWidget *> &controls);
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<KeyboardProgram> m_program;
@@ -100,10 +116,12 @@ QLineEdit *TestMainWindowKeyboard::openTextSearchField()
         return nullptr;
     MainWindowRig::click(tools->toolButton(ToolSelection::T_TEXT_SEARCH));
     TextSearchDialog *search = nullptr;
-    if (!QTest::qWaitFor([&]() {
-            search = m_window->findChild<TextSearchDialog *>();
-            return search && search->isVisible();
-        }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor(
+                [&]() {
+                    search = m_window->findChild<TextSearchDialog *>();
+                    return search && search->isVisible();
+                },
+                kConditionDeadlineMs))
         return nullptr;
     // High on the screen, so that the icon has room below the field; active, as a window
     // manager makes the window a person clicks.
@@ -174,6 +192,81 @@ void TestMainWindowKeyboard::iconFollowsTheFieldWhenResultsFill()
     QVERIFY(keyboard->isKeyboardIconVisible());
     QTRY_COMPARE(keyboard->keyboardIconGeometry(),
                  QRect(filledRect.right() - 40, filledRect.bottom() + 5, 40, 40));
+}
+
+void TestMainWindowKeyboard::verifyIconClearOf(const QList<QWidget *> &controls)
+{
+    Keyboard *keyboard = Keyboard::instance();
+    const QRect icon = keyboard->keyboardIconGeometry();
+    QVERIFY(!icon.isEmpty());
+    QVERIFY2(
+            Settings::instance()->currentScreenGeometry().contains(icon),
+            qPrintable(QStringLiteral("icon off the screen at %1,%2").arg(icon.x()).arg(icon.y())));
+    for (QWidget *control : controls) {
+        QVERIFY(control && control->isVisible());
+        const QRect controlRect(control->mapToGlobal(QPoint()), control->size());
+        QVERIFY2(!controlRect.intersects(icon), qPrintable(control->objectName()));
+    }
+}
+
+// The search window closes while its field has the icon: the icon goes with it.
+void TestMainWindowKeyboard::iconGoesWithItsWindow()
+{
+    open(false);
+    QLineEdit *field = openTextSearchField();
+    QVERIFY(field);
+    Keyboard *keyboard = Keyboard::instance();
+    field->clearFocus();
+    MainWindowRig::clickThroughWindow(field);
+    QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+    QWidget *search = field->window();
+    MainWindowRig::clickThroughWindow(search->findChild<CustomDialogHeader *>()->closeButton());
+    QTRY_VERIFY(!search->isVisible());
+    QTRY_VERIFY(!keyboard->isKeyboardIconVisible());
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    QVERIFY(!keyboard->isKeyboardIconVisible());
+}
+
+// The link field of the Hyperlink window has its search button beside it and the window's
+// ✓ below it: the icon stands clear of both, and goes when ✓ closes the window.
+void TestMainWindowKeyboard::iconLeavesTheHyperlinkWindowsButtonsFree()
+{
+    open(false);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(300, 200, 160, 120));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController *controller = ViewController::getInstance();
+    controller->addToCurrentPage(rectangle, false);
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
+    QTRY_COMPARE(controller->selection()->selectedObjects().size(), 1);
+    SelectionMenu *menu = controller->selectionMenu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
+    EditMenu *edit = menu->editMenu();
+    QTRY_VERIFY(edit->isVisible());
+    for (EditMenuEntry *entry : edit->entries()) {
+        if (entry->caption() == QStringLiteral("Edit Hyperlink"))
+            MainWindowRig::click(entry);
+    }
+    EditHyperLink *editor = controller->hyperlinkEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->isVisible());
+    auto *field = editor->findChild<QLineEdit *>(QStringLiteral("lE_hyperLink"));
+    QVERIFY(field);
+    Keyboard *keyboard = Keyboard::instance();
+    field->clearFocus();
+    MainWindowRig::clickThroughWindow(field);
+    QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+    auto *accept = editor->findChild<QWidget *>(QStringLiteral("b_Link"));
+    verifyIconClearOf({accept, editor->findChild<QWidget *>(QStringLiteral("b_Search"))});
+
+    MainWindowRig::clickThroughWindow(accept);
+    QTRY_VERIFY(!editor->isVisible());
+    QTRY_VERIFY(!keyboard->isKeyboardIconVisible());
 }
 
 void TestMainWindowKeyboard::classicItemOffersTheKeyboardBesideTheBoard()
@@ -294,13 +387,25 @@ void TestMainWindowKeyboard::openDialogFieldsAreServed()
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         if (name) {
             name->setFocus(Qt::MouseFocusReason);
-            iconShown = QTest::qWaitFor([keyboard]() { return keyboard->isKeyboardIconVisible(); }, kConditionDeadlineMs);
+            iconShown = QTest::qWaitFor([keyboard]() { return keyboard->isKeyboardIconVisible(); },
+                                        kConditionDeadlineMs);
+            // Below the name field lies the type list, beside it the dialog's buttons.
+            auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QList<QWidget *> controls{types};
+            for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+                if (button->isVisible())
+                    controls.append(button);
+            }
+            if (iconShown)
+                verifyIconClearOf(controls);
         }
         dialog->reject();
     });
     m_window->openFileDialog();
     QVERIFY(modal);
     QVERIFY(iconShown);
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_VERIFY(!keyboard->isKeyboardIconVisible());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowKeyboard)

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -22,6 +23,8 @@ private slots:
     void focusedEditGetsTheIconByMode_data();
     void focusedEditGetsTheIconByMode();
     void iconGoesAboveWhenNoRoomBelow();
+    void iconStandsWhereNoControlIs_data();
+    void iconStandsWhereNoControlIs();
     void focusOnTheDialogItselfShowsNoIcon();
     void iconFollowsItsEdit();
     void unmonitoredWidgetIsLeftAlone();
@@ -133,8 +136,11 @@ void TestKeyboard::focusedEditGetsTheIconByMode()
         return;
     const QRect editRect(dialog.edit->mapToGlobal(QPoint()), dialog.edit->size());
     const QRect icon = keyboard->keyboardIconWidget()->geometry();
-    QCOMPARE(icon.top(), editRect.bottom() + 5);
+    // The read-only field takes the row below, so the icon stands above the edit.
+    QCOMPARE(icon.bottom(), editRect.top() - 6);
     QCOMPARE(icon.right(), editRect.right() - 1);
+    const QRect below(dialog.readOnly->mapToGlobal(QPoint()), dialog.readOnly->size());
+    QVERIFY(!icon.intersects(below));
 
     // Losing the focus to a field that is not served takes the icon away.
     focus(dialog.readOnly);
@@ -160,6 +166,58 @@ void TestKeyboard::iconGoesAboveWhenNoRoomBelow()
     const QRect editRect(dialog.edit->mapToGlobal(QPoint()), dialog.edit->size());
     const QRect icon = Keyboard::instance()->keyboardIconWidget()->geometry();
     QCOMPARE(icon.bottom(), editRect.top() - 5 - 1);
+}
+
+void TestKeyboard::iconStandsWhereNoControlIs_data()
+{
+    // Buttons laid where the icon would go, and the place it takes then.
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("nothing around") << QStringList() << "below";
+    QTest::newRow("a button below") << QStringList{"below"} << "above";
+    QTest::newRow("buttons below and above") << QStringList{"below", "above"} << "right";
+    QTest::newRow("all but the left") << QStringList{"below", "above", "right"} << "left";
+    QTest::newRow("all round") << QStringList{"below", "above", "right", "left"} << "outside";
+}
+
+void TestKeyboard::iconStandsWhereNoControlIs()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, place);
+    Settings::instance()->keyboardMode = Settings::DEFAULT;
+    QWidget window;
+    window.setGeometry(150, 100, 420, 260);
+    auto *edit = new QLineEdit(&window);
+    edit->setGeometry(110, 110, 200, 30);
+    // Where the icon (40 x 40, 5 pixels from the edit) would stand on each side.
+    const QMap<QString, QRect> sides{{"below", QRect(250, 145, 60, 45)},
+                                     {"above", QRect(250, 60, 60, 45)},
+                                     {"right", QRect(315, 100, 50, 50)},
+                                     {"left", QRect(50, 100, 55, 50)}};
+    for (const QString &side : taken)
+        (new QPushButton(side, &window))->setGeometry(sides.value(side));
+    Keyboard *keyboard = Keyboard::instance();
+    keyboard->monitorWidget(&window, true);
+    focus(edit);
+    QVERIFY(keyboard->isKeyboardIconVisible());
+
+    const QRect editRect(edit->mapToGlobal(QPoint()), edit->size());
+    const int middle = editRect.center().y() - 20;
+    const QMap<QString, QPoint> places{
+            {"below", QPoint(editRect.right() - 40, editRect.bottom() + 5)},
+            {"above", QPoint(editRect.right() - 40, editRect.top() - 45)},
+            {"right", QPoint(editRect.right() + 5, middle)},
+            {"left", QPoint(editRect.left() - 45, middle)},
+            {"outside", QPoint(editRect.right() - 40, window.frameGeometry().bottom() + 5)}};
+    const QRect icon = keyboard->keyboardIconGeometry();
+    QCOMPARE(icon.topLeft(), places.value(place));
+    for (QPushButton *button : window.findChildren<QPushButton *>())
+        QVERIFY(!QRect(button->mapToGlobal(QPoint()), button->size()).intersects(icon));
+
+    // The window moves on: the icon keeps its side of the edit.
+    window.move(window.pos() + QPoint(30, 20));
+    QTRY_COMPARE(keyboard->keyboardIconGeometry().topLeft(), places.value(place) + QPoint(30, 20));
+    keyboard->unmonitorWidget(&window);
 }
 
 void TestKeyboard::focusOnTheDialogItselfShowsNoIcon()

@@ -1,0 +1,175 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/viewcontroller.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "common/virtualscreen.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "records/toolselection.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "ui/touch/modernmenutools.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QSignalSpy>
+
+namespace {
+constexpr int kScreenWidth = 1600;
+constexpr int kScreenHeight = 900;
+const QPoint kStrokeFrom(600, 300);
+const QPoint kStrokeTo(900, 450);
+const QPoint kHandleDrag(160, 100);
+} // namespace
+
+// The real program on a virtual screen: a lesson's stroke, selected with "Select" and its
+// corner handle dragged with the real pointer, is saved larger.
+class TestHandlesRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cornerHandleScalesTheStroke();
+
+private:
+    // Where the controls are: the same window laid out in this process at the same size.
+    void measure();
+
+    VirtualScreen m_screen;
+    QPoint m_select;
+    QPoint m_corner;
+    QSizeF m_strokeSize;
+    QList<QPoint> m_saveClicks;
+    QString m_lesson;
+};
+
+void TestHandlesRun::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+    const QString missing = VirtualScreen::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + missing));
+    QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
+    measure();
+}
+
+void TestHandlesRun::measure()
+{
+    Settings::instance()->classicMode = false;
+    MainWindow window;
+    window.showNormal();
+    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
+    const auto centre = [&window](QWidget *widget) {
+        return widget->mapTo(&window, widget->rect().center());
+    };
+    QWindow *surface = window.windowHandle();
+    // The lesson the program opens: one stroke.
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_PEN_PEN);
+    QTest::mousePress(surface, Qt::LeftButton, {}, kStrokeFrom);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(surface, kStrokeFrom + (kStrokeTo - kStrokeFrom) * step / 20);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, kStrokeTo);
+    BPage *page = window.documents()->document()->currentPage();
+    QTRY_COMPARE(page->objectList().size(), 1);
+    m_strokeSize = page->objectList().first()->graphicsItem()->sceneBoundingRect().size();
+    m_lesson = TestEnvironment::current()->tempBase() + QStringLiteral("/stroke.tavrin");
+    QSignalSpy saved(&window, &MainWindow::documentSaved);
+    window.saveFile(m_lesson);
+    QTRY_VERIFY(saved.count() >= 1);
+
+    ModernMenuButton *select = nullptr;
+    for (auto *button : window.touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Select"))
+            select = button;
+    }
+    QVERIFY(select);
+    m_select = centre(select);
+    QTest::mouseClick(select, Qt::LeftButton, {}, select->rect().center());
+    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SELECTION);
+    const QPoint middle = (kStrokeFrom + kStrokeTo) / 2;
+    QTest::mouseClick(surface, Qt::LeftButton, {}, middle);
+    Selection *frame = ViewController::getInstance()->selection();
+    QTRY_COMPARE(frame->selectedObjects().size(), 1);
+    GraphicsView *view = window.boardView();
+    const QPointF corner = frame->mapToScene(frame->handleRect(Selection::BottomRight).center());
+    m_corner = view->viewport()->mapTo(&window, view->mapFromScene(corner));
+
+    ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
+    ModernMenuButton *home = nullptr;
+    for (ModernMenuButton *button : navigation->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Home"))
+            home = button;
+    }
+    QVERIFY(home);
+    m_saveClicks.append(centre(home));
+    QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
+    ModernDialogHome *dialog = navigation->homeDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    QWidget *saveAs = dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"));
+    m_saveClicks.append(centre(saveAs));
+    QTest::mouseClick(saveAs, Qt::LeftButton, {}, saveAs->rect().center());
+    CustomWidget *native = nullptr;
+    QTRY_VERIFY([&] {
+        for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
+            if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
+                && widget->isVisible())
+                native = widget;
+        }
+        return native != nullptr;
+    }());
+    m_saveClicks.append(centre(native));
+    window.documents()->setDocumentModified(false);
+}
+
+void TestHandlesRun::cornerHandleScalesTheStroke()
+{
+    ProgramRun run;
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n",
+                                  {m_lesson}));
+    const qint64 pid = run.process().processId();
+    m_screen.settle(QImage());
+    m_screen.clickAndSettle(m_select);
+    m_screen.clickAndSettle((kStrokeFrom + kStrokeTo) / 2);
+    // The teacher takes the frame's corner and pulls it out.
+    m_screen.drag(m_corner, m_corner + kHandleDrag, 15);
+    m_screen.settle(QImage());
+
+    const QString target = QDir(run.documentsBase()).filePath(QStringLiteral("handles.tavrin"));
+    const bool saved = m_screen.saveThroughDialog(pid, m_saveClicks, target,
+                                                  QStringLiteral("handles-run-save.png"));
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+    QVERIFY2(saved, "the lesson was not saved; screen saved as handles-run-save.png");
+
+    BDocumentManager reader(nullptr);
+    QSignalSpy loaded(&reader, &BDocumentManager::fileLoaded);
+    reader.load(target, BDocumentManager::formatForFile(target), true);
+    QTRY_COMPARE(loaded.count(), 1);
+    const QList<BObject *> objects = reader.document()->page(0)->objectList();
+    QCOMPARE(objects.size(), 1);
+    const QSizeF size = objects.first()->graphicsItem()->sceneBoundingRect().size();
+    // Larger in both directions, by about what the corner was pulled.
+    QVERIFY2(size.width() > m_strokeSize.width() + kHandleDrag.x() / 2
+                     && size.height() > m_strokeSize.height() + kHandleDrag.y() / 2,
+             qPrintable(QStringLiteral("%1 x %2 from %3 x %4")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(m_strokeSize.width())
+                                .arg(m_strokeSize.height())));
+}
+
+TAVRIN_TEST_MAIN(TestHandlesRun)
+#include "tst_handles_run.moc"
