@@ -503,6 +503,7 @@ void ApplicationSettingsWidget::fitOptionColumns()
     const int available = width() - outer.left() - outer.right() - scrolling.left()
                           - scrolling.right() - page.left() - page.right()
                           - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    fitSaveRow(available);
     const int spacing = gridLayoutOptions->horizontalSpacing();
     int columns = 3;
     for (; columns > 1; --columns) {
@@ -529,6 +530,31 @@ void ApplicationSettingsWidget::fitOptionColumns()
         gridLayoutOptions->addWidget(box, n % rows, n / rows);
     }
     optionColumns = columns;
+}
+
+void ApplicationSettingsWidget::fitSaveRow(int available)
+{
+    int needed = saveLayout->contentsMargins().left() + saveLayout->contentsMargins().right();
+    for (QWidget *widget :
+         {static_cast<QWidget *>(checkAutoSave), static_cast<QWidget *>(labelInterval),
+          static_cast<QWidget *>(sbAutoSaveInterval), static_cast<QWidget *>(labelMin),
+          undoLevelsWidget})
+        needed += qMax(widget->minimumWidth(), widget->minimumSizeHint().width())
+                  + saveLayout->horizontalSpacing();
+    const bool twoRows = needed > available;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    saveLayout->getItemPosition(saveLayout->indexOf(undoLevelsWidget), &row, &column, &rowSpan,
+                                &columnSpan);
+    if (twoRows == (row == 1))
+        return;
+    saveLayout->removeWidget(undoLevelsWidget);
+    if (twoRows)
+        saveLayout->addWidget(undoLevelsWidget, 1, 0, 1, 5);
+    else
+        saveLayout->addWidget(undoLevelsWidget, 0, 5);
 }
 
 void ApplicationSettingsWidget::placeButtonBox()

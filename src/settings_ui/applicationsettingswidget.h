@@ -127,6 +127,7 @@ private:
     void fitToArea(bool centre);
     // As many columns of options as show every caption whole.
     void fitOptionColumns();
+    void fitSaveRow(int available);
 
     // The form.
     QVBoxLayout *mainLayout = nullptr;
@@ -266,6 +267,9 @@ private:
     FolderChooser folderChooser;
     AreaProvider areaProvider;
     int optionColumns = 3;
+    // The saving row; the undo levels drop below the auto-save controls when they do not fit.
+    QGridLayout *saveLayout = nullptr;
+    QWidget *undoLevelsWidget = nullptr;
     bool placedOnce = false;
 };
 
