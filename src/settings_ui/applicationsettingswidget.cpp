@@ -503,7 +503,7 @@ void ApplicationSettingsWidget::fitOptionColumns()
     const int available = width() - outer.left() - outer.right() - scrolling.left()
                           - scrolling.right() - page.left() - page.right()
                           - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    fitSaveRow(available);
+    fitCaptionRows(available);
     const int spacing = gridLayoutOptions->horizontalSpacing();
     int columns = 3;
     for (; columns > 1; --columns) {
@@ -557,6 +557,43 @@ void ApplicationSettingsWidget::fitSaveRow(int available)
         saveLayout->addWidget(undoLevelsWidget, 0, 5);
 }
 
+void ApplicationSettingsWidget::fitCaptionRows(int available)
+{
+    // Captions stay on one line and rows whole while the page fits; only a page too wide for
+    // the window wraps its captions and breaks its rows.
+    for (QLabel *label : qAsConst(wrappingLabels))
+        label->setWordWrap(false);
+    fitSaveRow(QWIDGETSIZE_MAX);
+    fitKeyboardRow(QWIDGETSIZE_MAX);
+    const QMargins margins = pageSettingsGridLayout->contentsMargins();
+    if (pageSettings->minimumSizeHint().width() - margins.left() - margins.right() <= available)
+        return;
+    for (QLabel *label : qAsConst(wrappingLabels))
+        label->setWordWrap(true);
+    fitSaveRow(available);
+    fitKeyboardRow(available);
+}
+
+void ApplicationSettingsWidget::fitKeyboardRow(int available)
+{
+    const int spacing = keyboardRow->horizontalSpacing();
+    const int needed = labelKeyboard->minimumSizeHint().width() + cbKeyboard->minimumWidth()
+                       + labelDisplay->minimumSizeHint().width() + cbDisplay->minimumWidth()
+                       + 4 * spacing;
+    const bool stacked = needed > available;
+    if (stacked
+        == (keyboardRow->indexOf(cbKeyboard) >= 0 && keyboardRow->itemAtPosition(1, 0) != nullptr))
+        return;
+    for (QWidget *widget :
+         {static_cast<QWidget *>(labelKeyboard), static_cast<QWidget *>(cbKeyboard),
+          static_cast<QWidget *>(labelDisplay), static_cast<QWidget *>(cbDisplay)})
+        keyboardRow->removeWidget(widget);
+    keyboardRow->addWidget(labelKeyboard, 0, 0);
+    keyboardRow->addWidget(cbKeyboard, stacked ? 1 : 0, stacked ? 0 : 1);
+    keyboardRow->addWidget(labelDisplay, 0, 3);
+    keyboardRow->addWidget(cbDisplay, stacked ? 1 : 0, stacked ? 3 : 4);
+}
+
 void ApplicationSettingsWidget::placeButtonBox()
 {
     const double s = Settings::instance()->uiScale;
@@ -580,6 +617,8 @@ void ApplicationSettingsWidget::showEvent(QShowEvent *event)
     // The bar may have moved or the screen changed since the last time.
     fitToArea(!placedOnce);
     placedOnce = true;
+    // The texts may have changed while it was hidden; the rows fit the width again.
+    fitOptionColumns();
 }
 
 void ApplicationSettingsWidget::changeEvent(QEvent *event)
@@ -605,4 +644,6 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
     if (currentToolButton && penToolSettings.contains(currentToolButton))
         penToolSettings[currentToolButton].pen.setWidth(sliderDefaultLineThickness->value());
     sliderFillTransparencyUpdated(sliderFillTransparency->value());
+    // The new captions may be longer: the rows fit the width again.
+    fitOptionColumns();
 }

@@ -128,6 +128,8 @@ private:
     // As many columns of options as show every caption whole.
     void fitOptionColumns();
     void fitSaveRow(int available);
+    void fitKeyboardRow(int available);
+    void fitCaptionRows(int available);
 
     // The form.
     QVBoxLayout *mainLayout = nullptr;
@@ -270,6 +272,8 @@ private:
     // The saving row; the undo levels drop below the auto-save controls when they do not fit.
     QGridLayout *saveLayout = nullptr;
     QWidget *undoLevelsWidget = nullptr;
+    QGridLayout *keyboardRow = nullptr;
+    QList<QLabel *> wrappingLabels;
     bool placedOnce = false;
 };
 

@@ -282,7 +282,8 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     fillLayout->addWidget(labelDefaultFillColor);
     fillLayout->addWidget(widgetPipette1);
     fillLayout->addItem(horizontalSpacer());
-    fillLayout->addWidget(sliderFillTransparency);
+    // A row made taller by a wrapped caption leaves the slider its own height.
+    fillLayout->addWidget(sliderFillTransparency, 0, Qt::AlignVCenter);
     fillLayout->addWidget(labelDefaultFillTransparency);
     pageSettingsGridLayout->addWidget(frameFill, row++, 0);
 
@@ -293,20 +294,18 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     pageSettingsGridLayout->addItem(verticalSpacer(), row++, 0);
 
     // Keyboard and display.
-    // Each caption stands over its list, as the language's does: one long word beside each
-    // list would not fit the width in every language.
-    auto *keyboardRow = new QGridLayout();
+    // One row when it fits; fitKeyboardRow puts each caption over its list when it does not.
+    keyboardRow = new QGridLayout();
     keyboardRow->setObjectName(QStringLiteral("horizontalLayoutOSKKeyboard"));
-    keyboardRow->setHorizontalSpacing(25);
+    keyboardRow->setColumnStretch(2, 1);
     labelKeyboard = newLabel(pageSettings, "labelKeyboard");
     cbKeyboard = newList(pageSettings, "cbKeyboard", 165);
     labelDisplay = newLabel(pageSettings, "labelDisplay");
     cbDisplay = newList(pageSettings, "cbDisplay", 180);
     keyboardRow->addWidget(labelKeyboard, 0, 0);
-    keyboardRow->addWidget(cbKeyboard, 1, 0);
-    keyboardRow->addItem(horizontalSpacer(), 0, 1);
-    keyboardRow->addWidget(labelDisplay, 0, 2);
-    keyboardRow->addWidget(cbDisplay, 1, 2);
+    keyboardRow->addWidget(cbKeyboard, 0, 1);
+    keyboardRow->addWidget(labelDisplay, 0, 3);
+    keyboardRow->addWidget(cbDisplay, 0, 4);
     pageSettingsGridLayout->addLayout(keyboardRow, row++, 0);
     pageSettingsGridLayout->addItem(verticalSpacer(), row++, 0);
 
@@ -367,13 +366,24 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     pageSettingsGridLayout->addWidget(frameHrLanguages, row++, 0);
     pageSettingsGridLayout->addItem(
             new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
-    // Captions beside controls take a second line where a longer language needs it, so that
-    // no row grows wider than the window.
-    for (QLabel *label : {labelInterval, labelMin, labelUndoLevels, labelDefaultFont, labelSize,
-                          labelFontColor, labelDefaultFillColor, labelDefaultFillTransparency,
-                          labelDefaultLineColor, labelDefaultLineSize, labelKeyboard, labelDisplay,
-                          labelSceneZoomFactor, labelUiScale, labelLO, labelHrLanguages})
-        label->setWordWrap(true);
+    // Captions beside controls that may take a second line when a row is too wide
+    // (fitCaptionRows).
+    wrappingLabels = {labelInterval,
+                      labelMin,
+                      labelUndoLevels,
+                      labelDefaultFont,
+                      labelSize,
+                      labelFontColor,
+                      labelDefaultFillColor,
+                      labelDefaultFillTransparency,
+                      labelDefaultLineColor,
+                      labelDefaultLineSize,
+                      labelKeyboard,
+                      labelDisplay,
+                      labelSceneZoomFactor,
+                      labelUiScale,
+                      labelLO,
+                      labelHrLanguages};
     return pageSettings;
 }
 

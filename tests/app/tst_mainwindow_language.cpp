@@ -551,8 +551,12 @@ void TestMainWindowLanguage::captionsShowWhole()
     ApplicationSettingsWidget *window = openSettingsFromHome(home);
     QVERIFY(window);
     // The window fills a small test screen at 1.5, so only at 1 must the page fit its width.
-    cut = cutTexts(window) + cutOptionCaptions(window, scale == 1.0);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    // Its rows settle after it shows.
+    const auto settingsCut
+            = [&] { return cutTexts(window) + cutOptionCaptions(window, scale == 1.0); };
+    QTRY_VERIFY2_WITH_TIMEOUT(settingsCut().isEmpty(),
+                              qPrintable(settingsCut().join(QStringLiteral(" | "))),
+                              kConditionDeadlineMs);
     QVERIFY(window->findChildren<CustomCheckBox *>().size() >= 14);
 }
 
