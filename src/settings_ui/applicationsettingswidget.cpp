@@ -503,7 +503,6 @@ void ApplicationSettingsWidget::fitOptionColumns()
     const int available = width() - outer.left() - outer.right() - scrolling.left()
                           - scrolling.right() - page.left() - page.right()
                           - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    fitCaptionRows(available);
     const int spacing = gridLayoutOptions->horizontalSpacing();
     int columns = 3;
     for (; columns > 1; --columns) {
@@ -530,6 +529,8 @@ void ApplicationSettingsWidget::fitOptionColumns()
         gridLayoutOptions->addWidget(box, n % rows, n / rows);
     }
     optionColumns = columns;
+    // Decided once the option boxes have their widths, as they count in the page's width.
+    fitCaptionRows(available);
 }
 
 void ApplicationSettingsWidget::fitSaveRow(int available)
@@ -563,6 +564,7 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
     // the window wraps its captions and breaks its rows.
     for (QLabel *label : qAsConst(wrappingLabels))
         label->setWordWrap(false);
+    fitLanguageRow(available);
     fitSaveRow(QWIDGETSIZE_MAX);
     fitKeyboardRow(QWIDGETSIZE_MAX);
     const QMargins margins = pageSettingsGridLayout->contentsMargins();
@@ -572,6 +574,25 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
         label->setWordWrap(true);
     fitSaveRow(available);
     fitKeyboardRow(available);
+}
+
+void ApplicationSettingsWidget::fitLanguageRow(int available)
+{
+    // The speech lists stand beside the language list, or below it where the row is too wide.
+    auto *row = qobject_cast<QGridLayout *>(wSpeechControl->parentWidget()->layout());
+    if (!row)
+        return;
+    const int needed = qMax(labelLanguage->minimumSizeHint().width(), cbLanguage->minimumWidth())
+                       + row->horizontalSpacing() + wSpeechControl->minimumSizeHint().width();
+    const bool below = !wSpeechControl->isHidden() && needed > available;
+    const bool isBelow = row->itemAtPosition(3, 0) != nullptr;
+    if (below == isBelow)
+        return;
+    row->removeWidget(wSpeechControl);
+    if (below)
+        row->addWidget(wSpeechControl, 3, 0, 1, 2);
+    else
+        row->addWidget(wSpeechControl, 0, 1, 2, 1);
 }
 
 void ApplicationSettingsWidget::fitKeyboardRow(int available)

@@ -130,6 +130,7 @@ private:
     void fitSaveRow(int available);
     void fitKeyboardRow(int available);
     void fitCaptionRows(int available);
+    void fitLanguageRow(int available);
 
     // The form.
     QVBoxLayout *mainLayout = nullptr;
