@@ -420,6 +420,10 @@ Please wait...</source>
         <source>%1 cannot be saved: its format is not supported.</source>
         <translation>تعذّر حفظ %1: صيغته غير مدعومة.</translation>
     </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>خطأ في الحفظ: </translation>
+    </message>
 </context>
 <context>
     <name>BImage</name>
@@ -660,6 +664,10 @@ Please wait...</source>
     <message>
         <source>The notes file could not be read: %1</source>
         <translation>تعذّرت قراءة ملف الملاحظات: %1</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>الملاحظات</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2119,13 @@ Please wait...</source>
     </message>
 </context>
 <context>
+    <name>FullScreenWidget</name>
+    <message>
+        <source>Page %1</source>
+        <translation>الصفحة %1</translation>
+    </message>
+</context>
+<context>
     <name>FunctionPlot</name>
     <message>
         <source>Function Plot</source>
@@ -2208,6 +2223,10 @@ Please wait...</source>
     <message>
         <source>File %1 could not be loaded</source>
         <translation>تعذّر تحميل الملف %1</translation>
+    </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>خطأ في الحفظ: </translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2696,52 @@ Please wait...</source>
     </message>
 </context>
 <context>
+    <name>InkformBarChart</name>
+    <message>
+        <source>Line is too short - %1, min - 20 pixels</source>
+        <translation>الخط قصير جدًا – %1، الحد الأدنى 20 بكسل</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base</source>
+        <translation>تعذّر العثور على قاعدة المخطط</translation>
+    </message>
+    <message>
+        <source>Please draw chart bar not so close to other</source>
+        <translation>ارسم عمود المخطط بعيدًا قليلًا عن الأعمدة الأخرى</translation>
+    </message>
+    <message>
+        <source>Only vertical or horizontal lines are accepted</source>
+        <translation>تُقبل الخطوط الرأسية أو الأفقية فقط</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>تعذّر العثور على قاعدة المخطط للوصف</translation>
+    </message>
+</context>
+<context>
+    <name>InkformLineChart</name>
+    <message>
+        <source>Line for chart base is too short</source>
+        <translation>خط قاعدة المخطط قصير جدًا</translation>
+    </message>
+    <message>
+        <source>Lines for chart base should be only horizontal or vertical</source>
+        <translation>يجب أن تكون خطوط قاعدة المخطط أفقية أو رأسية فقط</translation>
+    </message>
+    <message>
+        <source>Please finish chart base with horizontal or vertical line</source>
+        <translation>أكمل قاعدة المخطط بخط أفقي أو رأسي</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize line chart with more than 1 edge</source>
+        <translation>تعذّر التعرّف على مخطط خطي بأكثر من حافة واحدة</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>تعذّر العثور على قاعدة المخطط للوصف</translation>
+    </message>
+</context>
+<context>
     <name>InkformMindMap</name>
     <message>
         <source>Draw base first</source>
@@ -2716,6 +2781,25 @@ Please wait...</source>
     <message>
         <source>Creating new description</source>
         <translation>إنشاء وصف جديد</translation>
+    </message>
+    <message>
+        <source>Line doesn&apos;t have proper length</source>
+        <translation>طول الخط غير مناسب</translation>
+    </message>
+    <message>
+        <source>Line endpoints should intersects center</source>
+        <translation>يجب أن يلتقي طرف الخط بالمركز</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize digit, please try again</source>
+        <translation>تعذّر التعرّف على الرقم، يُرجى المحاولة مرة أخرى</translation>
+    </message>
+</context>
+<context>
+    <name>InkformRecognizer</name>
+    <message>
+        <source>Failed to recognize drawn object</source>
+        <translation>تعذّر التعرّف على الكائن المرسوم</translation>
     </message>
 </context>
 <context>
@@ -4686,6 +4770,14 @@ Choose another file or folder.</source>
         <source>Authorization failed</source>
         <translation>فشل التفويض</translation>
     </message>
+    <message>
+        <source>Do you want remove the folder &apos;%1&apos;?</source>
+        <translation>هل تريد حذف المجلد «%1»؟</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>مجلد جديد</translation>
+    </message>
 </context>
 <context>
     <name>RestoreUiScaleDialog</name>
@@ -5354,6 +5446,34 @@ Apps</source>
     <message>
         <source>Texture Pen</source>
         <translation>قلم النسيج</translation>
+    </message>
+    <message>
+        <source>Office Documents</source>
+        <translation>مستندات Office</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>صيغ الفيديو</translation>
+    </message>
+    <message>
+        <source>Sound formats</source>
+        <translation>صيغ الصوت</translation>
+    </message>
+    <message>
+        <source>All supported</source>
+        <translation>كل الصيغ المدعومة</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>السبورة البيضاء</translation>
+    </message>
+    <message>
+        <source>Interactive White Board</source>
+        <translation>السبورة التفاعلية</translation>
+    </message>
+    <message>
+        <source>Promethean [experimental]</source>
+        <translation>Promethean [تجريبي]</translation>
     </message>
 </context>
 <context>
@@ -6151,6 +6271,10 @@ Choose another format (e.g PNG) to preserve transparency.</source>
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>هذا كائن تصويت، ولا يمكن تحريره إلا من قبل المعلم</translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>رسالة: </translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,10 @@ Bitte warten...</translation>
         <source>%1 cannot be saved: its format is not supported.</source>
         <translation>%1 kann nicht gespeichert werden: Das Format wird nicht unterstützt.</translation>
     </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>Fehler beim Speichern: </translation>
+    </message>
 </context>
 <context>
     <name>BImage</name>
@@ -660,6 +664,10 @@ Bitte warten...</translation>
     <message>
         <source>The notes file could not be read: %1</source>
         <translation>Die Notizdatei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2119,13 @@ Bitte warten...</translation>
     </message>
 </context>
 <context>
+    <name>FullScreenWidget</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
     <name>FunctionPlot</name>
     <message>
         <source>Function Plot</source>
@@ -2208,6 +2223,10 @@ Bitte warten...</translation>
     <message>
         <source>File %1 could not be loaded</source>
         <translation>Datei %1 konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>Fehler beim Speichern: </translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2696,52 @@ Bitte warten...</translation>
     </message>
 </context>
 <context>
+    <name>InkformBarChart</name>
+    <message>
+        <source>Line is too short - %1, min - 20 pixels</source>
+        <translation>Linie zu kurz – %1, mindestens 20 Pixel</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base</source>
+        <translation>Keine Diagrammbasis gefunden</translation>
+    </message>
+    <message>
+        <source>Please draw chart bar not so close to other</source>
+        <translation>Zeichnen Sie den Balken nicht so nah an den anderen</translation>
+    </message>
+    <message>
+        <source>Only vertical or horizontal lines are accepted</source>
+        <translation>Nur senkrechte oder waagerechte Linien sind erlaubt</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>Keine Diagrammbasis für die Beschreibung gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>InkformLineChart</name>
+    <message>
+        <source>Line for chart base is too short</source>
+        <translation>Die Linie der Diagrammbasis ist zu kurz</translation>
+    </message>
+    <message>
+        <source>Lines for chart base should be only horizontal or vertical</source>
+        <translation>Die Linien der Diagrammbasis müssen waagerecht oder senkrecht sein</translation>
+    </message>
+    <message>
+        <source>Please finish chart base with horizontal or vertical line</source>
+        <translation>Schließen Sie die Diagrammbasis mit einer waagerechten oder senkrechten Linie ab</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize line chart with more than 1 edge</source>
+        <translation>Ein Liniendiagramm mit mehr als einer Kante wird nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>Keine Diagrammbasis für die Beschreibung gefunden</translation>
+    </message>
+</context>
+<context>
     <name>InkformMindMap</name>
     <message>
         <source>Draw base first</source>
@@ -2716,6 +2781,25 @@ Bitte warten...</translation>
     <message>
         <source>Creating new description</source>
         <translation>Neue Beschreibung wird erstellt</translation>
+    </message>
+    <message>
+        <source>Line doesn&apos;t have proper length</source>
+        <translation>Die Linie hat nicht die richtige Länge</translation>
+    </message>
+    <message>
+        <source>Line endpoints should intersects center</source>
+        <translation>Ein Ende der Linie muss die Mitte treffen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize digit, please try again</source>
+        <translation>Ziffer nicht erkannt, bitte versuchen Sie es erneut</translation>
+    </message>
+</context>
+<context>
+    <name>InkformRecognizer</name>
+    <message>
+        <source>Failed to recognize drawn object</source>
+        <translation>Das gezeichnete Objekt wurde nicht erkannt</translation>
     </message>
 </context>
 <context>
@@ -4686,6 +4770,14 @@ Wählen Sie eine andere Datei oder einen anderen Ordner.</translation>
         <source>Authorization failed</source>
         <translation>Autorisierung fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Do you want remove the folder &apos;%1&apos;?</source>
+        <translation>Möchten Sie den Ordner „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
 </context>
 <context>
     <name>RestoreUiScaleDialog</name>
@@ -5354,6 +5446,34 @@ Anwendungen</translation>
     <message>
         <source>Texture Pen</source>
         <translation>Texturstift</translation>
+    </message>
+    <message>
+        <source>Office Documents</source>
+        <translation>Office-Dokumente</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>Videoformate</translation>
+    </message>
+    <message>
+        <source>Sound formats</source>
+        <translation>Audioformate</translation>
+    </message>
+    <message>
+        <source>All supported</source>
+        <translation>Alle unterstützten</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Interactive White Board</source>
+        <translation>Interaktives Whiteboard</translation>
+    </message>
+    <message>
+        <source>Promethean [experimental]</source>
+        <translation>Promethean [experimentell]</translation>
     </message>
 </context>
 <context>
@@ -6147,6 +6267,10 @@ Wählen Sie ein anderes Format (z. B. PNG), um die Transparenz zu erhalten.</tra
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>Dies ist ein Abstimmungsobjekt, das nur von einer Lehrkraft bearbeitet werden kann</translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>Nachricht: </translation>
     </message>
 </context>
 <context>

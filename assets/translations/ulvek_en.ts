@@ -420,6 +420,10 @@ Please wait...</translation>
         <source>%1 cannot be saved: its format is not supported.</source>
         <translation>%1 cannot be saved: its format is not supported.</translation>
     </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>Saving error: </translation>
+    </message>
 </context>
 <context>
     <name>BImage</name>
@@ -660,6 +664,10 @@ Please wait...</translation>
     <message>
         <source>The notes file could not be read: %1</source>
         <translation>The notes file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2119,13 @@ Please wait...</translation>
     </message>
 </context>
 <context>
+    <name>FullScreenWidget</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>FunctionPlot</name>
     <message>
         <source>Function Plot</source>
@@ -2208,6 +2223,10 @@ Please wait...</translation>
     <message>
         <source>File %1 could not be loaded</source>
         <translation>File %1 could not be loaded</translation>
+    </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>Saving error: </translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2696,52 @@ Please wait...</translation>
     </message>
 </context>
 <context>
+    <name>InkformBarChart</name>
+    <message>
+        <source>Line is too short - %1, min - 20 pixels</source>
+        <translation>Line is too short - %1, min - 20 pixels</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base</source>
+        <translation>Can&apos;t find chart base</translation>
+    </message>
+    <message>
+        <source>Please draw chart bar not so close to other</source>
+        <translation>Please draw chart bar not so close to other</translation>
+    </message>
+    <message>
+        <source>Only vertical or horizontal lines are accepted</source>
+        <translation>Only vertical or horizontal lines are accepted</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>Can&apos;t find chart base for description</translation>
+    </message>
+</context>
+<context>
+    <name>InkformLineChart</name>
+    <message>
+        <source>Line for chart base is too short</source>
+        <translation>Line for chart base is too short</translation>
+    </message>
+    <message>
+        <source>Lines for chart base should be only horizontal or vertical</source>
+        <translation>Lines for chart base should be only horizontal or vertical</translation>
+    </message>
+    <message>
+        <source>Please finish chart base with horizontal or vertical line</source>
+        <translation>Please finish chart base with horizontal or vertical line</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize line chart with more than 1 edge</source>
+        <translation>Can&apos;t recognize line chart with more than 1 edge</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>Can&apos;t find chart base for description</translation>
+    </message>
+</context>
+<context>
     <name>InkformMindMap</name>
     <message>
         <source>Draw base first</source>
@@ -2716,6 +2781,25 @@ Please wait...</translation>
     <message>
         <source>Creating new description</source>
         <translation>Creating new description</translation>
+    </message>
+    <message>
+        <source>Line doesn&apos;t have proper length</source>
+        <translation>Line doesn&apos;t have proper length</translation>
+    </message>
+    <message>
+        <source>Line endpoints should intersects center</source>
+        <translation>Line endpoints should intersects center</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize digit, please try again</source>
+        <translation>Can&apos;t recognize digit, please try again</translation>
+    </message>
+</context>
+<context>
+    <name>InkformRecognizer</name>
+    <message>
+        <source>Failed to recognize drawn object</source>
+        <translation>Failed to recognize drawn object</translation>
     </message>
 </context>
 <context>
@@ -4686,6 +4770,14 @@ Choose another file or folder.</translation>
         <source>Authorization failed</source>
         <translation>Authorization failed</translation>
     </message>
+    <message>
+        <source>Do you want remove the folder &apos;%1&apos;?</source>
+        <translation>Do you want remove the folder &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>New Folder</translation>
+    </message>
 </context>
 <context>
     <name>RestoreUiScaleDialog</name>
@@ -5354,6 +5446,34 @@ Apps</translation>
     <message>
         <source>Texture Pen</source>
         <translation>Texture Pen</translation>
+    </message>
+    <message>
+        <source>Office Documents</source>
+        <translation>Office Documents</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>Video formats</translation>
+    </message>
+    <message>
+        <source>Sound formats</source>
+        <translation>Sound formats</translation>
+    </message>
+    <message>
+        <source>All supported</source>
+        <translation>All supported</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>White Board</translation>
+    </message>
+    <message>
+        <source>Interactive White Board</source>
+        <translation>Interactive White Board</translation>
+    </message>
+    <message>
+        <source>Promethean [experimental]</source>
+        <translation>Promethean [experimental]</translation>
     </message>
 </context>
 <context>
@@ -6147,6 +6267,10 @@ Choose another format (e.g PNG) to preserve transparency.</translation>
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>This is a vote object, and it can only be edited by a teacher</translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>Message: </translation>
     </message>
 </context>
 <context>

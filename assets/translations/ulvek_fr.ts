@@ -420,6 +420,10 @@ Veuillez patienter...</translation>
         <source>%1 cannot be saved: its format is not supported.</source>
         <translation>%1 ne peut pas être enregistré : son format n&apos;est pas pris en charge.</translation>
     </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>Erreur d&apos;enregistrement : </translation>
+    </message>
 </context>
 <context>
     <name>BImage</name>
@@ -660,6 +664,10 @@ Veuillez patienter...</translation>
     <message>
         <source>The notes file could not be read: %1</source>
         <translation>Le fichier de notes n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2119,13 @@ Veuillez patienter...</translation>
     </message>
 </context>
 <context>
+    <name>FullScreenWidget</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>FunctionPlot</name>
     <message>
         <source>Function Plot</source>
@@ -2208,6 +2223,10 @@ Veuillez patienter...</translation>
     <message>
         <source>File %1 could not be loaded</source>
         <translation>Le fichier %1 n&apos;a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>Erreur d&apos;enregistrement : </translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2696,52 @@ Veuillez patienter...</translation>
     </message>
 </context>
 <context>
+    <name>InkformBarChart</name>
+    <message>
+        <source>Line is too short - %1, min - 20 pixels</source>
+        <translation>Ligne trop courte – %1, minimum – 20 pixels</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base</source>
+        <translation>Base du graphique introuvable</translation>
+    </message>
+    <message>
+        <source>Please draw chart bar not so close to other</source>
+        <translation>Dessinez la barre un peu plus loin des autres</translation>
+    </message>
+    <message>
+        <source>Only vertical or horizontal lines are accepted</source>
+        <translation>Seules les lignes verticales ou horizontales sont acceptées</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>Base du graphique introuvable pour la description</translation>
+    </message>
+</context>
+<context>
+    <name>InkformLineChart</name>
+    <message>
+        <source>Line for chart base is too short</source>
+        <translation>La ligne de base du graphique est trop courte</translation>
+    </message>
+    <message>
+        <source>Lines for chart base should be only horizontal or vertical</source>
+        <translation>Les lignes de base du graphique doivent être horizontales ou verticales</translation>
+    </message>
+    <message>
+        <source>Please finish chart base with horizontal or vertical line</source>
+        <translation>Terminez la base du graphique par une ligne horizontale ou verticale</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize line chart with more than 1 edge</source>
+        <translation>Impossible de reconnaître un graphique en courbes à plus d&apos;une arête</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>Base du graphique introuvable pour la description</translation>
+    </message>
+</context>
+<context>
     <name>InkformMindMap</name>
     <message>
         <source>Draw base first</source>
@@ -2716,6 +2781,25 @@ Veuillez patienter...</translation>
     <message>
         <source>Creating new description</source>
         <translation>Création d&apos;une nouvelle description</translation>
+    </message>
+    <message>
+        <source>Line doesn&apos;t have proper length</source>
+        <translation>La ligne n&apos;a pas la bonne longueur</translation>
+    </message>
+    <message>
+        <source>Line endpoints should intersects center</source>
+        <translation>Une extrémité de la ligne doit toucher le centre</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize digit, please try again</source>
+        <translation>Chiffre non reconnu, veuillez réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>InkformRecognizer</name>
+    <message>
+        <source>Failed to recognize drawn object</source>
+        <translation>L&apos;objet dessiné n&apos;a pas été reconnu</translation>
     </message>
 </context>
 <context>
@@ -4686,6 +4770,14 @@ Choisissez un autre fichier ou dossier.</translation>
         <source>Authorization failed</source>
         <translation>Échec de l&apos;autorisation</translation>
     </message>
+    <message>
+        <source>Do you want remove the folder &apos;%1&apos;?</source>
+        <translation>Voulez-vous supprimer le dossier « %1 » ?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
 </context>
 <context>
     <name>RestoreUiScaleDialog</name>
@@ -5354,6 +5446,34 @@ externes</translation>
     <message>
         <source>Texture Pen</source>
         <translation>Stylo texturé</translation>
+    </message>
+    <message>
+        <source>Office Documents</source>
+        <translation>Documents Office</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>Formats vidéo</translation>
+    </message>
+    <message>
+        <source>Sound formats</source>
+        <translation>Formats audio</translation>
+    </message>
+    <message>
+        <source>All supported</source>
+        <translation>Tous les formats pris en charge</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>Tableau blanc</translation>
+    </message>
+    <message>
+        <source>Interactive White Board</source>
+        <translation>Tableau blanc interactif</translation>
+    </message>
+    <message>
+        <source>Promethean [experimental]</source>
+        <translation>Promethean [expérimental]</translation>
     </message>
 </context>
 <context>
@@ -6147,6 +6267,10 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>Ceci est un objet de vote ; seul un enseignant peut le modifier</translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>Message : </translation>
     </message>
 </context>
 <context>

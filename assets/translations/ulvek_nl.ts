@@ -420,6 +420,10 @@ Even geduld...</translation>
         <source>%1 cannot be saved: its format is not supported.</source>
         <translation>%1 kan niet worden opgeslagen: de indeling wordt niet ondersteund.</translation>
     </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>Fout bij opslaan: </translation>
+    </message>
 </context>
 <context>
     <name>BImage</name>
@@ -660,6 +664,10 @@ Even geduld...</translation>
     <message>
         <source>The notes file could not be read: %1</source>
         <translation>Het notitiebestand kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2119,13 @@ Even geduld...</translation>
     </message>
 </context>
 <context>
+    <name>FullScreenWidget</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+</context>
+<context>
     <name>FunctionPlot</name>
     <message>
         <source>Function Plot</source>
@@ -2208,6 +2223,10 @@ Even geduld...</translation>
     <message>
         <source>File %1 could not be loaded</source>
         <translation>Bestand %1 kon niet worden geladen</translation>
+    </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>Fout bij opslaan: </translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2696,52 @@ Even geduld...</translation>
     </message>
 </context>
 <context>
+    <name>InkformBarChart</name>
+    <message>
+        <source>Line is too short - %1, min - 20 pixels</source>
+        <translation>Lijn is te kort – %1, minimaal 20 pixels</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base</source>
+        <translation>Geen basis van de grafiek gevonden</translation>
+    </message>
+    <message>
+        <source>Please draw chart bar not so close to other</source>
+        <translation>Teken de staaf niet zo dicht bij de andere</translation>
+    </message>
+    <message>
+        <source>Only vertical or horizontal lines are accepted</source>
+        <translation>Alleen verticale of horizontale lijnen zijn toegestaan</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>Geen basis van de grafiek gevonden voor de beschrijving</translation>
+    </message>
+</context>
+<context>
+    <name>InkformLineChart</name>
+    <message>
+        <source>Line for chart base is too short</source>
+        <translation>De basislijn van de grafiek is te kort</translation>
+    </message>
+    <message>
+        <source>Lines for chart base should be only horizontal or vertical</source>
+        <translation>De basislijnen van de grafiek moeten horizontaal of verticaal zijn</translation>
+    </message>
+    <message>
+        <source>Please finish chart base with horizontal or vertical line</source>
+        <translation>Sluit de basis van de grafiek af met een horizontale of verticale lijn</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize line chart with more than 1 edge</source>
+        <translation>Een lijngrafiek met meer dan één rand wordt niet herkend</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>Geen basis van de grafiek gevonden voor de beschrijving</translation>
+    </message>
+</context>
+<context>
     <name>InkformMindMap</name>
     <message>
         <source>Draw base first</source>
@@ -2716,6 +2781,25 @@ Even geduld...</translation>
     <message>
         <source>Creating new description</source>
         <translation>Nieuwe beschrijving maken</translation>
+    </message>
+    <message>
+        <source>Line doesn&apos;t have proper length</source>
+        <translation>De lijn heeft niet de juiste lengte</translation>
+    </message>
+    <message>
+        <source>Line endpoints should intersects center</source>
+        <translation>Een uiteinde van de lijn moet het middelpunt raken</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize digit, please try again</source>
+        <translation>Cijfer niet herkend, probeer het opnieuw</translation>
+    </message>
+</context>
+<context>
+    <name>InkformRecognizer</name>
+    <message>
+        <source>Failed to recognize drawn object</source>
+        <translation>Het getekende object is niet herkend</translation>
     </message>
 </context>
 <context>
@@ -4686,6 +4770,14 @@ Kies een ander bestand of een andere map.</translation>
         <source>Authorization failed</source>
         <translation>Autorisatie mislukt</translation>
     </message>
+    <message>
+        <source>Do you want remove the folder &apos;%1&apos;?</source>
+        <translation>Wilt u de map ‘%1’ verwijderen?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
 </context>
 <context>
     <name>RestoreUiScaleDialog</name>
@@ -5354,6 +5446,34 @@ programma&apos;s</translation>
     <message>
         <source>Texture Pen</source>
         <translation>Textuurpen</translation>
+    </message>
+    <message>
+        <source>Office Documents</source>
+        <translation>Office-documenten</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>Videoformaten</translation>
+    </message>
+    <message>
+        <source>Sound formats</source>
+        <translation>Geluidsformaten</translation>
+    </message>
+    <message>
+        <source>All supported</source>
+        <translation>Alle ondersteunde</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Interactive White Board</source>
+        <translation>Interactief whiteboard</translation>
+    </message>
+    <message>
+        <source>Promethean [experimental]</source>
+        <translation>Promethean [experimenteel]</translation>
     </message>
 </context>
 <context>
@@ -6147,6 +6267,10 @@ Kies een andere indeling (bijv. PNG) om de transparantie te behouden.</translati
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>Dit is een stemobject; alleen een leraar kan het bewerken</translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>Bericht: </translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,10 @@ Proszę czekać...</translation>
         <source>%1 cannot be saved: its format is not supported.</source>
         <translation>Nie można zapisać %1: jego format nie jest obsługiwany.</translation>
     </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>Błąd zapisu: </translation>
+    </message>
 </context>
 <context>
     <name>BImage</name>
@@ -660,6 +664,10 @@ Proszę czekać...</translation>
     <message>
         <source>The notes file could not be read: %1</source>
         <translation>Nie udało się odczytać pliku notatek: %1</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notatki</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2119,13 @@ Proszę czekać...</translation>
     </message>
 </context>
 <context>
+    <name>FullScreenWidget</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Strona %1</translation>
+    </message>
+</context>
+<context>
     <name>FunctionPlot</name>
     <message>
         <source>Function Plot</source>
@@ -2208,6 +2223,10 @@ Proszę czekać...</translation>
     <message>
         <source>File %1 could not be loaded</source>
         <translation>Nie udało się wczytać pliku %1</translation>
+    </message>
+    <message>
+        <source>Saving error: </source>
+        <translation>Błąd zapisu: </translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2696,52 @@ Proszę czekać...</translation>
     </message>
 </context>
 <context>
+    <name>InkformBarChart</name>
+    <message>
+        <source>Line is too short - %1, min - 20 pixels</source>
+        <translation>Linia jest za krótka – %1, minimum – 20 pikseli</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base</source>
+        <translation>Nie znaleziono podstawy wykresu</translation>
+    </message>
+    <message>
+        <source>Please draw chart bar not so close to other</source>
+        <translation>Narysuj słupek wykresu dalej od pozostałych</translation>
+    </message>
+    <message>
+        <source>Only vertical or horizontal lines are accepted</source>
+        <translation>Dozwolone są tylko linie pionowe lub poziome</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>Nie znaleziono podstawy wykresu dla opisu</translation>
+    </message>
+</context>
+<context>
+    <name>InkformLineChart</name>
+    <message>
+        <source>Line for chart base is too short</source>
+        <translation>Linia podstawy wykresu jest za krótka</translation>
+    </message>
+    <message>
+        <source>Lines for chart base should be only horizontal or vertical</source>
+        <translation>Linie podstawy wykresu muszą być poziome lub pionowe</translation>
+    </message>
+    <message>
+        <source>Please finish chart base with horizontal or vertical line</source>
+        <translation>Zakończ podstawę wykresu linią poziomą lub pionową</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize line chart with more than 1 edge</source>
+        <translation>Nie można rozpoznać wykresu liniowego z więcej niż jedną krawędzią</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find chart base for description</source>
+        <translation>Nie znaleziono podstawy wykresu dla opisu</translation>
+    </message>
+</context>
+<context>
     <name>InkformMindMap</name>
     <message>
         <source>Draw base first</source>
@@ -2716,6 +2781,25 @@ Proszę czekać...</translation>
     <message>
         <source>Creating new description</source>
         <translation>Tworzenie nowego opisu</translation>
+    </message>
+    <message>
+        <source>Line doesn&apos;t have proper length</source>
+        <translation>Linia nie ma właściwej długości</translation>
+    </message>
+    <message>
+        <source>Line endpoints should intersects center</source>
+        <translation>Koniec linii musi leżeć w środku koła</translation>
+    </message>
+    <message>
+        <source>Can&apos;t recognize digit, please try again</source>
+        <translation>Nie rozpoznano cyfry, spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>InkformRecognizer</name>
+    <message>
+        <source>Failed to recognize drawn object</source>
+        <translation>Nie rozpoznano narysowanego obiektu</translation>
     </message>
 </context>
 <context>
@@ -4686,6 +4770,14 @@ Wybierz inny plik lub folder.</translation>
         <source>Authorization failed</source>
         <translation>Autoryzacja nie powiodła się</translation>
     </message>
+    <message>
+        <source>Do you want remove the folder &apos;%1&apos;?</source>
+        <translation>Czy chcesz usunąć folder „%1“?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nowy folder</translation>
+    </message>
 </context>
 <context>
     <name>RestoreUiScaleDialog</name>
@@ -5354,6 +5446,34 @@ zewnętrzne</translation>
     <message>
         <source>Texture Pen</source>
         <translation>Pióro z teksturą</translation>
+    </message>
+    <message>
+        <source>Office Documents</source>
+        <translation>Dokumenty Office</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>Formaty wideo</translation>
+    </message>
+    <message>
+        <source>Sound formats</source>
+        <translation>Formaty dźwięku</translation>
+    </message>
+    <message>
+        <source>All supported</source>
+        <translation>Wszystkie obsługiwane</translation>
+    </message>
+    <message>
+        <source>White Board</source>
+        <translation>Tablica</translation>
+    </message>
+    <message>
+        <source>Interactive White Board</source>
+        <translation>Tablica interaktywna</translation>
+    </message>
+    <message>
+        <source>Promethean [experimental]</source>
+        <translation>Promethean [eksperymentalnie]</translation>
     </message>
 </context>
 <context>
@@ -6148,6 +6268,10 @@ Wybierz inny format (np. PNG), aby zachować przezroczystość.</translation>
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>To jest obiekt głosowania; może go edytować tylko nauczyciel</translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>Wiadomość: </translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,8 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        updatePullOutButtonsPos(); // the handles move to the edge where lines now start
     else if (event->type() == QEvent::WindowStateChange && isMinimized())
         showDesktopMode();
 }

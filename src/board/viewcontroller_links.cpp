@@ -78,7 +78,7 @@ void ViewController::itemHyperLinkClicked(QString link, int type)
 
     switch (type) {
     case TextLink:
-        emit userMessage(QStringLiteral("Message: ") + withoutPrefix(link, kTextPrefix));
+        emit userMessage(tr("Message: ") + withoutPrefix(link, kTextPrefix));
         break;
     case FileLink:
     case WebLink: {

@@ -119,13 +119,13 @@ QString Settings::makeFileFilter(const QString &title, const QStringList &extens
 
 QString Settings::officeFileFilter()
 {
-    return makeFileFilter(QStringLiteral("Office Documents ("), officeFormats());
+    return makeFileFilter(tr("Office Documents") + QStringLiteral(" ("), officeFormats());
 }
 
 QString Settings::mediaFileFilter(bool video)
 {
-    return video ? makeFileFilter(QStringLiteral("Video formats ("), videoFormats())
-                 : makeFileFilter(QStringLiteral("Sound formats ("), soundFormats());
+    return video ? makeFileFilter(tr("Video formats") + QStringLiteral(" ("), videoFormats())
+                 : makeFileFilter(tr("Sound formats") + QStringLiteral(" ("), soundFormats());
 }
 
 QString Settings::saveImageFileFilter()
@@ -144,19 +144,21 @@ QString Settings::exportFileFilter(const QStringList &extraExtensions, bool sort
 QString Settings::openDocumentFilters()
 {
     return QStringList{
-            QStringLiteral("All supported (*.notebook *.iwb *.tavrin *.flipchart *.gallery "
-                           "*.galleryitem)"),
-            QStringLiteral("White Board (*.iwb)"),
+            // The patterns stay outside the translated names, so no language can break them.
+            tr("All supported")
+                    + QStringLiteral(" (*.notebook *.iwb *.tavrin *.flipchart *.gallery "
+                                     "*.galleryitem)"),
+            tr("White Board") + QStringLiteral(" (*.iwb)"),
             QStringLiteral("SMART Notebook (*.notebook *.gallery *.galleryitem)"),
-            QStringLiteral("Interactive White Board (*.tavrin)"),
-            QStringLiteral("Promethean [experimental] (*.flipchart)")}
+            tr("Interactive White Board") + QStringLiteral(" (*.tavrin)"),
+            tr("Promethean [experimental]") + QStringLiteral(" (*.flipchart)")}
             .join(QStringLiteral(";;"));
 }
 
 QString Settings::saveDocumentFilters()
 {
-    return QStringList{QStringLiteral("Interactive White Board (*.tavrin)"),
-                       QStringLiteral("White Board (*.iwb)"),
+    return QStringList{tr("Interactive White Board") + QStringLiteral(" (*.tavrin)"),
+                       tr("White Board") + QStringLiteral(" (*.iwb)"),
                        QStringLiteral("SMART Notebook (*.notebook)")}
             .join(QStringLiteral(";;"));
 }

@@ -25,7 +25,7 @@ namespace {
 const QString kPictures
         = QStringLiteral(":/icons/icons/SessionTools/PresentationTools/BoardInBoard/");
 const QString kNotesEnding = QStringLiteral(".notes");
-const QString kNotesFilter = QStringLiteral("Notes (*.notes)");
+const QString kNotesPattern = QStringLiteral(" (*.notes)");
 const QString kStampFormat = QStringLiteral("yyMMdd-hhmmss");
 // Design heights: the tool bar, the handle, and the handle's part that shows at rest.
 constexpr double kToolBarHeight = 52.0;
@@ -363,8 +363,8 @@ void BoardInBoard::saveNotebook()
 {
     const QString proposed
             = QDir(dialogFolder()).filePath(QDateTime::currentDateTime().toString(kStampFormat));
-    const QString chosen
-            = QFileDialog::getSaveFileName(this, tr("Save as"), proposed, kNotesFilter);
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save as"), proposed,
+                                                        tr("Notes") + kNotesPattern);
     if (chosen.isEmpty())
         return;
     saveNotebookTo(notesFileName(chosen));
@@ -392,8 +392,8 @@ bool BoardInBoard::saveNotebookTo(const QString &fileName)
 
 void BoardInBoard::loadNotebook()
 {
-    const QString chosen
-            = QFileDialog::getOpenFileName(this, tr("Open"), dialogFolder(), kNotesFilter);
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Open"), dialogFolder(),
+                                                        tr("Notes") + kNotesPattern);
     if (!chosen.isEmpty())
         loadNotebookFrom(chosen);
 }

@@ -281,11 +281,10 @@ void ResourceBankDialog::showContextMenu(QPoint point)
     editedFolderPath = bankModel->filePath(index);
     keepOpen = true;
     if (chosen == rename)
-        openQuestion(Question::Rename, QStringLiteral("Rename Folder"), editedFolderName);
+        openQuestion(Question::Rename, tr("Rename Folder"), editedFolderName);
     else
         openQuestion(Question::Delete,
-                     QStringLiteral("Do you want remove the folder '") + editedFolderName
-                             + QStringLiteral("'?"),
+                     tr("Do you want remove the folder '%1'?").arg(editedFolderName),
                      editedFolderName);
 }
 
@@ -293,7 +292,7 @@ void ResourceBankDialog::addResourceDir()
 {
     keepOpen = true;
     editedFolderPath.clear();
-    openQuestion(Question::NewFolder, QStringLiteral("New Folder"), QString());
+    openQuestion(Question::NewFolder, tr("New Folder"), QString());
 }
 
 QString ResourceBankDialog::folderNameError(const QString &name)

@@ -529,6 +529,90 @@ void ApplicationSettingsWidget::fitOptionColumns()
         gridLayoutOptions->addWidget(box, n % rows, n / rows);
     }
     optionColumns = columns;
+    // Decided once the option boxes have their widths, as they count in the page's width.
+    fitCaptionRows(available);
+}
+
+void ApplicationSettingsWidget::fitSaveRow(int available)
+{
+    int needed = saveLayout->contentsMargins().left() + saveLayout->contentsMargins().right();
+    for (QWidget *widget :
+         {static_cast<QWidget *>(checkAutoSave), static_cast<QWidget *>(labelInterval),
+          static_cast<QWidget *>(sbAutoSaveInterval), static_cast<QWidget *>(labelMin),
+          undoLevelsWidget})
+        needed += qMax(widget->minimumWidth(), widget->minimumSizeHint().width())
+                  + saveLayout->horizontalSpacing();
+    const bool twoRows = needed > available;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    saveLayout->getItemPosition(saveLayout->indexOf(undoLevelsWidget), &row, &column, &rowSpan,
+                                &columnSpan);
+    if (twoRows == (row == 1))
+        return;
+    saveLayout->removeWidget(undoLevelsWidget);
+    if (twoRows)
+        saveLayout->addWidget(undoLevelsWidget, 1, 0, 1, 5);
+    else
+        saveLayout->addWidget(undoLevelsWidget, 0, 5);
+}
+
+void ApplicationSettingsWidget::fitCaptionRows(int available)
+{
+    // Captions stay on one line and rows whole while the page fits; only a page too wide for
+    // the window wraps its captions and breaks its rows.
+    for (QLabel *label : qAsConst(wrappingLabels))
+        label->setWordWrap(false);
+    fitLanguageRow(available);
+    fitSaveRow(QWIDGETSIZE_MAX);
+    fitKeyboardRow(QWIDGETSIZE_MAX);
+    const QMargins margins = pageSettingsGridLayout->contentsMargins();
+    if (pageSettings->minimumSizeHint().width() - margins.left() - margins.right() <= available)
+        return;
+    for (QLabel *label : qAsConst(wrappingLabels))
+        label->setWordWrap(true);
+    fitSaveRow(available);
+    fitKeyboardRow(available);
+}
+
+void ApplicationSettingsWidget::fitLanguageRow(int available)
+{
+    // The speech lists stand beside the language list, or below it where the row is too wide.
+    auto *row = qobject_cast<QGridLayout *>(wSpeechControl->parentWidget()->layout());
+    if (!row)
+        return;
+    const int needed = qMax(labelLanguage->minimumSizeHint().width(), cbLanguage->minimumWidth())
+                       + row->horizontalSpacing() + wSpeechControl->minimumSizeHint().width();
+    const bool below = !wSpeechControl->isHidden() && needed > available;
+    const bool isBelow = row->itemAtPosition(3, 0) != nullptr;
+    if (below == isBelow)
+        return;
+    row->removeWidget(wSpeechControl);
+    if (below)
+        row->addWidget(wSpeechControl, 3, 0, 1, 2);
+    else
+        row->addWidget(wSpeechControl, 0, 1, 2, 1);
+}
+
+void ApplicationSettingsWidget::fitKeyboardRow(int available)
+{
+    const int spacing = keyboardRow->horizontalSpacing();
+    const int needed = labelKeyboard->minimumSizeHint().width() + cbKeyboard->minimumWidth()
+                       + labelDisplay->minimumSizeHint().width() + cbDisplay->minimumWidth()
+                       + 4 * spacing;
+    const bool stacked = needed > available;
+    if (stacked
+        == (keyboardRow->indexOf(cbKeyboard) >= 0 && keyboardRow->itemAtPosition(1, 0) != nullptr))
+        return;
+    for (QWidget *widget :
+         {static_cast<QWidget *>(labelKeyboard), static_cast<QWidget *>(cbKeyboard),
+          static_cast<QWidget *>(labelDisplay), static_cast<QWidget *>(cbDisplay)})
+        keyboardRow->removeWidget(widget);
+    keyboardRow->addWidget(labelKeyboard, 0, 0);
+    keyboardRow->addWidget(cbKeyboard, stacked ? 1 : 0, stacked ? 0 : 1);
+    keyboardRow->addWidget(labelDisplay, 0, 3);
+    keyboardRow->addWidget(cbDisplay, stacked ? 1 : 0, stacked ? 3 : 4);
 }
 
 void ApplicationSettingsWidget::placeButtonBox()
@@ -554,6 +638,8 @@ void ApplicationSettingsWidget::showEvent(QShowEvent *event)
     // The bar may have moved or the screen changed since the last time.
     fitToArea(!placedOnce);
     placedOnce = true;
+    // The texts may have changed while it was hidden; the rows fit the width again.
+    fitOptionColumns();
 }
 
 void ApplicationSettingsWidget::changeEvent(QEvent *event)
@@ -579,4 +665,6 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
     if (currentToolButton && penToolSettings.contains(currentToolButton))
         penToolSettings[currentToolButton].pen.setWidth(sliderDefaultLineThickness->value());
     sliderFillTransparencyUpdated(sliderFillTransparency->value());
+    // The new captions may be longer: the rows fit the width again.
+    fitOptionColumns();
 }

@@ -127,6 +127,10 @@ private:
     void fitToArea(bool centre);
     // As many columns of options as show every caption whole.
     void fitOptionColumns();
+    void fitSaveRow(int available);
+    void fitKeyboardRow(int available);
+    void fitCaptionRows(int available);
+    void fitLanguageRow(int available);
 
     // The form.
     QVBoxLayout *mainLayout = nullptr;
@@ -266,6 +270,11 @@ private:
     FolderChooser folderChooser;
     AreaProvider areaProvider;
     int optionColumns = 3;
+    // The saving row; the undo levels drop below the auto-save controls when they do not fit.
+    QGridLayout *saveLayout = nullptr;
+    QWidget *undoLevelsWidget = nullptr;
+    QGridLayout *keyboardRow = nullptr;
+    QList<QLabel *> wrappingLabels;
     bool placedOnce = false;
 };
 

@@ -213,17 +213,20 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     // Saving and undo.
     auto *frameSave = named(new QFrame(pageSettings), "frameSave");
     frameSave->setFrameShape(QFrame::StyledPanel);
-    auto *saveLayout = new QHBoxLayout(frameSave);
+    saveLayout = new QGridLayout(frameSave);
     saveLayout->setSpacing(5);
     saveLayout->setContentsMargins(5, 0, 5, 0);
     checkAutoSave = named(new CustomCheckBox(frameSave), "checkAutoSave");
+    // Its caption's size follows its height: a row made taller by a wrapped caption beside it
+    // must not make it grow.
+    checkAutoSave->setFixedHeight(kOptionBoxSize.height());
     labelInterval = newLabel(frameSave, "labelInterval");
     labelInterval->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sbAutoSaveInterval = named(new QSpinBox(frameSave), "sbAutoSaveInterval");
     sbAutoSaveInterval->setRange(1, 99);
     sbAutoSaveInterval->setFixedHeight(kListHeight);
     labelMin = newLabel(frameSave, "labelMin");
-    auto *undoLevelsWidget = named(new QWidget(frameSave), "undoLevelsWidget");
+    undoLevelsWidget = named(new QWidget(frameSave), "undoLevelsWidget");
     auto *undoLayout = new QHBoxLayout(undoLevelsWidget);
     undoLayout->setContentsMargins(0, 0, 0, 0);
     sbUndoLevels = named(new QSpinBox(undoLevelsWidget), "sbUndoLevels");
@@ -233,12 +236,12 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     labelUndoLevels = newLabel(undoLevelsWidget, "labelUndoLevels");
     undoLayout->addWidget(sbUndoLevels);
     undoLayout->addWidget(labelUndoLevels);
-    saveLayout->addWidget(checkAutoSave);
-    saveLayout->addWidget(labelInterval);
-    saveLayout->addWidget(sbAutoSaveInterval);
-    saveLayout->addWidget(labelMin);
-    saveLayout->addItem(horizontalSpacer());
-    saveLayout->addWidget(undoLevelsWidget);
+    saveLayout->addWidget(checkAutoSave, 0, 0);
+    saveLayout->addWidget(labelInterval, 0, 1);
+    saveLayout->addWidget(sbAutoSaveInterval, 0, 2);
+    saveLayout->addWidget(labelMin, 0, 3);
+    saveLayout->addItem(horizontalSpacer(), 0, 4);
+    saveLayout->addWidget(undoLevelsWidget, 0, 5);
     pageSettingsGridLayout->addWidget(frameSave, row++, 0);
     pageSettingsGridLayout->addItem(verticalSpacer(), row++, 0);
 
@@ -279,7 +282,8 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     fillLayout->addWidget(labelDefaultFillColor);
     fillLayout->addWidget(widgetPipette1);
     fillLayout->addItem(horizontalSpacer());
-    fillLayout->addWidget(sliderFillTransparency);
+    // A row made taller by a wrapped caption leaves the slider its own height.
+    fillLayout->addWidget(sliderFillTransparency, 0, Qt::AlignVCenter);
     fillLayout->addWidget(labelDefaultFillTransparency);
     pageSettingsGridLayout->addWidget(frameFill, row++, 0);
 
@@ -290,17 +294,18 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     pageSettingsGridLayout->addItem(verticalSpacer(), row++, 0);
 
     // Keyboard and display.
-    auto *keyboardRow = new QHBoxLayout();
+    // One row when it fits; fitKeyboardRow puts each caption over its list when it does not.
+    keyboardRow = new QGridLayout();
     keyboardRow->setObjectName(QStringLiteral("horizontalLayoutOSKKeyboard"));
+    keyboardRow->setColumnStretch(2, 1);
     labelKeyboard = newLabel(pageSettings, "labelKeyboard");
     cbKeyboard = newList(pageSettings, "cbKeyboard", 165);
     labelDisplay = newLabel(pageSettings, "labelDisplay");
     cbDisplay = newList(pageSettings, "cbDisplay", 180);
-    keyboardRow->addWidget(labelKeyboard);
-    keyboardRow->addWidget(cbKeyboard);
-    keyboardRow->addItem(horizontalSpacer());
-    keyboardRow->addWidget(labelDisplay);
-    keyboardRow->addWidget(cbDisplay);
+    keyboardRow->addWidget(labelKeyboard, 0, 0);
+    keyboardRow->addWidget(cbKeyboard, 0, 1);
+    keyboardRow->addWidget(labelDisplay, 0, 3);
+    keyboardRow->addWidget(cbDisplay, 0, 4);
     pageSettingsGridLayout->addLayout(keyboardRow, row++, 0);
     pageSettingsGridLayout->addItem(verticalSpacer(), row++, 0);
 
@@ -361,6 +366,24 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     pageSettingsGridLayout->addWidget(frameHrLanguages, row++, 0);
     pageSettingsGridLayout->addItem(
             new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
+    // Captions beside controls that may take a second line when a row is too wide
+    // (fitCaptionRows).
+    wrappingLabels = {labelInterval,
+                      labelMin,
+                      labelUndoLevels,
+                      labelDefaultFont,
+                      labelSize,
+                      labelFontColor,
+                      labelDefaultFillColor,
+                      labelDefaultFillTransparency,
+                      labelDefaultLineColor,
+                      labelDefaultLineSize,
+                      labelKeyboard,
+                      labelDisplay,
+                      labelSceneZoomFactor,
+                      labelUiScale,
+                      labelLO,
+                      labelHrLanguages};
     return pageSettings;
 }
 
@@ -374,6 +397,8 @@ void ApplicationSettingsWidget::buildPenEditor(QFrame *frame)
     grid->addWidget(labelDrawingProperties, 0, 0);
 
     auto *buttonRow = new QHBoxLayout();
+    // Tight enough that a pen button widened for a longer name keeps the row within the page.
+    buttonRow->setSpacing(3);
     buttonPen = named(new CustomWidget(frame), "buttonPen");
     buttonDottedPen = named(new CustomWidget(frame), "buttonDottedPen");
     buttonHighlighter = named(new CustomWidget(frame), "buttonHighlighter");
@@ -443,7 +468,8 @@ void ApplicationSettingsWidget::buildOptions(QWidget *parent)
     // The form's own order; arrangeOptions puts them into their columns.
     int n = 0;
     for (CustomCheckBox *box : optionBoxes()) {
-        box->setMinimumHeight(kOptionBoxSize.height());
+        // The caption's size follows the box's height, so the grid must not stretch it.
+        box->setFixedHeight(kOptionBoxSize.height());
         gridLayoutOptions->addWidget(box, n / 3, n % 3);
         ++n;
     }

@@ -6,6 +6,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "settings_ui/applicationsettingswidget.h"
+#include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/customtooldialog.h"
@@ -19,12 +20,14 @@
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customsliderwidget.h"
 #include "widgets/controls/modernmenubutton.h"
+#include "widgets/controls/pulloutwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextDocument>
 
 #include <memory>
@@ -63,7 +66,7 @@ QStringList shownTexts(QWidget *root)
 
 // The texts shown cut (elided, or wider than their room) in a widget and the visible widgets
 // inside it.
-QStringList cutTexts(QWidget *root, bool withOptionBoxes = true)
+QStringList cutTexts(QWidget *root)
 {
     const QChar ellipsis(0x2026);
     QStringList cut;
@@ -77,8 +80,6 @@ QStringList cutTexts(QWidget *root, bool withOptionBoxes = true)
             if (caption && caption->isVisible() && caption->text() != button->captionText())
                 cut << button->captionText();
         } else if (auto *box = qobject_cast<CustomCheckBox *>(widget)) {
-            if (!withOptionBoxes)
-                continue;
             for (QLabel *label : box->findChildren<QLabel *>()) {
                 if (!box->text().isEmpty() && label->text().contains(ellipsis))
                     cut << box->text();
@@ -417,6 +418,30 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
     MessageHubForm *hub = MessageHubForm::instance();
     found[MessageHub] << hub->windowTitle() << hub->findChild<CustomDialogHeader *>()->title();
 
+    // The side handles stand at the edge where lines start reading, their pictures turned to
+    // face the board; a tap on the session tools handle slides its panel in from that edge.
+    const QList<PullOutWidget *> handles = m_window->handles();
+    QCOMPARE(handles.size(), 3);
+    for (PullOutWidget *handle : handles) {
+        QVERIFY(handle->isVisible());
+        QCOMPARE(handle->x(), rightToLeft ? m_window->width() - handle->width() : 0);
+        QCOMPARE(handle->isPictureMirrored(), rightToLeft);
+    }
+    PullOutWidget *toolsHandle = handles.at(1);
+    SessionToolsDialog *tools = m_window->touchMenu()->sessionToolsDialog();
+    QVERIFY(tools && !tools->isVisible());
+    MainWindowRig::clickThroughWindow(toolsHandle);
+    QTRY_VERIFY_WITH_TIMEOUT(tools->isVisible() && !tools->isAnimationRunning(),
+                             kConditionDeadlineMs);
+    const QRect toolsRect(tools->mapTo(m_window.get(), QPoint()), tools->size());
+    if (rightToLeft) {
+        QCOMPARE(toolsRect.right(), m_window->width() - 1);
+        QTRY_COMPARE(toolsHandle->x() + toolsHandle->width(), toolsRect.left());
+    } else {
+        QCOMPARE(toolsRect.left(), 0);
+        QTRY_COMPARE(toolsHandle->x(), toolsRect.right());
+    }
+
     // The next starts of the classic interface, at scale 1 and 1.5: every item of the bar and
     // of its rows shows its whole name under its icon.
     for (double scale : {1.0, 1.5}) {
@@ -464,9 +489,42 @@ void TestMainWindowLanguage::captionsShowWhole_data()
     }
 }
 
-// The touch bar, its Pens band and the settings window's labels show every caption whole in
-// the longer languages at both scales. The settings window's option boxes share a grid whose
-// columns cut long captions; they are left out here.
+namespace {
+// The settings window's option boxes whose caption does not show whole: shortened, wider or
+// taller than the room beside the box, or standing outside the page. With sideways, the page
+// must also fit the visible width, so that nothing needs scrolling sideways.
+QStringList cutOptionCaptions(ApplicationSettingsWidget *window, bool sideways)
+{
+    QStringList cut;
+    auto *scroll = window->findChild<QScrollArea *>();
+    if (!scroll)
+        return {QStringLiteral("no page")};
+    const QWidget *page = scroll->widget();
+    if (sideways && page->width() > scroll->viewport()->width())
+        cut << QStringLiteral("page %1 wider than %2")
+                        .arg(page->width())
+                        .arg(scroll->viewport()->width());
+    for (CustomCheckBox *box : window->findChildren<CustomCheckBox *>()) {
+        if (!box->isVisible() || box->text().isEmpty())
+            continue;
+        auto *caption = box->findChild<QLabel *>();
+        if (!caption || !caption->isVisible()) {
+            cut << box->text();
+            continue;
+        }
+        const QRect room = caption->contentsRect();
+        const QFontMetrics metrics(caption->font());
+        const QRect onPage(box->mapTo(page, QPoint()), box->size());
+        if (caption->text() != box->text() || metrics.horizontalAdvance(box->text()) > room.width()
+            || metrics.height() > room.height() || !page->rect().contains(onPage))
+            cut << box->text();
+    }
+    return cut;
+}
+} // namespace
+
+// The touch bar, its Pens band and the settings window show every caption whole in the
+// longer languages at both scales, the option boxes' captions included.
 void TestMainWindowLanguage::captionsShowWhole()
 {
     QFETCH(int, language);
@@ -492,8 +550,14 @@ void TestMainWindowLanguage::captionsShowWhole()
 
     ApplicationSettingsWidget *window = openSettingsFromHome(home);
     QVERIFY(window);
-    cut = cutTexts(window, false);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    // The window fills a small test screen at 1.5, so only at 1 must the page fit its width.
+    // Its rows settle after it shows.
+    const auto settingsCut
+            = [&] { return cutTexts(window) + cutOptionCaptions(window, scale == 1.0); };
+    QTRY_VERIFY2_WITH_TIMEOUT(settingsCut().isEmpty(),
+                              qPrintable(settingsCut().join(QStringLiteral(" | "))),
+                              kConditionDeadlineMs);
+    QVERIFY(window->findChildren<CustomCheckBox *>().size() >= 14);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowLanguage)

@@ -64,6 +64,13 @@ void clickThroughWindow(QWidget *widget, QPoint at = QPoint(-1, -1))
 // value it shows then (a track's pixel may step over a value), -1 when none is that high.
 int clickSliderTo(CustomSliderWidget *slider, int value)
 {
+    // A person scrolls the page to the slider first.
+    for (QWidget *up = slider->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            scroll->ensureWidgetVisible(slider);
+            break;
+        }
+    }
     for (int x = 0; x < slider->width(); ++x) {
         QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(x, slider->height() / 2));
         if (slider->value() >= value)

@@ -84,7 +84,7 @@ bool InkformBarChart::handleClassifiedStroke(BObject *stroke, const QPainterPath
     const Line line = lineOf(templateIndex, box);
     if (line.isLine) {
         if (line.length < kBarMinimumLength) {
-            showError(QStringLiteral("Line is too short - %1, min - 20 pixels").arg(line.length));
+            showError(tr("Line is too short - %1, min - 20 pixels").arg(line.length));
             return false;
         }
         if (line.horizontal && isFreeArea(box)) {
@@ -100,12 +100,12 @@ bool InkformBarChart::handleClassifiedStroke(BObject *stroke, const QPainterPath
         if (line.vertical) {
             QSharedPointer<BarChartSketch> sketch = findChartBase(box);
             if (!sketch) {
-                showError(QStringLiteral("Can't find chart base"));
+                showError(tr("Can't find chart base"));
                 return false;
             }
             const double x = centreX(box);
             if (sketch->barXs.contains(x)) {
-                showError(QStringLiteral("Please draw chart bar not so close to other"));
+                showError(tr("Please draw chart bar not so close to other"));
                 return false;
             }
             sketch->barXs.append(x);
@@ -113,7 +113,7 @@ bool InkformBarChart::handleClassifiedStroke(BObject *stroke, const QPainterPath
             sketch->strokes.append(stroke);
             return true;
         }
-        showError(QStringLiteral("Only vertical or horizontal lines are accepted"));
+        showError(tr("Only vertical or horizontal lines are accepted"));
         return false;
     }
     QSharedPointer<BarChartSketch> sketch = findChartBase(box);
@@ -349,7 +349,7 @@ bool InkformBarChart::handleDescriptionStroke(BObject *stroke, const QPainterPat
         }
     }
     if (!nearest) {
-        showError(QStringLiteral("Can't find chart base for description"));
+        showError(tr("Can't find chart base for description"));
         // Deleted, not only taken off the scene: nothing else would ever free it.
         emit recognitionFinished({}, {stroke});
         return false;

@@ -69,11 +69,11 @@ bool InkformLineChart::handleClassifiedStroke(BObject *stroke, const QPainterPat
             return false;
         }
         if (line.length < kLineAxisMinimum) {
-            showError(QStringLiteral("Line for chart base is too short"));
+            showError(tr("Line for chart base is too short"));
             return false;
         }
         if (!line.horizontal && !line.vertical) {
-            showError(QStringLiteral("Lines for chart base should be only horizontal or vertical"));
+            showError(tr("Lines for chart base should be only horizontal or vertical"));
             return false;
         }
         auto started = QSharedPointer<LineChartSketch>::create();
@@ -89,7 +89,7 @@ bool InkformLineChart::handleClassifiedStroke(BObject *stroke, const QPainterPat
     if (!sketch->hasHorizontalAxis || !sketch->hasVerticalAxis) {
         const LineStrokeInfo line = analyseLine(path, templateIndex);
         if (!line.isLine) {
-            showError(QStringLiteral("Please finish chart base with horizontal or vertical line"));
+            showError(tr("Please finish chart base with horizontal or vertical line"));
             return false;
         }
         if ((line.horizontal && !sketch->hasHorizontalAxis)
@@ -108,7 +108,7 @@ bool InkformLineChart::handleClassifiedStroke(BObject *stroke, const QPainterPat
     if (sketch->pointXs.isEmpty()) {
         const QVector<double> xs = chartLinePoints(path);
         if (xs.size() < 2) {
-            showError(QStringLiteral("Can't recognize line chart with more than 1 edge"));
+            showError(tr("Can't recognize line chart with more than 1 edge"));
             return false;
         }
         sketch->pointXs = xs;
@@ -321,7 +321,7 @@ bool InkformLineChart::handleDescriptionStroke(BObject *stroke, const QPainterPa
         }
     }
     if (!nearest) {
-        showError(QStringLiteral("Can't find chart base for description"));
+        showError(tr("Can't find chart base for description"));
         // Deleted, not only taken off the scene: nothing else would ever free it.
         emit recognitionFinished({}, {stroke});
         return false;

@@ -17,7 +17,8 @@ namespace {
 constexpr int kDescriptionDelayMs = 1500;
 constexpr double kCenterZoneFactor = 0.3;
 constexpr double kLengthTolerance = 0.4;
-const QString kBadLength = QStringLiteral("Line doesn't have proper length");
+const char *const kBadLength
+        = QT_TRANSLATE_NOOP("InkformPieChart", "Line doesn't have proper length");
 const QString kSeparator(67, QLatin1Char('='));
 } // namespace
 
@@ -93,7 +94,7 @@ bool InkformPieChart::handleRadius(ChartInfo &chart, BObject *stroke, const QRec
         const QPointF outer = bInside && !aInside ? a : b;
         if (std::abs(length / radius - 1) > kLengthTolerance) {
             m_refused = true;
-            showError(kBadLength);
+            showError(tr(kBadLength));
             return false;
         }
         const double angle = directionAngle(centre, outer);
@@ -105,11 +106,11 @@ bool InkformPieChart::handleRadius(ChartInfo &chart, BObject *stroke, const QRec
     }
     m_refused = true;
     if (!chart.centerZone.intersects(r)) {
-        showError(QStringLiteral("Line endpoints should intersects center"));
+        showError(tr("Line endpoints should intersects center"));
         return false;
     }
     if (std::abs(length / (2 * radius) - 1) > kLengthTolerance) {
-        showError(kBadLength);
+        showError(tr(kBadLength));
         return false;
     }
     m_refused = false;
@@ -136,7 +137,7 @@ bool InkformPieChart::handleNumber(ChartInfo &chart, BObject *stroke, const QPai
     text.toDouble(&ok);
     if (!ok) {
         m_refused = true;
-        showError(QStringLiteral("Can't recognize digit, please try again"));
+        showError(tr("Can't recognize digit, please try again"));
         return false;
     }
     const double angle = directionAngle(chart.rect.center(), r.center());

@@ -105,7 +105,7 @@ void InkformRecognizer::showError(const QString &message)
 
 QString InkformRecognizer::failedMessage() const
 {
-    const QString failed = QStringLiteral("Failed to recognize drawn object");
+    const QString failed = tr("Failed to recognize drawn object");
     return m_readFailure.isEmpty() ? failed : failed + QLatin1Char('\n') + m_readFailure;
 }
 

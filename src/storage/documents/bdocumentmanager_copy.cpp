@@ -84,7 +84,7 @@ void BDocumentManager::finishCopy()
         m_copySaver->finishSave(fileName, failure);
     } else if (!failure.isEmpty()) {
         qWarning("Saving %s failed: %s", qUtf8Printable(fileName), qUtf8Printable(failure));
-        emit loadError(QStringLiteral("Saving error: ") + failure, tr("Error"));
+        emit loadError(tr("Saving error: ") + failure, tr("Error"));
     }
     m_copySaver.clear();
     emit copySaved(fileName, failure.isEmpty());

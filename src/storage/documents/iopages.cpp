@@ -1,7 +1,7 @@
 #include "iopages.h"
 
-#include "bobjectaction.h"
 #include "base/diskutils.h"
+#include "bobjectaction.h"
 #include "bpageaction.h"
 #include "documentmediafolder.h"
 #include "model/bdocument.h"
@@ -21,7 +21,6 @@
 
 namespace {
 const QString kCipherName = QStringLiteral("aes-256-cbc");
-const QString kSavingError = QStringLiteral("Saving error: ");
 
 // The wait cursor for as long as a load or save blocks the event loop.
 class WaitCursor
@@ -246,7 +245,7 @@ bool IOPages::finishSave(const QString &filename, const QString &failure)
 {
     if (!failure.isEmpty()) {
         qWarning("Saving %s failed: %s", qUtf8Printable(filename), qUtf8Printable(failure));
-        emit loadError(kSavingError + failure);
+        emit loadError(tr("Saving error: ") + failure);
         return false;
     }
     qDebug("File %s has been saved", qUtf8Printable(filename));

@@ -106,7 +106,7 @@ void FullScreenWidget::setDocument(BDocument *document)
     readCurrentIndex();
     m_pagesMenu.clear();
     for (int page = 1; page <= m_pageCount; ++page)
-        m_pagesMenu.addAction(QStringLiteral("Page ") + QString::number(page));
+        m_pagesMenu.addAction(tr("Page %1").arg(page));
 }
 
 void FullScreenWidget::showOverScreen()

@@ -52,7 +52,12 @@ void PullOutWidget::applyFixedSize()
 bool PullOutWidget::isOnRightEdge() const
 {
     const Settings *settings = Settings::instance();
-    return !settings->classicMode && settings->modernMenuPos == MenuLeft;
+    const bool touch = !settings->classicMode;
+    // The handles stand at the edge where a line starts reading, unless the touch bar is
+    // docked there: the left edge, or the right one in a right-to-left language.
+    if (isRightToLeft())
+        return !(touch && settings->modernMenuPos == MenuRight);
+    return touch && settings->modernMenuPos == MenuLeft;
 }
 
 int PullOutWidget::menuHeight() const
@@ -262,7 +267,7 @@ void PullOutWidget::updatePos(int modernMenuHeight, int submenuHeight)
     if (settings->classicMode) {
         const int free = parentWidget() ? parentWidget()->height() : 0;
         const int centre = (height() - 1) / 2;
-        backgroundFlipX = false;
+        backgroundFlipX = isOnRightEdge();
         const bool tooLow = free < height() * (minSlots + 1);
         place(free, int(free * m_positionRatio - centre), int(free * 0.5 - centre));
         if (!tooLow)
@@ -292,7 +297,7 @@ void PullOutWidget::updatePosMenuOnBottom(int modernMenuHeight)
 {
     const int free = (parentWidget() ? parentWidget()->height() : 0) - modernMenuHeight;
     const int centre = (height() - 1) / 2;
-    backgroundFlipX = false;
+    backgroundFlipX = isOnRightEdge();
     place(free, int(free * m_positionRatio - height() * 0.5), int(free * 0.5 - centre));
 }
 
@@ -300,7 +305,7 @@ void PullOutWidget::updatePosMenuOnTop(int modernMenuHeight)
 {
     const int free = (parentWidget() ? parentWidget()->height() : 0) - modernMenuHeight;
     const int centre = (height() - 1) / 2;
-    backgroundFlipX = false;
+    backgroundFlipX = isOnRightEdge();
     place(free, int(free * m_positionRatio + modernMenuHeight - height() * 0.5),
           int(free * 0.5 - centre + modernMenuHeight));
 }
@@ -309,7 +314,7 @@ void PullOutWidget::updatePosMenuOnLeft()
 {
     const int free = parentWidget() ? parentWidget()->height() : 0;
     const int centre = (height() - 1) / 2;
-    backgroundFlipX = true;
+    backgroundFlipX = isOnRightEdge();
     place(free, int(free * m_positionRatio - centre), int(free * 0.5 - centre));
 }
 
@@ -317,7 +322,7 @@ void PullOutWidget::updatePosMenuOnRight()
 {
     const int free = parentWidget() ? parentWidget()->height() : 0;
     const int centre = (height() - 1) / 2;
-    backgroundFlipX = false;
+    backgroundFlipX = isOnRightEdge();
     place(free, int(free * m_positionRatio - centre), int(free * 0.5 - centre));
 }
 
@@ -337,11 +342,13 @@ void PullOutWidget::updateControlledWidgetPos(int mainMenuHeight)
 
     if (settings->classicMode) {
         if (m_kind == SessionTools || m_kind == Classroom || m_kind == ResourceBank) {
-            const QRect hidden(-panelW, 0, panelW, parentH);
+            const bool right = isOnRightEdge();
+            const QRect hidden(right ? parentW : -panelW, 0, panelW, parentH);
             // A bank kept open stays where it is; only its slide ends follow the window.
             if (!isBankKeptOpen())
                 controlledWidget->setGeometry(hidden);
-            controlledWidget->setAnimationGeometries(hidden, QRect(0, 0, panelW, parentH));
+            controlledWidget->setAnimationGeometries(
+                    hidden, QRect(right ? parentW - panelW : 0, 0, panelW, parentH));
         }
         return;
     }
@@ -409,28 +416,22 @@ void PullOutWidget::mouseMoveEvent(QMouseEvent *event)
 
     const int parentW = parentWidget()->width();
     const int panelW = controlledWidget->width();
+    const bool right = isOnRightEdge();
     int d = x() + dx;
-    if (isOnRightEdge())
+    if (right)
         d = qBound(parentW - width() - panelW, d, parentW - width());
     else
         d = qBound(0, d, panelW);
     if (d == x())
         return;
-    if (!controlledWidget->isVisible() && d > 0) {
+    if (!controlledWidget->isVisible() && (right ? d < parentW - width() : d > 0)) {
         controlledWidget->show();
         controlledWidget->raise();
     }
-    switch (Settings::instance()->modernMenuPos) {
-    case MenuTop:
-        controlledWidget->move(d - panelW, menuHeight());
-        break;
-    case MenuLeft:
-        controlledWidget->move(d + width(), 0);
-        break;
-    default:
-        controlledWidget->move(d - panelW, 0);
-        break;
-    }
+    // The panel hangs off the handle's edge-side flank.
+    const int panelX = right ? d + width() : d - panelW;
+    controlledWidget->move(panelX,
+                           Settings::instance()->modernMenuPos == MenuTop ? menuHeight() : 0);
     move(d, y());
     lastCursorPos = cursor;
 }

@@ -46,6 +46,8 @@ public:
     void setWithdrawn(bool withdrawn);
     bool isWithdrawn() const { return m_withdrawn; }
     bool isOnRightEdge() const;
+    // The pictures are drawn for the left edge; at the right edge they are mirrored.
+    bool isPictureMirrored() const { return backgroundFlipX; }
 
 public slots:
     void updatePos(int modernMenuHeight, int submenuHeight);

@@ -39,10 +39,12 @@ struct Board
     QPoint handleCentre() const { return handle->geometry().center(); }
 };
 
-Board makeBoard(int kind, CustomWidget *panel = nullptr)
+Board makeBoard(int kind, CustomWidget *panel = nullptr,
+                Qt::LayoutDirection direction = Qt::LeftToRight)
 {
     Board board;
     board.window = std::make_unique<QWidget>();
+    board.window->setLayoutDirection(direction);
     board.window->resize(1000, 800);
     board.panel = panel ? panel : new CustomWidget(board.window.get());
     board.panel->setParent(board.window.get());
@@ -104,14 +106,34 @@ void TestPullOutWidget::placement_data()
     QTest::addColumn<int>("menuPosition");
     QTest::addColumn<int>("menuHeight");
     QTest::addColumn<QPoint>("position");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("mirrored");
+    const bool ltr = false;
+    const bool rtl = true;
     // Board 1000 x 800 (with the menu height added for the menus at the top or bottom).
-    QTest::newRow("resource bank, menu at the bottom") << 1 << 0 << 100 << QPoint(0, 159);
-    QTest::newRow("resource bank, menu at the top") << 1 << 1 << 100 << QPoint(0, 259);
-    QTest::newRow("resource bank, menu at the left") << 1 << 2 << 0 << QPoint(960, 160);
-    QTest::newRow("resource bank, menu at the right") << 1 << 3 << 0 << QPoint(0, 160);
-    QTest::newRow("session tools, menu at the bottom") << 0 << 0 << 100 << QPoint(0, 359);
-    QTest::newRow("desktop, menu at the right") << 2 << 3 << 0 << QPoint(0, 560);
-    QTest::newRow("classroom, menu at the right") << 3 << 3 << 0 << QPoint(0, 360);
+    QTest::newRow("resource bank, menu at the bottom")
+            << 1 << 0 << 100 << QPoint(0, 159) << ltr << false;
+    QTest::newRow("resource bank, menu at the top")
+            << 1 << 1 << 100 << QPoint(0, 259) << ltr << false;
+    QTest::newRow("resource bank, menu at the left")
+            << 1 << 2 << 0 << QPoint(960, 160) << ltr << true;
+    QTest::newRow("resource bank, menu at the right")
+            << 1 << 3 << 0 << QPoint(0, 160) << ltr << false;
+    QTest::newRow("session tools, menu at the bottom")
+            << 0 << 0 << 100 << QPoint(0, 359) << ltr << false;
+    QTest::newRow("desktop, menu at the right") << 2 << 3 << 0 << QPoint(0, 560) << ltr << false;
+    QTest::newRow("classroom, menu at the right") << 3 << 3 << 0 << QPoint(0, 360) << ltr << false;
+    // Right to left, the handles take the right edge unless the menu is docked there.
+    QTest::newRow("right to left, menu at the bottom")
+            << 1 << 0 << 100 << QPoint(960, 159) << rtl << true;
+    QTest::newRow("right to left, menu at the top")
+            << 1 << 1 << 100 << QPoint(960, 259) << rtl << true;
+    QTest::newRow("right to left, menu at the left")
+            << 1 << 2 << 0 << QPoint(960, 160) << rtl << true;
+    QTest::newRow("right to left, menu at the right")
+            << 1 << 3 << 0 << QPoint(0, 160) << rtl << false;
+    QTest::newRow("right to left, desktop, menu at the bottom")
+            << 2 << 0 << 100 << QPoint(960, 559) << rtl << true;
 }
 
 void TestPullOutWidget::placement()
@@ -120,8 +142,11 @@ void TestPullOutWidget::placement()
     QFETCH(int, menuPosition);
     QFETCH(int, menuHeight);
     QFETCH(QPoint, position);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, mirrored);
     Settings::instance()->modernMenuPos = menuPosition;
     QWidget board;
+    board.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     board.resize(1000, 800 + menuHeight);
     auto *handle = new PullOutWidget(&board);
     QCOMPARE(handle->size(), QSize(40, 82));
@@ -131,6 +156,7 @@ void TestPullOutWidget::placement()
     board.show();
     QCOMPARE(handle->pos(), position);
     QVERIFY(handle->isVisible());
+    QCOMPARE(handle->isPictureMirrored(), mirrored);
 }
 
 void TestPullOutWidget::tooLowWindowHidesTheHandle()
@@ -238,10 +264,15 @@ void TestPullOutWidget::dragStaysWithinThePanelWidth_data()
     QTest::addColumn<int>("dx");
     QTest::addColumn<int>("handleX");
     QTest::addColumn<bool>("panelShown");
-    QTest::newRow("left edge, far out") << 0 << 500 << kPanelWidth << true;
-    QTest::newRow("left edge, past the edge") << 0 << -15 << 0 << false;
-    QTest::newRow("right edge, far out") << 2 << -500 << 1000 - 40 - kPanelWidth << true;
-    QTest::newRow("right edge, past the edge") << 2 << 15 << 960 << false;
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left edge, far out") << 0 << 500 << kPanelWidth << true << false;
+    QTest::newRow("left edge, past the edge") << 0 << -15 << 0 << false << false;
+    QTest::newRow("right edge, far out") << 2 << -500 << 1000 - 40 - kPanelWidth << true << false;
+    QTest::newRow("right edge, past the edge") << 2 << 15 << 960 << false << false;
+    QTest::newRow("right to left, far out") << 0 << -500 << 1000 - 40 - kPanelWidth << true << true;
+    QTest::newRow("right to left, pulled 30") << 0 << -30 << 1000 - 40 - 30 << true << true;
+    QTest::newRow("right to left, past the edge") << 0 << 15 << 960 << false << true;
+    QTest::newRow("right to left, menu at the right") << 3 << 500 << kPanelWidth << true << true;
 }
 
 void TestPullOutWidget::dragStaysWithinThePanelWidth()
@@ -250,8 +281,10 @@ void TestPullOutWidget::dragStaysWithinThePanelWidth()
     QFETCH(int, dx);
     QFETCH(int, handleX);
     QFETCH(bool, panelShown);
+    QFETCH(bool, rightToLeft);
     Settings::instance()->modernMenuPos = menuPosition;
-    Board board = makeBoard(PullOutWidget::SessionTools);
+    Board board = makeBoard(PullOutWidget::SessionTools, nullptr,
+                            rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     QVERIFY(QTest::qWaitForWindowExposed(board.window.get()));
     const QPoint from = board.handleCentre();
 
@@ -261,7 +294,7 @@ void TestPullOutWidget::dragStaysWithinThePanelWidth()
     QCOMPARE(board.panel->isVisible(), panelShown);
     if (panelShown) {
         // The panel rides on the handle: its outer edge meets the handle's inner one.
-        const bool rightEdge = menuPosition == 2;
+        const bool rightEdge = rightToLeft ? menuPosition != 3 : menuPosition == 2;
         QCOMPARE(rightEdge ? board.panel->x() : board.panel->geometry().right() + 1,
                  rightEdge ? handleX + 40 : handleX);
     }
