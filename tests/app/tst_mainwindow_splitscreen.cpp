@@ -55,6 +55,7 @@ private slots:
     void tapOnALockedObjectInAHalf_data();
     void tapOnALockedObjectInAHalf();
     void undoAndRedoFromAHalfsBar();
+    void toolTappedWhileABandOpensIsTaken();
 
 private:
     // Taps the "Split Screen" tile; both halves, shown and with their touch bars.
@@ -487,6 +488,38 @@ void TestMainWindowSplitScreen::undoAndRedoFromAHalfsBar()
     const QRectF bounds = page->objects().last()->graphicsItem()->sceneBoundingRect();
     QVERIFY(bounds.contains(left->view()->mapToScene(QPoint(200, 460))));
     QCOMPARE(left->document()->undoStack()->index(), 2);
+    verifyLessonUntouched();
+}
+
+void TestMainWindowSplitScreen::toolTappedWhileABandOpensIsTaken()
+{
+    const QList<SplitView *> halves = startFromTile();
+    QCOMPARE(halves.size(), 2);
+    SplitView *left = halves.at(0);
+    ToolSelection *tools = left->controller()->toolSelection();
+    const auto opening = [left] {
+        for (CustomToolDialog *band : left->findChildren<CustomToolDialog *>()) {
+            if (band->isAnimationRunning() && band->isVisible())
+                return band;
+        }
+        return static_cast<CustomToolDialog *>(nullptr);
+    };
+    tapSettled(left, QStringLiteral("Draw"));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
+    CustomToolDialog *drawBand = opening();
+    QVERIFY(drawBand);
+
+    // Text, tapped while the Draw band still fades in, is taken at once; the Draw band goes.
+    tapButton(barButton(left, QStringLiteral("Text")));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_TEXT);
+    QVERIFY(barButton(left, QStringLiteral("Text"))->isChecked());
+    QVERIFY(!barButton(left, QStringLiteral("Draw"))->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(drawBand->isHidden(), 10000);
+    QCOMPARE(tools->currentTool(), ToolSelection::T_TEXT);
+
+    // And the Text tool makes a text with the next click.
+    clickIn(left, QPoint(120, 200));
+    QTRY_VERIFY(left->controller()->selection()->isEditTextMode());
     verifyLessonUntouched();
 }
 
