@@ -453,10 +453,11 @@ public slots:
     BObject *addSceneItem(QRectF rect, ToolSelection::Tools tool, bool setCreated);
     BObject *addSceneItem(QRectF rect, ToolSelection::Tools tool);
     BObject *addSceneItem(ToolSelection::Tools tool, QRectF rect);
+    ToolSelection *toolSelection() const override;
 
     // Ends of strokes and multi-click items (viewcontroller_strokes.cpp).
     void setSelection(QPainterPath path) override;
-    void doShapeDetection(QPainterPath path, int creationTime, BPath *item);
+    void doShapeDetection(QPainterPath path, int creationTime, BPath *item) override;
     void doInkformDetection(QPainterPath path, int creationTime, BPath *item);
     void startMultiClickAdd(ToolSelection::Tools type, QPointF pos);
     void finishMultiClickAdd();
@@ -567,7 +568,9 @@ private:
     void sceneDrop(QGraphicsSceneDragDropEvent *event);
     // Records the objects that the gesture created; true when any was recorded.
     bool publishPendingObjects();
-    void removeFadedLaser(BObject *laser);
+    void removeFadedLaser(BObject *laser) override;
+    BObject *createOwnToolObject(ToolSelection::Tools tool, const QRectF &rect) override;
+    void addCreatedObject(BObject *object, bool complete) override;
     void finishPointerRelease(QGraphicsSceneMouseEvent *event);
     void finishEraserGesture();
     void finishScratchCardGesture();

@@ -3,6 +3,7 @@
 
 #include "graphicsview.h"
 #include "model/bobject.h"
+#include "records/toolselection.h"
 
 #include <QCursor>
 #include <QObject>
@@ -33,6 +34,8 @@ public:
     // Publishes an object's changed properties; null publishes the selected objects.
     virtual void requestObjectPropertiesChanged(BObject *object) = 0;
     virtual Selection *selection() = 0;
+    // The tool state this board's pointer input follows.
+    virtual ToolSelection *toolSelection() const = 0;
     virtual void setPage(BPage *page) = 0;
     virtual bool isActive() = 0;
     virtual void removeSceneObjects(BObjectList objects) = 0;
@@ -85,9 +88,32 @@ public slots:
     void updateCurrentPageBackground();
     void delSelection(QPainterPath path);
 
-protected:
+protected slots:
     // Selects the objects that the path touches; a path of at most two elements is a tap.
     virtual void setSelection(QPainterPath path) = 0;
+    // A finished free-shape stroke, to be recognised as a shape.
+    virtual void doShapeDetection(QPainterPath path, int creationTime, BPath *item) = 0;
+
+protected:
+    // Makes what a tool draws from a creation rectangle and puts it on the page: lassos,
+    // erasers, free shapes and ink forms as passing strokes above the page objects, the rest
+    // through addCreatedObject. complete: a line or shape is whole at once, not drawn by the
+    // drag that follows. Null when the tool makes nothing on this board.
+    BObject *createToolObject(const QRectF &rect, ToolSelection::Tools tool, bool complete,
+                              int creationTime);
+    // The objects of tools that only one board makes; null for none.
+    virtual BObject *createOwnToolObject(ToolSelection::Tools tool, const QRectF &rect)
+    {
+        Q_UNUSED(tool)
+        Q_UNUSED(rect)
+        return nullptr;
+    }
+    // A page object a tool just made; an incomplete one is recorded when its gesture ends.
+    virtual void addCreatedObject(BObject *object, bool complete) = 0;
+    // A laser stroke has faded: it leaves the page without a history step.
+    virtual void removeFadedLaser(BObject *laser) = 0;
+    // Starts a freehand stroke of a tool in the creation rectangle; false for other tools.
+    static bool startStroke(BPath *path, ToolSelection::Tools tool, const QRectF &rect);
     // A press of the selection tool on an object selects the topmost one at once, so that
     // the same press drags it; false when no object there takes the press.
     bool selectTopmostAt(const QPointF &scenePoint);

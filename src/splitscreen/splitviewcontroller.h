@@ -34,7 +34,7 @@ public:
     explicit SplitViewController(QWidget *window);
     ~SplitViewController() override;
 
-    ToolSelection *toolSelection() const { return m_tools; }
+    ToolSelection *toolSelection() const override { return m_tools; }
     BDocument *document() const;
 
     // ViewControllerBase.
@@ -98,7 +98,7 @@ private slots:
     void setSelection(QPainterPath path) override;
     void textEditHide();
     void clearPage();
-    void doShapeDetection(QPainterPath path, int creationTime, BPath *item);
+    void doShapeDetection(QPainterPath path, int creationTime, BPath *item) override;
 
 private:
     bool scenePress(QGraphicsSceneMouseEvent *event);
@@ -106,7 +106,8 @@ private:
     bool sceneRelease(QGraphicsSceneMouseEvent *event);
     void finishEraserGesture();
     // A faded laser stroke leaves the page without an undo step; it is still signalling.
-    void removeFadedLaser(BObject *laser);
+    void removeFadedLaser(BObject *laser) override;
+    void addCreatedObject(BObject *object, bool complete) override;
     void pushUndo(const QString &text, const BPropertiesList &undoRecords,
                   const BPropertiesList &redoRecords);
     bool isEraserTool() const;

@@ -25,116 +25,13 @@
 #include <limits>
 
 namespace {
-constexpr double kTopZ = std::numeric_limits<double>::max();
 constexpr double kDefaultEraserSize = 40.0;
-constexpr int kTextHeight = 40;
 constexpr int kToolFirstCreationTime = 500;
 const QString kTempObject = QStringLiteral("tempObject");
 const QString kOne = QStringLiteral("1");
 const QString kPageId = QStringLiteral("pageId");
 
 using Tools = ToolSelection::Tools;
-
-bool isAuxiliary(Tools tool)
-{
-    const Tools group = ToolSelection::toolGroup(tool);
-    return tool == ToolSelection::T_SELECTION || tool == ToolSelection::T_SHAPE_FREE
-           || group == ToolSelection::T_INKFORM || group == ToolSelection::T_ERASER;
-}
-
-bool makeOutline(BPath *path, Tools tool, const QRectF &rect)
-{
-    switch (tool) {
-    case ToolSelection::T_LINE_ARC:
-        path->makeArcLine(rect);
-        return true;
-    case ToolSelection::T_LINE_ARROW:
-        path->makeArrowLine(rect);
-        return true;
-    case ToolSelection::T_LINE_DOT:
-        path->makeDotLine(rect);
-        return true;
-    case ToolSelection::T_LINE_LINE:
-        path->makeLine(rect, false);
-        return true;
-    case ToolSelection::T_LINE_PARALLEL:
-        path->makeParallelLines(rect);
-        return true;
-    case ToolSelection::T_LINE_SEGMENT:
-        path->makeSegmentLine(rect);
-        return true;
-    case ToolSelection::T_LINE_WAVE:
-        path->makeWaveLine(rect);
-        return true;
-    case ToolSelection::T_SHAPE_CIRCLE:
-        path->makeCircle(rect);
-        return true;
-    case ToolSelection::T_SHAPE_ELLIPSE:
-        path->makeEllipse(rect);
-        return true;
-    case ToolSelection::T_SHAPE_HEXAGON:
-        path->makeHexagon(rect);
-        return true;
-    case ToolSelection::T_SHAPE_PARALLELOGRAM:
-        path->makeParallelogram(rect);
-        return true;
-    case ToolSelection::T_SHAPE_PENTACLE:
-        path->makePentacle(rect);
-        return true;
-    case ToolSelection::T_SHAPE_PENTAGON:
-        path->makePentagon(rect);
-        return true;
-    case ToolSelection::T_SHAPE_RECTANGLE:
-        path->makeRectangle(rect);
-        return true;
-    case ToolSelection::T_SHAPE_RIGHT_TRIANGLE:
-        path->makeRightTriangle(rect, false, false);
-        return true;
-    case ToolSelection::T_SHAPE_TRAPEZOIDAL:
-        path->makeTrapezoid(rect);
-        return true;
-    case ToolSelection::T_SHAPE_TRIANGLE:
-        path->makeTriangle(rect, 0.0, false);
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Freehand strokes start with two zero points as their previous points.
-bool startStroke(BPath *path, Tools tool, const QRectF &rect)
-{
-    const QPointF zero;
-    switch (tool) {
-    case ToolSelection::T_PEN_PEN:
-    case ToolSelection::T_PEN_DOTTED:
-    case ToolSelection::T_SHAPE_FREE:
-        path->addPenSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_PEN_HIGHTLIGHTER:
-        path->addHighlighterSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_PEN_CHINESE_BRUSH:
-        path->addChineseBrushSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_PEN_PAINT_BRUSH:
-        path->addBrushSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_PEN_LASER:
-        path->addLaserSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_SELECTION:
-    case ToolSelection::T_PEN_MAGIC:
-    case ToolSelection::T_ERASER_SELECTDELETE:
-        path->addPolylineSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_PEN_TEXTURE:
-        path->addTextureSegment(rect, zero, zero);
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 // Tool dispatch.
@@ -225,104 +122,15 @@ BObject *SplitViewController::addSceneItem(ToolSelection::Tools tool, QRectF rec
 BObject *SplitViewController::addSceneItem(QRectF rect, ToolSelection::Tools tool, bool finishNow,
                                            int creationTime)
 {
-    if (!_currentPage) {
-        qDebug() << "Error: add scene item to null page.";
-        return nullptr;
-    }
-    const QString toolName = ToolSelection::toolName(tool);
-    const QPoint cursorInView = _view ? _view->mapFromGlobal(QCursor::pos()) : QPoint();
-    qDebug() << "addSceneItem:" << toolName << "rect:" << rect
-             << "scene pos:" << (_view ? _view->mapToScene(cursorInView) : QPointF())
-             << "cursor pos:" << cursorInView;
+    return createToolObject(rect, tool, finishNow, creationTime);
+}
 
-    const Tools group = ToolSelection::toolGroup(tool);
-    BObject *object = nullptr;
-    if (tool == ToolSelection::T_SELECTION) {
-        auto *lasso = new BPath(tool, QString(), this, m_tools);
-        startStroke(lasso, tool, rect);
-        connect(lasso, &BPath::selectionArea, this, &SplitViewController::setSelection,
-                Qt::QueuedConnection);
-        lasso->setFlag(QGraphicsItem::ItemIsFocusable, true);
-        object = lasso;
-    } else if (tool == ToolSelection::T_ERASER_SELECTDELETE) {
-        qDebug() << "Create new selection eraser";
-        auto *eraser = new BPath(tool, QString(), this, m_tools);
-        startStroke(eraser, tool, rect);
-        connect(eraser, &BPath::selectionArea, this, &ViewControllerBase::delSelection);
-        eraser->setFlag(QGraphicsItem::ItemIsFocusable, true);
-        object = eraser;
-    } else if (group == ToolSelection::T_PEN) {
-        auto *stroke = new BPath(tool, QString(), this, m_tools);
-        if (startStroke(stroke, tool, rect)) {
-            if (tool == ToolSelection::T_PEN_LASER)
-                connect(stroke, &BPath::deleteLaser, this,
-                        [this](BObject *laser) { removeFadedLaser(laser); });
-            object = stroke;
-        } else {
-            delete stroke;
-        }
-    } else if (group == ToolSelection::T_LINE || group == ToolSelection::T_SHAPE) {
-        auto *path = new BPath(tool, QString(), this, m_tools);
-        if (tool == ToolSelection::T_SHAPE_FREE) {
-            startStroke(path, tool, rect);
-            connect(path, &BPath::detectShape, this, &SplitViewController::doShapeDetection);
-            object = path;
-        } else if (makeOutline(path, tool, rect)) {
-            object = path;
-        } else {
-            delete path;
-        }
-    } else if (tool == ToolSelection::T_FILL) {
-        auto *layer = new BFillImage(QString(), m_tools);
-        if (layer->fill(rect.topLeft(), _view, _currentPage->objects().isEmpty()))
-            object = layer;
-        else
-            delete layer;
-    } else if (tool == ToolSelection::T_TEXT) {
-        const double viewWidth = _view ? _view->width() : rect.right();
-        const double width = viewWidth - rect.x() - Settings::instance()->textWidthMargin;
-        object = new BText(QRectF(rect.x(), rect.y(), width, kTextHeight), QString(), QString());
-    } else if (tool >= ToolSelection::T_3DSHAPE_CUBE && tool <= ToolSelection::T_3DSHAPE_DIHEDRAL) {
-        object = new BComplexShape(tool, rect, m_tools);
-    }
-    if (!object) {
-        qDebug() << "item not implemented:" << toolName;
-        return nullptr;
-    }
-
-    if (creationTime >= 0)
-        object->setAnimationCreationTime(creationTime);
-    if (finishNow && (group == ToolSelection::T_LINE || group == ToolSelection::T_SHAPE)
-        && tool != ToolSelection::T_SHAPE_FREE)
-        static_cast<BPath *>(object)->finishDrawing();
-    selection()->removeSelectedItems();
-
-    QGraphicsItem *item = object->graphicsItem();
-    if (isAuxiliary(tool)) {
-        qDebug() << "+ addAuxilaryGraphic";
-        if (item) {
-            item->setZValue(kTopZ);
-            _currentPage->addGraphicsItem(item);
-            if (item->flags() & QGraphicsItem::ItemIsFocusable)
-                item->setFocus(Qt::OtherFocusReason);
-        }
-        return object;
-    }
-    qDebug() << "+ addObject:" << ToolSelection::toolName(object->objectType())
-             << object->objectId();
-    if (item && group != ToolSelection::T_PEN && group != ToolSelection::T_FILL) {
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        item->setSelected(true);
-    }
+void SplitViewController::addCreatedObject(BObject *object, bool complete)
+{
     // An object that the following drag draws is recorded once, when that drag ends.
-    addObject(object, !finishNow);
-    if (!finishNow)
+    addObject(object, !complete);
+    if (!complete)
         m_unrecorded = object;
-    if (tool == ToolSelection::T_TEXT) {
-        static_cast<BText *>(object)->setSizePending();
-        selection()->setEditTextModePending(true);
-    }
-    return object;
 }
 
 void SplitViewController::addObject(BObject *object, bool noRecord)
