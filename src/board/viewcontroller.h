@@ -429,6 +429,7 @@ public slots:
 
     // Links and text editing started from the selection (viewcontroller_links.cpp).
     void itemHyperLinkClicked(QString link, int type);
+    void openHyperlink(QString link, int kind) override { itemHyperLinkClicked(link, kind); }
     void itemEditHyperLink();
     // Around an undo or redo pass that may delete objects: the selection and the current item
     // let go of them first; after a pass that left the page list alone, the lock markers come
@@ -456,7 +457,6 @@ public slots:
     ToolSelection *toolSelection() const override;
 
     // Ends of strokes and multi-click items (viewcontroller_strokes.cpp).
-    void setSelection(QPainterPath path) override;
     void doShapeDetection(QPainterPath path, int creationTime, BPath *item) override;
     void doInkformDetection(QPainterPath path, int creationTime, BPath *item);
     void startMultiClickAdd(ToolSelection::Tools type, QPointF pos);
@@ -493,6 +493,7 @@ public slots:
     // publish, which is a start record only when the animation really started.
     bool startAnimation(BObject *object, BSmartAnimation::Trigger trigger, BProperties &properties);
     bool startAnimations(BObjectList objects, BSmartAnimation::Trigger type);
+    bool startClickAnimations(BObjectList objects, int trigger) override;
     void stopAnimation(BObject *object);
     void stopAnimations(BObjectList objects);
     void itemSmartAnimation();
@@ -569,6 +570,7 @@ private:
     // Records the objects that the gesture created; true when any was recorded.
     bool publishPendingObjects();
     void removeFadedLaser(BObject *laser) override;
+    void strokeAboutToBeCut(BPath *stroke) override;
     BObject *createOwnToolObject(ToolSelection::Tools tool, const QRectF &rect) override;
     void addCreatedObject(BObject *object, bool complete) override;
     void finishPointerRelease(QGraphicsSceneMouseEvent *event);

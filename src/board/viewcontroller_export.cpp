@@ -1,7 +1,6 @@
 #include "viewcontroller.h"
 
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
@@ -13,6 +12,7 @@
 #include "objects/tablecell.h"
 #include "ocr_speech/texttospeech.h"
 #include "recognition/handwriting/handrecognitiontext.h"
+#include "records/toolselection.h"
 #include "selection.h"
 
 #include <QDebug>

@@ -3,14 +3,14 @@
 #include "base/linkopener.h"
 #include "core/settings.h"
 #include "graphicsview.h"
+#include "hyperlinkeditor/edithyperlink.h"
 #include "media/bmultimedia.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/btext.h"
+#include "records/toolselection.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
-#include "hyperlinkeditor/edithyperlink.h"
 
 #include <QDebug>
 #include <QFileInfo>

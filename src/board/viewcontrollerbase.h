@@ -3,8 +3,10 @@
 
 #include "graphicsview.h"
 #include "model/bobject.h"
+#include "records/bproperties.h"
 #include "records/toolselection.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QObject>
 #include <QPainterPath>
@@ -18,6 +20,7 @@ class BMultimedia;
 class BPage;
 class BPath;
 class Selection;
+class StrokeEraser;
 
 // The controller of one board view and the page shown in it: it knows the view, the current
 // page, the object being drawn, the selection frame and the documents. The board's own
@@ -87,10 +90,11 @@ public slots:
     virtual void updatePagesList() = 0;
     void updateCurrentPageBackground();
     void delSelection(QPainterPath path);
+    // Selects the objects that the path touches; a path of at most two elements is a tap: it
+    // starts a click animation, or follows the link of a locked object.
+    void setSelection(QPainterPath path);
 
 protected slots:
-    // Selects the objects that the path touches; a path of at most two elements is a tap.
-    virtual void setSelection(QPainterPath path) = 0;
     // A finished free-shape stroke, to be recognised as a shape.
     virtual void doShapeDetection(QPainterPath path, int creationTime, BPath *item) = 0;
 
@@ -112,6 +116,32 @@ protected:
     virtual void addCreatedObject(BObject *object, bool complete) = 0;
     // A laser stroke has faded: it leaves the page without a history step.
     virtual void removeFadedLaser(BObject *laser) = 0;
+    // Starts the animations of these objects that the trigger starts (or that run until
+    // clicked); true when any started or stopped.
+    virtual bool startClickAnimations(BObjectList objects, int trigger) = 0;
+    // Follows a tapped object's link of the given kind.
+    virtual void openHyperlink(QString link, int kind) = 0;
+    // Starts an object's animation for a trigger; the record to publish when true.
+    static bool startObjectAnimation(BObject *object, int trigger, BProperties &properties);
+    // Starts the objects' animations; the running ones leave the selection. The records of
+    // those that started or stopped.
+    BPropertiesList startObjectAnimations(const BObjectList &objects, int trigger);
+
+    // The line eraser's square around a point, for a width in view pixels.
+    QRectF eraserSquare(const QPointF &centre, int width) const;
+    // Cuts the strokes of the page under the square, noting the pieces and the removed
+    // strokes in the eraser for one undo step. skipped: a stroke never cut (the eraser's frame).
+    void cutStrokesUnder(StrokeEraser *eraser, const QRectF &square, const BObject *skipped);
+    // A stroke is about to be cut into pieces and removed.
+    virtual void strokeAboutToBeCut(BPath *stroke) { Q_UNUSED(stroke) }
+    // Puts the selected objects' copy (a group for several) on the page without recording it
+    // and selects it, for the drag that follows; null without a selection.
+    BObject *cloneSelectionForDrag();
+    // Puts an object on the page with nothing recorded; the gesture that follows records it.
+    void addUnrecorded(BObject *object);
+    // The topmost line or shape under a point takes the colour, as one recorded change.
+    void fillBorderAt(const QPointF &pos, const QColor &color);
+
     // Starts a freehand stroke of a tool in the creation rectangle; false for other tools.
     static bool startStroke(BPath *path, ToolSelection::Tools tool, const QRectF &rect);
     // A press of the selection tool on an object selects the topmost one at once, so that

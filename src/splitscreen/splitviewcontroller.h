@@ -73,11 +73,10 @@ public:
     void recordPropertyChanges(BObjectList objects);
 
     // Links, animations and pages (splitviewcontroller_links.cpp).
-    void openHyperlink(QString link, int kind);
+    void openHyperlink(QString link, int kind) override;
     void moveViewToObject(QString objectId, bool animate, int anchor, bool byLink);
     void moveViewTo(QPointF point, bool animate);
-    bool startClickAnimations(BObjectList objects, int trigger);
-    bool startClickAnimation(BObject *object, int trigger, BProperties &record);
+    bool startClickAnimations(BObjectList objects, int trigger) override;
     void goToPage(int index);
 
 signals:
@@ -95,7 +94,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void setSelection(QPainterPath path) override;
     void textEditHide();
     void clearPage();
     void doShapeDetection(QPainterPath path, int creationTime, BPath *item) override;
@@ -107,6 +105,7 @@ private:
     void finishEraserGesture();
     // A faded laser stroke leaves the page without an undo step; it is still signalling.
     void removeFadedLaser(BObject *laser) override;
+    void strokeAboutToBeCut(BPath *stroke) override;
     void addCreatedObject(BObject *object, bool complete) override;
     void pushUndo(const QString &text, const BPropertiesList &undoRecords,
                   const BPropertiesList &redoRecords);

@@ -185,157 +185,34 @@ void SplitViewController::eraseStrokes(QPointF scenePos)
         m_eraser = std::make_unique<StrokeEraser>(kDefaultEraserSize);
     const int size = m_tools->currentParams().width;
     m_eraser->setSize(size);
-
     QPointF centre = scenePos;
     if (_view && !_view->palmEraserCenter().isNull())
         centre = _view->palmEraserCenter();
-    const double inverseScale = _view ? _view->viewportTransform().inverted().m11() : 1.0;
-    const double side = size * inverseScale;
-    const double half = std::trunc(side / 2.0);
-    const QRectF square(std::round(centre.x()) - half, std::round(centre.y()) - half, side, side);
+    const QRectF square = eraserSquare(centre, size);
     m_eraser->setRect(square);
+    cutStrokesUnder(m_eraser.get(), square, nullptr);
+}
 
-    QPainterPath area;
-    area.addRect(square);
-    const QTransform deviceTransform = _view ? _view->viewportTransform() : QTransform();
-    const BObjectList touched = _currentPage->objectsAt(area, Qt::IntersectsItemShape,
-                                                        Qt::AscendingOrder, deviceTransform);
-    for (BObject *object : touched) {
-        if (object->objectTypeGroup() != ToolSelection::T_PEN)
-            continue;
-        auto *stroke = static_cast<BPath *>(object);
-        const double z = stroke->zValue();
-        bool cut = false;
-        const QVector<QPainterPath> pieces
-                = m_eraser->erasePath(stroke->transform().map(stroke->currentPath()), &cut);
-        if (!cut)
-            continue;
-        const QPainterPath whole = stroke->currentPath();
-        for (const QPainterPath &piece : pieces) {
-            auto *part = new BPath(*stroke);
-            if (stroke->objectType() == ToolSelection::T_PEN_CHINESE_BRUSH
-                && piece.elementCount() > 0) {
-                const double a = pathPercentAtPoint(whole, piece.elementAt(0));
-                const double b
-                        = pathPercentAtPoint(whole, piece.elementAt(piece.elementCount() - 1));
-                const double w = stroke->penWidth();
-                const double t = stroke->taperWidth();
-                part->setPenWidth(w + (t - w) * a);
-                part->setTaperWidth(w + (t - w) * b);
-            }
-            part->finishDrawing();
-            // The piece is in scene coordinates already.
-            part->setTransform(QTransform());
-            part->setPath(piece, true);
-            part->clearTrackedProperties();
-            part->setPageId(_currentPage->id());
-            BProperties created = part->properties(0);
-            created.insert(kTempObject, kOne);
-            BProperties removal = BObject::deletionProperties(part->objectId(), _currentPage->id());
-            removal.insert(kTempObject, kOne);
-            m_eraser->addUndoProperties(removal);
-            m_eraser->addRedoProperties(created);
-            _currentPage->addObject(part);
-            part->setZValue(z);
-        }
-        _currentItem = nullptr;
-        if (m_unrecorded == stroke)
-            m_unrecorded = nullptr;
-        stroke->clearTrackedProperties();
-        BProperties before = stroke->properties(0);
-        if (before.value(kPageId).isEmpty())
-            before.insert(kPageId, _currentPage->id());
-        m_eraser->addUndoProperties(before);
-        m_eraser->addRedoProperties(
-                BObject::deletionProperties(stroke->objectId(), _currentPage->id()));
-        _currentPage->removeObject(stroke, true);
-    }
+void SplitViewController::strokeAboutToBeCut(BPath *stroke)
+{
+    if (m_unrecorded == stroke)
+        m_unrecorded = nullptr;
 }
 
 // Border fill: the topmost line or shape under the point takes the pen colour.
 
 void SplitViewController::fillBorder(QPointF scenePos, ToolSelection::ToolParams params)
 {
-    if (!_currentPage)
-        return;
-    QPainterPath spot;
-    spot.addEllipse(scenePos, 1.0, 1.0);
-    const QTransform device = _view ? _view->viewportTransform() : QTransform();
-    const BObjectList found
-            = _currentPage->objectsAt(spot, Qt::IntersectsItemShape, Qt::AscendingOrder, device);
-    if (found.isEmpty()) {
-        qDebug() << "Info: border fill no items at pos" << scenePos;
-        return;
-    }
-    BObjectList candidates;
-    for (BObject *object : found) {
-        if (object->objectType() != ToolSelection::T_GROUP) {
-            candidates.append(object);
-            continue;
-        }
-        // A group is looked into: its pieces under the point take its place.
-        for (BObject *child : static_cast<BGroup *>(object)->allChildren()) {
-            QGraphicsItem *item = child->graphicsItem();
-            if (item && item->sceneBoundingRect().contains(scenePos))
-                candidates.append(child);
-        }
-    }
-    BObject *target = nullptr;
-    for (BObject *object : qAsConst(candidates)) {
-        const int group = object->objectTypeGroup();
-        if (group != ToolSelection::T_PEN && group != ToolSelection::T_LINE
-            && group != ToolSelection::T_SHAPE && group != ToolSelection::T_COMPLEX_SHAPE)
-            continue;
-        QGraphicsItem *item = object->graphicsItem();
-        if (item && (!target || item->zValue() > target->graphicsItem()->zValue()))
-            target = object;
-    }
-    if (!target) {
-        qDebug() << "Info: border fill unable to find shape object under mouse";
-        return;
-    }
-    target->setPenColor(params.strokeColor);
-    target->graphicsItem()->update();
-    requestObjectPropertiesChanged(target);
+    fillBorderAt(scenePos, params.strokeColor);
 }
 
 // Cloning by dragging the selection: the copy moves, the source objects stay.
 
 void SplitViewController::cloneSelection()
 {
-    qDebug() << "Infinite cloning...";
-    Selection *frame = selection();
-    const BObjectList selected = frame->selectedObjects();
-    if (selected.isEmpty() || !_currentPage)
-        return;
-    BObject *copy = nullptr;
-    if (selected.size() == 1) {
-        qDebug() << "Adding one object";
-        BObject *source = selected.first();
-        copy = source->clone();
-        addObject(copy, true);
-        if (copy->graphicsItem() && source->graphicsItem())
-            copy->graphicsItem()->setTransform(source->graphicsItem()->transform());
-    } else {
-        qDebug() << "Adding group of objects";
-        BObjectList clones;
-        for (BObject *source : selected) {
-            BObject *clone = source->clone();
-            if (clone->graphicsItem() && source->graphicsItem())
-                clone->graphicsItem()->setTransform(source->graphicsItem()->transform());
-            addObject(clone, true);
-            clones.append(clone);
-        }
-        copy = _currentPage->addGroup(clones);
-        if (!copy)
-            copy = clones.first();
-    }
-    qDebug() << "Cloned to the object with id = " << copy->objectId();
-    frame->restoreSelectedCloneOpacity();
-    frame->removeSelectedItems();
-    frame->addObject(copy, false);
-    frame->dimObjectsForDrag();
-    _currentItem = copy;
+    // The half's sources stay dimmed while their copy is dragged away.
+    if (cloneSelectionForDrag())
+        selection()->dimObjectsForDrag();
 }
 
 void SplitViewController::doShapeDetection(QPainterPath path, int creationTime, BPath *item)

@@ -77,103 +77,12 @@ Selection *SplitViewController::selection()
     return _selectRect;
 }
 
-void SplitViewController::setSelection(QPainterPath path)
-{
-    qDebug() << Q_FUNC_INFO;
-    if (_currentItem && _currentItem->objectType() == ToolSelection::T_SELECTION)
-        _currentItem = nullptr;
-    Selection *frame = selection();
-    frame->removeSelectedItems();
-    if (!_currentPage)
-        return;
-    const QTransform deviceTransform = _view ? _view->viewportTransform() : QTransform();
-    _currentPage->selectInPath(path, Qt::IntersectsItemShape, deviceTransform);
-    frame->selectFromPage(_currentPage, true);
-
-    const bool click = path.elementCount() <= 2;
-    const QPointF point = path.elementCount() > 0 ? QPointF(path.elementAt(0)) : QPointF();
-    if (!click) {
-        if (_view)
-            frame->selectLockMarkersInArea(_view->transform().inverted().map(path));
-    } else {
-        if (!frame->isVisible()) {
-            frame->toggleLockMarkerAt(point);
-            if (frame->hasLockedObjects()) {
-                if (startClickAnimations(frame->lockedSelectedObjects(),
-                                         SmartAnimationInterface::Click))
-                    frame->clearLockSelections();
-                else
-                    qDebug() << "Unable to start animation on Click for locked object";
-            }
-        }
-        if (frame->selectedObjects().size() == 1
-            && startClickAnimations(frame->selectedObjects(), SmartAnimationInterface::Click))
-            frame->removeSelectedItems();
-        const BObjectList locked = frame->lockedSelectedObjects();
-        if (locked.size() == 1) {
-            frame->updateHyperlink(point);
-            if (frame->hasHyperlink()) {
-                openHyperlink(frame->hyperlink(), frame->hyperlinkKind());
-                return;
-            }
-        }
-    }
-    if (frame->selectedObjects().size() == 1)
-        frame->updateHyperlink(click ? point : QPointF());
-}
-
 // Click animations.
 
 bool SplitViewController::startClickAnimations(BObjectList objects, int trigger)
 {
-    bool started = false;
-    Selection *frame = selection();
-    for (BObject *object : qAsConst(objects)) {
-        BProperties record;
-        if (!startClickAnimation(object, trigger, record))
-            continue;
-        started = true;
-        // The object whose animation runs is no longer selected.
-        const QString id = record.value(kObjectId);
-        for (BObject *selected : frame->selectedObjects()) {
-            if (selected->objectId() == id && selected->graphicsItem())
-                selected->graphicsItem()->setSelected(false);
-        }
-    }
-    return started;
-}
-
-bool SplitViewController::startClickAnimation(BObject *object, int trigger, BProperties &record)
-{
-    if (!object) {
-        qDebug() << "object is null";
-        return false;
-    }
-    BSmartAnimation *animation = smartAnimation(object);
-    if (!animation) {
-        qDebug() << "animation is null";
-        return false;
-    }
-    if (animation->type() == BSmartAnimation::NoType) {
-        qDebug() << "animation type is NoType" << animation->type();
-        return false;
-    }
-    const bool untilClicked = animation->repeat() == BSmartAnimation::UntilClicked;
-    if (animation->trigger() != trigger && !untilClicked) {
-        qDebug() << "animation trigger is different:" << animation->trigger() << trigger;
-        return false;
-    }
-    if (untilClicked && animation->isRunning()) {
-        animation->stop();
-        record = object->stopAnimationProperties();
-        return true;
-    }
-    if (!animation->start(BSmartAnimation::Trigger(trigger))) {
-        record.clear();
-        return false;
-    }
-    record = object->animationProperties();
-    return true;
+    // Nothing is published from a half: the records only tell whether any started.
+    return !startObjectAnimations(objects, trigger).isEmpty();
 }
 
 // Links.
