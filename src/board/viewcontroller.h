@@ -125,7 +125,8 @@ public:
         requestObjectPropertiesChanged(static_cast<BObject *>(nullptr));
     }
     Selection *selection() override;
-    void setPage(BPage *page) override;
+    // Both bases show pages the same way.
+    void setPage(BPage *page) override { ViewControllerBase::setPage(page); }
     bool isActive() override { return true; }
     void removeSceneObjects(BObjectList objects) override;
 
@@ -429,7 +430,6 @@ public slots:
 
     // Links and text editing started from the selection (viewcontroller_links.cpp).
     void itemHyperLinkClicked(QString link, int type);
-    void openHyperlink(QString link, int kind) override { itemHyperLinkClicked(link, kind); }
     void itemEditHyperLink();
     // Around an undo or redo pass that may delete objects: the selection and the current item
     // let go of them first; after a pass that left the page list alone, the lock markers come
@@ -438,8 +438,6 @@ public slots:
     void endHistoryPass(bool pagesRebuilt);
     // Shows the object (searched on every page, group members too) at the anchor of the
     // view: 0 top-left, 1 top-right, 3 bottom-left, 4 bottom-right, otherwise the centre.
-    void moveViewToItem(QString objectId, bool animated, int anchor, bool anchorsOnly);
-    bool findObjectRect(BObjectList objects, QString objectId, QRectF &rect, bool anchorsOnly);
     EditHyperLink *hyperlinkEditor() const;
     void textEditHide();
 
@@ -551,7 +549,6 @@ private:
     bool isAcceptableRecord(const BProperties &record, const QStringList &pageIds) const;
     BDocument *currentDocument() const;
 
-    QGraphicsPathItem *_crossMarker = nullptr;
     double _viewScale = 1.0;
     bool _mousePressed = false;
     bool _cloneStarted = false;
@@ -570,6 +567,13 @@ private:
     // Records the objects that the gesture created; true when any was recorded.
     bool publishPendingObjects();
     void removeFadedLaser(BObject *laser) override;
+    void pageLeaving() override;
+    void pageLeft(BPage *page) override;
+    void pageEntered(BPage *page) override;
+    void pageShown(BPage *page) override;
+    void openLinkedDocument(const QString &link) override;
+    void showLinkMessage(const QString &text) override;
+    BDocument *boardDocument() const override;
     void strokeAboutToBeCut(BPath *stroke) override;
     BObject *createOwnToolObject(ToolSelection::Tools tool, const QRectF &rect) override;
     void addCreatedObject(BObject *object, bool complete) override;

@@ -2,6 +2,8 @@
 
 #include "core/settings.h"
 #include "graphicsview.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
@@ -11,8 +13,6 @@
 #include "objects/bmindmap.h"
 #include "objects/mindmap.h"
 #include "objects/mindmapmanager.h"
-#include "records/pagebackground.h"
-#include "records/toolselection.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
 

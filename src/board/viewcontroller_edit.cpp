@@ -2,12 +2,12 @@
 
 #include "core/settings.h"
 #include "graphicsview.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/objectclipboard.h"
 #include "model/smartanimationinterface.h"
-#include "records/toolselection.h"
 #include "selection.h"
 
 #include <QDebug>

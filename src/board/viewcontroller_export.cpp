@@ -1,6 +1,7 @@
 #include "viewcontroller.h"
 
 #include "core/settings.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
@@ -12,7 +13,6 @@
 #include "objects/tablecell.h"
 #include "ocr_speech/texttospeech.h"
 #include "recognition/handwriting/handrecognitiontext.h"
-#include "records/toolselection.h"
 #include "selection.h"
 
 #include <QDebug>

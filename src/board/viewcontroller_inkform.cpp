@@ -126,9 +126,9 @@ void ViewController::editMindMap()
     }
     _mindMapConfig->setNodes(nodes);
     if (QWidget *parent = _mindMapConfig->parentWidget()) {
-        _mindMapConfig->move(
-                static_cast<int>(parent->width() * 0.5 - _mindMapConfig->width() * 0.5),
-                static_cast<int>(parent->height() * 0.5 - _mindMapConfig->height() * 0.5));
+        _mindMapConfig->move(static_cast<int>(parent->width() * 0.5 - _mindMapConfig->width() * 0.5),
+                             static_cast<int>(parent->height() * 0.5
+                                              - _mindMapConfig->height() * 0.5));
     }
     _mindMapConfig->show();
     _mindMapConfig->raise();

@@ -4,8 +4,8 @@
 #include "media/screencamera.h"
 #include "ocr_speech/sttwidget.h"
 
-// The document camera, the screen recorder and the speech window are made on first launch and kept,
-// like the instruments.
+// The document camera, the screen recorder and the speech window are made on first launch and kept, like the
+// instruments.
 
 void ViewController::showPhysicalShow()
 {

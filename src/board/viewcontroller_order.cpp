@@ -1,7 +1,7 @@
 #include "viewcontroller.h"
 
-#include "model/bpage.h"
 #include "records/toolselection.h"
+#include "model/bpage.h"
 #include "selection.h"
 
 #include <QDebug>

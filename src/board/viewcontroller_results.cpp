@@ -320,7 +320,7 @@ void ViewController::onMandalaFinished()
         if (viewPan)
             _view->setPanModeEnabled(true);
     }
-    for (const char *name : {"viewPan", "viewTransform", "viewPos"})
+    for (const char *name : { "viewPan", "viewTransform", "viewPos" })
         _mandala->setProperty(name, QVariant());
     if (_currentPage)
         _currentPage->removeGraphicsItem(_mandala);
@@ -361,8 +361,8 @@ void ViewController::onMandalaFinished()
 void ViewController::startSplitScreen()
 {
     if (!_splitScreen) {
-        _splitScreen
-                = BoardWindowFactory::create(BoardWindowFactory::SplitScreen, toolWindowParent());
+        _splitScreen = BoardWindowFactory::create(BoardWindowFactory::SplitScreen,
+                                                  toolWindowParent());
         if (!_splitScreen) {
             qDebug() << "The split screen is not available";
             return;
@@ -412,8 +412,8 @@ void ViewController::addScreenshot(QImage image)
         QRect screenArea;
         if (area.size() == 4)
             screenArea = QRect(area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt());
-        const QPoint start
-                = screenArea.isValid() ? viewport->mapFromGlobal(screenArea.topLeft()) : QPoint();
+        const QPoint start = screenArea.isValid() ? viewport->mapFromGlobal(screenArea.topLeft())
+                                                  : QPoint();
         if (screenArea.isValid()
             && viewport->rect().contains(QRect(start, screenArea.size()).center())) {
             topLeft = _view->mapToScene(start);

@@ -3,6 +3,7 @@
 #include "base/pathgeometry.h"
 #include "core/settings.h"
 #include "graphicsview.h"
+#include "records/toolselection.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
@@ -11,7 +12,6 @@
 #include "objects/bsmartanimation.h"
 #include "recognition/inkform/inkform.h"
 #include "recognition/shapes/generalshapesrecognizer.h"
-#include "records/toolselection.h"
 #include "selection.h"
 
 #include <QApplication>

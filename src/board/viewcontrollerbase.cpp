@@ -5,12 +5,12 @@
 #include "core/settings.h"
 #include "graphicsview.h"
 #include "media/bmultimedia.h"
+#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
 #include "recognition/shapes/generalshapesrecognizer.h"
-#include "records/toolselection.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
 

@@ -19,6 +19,7 @@ class BDocumentManager;
 class BMultimedia;
 class BPage;
 class BPath;
+class QGraphicsPathItem;
 class Selection;
 class StrokeEraser;
 
@@ -39,7 +40,9 @@ public:
     virtual Selection *selection() = 0;
     // The tool state this board's pointer input follows.
     virtual ToolSelection *toolSelection() const = 0;
-    virtual void setPage(BPage *page) = 0;
+    // Shows a page in the view, with the selection frame and the cross marker; the page left
+    // behind loses them, its pointer input and its linked sounds.
+    void setPage(BPage *page);
     virtual bool isActive() = 0;
     virtual void removeSceneObjects(BObjectList objects) = 0;
     // A text's edit begins: the board notes which step of its history made the text.
@@ -62,6 +65,13 @@ public:
     BDocumentManager *documentManager() const { return _documentManager; }
 
     void updateDefaultScene();
+
+    // Shows an object of the document (a page change when it is on another page) with the
+    // anchor (0 top left, 1 top right, 2 centre, 3 bottom left, 4 bottom right) at the view's
+    // top left; anchorsOnly: only an object that a place link may point at.
+    void moveViewToObject(QString objectId, bool animated, int anchor, bool anchorsOnly);
+    // Scrolls the view to a position, at once or in a short animation.
+    void moveViewTo(QPointF position, bool animated);
 
     // Gives the locked objects among these their lock markers, as a page shows them.
     void restoreLockMarkers(BObjectList objects);
@@ -93,6 +103,8 @@ public slots:
     // Selects the objects that the path touches; a path of at most two elements is a tap: it
     // starts a click animation, or follows the link of a locked object.
     void setSelection(QPainterPath path);
+    // Follows a tapped object's link of the given kind (Selection::hyperlinkType).
+    void followLink(QString link, int kind);
 
 protected slots:
     // A finished free-shape stroke, to be recognised as a shape.
@@ -119,8 +131,14 @@ protected:
     // Starts the animations of these objects that the trigger starts (or that run until
     // clicked); true when any started or stopped.
     virtual bool startClickAnimations(BObjectList objects, int trigger) = 0;
-    // Follows a tapped object's link of the given kind.
-    virtual void openHyperlink(QString link, int kind) = 0;
+    // The document this board shows.
+    virtual BDocument *boardDocument() const = 0;
+    // Says something about a followed link where the teacher looks.
+    virtual void showLinkMessage(const QString &text) = 0;
+    // A web link shown by the desktop's browser switches the program to desktop mode first.
+    virtual bool linksLeaveForTheDesktop() const { return true; }
+    // A link to another lesson; the board that opens lessons opens it.
+    virtual void openLinkedDocument(const QString &link) { Q_UNUSED(link) }
     // Starts an object's animation for a trigger; the record to publish when true.
     static bool startObjectAnimation(BObject *object, int trigger, BProperties &properties);
     // Starts the objects' animations; the running ones leave the selection. The records of
@@ -141,6 +159,13 @@ protected:
     void addUnrecorded(BObject *object);
     // The topmost line or shape under a point takes the colour, as one recorded change.
     void fillBorderAt(const QPointF &pos, const QColor &color);
+
+    // The steps of a page change that only one board takes: before the old page goes, while
+    // its objects are still on it, once the new page has the frame, and once it is shown.
+    virtual void pageLeaving() { }
+    virtual void pageLeft(BPage *page) { Q_UNUSED(page) }
+    virtual void pageEntered(BPage *page) { Q_UNUSED(page) }
+    virtual void pageShown(BPage *page) { Q_UNUSED(page) }
 
     // Starts a freehand stroke of a tool in the creation rectangle; false for other tools.
     static bool startStroke(BPath *path, ToolSelection::Tools tool, const QRectF &rect);
@@ -165,6 +190,8 @@ protected:
     QPointer<GraphicsView> _view;
     BPage *_currentPage = nullptr;
     QPointer<Selection> _selectRect;
+    // Marks a point of the page (the centre of a rotation, a zoom); kept on the shown page.
+    QGraphicsPathItem *_crossMarker = nullptr;
     bool _internalPageChange = false;
     BDocumentManager *_documentManager = nullptr;
     QPointer<BMultimedia> _hyperlinkPlayer;

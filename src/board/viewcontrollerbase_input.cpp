@@ -284,7 +284,7 @@ void ViewControllerBase::setSelection(QPainterPath path)
         if (frame->selectedObjects().isEmpty() && frame->lockedSelectedObjects().size() == 1) {
             frame->updateHyperlink(point);
             if (frame->hasHyperlink()) {
-                openHyperlink(frame->hyperlink(), frame->hyperlinkKind());
+                followLink(frame->hyperlink(), frame->hyperlinkKind());
                 return;
             }
         }

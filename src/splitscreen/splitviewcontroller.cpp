@@ -36,12 +36,12 @@ SplitViewController::~SplitViewController()
 {
     if (_currentPage) {
         _currentPage->removeEventFilterIfAny(this);
-        if (m_crossMarker && m_crossMarker->scene() == _currentPage)
-            _currentPage->removeGraphicsItem(m_crossMarker);
+        if (_crossMarker && _crossMarker->scene() == _currentPage)
+            _currentPage->removeGraphicsItem(_crossMarker);
         if (_selectRect && _selectRect->scene() == _currentPage)
             _currentPage->removeGraphicsItem(_selectRect);
     }
-    delete m_crossMarker;
+    delete _crossMarker;
 }
 
 BDocument *SplitViewController::document() const

@@ -40,7 +40,8 @@ public:
     // ViewControllerBase.
     bool checkTools(const QPointF &scenePos) override;
     Selection *selection() override;
-    void setPage(BPage *page) override;
+    // Both bases show pages the same way.
+    void setPage(BPage *page) override { ViewControllerBase::setPage(page); }
     bool isActive() override { return true; }
     void removeSceneObjects(BObjectList objects) override;
 
@@ -73,11 +74,8 @@ public:
     void recordPropertyChanges(BObjectList objects);
 
     // Links, animations and pages (splitviewcontroller_links.cpp).
-    void openHyperlink(QString link, int kind) override;
-    void moveViewToObject(QString objectId, bool animate, int anchor, bool byLink);
-    void moveViewTo(QPointF point, bool animate);
+    void openHyperlink(QString link, int kind);
     bool startClickAnimations(BObjectList objects, int trigger) override;
-    void goToPage(int index);
 
 signals:
     void isItemSelected(bool selected);
@@ -105,6 +103,12 @@ private:
     void finishEraserGesture();
     // A faded laser stroke leaves the page without an undo step; it is still signalling.
     void removeFadedLaser(BObject *laser) override;
+    void pageLeaving() override;
+    void pageShown(BPage *page) override;
+    BDocument *boardDocument() const override;
+    void showLinkMessage(const QString &text) override;
+    // The split windows stay over the board: a link leaves the desktop mode alone.
+    bool linksLeaveForTheDesktop() const override { return false; }
     void strokeAboutToBeCut(BPath *stroke) override;
     void addCreatedObject(BObject *object, bool complete) override;
     void pushUndo(const QString &text, const BPropertiesList &undoRecords,
@@ -113,7 +117,6 @@ private:
 
     ToolSelection *m_tools = nullptr;
     std::unique_ptr<StrokeEraser> m_eraser;
-    QGraphicsPathItem *m_crossMarker = nullptr;
     QPointer<ModernMenu> m_menu;
     double m_viewZoom = 1.0;
     bool m_moved = false;

@@ -17,30 +17,14 @@
 #include <QDebug>
 #include <QGraphicsPathItem>
 #include <QUndoStack>
-#include <QVariantAnimation>
 
 #include <limits>
 
 namespace {
 constexpr double kTopZ = std::numeric_limits<double>::max();
-constexpr int kViewMoveMs = 500;
-const QString kTextPrefix = QStringLiteral("txt://");
-const QString kPagePrefix = QStringLiteral("pidx://");
-const QString kPositionPrefix = QStringLiteral("pos://");
-const QString kObjectId = QStringLiteral("objectId");
 const QString kPageId = QStringLiteral("pageId");
 const QString kLaserType = QStringLiteral("T_PEN_LASER");
 const QString kObjectType = QStringLiteral("objectType");
-
-enum LinkKind {
-    FileLink = 0,
-    TextLink = 1,
-    PageLink = 2,
-    WebLink = 3,
-    SoundLink = 4,
-    DocumentLink = 5,
-    LocationLink = 6,
-};
 
 BSmartAnimation *smartAnimation(const BObject *object)
 {
@@ -89,216 +73,33 @@ bool SplitViewController::startClickAnimations(BObjectList objects, int trigger)
 
 void SplitViewController::openHyperlink(QString link, int kind)
 {
-    Selection *frame = selection();
-    frame->restoreObjectsOpacity();
-    const BObjectList selected = frame->selectedObjects();
-    BObject *clicked = selected.size() == 1 ? selected.first() : nullptr;
-    // A tap on a locked object leaves its object in the marker, not in the selection.
-    if (!clicked) {
-        const BObjectList locked = frame->lockedSelectedObjects();
-        if (selected.isEmpty() && locked.size() == 1)
-            clicked = locked.first();
-    }
-    frame->removeSelectedItems();
-
-    switch (kind) {
-    case FileLink:
-    case WebLink: {
-        // The split windows stay over the board: the desktop mode is left alone.
-        const QString refused = followOutsideLink(link, false);
-        if (!refused.isEmpty())
-            MessageHubForm::instance()->addMessage(refused, false);
-        break;
-    }
-    case TextLink: {
-        QString text = link;
-        if (text.startsWith(kTextPrefix, Qt::CaseInsensitive))
-            text.remove(0, kTextPrefix.size());
-        MessageHubForm::instance()->addMessage(tr("Message: ") + text, false);
-        break;
-    }
-    case PageLink: {
-        QString index = link;
-        if (index.startsWith(kPagePrefix, Qt::CaseInsensitive))
-            index.remove(0, kPagePrefix.size());
-        bool valid = false;
-        const int pageIndex = index.toInt(&valid);
-        if (valid)
-            goToPage(pageIndex);
-        break;
-    }
-    case SoundLink:
-        playLinkedSound(link, clicked);
-        break;
-    case LocationLink: {
-        const QStringList parts
-                = link.mid(kPositionPrefix.size()).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        if (parts.size() != 3) {
-            qDebug() << "EditHyperLink: error, location link malformed";
-            break;
-        }
-        if (parts.at(1) != QLatin1String("0"))
-            moveViewToObject(parts.at(1), parts.at(2) == QLatin1String("1"), 0, true);
-        break;
-    }
-    default:
-        break;
-    }
+    followLink(link, kind);
 }
 
-void SplitViewController::goToPage(int index)
+BDocument *SplitViewController::boardDocument() const
 {
-    BDocument *doc = document();
-    if (!doc || index == doc->currentPageIndex())
-        return;
-    doc->setCurrentPage(index);
-    setPage(doc->currentPage());
+    return document();
 }
 
-void SplitViewController::moveViewToObject(QString objectId, bool animate, int anchor, bool byLink)
+void SplitViewController::showLinkMessage(const QString &text)
 {
-    BDocument *doc = document();
-    if (!doc || !_view)
-        return;
-    BObject *target = nullptr;
-    BPage *targetPage = nullptr;
-    for (BPage *page : doc->pages()) {
-        for (BObject *object : page->objects()) {
-            if (object->objectId() != objectId)
-                continue;
-            if (byLink && !object->hyperlink().startsWith(kPositionPrefix))
-                continue;
-            target = object;
-            break;
-        }
-        if (target) {
-            targetPage = page;
-            break;
-        }
-    }
-    const QRectF rect = target && target->graphicsItem()
-                                ? target->graphicsItem()->sceneBoundingRect()
-                                : QRectF();
-    if (rect.width() == 0 && rect.height() == 0) {
-        qDebug() << "Move view warning, taget rectangle is invalid.";
-        return;
-    }
-    if (targetPage != _currentPage) {
-        doc->setCurrentPageById(targetPage->id());
-        setPage(doc->currentPage());
-        animate = false;
-    }
-    QPointF point;
-    switch (anchor) {
-    case 0:
-        point = rect.topLeft();
-        break;
-    case 1:
-        point = rect.topRight();
-        break;
-    case 3:
-        point = rect.bottomLeft();
-        break;
-    case 4:
-        point = rect.bottomRight();
-        break;
-    default:
-        point = rect.center();
-        break;
-    }
-    if (point.isNull()) {
-        qDebug() << "Move view warning, taget position is invalid.";
-        return;
-    }
-    if (anchor == 2) {
-        const QRect viewport = _view->viewport()->rect();
-        point -= QPointF(viewport.left() + viewport.width() / 2.0,
-                         viewport.top() + viewport.height() / 2.0);
-    } else if (anchor < 0 || anchor > 4) {
-        qDebug() << "Move View to Item, warning anchor not specified.";
-    }
-    const QPointF mapped = _view->transform().inverted().map(QPointF(_view->mapFromScene(point)));
-    moveViewTo(mapped, animate);
-}
-
-void SplitViewController::moveViewTo(QPointF point, bool animate)
-{
-    if (!_view)
-        return;
-    if (!animate) {
-        _view->moveViewportTo(point);
-        return;
-    }
-    auto *animation = new QVariantAnimation(this);
-    animation->setDuration(kViewMoveMs);
-    animation->setStartValue(
-            _view->viewportTransform().inverted().map(QPointF(_view->viewport()->pos())));
-    animation->setEndValue(point);
-    connect(animation, &QVariantAnimation::valueChanged, _view.data(),
-            &GraphicsView::moveViewportToVa);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    MessageHubForm::instance()->addMessage(text, false);
 }
 
 // Pages and the view.
 
-void SplitViewController::setPage(BPage *page)
+void SplitViewController::pageLeaving()
 {
-    qDebug() << "SplitViewController::setPage" << (page == nullptr)
-             << "--- set page to:" << (page ? page->id() : QString())
-             << "--- current set page to:" << (_currentPage ? _currentPage->id() : QString());
-    if (page == _currentPage)
-        return;
-    if (page)
-        qDebug().noquote() << QStringLiteral("Setting BPage to ") + page->id();
-    Selection *frame = _selectRect;
-    if (frame && !frame->selectedObjects().isEmpty())
-        frame->removeSelectedItems();
-    if (!frame)
-        frame = selection();
-    if (!m_crossMarker) {
-        QPainterPath cross;
-        cross.moveTo(-10, 0);
-        cross.lineTo(10, 0);
-        cross.moveTo(0, 10);
-        cross.lineTo(0, -10);
-        m_crossMarker = new QGraphicsPathItem(cross);
-        m_crossMarker->setZValue(kTopZ);
-    }
-    if (_currentPage) {
-        finalizeCurrentItem();
-        _currentPage->removeGraphicsItem(frame);
-        _currentPage->removeGraphicsItem(m_crossMarker);
-        _currentPage->removeEventFilterIfAny(this);
-        frame->removeLockSelections();
-        // A linked sound of the page left behind stops with it.
-        stopHyperLinkPlayback(_currentPage->objects());
-        _currentPage->hideShade();
-    }
-    _currentItem = nullptr;
     m_unrecorded = nullptr;
-    _currentPage = page;
-    if (!page)
-        return;
+}
 
-    page->showInView(_view);
-    page->installEventFilterOn(this);
-    page->addGraphicsItem(frame);
-    page->addGraphicsItem(m_crossMarker);
-    // Locked objects act as buttons on every page shown, not only where they were locked.
-    restoreLockMarkers(page->objects());
+void SplitViewController::pageShown(BPage *page)
+{
     for (BObject *object : page->objects()) {
         BSmartAnimation *animation = smartAnimation(object);
         if (animation && animation->type() != BSmartAnimation::NoType
             && animation->trigger() == BSmartAnimation::PageEntry)
             animation->start(BSmartAnimation::PageEntry);
-    }
-    if (page->hasShade())
-        page->showShade();
-    if (_view)
-        _view->setPage(page);
-    for (BObject *object : page->objects()) {
-        if (QGraphicsItem *item = object->graphicsItem())
-            item->setSelected(false);
     }
 }
 
