@@ -30,9 +30,7 @@ void ViewController::addToCurrentPage(BObject *object, bool silent)
         qDebug() << "Error: page is null!";
         return;
     }
-    object->setPageId(_currentPage->id());
-    _currentPage->addObject(object);
-    _currentItem = object;
+    addUnrecorded(object);
     QGraphicsItem *item = object->graphicsItem();
     if (silent || (item && item->data(ToolSelection::ID_TODELETE).toBool())
         || object->objectTypeGroup() == ToolSelection::T_SCRATCHCARD)

@@ -139,9 +139,7 @@ void SplitViewController::addObject(BObject *object, bool noRecord)
         qDebug() << "Error: page is null!";
         return;
     }
-    object->setPageId(_currentPage->id());
-    _currentPage->addObject(object);
-    _currentItem = object;
+    addUnrecorded(object);
     if (noRecord)
         return;
     QGraphicsItem *item = object->graphicsItem();

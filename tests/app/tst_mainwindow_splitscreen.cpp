@@ -409,14 +409,21 @@ void TestMainWindowSplitScreen::tapOnALockedObjectInAHalf_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("animated");
-    QTest::newRow("text link") << QStringLiteral("txt://Hi") << false;
-    QTest::newRow("click animation") << QString() << true;
+    // What the hub says after the tap; empty: nothing new.
+    QTest::addColumn<QString>("message");
+    QTest::newRow("text link") << QStringLiteral("txt://Hi") << false
+                               << QStringLiteral("Message: Hi");
+    QTest::newRow("click animation") << QString() << true << QString();
+    // A link to a page the half's lesson does not have leaves the half on its page.
+    QTest::newRow("page link past the last page")
+            << QStringLiteral("pidx://5") << false << QString();
 }
 
 void TestMainWindowSplitScreen::tapOnALockedObjectInAHalf()
 {
     QFETCH(QString, link);
     QFETCH(bool, animated);
+    QFETCH(QString, message);
     const QList<SplitView *> halves = startFromTile();
     QCOMPARE(halves.size(), 2);
     SplitView *left = halves.at(0);
@@ -449,12 +456,20 @@ void TestMainWindowSplitScreen::tapOnALockedObjectInAHalf()
                            [&text](MessageHubEntry *entry) { return entry->text() == text; });
     };
     QVERIFY(!hubShows(QStringLiteral("Message: Hi")));
+    const int entries = MessageHubForm::instance()->entries().size();
+    BPage *page = left->document()->currentPage();
     // On its outline: a shape drawn without a fill is hit there.
     clickIn(left, QPoint(100, 210));
-    if (!link.isEmpty())
-        QTRY_VERIFY(hubShows(QStringLiteral("Message: Hi")));
+    if (!message.isEmpty())
+        QTRY_VERIFY(hubShows(message));
+    else
+        QCOMPARE(MessageHubForm::instance()->entries().size(), entries);
     if (animated)
         QTRY_VERIFY(animation->isRunning());
+    QCOMPARE(left->document()->pageCount(), 1);
+    QCOMPARE(left->document()->currentPage(), page);
+    QCOMPARE(left->controller()->currentPage(), page);
+    QVERIFY(frame->lockedSelectedObjects().isEmpty());
     QVERIFY(shape->isLocked());
     QVERIFY(frame->selectedObjects().isEmpty());
     QCOMPARE(left->document()->currentPage()->objects(), BObjectList{shape});
