@@ -270,7 +270,6 @@ signals:
     void documentUpdate(BPropertiesList properties, bool isFull);
     void pasteAvailable();
     void pasteNotAvailable();
-    void isItemSelected(bool selected);
     void reloadDocument();
     void pressEventTriggered();
     void objectPropertiesChangedNotify();
@@ -439,7 +438,6 @@ public slots:
     // Shows the object (searched on every page, group members too) at the anchor of the
     // view: 0 top-left, 1 top-right, 3 bottom-left, 4 bottom-right, otherwise the centre.
     EditHyperLink *hyperlinkEditor() const;
-    void textEditHide();
 
     // Style commands on the selection (viewcontroller_style.cpp).
     void itemSetPenWidth(int width);

@@ -190,25 +190,14 @@ int ViewController::scenePress(QGraphicsSceneMouseEvent *event)
         frame->clearLockSelections();
         return kUseDefault;
     }
-    if (frame->isVisible() && frame->contains(frame->mapFromScene(event->scenePos()))) {
-        qDebug() << "- Selection clicked fall back - return false";
+    switch (pressFrame(event->scenePos())) {
+    case PressOnFrame:
         _pressOnSelection = true;
-        if (!frame->selectedObjects().isEmpty())
-            _currentItem = frame->selectedObjects().first();
         return kPassOn;
-    }
-    if (frame->toggleLockMarkersAt(event->scenePos())) {
-        frame->removeSelectedItems();
-        if (_currentPage)
-            frame->selectFromPage(_currentPage, true);
-        qDebug() << "--- Lock icon clicked";
-        emit isItemSelected(true);
+    case PressOnLockMarker:
         return kPassOn;
-    }
-    frame->clearLockSelections();
-    if (frame->isVisible()) {
-        frame->removeSelectedItems();
-        emit isItemSelected(false);
+    default:
+        break;
     }
     qDebug() << "b4 checkTools";
     if (!checkTools(event->scenePos()))
@@ -536,19 +525,9 @@ bool ViewController::checkTools(const QPointF &scenePoint)
         return false;
     }
 
-    if (tool == ToolSelection::T_FILL && Settings::instance()->fillToolFillItems && _view) {
-        const BObjectList under = objectsAt(_view->mapFromScene(scenePoint));
-        if (!under.isEmpty()) {
-            BObject *top = BPage::topmostObject(under);
-            if (top && top->objectTypeGroup() == ToolSelection::T_SHAPE) {
-                top->setBrushColor(tools->currentParams().fillColor);
-                if (QGraphicsItem *item = top->graphicsItem())
-                    item->update();
-                requestObjectPropertiesChanged(top);
-                return true;
-            }
-        }
-    }
+    if (tool == ToolSelection::T_FILL
+        && fillShapeUnder(scenePoint, tools->currentParams().fillColor))
+        return true;
 
     if (_currentPage) {
         BObject *object = addSceneItem(QRectF(scenePoint, QSizeF(2, 2)), tool, false, -1);

@@ -61,22 +61,3 @@ BDocument *ViewController::boardDocument() const
     return currentDocument();
 }
 
-void ViewController::textEditHide()
-{
-    if (!_selectRect)
-        return;
-    const BObjectList selected = _selectRect->selectedObjects();
-    if (selected.isEmpty())
-        return;
-    if (selected.size() > 1)
-        qDebug() << "Text Edit Hide: error selection has more then one object.";
-    for (BObject *object : selected) {
-        auto *text = dynamic_cast<BText *>(object);
-        if (!text)
-            continue;
-        if (text->isModified())
-            requestObjectPropertiesChanged(selected);
-        break;
-    }
-    _selectRect->removeSelectedItems();
-}

@@ -284,7 +284,7 @@ void ViewController::recordObjectsRemoved(BPage *page, const BObjectList &object
 
 double ViewController::zoom() const
 {
-    return _view ? _view->zoom() : 1.0;
+    return viewZoom();
 }
 
 QSize ViewController::pageSize() const
@@ -295,9 +295,7 @@ QSize ViewController::pageSize() const
 
 QPoint ViewController::mapSceneToGlobal(const QPointF &scenePoint) const
 {
-    if (!_view)
-        return scenePoint.toPoint();
-    return _view->viewport()->mapToGlobal(_view->mapFromScene(scenePoint));
+    return viewSceneToGlobal(scenePoint);
 }
 
 void ViewController::restoreObjectParent(BObject *object)

@@ -91,6 +91,8 @@ public:
 
 signals:
     void requestPagesListUpdate();
+    // A press showed the selection frame (true) or emptied it (false).
+    void isItemSelected(bool selected);
 
 public slots:
     void finalizeCurrentItem();
@@ -105,6 +107,8 @@ public slots:
     void setSelection(QPainterPath path);
     // Follows a tapped object's link of the given kind (Selection::hyperlinkType).
     void followLink(QString link, int kind);
+    // A text's edit has ended: a changed text is recorded and the frame lets go of it.
+    void textEditHide();
 
 protected slots:
     // A finished free-shape stroke, to be recognised as a shape.
@@ -166,6 +170,17 @@ protected:
     virtual void pageLeft(BPage *page) { Q_UNUSED(page) }
     virtual void pageEntered(BPage *page) { Q_UNUSED(page) }
     virtual void pageShown(BPage *page) { Q_UNUSED(page) }
+
+    // Where a press falls for the selection frame. On the frame: the press drags what it holds.
+    // On a lock marker: its object is selected. Elsewhere: the frame and the markers let go.
+    enum FramePress { PressOnFrame, PressOnLockMarker, PressElsewhere };
+    FramePress pressFrame(const QPointF &scenePos);
+    // The fill tool with "fill objects" on: the topmost shape under the point takes the
+    // colour, as one recorded change; false when no shape is there.
+    bool fillShapeUnder(const QPointF &scenePoint, const QColor &color);
+    // The view's zoom and its mapping of a scene point to the screen, for BoardViewAccess.
+    double viewZoom() const;
+    QPoint viewSceneToGlobal(const QPointF &scenePoint) const;
 
     // Starts a freehand stroke of a tool in the creation rectangle; false for other tools.
     static bool startStroke(BPath *path, ToolSelection::Tools tool, const QRectF &rect);

@@ -1,10 +1,12 @@
 #include "viewcontrollerbase.h"
 
 #include "base/pathgeometry.h"
+#include "core/settings.h"
 #include "graphicsview.h"
 #include "model/bgroup.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "model/btext.h"
 #include "objects/bsmartanimation.h"
 #include "selection.h"
 #include "strokeeraser.h"
@@ -291,4 +293,79 @@ void ViewControllerBase::setSelection(QPainterPath path)
     }
     if (frame->selectedObjects().size() == 1)
         frame->updateHyperlink(click ? point : QPointF());
+}
+
+// Presses and the frame.
+
+ViewControllerBase::FramePress ViewControllerBase::pressFrame(const QPointF &scenePos)
+{
+    Selection *frame = selection();
+    if (frame->isVisible() && frame->contains(frame->mapFromScene(scenePos))) {
+        qDebug() << "- Selection clicked fall back - return false";
+        if (!frame->selectedObjects().isEmpty())
+            _currentItem = frame->selectedObjects().first();
+        return PressOnFrame;
+    }
+    if (frame->toggleLockMarkersAt(scenePos)) {
+        frame->removeSelectedItems();
+        if (_currentPage)
+            frame->selectFromPage(_currentPage, true);
+        qDebug() << "--- Lock icon clicked";
+        emit isItemSelected(true);
+        return PressOnLockMarker;
+    }
+    frame->clearLockSelections();
+    if (frame->isVisible()) {
+        frame->removeSelectedItems();
+        emit isItemSelected(false);
+    }
+    return PressElsewhere;
+}
+
+bool ViewControllerBase::fillShapeUnder(const QPointF &scenePoint, const QColor &color)
+{
+    if (!Settings::instance()->fillToolFillItems || !_view)
+        return false;
+    const BObjectList under = objectsAtViewPoint(_view->mapFromScene(scenePoint));
+    BObject *top = under.isEmpty() ? nullptr : BPage::topmostObject(under);
+    if (!top || top->objectTypeGroup() != ToolSelection::T_SHAPE)
+        return false;
+    top->setBrushColor(color);
+    if (QGraphicsItem *item = top->graphicsItem())
+        item->update();
+    requestObjectPropertiesChanged(top);
+    return true;
+}
+
+void ViewControllerBase::textEditHide()
+{
+    if (!_selectRect)
+        return;
+    const BObjectList selected = _selectRect->selectedObjects();
+    if (selected.isEmpty())
+        return;
+    if (selected.size() > 1)
+        qDebug() << "Text Edit Hide: error selection has more then one object.";
+    for (BObject *object : selected) {
+        auto *text = dynamic_cast<BText *>(object);
+        if (!text)
+            continue;
+        // Null stands for the selected objects.
+        if (text->isModified())
+            requestObjectPropertiesChanged(nullptr);
+        break;
+    }
+    _selectRect->removeSelectedItems();
+}
+
+double ViewControllerBase::viewZoom() const
+{
+    return _view ? _view->zoom() : 1.0;
+}
+
+QPoint ViewControllerBase::viewSceneToGlobal(const QPointF &scenePoint) const
+{
+    if (!_view)
+        return scenePoint.toPoint();
+    return _view->viewport()->mapToGlobal(_view->mapFromScene(scenePoint));
 }

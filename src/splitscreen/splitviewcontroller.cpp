@@ -68,14 +68,12 @@ bool SplitViewController::isEraserTool() const
 
 double SplitViewController::zoom() const
 {
-    return _view ? _view->zoom() : 1.0;
+    return viewZoom();
 }
 
 QPoint SplitViewController::mapSceneToGlobal(const QPointF &scenePoint) const
 {
-    if (!_view)
-        return scenePoint.toPoint();
-    return _view->viewport()->mapToGlobal(_view->mapFromScene(scenePoint));
+    return viewSceneToGlobal(scenePoint);
 }
 
 void SplitViewController::restoreObjectParent(BObject *object)
@@ -172,24 +170,8 @@ bool SplitViewController::scenePress(QGraphicsSceneMouseEvent *event)
         frame->clearLockSelections();
         return false;
     }
-    if (frame->isVisible() && frame->contains(frame->mapFromScene(event->scenePos()))) {
-        qDebug() << "- Selection clicked fall back - return false";
-        if (!frame->selectedObjects().isEmpty())
-            _currentItem = frame->selectedObjects().first();
+    if (pressFrame(event->scenePos()) != PressElsewhere)
         return false;
-    }
-    if (frame->toggleLockMarkersAt(event->scenePos())) {
-        frame->removeSelectedItems();
-        frame->selectFromPage(_currentPage, true);
-        qDebug() << "--- Lock icon clicked";
-        emit isItemSelected(true);
-        return false;
-    }
-    frame->clearLockSelections();
-    if (frame->isVisible()) {
-        frame->removeSelectedItems();
-        emit isItemSelected(false);
-    }
     qDebug() << "b4 checkTools";
     if (!checkTools(event->scenePos()))
         return false;

@@ -78,7 +78,6 @@ public:
     bool startClickAnimations(BObjectList objects, int trigger) override;
 
 signals:
-    void isItemSelected(bool selected);
 
 public slots:
     void requestObjectPropertiesChanged(BObject *object) override;
@@ -92,7 +91,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void textEditHide();
     void clearPage();
     void doShapeDetection(QPainterPath path, int creationTime, BPath *item) override;
 

@@ -78,17 +78,9 @@ bool SplitViewController::checkTools(const QPointF &scenePos)
         return false;
     }
 
-    if (tool == ToolSelection::T_FILL && Settings::instance()->fillToolFillItems && _view) {
-        const BObjectList under = objectsAtViewPoint(_view->mapFromScene(scenePos));
-        if (!under.isEmpty() && under.last()->objectTypeGroup() == ToolSelection::T_SHAPE) {
-            BObject *top = under.last();
-            top->setBrushColor(m_tools->currentParams().fillColor);
-            if (QGraphicsItem *item = top->graphicsItem())
-                item->update();
-            requestObjectPropertiesChanged(top);
-            return true;
-        }
-    }
+    if (tool == ToolSelection::T_FILL
+        && fillShapeUnder(scenePos, m_tools->currentParams().fillColor))
+        return true;
     if (!_currentPage) {
         qDebug() << "Object not created";
         return true;

@@ -186,26 +186,6 @@ void SplitViewController::removeSceneObjects(BObjectList objects)
         pushUndo(tr("Objects have been removed"), before, after);
 }
 
-void SplitViewController::textEditHide()
-{
-    if (!_selectRect)
-        return;
-    const BObjectList selected = _selectRect->selectedObjects();
-    if (selected.isEmpty())
-        return;
-    if (selected.size() > 1)
-        qDebug() << "Text Edit Hide: error selection has more then one object.";
-    for (BObject *object : selected) {
-        auto *text = dynamic_cast<BText *>(object);
-        if (!text)
-            continue;
-        if (text->isModified())
-            requestObjectPropertiesChanged(nullptr);
-        break;
-    }
-    _selectRect->removeSelectedItems();
-}
-
 void SplitViewController::noteTextEditStarted(BObject *text)
 {
     m_editedTextId.clear();
