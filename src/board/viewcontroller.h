@@ -1,7 +1,6 @@
 #ifndef VIEWCONTROLLER_H
 #define VIEWCONTROLLER_H
 
-#include "model/boardviewaccess.h"
 #include "objects/bsmartanimation.h"
 #include "objects/chartdata.h"
 #include "objects/objecteditingaccess.h"
@@ -93,7 +92,7 @@ class QWidget;
 // The board's one controller: binds the pages of the document to the board view and the
 // selection frame, and is how every other part of the program reaches the board. It also
 // answers the page objects' questions about the view through BoardViewAccess.
-class ViewController : public ViewControllerBase, public BoardViewAccess, public ObjectEditingAccess
+class ViewController : public ViewControllerBase, public ObjectEditingAccess
 {
     Q_OBJECT
 public:
@@ -125,19 +124,12 @@ public:
         requestObjectPropertiesChanged(static_cast<BObject *>(nullptr));
     }
     Selection *selection() override;
-    // Both bases show pages the same way.
-    void setPage(BPage *page) override { ViewControllerBase::setPage(page); }
     bool isActive() override { return true; }
     void removeSceneObjects(BObjectList objects) override;
 
-    // BoardViewAccess.
-    double zoom() const override;
-    QPoint mapSceneToGlobal(const QPointF &scenePoint) const override;
+    // BoardViewAccess: what the whole program's page objects ask of the board.
     void removeSceneObject(BObject *object) override;
-    void restoreObjectParent(BObject *object) override;
     void discardUnpublishedObject(BObject *object) override;
-    QObject *controllerObject() const override;
-    BPage *currentPage() const override { return _currentPage; }
     void onLockPropertyChange(BObject *object, bool locked) override;
     void publishChanges(const BPropertiesList &records) override;
     void forgetMindMapNode(BObject *object) override;
@@ -574,6 +566,8 @@ private:
     BDocument *boardDocument() const override;
     void strokeAboutToBeCut(BPath *stroke) override;
     BObject *createOwnToolObject(ToolSelection::Tools tool, const QRectF &rect) override;
+    // A pressed tool's object takes the drawing cursor; a scratch card is noted while it is drawn.
+    BObject *pressedToolObject(const QRectF &rect, ToolSelection::Tools tool) override;
     void addCreatedObject(BObject *object, bool complete) override;
     void finishPointerRelease(QGraphicsSceneMouseEvent *event);
     void finishEraserGesture();

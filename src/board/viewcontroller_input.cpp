@@ -510,39 +510,17 @@ bool ViewController::checkTools(const QPointF &scenePoint)
         if (!selectAt(scenePoint))
             _currentItem = addSceneItemAt(scenePoint);
         return false;
-    case ToolSelection::T_PEN:
-    case ToolSelection::T_LINE:
-    case ToolSelection::T_FILL:
-    case ToolSelection::T_TEXT:
-    case ToolSelection::T_SHAPE:
-    case ToolSelection::T_INKFORM:
-    case ToolSelection::T_COMPLEX_SHAPE:
-    case ToolSelection::T_SCRATCHCARD:
-    case ToolSelection::T_VOTE:
-        break;
     default:
-        qDebug() << "Error: not supported tool:" << ToolSelection::toolName(tool);
-        return false;
+        return startObjectAtPress(scenePoint);
     }
+}
 
-    if (tool == ToolSelection::T_FILL
-        && fillShapeUnder(scenePoint, tools->currentParams().fillColor))
-        return true;
-
-    if (_currentPage) {
-        BObject *object = addSceneItem(QRectF(scenePoint, QSizeF(2, 2)), tool, false, -1);
-        if (object) {
-            if (object->objectType() == ToolSelection::T_SCRATCHCARD)
-                _creatingScratchCard = static_cast<BScratchCard *>(object);
-            _currentItem = object;
-            qDebug() << "Added item" << object->objectId() << object->objectType();
-            if (tool == ToolSelection::T_VOTE)
-                tools->setCurrentTool(ToolSelection::T_NONE);
-            return tool == ToolSelection::T_FILL;
-        }
-    }
-    qDebug() << "Object not created";
-    return true;
+BObject *ViewController::pressedToolObject(const QRectF &rect, ToolSelection::Tools tool)
+{
+    BObject *object = addSceneItem(rect, tool, false, -1);
+    if (object && object->objectType() == ToolSelection::T_SCRATCHCARD)
+        _creatingScratchCard = static_cast<BScratchCard *>(object);
+    return object;
 }
 
 bool ViewController::selectAt(const QPointF &scenePoint)

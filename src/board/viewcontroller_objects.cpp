@@ -282,31 +282,10 @@ void ViewController::recordObjectsRemoved(BPage *page, const BObjectList &object
 
 // What page objects ask of the board.
 
-double ViewController::zoom() const
-{
-    return viewZoom();
-}
-
 QSize ViewController::pageSize() const
 {
     // The page is what the board's view shows of it unzoomed.
     return _view ? _view->viewport()->size() : QSize();
-}
-
-QPoint ViewController::mapSceneToGlobal(const QPointF &scenePoint) const
-{
-    return viewSceneToGlobal(scenePoint);
-}
-
-void ViewController::restoreObjectParent(BObject *object)
-{
-    if (_currentPage && object)
-        _currentPage->restoreParent(object);
-}
-
-QObject *ViewController::controllerObject() const
-{
-    return const_cast<ViewController *>(this);
 }
 
 void ViewController::onLockPropertyChange(BObject *object, bool locked)

@@ -2,6 +2,7 @@
 #define VIEWCONTROLLERBASE_H
 
 #include "graphicsview.h"
+#include "model/boardviewaccess.h"
 #include "model/bobject.h"
 #include "records/bproperties.h"
 #include "records/toolselection.h"
@@ -24,9 +25,10 @@ class Selection;
 class StrokeEraser;
 
 // The controller of one board view and the page shown in it: it knows the view, the current
-// page, the object being drawn, the selection frame and the documents. The board's own
-// controller and the split view's each provide the seven operations below.
-class ViewControllerBase : public QObject
+// page, the object being drawn, the selection frame and the documents, and answers the page
+// objects' questions about its view. The board's own controller and the split view's each
+// provide the seven operations below.
+class ViewControllerBase : public QObject, public BoardViewAccess
 {
     Q_OBJECT
 public:
@@ -42,7 +44,7 @@ public:
     virtual ToolSelection *toolSelection() const = 0;
     // Shows a page in the view, with the selection frame and the cross marker; the page left
     // behind loses them, its pointer input and its linked sounds.
-    void setPage(BPage *page);
+    void setPage(BPage *page) override;
     virtual bool isActive() = 0;
     virtual void removeSceneObjects(BObjectList objects) = 0;
     // A text's edit begins: the board notes which step of its history made the text.
@@ -56,7 +58,7 @@ public:
     }
 
     GraphicsView *view() const { return _view; }
-    BPage *currentPage() const { return _currentPage; }
+    BPage *currentPage() const override { return _currentPage; }
     BObject *currentItem() const { return _currentItem; }
     void setCurrentItem(BObject *object) { _currentItem = object; }
     bool isInternalPageChange() const { return _internalPageChange; }
@@ -65,6 +67,13 @@ public:
     BDocumentManager *documentManager() const { return _documentManager; }
 
     void updateDefaultScene();
+
+    // BoardViewAccess: the view's zoom and its mapping of a scene point to the screen; an
+    // object goes back to its parent on the shown page.
+    double zoom() const override;
+    QPoint mapSceneToGlobal(const QPointF &scenePoint) const override;
+    void restoreObjectParent(BObject *object) override;
+    QObject *controllerObject() const override;
 
     // Shows an object of the document (a page change when it is on another page) with the
     // anchor (0 top left, 1 top right, 2 centre, 3 bottom left, 4 bottom right) at the view's
@@ -128,6 +137,13 @@ protected:
         Q_UNUSED(rect)
         return nullptr;
     }
+    // A press of a tool that makes objects (other tools are refused): the fill tool fills the
+    // shape under the point when there is one; otherwise the tool's object starts there and
+    // becomes the current item, and a vote leaves the board with no tool. True stops the press
+    // from reaching the items.
+    bool startObjectAtPress(const QPointF &scenePoint);
+    // The object a pressed tool starts in the rectangle, on the page; null when none.
+    virtual BObject *pressedToolObject(const QRectF &rect, ToolSelection::Tools tool);
     // A page object a tool just made; an incomplete one is recorded when its gesture ends.
     virtual void addCreatedObject(BObject *object, bool complete) = 0;
     // A laser stroke has faded: it leaves the page without a history step.
@@ -178,9 +194,6 @@ protected:
     // The fill tool with "fill objects" on: the topmost shape under the point takes the
     // colour, as one recorded change; false when no shape is there.
     bool fillShapeUnder(const QPointF &scenePoint, const QColor &color);
-    // The view's zoom and its mapping of a scene point to the screen, for BoardViewAccess.
-    double viewZoom() const;
-    QPoint viewSceneToGlobal(const QPointF &scenePoint) const;
 
     // Starts a freehand stroke of a tool in the creation rectangle; false for other tools.
     static bool startStroke(BPath *path, ToolSelection::Tools tool, const QRectF &rect);

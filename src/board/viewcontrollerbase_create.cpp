@@ -234,3 +234,46 @@ BObject *ViewControllerBase::createToolObject(const QRectF &rect, ToolSelection:
     }
     return object;
 }
+
+BObject *ViewControllerBase::pressedToolObject(const QRectF &rect, ToolSelection::Tools tool)
+{
+    return createToolObject(rect, tool, false, -1);
+}
+
+bool ViewControllerBase::startObjectAtPress(const QPointF &scenePoint)
+{
+    ToolSelection *tools = toolSelection();
+    const Tools tool = tools->currentTool();
+    const Tools group = ToolSelection::toolGroup(tool);
+    switch (group) {
+    case ToolSelection::T_PEN:
+    case ToolSelection::T_LINE:
+    case ToolSelection::T_FILL:
+    case ToolSelection::T_TEXT:
+    case ToolSelection::T_SHAPE:
+    case ToolSelection::T_INKFORM:
+    case ToolSelection::T_COMPLEX_SHAPE:
+    case ToolSelection::T_SCRATCHCARD:
+    case ToolSelection::T_VOTE:
+        break;
+    default:
+        qDebug() << "Error: not supported tool:" << ToolSelection::toolName(tool);
+        return false;
+    }
+
+    if (tool == ToolSelection::T_FILL
+        && fillShapeUnder(scenePoint, tools->currentParams().fillColor))
+        return true;
+    BObject *object
+            = _currentPage ? pressedToolObject(QRectF(scenePoint, QSizeF(2, 2)), tool) : nullptr;
+    if (!object) {
+        qDebug() << "Object not created";
+        return true;
+    }
+    _currentItem = object;
+    qDebug() << "Added item" << object->objectId() << ToolSelection::toolName(object->objectType());
+    // A vote is placed once; the board goes back to no tool.
+    if (group == ToolSelection::T_VOTE)
+        tools->setCurrentTool(ToolSelection::T_NONE);
+    return group == ToolSelection::T_FILL;
+}

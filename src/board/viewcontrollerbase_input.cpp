@@ -358,14 +358,25 @@ void ViewControllerBase::textEditHide()
     _selectRect->removeSelectedItems();
 }
 
-double ViewControllerBase::viewZoom() const
+double ViewControllerBase::zoom() const
 {
     return _view ? _view->zoom() : 1.0;
 }
 
-QPoint ViewControllerBase::viewSceneToGlobal(const QPointF &scenePoint) const
+QPoint ViewControllerBase::mapSceneToGlobal(const QPointF &scenePoint) const
 {
     if (!_view)
         return scenePoint.toPoint();
     return _view->viewport()->mapToGlobal(_view->mapFromScene(scenePoint));
+}
+
+void ViewControllerBase::restoreObjectParent(BObject *object)
+{
+    if (_currentPage && object)
+        _currentPage->restoreParent(object);
+}
+
+QObject *ViewControllerBase::controllerObject() const
+{
+    return const_cast<ViewControllerBase *>(this);
 }

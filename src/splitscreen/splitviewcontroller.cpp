@@ -64,29 +64,6 @@ bool SplitViewController::isEraserTool() const
     return ToolSelection::toolGroup(m_tools->currentTool()) == ToolSelection::T_ERASER;
 }
 
-// BoardViewAccess for the split document.
-
-double SplitViewController::zoom() const
-{
-    return viewZoom();
-}
-
-QPoint SplitViewController::mapSceneToGlobal(const QPointF &scenePoint) const
-{
-    return viewSceneToGlobal(scenePoint);
-}
-
-void SplitViewController::restoreObjectParent(BObject *object)
-{
-    if (_currentPage && object)
-        _currentPage->restoreParent(object);
-}
-
-QObject *SplitViewController::controllerObject() const
-{
-    return const_cast<SplitViewController *>(this);
-}
-
 // Undo and redo passes of the split document.
 
 bool SplitViewController::beginApply()

@@ -2,7 +2,6 @@
 #define SPLITVIEWCONTROLLER_H
 
 #include "board/viewcontrollerbase.h"
-#include "model/boardviewaccess.h"
 #include "model/bobjectlistundo.h"
 #include "records/bproperties.h"
 #include "records/toolselection.h"
@@ -25,9 +24,7 @@ class StrokeEraser;
 // The controller of one split window's board: turns pointer input on its page into page
 // objects, erasing, filling and selection, and records each change in the split document's own
 // undo history. Its tool state is its own, and nothing is published to classroom peers.
-class SplitViewController : public ViewControllerBase,
-                            public BoardViewAccess,
-                            public BObjectListUndo::BoardHooks
+class SplitViewController : public ViewControllerBase, public BObjectListUndo::BoardHooks
 {
     Q_OBJECT
 public:
@@ -40,17 +37,8 @@ public:
     // ViewControllerBase.
     bool checkTools(const QPointF &scenePos) override;
     Selection *selection() override;
-    // Both bases show pages the same way.
-    void setPage(BPage *page) override { ViewControllerBase::setPage(page); }
     bool isActive() override { return true; }
     void removeSceneObjects(BObjectList objects) override;
-
-    // BoardViewAccess, for the split document: pages it removes leave this view.
-    double zoom() const override;
-    QPoint mapSceneToGlobal(const QPointF &scenePoint) const override;
-    void restoreObjectParent(BObject *object) override;
-    QObject *controllerObject() const override;
-    BPage *currentPage() const override { return _currentPage; }
 
     // Undo and redo of the split document: the frame lets go of objects the pass may delete,
     // and takes back those still there.

@@ -63,38 +63,9 @@ bool SplitViewController::checkTools(const QPointF &scenePos)
     case ToolSelection::T_FILL_BORDER:
         fillBorder(scenePos, m_tools->currentParams());
         return true;
-    case ToolSelection::T_PEN:
-    case ToolSelection::T_LINE:
-    case ToolSelection::T_FILL:
-    case ToolSelection::T_TEXT:
-    case ToolSelection::T_SHAPE:
-    case ToolSelection::T_COMPLEX_SHAPE:
-    case ToolSelection::T_INKFORM:
-    case ToolSelection::T_SCRATCHCARD:
-    case ToolSelection::T_VOTE:
-        break;
     default:
-        qDebug() << "Error: not supported tool:" << ToolSelection::toolName(tool);
-        return false;
+        return startObjectAtPress(scenePos);
     }
-
-    if (tool == ToolSelection::T_FILL
-        && fillShapeUnder(scenePos, m_tools->currentParams().fillColor))
-        return true;
-    if (!_currentPage) {
-        qDebug() << "Object not created";
-        return true;
-    }
-    BObject *object = addSceneItem(QRectF(scenePos, QSizeF(2, 2)), tool, false, -1);
-    if (!object) {
-        qDebug() << "Object not created";
-        return true;
-    }
-    _currentItem = object;
-    qDebug() << "Added item" << ToolSelection::toolName(object->objectType()) << object->objectId();
-    if (group == ToolSelection::T_VOTE)
-        m_tools->setCurrentTool(ToolSelection::T_NONE);
-    return group == ToolSelection::T_FILL;
 }
 
 // Object creation.
