@@ -180,17 +180,7 @@ public:
     void addObjectToPage(BObject *object);
     void addObjectsToPage(BObjectList objects);
     // Takes objects off any page as one undoable removal that is also published.
-    void removeObjectsFromPage(BPage *page, BObjectList objects);
-    // A text's edit begins: notes whether the newest step of the history made it.
-    void noteTextEditStarted(BObject *text) override;
-    void removeEmptyText(BPage *page, BObject *text) override;
-    // Takes a text that its own edit made, and left empty, off the page together with the
-    // steps that made and edited it; peers hear of its removal. False when other steps came
-    // between (the caller then removes it as an undoable step).
-    bool withdrawTextMadeByEdit(BPage *page, BObject *text);
-    // Takes a text that its edit emptied off the page as one undoable step, which brings back
-    // what it held before the edit.
-    void removeEmptiedText(BPage *page, BObject *text);
+    void removeObjectsFromPage(BPage *page, BObjectList objects) override;
 
     QGraphicsPathItem *crossMarker() const { return _crossMarker; }
     BPath *eraserFrame() const { return _eraserFrame; }
@@ -568,6 +558,9 @@ private:
     BObject *createOwnToolObject(ToolSelection::Tools tool, const QRectF &rect) override;
     // A pressed tool's object takes the drawing cursor; a scratch card is noted while it is drawn.
     BObject *pressedToolObject(const QRectF &rect, ToolSelection::Tools tool) override;
+    // Objects made by the running gesture are not yet recorded nor published.
+    bool forgetUnpublished(const QString &id) override;
+    bool isUnpublished(const QString &id) const override;
     void addCreatedObject(BObject *object, bool complete) override;
     void finishPointerRelease(QGraphicsSceneMouseEvent *event);
     void finishEraserGesture();
@@ -575,11 +568,6 @@ private:
     void forwardToMultiClick(QGraphicsSceneMouseEvent *event);
     // Ids of objects created by the running gesture and not yet recorded.
     QStringList _pendingObjectIds;
-    // The text whose edit began right after the history step that made it, and that step.
-    QString _editedTextId;
-    int _editedTextMadeAt = -1;
-    // The length of the history when that edit began.
-    int _editedTextStart = -1;
     QList<BScratchCard *> scratchCards() const;
     bool _strokePending = false;
     QPointer<MultiClick> _multiClickItem;

@@ -48,14 +48,12 @@ public:
     virtual bool isActive() = 0;
     virtual void removeSceneObjects(BObjectList objects) = 0;
     // A text's edit begins: the board notes which step of its history made the text.
-    virtual void noteTextEditStarted(BObject *text) { Q_UNUSED(text) }
+    void noteTextEditStarted(BObject *text);
     // A text left empty when its edit ended goes from the page: one that the edit made leaves
     // the history as it was before, one that held text goes as one step that Undo takes back.
-    virtual void removeEmptyText(BPage *page, BObject *text)
-    {
-        Q_UNUSED(page)
-        Q_UNUSED(text)
-    }
+    void removeEmptyText(BPage *page, BObject *text);
+    // Takes objects off a page of this board's document as one undoable removal.
+    virtual void removeObjectsFromPage(BPage *page, BObjectList objects) = 0;
 
     GraphicsView *view() const { return _view; }
     BPage *currentPage() const override { return _currentPage; }
@@ -144,6 +142,25 @@ protected:
     bool startObjectAtPress(const QPointF &scenePoint);
     // The object a pressed tool starts in the rectangle, on the page; null when none.
     virtual BObject *pressedToolObject(const QRectF &rect, ToolSelection::Tools tool);
+    // An object made by the running gesture and not yet recorded: forgetting it answers
+    // whether it was one.
+    virtual bool forgetUnpublished(const QString &id)
+    {
+        Q_UNUSED(id)
+        return false;
+    }
+    virtual bool isUnpublished(const QString &id) const
+    {
+        Q_UNUSED(id)
+        return false;
+    }
+    // Takes a text that its own edit made, and left empty, off the page together with the
+    // steps that made and edited it; peers hear of its removal. False when other steps came
+    // between (the caller then removes it as an undoable step).
+    bool withdrawTextMadeByEdit(BPage *page, BObject *text);
+    // Takes a text that its edit emptied off the page as one undoable step, which brings back
+    // what it held before the edit.
+    void removeEmptiedText(BPage *page, BObject *text);
     // A page object a tool just made; an incomplete one is recorded when its gesture ends.
     virtual void addCreatedObject(BObject *object, bool complete) = 0;
     // A laser stroke has faded: it leaves the page without a history step.
@@ -226,6 +243,11 @@ protected:
     // The object whose sound link plays; its id finds out whether undo deleted it.
     BObject *_hyperlinkObject = nullptr;
     QString _hyperlinkObjectId;
+    // The text whose edit began right after the history step that made it, and that step.
+    QString _editedTextId;
+    int _editedTextMadeAt = -1;
+    // The length of the history when that edit began.
+    int _editedTextStart = -1;
 };
 
 #endif // VIEWCONTROLLERBASE_H

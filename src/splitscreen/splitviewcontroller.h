@@ -72,8 +72,8 @@ public slots:
     void requestObjectPropertiesChanged();
     void updatePagesList() override;
     void removeSceneObject(BObject *object) override;
-    void noteTextEditStarted(BObject *text) override;
-    void removeEmptyText(BPage *page, BObject *text) override;
+    void removeObjectsFromPage(BPage *page, BObjectList objects) override;
+    void discardUnpublishedObject(BObject *object) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -113,11 +113,6 @@ private:
     bool m_pagesRebuilt = false;
     // A stroke added while it was still being drawn: recorded when its gesture ends.
     BObject *m_unrecorded = nullptr;
-    // The text being edited and the history's length when its edit began; the step that
-    // made it, when that was the newest step then.
-    QString m_editedTextId;
-    int m_editedTextStart = -1;
-    int m_editedTextMadeAt = -1;
 };
 
 #endif // SPLITVIEWCONTROLLER_H

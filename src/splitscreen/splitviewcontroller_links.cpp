@@ -2,13 +2,10 @@
 
 #include "board/boardwindowfactory.h"
 #include "board/graphicsview.h"
-#include "board/historystep.h"
 #include "board/selection.h"
 #include "board/selectiontexteditor.h"
 #include "model/bdocument.h"
-#include "model/bobjectlistundo.h"
 #include "model/bpage.h"
-#include "model/btext.h"
 #include "model/smartanimationinterface.h"
 #include "objects/bsmartanimation.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -16,7 +13,6 @@
 
 #include <QDebug>
 #include <QGraphicsPathItem>
-#include <QUndoStack>
 
 #include <limits>
 
@@ -186,74 +182,23 @@ void SplitViewController::removeSceneObjects(BObjectList objects)
         pushUndo(tr("Objects have been removed"), before, after);
 }
 
-void SplitViewController::noteTextEditStarted(BObject *text)
+void SplitViewController::removeObjectsFromPage(BPage *page, BObjectList objects)
 {
-    m_editedTextId.clear();
-    m_editedTextStart = -1;
-    m_editedTextMadeAt = -1;
-    BDocument *doc = document();
-    if (!text || !doc)
-        return;
-    const QUndoStack *stack = doc->undoStack();
-    m_editedTextId = text->objectId();
-    m_editedTextStart = stack->index();
-    const int top = stack->index() - 1;
-    if (top >= 0 && stack->index() == stack->count()
-        && HistoryStep::makes(stack->command(top), m_editedTextId))
-        m_editedTextMadeAt = top;
+    // Only the shown page of a half changes.
+    if (page == _currentPage)
+        removeSceneObjects(objects);
 }
 
-void SplitViewController::removeEmptyText(BPage *page, BObject *text)
+void SplitViewController::discardUnpublishedObject(BObject *object)
 {
-    if (!page || !text || page != _currentPage || !page->objects().contains(text))
+    // Nothing recorded it, so it leaves without an undo step.
+    if (!object || !_currentPage || !_currentPage->objects().contains(object))
         return;
-    const QString id = text->objectId();
-    const bool edited = id == m_editedTextId;
-    const int madeAt = edited ? m_editedTextMadeAt : -1;
-    const int start = edited ? m_editedTextStart : -1;
-    m_editedTextId.clear();
-    m_editedTextStart = -1;
-    m_editedTextMadeAt = -1;
-    BDocument *doc = document();
-    QUndoStack *stack = doc ? doc->undoStack() : nullptr;
-    // The steps this edit left, when nothing else came between.
-    int first = -1;
-    if (stack && stack->index() == stack->count()) {
-        first = madeAt >= 0 ? madeAt : start;
-        for (int i = qMax(first, 0); first >= 0 && i < stack->count(); ++i) {
-            if (!HistoryStep::onlyConcerns(stack->command(i), id))
-                first = -1;
-        }
-    }
-    if (first < 0 || first >= stack->count()) {
-        removeSceneObjects(BObjectList{text});
-        return;
-    }
-    // Each step's before records, newest first, bring the text back as it was before them.
-    BPropertiesList before;
-    text->clearTrackedProperties();
-    BProperties now = text->properties(0);
-    if (now.value(kPageId).isEmpty())
-        now.insert(kPageId, page->id());
-    before.append(now);
-    for (int i = stack->count() - 1; i >= first; --i)
-        before.append(static_cast<const BObjectListUndo *>(stack->command(i))->undoProperties());
-    // The steps leave the history without being applied: the text goes below.
-    while (stack->count() > first) {
-        auto *step = const_cast<QUndoCommand *>(stack->command(stack->count() - 1));
-        static_cast<BObjectListUndo *>(step)->setDocument(nullptr);
-        step->setObsolete(true);
-        stack->undo();
-    }
     if (_selectRect)
-        _selectRect->forgetRemovedObject(text);
-    if (text == _currentItem)
+        _selectRect->forgetRemovedObject(object);
+    if (object == _currentItem)
         _currentItem = nullptr;
-    if (text == m_unrecorded)
+    if (object == m_unrecorded)
         m_unrecorded = nullptr;
-    page->removeObject(text, true);
-    // A text that held text before its edit goes as one step that brings it back.
-    if (madeAt < 0)
-        pushUndo(tr("Objects have been removed"), before,
-                 BPropertiesList{BObject::deletionProperties(id, page->id())});
+    _currentPage->removeObject(object, true);
 }
