@@ -34,7 +34,6 @@
 namespace {
 ViewController *g_controller = nullptr;
 constexpr int kResizeTimerMs = 1000;
-constexpr int kViewMoveMs = 500;
 constexpr double kTopZ = std::numeric_limits<double>::max();
 const char kViewScaleProperty[] = "ID_VIEWSCALE";
 constexpr int kEraserFrameWidth = 4;
@@ -180,27 +179,8 @@ void ViewController::setView(GraphicsView *newView)
         _view->setPage(_currentPage);
 }
 
-void ViewController::setPage(BPage *page)
+void ViewController::pageLeaving()
 {
-    if (page == _currentPage)
-        return;
-    if (page)
-        qDebug().noquote() << QStringLiteral("Setting BPage to ") + page->id();
-
-    Selection *frame = _selectRect;
-    if (frame && !frame->selectedObjects().isEmpty())
-        frame->removeSelectedItems();
-    if (!frame)
-        frame = selection();
-    if (!_crossMarker) {
-        QPainterPath cross;
-        cross.moveTo(-10, 0);
-        cross.lineTo(10, 0);
-        cross.moveTo(0, 10);
-        cross.lineTo(0, -10);
-        _crossMarker = new QGraphicsPathItem(cross);
-        _crossMarker->setZValue(kTopZ);
-    }
     if (_multiClickItem && _multiClickItem->isActive())
         finishMultiClickAdd();
     // Leaving the page only ends the mandala: what was drawn on it is dropped.
@@ -208,52 +188,33 @@ void ViewController::setPage(BPage *page)
         _mandala->clear();
         onMandalaFinished();
     }
+}
 
-    if (_currentPage) {
-        BPage *old = _currentPage;
-        finalizeCurrentItem();
-        old->removeGraphicsItem(frame);
-        old->removeGraphicsItem(_crossMarker);
-        if (_eraserFrame && _eraserFrame->scene() == old)
-            old->removeGraphicsItem(_eraserFrame);
-        old->removeEventFilterIfAny(this);
-        frame->removeLockSelections();
-        // Videos, linked sounds and object animations of the page left behind stop with it.
-        const BObjectList left = old->objects();
-        stopVideos(left);
-        stopHyperLinkPlayback(left);
-        stopAnimations(left);
-        old->hideShade();
-        emit invalidateAndHidePropertyBrowser();
-    }
+void ViewController::pageLeft(BPage *page)
+{
+    if (_eraserFrame && _eraserFrame->scene() == page)
+        page->removeGraphicsItem(_eraserFrame);
+    // Videos and object animations of the page left behind stop with it.
+    const BObjectList left = page->objects();
+    stopVideos(left);
+    stopAnimations(left);
+    emit invalidateAndHidePropertyBrowser();
+}
 
-    _currentItem = nullptr;
-    _currentPage = page;
-    if (!page)
-        return;
-
-    page->showInView(_view);
-    page->installEventFilterOn(this);
-    page->addGraphicsItem(frame);
-    page->addGraphicsItem(_crossMarker);
+void ViewController::pageEntered(BPage *page)
+{
     if (_eraserFrame) {
         page->addGraphicsItem(_eraserFrame);
         _eraserFrame->hide();
     }
-    frame->removeSelectedItems();
-    restoreLockMarkers(page->objects());
-    if (page->hasShade())
-        page->showShade();
-    if (_view)
-        _view->setPage(page);
+}
+
+void ViewController::pageShown(BPage *page)
+{
     // Maps are rebuilt from their nodes, lines included, the first time their page is shown.
     restoreMindMaps(page);
     // Objects copied on the desktop layer for the document arrive on the next page shown.
     itemPasteFromDesktop();
-    for (BObject *object : page->objects()) {
-        if (QGraphicsItem *item = object->graphicsItem())
-            item->setSelected(false);
-    }
 }
 
 void ViewController::releasePage()
@@ -292,20 +253,7 @@ QRectF ViewController::availableViewRect(bool full) const
 
 void ViewController::moveViewToPos(QPointF position, bool isAnimated)
 {
-    if (!_view)
-        return;
-    if (!isAnimated) {
-        _view->moveViewportTo(position);
-        return;
-    }
-    auto *animation = new QVariantAnimation(this);
-    animation->setDuration(kViewMoveMs);
-    const QPointF start
-            = _view->viewportTransform().inverted().map(QPointF(_view->viewport()->pos()));
-    animation->setStartValue(start);
-    animation->setEndValue(position);
-    connect(animation, &QVariantAnimation::valueChanged, _view, &GraphicsView::moveViewportToVa);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    moveViewTo(position, isAnimated);
 }
 
 void ViewController::updateMenuPos(bool updateSize)

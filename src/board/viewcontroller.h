@@ -1,7 +1,6 @@
 #ifndef VIEWCONTROLLER_H
 #define VIEWCONTROLLER_H
 
-#include "model/boardviewaccess.h"
 #include "objects/bsmartanimation.h"
 #include "objects/chartdata.h"
 #include "objects/objecteditingaccess.h"
@@ -93,7 +92,7 @@ class QWidget;
 // The board's one controller: binds the pages of the document to the board view and the
 // selection frame, and is how every other part of the program reaches the board. It also
 // answers the page objects' questions about the view through BoardViewAccess.
-class ViewController : public ViewControllerBase, public BoardViewAccess, public ObjectEditingAccess
+class ViewController : public ViewControllerBase, public ObjectEditingAccess
 {
     Q_OBJECT
 public:
@@ -125,18 +124,12 @@ public:
         requestObjectPropertiesChanged(static_cast<BObject *>(nullptr));
     }
     Selection *selection() override;
-    void setPage(BPage *page) override;
     bool isActive() override { return true; }
     void removeSceneObjects(BObjectList objects) override;
 
-    // BoardViewAccess.
-    double zoom() const override;
-    QPoint mapSceneToGlobal(const QPointF &scenePoint) const override;
+    // BoardViewAccess: what the whole program's page objects ask of the board.
     void removeSceneObject(BObject *object) override;
-    void restoreObjectParent(BObject *object) override;
     void discardUnpublishedObject(BObject *object) override;
-    QObject *controllerObject() const override;
-    BPage *currentPage() const override { return _currentPage; }
     void onLockPropertyChange(BObject *object, bool locked) override;
     void publishChanges(const BPropertiesList &records) override;
     void forgetMindMapNode(BObject *object) override;
@@ -187,17 +180,7 @@ public:
     void addObjectToPage(BObject *object);
     void addObjectsToPage(BObjectList objects);
     // Takes objects off any page as one undoable removal that is also published.
-    void removeObjectsFromPage(BPage *page, BObjectList objects);
-    // A text's edit begins: notes whether the newest step of the history made it.
-    void noteTextEditStarted(BObject *text) override;
-    void removeEmptyText(BPage *page, BObject *text) override;
-    // Takes a text that its own edit made, and left empty, off the page together with the
-    // steps that made and edited it; peers hear of its removal. False when other steps came
-    // between (the caller then removes it as an undoable step).
-    bool withdrawTextMadeByEdit(BPage *page, BObject *text);
-    // Takes a text that its edit emptied off the page as one undoable step, which brings back
-    // what it held before the edit.
-    void removeEmptiedText(BPage *page, BObject *text);
+    void removeObjectsFromPage(BPage *page, BObjectList objects) override;
 
     QGraphicsPathItem *crossMarker() const { return _crossMarker; }
     BPath *eraserFrame() const { return _eraserFrame; }
@@ -269,7 +252,6 @@ signals:
     void documentUpdate(BPropertiesList properties, bool isFull);
     void pasteAvailable();
     void pasteNotAvailable();
-    void isItemSelected(bool selected);
     void reloadDocument();
     void pressEventTriggered();
     void objectPropertiesChangedNotify();
@@ -437,10 +419,7 @@ public slots:
     void endHistoryPass(bool pagesRebuilt);
     // Shows the object (searched on every page, group members too) at the anchor of the
     // view: 0 top-left, 1 top-right, 3 bottom-left, 4 bottom-right, otherwise the centre.
-    void moveViewToItem(QString objectId, bool animated, int anchor, bool anchorsOnly);
-    bool findObjectRect(BObjectList objects, QString objectId, QRectF &rect, bool anchorsOnly);
     EditHyperLink *hyperlinkEditor() const;
-    void textEditHide();
 
     // Style commands on the selection (viewcontroller_style.cpp).
     void itemSetPenWidth(int width);
@@ -453,10 +432,10 @@ public slots:
     BObject *addSceneItem(QRectF rect, ToolSelection::Tools tool, bool setCreated);
     BObject *addSceneItem(QRectF rect, ToolSelection::Tools tool);
     BObject *addSceneItem(ToolSelection::Tools tool, QRectF rect);
+    ToolSelection *toolSelection() const override;
 
     // Ends of strokes and multi-click items (viewcontroller_strokes.cpp).
-    void setSelection(QPainterPath path) override;
-    void doShapeDetection(QPainterPath path, int creationTime, BPath *item);
+    void doShapeDetection(QPainterPath path, int creationTime, BPath *item) override;
     void doInkformDetection(QPainterPath path, int creationTime, BPath *item);
     void startMultiClickAdd(ToolSelection::Tools type, QPointF pos);
     void finishMultiClickAdd();
@@ -492,6 +471,7 @@ public slots:
     // publish, which is a start record only when the animation really started.
     bool startAnimation(BObject *object, BSmartAnimation::Trigger trigger, BProperties &properties);
     bool startAnimations(BObjectList objects, BSmartAnimation::Trigger type);
+    bool startClickAnimations(BObjectList objects, int trigger) override;
     void stopAnimation(BObject *object);
     void stopAnimations(BObjectList objects);
     void itemSmartAnimation();
@@ -549,7 +529,6 @@ private:
     bool isAcceptableRecord(const BProperties &record, const QStringList &pageIds) const;
     BDocument *currentDocument() const;
 
-    QGraphicsPathItem *_crossMarker = nullptr;
     double _viewScale = 1.0;
     bool _mousePressed = false;
     bool _cloneStarted = false;
@@ -567,18 +546,28 @@ private:
     void sceneDrop(QGraphicsSceneDragDropEvent *event);
     // Records the objects that the gesture created; true when any was recorded.
     bool publishPendingObjects();
-    void removeFadedLaser(BObject *laser);
+    void removeFadedLaser(BObject *laser) override;
+    void pageLeaving() override;
+    void pageLeft(BPage *page) override;
+    void pageEntered(BPage *page) override;
+    void pageShown(BPage *page) override;
+    void openLinkedDocument(const QString &link) override;
+    void showLinkMessage(const QString &text) override;
+    BDocument *boardDocument() const override;
+    void strokeAboutToBeCut(BPath *stroke) override;
+    BObject *createOwnToolObject(ToolSelection::Tools tool, const QRectF &rect) override;
+    // A pressed tool's object takes the drawing cursor; a scratch card is noted while it is drawn.
+    BObject *pressedToolObject(const QRectF &rect, ToolSelection::Tools tool) override;
+    // Objects made by the running gesture are not yet recorded nor published.
+    bool forgetUnpublished(const QString &id) override;
+    bool isUnpublished(const QString &id) const override;
+    void addCreatedObject(BObject *object, bool complete) override;
     void finishPointerRelease(QGraphicsSceneMouseEvent *event);
     void finishEraserGesture();
     void finishScratchCardGesture();
     void forwardToMultiClick(QGraphicsSceneMouseEvent *event);
     // Ids of objects created by the running gesture and not yet recorded.
     QStringList _pendingObjectIds;
-    // The text whose edit began right after the history step that made it, and that step.
-    QString _editedTextId;
-    int _editedTextMadeAt = -1;
-    // The length of the history when that edit began.
-    int _editedTextStart = -1;
     QList<BScratchCard *> scratchCards() const;
     bool _strokePending = false;
     QPointer<MultiClick> _multiClickItem;

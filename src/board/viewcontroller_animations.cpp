@@ -48,59 +48,21 @@ bool ViewController::startAnimation(BObject *object, BSmartAnimation::Trigger tr
                                     BProperties &properties)
 {
     Q_UNUSED(kSmartAnimationsRegistered)
-    if (!object) {
-        qDebug() << "object is null";
-        return false;
-    }
-    BSmartAnimation *animation = smartAnimation(object);
-    if (!animation) {
-        qDebug() << "animation is null";
-        return false;
-    }
-    if (animation->type() == BSmartAnimation::NoType) {
-        qDebug() << "animation type is NoType" << animation->type();
-        return false;
-    }
-    const bool untilClicked = animation->repeat() == BSmartAnimation::UntilClicked;
-    if (animation->trigger() != trigger && !untilClicked) {
-        qDebug() << "animation trigger is different:" << animation->trigger() << trigger;
-        return false;
-    }
-    if (untilClicked && animation->isRunning()) {
-        animation->stop();
-        properties = object->stopAnimationProperties();
-        return true;
-    }
-    // Peers are told of a start only when one happened here.
-    if (!animation->start(trigger)) {
-        properties.clear();
-        return false;
-    }
-    properties = object->animationProperties();
-    return true;
+    return startObjectAnimation(object, trigger, properties);
 }
 
 bool ViewController::startAnimations(BObjectList objects, BSmartAnimation::Trigger type)
 {
-    BPropertiesList records;
-    for (BObject *object : qAsConst(objects)) {
-        BProperties record;
-        if (startAnimation(object, type, record))
-            records.append(record);
-    }
+    const BPropertiesList records = startObjectAnimations(objects, type);
     if (records.isEmpty())
         return false;
-    for (const BProperties &record : qAsConst(records)) {
-        const QString id = record.value(kObjectId);
-        if (id.isEmpty() || !_currentPage)
-            continue;
-        // A running animation is not framed by the selection.
-        BObject *object = _currentPage->objectById(id);
-        if (object && object->graphicsItem())
-            object->graphicsItem()->setSelected(false);
-    }
     publishChanges(records);
     return true;
+}
+
+bool ViewController::startClickAnimations(BObjectList objects, int trigger)
+{
+    return startAnimations(objects, BSmartAnimation::Trigger(trigger));
 }
 
 void ViewController::stopAnimation(BObject *object)

@@ -190,25 +190,14 @@ int ViewController::scenePress(QGraphicsSceneMouseEvent *event)
         frame->clearLockSelections();
         return kUseDefault;
     }
-    if (frame->isVisible() && frame->contains(frame->mapFromScene(event->scenePos()))) {
-        qDebug() << "- Selection clicked fall back - return false";
+    switch (pressFrame(event->scenePos())) {
+    case PressOnFrame:
         _pressOnSelection = true;
-        if (!frame->selectedObjects().isEmpty())
-            _currentItem = frame->selectedObjects().first();
         return kPassOn;
-    }
-    if (frame->toggleLockMarkersAt(event->scenePos())) {
-        frame->removeSelectedItems();
-        if (_currentPage)
-            frame->selectFromPage(_currentPage, true);
-        qDebug() << "--- Lock icon clicked";
-        emit isItemSelected(true);
+    case PressOnLockMarker:
         return kPassOn;
-    }
-    frame->clearLockSelections();
-    if (frame->isVisible()) {
-        frame->removeSelectedItems();
-        emit isItemSelected(false);
+    default:
+        break;
     }
     qDebug() << "b4 checkTools";
     if (!checkTools(event->scenePos()))
@@ -521,49 +510,17 @@ bool ViewController::checkTools(const QPointF &scenePoint)
         if (!selectAt(scenePoint))
             _currentItem = addSceneItemAt(scenePoint);
         return false;
-    case ToolSelection::T_PEN:
-    case ToolSelection::T_LINE:
-    case ToolSelection::T_FILL:
-    case ToolSelection::T_TEXT:
-    case ToolSelection::T_SHAPE:
-    case ToolSelection::T_INKFORM:
-    case ToolSelection::T_COMPLEX_SHAPE:
-    case ToolSelection::T_SCRATCHCARD:
-    case ToolSelection::T_VOTE:
-        break;
     default:
-        qDebug() << "Error: not supported tool:" << ToolSelection::toolName(tool);
-        return false;
+        return startObjectAtPress(scenePoint);
     }
+}
 
-    if (tool == ToolSelection::T_FILL && Settings::instance()->fillToolFillItems && _view) {
-        const BObjectList under = objectsAt(_view->mapFromScene(scenePoint));
-        if (!under.isEmpty()) {
-            BObject *top = BPage::topmostObject(under);
-            if (top && top->objectTypeGroup() == ToolSelection::T_SHAPE) {
-                top->setBrushColor(tools->currentParams().fillColor);
-                if (QGraphicsItem *item = top->graphicsItem())
-                    item->update();
-                requestObjectPropertiesChanged(top);
-                return true;
-            }
-        }
-    }
-
-    if (_currentPage) {
-        BObject *object = addSceneItem(QRectF(scenePoint, QSizeF(2, 2)), tool, false, -1);
-        if (object) {
-            if (object->objectType() == ToolSelection::T_SCRATCHCARD)
-                _creatingScratchCard = static_cast<BScratchCard *>(object);
-            _currentItem = object;
-            qDebug() << "Added item" << object->objectId() << object->objectType();
-            if (tool == ToolSelection::T_VOTE)
-                tools->setCurrentTool(ToolSelection::T_NONE);
-            return tool == ToolSelection::T_FILL;
-        }
-    }
-    qDebug() << "Object not created";
-    return true;
+BObject *ViewController::pressedToolObject(const QRectF &rect, ToolSelection::Tools tool)
+{
+    BObject *object = addSceneItem(rect, tool, false, -1);
+    if (object && object->objectType() == ToolSelection::T_SCRATCHCARD)
+        _creatingScratchCard = static_cast<BScratchCard *>(object);
+    return object;
 }
 
 bool ViewController::selectAt(const QPointF &scenePoint)
@@ -601,6 +558,11 @@ BObject *ViewController::addSceneItemAt(const QPointF &scenePoint)
 
 // The line eraser.
 
+void ViewController::strokeAboutToBeCut(BPath *stroke)
+{
+    emit invalidatePropertyBrowserObject(stroke);
+}
+
 void ViewController::eraseAt(const QPointF &scenePoint)
 {
     if (!_currentPage)
@@ -616,10 +578,7 @@ void ViewController::eraseAt(const QPointF &scenePoint)
     ToolSelection *tools = ToolSelection::instance();
     _strokeEraser->setSize(tools->currentParams().width);
 
-    const double inverseScale = _view ? _view->viewportTransform().inverted().m11() : 1.0;
-    const double side = tools->currentParams().width * inverseScale;
-    const double half = std::trunc(side / 2.0);
-    const QRectF square(std::round(point.x()) - half, std::round(point.y()) - half, side, side);
+    const QRectF square = eraserSquare(point, tools->currentParams().width);
     _strokeEraser->setRect(square);
 
     if (followsTouch) {
@@ -632,98 +591,14 @@ void ViewController::eraseAt(const QPointF &scenePoint)
             _view->resetTouchEraser();
     }
 
-    QPainterPath area;
-    area.addRect(square);
-    const QTransform deviceTransform = _view ? _view->viewportTransform() : QTransform();
-    const BObjectList touched = _currentPage->objectsAt(area, Qt::IntersectsItemShape,
-                                                        Qt::AscendingOrder, deviceTransform);
-    for (BObject *object : touched) {
-        if (object->objectTypeGroup() != ToolSelection::T_PEN || object == _eraserFrame)
-            continue;
-        auto *stroke = static_cast<BPath *>(object);
-        const double z = stroke->zValue();
-        bool cut = false;
-        const QVector<QPainterPath> pieces
-                = _strokeEraser->erasePath(stroke->transform().map(stroke->currentPath()), &cut);
-        if (!cut)
-            continue;
-        emit invalidatePropertyBrowserObject(stroke);
-        const QPainterPath whole = stroke->currentPath();
-        for (const QPainterPath &piece : pieces) {
-            auto *part = new BPath(*stroke);
-            if (stroke->objectType() == ToolSelection::T_PEN_CHINESE_BRUSH
-                && piece.elementCount() > 0) {
-                const double a = pathPercentAtPoint(whole, piece.elementAt(0));
-                const double b
-                        = pathPercentAtPoint(whole, piece.elementAt(piece.elementCount() - 1));
-                const double w = stroke->penWidth();
-                const double t = stroke->taperWidth();
-                part->setPenWidth(w + (t - w) * a);
-                part->setTaperWidth(w + (t - w) * b);
-            }
-            part->finishDrawing();
-            // The piece is already in scene coordinates.
-            part->setTransform(QTransform());
-            part->setPath(piece, true);
-            part->clearTrackedProperties();
-            part->setPageId(_currentPage->id());
-            BProperties created = part->properties(0);
-            created.insert(kTempObject, kOne);
-            BProperties removal = BObject::deletionProperties(part->objectId(), _currentPage->id());
-            removal.insert(kTempObject, kOne);
-            _strokeEraser->addUndoProperties(removal);
-            _strokeEraser->addRedoProperties(created);
-            _currentPage->addObject(part);
-            part->setZValue(std::trunc(z));
-        }
-        _currentItem = nullptr;
-        stroke->clearTrackedProperties();
-        BProperties before = stroke->properties(0);
-        if (before.value(QStringLiteral("pageId")).isEmpty())
-            before.insert(QStringLiteral("pageId"), _currentPage->id());
-        _strokeEraser->addUndoProperties(before);
-        _strokeEraser->addRedoProperties(
-                BObject::deletionProperties(stroke->objectId(), _currentPage->id()));
-        _currentPage->removeObject(stroke, true);
-    }
+    cutStrokesUnder(_strokeEraser.get(), square, _eraserFrame);
 }
 
 // Infinite cloning.
 
 void ViewController::startInfiniteClone()
 {
-    qDebug() << "Infinite cloning...";
-    Selection *frame = selection();
-    const BObjectList selected = frame->selectedObjects();
-    if (selected.isEmpty() || !_currentPage)
-        return;
-    BObject *copy = nullptr;
-    if (selected.size() == 1) {
-        qDebug() << "Adding one object";
-        BObject *source = selected.first();
-        copy = source->clone();
-        addToCurrentPage(copy, true);
-        if (copy->graphicsItem() && source->graphicsItem())
-            copy->graphicsItem()->setTransform(source->graphicsItem()->transform());
-    } else {
-        qDebug() << "Adding group of objects";
-        BObjectList clones;
-        for (BObject *source : selected) {
-            BObject *clone = source->clone();
-            if (clone->graphicsItem() && source->graphicsItem())
-                clone->graphicsItem()->setTransform(source->graphicsItem()->transform());
-            addToCurrentPage(clone, true);
-            clones.append(clone);
-        }
-        copy = _currentPage->addGroup(clones);
-        if (!copy)
-            copy = clones.first();
-    }
-    qDebug() << "Cloned to the object with id = " << copy->objectId();
-    frame->restoreSelectedCloneOpacity();
-    frame->removeSelectedItems();
-    frame->addObject(copy, false);
-    _currentItem = copy;
+    cloneSelectionForDrag();
 }
 
 // Drops.

@@ -1,7 +1,6 @@
 #include "viewcontroller.h"
 
 #include "graphicsview.h"
-#include "historystep.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
@@ -30,9 +29,7 @@ void ViewController::addToCurrentPage(BObject *object, bool silent)
         qDebug() << "Error: page is null!";
         return;
     }
-    object->setPageId(_currentPage->id());
-    _currentPage->addObject(object);
-    _currentItem = object;
+    addUnrecorded(object);
     QGraphicsItem *item = object->graphicsItem();
     if (silent || (item && item->data(ToolSelection::ID_TODELETE).toBool())
         || object->objectTypeGroup() == ToolSelection::T_SCRATCHCARD)
@@ -109,98 +106,14 @@ void ViewController::removeObjectsFromPage(BPage *page, BObjectList objects)
     _removingObjects = outer;
 }
 
-void ViewController::noteTextEditStarted(BObject *text)
+bool ViewController::forgetUnpublished(const QString &id)
 {
-    _editedTextId.clear();
-    _editedTextMadeAt = -1;
-    _editedTextStart = -1;
-    BDocument *document = currentDocument();
-    if (!text || !document)
-        return;
-    _editedTextId = text->objectId();
-    const QUndoStack *stack = document->undoStack();
-    _editedTextStart = stack->index();
-    if (_pendingObjectIds.contains(_editedTextId))
-        return;
-    const int top = stack->index() - 1;
-    if (top >= 0 && stack->index() == stack->count()
-        && HistoryStep::makes(stack->command(top), _editedTextId))
-        _editedTextMadeAt = top;
+    return _pendingObjectIds.removeAll(id) > 0;
 }
 
-bool ViewController::withdrawTextMadeByEdit(BPage *page, BObject *text)
+bool ViewController::isUnpublished(const QString &id) const
 {
-    if (!page || !text || text->objectId() != _editedTextId)
-        return false;
-    const QString id = _editedTextId;
-    const int madeAt = _editedTextMadeAt;
-    if (_pendingObjectIds.removeAll(id) > 0) {
-        // Nobody heard of it yet.
-        _editedTextId.clear();
-        discardUnpublishedObject(text);
-        return true;
-    }
-    BDocument *document = currentDocument();
-    if (madeAt < 0 || !document || !document->pages().contains(page))
-        return false;
-    QUndoStack *stack = document->undoStack();
-    if (stack->index() != stack->count() || stack->count() <= madeAt)
-        return false;
-    for (int i = madeAt; i < stack->count(); ++i) {
-        if (!HistoryStep::onlyConcerns(stack->command(i), id))
-            return false;
-    }
-    // An obsolete step leaves the history on undo without being undone: the text goes below,
-    // and the history is as it was before the text was made.
-    while (stack->count() > madeAt) {
-        const_cast<QUndoCommand *>(stack->command(stack->count() - 1))->setObsolete(true);
-        stack->undo();
-    }
-    _editedTextId.clear();
-    publishChanges(BPropertiesList{BObject::deletionProperties(id, page->id())});
-    discardUnpublishedObject(text);
-    return true;
-}
-
-void ViewController::removeEmptyText(BPage *page, BObject *text)
-{
-    if (!withdrawTextMadeByEdit(page, text))
-        removeEmptiedText(page, text);
-}
-
-void ViewController::removeEmptiedText(BPage *page, BObject *text)
-{
-    if (!page || !text)
-        return;
-    const bool edited = text->objectId() == _editedTextId;
-    const int start = _editedTextStart;
-    _editedTextId.clear();
-    _editedTextMadeAt = -1;
-    _editedTextStart = -1;
-    BDocument *document = currentDocument();
-    QUndoStack *stack = document ? document->undoStack() : nullptr;
-    // The step that recorded the emptying goes into the removal: one Undo brings the text
-    // back as it was before the edit.
-    BPropertiesList before;
-    if (edited && stack && document->pages().contains(page) && start >= 0
-        && stack->index() == stack->count() && stack->count() == start + 1) {
-        const auto *step = dynamic_cast<const BObjectListUndo *>(stack->command(start));
-        if (HistoryStep::onlyConcerns(step, text->objectId())) {
-            before = step->undoProperties();
-            const_cast<QUndoCommand *>(stack->command(start))->setObsolete(true);
-            stack->undo();
-        }
-    }
-    const int steps = stack ? stack->count() : 0;
-    removeObjectsFromPage(page, BObjectList{text});
-    if (before.isEmpty() || !stack || stack->count() != steps + 1)
-        return;
-    auto *removal = dynamic_cast<BObjectListUndo *>(
-            const_cast<QUndoCommand *>(stack->command(stack->count() - 1)));
-    if (!removal)
-        return;
-    for (const BProperties &record : qAsConst(before))
-        removal->addUndoProperties(record);
+    return _pendingObjectIds.contains(id);
 }
 
 BObjectList ViewController::withMindMapSubtrees(BPage *page, const BObjectList &objects)
@@ -284,33 +197,10 @@ void ViewController::recordObjectsRemoved(BPage *page, const BObjectList &object
 
 // What page objects ask of the board.
 
-double ViewController::zoom() const
-{
-    return _view ? _view->zoom() : 1.0;
-}
-
 QSize ViewController::pageSize() const
 {
     // The page is what the board's view shows of it unzoomed.
     return _view ? _view->viewport()->size() : QSize();
-}
-
-QPoint ViewController::mapSceneToGlobal(const QPointF &scenePoint) const
-{
-    if (!_view)
-        return scenePoint.toPoint();
-    return _view->viewport()->mapToGlobal(_view->mapFromScene(scenePoint));
-}
-
-void ViewController::restoreObjectParent(BObject *object)
-{
-    if (_currentPage && object)
-        _currentPage->restoreParent(object);
-}
-
-QObject *ViewController::controllerObject() const
-{
-    return const_cast<ViewController *>(this);
 }
 
 void ViewController::onLockPropertyChange(BObject *object, bool locked)

@@ -205,52 +205,7 @@ void ViewController::addCoordinateItem(int type, int scalex, int scaley, int sca
 
 void ViewController::borderFill(QPointF pos, QColor color)
 {
-    if (!_currentPage)
-        return;
-    QPainterPath spot;
-    spot.addEllipse(pos, 1.0, 1.0);
-    const QTransform device = _view ? _view->viewportTransform() : QTransform();
-    BObjectList found = _currentPage->objectsAt(spot, Qt::IntersectsItemShape, Qt::AscendingOrder,
-                                                device);
-    if (found.isEmpty()) {
-        qDebug() << "Info: border fill no items at pos" << pos;
-        return;
-    }
-    // A group is looked into: its pieces under the point take its place at the end.
-    BObjectList candidates;
-    BObjectList fromGroups;
-    for (BObject *object : qAsConst(found)) {
-        if (object->objectType() != ToolSelection::T_GROUP) {
-            candidates.append(object);
-            continue;
-        }
-        const BObjectList children = static_cast<BGroup *>(object)->allChildren();
-        for (BObject *child : children) {
-            QGraphicsItem *item = child->graphicsItem();
-            if (item && item->sceneBoundingRect().contains(pos))
-                fromGroups.append(child);
-        }
-    }
-    candidates.append(fromGroups);
-    BObject *target = nullptr;
-    for (BObject *object : qAsConst(candidates)) {
-        const int group = object->objectTypeGroup();
-        if (group != ToolSelection::T_PEN && group != ToolSelection::T_LINE
-            && group != ToolSelection::T_SHAPE && group != ToolSelection::T_COMPLEX_SHAPE)
-            continue;
-        QGraphicsItem *item = object->graphicsItem();
-        if (!item)
-            continue;
-        if (!target || item->zValue() > target->graphicsItem()->zValue())
-            target = object;
-    }
-    if (!target) {
-        qDebug() << "Info: border fill unable to find shape object under mouse";
-        return;
-    }
-    target->setPenColor(color);
-    target->graphicsItem()->update();
-    requestObjectPropertiesChanged(target);
+    fillBorderAt(pos, color);
 }
 
 void ViewController::textRecognized(QString text)

@@ -38,49 +38,6 @@ void dropAuxiliaryStroke(BPage *page, BPath *stroke)
 }
 } // namespace
 
-void ViewController::setSelection(QPainterPath path)
-{
-    qDebug() << "setSelection" << path.elementCount();
-    if (_currentItem && _currentItem->objectType() == ToolSelection::T_SELECTION)
-        _currentItem = nullptr;
-    Selection *frame = selection();
-    frame->removeSelectedItems();
-    if (!_currentPage)
-        return;
-    const QTransform deviceTransform = _view ? _view->viewportTransform() : QTransform();
-    _currentPage->selectInPath(path, Qt::IntersectsItemShape, deviceTransform);
-    frame->selectFromPage(_currentPage, true);
-
-    const bool click = path.elementCount() <= 2;
-    const QPointF point = path.elementCount() > 0 ? QPointF(path.elementAt(0)) : QPointF();
-    if (!click && _view)
-        frame->selectLockMarkersInArea(_view->transform().inverted().map(path));
-    if (click) {
-        if (!frame->isVisible()) {
-            frame->toggleLockMarkerAt(point);
-            if (frame->hasLockedObjects()) {
-                if (startAnimations(frame->lockedSelectedObjects(), BSmartAnimation::Click))
-                    frame->clearLockSelections();
-                else
-                    qDebug() << "Unable to start animation on Click for locked object";
-            }
-        }
-        if (frame->selectedObjects().size() == 1
-            && startAnimations(frame->selectedObjects(), BSmartAnimation::Click))
-            frame->removeSelectedItems();
-        // A locked object cannot be selected, so a tap on it follows its link at once.
-        if (frame->selectedObjects().isEmpty() && frame->lockedSelectedObjects().size() == 1) {
-            frame->updateHyperlink(point);
-            if (frame->hasHyperlink()) {
-                itemHyperLinkClicked(frame->hyperlink(), frame->hyperlinkKind());
-                return;
-            }
-        }
-    }
-    if (frame->selectedObjects().size() == 1)
-        frame->updateHyperlink(click ? point : QPointF());
-}
-
 void ViewController::doShapeDetection(QPainterPath path, int creationTime, BPath *item)
 {
     qDebug() << "doShapeDetection";

@@ -4,13 +4,15 @@
 #include "base/pathgeometry.h"
 #include "core/settings.h"
 #include "graphicsview.h"
+#include "historystep.h"
 #include "media/bmultimedia.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
+#include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
 #include "recognition/shapes/generalshapesrecognizer.h"
+#include "records/toolselection.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
 
@@ -18,6 +20,7 @@
 #include <QDebug>
 #include <QGraphicsItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QUndoStack>
 #include <QUrl>
 
 namespace {
@@ -333,4 +336,100 @@ void ViewControllerBase::stopOrphanedHyperLinkPlayback()
         _hyperlinkPlayer->openAt(QPointF(0, 0), QString(), true);
     _hyperlinkObject = nullptr;
     _hyperlinkObjectId.clear();
+}
+
+// Texts left empty by their edit.
+
+void ViewControllerBase::noteTextEditStarted(BObject *text)
+{
+    _editedTextId.clear();
+    _editedTextMadeAt = -1;
+    _editedTextStart = -1;
+    BDocument *document = boardDocument();
+    if (!text || !document)
+        return;
+    _editedTextId = text->objectId();
+    const QUndoStack *stack = document->undoStack();
+    _editedTextStart = stack->index();
+    if (isUnpublished(_editedTextId))
+        return;
+    const int top = stack->index() - 1;
+    if (top >= 0 && stack->index() == stack->count()
+        && HistoryStep::makes(stack->command(top), _editedTextId))
+        _editedTextMadeAt = top;
+}
+
+bool ViewControllerBase::withdrawTextMadeByEdit(BPage *page, BObject *text)
+{
+    if (!page || !text || text->objectId() != _editedTextId)
+        return false;
+    const QString id = _editedTextId;
+    const int madeAt = _editedTextMadeAt;
+    if (forgetUnpublished(id)) {
+        // Nobody heard of it yet.
+        _editedTextId.clear();
+        discardUnpublishedObject(text);
+        return true;
+    }
+    BDocument *document = boardDocument();
+    if (madeAt < 0 || !document || !document->pages().contains(page))
+        return false;
+    QUndoStack *stack = document->undoStack();
+    if (stack->index() != stack->count() || stack->count() <= madeAt)
+        return false;
+    for (int i = madeAt; i < stack->count(); ++i) {
+        if (!HistoryStep::onlyConcerns(stack->command(i), id))
+            return false;
+    }
+    // An obsolete step leaves the history on undo without being undone: the text goes below,
+    // and the history is as it was before the text was made.
+    while (stack->count() > madeAt) {
+        const_cast<QUndoCommand *>(stack->command(stack->count() - 1))->setObsolete(true);
+        stack->undo();
+    }
+    _editedTextId.clear();
+    publishChanges(BPropertiesList{BObject::deletionProperties(id, page->id())});
+    discardUnpublishedObject(text);
+    return true;
+}
+
+void ViewControllerBase::removeEmptyText(BPage *page, BObject *text)
+{
+    if (!withdrawTextMadeByEdit(page, text))
+        removeEmptiedText(page, text);
+}
+
+void ViewControllerBase::removeEmptiedText(BPage *page, BObject *text)
+{
+    if (!page || !text)
+        return;
+    const bool edited = text->objectId() == _editedTextId;
+    const int start = _editedTextStart;
+    _editedTextId.clear();
+    _editedTextMadeAt = -1;
+    _editedTextStart = -1;
+    BDocument *document = boardDocument();
+    QUndoStack *stack = document ? document->undoStack() : nullptr;
+    // The step that recorded the emptying goes into the removal: one Undo brings the text
+    // back as it was before the edit.
+    BPropertiesList before;
+    if (edited && stack && document->pages().contains(page) && start >= 0
+        && stack->index() == stack->count() && stack->count() == start + 1) {
+        const auto *step = dynamic_cast<const BObjectListUndo *>(stack->command(start));
+        if (HistoryStep::onlyConcerns(step, text->objectId())) {
+            before = step->undoProperties();
+            const_cast<QUndoCommand *>(stack->command(start))->setObsolete(true);
+            stack->undo();
+        }
+    }
+    const int steps = stack ? stack->count() : 0;
+    removeObjectsFromPage(page, BObjectList{text});
+    if (before.isEmpty() || !stack || stack->count() != steps + 1)
+        return;
+    auto *removal = dynamic_cast<BObjectListUndo *>(
+            const_cast<QUndoCommand *>(stack->command(stack->count() - 1)));
+    if (!removal)
+        return;
+    for (const BProperties &record : qAsConst(before))
+        removal->addUndoProperties(record);
 }

@@ -2,8 +2,12 @@
 #define VIEWCONTROLLERBASE_H
 
 #include "graphicsview.h"
+#include "model/boardviewaccess.h"
 #include "model/bobject.h"
+#include "records/bproperties.h"
+#include "records/toolselection.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QObject>
 #include <QPainterPath>
@@ -16,12 +20,15 @@ class BDocumentManager;
 class BMultimedia;
 class BPage;
 class BPath;
+class QGraphicsPathItem;
 class Selection;
+class StrokeEraser;
 
 // The controller of one board view and the page shown in it: it knows the view, the current
-// page, the object being drawn, the selection frame and the documents. The board's own
-// controller and the split view's each provide the seven operations below.
-class ViewControllerBase : public QObject
+// page, the object being drawn, the selection frame and the documents, and answers the page
+// objects' questions about its view. The board's own controller and the split view's each
+// provide the seven operations below.
+class ViewControllerBase : public QObject, public BoardViewAccess
 {
     Q_OBJECT
 public:
@@ -33,21 +40,23 @@ public:
     // Publishes an object's changed properties; null publishes the selected objects.
     virtual void requestObjectPropertiesChanged(BObject *object) = 0;
     virtual Selection *selection() = 0;
-    virtual void setPage(BPage *page) = 0;
+    // The tool state this board's pointer input follows.
+    virtual ToolSelection *toolSelection() const = 0;
+    // Shows a page in the view, with the selection frame and the cross marker; the page left
+    // behind loses them, its pointer input and its linked sounds.
+    void setPage(BPage *page) override;
     virtual bool isActive() = 0;
     virtual void removeSceneObjects(BObjectList objects) = 0;
     // A text's edit begins: the board notes which step of its history made the text.
-    virtual void noteTextEditStarted(BObject *text) { Q_UNUSED(text) }
+    void noteTextEditStarted(BObject *text);
     // A text left empty when its edit ended goes from the page: one that the edit made leaves
     // the history as it was before, one that held text goes as one step that Undo takes back.
-    virtual void removeEmptyText(BPage *page, BObject *text)
-    {
-        Q_UNUSED(page)
-        Q_UNUSED(text)
-    }
+    void removeEmptyText(BPage *page, BObject *text);
+    // Takes objects off a page of this board's document as one undoable removal.
+    virtual void removeObjectsFromPage(BPage *page, BObjectList objects) = 0;
 
     GraphicsView *view() const { return _view; }
-    BPage *currentPage() const { return _currentPage; }
+    BPage *currentPage() const override { return _currentPage; }
     BObject *currentItem() const { return _currentItem; }
     void setCurrentItem(BObject *object) { _currentItem = object; }
     bool isInternalPageChange() const { return _internalPageChange; }
@@ -56,6 +65,20 @@ public:
     BDocumentManager *documentManager() const { return _documentManager; }
 
     void updateDefaultScene();
+
+    // BoardViewAccess: the view's zoom and its mapping of a scene point to the screen; an
+    // object goes back to its parent on the shown page.
+    double zoom() const override;
+    QPoint mapSceneToGlobal(const QPointF &scenePoint) const override;
+    void restoreObjectParent(BObject *object) override;
+    QObject *controllerObject() const override;
+
+    // Shows an object of the document (a page change when it is on another page) with the
+    // anchor (0 top left, 1 top right, 2 centre, 3 bottom left, 4 bottom right) at the view's
+    // top left; anchorsOnly: only an object that a place link may point at.
+    void moveViewToObject(QString objectId, bool animated, int anchor, bool anchorsOnly);
+    // Scrolls the view to a position, at once or in a short animation.
+    void moveViewTo(QPointF position, bool animated);
 
     // Gives the locked objects among these their lock markers, as a page shows them.
     void restoreLockMarkers(BObjectList objects);
@@ -75,6 +98,8 @@ public:
 
 signals:
     void requestPagesListUpdate();
+    // A press showed the selection frame (true) or emptied it (false).
+    void isItemSelected(bool selected);
 
 public slots:
     void finalizeCurrentItem();
@@ -84,10 +109,111 @@ public slots:
     virtual void updatePagesList() = 0;
     void updateCurrentPageBackground();
     void delSelection(QPainterPath path);
+    // Selects the objects that the path touches; a path of at most two elements is a tap: it
+    // starts a click animation, or follows the link of a locked object.
+    void setSelection(QPainterPath path);
+    // Follows a tapped object's link of the given kind (Selection::hyperlinkType).
+    void followLink(QString link, int kind);
+    // A text's edit has ended: a changed text is recorded and the frame lets go of it.
+    void textEditHide();
+
+protected slots:
+    // A finished free-shape stroke, to be recognised as a shape.
+    virtual void doShapeDetection(QPainterPath path, int creationTime, BPath *item) = 0;
 
 protected:
-    // Selects the objects that the path touches; a path of at most two elements is a tap.
-    virtual void setSelection(QPainterPath path) = 0;
+    // Makes what a tool draws from a creation rectangle and puts it on the page: lassos,
+    // erasers, free shapes and ink forms as passing strokes above the page objects, the rest
+    // through addCreatedObject. complete: a line or shape is whole at once, not drawn by the
+    // drag that follows. Null when the tool makes nothing on this board.
+    BObject *createToolObject(const QRectF &rect, ToolSelection::Tools tool, bool complete,
+                              int creationTime);
+    // The objects of tools that only one board makes; null for none.
+    virtual BObject *createOwnToolObject(ToolSelection::Tools tool, const QRectF &rect)
+    {
+        Q_UNUSED(tool)
+        Q_UNUSED(rect)
+        return nullptr;
+    }
+    // A press of a tool that makes objects (other tools are refused): the fill tool fills the
+    // shape under the point when there is one; otherwise the tool's object starts there and
+    // becomes the current item, and a vote leaves the board with no tool. True stops the press
+    // from reaching the items.
+    bool startObjectAtPress(const QPointF &scenePoint);
+    // The object a pressed tool starts in the rectangle, on the page; null when none.
+    virtual BObject *pressedToolObject(const QRectF &rect, ToolSelection::Tools tool);
+    // An object made by the running gesture and not yet recorded: forgetting it answers
+    // whether it was one.
+    virtual bool forgetUnpublished(const QString &id)
+    {
+        Q_UNUSED(id)
+        return false;
+    }
+    virtual bool isUnpublished(const QString &id) const
+    {
+        Q_UNUSED(id)
+        return false;
+    }
+    // Takes a text that its own edit made, and left empty, off the page together with the
+    // steps that made and edited it; peers hear of its removal. False when other steps came
+    // between (the caller then removes it as an undoable step).
+    bool withdrawTextMadeByEdit(BPage *page, BObject *text);
+    // Takes a text that its edit emptied off the page as one undoable step, which brings back
+    // what it held before the edit.
+    void removeEmptiedText(BPage *page, BObject *text);
+    // A page object a tool just made; an incomplete one is recorded when its gesture ends.
+    virtual void addCreatedObject(BObject *object, bool complete) = 0;
+    // A laser stroke has faded: it leaves the page without a history step.
+    virtual void removeFadedLaser(BObject *laser) = 0;
+    // Starts the animations of these objects that the trigger starts (or that run until
+    // clicked); true when any started or stopped.
+    virtual bool startClickAnimations(BObjectList objects, int trigger) = 0;
+    // The document this board shows.
+    virtual BDocument *boardDocument() const = 0;
+    // Says something about a followed link where the teacher looks.
+    virtual void showLinkMessage(const QString &text) = 0;
+    // A web link shown by the desktop's browser switches the program to desktop mode first.
+    virtual bool linksLeaveForTheDesktop() const { return true; }
+    // A link to another lesson; the board that opens lessons opens it.
+    virtual void openLinkedDocument(const QString &link) { Q_UNUSED(link) }
+    // Starts an object's animation for a trigger; the record to publish when true.
+    static bool startObjectAnimation(BObject *object, int trigger, BProperties &properties);
+    // Starts the objects' animations; the running ones leave the selection. The records of
+    // those that started or stopped.
+    BPropertiesList startObjectAnimations(const BObjectList &objects, int trigger);
+
+    // The line eraser's square around a point, for a width in view pixels.
+    QRectF eraserSquare(const QPointF &centre, int width) const;
+    // Cuts the strokes of the page under the square, noting the pieces and the removed
+    // strokes in the eraser for one undo step. skipped: a stroke never cut (the eraser's frame).
+    void cutStrokesUnder(StrokeEraser *eraser, const QRectF &square, const BObject *skipped);
+    // A stroke is about to be cut into pieces and removed.
+    virtual void strokeAboutToBeCut(BPath *stroke) { Q_UNUSED(stroke) }
+    // Puts the selected objects' copy (a group for several) on the page without recording it
+    // and selects it, for the drag that follows; null without a selection.
+    BObject *cloneSelectionForDrag();
+    // Puts an object on the page with nothing recorded; the gesture that follows records it.
+    void addUnrecorded(BObject *object);
+    // The topmost line or shape under a point takes the colour, as one recorded change.
+    void fillBorderAt(const QPointF &pos, const QColor &color);
+
+    // The steps of a page change that only one board takes: before the old page goes, while
+    // its objects are still on it, once the new page has the frame, and once it is shown.
+    virtual void pageLeaving() { }
+    virtual void pageLeft(BPage *page) { Q_UNUSED(page) }
+    virtual void pageEntered(BPage *page) { Q_UNUSED(page) }
+    virtual void pageShown(BPage *page) { Q_UNUSED(page) }
+
+    // Where a press falls for the selection frame. On the frame: the press drags what it holds.
+    // On a lock marker: its object is selected. Elsewhere: the frame and the markers let go.
+    enum FramePress { PressOnFrame, PressOnLockMarker, PressElsewhere };
+    FramePress pressFrame(const QPointF &scenePos);
+    // The fill tool with "fill objects" on: the topmost shape under the point takes the
+    // colour, as one recorded change; false when no shape is there.
+    bool fillShapeUnder(const QPointF &scenePoint, const QColor &color);
+
+    // Starts a freehand stroke of a tool in the creation rectangle; false for other tools.
+    static bool startStroke(BPath *path, ToolSelection::Tools tool, const QRectF &rect);
     // A press of the selection tool on an object selects the topmost one at once, so that
     // the same press drags it; false when no object there takes the press.
     bool selectTopmostAt(const QPointF &scenePoint);
@@ -109,12 +235,19 @@ protected:
     QPointer<GraphicsView> _view;
     BPage *_currentPage = nullptr;
     QPointer<Selection> _selectRect;
+    // Marks a point of the page (the centre of a rotation, a zoom); kept on the shown page.
+    QGraphicsPathItem *_crossMarker = nullptr;
     bool _internalPageChange = false;
     BDocumentManager *_documentManager = nullptr;
     QPointer<BMultimedia> _hyperlinkPlayer;
     // The object whose sound link plays; its id finds out whether undo deleted it.
     BObject *_hyperlinkObject = nullptr;
     QString _hyperlinkObjectId;
+    // The text whose edit began right after the history step that made it, and that step.
+    QString _editedTextId;
+    int _editedTextMadeAt = -1;
+    // The length of the history when that edit began.
+    int _editedTextStart = -1;
 };
 
 #endif // VIEWCONTROLLERBASE_H

@@ -36,12 +36,12 @@ SplitViewController::~SplitViewController()
 {
     if (_currentPage) {
         _currentPage->removeEventFilterIfAny(this);
-        if (m_crossMarker && m_crossMarker->scene() == _currentPage)
-            _currentPage->removeGraphicsItem(m_crossMarker);
+        if (_crossMarker && _crossMarker->scene() == _currentPage)
+            _currentPage->removeGraphicsItem(_crossMarker);
         if (_selectRect && _selectRect->scene() == _currentPage)
             _currentPage->removeGraphicsItem(_selectRect);
     }
-    delete m_crossMarker;
+    delete _crossMarker;
 }
 
 BDocument *SplitViewController::document() const
@@ -62,31 +62,6 @@ ModernMenu *SplitViewController::menu() const
 bool SplitViewController::isEraserTool() const
 {
     return ToolSelection::toolGroup(m_tools->currentTool()) == ToolSelection::T_ERASER;
-}
-
-// BoardViewAccess for the split document.
-
-double SplitViewController::zoom() const
-{
-    return _view ? _view->zoom() : 1.0;
-}
-
-QPoint SplitViewController::mapSceneToGlobal(const QPointF &scenePoint) const
-{
-    if (!_view)
-        return scenePoint.toPoint();
-    return _view->viewport()->mapToGlobal(_view->mapFromScene(scenePoint));
-}
-
-void SplitViewController::restoreObjectParent(BObject *object)
-{
-    if (_currentPage && object)
-        _currentPage->restoreParent(object);
-}
-
-QObject *SplitViewController::controllerObject() const
-{
-    return const_cast<SplitViewController *>(this);
 }
 
 // Undo and redo passes of the split document.
@@ -172,24 +147,8 @@ bool SplitViewController::scenePress(QGraphicsSceneMouseEvent *event)
         frame->clearLockSelections();
         return false;
     }
-    if (frame->isVisible() && frame->contains(frame->mapFromScene(event->scenePos()))) {
-        qDebug() << "- Selection clicked fall back - return false";
-        if (!frame->selectedObjects().isEmpty())
-            _currentItem = frame->selectedObjects().first();
+    if (pressFrame(event->scenePos()) != PressElsewhere)
         return false;
-    }
-    if (frame->toggleLockMarkersAt(event->scenePos())) {
-        frame->removeSelectedItems();
-        frame->selectFromPage(_currentPage, true);
-        qDebug() << "--- Lock icon clicked";
-        emit isItemSelected(true);
-        return false;
-    }
-    frame->clearLockSelections();
-    if (frame->isVisible()) {
-        frame->removeSelectedItems();
-        emit isItemSelected(false);
-    }
     qDebug() << "b4 checkTools";
     if (!checkTools(event->scenePos()))
         return false;

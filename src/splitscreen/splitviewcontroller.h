@@ -2,7 +2,6 @@
 #define SPLITVIEWCONTROLLER_H
 
 #include "board/viewcontrollerbase.h"
-#include "model/boardviewaccess.h"
 #include "model/bobjectlistundo.h"
 #include "records/bproperties.h"
 #include "records/toolselection.h"
@@ -25,31 +24,21 @@ class StrokeEraser;
 // The controller of one split window's board: turns pointer input on its page into page
 // objects, erasing, filling and selection, and records each change in the split document's own
 // undo history. Its tool state is its own, and nothing is published to classroom peers.
-class SplitViewController : public ViewControllerBase,
-                            public BoardViewAccess,
-                            public BObjectListUndo::BoardHooks
+class SplitViewController : public ViewControllerBase, public BObjectListUndo::BoardHooks
 {
     Q_OBJECT
 public:
     explicit SplitViewController(QWidget *window);
     ~SplitViewController() override;
 
-    ToolSelection *toolSelection() const { return m_tools; }
+    ToolSelection *toolSelection() const override { return m_tools; }
     BDocument *document() const;
 
     // ViewControllerBase.
     bool checkTools(const QPointF &scenePos) override;
     Selection *selection() override;
-    void setPage(BPage *page) override;
     bool isActive() override { return true; }
     void removeSceneObjects(BObjectList objects) override;
-
-    // BoardViewAccess, for the split document: pages it removes leave this view.
-    double zoom() const override;
-    QPoint mapSceneToGlobal(const QPointF &scenePoint) const override;
-    void restoreObjectParent(BObject *object) override;
-    QObject *controllerObject() const override;
-    BPage *currentPage() const override { return _currentPage; }
 
     // Undo and redo of the split document: the frame lets go of objects the pass may delete,
     // and takes back those still there.
@@ -74,31 +63,24 @@ public:
 
     // Links, animations and pages (splitviewcontroller_links.cpp).
     void openHyperlink(QString link, int kind);
-    void moveViewToObject(QString objectId, bool animate, int anchor, bool byLink);
-    void moveViewTo(QPointF point, bool animate);
-    bool startClickAnimations(BObjectList objects, int trigger);
-    bool startClickAnimation(BObject *object, int trigger, BProperties &record);
-    void goToPage(int index);
+    bool startClickAnimations(BObjectList objects, int trigger) override;
 
 signals:
-    void isItemSelected(bool selected);
 
 public slots:
     void requestObjectPropertiesChanged(BObject *object) override;
     void requestObjectPropertiesChanged();
     void updatePagesList() override;
     void removeSceneObject(BObject *object) override;
-    void noteTextEditStarted(BObject *text) override;
-    void removeEmptyText(BPage *page, BObject *text) override;
+    void removeObjectsFromPage(BPage *page, BObjectList objects) override;
+    void discardUnpublishedObject(BObject *object) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void setSelection(QPainterPath path) override;
-    void textEditHide();
     void clearPage();
-    void doShapeDetection(QPainterPath path, int creationTime, BPath *item);
+    void doShapeDetection(QPainterPath path, int creationTime, BPath *item) override;
 
 private:
     bool scenePress(QGraphicsSceneMouseEvent *event);
@@ -106,14 +88,21 @@ private:
     bool sceneRelease(QGraphicsSceneMouseEvent *event);
     void finishEraserGesture();
     // A faded laser stroke leaves the page without an undo step; it is still signalling.
-    void removeFadedLaser(BObject *laser);
+    void removeFadedLaser(BObject *laser) override;
+    void pageLeaving() override;
+    void pageShown(BPage *page) override;
+    BDocument *boardDocument() const override;
+    void showLinkMessage(const QString &text) override;
+    // The split windows stay over the board: a link leaves the desktop mode alone.
+    bool linksLeaveForTheDesktop() const override { return false; }
+    void strokeAboutToBeCut(BPath *stroke) override;
+    void addCreatedObject(BObject *object, bool complete) override;
     void pushUndo(const QString &text, const BPropertiesList &undoRecords,
                   const BPropertiesList &redoRecords);
     bool isEraserTool() const;
 
     ToolSelection *m_tools = nullptr;
     std::unique_ptr<StrokeEraser> m_eraser;
-    QGraphicsPathItem *m_crossMarker = nullptr;
     QPointer<ModernMenu> m_menu;
     double m_viewZoom = 1.0;
     bool m_moved = false;
@@ -124,11 +113,6 @@ private:
     bool m_pagesRebuilt = false;
     // A stroke added while it was still being drawn: recorded when its gesture ends.
     BObject *m_unrecorded = nullptr;
-    // The text being edited and the history's length when its edit began; the step that
-    // made it, when that was the newest step then.
-    QString m_editedTextId;
-    int m_editedTextStart = -1;
-    int m_editedTextMadeAt = -1;
 };
 
 #endif // SPLITVIEWCONTROLLER_H

@@ -25,116 +25,13 @@
 #include <limits>
 
 namespace {
-constexpr double kTopZ = std::numeric_limits<double>::max();
 constexpr double kDefaultEraserSize = 40.0;
-constexpr int kTextHeight = 40;
 constexpr int kToolFirstCreationTime = 500;
 const QString kTempObject = QStringLiteral("tempObject");
 const QString kOne = QStringLiteral("1");
 const QString kPageId = QStringLiteral("pageId");
 
 using Tools = ToolSelection::Tools;
-
-bool isAuxiliary(Tools tool)
-{
-    const Tools group = ToolSelection::toolGroup(tool);
-    return tool == ToolSelection::T_SELECTION || tool == ToolSelection::T_SHAPE_FREE
-           || group == ToolSelection::T_INKFORM || group == ToolSelection::T_ERASER;
-}
-
-bool makeOutline(BPath *path, Tools tool, const QRectF &rect)
-{
-    switch (tool) {
-    case ToolSelection::T_LINE_ARC:
-        path->makeArcLine(rect);
-        return true;
-    case ToolSelection::T_LINE_ARROW:
-        path->makeArrowLine(rect);
-        return true;
-    case ToolSelection::T_LINE_DOT:
-        path->makeDotLine(rect);
-        return true;
-    case ToolSelection::T_LINE_LINE:
-        path->makeLine(rect, false);
-        return true;
-    case ToolSelection::T_LINE_PARALLEL:
-        path->makeParallelLines(rect);
-        return true;
-    case ToolSelection::T_LINE_SEGMENT:
-        path->makeSegmentLine(rect);
-        return true;
-    case ToolSelection::T_LINE_WAVE:
-        path->makeWaveLine(rect);
-        return true;
-    case ToolSelection::T_SHAPE_CIRCLE:
-        path->makeCircle(rect);
-        return true;
-    case ToolSelection::T_SHAPE_ELLIPSE:
-        path->makeEllipse(rect);
-        return true;
-    case ToolSelection::T_SHAPE_HEXAGON:
-        path->makeHexagon(rect);
-        return true;
-    case ToolSelection::T_SHAPE_PARALLELOGRAM:
-        path->makeParallelogram(rect);
-        return true;
-    case ToolSelection::T_SHAPE_PENTACLE:
-        path->makePentacle(rect);
-        return true;
-    case ToolSelection::T_SHAPE_PENTAGON:
-        path->makePentagon(rect);
-        return true;
-    case ToolSelection::T_SHAPE_RECTANGLE:
-        path->makeRectangle(rect);
-        return true;
-    case ToolSelection::T_SHAPE_RIGHT_TRIANGLE:
-        path->makeRightTriangle(rect, false, false);
-        return true;
-    case ToolSelection::T_SHAPE_TRAPEZOIDAL:
-        path->makeTrapezoid(rect);
-        return true;
-    case ToolSelection::T_SHAPE_TRIANGLE:
-        path->makeTriangle(rect, 0.0, false);
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Freehand strokes start with two zero points as their previous points.
-bool startStroke(BPath *path, Tools tool, const QRectF &rect)
-{
-    const QPointF zero;
-    switch (tool) {
-    case ToolSelection::T_PEN_PEN:
-    case ToolSelection::T_PEN_DOTTED:
-    case ToolSelection::T_SHAPE_FREE:
-        path->addPenSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_PEN_HIGHTLIGHTER:
-        path->addHighlighterSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_PEN_CHINESE_BRUSH:
-        path->addChineseBrushSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_PEN_PAINT_BRUSH:
-        path->addBrushSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_PEN_LASER:
-        path->addLaserSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_SELECTION:
-    case ToolSelection::T_PEN_MAGIC:
-    case ToolSelection::T_ERASER_SELECTDELETE:
-        path->addPolylineSegment(rect, zero, zero);
-        return true;
-    case ToolSelection::T_PEN_TEXTURE:
-        path->addTextureSegment(rect, zero, zero);
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 // Tool dispatch.
@@ -166,46 +63,9 @@ bool SplitViewController::checkTools(const QPointF &scenePos)
     case ToolSelection::T_FILL_BORDER:
         fillBorder(scenePos, m_tools->currentParams());
         return true;
-    case ToolSelection::T_PEN:
-    case ToolSelection::T_LINE:
-    case ToolSelection::T_FILL:
-    case ToolSelection::T_TEXT:
-    case ToolSelection::T_SHAPE:
-    case ToolSelection::T_COMPLEX_SHAPE:
-    case ToolSelection::T_INKFORM:
-    case ToolSelection::T_SCRATCHCARD:
-    case ToolSelection::T_VOTE:
-        break;
     default:
-        qDebug() << "Error: not supported tool:" << ToolSelection::toolName(tool);
-        return false;
+        return startObjectAtPress(scenePos);
     }
-
-    if (tool == ToolSelection::T_FILL && Settings::instance()->fillToolFillItems && _view) {
-        const BObjectList under = objectsAtViewPoint(_view->mapFromScene(scenePos));
-        if (!under.isEmpty() && under.last()->objectTypeGroup() == ToolSelection::T_SHAPE) {
-            BObject *top = under.last();
-            top->setBrushColor(m_tools->currentParams().fillColor);
-            if (QGraphicsItem *item = top->graphicsItem())
-                item->update();
-            requestObjectPropertiesChanged(top);
-            return true;
-        }
-    }
-    if (!_currentPage) {
-        qDebug() << "Object not created";
-        return true;
-    }
-    BObject *object = addSceneItem(QRectF(scenePos, QSizeF(2, 2)), tool, false, -1);
-    if (!object) {
-        qDebug() << "Object not created";
-        return true;
-    }
-    _currentItem = object;
-    qDebug() << "Added item" << ToolSelection::toolName(object->objectType()) << object->objectId();
-    if (group == ToolSelection::T_VOTE)
-        m_tools->setCurrentTool(ToolSelection::T_NONE);
-    return group == ToolSelection::T_FILL;
 }
 
 // Object creation.
@@ -225,104 +85,15 @@ BObject *SplitViewController::addSceneItem(ToolSelection::Tools tool, QRectF rec
 BObject *SplitViewController::addSceneItem(QRectF rect, ToolSelection::Tools tool, bool finishNow,
                                            int creationTime)
 {
-    if (!_currentPage) {
-        qDebug() << "Error: add scene item to null page.";
-        return nullptr;
-    }
-    const QString toolName = ToolSelection::toolName(tool);
-    const QPoint cursorInView = _view ? _view->mapFromGlobal(QCursor::pos()) : QPoint();
-    qDebug() << "addSceneItem:" << toolName << "rect:" << rect
-             << "scene pos:" << (_view ? _view->mapToScene(cursorInView) : QPointF())
-             << "cursor pos:" << cursorInView;
+    return createToolObject(rect, tool, finishNow, creationTime);
+}
 
-    const Tools group = ToolSelection::toolGroup(tool);
-    BObject *object = nullptr;
-    if (tool == ToolSelection::T_SELECTION) {
-        auto *lasso = new BPath(tool, QString(), this, m_tools);
-        startStroke(lasso, tool, rect);
-        connect(lasso, &BPath::selectionArea, this, &SplitViewController::setSelection,
-                Qt::QueuedConnection);
-        lasso->setFlag(QGraphicsItem::ItemIsFocusable, true);
-        object = lasso;
-    } else if (tool == ToolSelection::T_ERASER_SELECTDELETE) {
-        qDebug() << "Create new selection eraser";
-        auto *eraser = new BPath(tool, QString(), this, m_tools);
-        startStroke(eraser, tool, rect);
-        connect(eraser, &BPath::selectionArea, this, &ViewControllerBase::delSelection);
-        eraser->setFlag(QGraphicsItem::ItemIsFocusable, true);
-        object = eraser;
-    } else if (group == ToolSelection::T_PEN) {
-        auto *stroke = new BPath(tool, QString(), this, m_tools);
-        if (startStroke(stroke, tool, rect)) {
-            if (tool == ToolSelection::T_PEN_LASER)
-                connect(stroke, &BPath::deleteLaser, this,
-                        [this](BObject *laser) { removeFadedLaser(laser); });
-            object = stroke;
-        } else {
-            delete stroke;
-        }
-    } else if (group == ToolSelection::T_LINE || group == ToolSelection::T_SHAPE) {
-        auto *path = new BPath(tool, QString(), this, m_tools);
-        if (tool == ToolSelection::T_SHAPE_FREE) {
-            startStroke(path, tool, rect);
-            connect(path, &BPath::detectShape, this, &SplitViewController::doShapeDetection);
-            object = path;
-        } else if (makeOutline(path, tool, rect)) {
-            object = path;
-        } else {
-            delete path;
-        }
-    } else if (tool == ToolSelection::T_FILL) {
-        auto *layer = new BFillImage(QString(), m_tools);
-        if (layer->fill(rect.topLeft(), _view, _currentPage->objects().isEmpty()))
-            object = layer;
-        else
-            delete layer;
-    } else if (tool == ToolSelection::T_TEXT) {
-        const double viewWidth = _view ? _view->width() : rect.right();
-        const double width = viewWidth - rect.x() - Settings::instance()->textWidthMargin;
-        object = new BText(QRectF(rect.x(), rect.y(), width, kTextHeight), QString(), QString());
-    } else if (tool >= ToolSelection::T_3DSHAPE_CUBE && tool <= ToolSelection::T_3DSHAPE_DIHEDRAL) {
-        object = new BComplexShape(tool, rect, m_tools);
-    }
-    if (!object) {
-        qDebug() << "item not implemented:" << toolName;
-        return nullptr;
-    }
-
-    if (creationTime >= 0)
-        object->setAnimationCreationTime(creationTime);
-    if (finishNow && (group == ToolSelection::T_LINE || group == ToolSelection::T_SHAPE)
-        && tool != ToolSelection::T_SHAPE_FREE)
-        static_cast<BPath *>(object)->finishDrawing();
-    selection()->removeSelectedItems();
-
-    QGraphicsItem *item = object->graphicsItem();
-    if (isAuxiliary(tool)) {
-        qDebug() << "+ addAuxilaryGraphic";
-        if (item) {
-            item->setZValue(kTopZ);
-            _currentPage->addGraphicsItem(item);
-            if (item->flags() & QGraphicsItem::ItemIsFocusable)
-                item->setFocus(Qt::OtherFocusReason);
-        }
-        return object;
-    }
-    qDebug() << "+ addObject:" << ToolSelection::toolName(object->objectType())
-             << object->objectId();
-    if (item && group != ToolSelection::T_PEN && group != ToolSelection::T_FILL) {
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        item->setSelected(true);
-    }
+void SplitViewController::addCreatedObject(BObject *object, bool complete)
+{
     // An object that the following drag draws is recorded once, when that drag ends.
-    addObject(object, !finishNow);
-    if (!finishNow)
+    addObject(object, !complete);
+    if (!complete)
         m_unrecorded = object;
-    if (tool == ToolSelection::T_TEXT) {
-        static_cast<BText *>(object)->setSizePending();
-        selection()->setEditTextModePending(true);
-    }
-    return object;
 }
 
 void SplitViewController::addObject(BObject *object, bool noRecord)
@@ -331,9 +102,7 @@ void SplitViewController::addObject(BObject *object, bool noRecord)
         qDebug() << "Error: page is null!";
         return;
     }
-    object->setPageId(_currentPage->id());
-    _currentPage->addObject(object);
-    _currentItem = object;
+    addUnrecorded(object);
     if (noRecord)
         return;
     QGraphicsItem *item = object->graphicsItem();
@@ -377,157 +146,34 @@ void SplitViewController::eraseStrokes(QPointF scenePos)
         m_eraser = std::make_unique<StrokeEraser>(kDefaultEraserSize);
     const int size = m_tools->currentParams().width;
     m_eraser->setSize(size);
-
     QPointF centre = scenePos;
     if (_view && !_view->palmEraserCenter().isNull())
         centre = _view->palmEraserCenter();
-    const double inverseScale = _view ? _view->viewportTransform().inverted().m11() : 1.0;
-    const double side = size * inverseScale;
-    const double half = std::trunc(side / 2.0);
-    const QRectF square(std::round(centre.x()) - half, std::round(centre.y()) - half, side, side);
+    const QRectF square = eraserSquare(centre, size);
     m_eraser->setRect(square);
+    cutStrokesUnder(m_eraser.get(), square, nullptr);
+}
 
-    QPainterPath area;
-    area.addRect(square);
-    const QTransform deviceTransform = _view ? _view->viewportTransform() : QTransform();
-    const BObjectList touched = _currentPage->objectsAt(area, Qt::IntersectsItemShape,
-                                                        Qt::AscendingOrder, deviceTransform);
-    for (BObject *object : touched) {
-        if (object->objectTypeGroup() != ToolSelection::T_PEN)
-            continue;
-        auto *stroke = static_cast<BPath *>(object);
-        const double z = stroke->zValue();
-        bool cut = false;
-        const QVector<QPainterPath> pieces
-                = m_eraser->erasePath(stroke->transform().map(stroke->currentPath()), &cut);
-        if (!cut)
-            continue;
-        const QPainterPath whole = stroke->currentPath();
-        for (const QPainterPath &piece : pieces) {
-            auto *part = new BPath(*stroke);
-            if (stroke->objectType() == ToolSelection::T_PEN_CHINESE_BRUSH
-                && piece.elementCount() > 0) {
-                const double a = pathPercentAtPoint(whole, piece.elementAt(0));
-                const double b
-                        = pathPercentAtPoint(whole, piece.elementAt(piece.elementCount() - 1));
-                const double w = stroke->penWidth();
-                const double t = stroke->taperWidth();
-                part->setPenWidth(w + (t - w) * a);
-                part->setTaperWidth(w + (t - w) * b);
-            }
-            part->finishDrawing();
-            // The piece is in scene coordinates already.
-            part->setTransform(QTransform());
-            part->setPath(piece, true);
-            part->clearTrackedProperties();
-            part->setPageId(_currentPage->id());
-            BProperties created = part->properties(0);
-            created.insert(kTempObject, kOne);
-            BProperties removal = BObject::deletionProperties(part->objectId(), _currentPage->id());
-            removal.insert(kTempObject, kOne);
-            m_eraser->addUndoProperties(removal);
-            m_eraser->addRedoProperties(created);
-            _currentPage->addObject(part);
-            part->setZValue(z);
-        }
-        _currentItem = nullptr;
-        if (m_unrecorded == stroke)
-            m_unrecorded = nullptr;
-        stroke->clearTrackedProperties();
-        BProperties before = stroke->properties(0);
-        if (before.value(kPageId).isEmpty())
-            before.insert(kPageId, _currentPage->id());
-        m_eraser->addUndoProperties(before);
-        m_eraser->addRedoProperties(
-                BObject::deletionProperties(stroke->objectId(), _currentPage->id()));
-        _currentPage->removeObject(stroke, true);
-    }
+void SplitViewController::strokeAboutToBeCut(BPath *stroke)
+{
+    if (m_unrecorded == stroke)
+        m_unrecorded = nullptr;
 }
 
 // Border fill: the topmost line or shape under the point takes the pen colour.
 
 void SplitViewController::fillBorder(QPointF scenePos, ToolSelection::ToolParams params)
 {
-    if (!_currentPage)
-        return;
-    QPainterPath spot;
-    spot.addEllipse(scenePos, 1.0, 1.0);
-    const QTransform device = _view ? _view->viewportTransform() : QTransform();
-    const BObjectList found
-            = _currentPage->objectsAt(spot, Qt::IntersectsItemShape, Qt::AscendingOrder, device);
-    if (found.isEmpty()) {
-        qDebug() << "Info: border fill no items at pos" << scenePos;
-        return;
-    }
-    BObjectList candidates;
-    for (BObject *object : found) {
-        if (object->objectType() != ToolSelection::T_GROUP) {
-            candidates.append(object);
-            continue;
-        }
-        // A group is looked into: its pieces under the point take its place.
-        for (BObject *child : static_cast<BGroup *>(object)->allChildren()) {
-            QGraphicsItem *item = child->graphicsItem();
-            if (item && item->sceneBoundingRect().contains(scenePos))
-                candidates.append(child);
-        }
-    }
-    BObject *target = nullptr;
-    for (BObject *object : qAsConst(candidates)) {
-        const int group = object->objectTypeGroup();
-        if (group != ToolSelection::T_PEN && group != ToolSelection::T_LINE
-            && group != ToolSelection::T_SHAPE && group != ToolSelection::T_COMPLEX_SHAPE)
-            continue;
-        QGraphicsItem *item = object->graphicsItem();
-        if (item && (!target || item->zValue() > target->graphicsItem()->zValue()))
-            target = object;
-    }
-    if (!target) {
-        qDebug() << "Info: border fill unable to find shape object under mouse";
-        return;
-    }
-    target->setPenColor(params.strokeColor);
-    target->graphicsItem()->update();
-    requestObjectPropertiesChanged(target);
+    fillBorderAt(scenePos, params.strokeColor);
 }
 
 // Cloning by dragging the selection: the copy moves, the source objects stay.
 
 void SplitViewController::cloneSelection()
 {
-    qDebug() << "Infinite cloning...";
-    Selection *frame = selection();
-    const BObjectList selected = frame->selectedObjects();
-    if (selected.isEmpty() || !_currentPage)
-        return;
-    BObject *copy = nullptr;
-    if (selected.size() == 1) {
-        qDebug() << "Adding one object";
-        BObject *source = selected.first();
-        copy = source->clone();
-        addObject(copy, true);
-        if (copy->graphicsItem() && source->graphicsItem())
-            copy->graphicsItem()->setTransform(source->graphicsItem()->transform());
-    } else {
-        qDebug() << "Adding group of objects";
-        BObjectList clones;
-        for (BObject *source : selected) {
-            BObject *clone = source->clone();
-            if (clone->graphicsItem() && source->graphicsItem())
-                clone->graphicsItem()->setTransform(source->graphicsItem()->transform());
-            addObject(clone, true);
-            clones.append(clone);
-        }
-        copy = _currentPage->addGroup(clones);
-        if (!copy)
-            copy = clones.first();
-    }
-    qDebug() << "Cloned to the object with id = " << copy->objectId();
-    frame->restoreSelectedCloneOpacity();
-    frame->removeSelectedItems();
-    frame->addObject(copy, false);
-    frame->dimObjectsForDrag();
-    _currentItem = copy;
+    // The half's sources stay dimmed while their copy is dragged away.
+    if (cloneSelectionForDrag())
+        selection()->dimObjectsForDrag();
 }
 
 void SplitViewController::doShapeDetection(QPainterPath path, int creationTime, BPath *item)

@@ -2,13 +2,10 @@
 
 #include "board/boardwindowfactory.h"
 #include "board/graphicsview.h"
-#include "board/historystep.h"
 #include "board/selection.h"
 #include "board/selectiontexteditor.h"
 #include "model/bdocument.h"
-#include "model/bobjectlistundo.h"
 #include "model/bpage.h"
-#include "model/btext.h"
 #include "model/smartanimationinterface.h"
 #include "objects/bsmartanimation.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -16,31 +13,14 @@
 
 #include <QDebug>
 #include <QGraphicsPathItem>
-#include <QUndoStack>
-#include <QVariantAnimation>
 
 #include <limits>
 
 namespace {
 constexpr double kTopZ = std::numeric_limits<double>::max();
-constexpr int kViewMoveMs = 500;
-const QString kTextPrefix = QStringLiteral("txt://");
-const QString kPagePrefix = QStringLiteral("pidx://");
-const QString kPositionPrefix = QStringLiteral("pos://");
-const QString kObjectId = QStringLiteral("objectId");
 const QString kPageId = QStringLiteral("pageId");
 const QString kLaserType = QStringLiteral("T_PEN_LASER");
 const QString kObjectType = QStringLiteral("objectType");
-
-enum LinkKind {
-    FileLink = 0,
-    TextLink = 1,
-    PageLink = 2,
-    WebLink = 3,
-    SoundLink = 4,
-    DocumentLink = 5,
-    LocationLink = 6,
-};
 
 BSmartAnimation *smartAnimation(const BObject *object)
 {
@@ -77,319 +57,45 @@ Selection *SplitViewController::selection()
     return _selectRect;
 }
 
-void SplitViewController::setSelection(QPainterPath path)
-{
-    qDebug() << Q_FUNC_INFO;
-    if (_currentItem && _currentItem->objectType() == ToolSelection::T_SELECTION)
-        _currentItem = nullptr;
-    Selection *frame = selection();
-    frame->removeSelectedItems();
-    if (!_currentPage)
-        return;
-    const QTransform deviceTransform = _view ? _view->viewportTransform() : QTransform();
-    _currentPage->selectInPath(path, Qt::IntersectsItemShape, deviceTransform);
-    frame->selectFromPage(_currentPage, true);
-
-    const bool click = path.elementCount() <= 2;
-    const QPointF point = path.elementCount() > 0 ? QPointF(path.elementAt(0)) : QPointF();
-    if (!click) {
-        if (_view)
-            frame->selectLockMarkersInArea(_view->transform().inverted().map(path));
-    } else {
-        if (!frame->isVisible()) {
-            frame->toggleLockMarkerAt(point);
-            if (frame->hasLockedObjects()) {
-                if (startClickAnimations(frame->lockedSelectedObjects(),
-                                         SmartAnimationInterface::Click))
-                    frame->clearLockSelections();
-                else
-                    qDebug() << "Unable to start animation on Click for locked object";
-            }
-        }
-        if (frame->selectedObjects().size() == 1
-            && startClickAnimations(frame->selectedObjects(), SmartAnimationInterface::Click))
-            frame->removeSelectedItems();
-        const BObjectList locked = frame->lockedSelectedObjects();
-        if (locked.size() == 1) {
-            frame->updateHyperlink(point);
-            if (frame->hasHyperlink()) {
-                openHyperlink(frame->hyperlink(), frame->hyperlinkKind());
-                return;
-            }
-        }
-    }
-    if (frame->selectedObjects().size() == 1)
-        frame->updateHyperlink(click ? point : QPointF());
-}
-
 // Click animations.
 
 bool SplitViewController::startClickAnimations(BObjectList objects, int trigger)
 {
-    bool started = false;
-    Selection *frame = selection();
-    for (BObject *object : qAsConst(objects)) {
-        BProperties record;
-        if (!startClickAnimation(object, trigger, record))
-            continue;
-        started = true;
-        // The object whose animation runs is no longer selected.
-        const QString id = record.value(kObjectId);
-        for (BObject *selected : frame->selectedObjects()) {
-            if (selected->objectId() == id && selected->graphicsItem())
-                selected->graphicsItem()->setSelected(false);
-        }
-    }
-    return started;
-}
-
-bool SplitViewController::startClickAnimation(BObject *object, int trigger, BProperties &record)
-{
-    if (!object) {
-        qDebug() << "object is null";
-        return false;
-    }
-    BSmartAnimation *animation = smartAnimation(object);
-    if (!animation) {
-        qDebug() << "animation is null";
-        return false;
-    }
-    if (animation->type() == BSmartAnimation::NoType) {
-        qDebug() << "animation type is NoType" << animation->type();
-        return false;
-    }
-    const bool untilClicked = animation->repeat() == BSmartAnimation::UntilClicked;
-    if (animation->trigger() != trigger && !untilClicked) {
-        qDebug() << "animation trigger is different:" << animation->trigger() << trigger;
-        return false;
-    }
-    if (untilClicked && animation->isRunning()) {
-        animation->stop();
-        record = object->stopAnimationProperties();
-        return true;
-    }
-    if (!animation->start(BSmartAnimation::Trigger(trigger))) {
-        record.clear();
-        return false;
-    }
-    record = object->animationProperties();
-    return true;
+    // Nothing is published from a half: the records only tell whether any started.
+    return !startObjectAnimations(objects, trigger).isEmpty();
 }
 
 // Links.
 
 void SplitViewController::openHyperlink(QString link, int kind)
 {
-    Selection *frame = selection();
-    frame->restoreObjectsOpacity();
-    const BObjectList selected = frame->selectedObjects();
-    BObject *clicked = selected.size() == 1 ? selected.first() : nullptr;
-    // A tap on a locked object leaves its object in the marker, not in the selection.
-    if (!clicked) {
-        const BObjectList locked = frame->lockedSelectedObjects();
-        if (selected.isEmpty() && locked.size() == 1)
-            clicked = locked.first();
-    }
-    frame->removeSelectedItems();
-
-    switch (kind) {
-    case FileLink:
-    case WebLink: {
-        // The split windows stay over the board: the desktop mode is left alone.
-        const QString refused = followOutsideLink(link, false);
-        if (!refused.isEmpty())
-            MessageHubForm::instance()->addMessage(refused, false);
-        break;
-    }
-    case TextLink: {
-        QString text = link;
-        if (text.startsWith(kTextPrefix, Qt::CaseInsensitive))
-            text.remove(0, kTextPrefix.size());
-        MessageHubForm::instance()->addMessage(tr("Message: ") + text, false);
-        break;
-    }
-    case PageLink: {
-        QString index = link;
-        if (index.startsWith(kPagePrefix, Qt::CaseInsensitive))
-            index.remove(0, kPagePrefix.size());
-        bool valid = false;
-        const int pageIndex = index.toInt(&valid);
-        if (valid)
-            goToPage(pageIndex);
-        break;
-    }
-    case SoundLink:
-        playLinkedSound(link, clicked);
-        break;
-    case LocationLink: {
-        const QStringList parts
-                = link.mid(kPositionPrefix.size()).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        if (parts.size() != 3) {
-            qDebug() << "EditHyperLink: error, location link malformed";
-            break;
-        }
-        if (parts.at(1) != QLatin1String("0"))
-            moveViewToObject(parts.at(1), parts.at(2) == QLatin1String("1"), 0, true);
-        break;
-    }
-    default:
-        break;
-    }
+    followLink(link, kind);
 }
 
-void SplitViewController::goToPage(int index)
+BDocument *SplitViewController::boardDocument() const
 {
-    BDocument *doc = document();
-    if (!doc || index == doc->currentPageIndex())
-        return;
-    doc->setCurrentPage(index);
-    setPage(doc->currentPage());
+    return document();
 }
 
-void SplitViewController::moveViewToObject(QString objectId, bool animate, int anchor, bool byLink)
+void SplitViewController::showLinkMessage(const QString &text)
 {
-    BDocument *doc = document();
-    if (!doc || !_view)
-        return;
-    BObject *target = nullptr;
-    BPage *targetPage = nullptr;
-    for (BPage *page : doc->pages()) {
-        for (BObject *object : page->objects()) {
-            if (object->objectId() != objectId)
-                continue;
-            if (byLink && !object->hyperlink().startsWith(kPositionPrefix))
-                continue;
-            target = object;
-            break;
-        }
-        if (target) {
-            targetPage = page;
-            break;
-        }
-    }
-    const QRectF rect = target && target->graphicsItem()
-                                ? target->graphicsItem()->sceneBoundingRect()
-                                : QRectF();
-    if (rect.width() == 0 && rect.height() == 0) {
-        qDebug() << "Move view warning, taget rectangle is invalid.";
-        return;
-    }
-    if (targetPage != _currentPage) {
-        doc->setCurrentPageById(targetPage->id());
-        setPage(doc->currentPage());
-        animate = false;
-    }
-    QPointF point;
-    switch (anchor) {
-    case 0:
-        point = rect.topLeft();
-        break;
-    case 1:
-        point = rect.topRight();
-        break;
-    case 3:
-        point = rect.bottomLeft();
-        break;
-    case 4:
-        point = rect.bottomRight();
-        break;
-    default:
-        point = rect.center();
-        break;
-    }
-    if (point.isNull()) {
-        qDebug() << "Move view warning, taget position is invalid.";
-        return;
-    }
-    if (anchor == 2) {
-        const QRect viewport = _view->viewport()->rect();
-        point -= QPointF(viewport.left() + viewport.width() / 2.0,
-                         viewport.top() + viewport.height() / 2.0);
-    } else if (anchor < 0 || anchor > 4) {
-        qDebug() << "Move View to Item, warning anchor not specified.";
-    }
-    const QPointF mapped = _view->transform().inverted().map(QPointF(_view->mapFromScene(point)));
-    moveViewTo(mapped, animate);
-}
-
-void SplitViewController::moveViewTo(QPointF point, bool animate)
-{
-    if (!_view)
-        return;
-    if (!animate) {
-        _view->moveViewportTo(point);
-        return;
-    }
-    auto *animation = new QVariantAnimation(this);
-    animation->setDuration(kViewMoveMs);
-    animation->setStartValue(
-            _view->viewportTransform().inverted().map(QPointF(_view->viewport()->pos())));
-    animation->setEndValue(point);
-    connect(animation, &QVariantAnimation::valueChanged, _view.data(),
-            &GraphicsView::moveViewportToVa);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    MessageHubForm::instance()->addMessage(text, false);
 }
 
 // Pages and the view.
 
-void SplitViewController::setPage(BPage *page)
+void SplitViewController::pageLeaving()
 {
-    qDebug() << "SplitViewController::setPage" << (page == nullptr)
-             << "--- set page to:" << (page ? page->id() : QString())
-             << "--- current set page to:" << (_currentPage ? _currentPage->id() : QString());
-    if (page == _currentPage)
-        return;
-    if (page)
-        qDebug().noquote() << QStringLiteral("Setting BPage to ") + page->id();
-    Selection *frame = _selectRect;
-    if (frame && !frame->selectedObjects().isEmpty())
-        frame->removeSelectedItems();
-    if (!frame)
-        frame = selection();
-    if (!m_crossMarker) {
-        QPainterPath cross;
-        cross.moveTo(-10, 0);
-        cross.lineTo(10, 0);
-        cross.moveTo(0, 10);
-        cross.lineTo(0, -10);
-        m_crossMarker = new QGraphicsPathItem(cross);
-        m_crossMarker->setZValue(kTopZ);
-    }
-    if (_currentPage) {
-        finalizeCurrentItem();
-        _currentPage->removeGraphicsItem(frame);
-        _currentPage->removeGraphicsItem(m_crossMarker);
-        _currentPage->removeEventFilterIfAny(this);
-        frame->removeLockSelections();
-        // A linked sound of the page left behind stops with it.
-        stopHyperLinkPlayback(_currentPage->objects());
-        _currentPage->hideShade();
-    }
-    _currentItem = nullptr;
     m_unrecorded = nullptr;
-    _currentPage = page;
-    if (!page)
-        return;
+}
 
-    page->showInView(_view);
-    page->installEventFilterOn(this);
-    page->addGraphicsItem(frame);
-    page->addGraphicsItem(m_crossMarker);
-    // Locked objects act as buttons on every page shown, not only where they were locked.
-    restoreLockMarkers(page->objects());
+void SplitViewController::pageShown(BPage *page)
+{
     for (BObject *object : page->objects()) {
         BSmartAnimation *animation = smartAnimation(object);
         if (animation && animation->type() != BSmartAnimation::NoType
             && animation->trigger() == BSmartAnimation::PageEntry)
             animation->start(BSmartAnimation::PageEntry);
-    }
-    if (page->hasShade())
-        page->showShade();
-    if (_view)
-        _view->setPage(page);
-    for (BObject *object : page->objects()) {
-        if (QGraphicsItem *item = object->graphicsItem())
-            item->setSelected(false);
     }
 }
 
@@ -476,94 +182,23 @@ void SplitViewController::removeSceneObjects(BObjectList objects)
         pushUndo(tr("Objects have been removed"), before, after);
 }
 
-void SplitViewController::textEditHide()
+void SplitViewController::removeObjectsFromPage(BPage *page, BObjectList objects)
 {
-    if (!_selectRect)
-        return;
-    const BObjectList selected = _selectRect->selectedObjects();
-    if (selected.isEmpty())
-        return;
-    if (selected.size() > 1)
-        qDebug() << "Text Edit Hide: error selection has more then one object.";
-    for (BObject *object : selected) {
-        auto *text = dynamic_cast<BText *>(object);
-        if (!text)
-            continue;
-        if (text->isModified())
-            requestObjectPropertiesChanged(nullptr);
-        break;
-    }
-    _selectRect->removeSelectedItems();
+    // Only the shown page of a half changes.
+    if (page == _currentPage)
+        removeSceneObjects(objects);
 }
 
-void SplitViewController::noteTextEditStarted(BObject *text)
+void SplitViewController::discardUnpublishedObject(BObject *object)
 {
-    m_editedTextId.clear();
-    m_editedTextStart = -1;
-    m_editedTextMadeAt = -1;
-    BDocument *doc = document();
-    if (!text || !doc)
+    // Nothing recorded it, so it leaves without an undo step.
+    if (!object || !_currentPage || !_currentPage->objects().contains(object))
         return;
-    const QUndoStack *stack = doc->undoStack();
-    m_editedTextId = text->objectId();
-    m_editedTextStart = stack->index();
-    const int top = stack->index() - 1;
-    if (top >= 0 && stack->index() == stack->count()
-        && HistoryStep::makes(stack->command(top), m_editedTextId))
-        m_editedTextMadeAt = top;
-}
-
-void SplitViewController::removeEmptyText(BPage *page, BObject *text)
-{
-    if (!page || !text || page != _currentPage || !page->objects().contains(text))
-        return;
-    const QString id = text->objectId();
-    const bool edited = id == m_editedTextId;
-    const int madeAt = edited ? m_editedTextMadeAt : -1;
-    const int start = edited ? m_editedTextStart : -1;
-    m_editedTextId.clear();
-    m_editedTextStart = -1;
-    m_editedTextMadeAt = -1;
-    BDocument *doc = document();
-    QUndoStack *stack = doc ? doc->undoStack() : nullptr;
-    // The steps this edit left, when nothing else came between.
-    int first = -1;
-    if (stack && stack->index() == stack->count()) {
-        first = madeAt >= 0 ? madeAt : start;
-        for (int i = qMax(first, 0); first >= 0 && i < stack->count(); ++i) {
-            if (!HistoryStep::onlyConcerns(stack->command(i), id))
-                first = -1;
-        }
-    }
-    if (first < 0 || first >= stack->count()) {
-        removeSceneObjects(BObjectList{text});
-        return;
-    }
-    // Each step's before records, newest first, bring the text back as it was before them.
-    BPropertiesList before;
-    text->clearTrackedProperties();
-    BProperties now = text->properties(0);
-    if (now.value(kPageId).isEmpty())
-        now.insert(kPageId, page->id());
-    before.append(now);
-    for (int i = stack->count() - 1; i >= first; --i)
-        before.append(static_cast<const BObjectListUndo *>(stack->command(i))->undoProperties());
-    // The steps leave the history without being applied: the text goes below.
-    while (stack->count() > first) {
-        auto *step = const_cast<QUndoCommand *>(stack->command(stack->count() - 1));
-        static_cast<BObjectListUndo *>(step)->setDocument(nullptr);
-        step->setObsolete(true);
-        stack->undo();
-    }
     if (_selectRect)
-        _selectRect->forgetRemovedObject(text);
-    if (text == _currentItem)
+        _selectRect->forgetRemovedObject(object);
+    if (object == _currentItem)
         _currentItem = nullptr;
-    if (text == m_unrecorded)
+    if (object == m_unrecorded)
         m_unrecorded = nullptr;
-    page->removeObject(text, true);
-    // A text that held text before its edit goes as one step that brings it back.
-    if (madeAt < 0)
-        pushUndo(tr("Objects have been removed"), before,
-                 BPropertiesList{BObject::deletionProperties(id, page->id())});
+    _currentPage->removeObject(object, true);
 }

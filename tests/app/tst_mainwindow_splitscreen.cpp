@@ -11,11 +11,13 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/btext.h"
+#include "objects/bsmartanimation.h"
 #include "presentation/splitscreensettings.h"
 #include "splitscreen/splitview.h"
 #include "splitscreen/splitviewcontroller.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/customtooldialog.h"
+#include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenupage.h"
@@ -33,6 +35,7 @@
 #include <QUndoStack>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 // Split screen on the real main window: started from the touch panel's Presentation Tools
@@ -47,6 +50,12 @@ private slots:
     void tileStartsItAndSettingsChooseWindowMode();
     void drawingInTheHalvesLeavesTheLessonUnchanged();
     void textInAHalfTakesItsOwnBarAndAnEmptyOneGoes();
+    void drawBandMakesAShapeInAHalf();
+    void selectTapsInAHalf();
+    void tapOnALockedObjectInAHalf_data();
+    void tapOnALockedObjectInAHalf();
+    void undoAndRedoFromAHalfsBar();
+    void toolTappedWhileABandOpensIsTaken();
 
 private:
     // Taps the "Split Screen" tile; both halves, shown and with their touch bars.
@@ -60,6 +69,10 @@ private:
     static void tapSettled(SplitView *half, const QString &caption);
     // A tap on the picture of a bar's button, which is what takes it.
     static void tapButton(ModernMenuButton *button);
+    // A rectangle drawn from the half's Draw band; null when none came of it.
+    static BObject *drawRectangle(SplitView *half, const QRect &rect);
+    // The lesson on the board, which nothing done in a half may change.
+    void verifyLessonUntouched();
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -307,6 +320,222 @@ void TestMainWindowSplitScreen::textInAHalfTakesItsOwnBarAndAnEmptyOneGoes()
     QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Normal));
     QVERIFY(lesson->currentPage()->objects().isEmpty());
     QCOMPARE(lesson->undoStack()->count(), 0);
+}
+
+BObject *TestMainWindowSplitScreen::drawRectangle(SplitView *half, const QRect &rect)
+{
+    tapSettled(half, QStringLiteral("Draw"));
+    if (!QTest::qWaitFor(
+                [half] {
+                    return half->controller()->toolSelection()->currentTool()
+                           == ToolSelection::T_SHAPE_RECTANGLE;
+                },
+                kConditionDeadlineMs))
+        return nullptr;
+    BPage *page = half->document()->currentPage();
+    const int before = page->objects().size();
+    drawIn(half, rect.topLeft(), rect.bottomRight());
+    if (!QTest::qWaitFor([page, before] { return page->objects().size() == before + 1; },
+                         kConditionDeadlineMs))
+        return nullptr;
+    return page->objects().last();
+}
+
+void TestMainWindowSplitScreen::verifyLessonUntouched()
+{
+    BDocument *lesson = m_window->documents()->document();
+    QVERIFY(lesson->currentPage()->objects().isEmpty());
+    QCOMPARE(lesson->undoStack()->count(), 0);
+    QVERIFY(!m_window->documents()->isDocumentModified());
+}
+
+void TestMainWindowSplitScreen::drawBandMakesAShapeInAHalf()
+{
+    const QList<SplitView *> halves = startFromTile();
+    QCOMPARE(halves.size(), 2);
+    SplitView *right = halves.at(1);
+    BObject *shape = drawRectangle(right, QRect(100, 150, 200, 120));
+    QVERIFY(shape);
+    QCOMPARE(shape->objectType(), int(ToolSelection::T_SHAPE_RECTANGLE));
+    const QRectF bounds = shape->graphicsItem()->sceneBoundingRect();
+    const QRectF drawn = QRectF(right->view()->mapToScene(QPoint(100, 150)),
+                                right->view()->mapToScene(QPoint(300, 270)));
+    // The outline's pen widens the bounds a little beyond the dragged corners.
+    QVERIFY2(bounds.contains(drawn.adjusted(2, 2, -2, -2))
+                     && drawn.adjusted(-20, -20, 20, 20).contains(bounds),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(bounds.x())
+                                .arg(bounds.y())
+                                .arg(bounds.width())
+                                .arg(bounds.height())));
+    // One step, in the half's own history; the other half and the lesson are untouched.
+    QCOMPARE(right->document()->undoStack()->count(), 1);
+    QVERIFY(halves.at(0)->document()->currentPage()->objects().isEmpty());
+    verifyLessonUntouched();
+}
+
+void TestMainWindowSplitScreen::selectTapsInAHalf()
+{
+    const QList<SplitView *> halves = startFromTile();
+    QCOMPARE(halves.size(), 2);
+    SplitView *left = halves.at(0);
+    tapButton(left->menu()->toolsPanel()->findChild<ModernMenuButton *>(
+            QStringLiteral("_buttonPen")));
+    QTRY_COMPARE(ToolSelection::toolGroup(left->controller()->toolSelection()->currentTool()),
+                 ToolSelection::T_PEN);
+    drawIn(left, QPoint(100, 300), QPoint(400, 300));
+    QTRY_COMPARE(left->document()->currentPage()->objects().size(), 1);
+    BObject *stroke = left->document()->currentPage()->objects().first();
+    const int steps = left->document()->undoStack()->count();
+
+    tapSettled(left, QStringLiteral("Select"));
+    QTRY_COMPARE(left->controller()->toolSelection()->currentTool(), ToolSelection::T_SELECTION);
+    Selection *frame = left->controller()->selection();
+    clickIn(left, QPoint(250, 300));
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{stroke});
+    QVERIFY(frame->isVisible());
+    // Selecting is no change of the half's document.
+    QCOMPARE(left->document()->undoStack()->count(), steps);
+
+    // A tap on an empty place lets go of it.
+    clickIn(left, QPoint(500, 550));
+    QTRY_VERIFY(frame->selectedObjects().isEmpty());
+    QVERIFY(!m_window->boardView()->currentSelection()
+            || m_window->boardView()->currentSelection()->selectedObjects().isEmpty());
+    verifyLessonUntouched();
+}
+
+void TestMainWindowSplitScreen::tapOnALockedObjectInAHalf_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("animated");
+    // What the hub says after the tap; empty: nothing new.
+    QTest::addColumn<QString>("message");
+    QTest::newRow("text link") << QStringLiteral("txt://Hi") << false
+                               << QStringLiteral("Message: Hi");
+    QTest::newRow("click animation") << QString() << true << QString();
+    // A link to a page the half's lesson does not have leaves the half on its page.
+    QTest::newRow("page link past the last page")
+            << QStringLiteral("pidx://5") << false << QString();
+}
+
+void TestMainWindowSplitScreen::tapOnALockedObjectInAHalf()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, animated);
+    QFETCH(QString, message);
+    const QList<SplitView *> halves = startFromTile();
+    QCOMPARE(halves.size(), 2);
+    SplitView *left = halves.at(0);
+    BObject *shape = drawRectangle(left, QRect(100, 150, 200, 120));
+    QVERIFY(shape);
+    // The object's link or animation and its lock, as an opened lesson brings them.
+    BSmartAnimation *animation = nullptr;
+    if (!link.isEmpty())
+        shape->setHyperlink(link);
+    if (animated) {
+        shape->createAnimation();
+        animation = dynamic_cast<BSmartAnimation *>(shape->animation());
+        QVERIFY(animation);
+        animation->setAnimation(BSmartAnimation::Spin, BSmartAnimation::Clockwise,
+                                BSmartAnimation::Normal, BSmartAnimation::Once,
+                                BSmartAnimation::Click);
+    }
+    Selection *frame = left->controller()->selection();
+    frame->removeSelectedItems();
+    frame->addObject(shape, false);
+    frame->lockSelectedObjects();
+    frame->clearLockSelections();
+    QVERIFY(shape->isLocked());
+
+    tapSettled(left, QStringLiteral("Select"));
+    QTRY_COMPARE(left->controller()->toolSelection()->currentTool(), ToolSelection::T_SELECTION);
+    const auto hubShows = [](const QString &text) {
+        const QList<MessageHubEntry *> entries = MessageHubForm::instance()->entries();
+        return std::any_of(entries.begin(), entries.end(),
+                           [&text](MessageHubEntry *entry) { return entry->text() == text; });
+    };
+    QVERIFY(!hubShows(QStringLiteral("Message: Hi")));
+    const int entries = MessageHubForm::instance()->entries().size();
+    BPage *page = left->document()->currentPage();
+    // On its outline: a shape drawn without a fill is hit there.
+    clickIn(left, QPoint(100, 210));
+    if (!message.isEmpty())
+        QTRY_VERIFY(hubShows(message));
+    else
+        QCOMPARE(MessageHubForm::instance()->entries().size(), entries);
+    if (animated)
+        QTRY_VERIFY(animation->isRunning());
+    QCOMPARE(left->document()->pageCount(), 1);
+    QCOMPARE(left->document()->currentPage(), page);
+    QCOMPARE(left->controller()->currentPage(), page);
+    QVERIFY(frame->lockedSelectedObjects().isEmpty());
+    QVERIFY(shape->isLocked());
+    QVERIFY(frame->selectedObjects().isEmpty());
+    QCOMPARE(left->document()->currentPage()->objects(), BObjectList{shape});
+    verifyLessonUntouched();
+}
+
+void TestMainWindowSplitScreen::undoAndRedoFromAHalfsBar()
+{
+    const QList<SplitView *> halves = startFromTile();
+    QCOMPARE(halves.size(), 2);
+    SplitView *left = halves.at(0);
+    SplitView *right = halves.at(1);
+    BObject *first = drawRectangle(left, QRect(100, 150, 200, 120));
+    QVERIFY(first);
+    BObject *second = drawRectangle(left, QRect(100, 400, 200, 120));
+    QVERIFY(second);
+    QVERIFY(drawRectangle(right, QRect(100, 150, 200, 120)));
+    BPage *page = left->document()->currentPage();
+    QCOMPARE(left->document()->undoStack()->count(), 2);
+
+    // The half's Undo takes back its own newest step only.
+    tapSettled(left, QStringLiteral("Undo"));
+    QTRY_COMPARE(page->objects(), BObjectList{first});
+    QCOMPARE(left->document()->undoStack()->index(), 1);
+    QCOMPARE(right->document()->currentPage()->objects().size(), 1);
+    QCOMPARE(right->document()->undoStack()->index(), 1);
+
+    // Redo brings the shape back where it was drawn.
+    tapSettled(left, QStringLiteral("Redo"));
+    QTRY_COMPARE(page->objects().size(), 2);
+    const QRectF bounds = page->objects().last()->graphicsItem()->sceneBoundingRect();
+    QVERIFY(bounds.contains(left->view()->mapToScene(QPoint(200, 460))));
+    QCOMPARE(left->document()->undoStack()->index(), 2);
+    verifyLessonUntouched();
+}
+
+void TestMainWindowSplitScreen::toolTappedWhileABandOpensIsTaken()
+{
+    const QList<SplitView *> halves = startFromTile();
+    QCOMPARE(halves.size(), 2);
+    SplitView *left = halves.at(0);
+    ToolSelection *tools = left->controller()->toolSelection();
+    const auto opening = [left] {
+        for (CustomToolDialog *band : left->findChildren<CustomToolDialog *>()) {
+            if (band->isAnimationRunning() && band->isVisible())
+                return band;
+        }
+        return static_cast<CustomToolDialog *>(nullptr);
+    };
+    tapSettled(left, QStringLiteral("Draw"));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
+    CustomToolDialog *drawBand = opening();
+    QVERIFY(drawBand);
+
+    // Text, tapped while the Draw band still fades in, is taken at once; the Draw band goes.
+    tapButton(barButton(left, QStringLiteral("Text")));
+    QCOMPARE(tools->currentTool(), ToolSelection::T_TEXT);
+    QVERIFY(barButton(left, QStringLiteral("Text"))->isChecked());
+    QVERIFY(!barButton(left, QStringLiteral("Draw"))->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(drawBand->isHidden(), 10000);
+    QCOMPARE(tools->currentTool(), ToolSelection::T_TEXT);
+
+    // And the Text tool makes a text with the next click.
+    clickIn(left, QPoint(120, 200));
+    QTRY_VERIFY(left->controller()->selection()->isEditTextMode());
+    verifyLessonUntouched();
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowSplitScreen)

@@ -369,9 +369,8 @@ void ModernMenuTools::mainItemClicked()
         makeToolDialogs();
 
     if (m_openDockedDialog) {
-        // A tap during the opening fade would leave the dialog half shown.
-        if (m_openDockedDialog->isAnimationRunning())
-            return;
+        // A band still fading in is closed like a shown one (its fade turns round where it
+        // stands), so the tap that closes it is not lost.
         if ((m_openDockedDialog == m_penDialog && button == m_pensButton)
             || (m_openDockedDialog == m_drawDialog && button == m_drawButton)) {
             closeOpenDockedDialog();

@@ -151,7 +151,7 @@ private slots:
     void pensOpenABandAlongTheBar_data();
     void pensOpenABandAlongTheBar();
     void zoomKeepsThePenBandOpen();
-    void clickDuringTheOpeningFadeDoesNothing();
+    void clickDuringTheOpeningFadeIsTaken();
     void plainToolsAndReset();
     void undoRedoFollowTheBoundDocument();
     void undoRedoClickActOnTheBoundDocument();
@@ -317,7 +317,7 @@ void TestModernMenuTools::zoomKeepsThePenBandOpen()
     QCOMPARE(rig.checkedButtons(), QStringList{"Pens"});
 }
 
-void TestModernMenuTools::clickDuringTheOpeningFadeDoesNothing()
+void TestModernMenuTools::clickDuringTheOpeningFadeIsTaken()
 {
     Rig rig;
     auto *pen = rig.dialog<ModernDialogPen>();
@@ -325,9 +325,22 @@ void TestModernMenuTools::clickDuringTheOpeningFadeDoesNothing()
     click(rig.pens());
     QVERIFY(pen->isAnimationRunning());
 
+    // Another tool tapped while the band fades in is chosen with that tap; the band goes.
     click(rig.button("Eraser"));
+    QCOMPARE(rig.checkedButtons(), QStringList{"Eraser"});
+    QCOMPARE(ToolSelection::toolGroup(tools()->currentTool()), ToolSelection::T_ERASER);
+    QVERIFY(eraser->isVisible());
+    QTRY_VERIFY(pen->isHidden());
+
+    // The band's own button, tapped while it fades in, closes it again.
     click(rig.pens());
-    QVERIFY(eraser->isHidden());
+    QVERIFY(pen->isAnimationRunning());
+    QCOMPARE(rig.checkedButtons(), QStringList{"Pens"});
+    click(rig.pens());
+    QTRY_VERIFY(pen->isHidden());
+    QTRY_VERIFY(!pen->isAnimationRunning());
+    QVERIFY(pen->isHidden());
+    click(rig.pens());
     QVERIFY(pen->isVisible());
     QCOMPARE(rig.checkedButtons(), QStringList{"Pens"});
 
