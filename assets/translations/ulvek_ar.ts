@@ -1552,6 +1552,22 @@ Please wait...</source>
         <source>Scratch Card Brush</source>
         <translation>فرشاة الخدش</translation>
     </message>
+    <message>
+        <source>Application Mode</source>
+        <translation>وضع التطبيق</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>إغلاق التطبيق</translation>
+    </message>
+    <message>
+        <source>Protractor180360</source>
+        <translation>المنقلة 180/360</translation>
+    </message>
+    <message>
+        <source>Exhibition Stand</source>
+        <translation>كاميرا المستندات</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -5801,10 +5817,6 @@ Apps</source>
         <translation>تعذّر التعرّف.</translation>
     </message>
     <message>
-        <source>Message: </source>
-        <translation>الرسالة: </translation>
-    </message>
-    <message>
         <source>Objects have been removed</source>
         <translation>أُزيلت الكائنات</translation>
     </message>
@@ -6272,6 +6284,9 @@ Choose another format (e.g PNG) to preserve transparency.</source>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>هذا كائن تصويت، ولا يمكن تحريره إلا من قبل المعلم</translation>
     </message>
+</context>
+<context>
+    <name>ViewControllerBase</name>
     <message>
         <source>Message: </source>
         <translation>رسالة: </translation>

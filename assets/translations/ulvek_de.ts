@@ -1552,6 +1552,22 @@ Bitte warten...</translation>
         <source>Scratch Card Brush</source>
         <translation>Rubbelpinsel</translation>
     </message>
+    <message>
+        <source>Application Mode</source>
+        <translation>Anwendungsmodus</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Anwendung schließen</translation>
+    </message>
+    <message>
+        <source>Protractor180360</source>
+        <translation>Winkelmesser 180/360</translation>
+    </message>
+    <message>
+        <source>Exhibition Stand</source>
+        <translation>Dokumentenkamera</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -5797,10 +5813,6 @@ Anwendungen</translation>
         <translation>Nicht erkennbar.</translation>
     </message>
     <message>
-        <source>Message: </source>
-        <translation>Nachricht: </translation>
-    </message>
-    <message>
         <source>Objects have been removed</source>
         <translation>Objekte wurden entfernt</translation>
     </message>
@@ -6268,6 +6280,9 @@ Wählen Sie ein anderes Format (z. B. PNG), um die Transparenz zu erhalten.</tra
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>Dies ist ein Abstimmungsobjekt, das nur von einer Lehrkraft bearbeitet werden kann</translation>
     </message>
+</context>
+<context>
+    <name>ViewControllerBase</name>
     <message>
         <source>Message: </source>
         <translation>Nachricht: </translation>

@@ -1552,6 +1552,22 @@ Please wait...</translation>
         <source>Scratch Card Brush</source>
         <translation>Scratch Card Brush</translation>
     </message>
+    <message>
+        <source>Application Mode</source>
+        <translation>Application Mode</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Close Application</translation>
+    </message>
+    <message>
+        <source>Protractor180360</source>
+        <translation>Protractor180360</translation>
+    </message>
+    <message>
+        <source>Exhibition Stand</source>
+        <translation>Exhibition Stand</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -5797,10 +5813,6 @@ Apps</translation>
         <translation>Can not identify.</translation>
     </message>
     <message>
-        <source>Message: </source>
-        <translation>Message: </translation>
-    </message>
-    <message>
         <source>Objects have been removed</source>
         <translation>Objects have been removed</translation>
     </message>
@@ -6268,6 +6280,9 @@ Choose another format (e.g PNG) to preserve transparency.</translation>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>This is a vote object, and it can only be edited by a teacher</translation>
     </message>
+</context>
+<context>
+    <name>ViewControllerBase</name>
     <message>
         <source>Message: </source>
         <translation>Message: </translation>

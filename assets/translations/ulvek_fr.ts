@@ -1552,6 +1552,22 @@ Veuillez patienter...</translation>
         <source>Scratch Card Brush</source>
         <translation>Pinceau</translation>
     </message>
+    <message>
+        <source>Application Mode</source>
+        <translation>Mode application</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Fermer l&apos;application</translation>
+    </message>
+    <message>
+        <source>Protractor180360</source>
+        <translation>Rapporteur 180/360</translation>
+    </message>
+    <message>
+        <source>Exhibition Stand</source>
+        <translation>Visualiseur</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -5797,10 +5813,6 @@ externes</translation>
         <translation>Identification impossible.</translation>
     </message>
     <message>
-        <source>Message: </source>
-        <translation>Message : </translation>
-    </message>
-    <message>
         <source>Objects have been removed</source>
         <translation>Des objets ont été supprimés</translation>
     </message>
@@ -6268,6 +6280,9 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>Ceci est un objet de vote ; seul un enseignant peut le modifier</translation>
     </message>
+</context>
+<context>
+    <name>ViewControllerBase</name>
     <message>
         <source>Message: </source>
         <translation>Message : </translation>

@@ -1552,6 +1552,22 @@ Even geduld...</translation>
         <source>Scratch Card Brush</source>
         <translation>Kraspenseel</translation>
     </message>
+    <message>
+        <source>Application Mode</source>
+        <translation>Toepassingsmodus</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Toepassing sluiten</translation>
+    </message>
+    <message>
+        <source>Protractor180360</source>
+        <translation>Gradenboog 180/360</translation>
+    </message>
+    <message>
+        <source>Exhibition Stand</source>
+        <translation>Documentcamera</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -5797,10 +5813,6 @@ programma&apos;s</translation>
         <translation>Kan niet herkennen.</translation>
     </message>
     <message>
-        <source>Message: </source>
-        <translation>Bericht: </translation>
-    </message>
-    <message>
         <source>Objects have been removed</source>
         <translation>Objecten zijn verwijderd</translation>
     </message>
@@ -6268,6 +6280,9 @@ Kies een andere indeling (bijv. PNG) om de transparantie te behouden.</translati
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>Dit is een stemobject; alleen een leraar kan het bewerken</translation>
     </message>
+</context>
+<context>
+    <name>ViewControllerBase</name>
     <message>
         <source>Message: </source>
         <translation>Bericht: </translation>

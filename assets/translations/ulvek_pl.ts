@@ -1552,6 +1552,22 @@ Proszę czekać...</translation>
         <source>Scratch Card Brush</source>
         <translation>Pędzel zdrapki</translation>
     </message>
+    <message>
+        <source>Application Mode</source>
+        <translation>Tryb aplikacji</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Zamknij aplikację</translation>
+    </message>
+    <message>
+        <source>Protractor180360</source>
+        <translation>Kątomierz 180/360</translation>
+    </message>
+    <message>
+        <source>Exhibition Stand</source>
+        <translation>Wizualizer</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -5798,10 +5814,6 @@ zewnętrzne</translation>
         <translation>Nie można rozpoznać.</translation>
     </message>
     <message>
-        <source>Message: </source>
-        <translation>Wiadomość: </translation>
-    </message>
-    <message>
         <source>Objects have been removed</source>
         <translation>Obiekty zostały usunięte</translation>
     </message>
@@ -6269,6 +6281,9 @@ Wybierz inny format (np. PNG), aby zachować przezroczystość.</translation>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>To jest obiekt głosowania; może go edytować tylko nauczyciel</translation>
     </message>
+</context>
+<context>
+    <name>ViewControllerBase</name>
     <message>
         <source>Message: </source>
         <translation>Wiadomość: </translation>
