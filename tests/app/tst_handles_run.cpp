@@ -5,6 +5,7 @@
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
 #include "common/virtualscreen.h"
@@ -107,30 +108,7 @@ void TestHandlesRun::measure()
     const QPointF corner = frame->mapToScene(frame->handleRect(Selection::BottomRight).center());
     m_corner = view->viewport()->mapTo(&window, view->mapFromScene(corner));
 
-    ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
-    ModernMenuButton *home = nullptr;
-    for (ModernMenuButton *button : navigation->findChildren<ModernMenuButton *>()) {
-        if (button->captionText() == QLatin1String("Home"))
-            home = button;
-    }
-    QVERIFY(home);
-    m_saveClicks.append(centre(home));
-    QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
-    ModernDialogHome *dialog = navigation->homeDialog();
-    QTRY_VERIFY(dialog->isVisible());
-    QWidget *saveAs = dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"));
-    m_saveClicks.append(centre(saveAs));
-    QTest::mouseClick(saveAs, Qt::LeftButton, {}, saveAs->rect().center());
-    CustomWidget *native = nullptr;
-    QTRY_VERIFY([&] {
-        for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
-            if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
-                && widget->isVisible())
-                native = widget;
-        }
-        return native != nullptr;
-    }());
-    m_saveClicks.append(centre(native));
+    QVERIFY(MainWindowRig::touchSaveAsRoute(window, &m_saveClicks));
     window.documents()->setDocumentModified(false);
 }
 

@@ -38,6 +38,8 @@ private slots:
 
 private:
     ModernDialogText *openTextTools();
+    // The touch bar's Text tool, a click on the board and the word typed into the new text.
+    BText *typeNewText(const QString &word);
     // Types the word into the search window's field; the list it fills is returned.
     CustomComboBoxList *searchFor(const QString &word);
     std::unique_ptr<MainWindow> m_window;
@@ -135,15 +137,16 @@ CustomComboBoxList *TestMainWindowTextSearch::searchFor(const QString &word)
     return results;
 }
 
-// A text typed on the board in this run is found at once, not only after the lesson was saved
-// and opened again; so is a word typed into it later.
-void TestMainWindowTextSearch::searchFindsATextTypedJustNow()
+BText *TestMainWindowTextSearch::typeNewText(const QString &word)
 {
     ModernDialogText *tools = openTextTools();
-    QVERIFY(tools && tools->isVisible());
+    if (!tools || !tools->isVisible())
+        return nullptr;
     MainWindowRig::click(tools->toolButton(ToolSelection::T_TEXT));
-    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_TEXT);
-
+    if (!QTest::qWaitFor(
+                [] { return ToolSelection::instance()->currentTool() == ToolSelection::T_TEXT; },
+                kConditionDeadlineMs))
+        return nullptr;
     BPage *page = m_window->documents()->document()->currentPage();
     BText *text = nullptr;
     const auto findText = [&] {
@@ -158,12 +161,24 @@ void TestMainWindowTextSearch::searchFindsATextTypedJustNow()
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(400, 300));
     if (!QTest::qWaitFor(findText, 5000))
         MainWindowRig::pressOnBoard(m_window.get(), QPointF(400, 300));
-    QTRY_VERIFY(findText());
-    QTRY_VERIFY(text->hasFocus() && QApplication::focusWidget());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hello"));
-    QTRY_COMPARE(text->toPlainText(), QStringLiteral("hello"));
+    if (!QTest::qWaitFor(findText, kConditionDeadlineMs)
+        || !QTest::qWaitFor([&] { return text->hasFocus() && QApplication::focusWidget(); },
+                            kConditionDeadlineMs))
+        return nullptr;
+    QTest::keyClicks(QApplication::focusWidget(), word);
+    if (!QTest::qWaitFor([&] { return text->toPlainText() == word; }, kConditionDeadlineMs))
+        return nullptr;
+    return text;
+}
 
-    tools = openTextTools();
+// A text typed on the board in this run is found at once, not only after the lesson was saved
+// and opened again; so is a word typed into it later.
+void TestMainWindowTextSearch::searchFindsATextTypedJustNow()
+{
+    BText *text = typeNewText(QStringLiteral("hello"));
+    QVERIFY(text);
+
+    ModernDialogText *tools = openTextTools();
     QVERIFY(tools && tools->isVisible());
     MainWindowRig::click(tools->toolButton(ToolSelection::T_TEXT_SEARCH));
     CustomComboBoxList *results = searchFor(QStringLiteral("hello"));
@@ -185,28 +200,8 @@ void TestMainWindowTextSearch::searchFindsATextTypedJustNow()
 // end must not reach back into the format bar.
 void TestMainWindowTextSearch::windowEndsWhileATextIsTyped()
 {
-    ModernDialogText *tools = openTextTools();
-    QVERIFY(tools && tools->isVisible());
-    MainWindowRig::click(tools->toolButton(ToolSelection::T_TEXT));
-    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_TEXT);
-    BPage *page = m_window->documents()->document()->currentPage();
-    QPointer<QGraphicsTextItem> text;
-    const auto findText = [&] {
-        for (BObject *object : page->objects()) {
-            if (auto *found = dynamic_cast<BText *>(object)) {
-                text = found;
-                return true;
-            }
-        }
-        return false;
-    };
-    MainWindowRig::pressOnBoard(m_window.get(), QPointF(400, 300));
-    if (!QTest::qWaitFor(findText, 5000))
-        MainWindowRig::pressOnBoard(m_window.get(), QPointF(400, 300));
-    QTRY_VERIFY(findText());
-    QTRY_VERIFY(text->hasFocus() && QApplication::focusWidget());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hello"));
-    QTRY_COMPARE(text->toPlainText(), QStringLiteral("hello"));
+    QPointer<QGraphicsTextItem> text = typeNewText(QStringLiteral("hello"));
+    QVERIFY(text);
     QCursor::setPos(m_window->mapToGlobal(QPoint(5, 5)));
 
     m_window.reset();

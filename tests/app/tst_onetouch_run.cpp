@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/mainwindowrig.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
 #include "common/virtualscreen.h"
@@ -97,14 +98,11 @@ void TestOneTouchRun::measure()
     };
     ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
     ModernMenuButton *oneTouch = nullptr;
-    ModernMenuButton *home = nullptr;
     for (ModernMenuButton *button : navigation->findChildren<ModernMenuButton *>()) {
         if (button->captionText() == QLatin1String("One Touch"))
             oneTouch = button;
-        if (button->captionText() == QLatin1String("Home"))
-            home = button;
     }
-    QVERIFY(oneTouch && home);
+    QVERIFY(oneTouch);
     m_oneTouch = centre(oneTouch);
     QTest::mouseClick(oneTouch, Qt::LeftButton, {}, oneTouch->rect().center());
     OneTouchTool *palette = OneTouchTool::instance();
@@ -114,23 +112,7 @@ void TestOneTouchRun::measure()
     m_newPage = palette->newPageButton()->geometry().center();
     palette->hide();
 
-    m_saveClicks.append(centre(home));
-    QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
-    ModernDialogHome *dialog = navigation->homeDialog();
-    QTRY_VERIFY(dialog->isVisible());
-    m_saveClicks.append(centre(dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"))));
-    QWidget *saveAs = dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"));
-    QTest::mouseClick(saveAs, Qt::LeftButton, {}, saveAs->rect().center());
-    CustomWidget *native = nullptr;
-    QTRY_VERIFY([&] {
-        for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
-            if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
-                && widget->isVisible())
-                native = widget;
-        }
-        return native != nullptr;
-    }());
-    m_saveClicks.append(centre(native));
+    QVERIFY(MainWindowRig::touchSaveAsRoute(window, &m_saveClicks));
 }
 
 void TestOneTouchRun::redPenDrawsAndNewPageAdds()

@@ -110,31 +110,7 @@ void TestWebViewRun::measure()
     panel->hide();
 
     // Save As: Home, its Save As button, then the program's own format.
-    ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
-    ModernMenuButton *home = nullptr;
-    for (ModernMenuButton *button : navigation->findChildren<ModernMenuButton *>()) {
-        if (button->captionText() == QStringLiteral("Home"))
-            home = button;
-    }
-    QVERIFY(home);
-    m_saveClicks.append(centre(home));
-    MainWindowRig::click(home);
-    ModernDialogHome *dialog = navigation->homeDialog();
-    QTRY_VERIFY(dialog->isVisible());
-    QWidget *saveAs = dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"));
-    QVERIFY(saveAs);
-    m_saveClicks.append(centre(saveAs));
-    MainWindowRig::click(saveAs);
-    CustomWidget *native = nullptr;
-    QTRY_VERIFY([&]() {
-        for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
-            if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
-                && widget->isVisible())
-                native = widget;
-        }
-        return native != nullptr;
-    }());
-    m_saveClicks.append(centre(native));
+    QVERIFY(MainWindowRig::touchSaveAsRoute(window, &m_saveClicks));
 
     // The browser window from the same plugin, as the program makes it.
     WebViewLoader loader(QFileInfo(ProgramRun::binary()).absolutePath());

@@ -5,7 +5,12 @@
 #include "board/graphicsview.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "widgets/base/customwidget.h"
 #include "widgets/base/modernmenupos.h"
+#include "widgets/controls/modernmenubutton.h"
 
 #include <QCursor>
 #include <QPointF>
@@ -47,6 +52,48 @@ inline void click(QWidget *widget)
     const QPoint centre = widget->rect().center();
     QCursor::setPos(widget->mapToGlobal(centre));
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// Touch Home, Save As and the program's own format, clicked in turn; the middle of each, in the
+// window's coordinates, is added to clicks for a run of the real program laid out alike.
+inline bool touchSaveAsRoute(MainWindow &window, QList<QPoint> *clicks)
+{
+    const auto centre = [&window](QWidget *widget) {
+        return widget->mapTo(&window, widget->rect().center());
+    };
+    ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
+    ModernMenuButton *home = nullptr;
+    for (ModernMenuButton *button : navigation->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Home"))
+            home = button;
+    }
+    if (!home)
+        return false;
+    clicks->append(centre(home));
+    click(home);
+    ModernDialogHome *dialog = navigation->homeDialog();
+    if (!QTest::qWaitFor([dialog]() { return dialog->isVisible(); }, kConditionDeadlineMs))
+        return false;
+    QWidget *saveAs = dialog->findChild<QWidget *>(QStringLiteral("buttonSaveAs"));
+    if (!saveAs)
+        return false;
+    clicks->append(centre(saveAs));
+    click(saveAs);
+    CustomWidget *native = nullptr;
+    const bool shown = QTest::qWaitFor(
+            [&]() {
+                for (CustomWidget *widget : window.findChildren<CustomWidget *>()) {
+                    if (widget->iconPath().endsWith(QStringLiteral("StartMenu/SaveTavrin.png"))
+                        && widget->isVisible())
+                        native = widget;
+                }
+                return native != nullptr;
+            },
+            kConditionDeadlineMs);
+    if (!shown)
+        return false;
+    clicks->append(centre(native));
+    return true;
 }
 
 // A click on the middle of a visible widget through the window system of the top-level window
