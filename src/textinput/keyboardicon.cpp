@@ -4,7 +4,6 @@
 
 #include <QEvent>
 
-#include <algorithm>
 
 namespace {
 constexpr int kIconSide = 40;
@@ -86,16 +85,30 @@ QPoint KeyboardIcon::placeFor(const QWidget *edit) const
             QPoint(x, frame.bottom() + kGapToEdit),
             QPoint(x, frame.top() - height() - kGapToEdit),
     };
+    // The first place on the screen that covers no control; where every place covers one (a
+    // window as large as the screen), the one that hides the least share of what it covers, so
+    // that it lies over a list rather than over a button or a box.
+    QPoint best = usual;
+    double leastHidden = -1;
     for (const QPoint &place : places) {
         const QRect icon(place, size());
         if (!screen.contains(icon))
             continue;
-        const bool covers = std::any_of(controls.cbegin(), controls.cend(),
-                                        [&icon](const QRect &r) { return r.intersects(icon); });
-        if (!covers)
+        double hidden = 0;
+        for (const QRect &control : controls) {
+            const QRect covered = control.intersected(icon);
+            if (!covered.isEmpty())
+                hidden += double(covered.width()) * covered.height()
+                          / (double(control.width()) * control.height());
+        }
+        if (hidden == 0)
             return place;
+        if (leastHidden < 0 || hidden < leastHidden) {
+            leastHidden = hidden;
+            best = place;
+        }
     }
-    return usual;
+    return best;
 }
 
 void KeyboardIcon::showFor(QWidget *edit)

@@ -226,7 +226,9 @@ void fitFileDialog(QFileDialog *dialog, const QWidget *over)
         room = over->window()->frameGeometry();
     if (QScreen *screen = over ? over->screen() : dialog->screen()) {
         const QRect available = screen->availableGeometry();
-        room = room.isEmpty() ? available : room;
+        // Over its window, but never past the screen the window may reach beyond.
+        const QRect onScreen = room.intersected(available);
+        room = onScreen.isEmpty() ? available : onScreen;
     }
     if (room.isEmpty())
         return;

@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QMenu>
 #include <QPixmap>
 #include <QSlider>
@@ -410,8 +411,13 @@ void ClassicMenu::clickedEraserItem()
     m_toolParams.fillColor = QColor();
     int width = 0;
     const int tool = ClassicBarCommon::eraserTool(name, &width);
+    // Each line width has a cursor picture of its own, named whole so that it can be checked.
+    static const QHash<int, QString> cursors{
+            {10, QStringLiteral(":/icons/icons/eraserIcon10.png")},
+            {20, QStringLiteral(":/icons/icons/eraserIcon20.png")},
+            {40, QStringLiteral(":/icons/icons/eraserIcon40.png")}};
     if (tool == ToolSelection::T_ERASER_LINE)
-        chooseEraserLine(width, QStringLiteral(":/icons/icons/eraserIcon%1.png").arg(width));
+        chooseEraserLine(width, cursors.value(width, cursors.value(10)));
     else if (tool == ToolSelection::T_ERASER_SELECTDELETE)
         chooseObjectEraser();
 }
