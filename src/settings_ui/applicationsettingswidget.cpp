@@ -29,6 +29,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -640,6 +641,20 @@ void ApplicationSettingsWidget::showEvent(QShowEvent *event)
     placedOnce = true;
     // The texts may have changed while it was hidden; the rows fit the width again.
     fitOptionColumns();
+}
+
+bool ApplicationSettingsWidget::event(QEvent *event)
+{
+    // Captions take their size from their box's height once the rows are laid out, which can
+    // come after the last resize: the rows fit the width again, once for a burst of requests.
+    if (event->type() == QEvent::LayoutRequest && buttonBox && !refitPending) {
+        refitPending = true;
+        QTimer::singleShot(0, this, [this]() {
+            refitPending = false;
+            fitOptionColumns();
+        });
+    }
+    return CustomWidget::event(event);
 }
 
 void ApplicationSettingsWidget::changeEvent(QEvent *event)

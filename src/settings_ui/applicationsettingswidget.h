@@ -97,6 +97,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // Form (applicationsettingswidget_form.cpp).
@@ -276,6 +277,7 @@ private:
     QGridLayout *keyboardRow = nullptr;
     QList<QLabel *> wrappingLabels;
     bool placedOnce = false;
+    bool refitPending = false;
 };
 
 #endif // APPLICATIONSETTINGSWIDGET_H
