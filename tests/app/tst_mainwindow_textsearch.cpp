@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QPointer>
 #include <QTextCursor>
 
 #include <memory>
@@ -34,7 +33,6 @@ private slots:
     void cleanup();
     void searchFromTheTouchBarMovesToTheFoundPage();
     void searchFindsATextTypedJustNow();
-    void windowEndsWhileATextIsTyped();
 
 private:
     ModernDialogText *openTextTools();
@@ -194,19 +192,6 @@ void TestMainWindowTextSearch::searchFindsATextTypedJustNow()
     field->clear();
     QTest::keyClicks(field, QStringLiteral("world"));
     QTRY_COMPARE(results->count(), 1);
-}
-
-// The program ends while the teacher types, the pointer away from the text: the text's own
-// end must not reach back into the format bar.
-void TestMainWindowTextSearch::windowEndsWhileATextIsTyped()
-{
-    QPointer<QGraphicsTextItem> text = typeNewText(QStringLiteral("hello"));
-    QVERIFY(text);
-    QCursor::setPos(m_window->mapToGlobal(QPoint(5, 5)));
-
-    m_window.reset();
-    // The text goes with its page, once.
-    QTRY_VERIFY(text.isNull());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTextSearch)

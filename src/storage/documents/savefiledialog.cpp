@@ -20,10 +20,6 @@ const QString kFileTypeName = QStringLiteral("filetype");
 const QString kNativeType = QStringLiteral("tavrin");
 const QString kFileNameEdit = QStringLiteral("fileNameEdit");
 const char kUsingNotesSave[] = "usingNotesSave";
-// Wide enough for a long path in the folder box beside the side bar, and for every column of
-// the detail view; smaller windows get what they have.
-const QSize kFileDialogSize(1000, 640);
-constexpr int kFileDialogMargin = 40;
 } // namespace
 
 SaveFileDialog::SaveFileDialog(QWidget *parent)
@@ -207,38 +203,6 @@ bool hasSystemFileDialog()
         return probe.findChild<QComboBox *>() == nullptr;
     }();
     return available;
-}
-
-void fitFileDialog(QFileDialog *dialog, const QWidget *over)
-{
-    // A dialog of the desktop's own has its own side bar and sizes.
-    if (!dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo")))
-        return;
-    setStandardSidebar(dialog);
-    if (auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
-        QHeaderView *header = files->header();
-        header->setStretchLastSection(false);
-        header->setSectionResizeMode(QHeaderView::ResizeToContents);
-        header->setSectionResizeMode(0, QHeaderView::Stretch);
-    }
-    QRect room;
-    if (over && over->window()->isVisible())
-        room = over->window()->frameGeometry();
-    if (QScreen *screen = over ? over->screen() : dialog->screen()) {
-        const QRect available = screen->availableGeometry();
-        // Over its window, but never past the screen the window may reach beyond.
-        const QRect onScreen = room.intersected(available);
-        room = onScreen.isEmpty() ? available : onScreen;
-    }
-    if (room.isEmpty())
-        return;
-    const QSize wanted = dialog->sizeHint().expandedTo(kFileDialogSize);
-    const QSize size(qMin(wanted.width(), room.width() - kFileDialogMargin),
-                     qMin(wanted.height(), room.height() - kFileDialogMargin));
-    dialog->resize(size.expandedTo(dialog->minimumSizeHint()));
-    QRect placed(QPoint(), dialog->size());
-    placed.moveCenter(room.center());
-    dialog->move(placed.topLeft());
 }
 
 void setStandardSidebar(QFileDialog *dialog)

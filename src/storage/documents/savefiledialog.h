@@ -62,9 +62,5 @@ void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter);
 bool hasSystemFileDialog();
 // Puts the user's standard folders that exist into the dialog's side bar.
 void setStandardSidebar(QFileDialog *dialog);
-// Readies the toolkit's dialog before it shows: the standard side bar, a size that shows the
-// folder box's path and every column whole within the window it opens over, and a place
-// centred on that window. What an earlier run left in the dialog's saved state is overridden.
-void fitFileDialog(QFileDialog *dialog, const QWidget *over);
 
 #endif // SAVEFILEDIALOG_H
