@@ -7,12 +7,9 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QStandardPaths>
-#include <QTreeView>
 #include <QUrl>
 
 namespace {
