@@ -77,6 +77,7 @@ private:
     VirtualScreen m_screen;
     std::unique_ptr<QProcess> m_windowManager;
     QString m_windowManagerLog;
+    bool m_windowManagerHeld = false;
     QPoint m_handle;
     QPoint m_pageButton;
     QPoint m_tile;
@@ -126,11 +127,12 @@ void TestSplitScreenRun::startWindowManager()
                 60000);
         m_windowManagerLog += QString::fromLocal8Bit(m_windowManager->readAll());
         if (m_windowManager->state() != QProcess::Running) {
-            m_windowManagerLog += QStringLiteral("openbox ended with %1\n")
-                                          .arg(m_windowManager->exitCode());
+            m_windowManagerLog
+                    += QStringLiteral("openbox ended with %1\n").arg(m_windowManager->exitCode());
         }
     }
-    if (!windowManagerHolds())
+    m_windowManagerHeld = windowManagerHolds();
+    if (!m_windowManagerHeld)
         qWarning().noquote() << "openbox did not take the screen:" << m_windowManagerLog;
 }
 
@@ -218,9 +220,11 @@ void TestSplitScreenRun::measure()
                 QStringLiteral("_buttonPen"));
         QVERIFY(pens && pens->isVisible());
         // The button's picture takes the tap.
-        QWidget *pensPicture = pens->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QWidget *pensPicture
+                = pens->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(pensPicture);
-        m_pens[i] = pensPicture->mapTo(half, pensPicture->rect().center()) + QPoint(i * kHalfWidth, 0);
+        m_pens[i] = pensPicture->mapTo(half, pensPicture->rect().center())
+                    + QPoint(i * kHalfWidth, 0);
         // A stroke across the middle of the half, clear of its bar and of the panel.
         const QRect bar(half->menu()->mapTo(half, QPoint(0, 0)) + QPoint(i * kHalfWidth, 0),
                         half->menu()->size());
@@ -267,7 +271,8 @@ QRect TestSplitScreenRun::placeOf(const QString &window) const
     const QString info = windowInfo(window);
     return QRect(infoField(info, QStringLiteral("Absolute upper-left X")),
                  infoField(info, QStringLiteral("Absolute upper-left Y")),
-                 infoField(info, QStringLiteral("Width")), infoField(info, QStringLiteral("Height")));
+                 infoField(info, QStringLiteral("Width")),
+                 infoField(info, QStringLiteral("Height")));
 }
 
 QPoint TestSplitScreenRun::insideFrame(const QString &window) const
@@ -289,8 +294,9 @@ void TestSplitScreenRun::openTile(bool panelOpen)
 void TestSplitScreenRun::halvesDrawCloseAndComeBack()
 {
     // Frames and Alt+F4 come from the window manager; a machine where it cannot run says why.
-    if (!windowManagerRuns())
-        QSKIP(qPrintable(QStringLiteral("openbox does not run here: ") + m_windowManagerLog));
+    if (!m_windowManagerHeld)
+        QSKIP(qPrintable(QStringLiteral("openbox did not take the screen here: ")
+                         + m_windowManagerLog));
     ProgramRun run;
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
                                        "splitScreenViewMode=0\n"));
@@ -344,8 +350,7 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
     const auto boardAgain = [&](const QImage &screen) {
         return !differsIn(screen, board, drawn[0]) && !differsIn(screen, board, drawn[1]);
     };
-    QVERIFY2(m_screen.waitForScreen(boardAgain, &shot,
-                                    QStringLiteral("splitscreen-run-board.png")),
+    QVERIFY2(m_screen.waitForScreen(boardAgain, &shot, QStringLiteral("splitscreen-run-board.png")),
              "the board shows a stroke of a half; screen saved as splitscreen-run-board.png");
 
     // The tile brings the same two halves back, with their strokes.
@@ -359,8 +364,7 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
                    "splitscreen-run-again.png");
     QCOMPARE(placeOf(windows.at(0)).topLeft(), QPoint(0, 0));
     QCOMPARE(placeOf(windows.at(1)).topLeft(), QPoint(kHalfWidth, 0));
-    QVERIFY2(m_screen.waitForScreen(bothStrokes, &shot,
-                                    QStringLiteral("splitscreen-run-back.png")),
+    QVERIFY2(m_screen.waitForScreen(bothStrokes, &shot, QStringLiteral("splitscreen-run-back.png")),
              "the strokes did not come back; screen saved as splitscreen-run-back.png");
     run.terminate();
     QVERIFY(run.waitForFinished());
@@ -369,8 +373,9 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
 void TestSplitScreenRun::windowModeHalvesHaveFrames()
 {
     // Frames and Alt+F4 come from the window manager; a machine where it cannot run says why.
-    if (!windowManagerRuns())
-        QSKIP(qPrintable(QStringLiteral("openbox does not run here: ") + m_windowManagerLog));
+    if (!m_windowManagerHeld)
+        QSKIP(qPrintable(QStringLiteral("openbox did not take the screen here: ")
+                         + m_windowManagerLog));
     ProgramRun run;
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
                                        "splitScreenViewMode=1\n"));
