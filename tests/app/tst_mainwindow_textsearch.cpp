@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QTextCursor>
 
 #include <memory>
@@ -33,6 +34,7 @@ private slots:
     void cleanup();
     void searchFromTheTouchBarMovesToTheFoundPage();
     void searchFindsATextTypedJustNow();
+    void windowEndsWhileATextIsTyped();
 
 private:
     ModernDialogText *openTextTools();
@@ -192,6 +194,19 @@ void TestMainWindowTextSearch::searchFindsATextTypedJustNow()
     field->clear();
     QTest::keyClicks(field, QStringLiteral("world"));
     QTRY_COMPARE(results->count(), 1);
+}
+
+// The program ends while the teacher types, the pointer away from the text: the text goes
+// with its page, once, and its end does not reach back into the format bar.
+void TestMainWindowTextSearch::windowEndsWhileATextIsTyped()
+{
+    QPointer<BText> text = typeNewText(QStringLiteral("hello"));
+    QVERIFY(text);
+    QVERIFY(text->hasFocus());
+    QCursor::setPos(m_window->mapToGlobal(QPoint(5, 5)));
+
+    m_window.reset();
+    QTRY_VERIFY(text.isNull());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTextSearch)
