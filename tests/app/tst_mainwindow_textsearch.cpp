@@ -109,12 +109,21 @@ ModernDialogText *TestMainWindowTextSearch::openTextTools()
         if (button->captionText() == QLatin1String("Text"))
             textTools = button;
     }
+    // A band still sliding in or out is waited for: one on its way out would be gone by the
+    // time its buttons are clicked.
+    const auto settled = [this] {
+        ModernDialogText *band = m_window->findChild<ModernDialogText *>();
+        return !band || !band->isAnimationRunning();
+    };
+    QTest::qWaitFor(settled, kConditionDeadlineMs);
     ModernDialogText *tools = m_window->findChild<ModernDialogText *>();
     if (!tools || !tools->isVisible())
         MainWindowRig::click(textTools);
     tools = m_window->findChild<ModernDialogText *>();
+    // The band takes the focus as its slide ends: a text begun before that would lose it.
     if (tools)
-        QTest::qWaitFor([tools] { return tools->isVisible(); }, kConditionDeadlineMs);
+        QTest::qWaitFor([tools] { return tools->isVisible() && !tools->isAnimationRunning(); },
+                        kConditionDeadlineMs);
     return tools;
 }
 
