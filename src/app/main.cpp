@@ -117,6 +117,10 @@ int main(int argc, char *argv[])
         return endWithoutDisplay(argc, argv, display);
 
     QApplication app(argc, argv);
+    // Every pointer move is a point of the teacher's stroke: merged while the program is busy
+    // (a first stroke, a loaded machine), they would cut an ellipse down to a short arc. Set
+    // after the application is made, since the X11 platform turns the merging on as it starts.
+    QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     // QApplication has just taken the user's locale. Numbers in the OCR engine's data files
     // are read with the C library, so the numeric part is "C" for the whole run; it is set
     // here, once, because setlocale is not safe while other threads read the locale.

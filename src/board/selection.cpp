@@ -66,6 +66,17 @@ Selection::~Selection()
         marker->ownerLockList = nullptr;
     // Detached, the slicer lies in no scene and nothing else would free it.
     delete imageSlicer;
+    // A text being edited hangs under the frame, but its page owns it and frees it: the frame
+    // going first must not take it along. It keeps its place on the page.
+    for (BObject *object : qAsConst(_selectedObjects)) {
+        QGraphicsItem *item = object->graphicsItem();
+        if (!item || item->parentItem() != this)
+            continue;
+        const QTransform placed = item->sceneTransform();
+        item->setParentItem(nullptr);
+        item->setPos(0, 0);
+        item->setTransform(placed);
+    }
 }
 
 QSize Selection::scaledSize(int widthIndex, int heightIndex) const

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QTextCursor>
 
 #include <memory>
@@ -33,6 +34,7 @@ private slots:
     void cleanup();
     void searchFromTheTouchBarMovesToTheFoundPage();
     void searchFindsATextTypedJustNow();
+    void windowEndsWhileATextIsTyped();
 
 private:
     ModernDialogText *openTextTools();
@@ -107,12 +109,21 @@ ModernDialogText *TestMainWindowTextSearch::openTextTools()
         if (button->captionText() == QLatin1String("Text"))
             textTools = button;
     }
+    // A band still sliding in or out is waited for: one on its way out would be gone by the
+    // time its buttons are clicked.
+    const auto settled = [this] {
+        ModernDialogText *band = m_window->findChild<ModernDialogText *>();
+        return !band || !band->isAnimationRunning();
+    };
+    QTest::qWaitFor(settled, kConditionDeadlineMs);
     ModernDialogText *tools = m_window->findChild<ModernDialogText *>();
     if (!tools || !tools->isVisible())
         MainWindowRig::click(textTools);
     tools = m_window->findChild<ModernDialogText *>();
+    // The band takes the focus as its slide ends: a text begun before that would lose it.
     if (tools)
-        QTest::qWaitFor([tools] { return tools->isVisible(); }, kConditionDeadlineMs);
+        QTest::qWaitFor([tools] { return tools->isVisible() && !tools->isAnimationRunning(); },
+                        kConditionDeadlineMs);
     return tools;
 }
 
@@ -192,6 +203,19 @@ void TestMainWindowTextSearch::searchFindsATextTypedJustNow()
     field->clear();
     QTest::keyClicks(field, QStringLiteral("world"));
     QTRY_COMPARE(results->count(), 1);
+}
+
+// The program ends while the teacher types, the pointer away from the text: the text goes
+// with its page, once, and its end does not reach back into the format bar.
+void TestMainWindowTextSearch::windowEndsWhileATextIsTyped()
+{
+    QPointer<BText> text = typeNewText(QStringLiteral("hello"));
+    QVERIFY(text);
+    QVERIFY(text->hasFocus());
+    QCursor::setPos(m_window->mapToGlobal(QPoint(5, 5)));
+
+    m_window.reset();
+    QTRY_VERIFY(text.isNull());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTextSearch)
