@@ -97,21 +97,28 @@ void TestMainWindowHandles::classicInterfaceLeavesOutTheSessionToolsHandle()
 void TestMainWindowHandles::handlesStandOutOnEveryPage_data()
 {
     QTest::addColumn<bool>("classic");
+    QTest::addColumn<int>("barAt");
     QTest::addColumn<QColor>("page");
     for (bool classic : {false, true}) {
         const char *bar = classic ? "classic" : "touch";
-        QTest::addRow("%s, white page", bar) << classic << QColor(Qt::white);
-        QTest::addRow("%s, black page", bar) << classic << QColor(Qt::black);
-        QTest::addRow("%s, charcoal page", bar) << classic << QColor(0x2b, 0x2b, 0x2b);
+        QTest::addRow("%s, white page", bar) << classic << int(MP_BOTTOM) << QColor(Qt::white);
+        QTest::addRow("%s, black page", bar) << classic << int(MP_BOTTOM) << QColor(Qt::black);
+        QTest::addRow("%s, charcoal page", bar)
+                << classic << int(MP_BOTTOM) << QColor(0x2b, 0x2b, 0x2b);
     }
+    // The handles stand at the right edge, their tab turned.
+    QTest::newRow("touch bar on the left, black page")
+            << false << int(MP_LEFT) << QColor(Qt::black);
 }
 
 // A dark picture on the board's edge vanished on a dark page; every handle shows as a tab.
 void TestMainWindowHandles::handlesStandOutOnEveryPage()
 {
     QFETCH(bool, classic);
+    QFETCH(int, barAt);
     QFETCH(QColor, page);
     MainWindowRig::prepareSettings(classic);
+    Settings::instance()->modernMenuPos = barAt;
     std::unique_ptr<MainWindow> window;
     QVERIFY(MainWindowRig::open(window));
     BPage *current = window->documents()->document()->currentPage();
@@ -145,6 +152,7 @@ void TestMainWindowHandles::handlesStandOutOnEveryPage()
     QCOMPARE(checked, 2 + (classic ? 0 : 1));
     window.reset();
     Settings::instance()->classicMode = false;
+    Settings::instance()->modernMenuPos = MP_BOTTOM;
 }
 
 // With the bands kept open beside the touch bar, Pens opens its band and closes it again: the
