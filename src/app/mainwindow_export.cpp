@@ -383,6 +383,7 @@ QString MainWindow::askExportName(QFileDialog *dialog)
     // Modal before it shows: a visible window takes no new modality, and exec would then
     // leave the rest of the program open to clicks.
     dialog->setWindowModality(Qt::ApplicationModal);
+    fitFileDialog(dialog, this);
     const bool paletteShown = setOneTouchToolAside();
     dialog->show();
     // The suggested name's base is selected, so that what the teacher types replaces it and

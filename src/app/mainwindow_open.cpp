@@ -125,6 +125,7 @@ void MainWindow::chooseFileToOpen()
     // Modal before it shows: a visible window takes no new modality, and exec would then
     // leave the rest of the program open to clicks.
     dialog.setWindowModality(Qt::ApplicationModal);
+    fitFileDialog(&dialog, this);
     const bool paletteShown = setOneTouchToolAside();
     dialog.show();
     offerKeyboardTo(&dialog);

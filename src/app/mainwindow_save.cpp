@@ -139,6 +139,7 @@ QString MainWindow::showSaveDialog()
     saveDialog->selectFile(QFileInfo(settings->_lastSavePath).fileName());
     saveDialog->setSaveNotes(documentManager->saveNotes());
     saveDialog->setPasswordAllowed(documentManager->passwordEnabled());
+    fitFileDialog(saveDialog, this);
     saveDialog->show();
     setStandardSidebar(saveDialog);
     offerKeyboardTo(saveDialog);

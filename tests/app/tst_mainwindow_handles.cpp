@@ -2,10 +2,15 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/viewcontroller.h"
+#include "common/contrast.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
 #include "resourcebank/resourcebankdialog.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
@@ -28,7 +33,127 @@ private slots:
     void resourceBankIsMadeWhenFirstNeeded();
     void lockedHandleStaysLockedWithItsPanel();
     void toolBandsLeaveTheHandlesInPlace();
+    void classicInterfaceLeavesOutTheSessionToolsHandle();
+    void handlesStandOutOnEveryPage_data();
+    void handlesStandOutOnEveryPage();
 };
+
+namespace {
+// The share of the handle's pixels a person tells from the page beside it: the picture's
+// lines, or the tab behind them.
+double shareSeenOnThePage(const QImage &window, const QRect &handle, bool rightEdge)
+{
+    const QPoint beside(rightEdge ? handle.left() - 20 : handle.right() + 20, handle.center().y());
+    const QRgb page = window.pixel(beside);
+    int seen = 0;
+    for (int y = handle.top(); y <= handle.bottom(); ++y) {
+        for (int x = handle.left(); x <= handle.right(); ++x) {
+            if (Contrast::ratio(page, window.pixel(x, y)) >= 3.0)
+                ++seen;
+        }
+    }
+    return double(seen) / (handle.width() * handle.height());
+}
+} // namespace
+
+// The classic bar has no way to the touch interface's session tools: their handle stays away
+// however the window is laid out again, and comes back with the touch interface.
+void TestMainWindowHandles::classicInterfaceLeavesOutTheSessionToolsHandle()
+{
+    MainWindowRig::prepareSettings(true);
+    std::unique_ptr<MainWindow> window;
+    QVERIFY(MainWindowRig::open(window));
+    const QList<PullOutWidget *> handles = window->handles();
+    PullOutWidget *sessionTools = handles.at(1);
+    QCOMPARE(sessionTools->kind(), int(PullOutWidget::SessionTools));
+    const auto classicHandles = [&]() {
+        return !sessionTools->isVisible() && handles.at(0)->isVisible()
+               && handles.at(2)->isVisible();
+    };
+    QVERIFY(classicHandles());
+    window->resize(1200, 760);
+    QTRY_COMPARE(window->height(), 760);
+    QVERIFY(classicHandles());
+    // A slide show hides every handle and brings back those of the interface.
+    window->toggleMenuVisibility(false);
+    QVERIFY(!handles.at(0)->isVisible());
+    window->toggleMenuVisibility(true);
+    QVERIFY(classicHandles());
+    window->updatePullOutButtonsScale();
+    QVERIFY(classicHandles());
+
+    // As the settings window switches the interface.
+    Settings *settings = Settings::instance();
+    settings->classicMode = false;
+    window->setClassicMode(false);
+    QTRY_VERIFY(sessionTools->isVisible());
+    settings->classicMode = true;
+    window->setClassicMode(true);
+    QTRY_VERIFY(!sessionTools->isVisible());
+    window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+void TestMainWindowHandles::handlesStandOutOnEveryPage_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<int>("barAt");
+    QTest::addColumn<QColor>("page");
+    for (bool classic : {false, true}) {
+        const char *bar = classic ? "classic" : "touch";
+        QTest::addRow("%s, white page", bar) << classic << int(MP_BOTTOM) << QColor(Qt::white);
+        QTest::addRow("%s, black page", bar) << classic << int(MP_BOTTOM) << QColor(Qt::black);
+        QTest::addRow("%s, charcoal page", bar)
+                << classic << int(MP_BOTTOM) << QColor(0x2b, 0x2b, 0x2b);
+    }
+    // The handles stand at the right edge, their tab turned.
+    QTest::newRow("touch bar on the left, black page")
+            << false << int(MP_LEFT) << QColor(Qt::black);
+}
+
+// A dark picture on the board's edge vanished on a dark page; every handle shows as a tab.
+void TestMainWindowHandles::handlesStandOutOnEveryPage()
+{
+    QFETCH(bool, classic);
+    QFETCH(int, barAt);
+    QFETCH(QColor, page);
+    MainWindowRig::prepareSettings(classic);
+    Settings::instance()->modernMenuPos = barAt;
+    std::unique_ptr<MainWindow> window;
+    QVERIFY(MainWindowRig::open(window));
+    BPage *current = window->documents()->document()->currentPage();
+    QVERIFY(current);
+    PageBackground background = current->background();
+    background.color = page;
+    current->setBackground(background);
+    ViewController::instance()->updateCurrentPageBackground();
+
+    int checked = 0;
+    for (PullOutWidget *handle : window->handles()) {
+        if (!handle->isVisible())
+            continue;
+        ++checked;
+        const QRect place(handle->mapTo(window.get(), QPoint(0, 0)), handle->size());
+        const bool right = handle->isOnRightEdge();
+        // The page is painted beside the handle before it is measured.
+        QTRY_VERIFY_WITH_TIMEOUT(
+                [&]() {
+                    const QImage shot = window->grab().toImage();
+                    const QPoint beside(right ? place.left() - 20 : place.right() + 20,
+                                        place.center().y());
+                    return Contrast::ratio(shot.pixel(beside), page.rgb()) < 1.1;
+                }(),
+                kConditionDeadlineMs);
+        const double share = shareSeenOnThePage(window->grab().toImage(), place, right);
+        QVERIFY2(share > 0.1, qPrintable(QStringLiteral("kind %1: %2 of the handle seen")
+                                                 .arg(handle->kind())
+                                                 .arg(share)));
+    }
+    QCOMPARE(checked, 2 + (classic ? 0 : 1));
+    window.reset();
+    Settings::instance()->classicMode = false;
+    Settings::instance()->modernMenuPos = MP_BOTTOM;
+}
 
 // With the bands kept open beside the touch bar, Pens opens its band and closes it again: the
 // handles stay where they were all along.

@@ -7,16 +7,67 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 const QString kFileTypeName = QStringLiteral("filetype");
 const QString kNativeType = QStringLiteral("tavrin");
 const QString kFileNameEdit = QStringLiteral("fileNameEdit");
 const char kUsingNotesSave[] = "usingNotesSave";
+// Room for a long path in the folder box and every column of the detail view, which the
+// files listed later may need; a smaller screen gets what it has.
+const QSize kComfortableFileDialogSize(1000, 640);
+// The side bar's share of the dialog's width at most, so that a small dialog keeps its list.
+constexpr double kSidebarShare = 0.25;
+constexpr int kRowSpacing = 6;
+
+// The width the columns of the detail view ask for, beside the view's frame and scroll bar.
+int filesWidthNeeded(QTreeView *files)
+{
+    int width = 2 * files->frameWidth() + files->verticalScrollBar()->sizeHint().width();
+    const QHeaderView *header = files->header();
+    for (int column = 0; column < header->count(); ++column) {
+        if (!header->isSectionHidden(column))
+            width += qMax(static_cast<QAbstractItemView *>(files)->sizeHintForColumn(column),
+                          header->sectionSizeHint(column));
+    }
+    return width;
+}
+
+// The width of the row that holds the folder box, with the box's whole path.
+int folderRowWidthNeeded(QFileDialog *dialog, QComboBox *lookIn)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(lookIn);
+    const QSize text(lookIn->fontMetrics().horizontalAdvance(lookIn->currentText())
+                             + lookIn->iconSize().width() + 8,
+                     lookIn->fontMetrics().height());
+    const int box
+            = lookIn->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, lookIn).width();
+    // The caption and the buttons that share the row with the box.
+    int others = 0;
+    for (const char *name : {"lookInLabel", "backButton", "forwardButton", "toParentButton",
+                             "newFolderButton", "listModeButton", "detailModeButton"}) {
+        auto *child = dialog->findChild<QWidget *>(QLatin1String(name));
+        if (child && !child->isHidden())
+            others += child->sizeHint().width() + kRowSpacing;
+    }
+    const QMargins margins = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
+    return box + others + margins.left() + margins.right();
+}
 } // namespace
 
 SaveFileDialog::SaveFileDialog(QWidget *parent)
@@ -205,17 +256,93 @@ bool hasSystemFileDialog()
 void setStandardSidebar(QFileDialog *dialog)
 {
     const QList<QStandardPaths::StandardLocation> locations{
-            QStandardPaths::DesktopLocation,  QStandardPaths::DocumentsLocation,
-            QStandardPaths::DownloadLocation, QStandardPaths::MusicLocation,
-            QStandardPaths::MoviesLocation,   QStandardPaths::PicturesLocation};
+            QStandardPaths::HomeLocation, QStandardPaths::DocumentsLocation,
+            QStandardPaths::PicturesLocation, QStandardPaths::DesktopLocation};
+    QStringList folders;
+    for (QStandardPaths::StandardLocation location : locations)
+        folders << QStandardPaths::writableLocation(location);
+    folders << QDir::rootPath();
     QList<QUrl> urls;
-    for (QStandardPaths::StandardLocation location : locations) {
-        const QUrl url = QUrl::fromLocalFile(QStandardPaths::writableLocation(location));
-        if (urls.contains(url))
-            continue;
-        if (url.isLocalFile() && !QDir(url.toLocalFile()).exists())
+    for (const QString &folder : qAsConst(folders)) {
+        const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(folder));
+        if (folder.isEmpty() || urls.contains(url) || !QDir(folder).exists())
             continue;
         urls.append(url);
     }
     dialog->setSidebarUrls(urls);
+}
+
+void fitFileColumns(QFileDialog *dialog)
+{
+    auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!files)
+        return;
+    // After any saved state is restored, which brings back the widths of an earlier run.
+    QHeaderView *header = files->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setMinimumSectionSize(header->fontMetrics().averageCharWidth() * 8);
+}
+
+QRect fittedDialogFrame(const QSize &wanted, const QSize &least, const QRect &window,
+                        const QRect &available)
+{
+    if (available.isEmpty())
+        return QRect(window.topLeft(), wanted);
+    QSize size = wanted.expandedTo(least).boundedTo(available.size());
+    QRect frame(QPoint(), size);
+    frame.moveCenter(window.isEmpty() ? available.center() : window.center());
+    // Centred on its window, but never past the screen the window may reach beyond.
+    frame.moveLeft(qBound(available.left(), frame.left(), available.right() - size.width() + 1));
+    frame.moveTop(qBound(available.top(), frame.top(), available.bottom() - size.height() + 1));
+    return frame;
+}
+
+void fitFileDialog(QFileDialog *dialog, const QWidget *over)
+{
+    // A dialog of the desktop's own brings its own side bar and sizes.
+    auto *lookIn = dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo"));
+    if (!lookIn)
+        return;
+    setStandardSidebar(dialog);
+    fitFileColumns(dialog);
+
+    const QWidget *window = over ? over->window() : nullptr;
+    QScreen *screen = window ? window->screen() : dialog->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect around = window && window->isVisible() ? window->frameGeometry() : available;
+    // The dialog's frame is unknown before it first shows: its window's is the best guess.
+    const QWidget *framed = dialog->isVisible() ? dialog : window;
+    QMargins frame;
+    if (framed) {
+        const QRect outer = framed->frameGeometry();
+        const QRect inner = framed->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+
+    auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+    auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *splitter = dialog->findChild<QSplitter *>(QStringLiteral("splitter"));
+    const QMargins margins = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
+    const int sidebarNeeded = sidebar ? sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth()
+                                                + sidebar->verticalScrollBar()->sizeHint().width()
+                                      : 0;
+    const int handle = splitter ? splitter->handleWidth() : 0;
+    const int listsNeeded = sidebarNeeded + handle + (files ? filesWidthNeeded(files) : 0)
+                            + margins.left() + margins.right();
+    QSize wanted = dialog->sizeHint().expandedTo(kComfortableFileDialogSize);
+    wanted.setWidth(std::max({wanted.width(), listsNeeded, folderRowWidthNeeded(dialog, lookIn)}));
+
+    const QRect placed = fittedDialogFrame(
+            wanted.grownBy(frame), dialog->minimumSizeHint().grownBy(frame), around, available);
+    const QSize size = placed.marginsRemoved(frame).size();
+    dialog->resize(size);
+    dialog->move(placed.topLeft());
+    if (splitter && sidebar && splitter->count() == 2) {
+        const int room = size.width() - margins.left() - margins.right() - handle;
+        const int side = qMin(sidebarNeeded, int(room * kSidebarShare));
+        splitter->setSizes({side, room - side});
+    }
 }

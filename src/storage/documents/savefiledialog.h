@@ -60,7 +60,18 @@ void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter);
 // Whether the desktop brings a file dialog of its own. Without one the toolkit shows its own
 // widget dialog, which offers less than SaveFileDialog.
 bool hasSystemFileDialog();
-// Puts the user's standard folders that exist into the dialog's side bar.
+// Puts the user's home, documents, pictures and desktop folders that exist, and the file
+// system's root, into the dialog's side bar.
 void setStandardSidebar(QFileDialog *dialog);
+// The detail view's Name column takes the room the other columns leave beside their contents.
+void fitFileColumns(QFileDialog *dialog);
+// Where a dialog's frame of the wanted size goes: no smaller than least, no larger than the
+// available screen, centred on the window's frame and moved back inside the screen.
+QRect fittedDialogFrame(const QSize &wanted, const QSize &least, const QRect &window,
+                        const QRect &available);
+// Readies the toolkit's dialog before it shows over the window of `over`: the standard side
+// bar, the columns, and a size that shows the folder box's path and every column, up to the
+// screen. What an earlier run left in the dialog's saved state is overridden.
+void fitFileDialog(QFileDialog *dialog, const QWidget *over);
 
 #endif // SAVEFILEDIALOG_H

@@ -4,6 +4,8 @@
 #include "widgets/controls/pulloutpanel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace {
 constexpr int kHandleWidth = 40;
@@ -12,6 +14,11 @@ constexpr int kMenuHeight = 60;
 constexpr double kDescriptionFactor = 1.289;
 constexpr int kDragReset = 10;
 constexpr int kMinSlots = 3;
+// The tab behind the picture: light with a grey edge, so that the dark picture stands out on a
+// dark page and the tab's shape on a light one.
+const QColor kTabFill(250, 250, 250, 235);
+const QColor kTabOutline(112, 112, 112);
+constexpr double kTabRadiusShare = 0.35;
 const QString kSessionToolsPicture
         = QStringLiteral(":/icons/icons/modernMenu/pullOutSessionTools.png");
 const QString kResourcePicture = QStringLiteral(":/icons/icons/modernMenu/pullOutResource.png");
@@ -261,10 +268,36 @@ void PullOutWidget::place(int freeHeight, int shownY, int smallY)
         emit geometryChanged(QRect());
 }
 
+void PullOutWidget::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const double radius = width() * kTabRadiusShare;
+        // Rounded on the board's side only: the side at the window's edge runs past it.
+        QRectF tab = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (backgroundFlipX)
+            tab.setRight(tab.right() + radius);
+        else
+            tab.setLeft(tab.left() - radius);
+        QPainterPath shape;
+        shape.addRoundedRect(tab, radius, radius);
+        painter.setPen(QPen(kTabOutline, 1.0));
+        painter.setBrush(kTabFill);
+        painter.drawPath(shape);
+    }
+    CustomWidget::paintEvent(event);
+}
+
 void PullOutWidget::updatePos(int modernMenuHeight, int submenuHeight)
 {
     const Settings *settings = Settings::instance();
     if (settings->classicMode) {
+        // The session tools belong to the touch interface; the classic bar has no way to them.
+        if (m_kind == SessionTools) {
+            hide();
+            return;
+        }
         const int free = parentWidget() ? parentWidget()->height() : 0;
         const int centre = (height() - 1) / 2;
         backgroundFlipX = isOnRightEdge();

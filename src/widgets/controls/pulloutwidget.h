@@ -53,6 +53,7 @@ public slots:
     void updatePos(int modernMenuHeight, int submenuHeight);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 

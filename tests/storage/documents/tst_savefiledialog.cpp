@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 const QString kNative = QStringLiteral("Tavrin document (*.tavrin)");
@@ -41,6 +42,8 @@ private slots:
     void defaultSuffix_data();
     void defaultSuffix();
     void standardSidebarKeepsExistingFolders();
+    void dialogFrameFitsTheScreen_data();
+    void dialogFrameFitsTheScreen();
 };
 
 void TestSaveFileDialog::cleanup()
@@ -173,6 +176,7 @@ void TestSaveFileDialog::standardSidebarKeepsExistingFolders()
     // The standard folders come from the user-dirs file of the configuration folder.
     QTemporaryDir home;
     const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray previousHome = qgetenv("HOME");
     QDir(home.path()).mkpath(QStringLiteral("config"));
     for (const char *folder : {"Downloads", "Music", "Pictures"})
         QDir(home.path()).mkpath(QString::fromLatin1(folder));
@@ -186,6 +190,7 @@ void TestSaveFileDialog::standardSidebarKeepsExistingFolders()
     QVERIFY(DocumentFixture::writeBytes(home.filePath(QStringLiteral("config/user-dirs.dirs")),
                                         dirs.toUtf8()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("HOME", QFile::encodeName(home.path()));
 
     QFileDialog dialog;
     setStandardSidebar(&dialog);
@@ -193,11 +198,48 @@ void TestSaveFileDialog::standardSidebarKeepsExistingFolders()
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", previousConfig);
+    qputenv("HOME", previousHome);
 
-    const QList<QUrl> expected{QUrl::fromLocalFile(home.filePath(QStringLiteral("Downloads"))),
-                               QUrl::fromLocalFile(home.filePath(QStringLiteral("Music"))),
-                               QUrl::fromLocalFile(home.filePath(QStringLiteral("Pictures")))};
+    // Home, documents, pictures and desktop where they exist, then the file system's root.
+    const QList<QUrl> expected{QUrl::fromLocalFile(home.path()),
+                               QUrl::fromLocalFile(home.filePath(QStringLiteral("Pictures"))),
+                               QUrl::fromLocalFile(QDir::rootPath())};
     QCOMPARE(dialog.sidebarUrls(), expected);
+}
+
+void TestSaveFileDialog::dialogFrameFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    const QSize wanted(1000, 640);
+    QTest::newRow("large screen, centred on the window")
+            << wanted << QRect(100, 50, 1280, 800) << QRect(0, 0, 1920, 1040)
+            << QRect(240, 130, 1000, 640);
+    QTest::newRow("window reaching past a small screen")
+            << wanted << QRect(0, 0, 1280, 800) << QRect(0, 0, 800, 600)
+            << QRect(0, 0, 800, 600);
+    QTest::newRow("window at the screen's corner")
+            << wanted << QRect(1500, 800, 400, 200) << QRect(0, 0, 1920, 1040)
+            << QRect(920, 400, 1000, 640);
+    QTest::newRow("second screen with a panel on top")
+            << wanted << QRect(1920, 40, 1280, 760) << QRect(1920, 40, 1280, 760)
+            << QRect(2060, 100, 1000, 640);
+    QTest::newRow("screen lower than the dialog")
+            << wanted << QRect(0, 0, 1366, 600) << QRect(0, 30, 1366, 538)
+            << QRect(183, 30, 1000, 538);
+    QTest::newRow("no window yet")
+            << wanted << QRect() << QRect(0, 0, 1920, 1040) << QRect(460, 200, 1000, 640);
+}
+
+void TestSaveFileDialog::dialogFrameFitsTheScreen()
+{
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, window);
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    QCOMPARE(fittedDialogFrame(wanted, QSize(400, 300), window, available), placed);
 }
 
 TAVRIN_TEST_MAIN(TestSaveFileDialog)

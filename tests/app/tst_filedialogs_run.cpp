@@ -1,0 +1,127 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/programrun.h"
+#include "common/testenvironment.h"
+#include "common/virtualscreen.h"
+#include "core/settings.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QFontDatabase>
+#include <QRegularExpression>
+
+namespace {
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+} // namespace
+
+// The real program on a screen larger than the widget tests' one, with no window manager:
+// touch Home → Open shows the file dialog at the size its folder box and columns ask for,
+// centred on the program's window and inside the screen.
+class TestFileDialogsRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void openDialogTakesItsRoomOnALargeScreen();
+
+private:
+    // Where the controls are: the same window laid out in this process at the same size.
+    void measure();
+
+    VirtualScreen m_screen;
+    QPoint m_home;
+    QPoint m_open;
+};
+
+void TestFileDialogsRun::initTestCase()
+{
+    QVERIFY2(QFile::exists(ProgramRun::binary()), "TAVRIN_BINARY must name the built program");
+    const QString missing = VirtualScreen::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + missing));
+    QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
+    measure();
+}
+
+void TestFileDialogsRun::measure()
+{
+    Settings *settings = Settings::instance();
+    settings->classicMode = false;
+    // The program's own font, as its start-up sets it.
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    MainWindow window;
+    window.showNormal();
+    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
+    const auto onScreen = [&window](QWidget *widget) {
+        return widget->mapTo(widget->window(), widget->rect().center())
+               + widget->window()->geometry().topLeft() - window.geometry().topLeft();
+    };
+    ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
+    QWidget *home = navigation->homeButton();
+    QVERIFY(home && home->isVisible());
+    m_home = onScreen(home);
+    QCursor::setPos(home->mapToGlobal(home->rect().center()));
+    QTest::mouseClick(home->window()->windowHandle(), Qt::LeftButton, {},
+                      home->mapTo(home->window(), home->rect().center()));
+    ModernDialogHome *homeDialog = navigation->homeDialog();
+    QTRY_VERIFY(homeDialog && homeDialog->isVisible() && !homeDialog->isAnimationRunning());
+    auto *open = homeDialog->findChild<CustomWidget *>(QStringLiteral("buttonOpen"));
+    QVERIFY(open && open->isVisible());
+    m_open = onScreen(open);
+}
+
+void TestFileDialogsRun::openDialogTakesItsRoomOnALargeScreen()
+{
+    ProgramRun run;
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"));
+    const qint64 pid = run.process().processId();
+    m_screen.clickAndSettle(m_home);
+    m_screen.click(m_open);
+    QRect placed;
+    QTRY_VERIFY_WITH_TIMEOUT(
+            [&]() {
+                const QStringList windows = m_screen.windows(pid, QStringLiteral("Open File"));
+                if (windows.isEmpty())
+                    return false;
+                QString geometry;
+                m_screen.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
+                                  windows.constLast()},
+                                 &geometry);
+                const auto value = [&geometry](const QString &name) {
+                    const QRegularExpression line(name + QStringLiteral("=(-?\\d+)"));
+                    return line.match(geometry).captured(1).toInt();
+                };
+                placed = QRect(value(QStringLiteral("X")), value(QStringLiteral("Y")),
+                               value(QStringLiteral("WIDTH")), value(QStringLiteral("HEIGHT")));
+                return !placed.isEmpty();
+            }(),
+            kConditionDeadlineMs);
+    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    const QString found = QStringLiteral("%1 x %2 at %3,%4")
+                                  .arg(placed.width())
+                                  .arg(placed.height())
+                                  .arg(placed.x())
+                                  .arg(placed.y());
+    QVERIFY2(screen.contains(placed), qPrintable(found));
+    // Far beyond the toolkit's own 535 px, and short of the whole screen it does not need.
+    QVERIFY2(placed.width() >= 1000 && placed.height() >= 640, qPrintable(found));
+    QVERIFY2(placed.width() < kScreenWidth && placed.height() < kScreenHeight, qPrintable(found));
+    // The program's window fills the screen: the dialog stands at its centre.
+    QVERIFY2((placed.center() - screen.center()).manhattanLength() <= 4, qPrintable(found));
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+}
+
+TAVRIN_TEST_MAIN(TestFileDialogsRun)
+#include "tst_filedialogs_run.moc"

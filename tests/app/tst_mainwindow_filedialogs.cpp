@@ -1,0 +1,248 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/savefiledialog.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "ui/touch/tooldialogrig.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+// The file dialogs a teacher meets from both bars show their parts whole: the folder box's
+// path, the standard places in the side bar and the file list's columns, inside the screen and
+// over the program's window, on the first start and again on the next one. The test's screen
+// (800 x 600) is smaller than the window (1280 x 800) and than the dialog would like to be.
+class TestMainWindowFileDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void dialogsShowTheirPartsWhole_data();
+    void dialogsShowTheirPartsWhole();
+
+private:
+    void press(const QString &route);
+
+    QTemporaryDir home;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+namespace {
+// What a teacher could not read in the dialog; empty when everything shows whole.
+QString faultsOf(QFileDialog *dialog, const QWidget *window)
+{
+    QStringList faults;
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect frame = dialog->frameGeometry();
+    if (!screen.contains(frame))
+        faults << QStringLiteral("dialog leaves the screen");
+    // As large as the screen lets it be, centred on the window unless the screen's edge stops it.
+    if (frame.width() < qMin(900, screen.width()) || frame.height() < qMin(600, screen.height()))
+        faults << QStringLiteral("dialog only %1 x %2").arg(frame.width()).arg(frame.height());
+    const QPoint off = frame.center() - window->frameGeometry().center();
+    if (qAbs(off.x()) > 2 && frame.left() != screen.left() && frame.right() != screen.right())
+        faults << QStringLiteral("not centred across the window");
+    if (qAbs(off.y()) > 2 && frame.top() != screen.top() && frame.bottom() != screen.bottom())
+        faults << QStringLiteral("not centred along the window");
+
+    auto *lookIn = dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo"));
+    if (!lookIn || lookIn->currentText().isEmpty()) {
+        faults << QStringLiteral("no folder box");
+    } else {
+        QStyleOptionComboBox option;
+        option.initFrom(lookIn);
+        const QRect field = lookIn->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, lookIn);
+        const int needed = lookIn->fontMetrics().horizontalAdvance(lookIn->currentText())
+                           + lookIn->iconSize().width();
+        if (field.width() < needed)
+            faults << QStringLiteral("folder box %1 < %2").arg(field.width()).arg(needed);
+    }
+
+    QList<QUrl> places;
+    for (QStandardPaths::StandardLocation location :
+         {QStandardPaths::HomeLocation, QStandardPaths::DocumentsLocation,
+          QStandardPaths::PicturesLocation, QStandardPaths::DesktopLocation})
+        places << QUrl::fromLocalFile(QStandardPaths::writableLocation(location));
+    places << QUrl::fromLocalFile(QDir::rootPath());
+    auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+    if (dialog->sidebarUrls() != places || !sidebar || !sidebar->isVisible()
+        || sidebar->model()->rowCount() != places.size())
+        faults << QStringLiteral("side bar without the standard places");
+    else if (sidebar->width() < sidebar->sizeHintForColumn(0))
+        faults << QStringLiteral("side bar cut");
+
+    auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (files && files->isVisible()) {
+        if (files->model()->rowCount(files->rootIndex()) == 0)
+            faults << QStringLiteral("files not listed yet");
+        // Type, size and date whole; the name takes the rest, a good share of the list.
+        QHeaderView *header = files->header();
+        int used = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const int width = header->sectionSize(column);
+            used += width;
+            const int needed
+                    = qMax(static_cast<QAbstractItemView *>(files)->sizeHintForColumn(column),
+                           header->sectionSizeHint(column));
+            if (column > 0 && width < needed)
+                faults << QStringLiteral("column %1: %2 < %3").arg(column).arg(width).arg(needed);
+        }
+        const int room = files->viewport()->width();
+        if (qAbs(used - room) > 2)
+            faults << QStringLiteral("columns take %1 of %2").arg(used).arg(room);
+        if (header->sectionSize(0) < room / 3)
+            faults << QStringLiteral("name column %1 of %2").arg(header->sectionSize(0)).arg(room);
+    }
+    return faults.join(QStringLiteral("; "));
+}
+
+// Measures the next file dialog that opens, waiting for it to settle, then closes it.
+void inspectNext(QObject *owner, QString *faults, bool *measured, const QWidget *window)
+{
+    auto *timer = new QTimer(owner);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, owner, [=]() {
+        QFileDialog *dialog = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *candidate = qobject_cast<QFileDialog *>(top); candidate && top->isVisible())
+                dialog = candidate;
+        }
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        // What is still wrong when the time is up is the test's finding.
+        const bool settled
+                = QTest::qWaitFor([&]() { return (*faults = faultsOf(dialog, window)).isEmpty(); },
+                                  kConditionDeadlineMs);
+        Q_UNUSED(settled)
+        *measured = true;
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    timer->start();
+}
+} // namespace
+
+void TestMainWindowFileDialogs::initTestCase()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // A home folder named as a teacher's is, which the side bar shows by its name.
+    const QString teacher = home.filePath(QStringLiteral("teacher"));
+    qputenv("HOME", teacher.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    for (const char *place : {"Desktop", "Documents", "Pictures"})
+        QVERIFY(QDir(teacher).mkpath(QLatin1String(place)));
+}
+
+void TestMainWindowFileDialogs::init()
+{
+    Settings *settings = Settings::instance();
+    settings->systemSaveDialog = false;
+    settings->_lastLoadPath.clear();
+    settings->_lastSavePath.clear();
+    // Files with long names and types in the folder every dialog opens on.
+    const QDir lessons(settings->savePath());
+    QVERIFY(lessons.mkpath(QStringLiteral(".")));
+    for (const char *name : {"Fractions and decimals for year five.tavrin",
+                             "Weather diary with the whole class.pdf"}) {
+        QFile file(lessons.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+}
+
+void TestMainWindowFileDialogs::cleanup()
+{
+    if (m_window)
+        m_window->documents()->setDocumentModified(false);
+    m_window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+void TestMainWindowFileDialogs::press(const QString &route)
+{
+    if (route == QLatin1String("classic open")) {
+        ClassicMenu *bar = m_window->classicBar();
+        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
+        CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
+        QTRY_VERIFY(row->isVisible());
+        MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Open")));
+        return;
+    }
+    ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
+    if (route == QLatin1String("touch save")) {
+        MainWindowRig::click(navigation->saveButton());
+        return;
+    }
+    MainWindowRig::click(navigation->homeButton());
+    ModernDialogHome *homeDialog = navigation->homeDialog();
+    QTRY_VERIFY(homeDialog && homeDialog->isVisible());
+    ToolDialogRig::settle(homeDialog);
+    if (route == QLatin1String("touch open")) {
+        MainWindowRig::click(homeDialog->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
+        return;
+    }
+    MainWindowRig::click(homeDialog->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
+    QVERIFY(homeDialog->saveAsPanel());
+    ToolDialogRig::settle(homeDialog->saveAsPanel());
+    MainWindowRig::click(homeDialog->saveAsPanel()->findChild<CustomWidget *>(
+            QStringLiteral("buttonSaveAsPdf")));
+}
+
+void TestMainWindowFileDialogs::dialogsShowTheirPartsWhole_data()
+{
+    QTest::addColumn<QString>("route");
+    for (const char *route : {"touch open", "classic open", "touch save", "touch pdf"})
+        QTest::newRow(route) << QString::fromLatin1(route);
+}
+
+void TestMainWindowFileDialogs::dialogsShowTheirPartsWhole()
+{
+    QFETCH(QString, route);
+    // The second start finds what the first left in the dialogs' saved state.
+    for (int start = 1; start <= 2; ++start) {
+        MainWindowRig::prepareSettings(route.startsWith(QLatin1String("classic")));
+        Settings::instance()->systemSaveDialog = false;
+        QVERIFY(MainWindowRig::open(m_window));
+        QString faults;
+        bool measured = false;
+        inspectNext(this, &faults, &measured, m_window.get());
+        press(route);
+        QTRY_VERIFY_WITH_TIMEOUT(measured, 2 * kConditionDeadlineMs);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("start %1: ").arg(start) + faults));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        cleanup();
+    }
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowFileDialogs)
+#include "tst_mainwindow_filedialogs.moc"
