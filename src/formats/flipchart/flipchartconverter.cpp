@@ -263,6 +263,7 @@ bool FlipchartConverter::processFile(const QString &fileName)
     scanContainer(data, fileName, 0);
     qDebug() << "Done: Processing FLIPCHART";
     m_graph->linkSyntheticRecords();
+    attachRecords();
     return true;
 }
 
@@ -280,6 +281,7 @@ bool FlipchartConverter::convertFlipChart(QIODevice *device)
     const QByteArray data = device->readAll();
     scanContainer(data, QStringLiteral("flipchart"), 0);
     qDebug() << "Done: Processing FLIPCHART";
+    attachRecords();
     return true;
 }
 
@@ -365,6 +367,8 @@ void FlipchartConverter::handleEntry(const QString &name, const QByteArray &payl
 
     const bool objectFile
             = name.endsWith(QLatin1String(".ir")) || name.endsWith(QLatin1String(".io"));
+    if (objectFile)
+        holdRecord(name, data);
     if (name == kIgnoredObject) {
         qDebug() << "100.io/10.io TRUE: Adding page and shape.....";
     } else if (objectFile) {
@@ -389,6 +393,31 @@ void FlipchartConverter::handleEntry(const QString &name, const QByteArray &payl
         else
             scanContainer(data, QString(), depth + 1);
     }
+}
+
+void FlipchartConverter::holdRecord(const QString &name, const QByteArray &data)
+{
+    // Read from memory, the items of a page cost no file opened for each of them.
+    const auto held = m_records.find(name);
+    if (held != m_records.end()) {
+        m_recordBytes -= held->size();
+        m_records.erase(held);
+    }
+    if (m_recordBytes + data.size() > maximumHeldRecords)
+        return;
+    // An entry that declared more than it gave still has room for what it declared: only
+    // what it gave is held.
+    m_records.insert(name, data.capacity() > data.size() + 64
+                                   ? QByteArray(data.constData(), data.size())
+                                   : data);
+    m_recordBytes += data.size();
+}
+
+void FlipchartConverter::attachRecords()
+{
+    m_graph->attachContents(m_records);
+    m_records.clear();
+    m_recordBytes = 0;
 }
 
 // Object files.

@@ -2,6 +2,7 @@
 #define FLIPCHARTCONVERTER_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -37,6 +38,9 @@ public:
     static constexpr qint64 densestRatio = 512;
     // The dense size once a file has shown an entry packed that densely.
     static constexpr qint64 denseEntryAfterRefusal = qint64(1) << 20;
+    // Object files kept in memory for the item readers, far above a lesson's; past this they
+    // read the written files.
+    static constexpr qint64 maximumHeldRecords = qint64(64) << 20;
 
     FlipchartConverter(const QString &baseFolder, FlipchartGraph *graph);
     ~FlipchartConverter();
@@ -90,6 +94,10 @@ private:
     void scanContainer(const QByteArray &data, const QString &containerName, int depth);
     void readEntryHeader(Cursor &cursor, const QString &containerName, QString *name);
     void handleEntry(const QString &name, const QByteArray &payload, int depth);
+    // Holds what was just written as name, an object file, while there is room for it.
+    void holdRecord(const QString &name, const QByteArray &data);
+    // Hands the held object files to their records and lets go of them.
+    void attachRecords();
     void parseObjectFile(const QString &name, const QByteArray &data);
     void walkRecord(const QString &name, qint16 kind, Cursor &cursor);
     void readMediaReference(const QString &name, quint32 id, qint16 kind, qint64 tagPosition,
@@ -104,6 +112,9 @@ private:
     qint64 m_written = 0;
     qint64 m_held = 0;
     qint64 m_unpacked = 0;
+    // The object files as last written, by name, and their total size.
+    QHash<QString, QByteArray> m_records;
+    qint64 m_recordBytes = 0;
     // Set once an entry packed denser than a lesson's: the file is a bomb, and from then on
     // no dense entry is taken past denseEntryAfterRefusal.
     bool m_refusedEntry = false;

@@ -2,6 +2,7 @@
 
 #include "flipchartrecord.h"
 #include "model/foreignhtml.h"
+#include "recorddevice.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -174,7 +175,7 @@ TextSpan::TextSpan(const QString &style, const QString &text, qint64 offset)
 TextItem::TextItem(const FlipchartRecord *element, const FlipchartRecord *content)
     : Item(element)
 {
-    QFile file;
+    RecordDevice file;
     QDataStream stream;
     if (!openRecordFile(content, file, stream))
         return;
