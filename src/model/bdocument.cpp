@@ -328,7 +328,9 @@ void BDocument::setCurrentPage(int index)
         if (BPage *leaving = page(m_currentIndex))
             leaving->eventControl().execute(EventControl::PageExit);
     }
-    const BPropertiesList before = pagesProperties();
+    // Only an undo step needs the pages as they were; a document of thousands of pages pays
+    // for each record.
+    const BPropertiesList before = m_undoRecording ? pagesProperties() : BPropertiesList();
     m_currentIndex = index;
     m_pages.at(index)->eventControl().execute(EventControl::PageEnter);
     const BPropertiesList after = pagesProperties();

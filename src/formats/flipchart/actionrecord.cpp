@@ -2,15 +2,15 @@
 
 #include "flipchartrecord.h"
 #include "item.h"
+#include "recorddevice.h"
 
 #include <QDataStream>
 #include <QDebug>
-#include <QFile>
 
 namespace PrometheanImport {
 
 namespace {
-bool readTarget(const FlipchartRecord *record, qint32 tag, QFile &file, QDataStream &stream,
+bool readTarget(const FlipchartRecord *record, qint32 tag, QIODevice &file, QDataStream &stream,
                 qint32 &target, qint16 &value)
 {
     if (!Item::seekField(record, tag, file, 4))
@@ -33,7 +33,7 @@ ActionRecord::ActionRecord(const FlipchartRecord *element, const FlipchartRecord
     : record(element)
 {
     {
-        QFile file;
+        RecordDevice file;
         QDataStream stream;
         if (!Item::openRecordFile(element, file, stream))
             return;
@@ -44,7 +44,7 @@ ActionRecord::ActionRecord(const FlipchartRecord *element, const FlipchartRecord
     }
     if (!linkedRecord)
         return;
-    QFile file;
+    RecordDevice file;
     QDataStream stream;
     if (!Item::openRecordFile(linkedRecord, file, stream))
         return;

@@ -1,7 +1,8 @@
 #include "background.h"
 
+#include "recorddevice.h"
+
 #include <QDataStream>
-#include <QFile>
 
 namespace PrometheanImport {
 
@@ -12,7 +13,7 @@ constexpr qint32 kTagImage = 0x007F0004;
 Background::Background(const FlipchartRecord *record)
     : Item(record)
 {
-    QFile file;
+    RecordDevice file;
     QDataStream stream;
     if (!openRecordFile(record, file, stream) || !seekField(record, kTagImage, file, 6))
         return;

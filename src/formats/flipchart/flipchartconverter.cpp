@@ -181,7 +181,9 @@ bool FlipchartConverter::isPlainFileName(const QString &name)
 
 bool FlipchartConverter::existsInOutput(const QString &name) const
 {
-    return isPlainFileName(name) && QFileInfo(m_outputDir + QLatin1Char('/') + name).isFile();
+    return isPlainFileName(name)
+           && (m_uncopied.contains(name)
+               || QFileInfo(m_outputDir + QLatin1Char('/') + name).isFile());
 }
 
 QByteArray FlipchartConverter::unpack(const QByteArray &payload, qint64 limit, qint64 *produced,
@@ -263,6 +265,7 @@ bool FlipchartConverter::processFile(const QString &fileName)
     scanContainer(data, fileName, 0);
     qDebug() << "Done: Processing FLIPCHART";
     m_graph->linkSyntheticRecords();
+    attachRecords();
     return true;
 }
 
@@ -280,6 +283,7 @@ bool FlipchartConverter::convertFlipChart(QIODevice *device)
     const QByteArray data = device->readAll();
     scanContainer(data, QStringLiteral("flipchart"), 0);
     qDebug() << "Done: Processing FLIPCHART";
+    attachRecords();
     return true;
 }
 
@@ -352,19 +356,30 @@ void FlipchartConverter::handleEntry(const QString &name, const QByteArray &payl
         qDebug().noquote() << "Flipchart import size limit reached, entry skipped: " + name;
         return;
     }
-    if (m_extractFiles) {
+    const bool objectFile
+            = name.endsWith(QLatin1String(".ir")) || name.endsWith(QLatin1String(".io"));
+    const bool held = objectFile && holdRecord(name, data);
+    // What the import reads from memory needs no file: past the copies for looking into it,
+    // a lesson of thousands of pages is not written out record by record.
+    const bool copy
+            = held || name.endsWith(QLatin1String(".in")) || name.endsWith(QLatin1String(".fpg"));
+    if (copy && m_recordCopies >= maximumRecordCopies) {
+        m_uncopied.insert(name);
+    } else if (m_extractFiles) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             qDebug().noquote() << "Failed top open: " + path;
+            if (held)
+                holdRecord(name, QByteArray());
             return;
         }
         if (file.write(data) != data.size())
             qDebug().noquote() << "Could not write: " + path;
         m_written += data.size();
+        m_uncopied.remove(name);
+        if (copy)
+            ++m_recordCopies;
     }
-
-    const bool objectFile
-            = name.endsWith(QLatin1String(".ir")) || name.endsWith(QLatin1String(".io"));
     if (name == kIgnoredObject) {
         qDebug() << "100.io/10.io TRUE: Adding page and shape.....";
     } else if (objectFile) {
@@ -389,6 +404,32 @@ void FlipchartConverter::handleEntry(const QString &name, const QByteArray &payl
         else
             scanContainer(data, QString(), depth + 1);
     }
+}
+
+bool FlipchartConverter::holdRecord(const QString &name, const QByteArray &data)
+{
+    // Read from memory, the items of a page cost no file opened for each of them.
+    const auto held = m_records.find(name);
+    if (held != m_records.end()) {
+        m_recordBytes -= held->size();
+        m_records.erase(held);
+    }
+    if (data.isNull() || m_recordBytes + data.size() > maximumHeldRecords)
+        return false;
+    // An entry that declared more than it gave still has room for what it declared: only
+    // what it gave is held.
+    m_records.insert(name, data.capacity() > data.size() + 64
+                                   ? QByteArray(data.constData(), data.size())
+                                   : data);
+    m_recordBytes += data.size();
+    return true;
+}
+
+void FlipchartConverter::attachRecords()
+{
+    m_graph->attachContents(m_records);
+    m_records.clear();
+    m_recordBytes = 0;
 }
 
 // Object files.

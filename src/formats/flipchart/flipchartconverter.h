@@ -2,6 +2,8 @@
 #define FLIPCHARTCONVERTER_H
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -13,6 +15,8 @@ class QTemporaryDir;
 // Unpacks a flipchart: walks its container of compressed entries, writes each entry into the
 // raw folder and, on the way, finds the tagged records of the object files and the page list
 // for the graph. A tolerant scanner: what it does not recognise it passes over.
+//
+// Object files are also kept in memory for the item readers (see maximumHeldRecords).
 //
 // A flipchart comes from outside: names that are not plain file names are never written,
 // nesting, unpacked sizes, what is held unpacked at once, all that is unpacked and the total
@@ -37,6 +41,12 @@ public:
     static constexpr qint64 densestRatio = 512;
     // The dense size once a file has shown an entry packed that densely.
     static constexpr qint64 denseEntryAfterRefusal = qint64(1) << 20;
+    // Object files kept in memory for the item readers, far above a lesson's; past this they
+    // read the written files.
+    static constexpr qint64 maximumHeldRecords = qint64(64) << 20;
+    // Containers, lists and held object files are written for looking into an import only:
+    // this many, as each costs a file created on disk.
+    static constexpr int maximumRecordCopies = 1000;
 
     FlipchartConverter(const QString &baseFolder, FlipchartGraph *graph);
     ~FlipchartConverter();
@@ -90,6 +100,10 @@ private:
     void scanContainer(const QByteArray &data, const QString &containerName, int depth);
     void readEntryHeader(Cursor &cursor, const QString &containerName, QString *name);
     void handleEntry(const QString &name, const QByteArray &payload, int depth);
+    // Holds name, an object file, while there is room for it; false when it is not held.
+    bool holdRecord(const QString &name, const QByteArray &data);
+    // Hands the held object files to their records and lets go of them.
+    void attachRecords();
     void parseObjectFile(const QString &name, const QByteArray &data);
     void walkRecord(const QString &name, qint16 kind, Cursor &cursor);
     void readMediaReference(const QString &name, quint32 id, qint16 kind, qint64 tagPosition,
@@ -104,6 +118,12 @@ private:
     qint64 m_written = 0;
     qint64 m_held = 0;
     qint64 m_unpacked = 0;
+    // The object files as last written, by name, and their total size.
+    QHash<QString, QByteArray> m_records;
+    qint64 m_recordBytes = 0;
+    // The copies written, and the entries read without one.
+    int m_recordCopies = 0;
+    QSet<QString> m_uncopied;
     // Set once an entry packed denser than a lesson's: the file is a bomb, and from then on
     // no dense entry is taken past denseEntryAfterRefusal.
     bool m_refusedEntry = false;

@@ -128,6 +128,19 @@ void FlipchartGraph::linkSyntheticRecords()
     }
 }
 
+void FlipchartGraph::attachContents(const QHash<QString, QByteArray> &files)
+{
+    if (files.isEmpty())
+        return;
+    for (const auto &entry : m_records) {
+        FlipchartRecord &record = *entry.second;
+        const auto found = files.constFind(QString::number(record.number) + QLatin1Char('.')
+                                           + record.extension);
+        if (found != files.constEnd())
+            record.contents = found.value();
+    }
+}
+
 QString FlipchartGraph::label(quint32 id, const FlipchartRecord &record) const
 {
     return QString::number(id) + QLatin1Char('.') + record.extension + QLatin1Char('(')

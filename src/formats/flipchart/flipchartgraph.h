@@ -40,6 +40,8 @@ public:
     int recordCount() const { return int(m_records.size()); }
 
     void linkSyntheticRecords();
+    // Gives each record the contents of its file among files (file name → bytes).
+    void attachContents(const QHash<QString, QByteArray> &files);
     void writeDot(const QByteArray &path) const;
     void writeSegments(const QByteArray &path) const;
 

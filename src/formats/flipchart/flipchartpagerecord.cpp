@@ -5,9 +5,9 @@
 #include "grid.h"
 #include "griddesigner.h"
 #include "item.h"
+#include "recorddevice.h"
 
 #include <QDataStream>
-#include <QFile>
 
 #include <cmath>
 
@@ -27,7 +27,8 @@ FlipchartPageRecord::FlipchartPageRecord(const FlipchartRecord &record)
     : record(record)
 {
     using PrometheanImport::Item;
-    QFile file;
+    using PrometheanImport::RecordDevice;
+    RecordDevice file;
     QDataStream stream;
     if (!Item::openRecordFile(&record, file, stream))
         return;

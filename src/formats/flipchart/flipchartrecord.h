@@ -1,6 +1,7 @@
 #ifndef FLIPCHARTRECORD_H
 #define FLIPCHARTRECORD_H
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +9,7 @@
 
 // One embedded file of an unpacked flipchart: its number and ending, the object kind its header
 // gave, and where each of its tagged records lies in the file. The readers of page objects
-// seek to those places later.
+// seek to those places later, in the file's contents while the import holds them.
 class FlipchartRecord
 {
 public:
@@ -29,6 +30,8 @@ public:
     std::multimap<qint32, qint64> fields;
     qint32 order = 0;
     qint32 layer = 0;
+    // The bytes of the file "number.extension" as it was unpacked; null when not held.
+    QByteArray contents;
 };
 
 #endif // FLIPCHARTRECORD_H

@@ -1,14 +1,15 @@
 #include "griddesigner.h"
 
+#include "recorddevice.h"
+
 #include <QDataStream>
-#include <QFile>
 
 namespace PrometheanImport {
 
 GridDesigner::GridDesigner(const FlipchartRecord *record)
     : Item(record)
 {
-    QFile file;
+    RecordDevice file;
     QDataStream stream;
     if (!openRecordFile(record, file, stream))
         return;

@@ -1,7 +1,8 @@
 #include "imageitem.h"
 
+#include "recorddevice.h"
+
 #include <QDataStream>
-#include <QFile>
 
 namespace PrometheanImport {
 
@@ -11,7 +12,7 @@ ImageItem::ImageItem(const FlipchartRecord *element, const FlipchartRecord *link
     , fileName(plainFileName(fileName))
 {
     Q_UNUSED(linked)
-    QFile file;
+    RecordDevice file;
     QDataStream stream;
     if (openRecordFile(element, file, stream))
         readSingle(element, 0x0002002A, file, stream, imageMode);

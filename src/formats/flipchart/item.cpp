@@ -1,10 +1,10 @@
 #include "item.h"
 
 #include "flipchartrecord.h"
+#include "recorddevice.h"
 
 #include <QDataStream>
 #include <QDebug>
-#include <QFile>
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -33,7 +33,7 @@ constexpr int kGradientFill = 25;
 QString g_rawFolder = QStringLiteral(".");
 
 template<typename T>
-void readValues(const FlipchartRecord *record, QDataStream &stream, QFile &file, qint32 tag,
+void readValues(const FlipchartRecord *record, QDataStream &stream, QIODevice &file, qint32 tag,
                 QList<T> &values, int count, int extra)
 {
     values.clear();
@@ -87,7 +87,7 @@ quint32 Element::number() const
 Item::Item(const FlipchartRecord *record)
     : Element(record)
 {
-    QFile file;
+    RecordDevice file;
     QDataStream stream;
     if (!openRecordFile(record, file, stream))
         return;
@@ -114,14 +114,13 @@ QString Item::rawFolder()
     return g_rawFolder;
 }
 
-bool Item::openRecordFile(const FlipchartRecord *record, QFile &file, QDataStream &stream)
+bool Item::openRecordFile(const FlipchartRecord *record, RecordDevice &file, QDataStream &stream)
 {
     if (!record)
         return false;
     const QString path = g_rawFolder + QLatin1Char('/') + QString::number(record->number)
                          + QLatin1Char('.') + record->extension;
-    file.setFileName(path);
-    if (record->extension.contains(QLatin1Char('/')) || !file.open(QIODevice::ReadOnly)) {
+    if (record->extension.contains(QLatin1Char('/')) || !file.openRecord(path, record->contents)) {
         qDebug().noquote() << "Cannot access io/ir files: " + path;
         return false;
     }
@@ -131,20 +130,20 @@ bool Item::openRecordFile(const FlipchartRecord *record, QFile &file, QDataStrea
     return true;
 }
 
-void Item::readBytes(const FlipchartRecord *record, QDataStream &stream, QFile &file, qint32 tag,
-                     QList<qint8> &values, int count, int extra)
+void Item::readBytes(const FlipchartRecord *record, QDataStream &stream, QIODevice &file,
+                     qint32 tag, QList<qint8> &values, int count, int extra)
 {
     readValues(record, stream, file, tag, values, count, extra);
 }
 
-void Item::readInts(const FlipchartRecord *record, QDataStream &stream, QFile &file, qint32 tag,
+void Item::readInts(const FlipchartRecord *record, QDataStream &stream, QIODevice &file, qint32 tag,
                     QList<qint32> &values, int count, int extra)
 {
     readValues(record, stream, file, tag, values, count, extra);
 }
 
-void Item::readShorts(const FlipchartRecord *record, QDataStream &stream, QFile &file, qint32 tag,
-                      QList<qint16> &values, int count, int extra)
+void Item::readShorts(const FlipchartRecord *record, QDataStream &stream, QIODevice &file,
+                      qint32 tag, QList<qint16> &values, int count, int extra)
 {
     readValues(record, stream, file, tag, values, count, extra);
 }
@@ -158,13 +157,13 @@ QString Item::plainFileName(const QString &name)
     return plain;
 }
 
-void Item::readDoubles(const FlipchartRecord *record, QDataStream &stream, QFile &file, qint32 tag,
-                       QList<double> &values, int count, int extra)
+void Item::readDoubles(const FlipchartRecord *record, QDataStream &stream, QIODevice &file,
+                       qint32 tag, QList<double> &values, int count, int extra)
 {
     readValues(record, stream, file, tag, values, count, extra);
 }
 
-bool Item::seekField(const FlipchartRecord *record, qint32 tag, QFile &file, int offset)
+bool Item::seekField(const FlipchartRecord *record, qint32 tag, QIODevice &file, int offset)
 {
     if (!record)
         return false;
@@ -175,7 +174,7 @@ bool Item::seekField(const FlipchartRecord *record, qint32 tag, QFile &file, int
     return file.seek(at + offset);
 }
 
-void Item::readDrawable(QFile &file, QDataStream &stream)
+void Item::readDrawable(QIODevice &file, QDataStream &stream)
 {
     QList<qint32> ints;
     QList<qint8> bytes;
@@ -245,7 +244,7 @@ void Item::readDrawable(QFile &file, QDataStream &stream)
         stream >> actionId >> actionAux;
 }
 
-void Item::readPageLevel(QFile &file, QDataStream &stream)
+void Item::readPageLevel(QIODevice &file, QDataStream &stream)
 {
     QList<qint32> ints;
     QList<qint8> bytes;

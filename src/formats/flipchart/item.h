@@ -10,12 +10,13 @@
 #include <memory>
 
 class FlipchartRecord;
-class QFile;
+class QIODevice;
 
 namespace PrometheanImport {
 
 struct MediaRecord;
 struct ActionRecord;
+class RecordDevice;
 
 // Every flipchart colour: red, green, blue and alpha bytes; opaque white until read.
 struct Colour
@@ -53,21 +54,23 @@ public:
     static void setRawFolder(const QString &folder);
     static QString rawFolder();
 
-    static bool openRecordFile(const FlipchartRecord *record, QFile &file, QDataStream &stream);
+    // Opens the record's file: from the contents the import holds, else from the raw folder.
+    static bool openRecordFile(const FlipchartRecord *record, RecordDevice &file,
+                               QDataStream &stream);
     // Up to count values after each entry of the tag, all entries in table order.
-    static void readBytes(const FlipchartRecord *record, QDataStream &stream, QFile &file,
+    static void readBytes(const FlipchartRecord *record, QDataStream &stream, QIODevice &file,
                           qint32 tag, QList<qint8> &values, int count, int extra = 0);
-    static void readInts(const FlipchartRecord *record, QDataStream &stream, QFile &file,
+    static void readInts(const FlipchartRecord *record, QDataStream &stream, QIODevice &file,
                          qint32 tag, QList<qint32> &values, int count, int extra = 0);
-    static void readShorts(const FlipchartRecord *record, QDataStream &stream, QFile &file,
+    static void readShorts(const FlipchartRecord *record, QDataStream &stream, QIODevice &file,
                            qint32 tag, QList<qint16> &values, int count, int extra = 0);
-    static void readDoubles(const FlipchartRecord *record, QDataStream &stream, QFile &file,
+    static void readDoubles(const FlipchartRecord *record, QDataStream &stream, QIODevice &file,
                             qint32 tag, QList<double> &values, int count, int extra = 0);
     // Places the file at the first entry of the tag plus offset for a single value.
-    static bool seekField(const FlipchartRecord *record, qint32 tag, QFile &file, int offset);
+    static bool seekField(const FlipchartRecord *record, qint32 tag, QIODevice &file, int offset);
     // One value at the first entry of the tag; the value is left as it is when absent or cut.
     template<typename T>
-    static bool readSingle(const FlipchartRecord *record, qint32 tag, QFile &file,
+    static bool readSingle(const FlipchartRecord *record, qint32 tag, QIODevice &file,
                            QDataStream &stream, T &value, int offset = 4)
     {
         if (!seekField(record, tag, file, offset))
@@ -110,8 +113,8 @@ public:
     qint16 actionAux = 0;
 
 private:
-    void readDrawable(QFile &file, QDataStream &stream);
-    void readPageLevel(QFile &file, QDataStream &stream);
+    void readDrawable(QIODevice &file, QDataStream &stream);
+    void readPageLevel(QIODevice &file, QDataStream &stream);
 };
 
 } // namespace PrometheanImport

@@ -2,9 +2,9 @@
 
 #include "flipchartrecord.h"
 #include "item.h"
+#include "recorddevice.h"
 
 #include <QDataStream>
-#include <QFile>
 #include <QStringList>
 
 namespace PrometheanImport {
@@ -13,7 +13,7 @@ MediaRecord::MediaRecord(const FlipchartRecord *element, const FlipchartRecord *
     : record(element)
 {
     {
-        QFile file;
+        RecordDevice file;
         QDataStream stream;
         if (!Item::openRecordFile(element, file, stream))
             return;
@@ -30,7 +30,7 @@ MediaRecord::MediaRecord(const FlipchartRecord *element, const FlipchartRecord *
             }
         }
     }
-    QFile file;
+    RecordDevice file;
     QDataStream stream;
     if (!Item::openRecordFile(linked, file, stream))
         return;

@@ -2,16 +2,16 @@
 
 #include "flipchartrecord.h"
 #include "item.h"
+#include "recorddevice.h"
 
 #include <QDataStream>
-#include <QFile>
 
 namespace PrometheanImport {
 
 ResourceNameTable::ResourceNameTable(const FlipchartRecord *record)
     : record(record)
 {
-    QFile file;
+    RecordDevice file;
     QDataStream stream;
     if (!Item::openRecordFile(record, file, stream))
         return;

@@ -1,9 +1,9 @@
 #include "shapeitem.h"
 
 #include "flipchartrecord.h"
+#include "recorddevice.h"
 
 #include <QDataStream>
-#include <QFile>
 #include <QLineF>
 
 namespace PrometheanImport {
@@ -12,7 +12,7 @@ ShapeItem::ShapeItem(const FlipchartRecord *element, const FlipchartRecord *cont
     : Item(element)
 {
     {
-        QFile file;
+        RecordDevice file;
         QDataStream stream;
         if (openRecordFile(element, file, stream)) {
             QList<qint8> bytes;
@@ -37,7 +37,7 @@ ShapeItem::ShapeItem(const FlipchartRecord *element, const FlipchartRecord *cont
             readSingle(element, 0x0002003E, file, stream, endCap);
         }
     }
-    QFile file;
+    RecordDevice file;
     QDataStream stream;
     if (!openRecordFile(content, file, stream) || !seekField(content, 0x007F0004, file, 4))
         return;

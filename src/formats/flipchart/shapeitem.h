@@ -20,7 +20,7 @@ public:
     ShapeItem(const FlipchartRecord *element, const FlipchartRecord *content);
     ~ShapeItem() override;
 
-    static void readShorts(const FlipchartRecord *record, QDataStream &stream, QFile &file,
+    static void readShorts(const FlipchartRecord *record, QDataStream &stream, QIODevice &file,
                            qint32 tag, QList<qint16> &values, int count, int extra = 0)
     {
         Item::readShorts(record, stream, file, tag, values, count, extra);

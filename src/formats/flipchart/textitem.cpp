@@ -2,11 +2,13 @@
 
 #include "flipchartrecord.h"
 #include "model/foreignhtml.h"
+#include "recorddevice.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QMap>
@@ -174,7 +176,7 @@ TextSpan::TextSpan(const QString &style, const QString &text, qint64 offset)
 TextItem::TextItem(const FlipchartRecord *element, const FlipchartRecord *content)
     : Item(element)
 {
-    QFile file;
+    RecordDevice file;
     QDataStream stream;
     if (!openRecordFile(content, file, stream))
         return;
@@ -205,19 +207,23 @@ TextItem::TextItem(const FlipchartRecord *element, const FlipchartRecord *conten
         segments[k / 2].y = values.at(k + 1);
     }
 
-    // Diagnostic copies beside the record, for looking into a text that imported badly.
+    // Diagnostic copies beside the record, for looking into a text that imported badly; only
+    // where the import wrote the record's own copy.
     const QString recordPath = file.fileName();
+    const bool dumped = QFileInfo(recordPath).isFile();
     QByteArray dump;
     for (const TextSegment &segment : segments)
         dump += segment.text.toLocal8Bit() + " (" + number6(segment.x).toLatin1() + ", "
                 + number6(segment.y).toLatin1() + ")\n";
-    writeDump(recordPath + QStringLiteral("_debug.txt"), dump);
+    if (dumped)
+        writeDump(recordPath + QStringLiteral("_debug.txt"), dump);
 
     if (readSingle(content, kTagXhtml, file, stream, xhtml, 6)) {
         parseXhtml();
         insertLineBreaks();
     }
-    writeDump(recordPath + QStringLiteral("_debug.html"), xhtml.toLocal8Bit());
+    if (dumped)
+        writeDump(recordPath + QStringLiteral("_debug.html"), xhtml.toLocal8Bit());
     m_pixmapPath = QDir(rawFolder()).absolutePath().replace(QLatin1Char('\\'), QLatin1Char('/'))
                    + QLatin1Char('/') + QString::number(number()) + QStringLiteral("_text.png");
 }

@@ -35,6 +35,7 @@ private slots:
     void brushes_data();
     void brushes();
     void unreadableRecord();
+    void heldOrWritten();
     void pageLevelRecords();
 
 private:
@@ -181,6 +182,30 @@ void TestFlipchartItems::unreadableRecord()
     QCOMPARE(item.x, 0.0f);
     QCOMPARE(item.y, 0.0f);
     QCOMPARE(item.fillColour.toColor(), QColor(255, 255, 255, 255));
+}
+
+void TestFlipchartItems::heldOrWritten()
+{
+    // The import reads a record from the contents it holds; the same record without them is
+    // read from its file in the raw folder, with the same result.
+    const FlipchartRecord *held
+            = unpack(9, {pP(0x1A0002, Bytes().f64(1).f64(2).data()),
+                         pP(0x1A0002, Bytes().f64(30.5).f64(40.25).data()),
+                         pP(0x1A0004, Bytes().f64(2).f64(0.5).data()),
+                         pP(0x7F0007, padded(2, Bytes().f64(0).f64(0).f64(100).f64(60).data())),
+                         pP(0xA0004, padded(2, Bytes().str(QStringLiteral("Sun")).data()))});
+    QVERIFY(held);
+    QVERIFY(!held->contents.isNull());
+    FlipchartRecord written = *held;
+    written.contents = QByteArray();
+    for (const FlipchartRecord *record : {held, static_cast<const FlipchartRecord *>(&written)}) {
+        const Item item(record);
+        QCOMPARE(item.x, 30.5f);
+        QCOMPARE(item.y, 40.25f);
+        QCOMPARE(item.width, 200.0f);
+        QCOMPARE(item.height, 30.0f);
+        QCOMPARE(item.name, QStringLiteral("Sun"));
+    }
 }
 
 void TestFlipchartItems::pageLevelRecords()

@@ -5,6 +5,7 @@
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "flipchartfixture.h"
+#include "formats/flipchart/flipchartconverter.h"
 #include "formats/flipchart/prometheanfile.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
@@ -102,6 +103,7 @@ private slots:
     void init();
     void cleanup();
     void objectsInOrder();
+    void pagesPastTheRecordCopies();
     void pageLinks_data();
     void pageLinks();
     void animations_data();
@@ -199,6 +201,45 @@ void TestFlipchartPages::objectsInOrder()
     QVERIFY(line);
     QCOMPARE(line->brush().style(), Qt::NoBrush);
     QCOMPARE(line->transform().map(QPointF(100, 0)), QPointF(600, 400));
+}
+
+void TestFlipchartPages::pagesPastTheRecordCopies()
+{
+    // Enough pages before the last that their records, lists and containers use up the copies
+    // written into the raw folder: the last page is read from what the import holds.
+    QList<FixturePage> pages;
+    const int filled = FlipchartConverter::maximumRecordCopies / 3 + 10;
+    for (int i = 0; i < filled; ++i)
+        pages.append(FixturePage{1000 + i});
+    FixturePage last{2};
+    last.width = 800;
+    last.height = 600;
+    last.fillStyle = 25;
+    last.direction = 5;
+    last.objects = fourObjects(hello());
+    pages.append(last);
+    QVERIFY(open(pages, {resourceNames({{kPicture + 1, QStringLiteral("sun.png")}})}));
+    QCOMPARE(m_document->pageCount(), filled + 1);
+    QVERIFY(!QFileInfo::exists(rawFolder() + QStringLiteral("/21.io")));
+    QVERIFY(!QFileInfo::exists(rawFolder() + QStringLiteral("/%1.io").arg(kShape)));
+
+    BPage *page = m_document->page(filled);
+    QCOMPARE(page->pageSize(), QSize(800, 600));
+    const QList<BObject *> objects = page->objectList();
+    QCOMPARE(objects.size(), 5);
+    QCOMPARE(objects.first()->brush().style(), Qt::RadialGradientPattern);
+    auto *text = dynamic_cast<BText *>(objects.at(1));
+    QVERIFY(text);
+    QVERIFY(text->toPlainText().contains(QStringLiteral("Hello class")));
+    QCOMPARE(text->transform().dx(), 40.0);
+    // The picture itself is a file the page shows.
+    auto *picture = dynamic_cast<BImage *>(objects.at(2));
+    QVERIFY(picture);
+    QVERIFY(QFileInfo(picture->sourcePath()).isFile());
+    auto *shape = dynamic_cast<BPath *>(objects.at(3));
+    QVERIFY(shape);
+    QCOMPARE(shape->pen().color(), QColor(0, 0, 200));
+    QCOMPARE(shape->transform().dx(), 100.0);
 }
 
 void TestFlipchartPages::pageLinks_data()
