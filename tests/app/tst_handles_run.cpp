@@ -19,13 +19,16 @@
 #include "ui/touch/modernmenunavigation.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
+#include "widgets/controls/pulloutwidget.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
+#include <QGuiApplication>
 #include <QLineF>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QtMath>
 
 #include <memory>
@@ -40,7 +43,8 @@ const QPoint kHandleDrag(160, 100);
 
 // The real program on a virtual screen: a lesson's stroke, selected with "Select" and its
 // corner handle dragged with the real pointer, is saved larger; its rotate handle swung a
-// quarter turn round the frame's middle, it is saved turned.
+// quarter turn round the frame's middle, it is saved turned. The pull-out handles stay where
+// they are while a tool band opens and closes, so that a tap where one was still finds it.
 class TestHandlesRun : public QObject
 {
     Q_OBJECT
@@ -48,6 +52,7 @@ private slots:
     void initTestCase();
     void cornerHandleScalesTheStroke();
     void rotateHandleTurnsTheStroke();
+    void handlesStayWhileABandIsToggled();
 
 private:
     // Starts the program on the lesson, takes "Select" and taps the stroke.
@@ -63,6 +68,10 @@ private:
     QPoint m_corner;
     QPoint m_rotate;
     QPoint m_frameMiddle;
+    QPoint m_pens;
+    QPoint m_sessionTools;
+    QPoint m_panelTitle;
+    int m_barTop = 0;
     QSizeF m_strokeSize;
     QList<QPoint> m_saveClicks;
     QString m_lesson;
@@ -111,6 +120,20 @@ void TestHandlesRun::measure()
     }
     QVERIFY(select);
     m_select = centre(select);
+    for (auto *button : window.touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Pens")) {
+            m_pens = centre(button);
+            m_barTop = button->mapTo(&window, QPoint(0, 0)).y();
+        }
+    }
+    QVERIFY(!m_pens.isNull());
+    for (PullOutWidget *handle : window.handles()) {
+        if (handle->kind() == PullOutWidget::SessionTools && handle->isVisible())
+            m_sessionTools = centre(handle);
+    }
+    QVERIFY(!m_sessionTools.isNull());
+    // A point of the session tools panel's dark title, on the board while the panel is in.
+    m_panelTitle = QPoint(m_sessionTools.x() + 60, 20);
     QTest::mouseClick(select, Qt::LeftButton, {}, select->rect().center());
     QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SELECTION);
     const QPoint middle = (kStrokeFrom + kStrokeTo) / 2;
@@ -214,6 +237,71 @@ void TestHandlesRun::rotateHandleTurnsTheStroke()
                                 .arg(size.height())
                                 .arg(m_strokeSize.width())
                                 .arg(m_strokeSize.height())));
+}
+
+namespace {
+// The runs of dark pixels down the screen's left edge: the handles and the bar's end.
+QList<QPair<int, int>> leftEdge(const QImage &screen)
+{
+    QList<QPair<int, int>> runs;
+    int start = -1;
+    for (int y = 0; y <= screen.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; y < screen.height() && x < 40 && !dark; ++x)
+            dark = qGray(screen.pixel(x, y)) < 100;
+        if (dark && start < 0)
+            start = y;
+        if (!dark && start >= 0) {
+            runs.append(qMakePair(start, y - 1));
+            start = -1;
+        }
+    }
+    return runs;
+}
+} // namespace
+
+void TestHandlesRun::handlesStayWhileABandIsToggled()
+{
+    ProgramRun run;
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n",
+                                  {m_lesson}));
+    m_screen.settle(QImage());
+    const QImage start = m_screen.grab();
+    const QList<QPair<int, int>> before = leftEdge(start);
+    QVERIFY(before.size() >= 3);
+    const QRect board(0, 0, kScreenWidth, m_barTop);
+    // Pens, its band out, and in again, each tap well apart from the one before; the first
+    // tap may only choose the pen.
+    const auto tapPens = [this]() {
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200);
+        m_screen.clickAndSettle(m_pens);
+        return m_screen.grab();
+    };
+    QImage shot;
+    int taps = 0;
+    do {
+        shot = tapPens();
+    } while (shot.copy(board) == start.copy(board) && ++taps < 3);
+    shot.save(QStringLiteral("handles-run-band.png"));
+    QVERIFY2(shot.copy(board) != start.copy(board),
+             "the pen band did not come out; screen saved as handles-run-band.png");
+    QCOMPARE(leftEdge(shot), before);
+    shot = tapPens();
+    shot.save(QStringLiteral("handles-run-band.png"));
+    // The board as it was, the handles with it.
+    QVERIFY2(shot.copy(board) == start.copy(board),
+             "the board changed after the band went; screen saved as handles-run-band.png");
+    // A tap where the session tools handle was pulls its panel out (with the pen chosen, a
+    // tap beside it would leave a dot on the board instead).
+    QVERIFY(m_screen.clickAndSettle(m_sessionTools));
+    const auto panelOut
+            = [this](const QImage &screen) { return qGray(screen.pixel(m_panelTitle)) < 100; };
+    const bool shown
+            = m_screen.waitForScreen(panelOut, &shot, QStringLiteral("handles-run-panel.png"));
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+    QVERIFY2(shown, "the session tools panel did not come out; screen saved as "
+                    "handles-run-panel.png");
 }
 
 TAVRIN_TEST_MAIN(TestHandlesRun)
