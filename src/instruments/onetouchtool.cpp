@@ -488,11 +488,15 @@ void OneTouchTool::paintEvent(QPaintEvent *event)
                     = QRect(topLeft, size())
                               .intersected(QRect(under->mapToGlobal(QPoint(0, 0)), under->size()));
             if (!shared.isEmpty()) {
+                // Drawn apart first: the window's own painting must not share this painter.
+                QPixmap live(shared.size());
+                live.fill(Qt::white);
                 m_drawingBackdrop = true;
                 under->render(
-                        &painter, shared.topLeft() - topLeft,
+                        &live, QPoint(),
                         QRegion(QRect(under->mapFromGlobal(shared.topLeft()), shared.size())));
                 m_drawingBackdrop = false;
+                painter.drawPixmap(shared.topLeft() - topLeft, live);
             }
         }
     }
