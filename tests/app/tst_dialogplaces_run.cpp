@@ -29,19 +29,16 @@
 #include <QCursor>
 #include <QFile>
 #include <QFontDatabase>
-#include <QGraphicsItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
 
 #include <functional>
-#include <memory>
 
 namespace {
 constexpr int kScreenWidth = 1600;
 constexpr int kScreenHeight = 900;
-// A stroke near the top-left, so that the frame's menus stand alike on the small screen the
-// layout is measured on and on the run's screen.
+// A stroke near the top-left, so that the frame and its button column stand alike on the small
+// screen the layout is measured on and on the run's screen.
 const QPoint kStrokeFrom(300, 200);
 const QPoint kStrokeTo(500, 300);
 } // namespace
