@@ -4,10 +4,12 @@
 #include "onetouchtoolresizer.h"
 #include "widgets/base/desktopbackdrop.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QCursor>
 #include <QEasingCurve>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPointer>
@@ -280,6 +282,7 @@ void OneTouchTool::hideWidget()
 
 void OneTouchTool::widgetVisibleChanged(bool visible)
 {
+    watchBackdrop(visible && !m_backdrop.isNull());
     if (!visible || !m_showAnimation)
         return;
     if (m_hideAnimation)
@@ -474,11 +477,64 @@ void OneTouchTool::resizeEvent(QResizeEvent *event)
 void OneTouchTool::paintEvent(QPaintEvent *event)
 {
     if (!m_backdrop.isNull()) {
-        const QPoint offset = mapToGlobal(QPoint(0, 0)) - m_backdropArea.topLeft();
+        const QPoint topLeft = mapToGlobal(QPoint(0, 0));
         QPainter painter(this);
-        painter.drawPixmap(QPoint(0, 0), m_backdrop, QRect(offset, size()));
+        painter.drawPixmap(QPoint(0, 0), m_backdrop,
+                           QRect(topLeft - m_backdropArea.topLeft(), size()));
+        // What the board's window shows now, not as it was when the palette opened: panels
+        // and handles that moved since must not stay painted where they were.
+        if (QWidget *under = backdropWindow()) {
+            const QRect shared
+                    = QRect(topLeft, size())
+                              .intersected(QRect(under->mapToGlobal(QPoint(0, 0)), under->size()));
+            if (!shared.isEmpty()) {
+                // Drawn apart first: the window's own painting must not share this painter.
+                QPixmap live(shared.size());
+                live.fill(Qt::white);
+                m_drawingBackdrop = true;
+                under->render(
+                        &live, QPoint(),
+                        QRegion(QRect(under->mapFromGlobal(shared.topLeft()), shared.size())));
+                m_drawingBackdrop = false;
+                painter.drawPixmap(shared.topLeft() - topLeft, live);
+            }
+        }
     }
     CustomWidget::paintEvent(event);
+}
+
+QWidget *OneTouchTool::backdropWindow() const
+{
+    QWidget *owner = parentWidget();
+    QWidget *under = owner ? owner->window() : nullptr;
+    return under && under->isVisible() ? under : nullptr;
+}
+
+void OneTouchTool::watchBackdrop(bool watch)
+{
+    if (watch == m_watchingBackdrop)
+        return;
+    m_watchingBackdrop = watch;
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool OneTouchTool::eventFilter(QObject *watched, QEvent *event)
+{
+    // A part of the board's window painted again beneath the palette is painted again in it.
+    if (event->type() == QEvent::Paint && !m_drawingBackdrop && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        QWidget *under = backdropWindow();
+        if (under && widget->window() == under) {
+            const QRect area = static_cast<QPaintEvent *>(event)->rect();
+            const QRect painted(widget->mapToGlobal(area.topLeft()), area.size());
+            if (painted.intersects(QRect(mapToGlobal(QPoint(0, 0)), size())))
+                update();
+        }
+    }
+    return CustomWidget::eventFilter(watched, event);
 }
 
 void OneTouchTool::moveEvent(QMoveEvent *event)

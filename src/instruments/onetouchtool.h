@@ -66,6 +66,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void toolChanged();
@@ -117,6 +118,12 @@ private:
     // The screen under the palette as it opened, where no compositing manager runs.
     QPixmap m_backdrop;
     QRect m_backdropArea;
+    // While the backdrop is in use, the window the palette floats over is drawn live into it
+    // and watched for changes; the snapshot only stands for the screen beyond that window.
+    void watchBackdrop(bool watch);
+    QWidget *backdropWindow() const;
+    bool m_watchingBackdrop = false;
+    bool m_drawingBackdrop = false;
 };
 
 #endif // ONETOUCHTOOL_H

@@ -19,12 +19,19 @@
 #include "ui/touch/modernmenunavigation.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
+#include "widgets/controls/pulloutwidget.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
+#include <QGuiApplication>
+#include <QLineF>
 #include <QSignalSpy>
+#include <QStyleHints>
+#include <QtMath>
+
+#include <memory>
 
 namespace {
 constexpr int kScreenWidth = 1600;
@@ -35,21 +42,36 @@ const QPoint kHandleDrag(160, 100);
 } // namespace
 
 // The real program on a virtual screen: a lesson's stroke, selected with "Select" and its
-// corner handle dragged with the real pointer, is saved larger.
+// corner handle dragged with the real pointer, is saved larger; its rotate handle swung a
+// quarter turn round the frame's middle, it is saved turned. The pull-out handles stay where
+// they are while a tool band opens and closes, so that a tap where one was still finds it.
 class TestHandlesRun : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cornerHandleScalesTheStroke();
+    void rotateHandleTurnsTheStroke();
+    void handlesStayWhileABandIsToggled();
 
 private:
+    // Starts the program on the lesson, takes "Select" and taps the stroke.
+    bool selectStroke(ProgramRun &run);
+    // Saves through Home → Save As and reads the saved stroke back; null when that failed.
+    std::unique_ptr<BDocumentManager> saveAndRead(ProgramRun &run, const QString &name);
+
     // Where the controls are: the same window laid out in this process at the same size.
     void measure();
 
     VirtualScreen m_screen;
     QPoint m_select;
     QPoint m_corner;
+    QPoint m_rotate;
+    QPoint m_frameMiddle;
+    QPoint m_pens;
+    QPoint m_sessionTools;
+    QPoint m_panelTitle;
+    int m_barTop = 0;
     QSizeF m_strokeSize;
     QList<QPoint> m_saveClicks;
     QString m_lesson;
@@ -98,6 +120,20 @@ void TestHandlesRun::measure()
     }
     QVERIFY(select);
     m_select = centre(select);
+    for (auto *button : window.touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+        if (button->captionText() == QLatin1String("Pens")) {
+            m_pens = centre(button);
+            m_barTop = button->mapTo(&window, QPoint(0, 0)).y();
+        }
+    }
+    QVERIFY(!m_pens.isNull());
+    for (PullOutWidget *handle : window.handles()) {
+        if (handle->kind() == PullOutWidget::SessionTools && handle->isVisible())
+            m_sessionTools = centre(handle);
+    }
+    QVERIFY(!m_sessionTools.isNull());
+    // A point of the session tools panel's dark title, on the board while the panel is in.
+    m_panelTitle = QPoint(m_sessionTools.x() + 60, 20);
     QTest::mouseClick(select, Qt::LeftButton, {}, select->rect().center());
     QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SELECTION);
     const QPoint middle = (kStrokeFrom + kStrokeTo) / 2;
@@ -107,38 +143,60 @@ void TestHandlesRun::measure()
     GraphicsView *view = window.boardView();
     const QPointF corner = frame->mapToScene(frame->handleRect(Selection::BottomRight).center());
     m_corner = view->viewport()->mapTo(&window, view->mapFromScene(corner));
+    const auto onWindow = [&](int key) {
+        const QPointF at = frame->mapToScene(frame->handleRect(key).center());
+        return view->viewport()->mapTo(&window, view->mapFromScene(at));
+    };
+    m_rotate = onWindow(Selection::Rotate);
+    m_frameMiddle = (onWindow(Selection::TopLeft) + onWindow(Selection::BottomRight)) / 2;
 
     QVERIFY(MainWindowRig::touchSaveAsRoute(window, &m_saveClicks));
     window.documents()->setDocumentModified(false);
 }
 
+bool TestHandlesRun::selectStroke(ProgramRun &run)
+{
+    if (!m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n",
+                               {m_lesson}))
+        return false;
+    m_screen.settle(QImage());
+    m_screen.clickAndSettle(m_select);
+    return m_screen.clickAndSettle((kStrokeFrom + kStrokeTo) / 2);
+}
+
+std::unique_ptr<BDocumentManager> TestHandlesRun::saveAndRead(ProgramRun &run, const QString &name)
+{
+    const qint64 pid = run.process().processId();
+    const QString target = QDir(run.documentsBase()).filePath(name + QStringLiteral(".tavrin"));
+    const QString shot = name + QStringLiteral("-run-save.png");
+    const bool saved = m_screen.saveThroughDialog(pid, m_saveClicks, target, shot);
+    run.terminate();
+    run.waitForFinished();
+    if (!saved) {
+        qWarning("the lesson was not saved; screen saved as %s", qPrintable(shot));
+        return nullptr;
+    }
+    auto reader = std::make_unique<BDocumentManager>(nullptr);
+    QSignalSpy loaded(reader.get(), &BDocumentManager::fileLoaded);
+    reader->load(target, BDocumentManager::formatForFile(target), true);
+    if (!QTest::qWaitFor([&loaded]() { return loaded.count() == 1; }, kConditionDeadlineMs)
+        || reader->document()->page(0)->objectList().size() != 1)
+        return nullptr;
+    return reader;
+}
+
 void TestHandlesRun::cornerHandleScalesTheStroke()
 {
     ProgramRun run;
-    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n",
-                                  {m_lesson}));
-    const qint64 pid = run.process().processId();
-    m_screen.settle(QImage());
-    m_screen.clickAndSettle(m_select);
-    m_screen.clickAndSettle((kStrokeFrom + kStrokeTo) / 2);
+    QVERIFY(selectStroke(run));
     // The teacher takes the frame's corner and pulls it out.
     m_screen.drag(m_corner, m_corner + kHandleDrag, 15);
     m_screen.settle(QImage());
 
-    const QString target = QDir(run.documentsBase()).filePath(QStringLiteral("handles.tavrin"));
-    const bool saved = m_screen.saveThroughDialog(pid, m_saveClicks, target,
-                                                  QStringLiteral("handles-run-save.png"));
-    run.terminate();
-    QVERIFY(run.waitForFinished());
-    QVERIFY2(saved, "the lesson was not saved; screen saved as handles-run-save.png");
-
-    BDocumentManager reader(nullptr);
-    QSignalSpy loaded(&reader, &BDocumentManager::fileLoaded);
-    reader.load(target, BDocumentManager::formatForFile(target), true);
-    QTRY_COMPARE(loaded.count(), 1);
-    const QList<BObject *> objects = reader.document()->page(0)->objectList();
-    QCOMPARE(objects.size(), 1);
-    const QSizeF size = objects.first()->graphicsItem()->sceneBoundingRect().size();
+    const auto reader = saveAndRead(run, QStringLiteral("handles"));
+    QVERIFY(reader);
+    const BObject *stroke = reader->document()->page(0)->objectList().first();
+    const QSizeF size = stroke->graphicsItem()->sceneBoundingRect().size();
     // Larger in both directions, by about what the corner was pulled.
     QVERIFY2(size.width() > m_strokeSize.width() + kHandleDrag.x() / 2
                      && size.height() > m_strokeSize.height() + kHandleDrag.y() / 2,
@@ -147,6 +205,103 @@ void TestHandlesRun::cornerHandleScalesTheStroke()
                                 .arg(size.height())
                                 .arg(m_strokeSize.width())
                                 .arg(m_strokeSize.height())));
+}
+
+void TestHandlesRun::rotateHandleTurnsTheStroke()
+{
+    ProgramRun run;
+    QVERIFY(selectStroke(run));
+    // The teacher swings the rotate handle a quarter turn clockwise round the frame's middle,
+    // along the arc at the pace of a hand.
+    const QLineF arm(m_frameMiddle, m_rotate);
+    QList<QPoint> arc;
+    for (int step = 0; step <= 30; ++step) {
+        QLineF swung = arm;
+        swung.setAngle(arm.angle() - 90.0 * step / 30);
+        arc << swung.p2().toPoint();
+    }
+    QVERIFY(m_screen.stroke(arc, 30));
+    m_screen.settle(QImage());
+
+    const auto reader = saveAndRead(run, QStringLiteral("rotated"));
+    QVERIFY(reader);
+    const QGraphicsItem *item = reader->document()->page(0)->objectList().first()->graphicsItem();
+    const QTransform turn = item->sceneTransform();
+    const double degrees = qRadiansToDegrees(qAtan2(turn.m12(), turn.m11()));
+    // A quarter turn: the stroke, wider than tall, now stands taller than wide.
+    const QSizeF size = item->sceneBoundingRect().size();
+    QVERIFY2(qAbs(degrees - 90.0) < 15.0 && size.height() > size.width(),
+             qPrintable(QStringLiteral("turned %1 degrees, %2 x %3 from %4 x %5")
+                                .arg(degrees)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(m_strokeSize.width())
+                                .arg(m_strokeSize.height())));
+}
+
+namespace {
+// The runs of dark pixels down the screen's left edge: the handles and the bar's end.
+QList<QPair<int, int>> leftEdge(const QImage &screen)
+{
+    QList<QPair<int, int>> runs;
+    int start = -1;
+    for (int y = 0; y <= screen.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; y < screen.height() && x < 40 && !dark; ++x)
+            dark = qGray(screen.pixel(x, y)) < 100;
+        if (dark && start < 0)
+            start = y;
+        if (!dark && start >= 0) {
+            runs.append(qMakePair(start, y - 1));
+            start = -1;
+        }
+    }
+    return runs;
+}
+} // namespace
+
+void TestHandlesRun::handlesStayWhileABandIsToggled()
+{
+    ProgramRun run;
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n",
+                                  {m_lesson}));
+    m_screen.settle(QImage());
+    const QImage start = m_screen.grab();
+    const QList<QPair<int, int>> before = leftEdge(start);
+    QVERIFY(before.size() >= 3);
+    const QRect board(0, 0, kScreenWidth, m_barTop);
+    // Pens, its band out, and in again, each tap well apart from the one before; the first
+    // tap may only choose the pen.
+    const auto tapPens = [this]() {
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200);
+        m_screen.clickAndSettle(m_pens);
+        return m_screen.grab();
+    };
+    QImage shot;
+    int taps = 0;
+    do {
+        shot = tapPens();
+    } while (shot.copy(board) == start.copy(board) && ++taps < 3);
+    shot.save(QStringLiteral("handles-run-band.png"));
+    QVERIFY2(shot.copy(board) != start.copy(board),
+             "the pen band did not come out; screen saved as handles-run-band.png");
+    QCOMPARE(leftEdge(shot), before);
+    shot = tapPens();
+    shot.save(QStringLiteral("handles-run-band.png"));
+    // The board as it was, the handles with it.
+    QVERIFY2(shot.copy(board) == start.copy(board),
+             "the board changed after the band went; screen saved as handles-run-band.png");
+    // A tap where the session tools handle was pulls its panel out (with the pen chosen, a
+    // tap beside it would leave a dot on the board instead).
+    QVERIFY(m_screen.clickAndSettle(m_sessionTools));
+    const auto panelOut
+            = [this](const QImage &screen) { return qGray(screen.pixel(m_panelTitle)) < 100; };
+    const bool shown
+            = m_screen.waitForScreen(panelOut, &shot, QStringLiteral("handles-run-panel.png"));
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+    QVERIFY2(shown, "the session tools panel did not come out; screen saved as "
+                    "handles-run-panel.png");
 }
 
 TAVRIN_TEST_MAIN(TestHandlesRun)

@@ -16,6 +16,7 @@
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "widgets/controls/modernmenubutton.h"
+#include "widgets/controls/pulloutwidget.h"
 
 #include <QCursor>
 #include <QDir>
@@ -35,7 +36,8 @@ const QColor kRed(255, 10, 10);
 
 // The real program on a virtual screen with a compositor: the touch bar's "One Touch" button
 // opens the palette, its red pen draws a red stroke on the board, its new-page button adds a
-// page, and the saved lesson holds both.
+// page, and the saved lesson holds both. Without a compositor, the palette shows what lies
+// under it now: a panel pulled out beneath it after it opened, not the board as it was.
 class TestOneTouchRun : public QObject
 {
     Q_OBJECT
@@ -43,8 +45,13 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void redPenDrawsAndNewPageAdds();
+    void paletteShowsThePanelOpenedUnderIt();
 
 private:
+    // Opens the palette with the bar's button; its window's place on the screen once it has
+    // opened lands in *at; false when it did not open.
+    bool openPalette(const VirtualScreen &screen, qint64 pid, QPoint *at);
+
     // Where the controls are: the same window laid out in this process at the same size.
     void measure();
 
@@ -53,6 +60,9 @@ private:
     QPoint m_oneTouch;
     QPoint m_redPen;
     QPoint m_newPage;
+    QPoint m_close;
+    QSize m_paletteSize;
+    QPoint m_sessionTools;
     QList<QPoint> m_saveClicks;
 };
 
@@ -110,7 +120,14 @@ void TestOneTouchRun::measure()
     // The palette is a window of its own: its buttons are kept relative to it.
     m_redPen = palette->items().at(6)->geometry().center();
     m_newPage = palette->newPageButton()->geometry().center();
+    m_close = palette->closeButton()->geometry().center();
+    m_paletteSize = palette->size();
     palette->hide();
+    for (PullOutWidget *handle : window.handles()) {
+        if (handle->kind() == PullOutWidget::SessionTools && handle->isVisible())
+            m_sessionTools = centre(handle);
+    }
+    QVERIFY(!m_sessionTools.isNull());
 
     QVERIFY(MainWindowRig::touchSaveAsRoute(window, &m_saveClicks));
 }
@@ -121,27 +138,8 @@ void TestOneTouchRun::redPenDrawsAndNewPageAdds()
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"));
     const qint64 pid = run.process().processId();
     m_screen.settle(QImage());
-    const QStringList beforePalette = m_screen.windows(pid);
-    m_screen.click(m_oneTouch);
-    // Where the palette window stands is what the X server says.
-    QString paletteWindow;
-    QVERIFY(QTest::qWaitFor(
-            [&] {
-                for (const QString &id : m_screen.windows(pid)) {
-                    if (!beforePalette.contains(id))
-                        paletteWindow = id;
-                }
-                return !paletteWindow.isEmpty();
-            },
-            60000));
-    // The palette's buttons come out in an animation; they take taps once it has ended.
-    m_screen.settle(QImage());
-    QString geometry;
-    QVERIFY(m_screen.xdotool({QStringLiteral("getwindowgeometry"), paletteWindow}, &geometry));
-    const QRegularExpressionMatch place
-            = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(geometry);
-    QVERIFY2(place.hasMatch(), qPrintable(geometry));
-    const QPoint palette(place.captured(1).toInt(), place.captured(2).toInt());
+    QPoint palette;
+    QVERIFY(openPalette(m_screen, pid, &palette));
     m_screen.clickAndSettle(palette + m_redPen);
     // A stroke across a part of the board the palette does not cover.
     const QPoint from(900, 350);
@@ -180,6 +178,75 @@ void TestOneTouchRun::redPenDrawsAndNewPageAdds()
             ++redStrokes;
     }
     QCOMPARE(redStrokes, 1);
+}
+
+bool TestOneTouchRun::openPalette(const VirtualScreen &screen, qint64 pid, QPoint *at)
+{
+    const QStringList beforePalette = screen.windows(pid);
+    screen.click(m_oneTouch);
+    // Where the palette window stands is what the X server says.
+    QString paletteWindow;
+    const bool shown = QTest::qWaitFor(
+            [&] {
+                for (const QString &id : screen.windows(pid)) {
+                    if (!beforePalette.contains(id))
+                        paletteWindow = id;
+                }
+                return !paletteWindow.isEmpty();
+            },
+            60000);
+    if (!shown)
+        return false;
+    // The palette's buttons come out in an animation; they take taps once it has ended.
+    screen.settle(QImage());
+    QString geometry;
+    screen.xdotool({QStringLiteral("getwindowgeometry"), paletteWindow}, &geometry);
+    const QRegularExpressionMatch place
+            = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(geometry);
+    if (!place.hasMatch())
+        return false;
+    *at = QPoint(place.captured(1).toInt(), place.captured(2).toInt());
+    return true;
+}
+
+void TestOneTouchRun::paletteShowsThePanelOpenedUnderIt()
+{
+    // A screen of its own, with no compositor: the palette blends its disc by itself.
+    VirtualScreen bare;
+    QVERIFY(bare.start(kScreenWidth, kScreenHeight));
+    ProgramRun run;
+    QVERIFY(bare.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"));
+    const qint64 pid = run.process().processId();
+    bare.settle(QImage());
+    QPoint palette;
+    QVERIFY(openPalette(bare, pid, &palette));
+    // The session tools panel slides in from the edge, beneath the open palette.
+    QVERIFY(bare.clickAndSettle(m_sessionTools));
+    const QImage withPalette = bare.grab();
+    // The palette goes; the panel stays.
+    QVERIFY(bare.clickAndSettle(palette + m_close));
+    const QImage without = bare.grab();
+    withPalette.save(QStringLiteral("onetouch-run-over-panel.png"));
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+
+    // The square's corners beside the disc show only what lies beneath: the panel, as it
+    // shows once the palette has gone.
+    const QRect square(palette, m_paletteSize);
+    for (const QPoint &corner :
+         {square.topLeft() + QPoint(4, 4), square.topRight() + QPoint(-4, 4),
+          square.bottomLeft() + QPoint(4, -4), square.bottomRight() + QPoint(-4, -4)}) {
+        const QColor shown(withPalette.pixel(corner));
+        const QColor beneath(without.pixel(corner));
+        QVERIFY2(qAbs(shown.red() - beneath.red()) + qAbs(shown.green() - beneath.green())
+                                 + qAbs(shown.blue() - beneath.blue())
+                         <= 12,
+                 qPrintable(QStringLiteral("at %1,%2 the palette shows %3 over %4; screen "
+                                           "saved as onetouch-run-over-panel.png")
+                                    .arg(corner.x())
+                                    .arg(corner.y())
+                                    .arg(shown.name(), beneath.name())));
+    }
 }
 
 TAVRIN_TEST_MAIN(TestOneTouchRun)
