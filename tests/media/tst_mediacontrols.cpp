@@ -71,7 +71,7 @@ std::unique_ptr<BMultimedia> TestMediaControls::openVideo()
     if (!media->setFileSourceAt(QPointF(), m_clip, true))
         return nullptr;
     // Paused on its first picture, with the duration known.
-    if (!QTest::qWaitFor([&media] { return media->playbackState() == 1; }, 10000))
+    if (!QTest::qWaitFor([&media] { return media->playbackState() == 1; }, kConditionDeadlineMs))
         return nullptr;
     return media;
 }
@@ -296,11 +296,11 @@ void TestMediaControls::toggleWhileOpeningActsOnWhatShows()
     QCOMPARE(toggle->isChecked(), !autoplay);
     if (autoplay) {
         QTRY_VERIFY_WITH_TIMEOUT(media.playbackState() == 1 && showsAPicture(media.frameImage()),
-                                 15000);
+                                 kConditionDeadlineMs);
         QVERIFY(!media.isPlaying());
         QVERIFY(!toggle->isChecked());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() >= 2, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(media.currentTimeSeconds() >= 2, kConditionDeadlineMs);
         QVERIFY(media.isPlaying());
         QCOMPARE(media.playbackState(), 2);
         QVERIFY(toggle->isChecked());
