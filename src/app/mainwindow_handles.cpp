@@ -30,6 +30,8 @@ void MainWindow::buildTouchMenu()
             pages->addEmptyPage(false);
     });
     modernMenu->setObjectName(QStringLiteral("modernMenu"));
+    // Its six tool dialogs would hold the first window back; nothing shows them at start.
+    modernMenu->toolsPanel()->setToolDialogsAfterFirstShow(true);
     connect(modernMenu, &ModernMenu::zoomInRequest, this, &MainWindow::zoomIn);
     connect(modernMenu, &ModernMenu::zoomOutRequest, this, &MainWindow::zoomOut);
     connect(modernMenu, &ModernMenu::updatePullOutButtonsPosRequest, this,

@@ -53,10 +53,10 @@ void CustomToolDialog::sizeCaption(CustomWidget *button, const QString &text, in
     button->setTextMarginBottom(int(height * kCaptionMarginFactor));
 }
 
-CustomToolDialog::CustomToolDialog(QWidget *parent, bool docked)
+CustomToolDialog::CustomToolDialog(QWidget *parent, bool docked, ToolSelection *tools)
     : CustomWidget(parent)
     , m_docked(docked)
-    , m_toolSelection(ToolSelection::instance())
+    , m_toolSelection(tools ? tools : ToolSelection::instance())
 {
     Settings *settings = Settings::instance();
     m_menuPosition = static_cast<ModernMenuPos>(settings->modernMenuPos);

@@ -38,7 +38,9 @@ class CustomToolDialog : public CustomWidget
 {
     Q_OBJECT
 public:
-    CustomToolDialog(QWidget *parent, bool docked);
+    // tools: the tool state the dialog hands its first choice to while it is made; the shared
+    // one when null.
+    CustomToolDialog(QWidget *parent, bool docked, ToolSelection *tools = nullptr);
 
     void setToolParamsMap(const QMap<int, ToolSelection::ToolParams> &params);
     void setDialogGeometry(const QRect &rect);

@@ -6,8 +6,8 @@ namespace {
 constexpr int kEraserWidth = 40;
 } // namespace
 
-ModernDialogEraser::ModernDialogEraser(QWidget *parent, bool docked)
-    : CustomToolDialog(parent, docked)
+ModernDialogEraser::ModernDialogEraser(QWidget *parent, bool docked, ToolSelection *tools)
+    : CustomToolDialog(parent, docked, tools)
 {
     ToolSelection::ToolParams eraser;
     eraser.width = kEraserWidth;

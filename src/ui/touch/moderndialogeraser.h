@@ -8,7 +8,7 @@ class ModernDialogEraser : public CustomToolDialog
 {
     Q_OBJECT
 public:
-    ModernDialogEraser(QWidget *parent, bool docked);
+    ModernDialogEraser(QWidget *parent, bool docked, ToolSelection *tools = nullptr);
 };
 
 #endif // MODERNDIALOGERASER_H

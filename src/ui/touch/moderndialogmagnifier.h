@@ -8,7 +8,7 @@ class ModernDialogMagnifier : public CustomToolDialog
 {
     Q_OBJECT
 public:
-    ModernDialogMagnifier(QWidget *parent, bool docked);
+    ModernDialogMagnifier(QWidget *parent, bool docked, ToolSelection *tools = nullptr);
 };
 
 #endif // MODERNDIALOGMAGNIFIER_H

@@ -21,8 +21,8 @@ struct Variant
 };
 } // namespace
 
-ModernDialogMultiTool::ModernDialogMultiTool(QWidget *parent, bool docked)
-    : CustomToolDialog(parent, docked)
+ModernDialogMultiTool::ModernDialogMultiTool(QWidget *parent, bool docked, ToolSelection *tools)
+    : CustomToolDialog(parent, docked, tools)
 {
     Settings *settings = Settings::instance();
     ToolSelection::ToolParams plain;

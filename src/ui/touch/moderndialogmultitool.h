@@ -11,7 +11,7 @@ class ModernDialogMultiTool : public CustomToolDialog
 {
     Q_OBJECT
 public:
-    ModernDialogMultiTool(QWidget *parent, bool docked);
+    ModernDialogMultiTool(QWidget *parent, bool docked, ToolSelection *tools = nullptr);
 
 public slots:
     void onToolClicked(ToolSelection::Tools tool);

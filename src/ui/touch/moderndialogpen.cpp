@@ -11,8 +11,8 @@ const QString kLineThicknessIcon
 const QString kTransparencyIcon = QStringLiteral(":/icons/icons/modernMenu/Tools/Transparency.png");
 } // namespace
 
-ModernDialogPen::ModernDialogPen(QWidget *parent, bool docked)
-    : CustomToolDialog(parent, docked)
+ModernDialogPen::ModernDialogPen(QWidget *parent, bool docked, ToolSelection *tools)
+    : CustomToolDialog(parent, docked, tools)
 {
     // Read once: the dialog keeps its own records of the pens from here on.
     QMap<int, ToolSelection::ToolParams> params;

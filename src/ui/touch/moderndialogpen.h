@@ -9,7 +9,7 @@ class ModernDialogPen : public CustomToolDialog
 {
     Q_OBJECT
 public:
-    ModernDialogPen(QWidget *parent, bool docked);
+    ModernDialogPen(QWidget *parent, bool docked, ToolSelection *tools = nullptr);
 };
 
 #endif // MODERNDIALOGPEN_H

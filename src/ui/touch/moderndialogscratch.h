@@ -8,7 +8,7 @@ class ModernDialogScratch : public CustomToolDialog
 {
     Q_OBJECT
 public:
-    ModernDialogScratch(QWidget *parent, bool docked);
+    ModernDialogScratch(QWidget *parent, bool docked, ToolSelection *tools = nullptr);
 };
 
 #endif // MODERNDIALOGSCRATCH_H

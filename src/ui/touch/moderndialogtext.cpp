@@ -5,8 +5,8 @@ namespace {
 constexpr int kMainWindowKind = 0;
 } // namespace
 
-ModernDialogText::ModernDialogText(QWidget *parent, int kind, bool docked)
-    : CustomToolDialog(parent, docked)
+ModernDialogText::ModernDialogText(QWidget *parent, int kind, bool docked, ToolSelection *tools)
+    : CustomToolDialog(parent, docked, tools)
 {
     addTool(QStringLiteral("text_text"), tr("Text"), ToolSelection::T_TEXT);
     if (kind == kMainWindowKind) {

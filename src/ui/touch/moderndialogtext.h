@@ -9,7 +9,7 @@ class ModernDialogText : public CustomToolDialog
 {
     Q_OBJECT
 public:
-    ModernDialogText(QWidget *parent, int kind, bool docked);
+    ModernDialogText(QWidget *parent, int kind, bool docked, ToolSelection *tools = nullptr);
 };
 
 #endif // MODERNDIALOGTEXT_H

@@ -137,17 +137,17 @@ void ModernMenuTools::makeToolDialogs()
 {
     if (m_penDialog)
         return;
-    // Each dialog hands its first tool and its settings to the tool selection as it is made;
-    // made late, they must not replace the tool in use nor its settings.
-    const ToolSelection::Tools toolInUse = m_toolSelection->currentTool();
-    const ToolSelection::ToolParams inUse = m_toolSelection->currentParams();
+    // Each dialog hands its first tool and its settings to a tool state as it is made. Made
+    // after the window shows, a tool change would end what a person is already doing (typing
+    // into a table's cell), so they are made with a tool state of their own and bound after.
+    ToolSelection making(nullptr);
     QWidget *window = m_dialogHost;
-    m_penDialog = new ModernDialogPen(window, true);
-    m_eraserDialog = new ModernDialogEraser(window, true);
-    m_drawDialog = new ModernDialogMultiTool(window, true);
-    m_magnifierDialog = new ModernDialogMagnifier(window, true);
-    m_scratchDialog = new ModernDialogScratch(window, true);
-    m_textDialog = new ModernDialogText(window, m_kind, true);
+    m_penDialog = new ModernDialogPen(window, true, &making);
+    m_eraserDialog = new ModernDialogEraser(window, true, &making);
+    m_drawDialog = new ModernDialogMultiTool(window, true, &making);
+    m_magnifierDialog = new ModernDialogMagnifier(window, true, &making);
+    m_scratchDialog = new ModernDialogScratch(window, true, &making);
+    m_textDialog = new ModernDialogText(window, m_kind, true, &making);
     for (CustomToolDialog *dialog : toolDialogs()) {
         dialog->setMenuPosition(m_position);
         dialog->setToolSelection(m_toolSelection);
@@ -162,9 +162,6 @@ void ModernMenuTools::makeToolDialogs()
     m_drawDialog->watchVisibility(m_bar);
     m_penDialog->setToolsMenu(this);
     m_drawDialog->setToolsMenu(this);
-    if (m_toolSelection->currentTool() != toolInUse)
-        m_toolSelection->setCurrentTool(toolInUse);
-    m_toolSelection->setCurrentParams(inUse, false);
 
     connect(m_magnifierDialog, &CustomToolDialog::zoomInRequest, this,
             &ModernMenuTools::zoomInRequest);

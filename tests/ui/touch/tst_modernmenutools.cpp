@@ -174,7 +174,8 @@ void TestModernMenuTools::toolDialogsComeAfterTheWindowIsOnScreen_data()
 }
 
 // The six tool dialogs are made without a click; a window being shown reaches the screen
-// before the first of them is made.
+// before the first of them is made. Made meanwhile, they leave the tool in use, its settings
+// and whatever follows a tool change alone: a person may already be at work.
 void TestModernMenuTools::toolDialogsComeAfterTheWindowIsOnScreen()
 {
     QFETCH(bool, shown);
@@ -187,12 +188,26 @@ void TestModernMenuTools::toolDialogsComeAfterTheWindowIsOnScreen()
     FirstChildWatch watch(&window);
     if (shown)
         window.show();
+    // Chosen once the bar has shown, which chooses the tool of its checked button.
+    ToolSelection::ToolParams inUse;
+    inUse.width = 17;
+    inUse.strokeColor = QColor(12, 34, 56);
+    tools()->setCurrentTool(ToolSelection::T_TEXT);
+    tools()->setCurrentParams(inUse, false);
+    QSignalSpy toolChanges(tools(), &ToolSelection::currentToolChanged);
+    QSignalSpy paramChanges(tools(), &ToolSelection::currentParamsChanged);
     QTRY_COMPARE_WITH_TIMEOUT(window.findChildren<CustomToolDialog *>().size(), 6, 20000);
     QVERIFY(watch.seen);
     if (shown)
         QVERIFY(watch.exposedAtFirst);
     for (CustomToolDialog *dialog : window.findChildren<CustomToolDialog *>())
         QVERIFY(!dialog->isVisible());
+    QCOMPARE(tools()->currentTool(), ToolSelection::T_TEXT);
+    QCOMPARE(tools()->currentParams().width, 17);
+    QCOMPARE(tools()->currentParams().strokeColor, QColor(12, 34, 56));
+    QCOMPARE(toolChanges.count(), 0);
+    QCOMPARE(paramChanges.count(), 0);
+    tools()->setCurrentTool(ToolSelection::T_SELECTION);
 }
 
 void TestModernMenuTools::initTestCase()
