@@ -195,7 +195,6 @@ public:
     bool selectAt(const QPointF &scenePoint);
     void eraseAt(const QPointF &scenePoint);
     bool handleKeyPress(QKeyEvent *event);
-    void startInfiniteClone();
     // A resource-bank item: "XXXX>id", XXXX naming a registered source.
     bool isResourceDrop(const QString &text) const;
     // The same, and the drop carries the program's own resource-item type.
@@ -530,8 +529,6 @@ private:
     BDocument *currentDocument() const;
 
     double _viewScale = 1.0;
-    bool _mousePressed = false;
-    bool _cloneStarted = false;
     bool _pointerMoved = false;
     bool _tableCellEditing = false;
     QTimer _resizeTimer;

@@ -223,15 +223,7 @@ int ViewController::sceneMove(QGraphicsSceneMouseEvent *event)
         return kConsume;
     }
     _pointerMoved = true;
-    if (_mousePressed && _selectRect) {
-        if (_selectRect->isInfiniteCloneArmed() && !_selectRect->selectedObjects().isEmpty()
-            && !_cloneStarted) {
-            _cloneStarted = true;
-            startInfiniteClone();
-        }
-        if (_cloneStarted)
-            _selectRect->beginExternalMove(event);
-    }
+    dragCloneOnMove(event);
     if (_creatingScratchCard && _mousePressed) {
         _creatingScratchCard->resizeTo(event->scenePos().x(), event->scenePos().y());
         _creatingScratchCard->update();
@@ -592,13 +584,6 @@ void ViewController::eraseAt(const QPointF &scenePoint)
     }
 
     cutStrokesUnder(_strokeEraser.get(), square, _eraserFrame);
-}
-
-// Infinite cloning.
-
-void ViewController::startInfiniteClone()
-{
-    cloneSelectionForDrag();
 }
 
 // Drops.

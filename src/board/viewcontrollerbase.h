@@ -21,6 +21,7 @@ class BMultimedia;
 class BPage;
 class BPath;
 class QGraphicsPathItem;
+class QGraphicsSceneMouseEvent;
 class Selection;
 class StrokeEraser;
 
@@ -192,6 +193,11 @@ protected:
     // Puts the selected objects' copy (a group for several) on the page without recording it
     // and selects it, for the drag that follows; null without a selection.
     BObject *cloneSelectionForDrag();
+    // A move while the pointer is pressed: the first move of a selection armed for endless
+    // cloning makes the copy (startInfiniteClone), and from then on each move drags the copy.
+    void dragCloneOnMove(QGraphicsSceneMouseEvent *event);
+    // Makes the copy that a drag of the armed selection moves.
+    virtual void startInfiniteClone() { cloneSelectionForDrag(); }
     // Puts an object on the page with nothing recorded; the gesture that follows records it.
     void addUnrecorded(BObject *object);
     // The topmost line or shape under a point takes the colour, as one recorded change.
@@ -238,6 +244,9 @@ protected:
     // Marks a point of the page (the centre of a rotation, a zoom); kept on the shown page.
     QGraphicsPathItem *_crossMarker = nullptr;
     bool _internalPageChange = false;
+    // A press on the scene is in progress; its drag has made a copy of the selection.
+    bool _mousePressed = false;
+    bool _cloneStarted = false;
     BDocumentManager *_documentManager = nullptr;
     QPointer<BMultimedia> _hyperlinkPlayer;
     // The object whose sound link plays; its id finds out whether undo deleted it.

@@ -107,6 +107,19 @@ void ViewControllerBase::addUnrecorded(BObject *object)
     _currentItem = object;
 }
 
+void ViewControllerBase::dragCloneOnMove(QGraphicsSceneMouseEvent *event)
+{
+    if (!_mousePressed || !_selectRect)
+        return;
+    if (_selectRect->isInfiniteCloneArmed() && !_selectRect->selectedObjects().isEmpty()
+        && !_cloneStarted) {
+        _cloneStarted = true;
+        startInfiniteClone();
+    }
+    if (_cloneStarted)
+        _selectRect->beginExternalMove(event);
+}
+
 BObject *ViewControllerBase::cloneSelectionForDrag()
 {
     qDebug() << "Infinite cloning...";
