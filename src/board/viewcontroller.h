@@ -268,7 +268,6 @@ signals:
     void questionRequested(QString message, QObject *caller, const char *answerSlot);
 
 public slots:
-    void updatePagesList() override;
 
     // Tool launchers (viewcontroller_tools.cpp): each window is made on its first launch.
     void showCoordinateWindow();

@@ -339,23 +339,9 @@ void ViewController::finishPointerRelease(QGraphicsSceneMouseEvent *event)
 
 void ViewController::finishEraserGesture()
 {
-    if (!_strokeEraser)
-        return;
-    const BPropertiesList undoRecords = _strokeEraser->undoProperties();
-    const BPropertiesList redoRecords = _strokeEraser->redoProperties();
-    _strokeEraser->clear();
-    if (undoRecords.isEmpty())
-        return;
-    if (BDocument *document = currentDocument()) {
-        auto *command = new BObjectListUndo(tr("Eraser tool has been used"));
-        if (document->pushUndoCommand(command)) {
-            command->setDocument(document);
-            command->setPropertyLists(undoRecords, redoRecords);
-        } else {
-            delete command;
-        }
-    }
-    arbitraryPropertiesChanged(redoRecords);
+    const BPropertiesList redoRecords = recordEraserGesture(_strokeEraser.get());
+    if (!redoRecords.isEmpty())
+        arbitraryPropertiesChanged(redoRecords);
 }
 
 void ViewController::finishScratchCardGesture()

@@ -107,7 +107,8 @@ public slots:
     void updatePagePreviews(QStringList pageIds);
     void updatePagePreview();
     void setViewCursor(QCursor cursor);
-    virtual void updatePagesList() = 0;
+    // The page list and every preview are made anew, and the current page is shown afresh.
+    virtual void updatePagesList();
     void updateCurrentPageBackground();
     void delSelection(QPainterPath path);
     // Selects the objects that the path touches; a path of at most two elements is a tap: it
@@ -188,6 +189,9 @@ protected:
     // Cuts the strokes of the page under the square, noting the pieces and the removed
     // strokes in the eraser for one undo step. skipped: a stroke never cut (the eraser's frame).
     void cutStrokesUnder(StrokeEraser *eraser, const QRectF &square, const BObject *skipped);
+    // Records what a line-eraser gesture cut as one undo step of this board's document and
+    // empties the eraser; the records of the cut strokes' new state, empty when none was cut.
+    BPropertiesList recordEraserGesture(StrokeEraser *eraser);
     // A stroke is about to be cut into pieces and removed.
     virtual void strokeAboutToBeCut(BPath *stroke) { Q_UNUSED(stroke) }
     // Puts the selected objects' copy (a group for several) on the page without recording it

@@ -212,13 +212,8 @@ bool SplitViewController::sceneRelease(QGraphicsSceneMouseEvent *event)
 
 void SplitViewController::finishEraserGesture()
 {
-    if (!m_eraser)
-        return;
-    const BPropertiesList undoRecords = m_eraser->undoProperties();
-    const BPropertiesList redoRecords = m_eraser->redoProperties();
-    m_eraser->clear();
-    if (!undoRecords.isEmpty())
-        pushUndo(tr("Eraser tool has been used"), undoRecords, redoRecords);
+    if (!recordEraserGesture(m_eraser.get()).isEmpty() && _documentManager)
+        _documentManager->setDocumentModified(true);
 }
 
 // Recording changes in the split document.

@@ -70,7 +70,6 @@ signals:
 public slots:
     void requestObjectPropertiesChanged(BObject *object) override;
     void requestObjectPropertiesChanged();
-    void updatePagesList() override;
     void removeSceneObject(BObject *object) override;
     void removeObjectsFromPage(BPage *page, BObjectList objects) override;
     void discardUnpublishedObject(BObject *object) override;
