@@ -183,7 +183,6 @@ public:
     void removeObjectsFromPage(BPage *page, BObjectList objects) override;
 
     QGraphicsPathItem *crossMarker() const { return _crossMarker; }
-    BPath *eraserFrame() const { return _eraserFrame; }
     // The rectangle that shows the line eraser, made on first need in the current scene.
     BPath *ensureEraserFrame();
     void hideEraserFrame();
@@ -209,7 +208,6 @@ public:
     void stopVideos(const BObjectList &objects);
     BObject *addSceneItemAt(const QPointF &scenePoint);
     MultiClick *multiClickItem() const;
-    StrokeEraser *strokeEraser() const { return _strokeEraser.get(); }
 
     // Edit commands on the selection (viewcontroller_edit.cpp, viewcontroller_order.cpp).
     ObjectClipboard *objectClipboard() const { return _objectClipboard; }

@@ -43,8 +43,6 @@ constexpr int kResourceKeyLength = 4;
 const QChar kResourceSeparator(QLatin1Char('>'));
 const QString kFileUrlPrefix = QStringLiteral("file:///");
 const QString kFileScheme = QStringLiteral("file://");
-const QString kTempObject = QStringLiteral("tempObject");
-const QString kOne = QStringLiteral("1");
 
 // Strokes that live only until their release: they never become page objects.
 bool isPassingStroke(const BObject *object)

@@ -85,6 +85,13 @@ void ViewControllerBase::updatePagePreviews(QStringList pageIds)
         _currentPage->showInView(_view);
 }
 
+BObjectList ViewControllerBase::objectOrSelection(BObject *object) const
+{
+    if (object)
+        return BObjectList{object};
+    return _selectRect ? _selectRect->selectedObjects() : BObjectList();
+}
+
 void ViewControllerBase::updatePagesList()
 {
     BDocument *document = _documentManager ? _documentManager->document() : nullptr;

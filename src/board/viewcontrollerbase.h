@@ -40,6 +40,8 @@ public:
     virtual bool checkTools(const QPointF &scenePoint) = 0;
     // Publishes an object's changed properties; null publishes the selected objects.
     virtual void requestObjectPropertiesChanged(BObject *object) = 0;
+    // The object whose change is published, or the selected objects for null.
+    BObjectList objectOrSelection(BObject *object) const;
     virtual Selection *selection() = 0;
     // The tool state this board's pointer input follows.
     virtual ToolSelection *toolSelection() const = 0;

@@ -239,12 +239,7 @@ void SplitViewController::pushUndo(const QString &text, const BPropertiesList &u
 
 void SplitViewController::requestObjectPropertiesChanged(BObject *object)
 {
-    BObjectList objects;
-    if (object)
-        objects.append(object);
-    else if (_selectRect)
-        objects = _selectRect->selectedObjects();
-    recordPropertyChanges(objects);
+    recordPropertyChanges(objectOrSelection(object));
 }
 
 void SplitViewController::requestObjectPropertiesChanged()
