@@ -6288,6 +6288,10 @@ Choose another format (e.g PNG) to preserve transparency.</source>
 <context>
     <name>ViewControllerBase</name>
     <message>
+        <source>Eraser tool has been used</source>
+        <translation>استُخدمت الممحاة</translation>
+    </message>
+    <message>
         <source>Message: </source>
         <translation>رسالة: </translation>
     </message>

@@ -6284,6 +6284,10 @@ Wählen Sie ein anderes Format (z. B. PNG), um die Transparenz zu erhalten.</tra
 <context>
     <name>ViewControllerBase</name>
     <message>
+        <source>Eraser tool has been used</source>
+        <translation>Der Radierer wurde verwendet</translation>
+    </message>
+    <message>
         <source>Message: </source>
         <translation>Nachricht: </translation>
     </message>

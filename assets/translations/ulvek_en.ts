@@ -6284,6 +6284,10 @@ Choose another format (e.g PNG) to preserve transparency.</translation>
 <context>
     <name>ViewControllerBase</name>
     <message>
+        <source>Eraser tool has been used</source>
+        <translation>Eraser tool has been used</translation>
+    </message>
+    <message>
         <source>Message: </source>
         <translation>Message: </translation>
     </message>

@@ -6284,6 +6284,10 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
 <context>
     <name>ViewControllerBase</name>
     <message>
+        <source>Eraser tool has been used</source>
+        <translation>La gomme a été utilisée</translation>
+    </message>
+    <message>
         <source>Message: </source>
         <translation>Message : </translation>
     </message>

@@ -6284,6 +6284,10 @@ Kies een andere indeling (bijv. PNG) om de transparantie te behouden.</translati
 <context>
     <name>ViewControllerBase</name>
     <message>
+        <source>Eraser tool has been used</source>
+        <translation>De gum is gebruikt</translation>
+    </message>
+    <message>
         <source>Message: </source>
         <translation>Bericht: </translation>
     </message>

@@ -6285,6 +6285,10 @@ Wybierz inny format (np. PNG), aby zachować przezroczystość.</translation>
 <context>
     <name>ViewControllerBase</name>
     <message>
+        <source>Eraser tool has been used</source>
+        <translation>Użyto gumki</translation>
+    </message>
+    <message>
         <source>Message: </source>
         <translation>Wiadomość: </translation>
     </message>

@@ -265,20 +265,6 @@ void ViewController::updateMenuPos(bool updateSize)
     _selectRect->positionMenus();
 }
 
-void ViewController::updatePagesList()
-{
-    if (!_documentManager || !_documentManager->document())
-        return;
-    BDocument *document = _documentManager->document();
-    QStringList ids;
-    for (BPage *page : document->pages())
-        ids.append(page->id());
-    updatePagePreviews(ids);
-    emit requestPagesListUpdate();
-    setPage(nullptr);
-    setPage(document->currentPage());
-}
-
 void ViewController::onResize()
 {
     updateMagniferSize();

@@ -183,7 +183,6 @@ public:
     void removeObjectsFromPage(BPage *page, BObjectList objects) override;
 
     QGraphicsPathItem *crossMarker() const { return _crossMarker; }
-    BPath *eraserFrame() const { return _eraserFrame; }
     // The rectangle that shows the line eraser, made on first need in the current scene.
     BPath *ensureEraserFrame();
     void hideEraserFrame();
@@ -195,7 +194,6 @@ public:
     bool selectAt(const QPointF &scenePoint);
     void eraseAt(const QPointF &scenePoint);
     bool handleKeyPress(QKeyEvent *event);
-    void startInfiniteClone();
     // A resource-bank item: "XXXX>id", XXXX naming a registered source.
     bool isResourceDrop(const QString &text) const;
     // The same, and the drop carries the program's own resource-item type.
@@ -210,7 +208,6 @@ public:
     void stopVideos(const BObjectList &objects);
     BObject *addSceneItemAt(const QPointF &scenePoint);
     MultiClick *multiClickItem() const;
-    StrokeEraser *strokeEraser() const { return _strokeEraser.get(); }
 
     // Edit commands on the selection (viewcontroller_edit.cpp, viewcontroller_order.cpp).
     ObjectClipboard *objectClipboard() const { return _objectClipboard; }
@@ -269,7 +266,6 @@ signals:
     void questionRequested(QString message, QObject *caller, const char *answerSlot);
 
 public slots:
-    void updatePagesList() override;
 
     // Tool launchers (viewcontroller_tools.cpp): each window is made on its first launch.
     void showCoordinateWindow();
@@ -530,8 +526,6 @@ private:
     BDocument *currentDocument() const;
 
     double _viewScale = 1.0;
-    bool _mousePressed = false;
-    bool _cloneStarted = false;
     bool _pointerMoved = false;
     bool _tableCellEditing = false;
     QTimer _resizeTimer;

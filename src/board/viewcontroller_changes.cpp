@@ -2,8 +2,6 @@
 
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "records/pagebackground.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
@@ -13,6 +11,8 @@
 #include "objects/bmindmap.h"
 #include "objects/mindmap.h"
 #include "objects/mindmapmanager.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
 
@@ -146,12 +146,7 @@ void ViewController::requestObjectPropertiesChanged(BObject *object)
 {
     if (object && object->objectTypeGroup() == ToolSelection::T_INKFORM)
         return;
-    BObjectList objects;
-    if (object)
-        objects.append(object);
-    else if (_selectRect)
-        objects = _selectRect->selectedObjects();
-    requestObjectPropertiesChanged(objects);
+    requestObjectPropertiesChanged(objectOrSelection(object));
 }
 
 void ViewController::requestObjectPropertiesChanged(BObjectList objects)

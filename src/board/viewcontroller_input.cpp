@@ -43,8 +43,6 @@ constexpr int kResourceKeyLength = 4;
 const QChar kResourceSeparator(QLatin1Char('>'));
 const QString kFileUrlPrefix = QStringLiteral("file:///");
 const QString kFileScheme = QStringLiteral("file://");
-const QString kTempObject = QStringLiteral("tempObject");
-const QString kOne = QStringLiteral("1");
 
 // Strokes that live only until their release: they never become page objects.
 bool isPassingStroke(const BObject *object)
@@ -223,15 +221,7 @@ int ViewController::sceneMove(QGraphicsSceneMouseEvent *event)
         return kConsume;
     }
     _pointerMoved = true;
-    if (_mousePressed && _selectRect) {
-        if (_selectRect->isInfiniteCloneArmed() && !_selectRect->selectedObjects().isEmpty()
-            && !_cloneStarted) {
-            _cloneStarted = true;
-            startInfiniteClone();
-        }
-        if (_cloneStarted)
-            _selectRect->beginExternalMove(event);
-    }
+    dragCloneOnMove(event);
     if (_creatingScratchCard && _mousePressed) {
         _creatingScratchCard->resizeTo(event->scenePos().x(), event->scenePos().y());
         _creatingScratchCard->update();
@@ -347,23 +337,9 @@ void ViewController::finishPointerRelease(QGraphicsSceneMouseEvent *event)
 
 void ViewController::finishEraserGesture()
 {
-    if (!_strokeEraser)
-        return;
-    const BPropertiesList undoRecords = _strokeEraser->undoProperties();
-    const BPropertiesList redoRecords = _strokeEraser->redoProperties();
-    _strokeEraser->clear();
-    if (undoRecords.isEmpty())
-        return;
-    if (BDocument *document = currentDocument()) {
-        auto *command = new BObjectListUndo(tr("Eraser tool has been used"));
-        if (document->pushUndoCommand(command)) {
-            command->setDocument(document);
-            command->setPropertyLists(undoRecords, redoRecords);
-        } else {
-            delete command;
-        }
-    }
-    arbitraryPropertiesChanged(redoRecords);
+    const BPropertiesList redoRecords = recordEraserGesture(_strokeEraser.get());
+    if (!redoRecords.isEmpty())
+        arbitraryPropertiesChanged(redoRecords);
 }
 
 void ViewController::finishScratchCardGesture()
@@ -592,13 +568,6 @@ void ViewController::eraseAt(const QPointF &scenePoint)
     }
 
     cutStrokesUnder(_strokeEraser.get(), square, _eraserFrame);
-}
-
-// Infinite cloning.
-
-void ViewController::startInfiniteClone()
-{
-    cloneSelectionForDrag();
 }
 
 // Drops.

@@ -85,6 +85,27 @@ void ViewControllerBase::updatePagePreviews(QStringList pageIds)
         _currentPage->showInView(_view);
 }
 
+BObjectList ViewControllerBase::objectOrSelection(BObject *object) const
+{
+    if (object)
+        return BObjectList{object};
+    return _selectRect ? _selectRect->selectedObjects() : BObjectList();
+}
+
+void ViewControllerBase::updatePagesList()
+{
+    BDocument *document = _documentManager ? _documentManager->document() : nullptr;
+    if (!document)
+        return;
+    QStringList ids;
+    for (BPage *page : document->pages())
+        ids.append(page->id());
+    updatePagePreviews(ids);
+    emit requestPagesListUpdate();
+    setPage(nullptr);
+    setPage(document->currentPage());
+}
+
 void ViewControllerBase::updatePagePreview()
 {
     if (!_documentManager || !_view || !_documentManager->document())

@@ -21,6 +21,7 @@ class BMultimedia;
 class BPage;
 class BPath;
 class QGraphicsPathItem;
+class QGraphicsSceneMouseEvent;
 class Selection;
 class StrokeEraser;
 
@@ -39,6 +40,8 @@ public:
     virtual bool checkTools(const QPointF &scenePoint) = 0;
     // Publishes an object's changed properties; null publishes the selected objects.
     virtual void requestObjectPropertiesChanged(BObject *object) = 0;
+    // The object whose change is published, or the selected objects for null.
+    BObjectList objectOrSelection(BObject *object) const;
     virtual Selection *selection() = 0;
     // The tool state this board's pointer input follows.
     virtual ToolSelection *toolSelection() const = 0;
@@ -106,7 +109,8 @@ public slots:
     void updatePagePreviews(QStringList pageIds);
     void updatePagePreview();
     void setViewCursor(QCursor cursor);
-    virtual void updatePagesList() = 0;
+    // The page list and every preview are made anew, and the current page is shown afresh.
+    virtual void updatePagesList();
     void updateCurrentPageBackground();
     void delSelection(QPainterPath path);
     // Selects the objects that the path touches; a path of at most two elements is a tap: it
@@ -187,11 +191,19 @@ protected:
     // Cuts the strokes of the page under the square, noting the pieces and the removed
     // strokes in the eraser for one undo step. skipped: a stroke never cut (the eraser's frame).
     void cutStrokesUnder(StrokeEraser *eraser, const QRectF &square, const BObject *skipped);
+    // Records what a line-eraser gesture cut as one undo step of this board's document and
+    // empties the eraser; the records of the cut strokes' new state, empty when none was cut.
+    BPropertiesList recordEraserGesture(StrokeEraser *eraser);
     // A stroke is about to be cut into pieces and removed.
     virtual void strokeAboutToBeCut(BPath *stroke) { Q_UNUSED(stroke) }
     // Puts the selected objects' copy (a group for several) on the page without recording it
     // and selects it, for the drag that follows; null without a selection.
     BObject *cloneSelectionForDrag();
+    // A move while the pointer is pressed: the first move of a selection armed for endless
+    // cloning makes the copy (startInfiniteClone), and from then on each move drags the copy.
+    void dragCloneOnMove(QGraphicsSceneMouseEvent *event);
+    // Makes the copy that a drag of the armed selection moves.
+    virtual void startInfiniteClone() { cloneSelectionForDrag(); }
     // Puts an object on the page with nothing recorded; the gesture that follows records it.
     void addUnrecorded(BObject *object);
     // The topmost line or shape under a point takes the colour, as one recorded change.
@@ -238,6 +250,9 @@ protected:
     // Marks a point of the page (the centre of a rotation, a zoom); kept on the shown page.
     QGraphicsPathItem *_crossMarker = nullptr;
     bool _internalPageChange = false;
+    // A press on the scene is in progress; its drag has made a copy of the selection.
+    bool _mousePressed = false;
+    bool _cloneStarted = false;
     BDocumentManager *_documentManager = nullptr;
     QPointer<BMultimedia> _hyperlinkPlayer;
     // The object whose sound link plays; its id finds out whether undo deleted it.

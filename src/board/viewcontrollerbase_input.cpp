@@ -3,7 +3,9 @@
 #include "base/pathgeometry.h"
 #include "core/settings.h"
 #include "graphicsview.h"
+#include "model/bdocument.h"
 #include "model/bgroup.h"
+#include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
@@ -31,6 +33,28 @@ QRectF ViewControllerBase::eraserSquare(const QPointF &centre, int width) const
     const double side = width * inverseScale;
     const double half = std::trunc(side / 2.0);
     return QRectF(std::round(centre.x()) - half, std::round(centre.y()) - half, side, side);
+}
+
+BPropertiesList ViewControllerBase::recordEraserGesture(StrokeEraser *eraser)
+{
+    if (!eraser)
+        return {};
+    const BPropertiesList undoRecords = eraser->undoProperties();
+    const BPropertiesList redoRecords = eraser->redoProperties();
+    eraser->clear();
+    if (undoRecords.isEmpty())
+        return {};
+    BDocument *document = boardDocument();
+    auto *command = document ? new BObjectListUndo(tr("Eraser tool has been used")) : nullptr;
+    // The strokes are cut already: the command is bound only after the push, so that the
+    // redo the push runs applies nothing.
+    if (command && document->pushUndoCommand(command)) {
+        command->setDocument(document);
+        command->setPropertyLists(undoRecords, redoRecords);
+    } else {
+        delete command;
+    }
+    return redoRecords;
 }
 
 void ViewControllerBase::cutStrokesUnder(StrokeEraser *eraser, const QRectF &square,
@@ -105,6 +129,19 @@ void ViewControllerBase::addUnrecorded(BObject *object)
     object->setPageId(_currentPage->id());
     _currentPage->addObject(object);
     _currentItem = object;
+}
+
+void ViewControllerBase::dragCloneOnMove(QGraphicsSceneMouseEvent *event)
+{
+    if (!_mousePressed || !_selectRect)
+        return;
+    if (_selectRect->isInfiniteCloneArmed() && !_selectRect->selectedObjects().isEmpty()
+        && !_cloneStarted) {
+        _cloneStarted = true;
+        startInfiniteClone();
+    }
+    if (_cloneStarted)
+        _selectRect->beginExternalMove(event);
 }
 
 BObject *ViewControllerBase::cloneSelectionForDrag()

@@ -134,8 +134,8 @@ bool SplitViewController::scenePress(QGraphicsSceneMouseEvent *event)
 {
     qDebug() << "GraphicsSceneMousePress";
     m_moved = false;
-    m_cloning = false;
-    m_pressed = true;
+    _cloneStarted = false;
+    _mousePressed = true;
     _currentItem = nullptr;
     m_unrecorded = nullptr;
     if (_view && _view->isPanMode()) {
@@ -163,23 +163,15 @@ bool SplitViewController::scenePress(QGraphicsSceneMouseEvent *event)
 bool SplitViewController::sceneMove(QGraphicsSceneMouseEvent *event)
 {
     m_moved = true;
-    if (m_pressed && _selectRect) {
-        if (_selectRect->isInfiniteCloneArmed() && !_selectRect->selectedObjects().isEmpty()
-            && !m_cloning) {
-            m_cloning = true;
-            cloneSelection();
-        }
-        if (m_cloning)
-            _selectRect->beginExternalMove(event);
-    }
-    if (m_pressed && m_tools->currentTool() == ToolSelection::T_ERASER_LINE)
+    dragCloneOnMove(event);
+    if (_mousePressed && m_tools->currentTool() == ToolSelection::T_ERASER_LINE)
         eraseStrokes(event->scenePos());
     return false;
 }
 
 bool SplitViewController::sceneRelease(QGraphicsSceneMouseEvent *event)
 {
-    m_pressed = false;
+    _mousePressed = false;
     if (_view && _view->isPanMode())
         return true;
     if (isEraserTool()) {
@@ -209,9 +201,9 @@ bool SplitViewController::sceneRelease(QGraphicsSceneMouseEvent *event)
     m_unrecorded = nullptr;
     qDebug() << "---- GraphicsSceneMouseRelease selected _selectRect:" << frame->isSelected();
     if (event->button() == Qt::LeftButton) {
-        if (!frame->isSelected() && !frame->hasMoved() && !m_cloning && _currentPage)
+        if (!frame->isSelected() && !frame->hasMoved() && !_cloneStarted && _currentPage)
             frame->selectFromPage(_currentPage, true);
-        m_cloning = false;
+        _cloneStarted = false;
     }
     if (!recorded && m_moved && !frame->selectedObjects().isEmpty())
         requestObjectPropertiesChanged(nullptr);
@@ -220,13 +212,8 @@ bool SplitViewController::sceneRelease(QGraphicsSceneMouseEvent *event)
 
 void SplitViewController::finishEraserGesture()
 {
-    if (!m_eraser)
-        return;
-    const BPropertiesList undoRecords = m_eraser->undoProperties();
-    const BPropertiesList redoRecords = m_eraser->redoProperties();
-    m_eraser->clear();
-    if (!undoRecords.isEmpty())
-        pushUndo(tr("Eraser tool has been used"), undoRecords, redoRecords);
+    if (!recordEraserGesture(m_eraser.get()).isEmpty() && _documentManager)
+        _documentManager->setDocumentModified(true);
 }
 
 // Recording changes in the split document.
@@ -252,12 +239,7 @@ void SplitViewController::pushUndo(const QString &text, const BPropertiesList &u
 
 void SplitViewController::requestObjectPropertiesChanged(BObject *object)
 {
-    BObjectList objects;
-    if (object)
-        objects.append(object);
-    else if (_selectRect)
-        objects = _selectRect->selectedObjects();
-    recordPropertyChanges(objects);
+    recordPropertyChanges(objectOrSelection(object));
 }
 
 void SplitViewController::requestObjectPropertiesChanged()

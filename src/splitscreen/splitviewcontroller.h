@@ -70,7 +70,6 @@ signals:
 public slots:
     void requestObjectPropertiesChanged(BObject *object) override;
     void requestObjectPropertiesChanged();
-    void updatePagesList() override;
     void removeSceneObject(BObject *object) override;
     void removeObjectsFromPage(BPage *page, BObjectList objects) override;
     void discardUnpublishedObject(BObject *object) override;
@@ -96,6 +95,7 @@ private:
     // The split windows stay over the board: a link leaves the desktop mode alone.
     bool linksLeaveForTheDesktop() const override { return false; }
     void strokeAboutToBeCut(BPath *stroke) override;
+    void startInfiniteClone() override { cloneSelection(); }
     void addCreatedObject(BObject *object, bool complete) override;
     void pushUndo(const QString &text, const BPropertiesList &undoRecords,
                   const BPropertiesList &redoRecords);
@@ -106,8 +106,6 @@ private:
     QPointer<ModernMenu> m_menu;
     double m_viewZoom = 1.0;
     bool m_moved = false;
-    bool m_cloning = false;
-    bool m_pressed = false;
     // Ids of the objects selected when an undo or redo pass began.
     QStringList m_historySelection;
     bool m_pagesRebuilt = false;

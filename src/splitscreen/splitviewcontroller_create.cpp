@@ -27,9 +27,6 @@
 namespace {
 constexpr double kDefaultEraserSize = 40.0;
 constexpr int kToolFirstCreationTime = 500;
-const QString kTempObject = QStringLiteral("tempObject");
-const QString kOne = QStringLiteral("1");
-const QString kPageId = QStringLiteral("pageId");
 
 using Tools = ToolSelection::Tools;
 } // namespace

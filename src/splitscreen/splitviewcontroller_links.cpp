@@ -120,20 +120,6 @@ void SplitViewController::setView(GraphicsView *view)
         _view->setPage(_currentPage);
 }
 
-void SplitViewController::updatePagesList()
-{
-    BDocument *doc = document();
-    if (!doc)
-        return;
-    QStringList ids;
-    for (BPage *page : doc->pages())
-        ids.append(page->id());
-    updatePagePreviews(ids);
-    emit requestPagesListUpdate();
-    setPage(nullptr);
-    setPage(doc->currentPage());
-}
-
 void SplitViewController::clearPage()
 {
     if (_currentPage)

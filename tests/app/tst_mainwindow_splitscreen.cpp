@@ -55,6 +55,7 @@ private slots:
     void tapOnALockedObjectInAHalf_data();
     void tapOnALockedObjectInAHalf();
     void undoAndRedoFromAHalfsBar();
+    void emptiedTextInAHalfLeavesWithItsSteps();
     void toolTappedWhileABandOpensIsTaken();
 
 private:
@@ -503,6 +504,69 @@ void TestMainWindowSplitScreen::undoAndRedoFromAHalfsBar()
     const QRectF bounds = page->objects().last()->graphicsItem()->sceneBoundingRect();
     QVERIFY(bounds.contains(left->view()->mapToScene(QPoint(200, 460))));
     QCOMPARE(left->document()->undoStack()->index(), 2);
+    verifyLessonUntouched();
+}
+
+void TestMainWindowSplitScreen::emptiedTextInAHalfLeavesWithItsSteps()
+{
+    const QList<SplitView *> halves = startFromTile();
+    QCOMPARE(halves.size(), 2);
+    SplitView *left = halves.at(0);
+    Selection *frame = left->controller()->selection();
+    BDocument *document = left->document();
+    QUndoStack *history = document->undoStack();
+    BPage *page = document->currentPage();
+    const auto textCount = [page] {
+        const BObjectList objects = page->objects();
+        return std::count_if(objects.begin(), objects.end(),
+                             [](BObject *object) { return dynamic_cast<BText *>(object); });
+    };
+    BObject *shape = drawRectangle(left, QRect(100, 400, 200, 120));
+    QVERIFY(shape);
+    const int steps = history->count();
+
+    // A new text, typed and then made bold from the half's text bar: steps of its own.
+    tapSettled(left, QStringLiteral("Text"));
+    QTRY_COMPARE(left->controller()->toolSelection()->currentTool(), ToolSelection::T_TEXT);
+    clickIn(left, QPoint(120, 200));
+    QTRY_VERIFY(frame->isEditTextMode());
+    QWidget *surface = left->view()->viewport();
+    QTest::keyClicks(surface, QStringLiteral("hello world"));
+    QCOMPARE(textCount(), 1);
+    QTest::keyClick(surface, Qt::Key_Home);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
+    QWidget *bold = frame->textEditUi()->barWidget()->findChild<QWidget *>(QStringLiteral("bBold"));
+    QVERIFY(bold && bold->isVisible());
+    const QPoint centre = bold->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, bold->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(bold, &event);
+    }
+    QTRY_VERIFY(history->count() > steps + 1);
+    QVERIFY(frame->isEditTextMode());
+
+    // Emptied and left: the text goes with every step it made, the history as it was before.
+    QTest::keyClick(surface, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(surface, Qt::Key_Delete);
+    tapSettled(left, QStringLiteral("Draw"));
+    QTRY_VERIFY(!frame->isEditTextMode());
+    QTRY_COMPARE(textCount(), 0);
+    QCOMPARE(history->count(), steps);
+    QCOMPARE(history->index(), steps);
+
+    // Undo takes the shape drawn before it, Redo brings the shape back; no text either way.
+    tapSettled(left, QStringLiteral("Undo"));
+    QTRY_VERIFY(!page->objects().contains(shape));
+    QCOMPARE(history->index(), steps - 1);
+    QCOMPARE(textCount(), 0);
+    tapSettled(left, QStringLiteral("Redo"));
+    QTRY_COMPARE(page->objects().size(), 1);
+    QCOMPARE(history->index(), steps);
+    QCOMPARE(textCount(), 0);
+    QVERIFY(!history->canRedo());
     verifyLessonUntouched();
 }
 
