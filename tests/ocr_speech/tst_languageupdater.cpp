@@ -211,7 +211,10 @@ void TestLanguageUpdater::failedDownloadsEndInError_data()
     // A cut body is caught as a network error naming the host or, when the connection's end
     // arrives as an end of the answer, by the size check.
     QTest::newRow("cut short") << "cut" << "127.0.0.1|File size don't match up";
-    QTest::newRow("chunk cut short") << "chunk cut" << "127.0.0.1";
+    // A chunked answer announces no size: when its cut end arrives as an end of the answer,
+    // the engine's check of the file refuses it.
+    QTest::newRow("chunk cut short")
+            << "chunk cut" << "127.0.0.1|The OCR engine cannot read this language file";
     QTest::newRow("redirect to plain http elsewhere") << "insecure redirect" << "Refused redirect";
     QTest::newRow("sixth redirect") << "six redirects" << "Too many redirects";
     QTest::newRow("no answer") << "hold" << "127.0.0.1";
