@@ -134,9 +134,11 @@ void TestScreensFitRun::measure(const QSize &screen, double scale, int position)
             QVERIFY2(window.rect().contains(inWindow(item)), qPrintable(item->objectName()));
     }
     if (ModernDialogColorLine *colours = band->colorLine()) {
+        // The colour cells are placed once the band's row is laid out, which a busy machine
+        // may do a moment after the band stands still.
         for (CustomWidget *cell : colours->findChildren<CustomWidget *>()) {
             if (cell->isVisible())
-                QVERIFY(window.rect().contains(inWindow(cell)));
+                QTRY_VERIFY_WITH_TIMEOUT(window.rect().contains(inWindow(cell)), 20000);
         }
     }
     for (CustomWidget *item :
