@@ -529,7 +529,7 @@ void TestMainWindowResourceBank::heldTreeRowStaysWhileFoldersChange()
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
     // The folder listed first is empty; those around the held row hold a picture each.
-    for (int i = 20; i < 30; ++i) {
+    for (int i = 10; i < 40; ++i) {
         if (i != 25)
             QVERIFY(picture.save(many.filePath(QStringLiteral("m%1/held.png").arg(i))));
     }
@@ -541,7 +541,9 @@ void TestMainWindowResourceBank::heldTreeRowStaysWhileFoldersChange()
     QTreeView *tree = form.dirTree;
     auto *model = qobject_cast<QFileSystemModel *>(tree->model());
     const QPersistentModelIndex listed = tree->currentIndex();
-    const QModelIndex aimed = model->index(many.filePath(QStringLiteral("m24")));
+    // Aimed a few rows from the listed folder: other programs' folders coming and going in
+    // the levels above may shift the rows by one or two before the press arrives.
+    const QModelIndex aimed = model->index(many.filePath(QStringLiteral("m20")));
     QVERIFY(aimed.isValid());
 
     // The teacher's finger rests on a row while another program changes its folder. Other
