@@ -559,7 +559,6 @@ void TestMainWindowResourceBank::heldTreeRowStaysWhileFoldersChange()
     const QPersistentModelIndex held = tree->currentIndex();
     QCOMPARE(held.parent(), aimed.parent());
     QVERIFY(held.row() > 10);
-    const int rowTop = tree->visualRect(held).top();
 
     const int rows = model->rowCount(held.parent());
     if (!made.isEmpty())
@@ -575,13 +574,16 @@ void TestMainWindowResourceBank::heldTreeRowStaysWhileFoldersChange()
         return made.isEmpty() ? !other.isValid() : other.isValid() && other.row() < held.row();
     };
     QTRY_VERIFY_WITH_TIMEOUT(changeShown(), kConditionDeadlineMs);
-    QTRY_COMPARE(tree->visualRect(held).top(), rowTop);
+    // The row stays under the finger, however the rows above it came and went since the press.
+    QTRY_VERIFY(tree->visualRect(held).contains(at));
 
     // The release lands on the same row and lists its folder.
     QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 1"));
     QTRY_COMPARE(bank->tiles().size(), 1);
-    QCOMPARE(QFileInfo(bank->tiles().first()->path()).fileName(), QStringLiteral("held.png"));
+    const QFileInfo shown(bank->tiles().first()->path());
+    QCOMPARE(shown.fileName(), QStringLiteral("held.png"));
+    QCOMPARE(shown.absolutePath(), model->filePath(held));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowResourceBank)
