@@ -166,8 +166,10 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
                      },
                      30000),
              "no rec.wmv was started");
-    // About three seconds of recording once the encoder writes its file.
-    QTest::qWait(3000);
+    // About three seconds of recording: stopped once the encoder has written three seconds of
+    // pictures, which a busy machine may take longer to encode.
+    QVERIFY2(QTest::qWaitFor([&] { return VideoProbe::writtenSeconds(path) >= 3.0; }, 60000),
+             "the encoder did not write three seconds of pictures");
     m_screen.click(recorder.topLeft() + m_recordInWindow);
 
     VideoProbe video;

@@ -363,8 +363,10 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
 
     QSignalSpy loaded(reader, &BDocumentManager::fileLoaded);
     reader->load(target, BDocumentManager::formatForFile(target), true);
-    if (!QTest::qWaitFor([&loaded]() { return loaded.count() == 1; }, 10000))
+    if (!QTest::qWaitFor([&loaded]() { return loaded.count() == 1; }, kConditionDeadlineMs)) {
+        qWarning("the saved lesson did not load");
         return {};
+    }
     QList<BText *> texts;
     for (BObject *object : reader->document()->page(0)->objectList()) {
         if (auto *text = dynamic_cast<BText *>(object))

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // What ffprobe finds in a video file: the size of its video stream, whether it has sound,
 // and how long it lasts. readable is false when ffprobe cannot read the file.
@@ -45,6 +46,27 @@ struct VideoProbe
                                  .toDouble();
         result.readable = result.videoSize.isValid();
         return result;
+    }
+
+    // How many seconds of pictures a file still being written holds so far: the span of the
+    // video packets already on disk (0 while there are none).
+    static double writtenSeconds(const QString &path)
+    {
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"),
+                    {QStringLiteral("-v"), QStringLiteral("error"),
+                     QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                     QStringLiteral("-show_entries"), QStringLiteral("packet=pts_time"),
+                     QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit)
+            return 0.0;
+        const QStringList times = QString::fromUtf8(probe.readAllStandardOutput())
+                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        bool firstRead = false;
+        bool lastRead = false;
+        const double first = times.value(0).trimmed().toDouble(&firstRead);
+        const double last = times.value(times.size() - 1).trimmed().toDouble(&lastRead);
+        return firstRead && lastRead ? last - first : 0.0;
     }
 };
 

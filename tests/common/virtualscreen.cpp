@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -191,13 +192,17 @@ bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings,
 {
     QDir().mkpath(run.userFolder());
     QFile settingsFile(run.userFolder() + QStringLiteral("settings.data"));
-    if (!settingsFile.open(QIODevice::WriteOnly) || settingsFile.write(settings) < 0)
+    if (!settingsFile.open(QIODevice::WriteOnly) || settingsFile.write(settings) < 0) {
+        qWarning("the program's settings could not be written");
         return false;
+    }
     settingsFile.close();
     run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     run.environment().insert(QStringLiteral("DISPLAY"), m_display);
-    if (!run.start(arguments) || !run.waitUntilRunning(kStartDeadlineMs))
+    if (!run.start(arguments) || !run.waitUntilRunning(kStartDeadlineMs)) {
+        qWarning("the program did not start");
         return false;
+    }
     const qint64 pid = run.process().processId();
     // The window may be made anew once after its first show (a change of its flags does
     // that), and the splash may still stand: the main window is the one visible window whose
@@ -215,10 +220,15 @@ bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings,
         return geometry.contains(QStringLiteral("WIDTH=%1\n").arg(m_size.width()))
                && geometry.contains(QStringLiteral("HEIGHT=%1\n").arg(m_size.height()));
     };
-    // Size the window until it keeps the whole screen, as the same window, for a while.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        if (!QTest::qWaitFor(findWindow, kStartDeadlineMs))
+    // Size the window until it keeps the whole screen, as the same window, for a while; a busy
+    // machine may take many tries before the program's own placement has settled.
+    QElapsedTimer placing;
+    placing.start();
+    while (!placing.hasExpired(2 * kStartDeadlineMs)) {
+        if (!QTest::qWaitFor(findWindow, kStartDeadlineMs)) {
+            qWarning("the program showed no main window");
             return false;
+        }
         const QString sized = window;
         xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
                  QStringLiteral("0"), QStringLiteral("0")});
@@ -233,6 +243,7 @@ bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings,
         if (fillsScreen() && findWindow() && window == sized)
             return true;
     }
+    qWarning("the program's main window did not keep the whole screen");
     return false;
 }
 
@@ -316,7 +327,11 @@ bool VirtualScreen::saveThroughDialog(qint64 pid, const QList<QPoint> &clicks,
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     }
     const bool saved = !dialog.isEmpty() && ProgramRun::waitForFile(target);
-    if (!saved)
+    if (!saved) {
+        qWarning("%s; screen saved as %s",
+                 dialog.isEmpty() ? "no save dialog came up" : "the file was not written",
+                 qPrintable(failureFile));
         grab().save(failureFile);
+    }
     return saved;
 }
