@@ -304,6 +304,16 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
     const QString failure = classic ? QStringLiteral("textbar-classic-failure.png")
                                     : QStringLiteral("textbar-touch-failure.png");
     const QString log = run.userFolder() + QStringLiteral("ulvek-current.log");
+    // A step that fails says whether the program still ran and what it logged last.
+    const auto explain = [&]() {
+        if (run.process().state() == QProcess::NotRunning)
+            qWarning("the program had ended: exit code %d, %s", run.process().exitCode(),
+                     run.process().exitStatus() == QProcess::CrashExit ? "crashed" : "normal exit");
+        const QStringList lines = ProgramRun::readText(log).split(QLatin1Char('\n'));
+        qWarning("the program's log ended with:\n%s",
+                 qPrintable(lines.mid(qMax(0, lines.size() - 40)).join(QLatin1Char('\n'))));
+        return QList<BText *>();
+    };
     QImage shot;
     // Each step waits until the screen shows that the program took the one before.
     const auto waitFor = [&](const std::function<bool(const QImage &)> &shown, const char *step) {
@@ -321,7 +331,7 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
                 [&]() { return ProgramRun::readText(log).count(textChosen) > chosenBefore; },
                 60000)) {
         qWarning("the Text tool was not chosen");
-        return {};
+        return explain();
     }
     for (int i = 0; i < layout.boardClicks - 1; ++i)
         m_screen.clickAndSettle(layout.board);
@@ -330,12 +340,12 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
         return near(screen.pixelColor(layout.barFace), layout.barColour);
     };
     if (!waitFor(barShown, "no format bar came up"))
-        return {};
+        return explain();
     m_screen.xdotool(
             {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), kTyped});
     if (!waitFor([&](const QImage &screen) { return darkPixels(screen, layout.lastLetter) > 0; },
                  "the typed text did not show"))
-        return {};
+        return explain();
     m_screen.xdotool({QStringLiteral("mousemove"), QString::number(layout.word.x()),
                       QString::number(layout.word.y())});
     const QImage unselected = m_screen.grab().copy(layout.wordArea);
@@ -343,19 +353,21 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
                       QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
     if (!waitFor([&](const QImage &screen) { return screen.copy(layout.wordArea) != unselected; },
                  "the double-click did not select the word"))
-        return {};
+        return explain();
     const QImage plain = m_screen.grab().copy(layout.wordArea);
     m_screen.click(layout.bold);
     if (!waitFor([&](const QImage &screen) { return screen.copy(layout.wordArea) != plain; },
                  "Bold did not change the word"))
-        return {};
+        return explain();
     m_screen.click(layout.outside);
     if (!waitFor([&](const QImage &screen) { return !barShown(screen); },
                  "the format bar stayed after the click beside the text"))
-        return {};
+        return explain();
 
     const QString target = QDir(run.documentsBase()).filePath(QStringLiteral("typed.tavrin"));
     const bool saved = m_screen.saveThroughDialog(pid, layout.saveClicks, target, failure);
+    if (!saved)
+        explain();
     run.terminate();
     run.waitForFinished();
     if (!saved)
