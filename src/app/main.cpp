@@ -28,7 +28,6 @@
 #include "webview/webviewloader.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QPainterPath>
 #include <QSplashScreen>
@@ -39,7 +38,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 const QString kFontFile = QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf");
@@ -180,11 +178,6 @@ int main(int argc, char *argv[])
     queueGivenFiles(commandLine);
     commandLine->processActions(rawArguments);
 
-    // The first window shown connects Qt's accessibility bridge to the session bus, and where
-    // no bus address is set that means starting a bus launcher and waiting for it. Begun here,
-    // the connection is made (or known to be missing) while the splash loads its graphics.
-    std::thread sessionBusConnection([] { QDBusConnection::sessionBus(); });
-
     ScreenDetection *screens = ScreenDetection::instance();
     screens->placeOnScreen(&splash, true, false);
     splash.show();
@@ -249,7 +242,6 @@ int main(int argc, char *argv[])
 
     qDebug("Entering event loop (process %lld)", QCoreApplication::applicationPid());
     const int result = QApplication::exec();
-    sessionBusConnection.join();
     window.reset();
     return result;
 }
