@@ -1,14 +1,13 @@
 #include "stt.h"
 
+#include "sphinxlibrary.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QVector>
-
-#include <pocketsphinx.h>
-#include <sphinxbase/err.h>
 
 #include <cstring>
 
@@ -90,23 +89,29 @@ bool STT::configure()
         qDebug() << "STT: speech model not found:" << missing;
         return false;
     }
+    const SphinxLibrary *sphinx = SphinxLibrary::instance();
+    if (!sphinx) {
+        setError(tr("The speech engine could not be loaded."));
+        qDebug() << "STT: speech library not loaded:" << SphinxLibrary::loadError();
+        return false;
+    }
     // The library writes its progress to the standard error unless told otherwise.
-    err_set_logfp(nullptr);
+    sphinx->errSetLogfp(nullptr);
     const QByteArray hmm = m_model.acousticModel.toUtf8();
     const QByteArray lm = m_model.languageModel.toUtf8();
     const QByteArray dict = m_model.dictionary.toUtf8();
-    m_configuration = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm",
-                                  lm.constData(), "-dict", dict.constData(), nullptr);
+    m_configuration = sphinx->cmdLnInit(nullptr, sphinx->psArgs(), TRUE, "-hmm", hmm.constData(),
+                                        "-lm", lm.constData(), "-dict", dict.constData(), nullptr);
     if (!m_configuration) {
         setError(tr("The speech engine refused its settings."));
         qDebug() << "STT: cmd_ln_init failed";
         return false;
     }
-    m_decoder = ps_init(m_configuration);
+    m_decoder = sphinx->psInit(m_configuration);
     if (!m_decoder) {
         setError(tr("The speech model could not be loaded."));
         qDebug() << "STT: ps_init failed for" << m_model.acousticModel;
-        cmd_ln_free_r(m_configuration);
+        sphinx->cmdLnFree(m_configuration);
         m_configuration = nullptr;
         return false;
     }
@@ -179,22 +184,24 @@ void STT::decode(const QByteArray &block)
     std::memcpy(samples.data(), block.constData(), size_t(count) * 2);
     qDebug() << "Sample size:" << count << "data size:" << block.size();
 
-    if (ps_start_utt(m_decoder) < 0) {
+    // A decoder exists only once the library has been loaded.
+    const SphinxLibrary *sphinx = SphinxLibrary::instance();
+    if (sphinx->psStartUtt(m_decoder) < 0) {
         qDebug() << "ps_start_utt error!";
         return;
     }
-    if (ps_process_raw(m_decoder, samples.constData(), size_t(count), FALSE, FALSE) < 0) {
+    if (sphinx->psProcessRaw(m_decoder, samples.constData(), size_t(count), FALSE, FALSE) < 0) {
         qDebug() << "ps_process_raw error";
-        ps_end_utt(m_decoder);
+        sphinx->psEndUtt(m_decoder);
         return;
     }
-    if (ps_end_utt(m_decoder) < 0) {
+    if (sphinx->psEndUtt(m_decoder) < 0) {
         qDebug() << "ps_end_utt error";
         return;
     }
     ++m_utterance;
     int32 score = 0;
-    const char *hypothesis = ps_get_hyp(m_decoder, &score);
+    const char *hypothesis = sphinx->psGetHyp(m_decoder, &score);
     if (hypothesis) {
         const QString text = QString::fromUtf8(hypothesis);
         if (!text.isEmpty())
@@ -210,11 +217,12 @@ void STT::decode(const QByteArray &block)
 
 void STT::releaseEngine()
 {
+    // Either exists only once the library has been loaded.
     if (m_decoder)
-        ps_free(m_decoder);
+        SphinxLibrary::instance()->psFree(m_decoder);
     m_decoder = nullptr;
     if (m_configuration)
-        cmd_ln_free_r(m_configuration);
+        SphinxLibrary::instance()->cmdLnFree(m_configuration);
     m_configuration = nullptr;
     m_ready = false;
 }

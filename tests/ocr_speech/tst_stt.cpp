@@ -5,6 +5,7 @@
 #include "ocr_speech/sttaudioinput.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,6 +39,13 @@ struct Reports : QObject
     QStringList texts;
 };
 
+// Whether the decoder library is mapped into this process.
+bool speechLibraryLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libpocketsphinx");
+}
+
 bool installedModelPresent()
 {
     return SpeechModel::installed().missingPart().isEmpty();
@@ -48,6 +56,8 @@ class TestSTT : public QObject
 {
     Q_OBJECT
 private slots:
+    // First, while nothing has loaded the library yet.
+    void speechLibraryIsLoadedByTheFirstUsableModel();
     void missingModelIsReported_data();
     void missingModelIsReported();
     void notReadyInputConnectsNothing();
@@ -57,6 +67,26 @@ private slots:
     void spokenWordsAreRecognised();
     void destroyingTheCaptureWhileDecodingEndsCleanly();
 };
+
+void TestSTT::speechLibraryIsLoadedByTheFirstUsableModel()
+{
+    if (!installedModelPresent())
+        QSKIP("the pocketsphinx-en-us model is not installed");
+    QVERIFY(!speechLibraryLoaded());
+    // A recogniser without a model never needs the library.
+    QTemporaryDir empty;
+    SpeechModel model = SpeechModel::installed();
+    model.dictionary = QDir(empty.path()).filePath(QStringLiteral("absent"));
+    {
+        STT withoutModel(model);
+        QVERIFY(!withoutModel.isReady());
+    }
+    QVERIFY(!speechLibraryLoaded());
+
+    STT stt(SpeechModel::installed());
+    QVERIFY2(stt.isReady(), qPrintable(stt.errorString()));
+    QVERIFY(speechLibraryLoaded());
+}
 
 void TestSTT::missingModelIsReported_data()
 {

@@ -10,8 +10,6 @@
 #include <QImageWriter>
 #include <QPainter>
 
-#include <libxml/parser.h>
-
 namespace {
 constexpr int kMaximumSlideWidth = 1920;
 constexpr int kMaximumSlideHeight = 1080;
@@ -110,7 +108,6 @@ bool LibopcWrapper::createPresentation(const QString &presentationFileName, int 
         return false;
     }
     d->computeSlideSize(slidesSize, logicalDotsPerInch);
-    xmlInitParser();
 
     OpcPackage package(presentationFileName);
     if (!package.isOpen()) {

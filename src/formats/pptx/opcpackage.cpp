@@ -3,13 +3,12 @@
 #include "base/diskutils.h"
 #include "opcoutputstream.h"
 #include "storage/zip/bzipwriter.h"
+#include "xmllibrary.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-
-#include <libxml/xmlwriter.h>
 
 namespace {
 const QString kContentTypesPart = QStringLiteral("[Content_Types].xml");
@@ -57,44 +56,45 @@ class XmlText
 {
 public:
     XmlText()
-        : m_buffer(xmlBufferCreate())
-        , m_writer(m_buffer ? xmlNewTextWriterMemory(m_buffer, 0) : nullptr)
+        : m_xml(XmlLibrary::instance())
+        , m_buffer(m_xml ? m_xml->bufferCreate() : nullptr)
+        , m_writer(m_buffer ? m_xml->newTextWriterMemory(m_buffer, 0) : nullptr)
     {
-        m_ok = m_writer && xmlTextWriterStartDocument(m_writer, nullptr, "UTF-8", "yes") >= 0;
+        m_ok = m_writer && m_xml->startDocument(m_writer, nullptr, "UTF-8", "yes") >= 0;
     }
     ~XmlText()
     {
         if (m_writer)
-            xmlFreeTextWriter(m_writer);
+            m_xml->freeTextWriter(m_writer);
         if (m_buffer)
-            xmlBufferFree(m_buffer);
+            m_xml->bufferFree(m_buffer);
     }
     void start(const char *name)
     {
-        m_ok = m_ok && xmlTextWriterStartElement(m_writer, BAD_CAST name) >= 0;
+        m_ok = m_ok && m_xml->startElement(m_writer, BAD_CAST name) >= 0;
     }
     void attribute(const char *name, const QString &value)
     {
         const QByteArray bytes = value.toUtf8();
         m_ok = m_ok
-               && xmlTextWriterWriteAttribute(m_writer, BAD_CAST name, BAD_CAST bytes.constData())
-                          >= 0;
+               && m_xml->writeAttribute(m_writer, BAD_CAST name, BAD_CAST bytes.constData()) >= 0;
     }
-    void end() { m_ok = m_ok && xmlTextWriterEndElement(m_writer) >= 0; }
-    // The document, or empty when libxml2 failed on the way.
+    void end() { m_ok = m_ok && m_xml->endElement(m_writer) >= 0; }
+    // The document, or empty when libxml2 is missing or failed on the way.
     QByteArray finish()
     {
-        m_ok = m_ok && xmlTextWriterEndDocument(m_writer) >= 0;
+        m_ok = m_ok && m_xml->endDocument(m_writer) >= 0;
         if (!m_ok)
             return QByteArray();
-        xmlFreeTextWriter(m_writer);
+        m_xml->freeTextWriter(m_writer);
         m_writer = nullptr;
-        return QByteArray(reinterpret_cast<const char *>(xmlBufferContent(m_buffer)),
-                          xmlBufferLength(m_buffer));
+        return QByteArray(reinterpret_cast<const char *>(m_xml->bufferContent(m_buffer)),
+                          m_xml->bufferLength(m_buffer));
     }
 
 private:
     Q_DISABLE_COPY(XmlText)
+    const XmlLibrary *m_xml;
     xmlBufferPtr m_buffer;
     xmlTextWriterPtr m_writer;
     bool m_ok = false;

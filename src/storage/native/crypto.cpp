@@ -1,7 +1,6 @@
 #include "crypto.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
+#include "cryptolibrary.h"
 
 namespace {
 // Only the first eight characters enter the derivation, as the salt; the rest keeps the
@@ -24,8 +23,11 @@ crypto::crypto(QObject *parent)
 
 crypto::~crypto()
 {
-    EVP_CIPHER_CTX_free(m_encContext);
-    EVP_CIPHER_CTX_free(m_decContext);
+    // A context exists only once the library has been loaded.
+    if (m_encContext)
+        CryptoLibrary::instance()->cipherContextFree(m_encContext);
+    if (m_decContext)
+        CryptoLibrary::instance()->cipherContextFree(m_decContext);
     forgetKey();
 }
 
@@ -52,6 +54,9 @@ QByteArray crypto::decrypt(const QByteArray &input, bool final)
 bool crypto::prepare(evp_cipher_ctx_st *&context, bool encrypting, const QString &cipherName,
                      const QString &password)
 {
+    const CryptoLibrary *library = CryptoLibrary::instance();
+    if (!library)
+        return false;
     forgetKey();
     m_key.resize(kKeyBufferLength);
     m_key.fill(0);
@@ -59,40 +64,40 @@ bool crypto::prepare(evp_cipher_ctx_st *&context, bool encrypting, const QString
     m_iv.fill(0);
 
     // OpenSSL 1.1 and later load and free their cipher tables themselves.
-    EVP_CIPHER_CTX_free(context);
-    context = EVP_CIPHER_CTX_new();
+    library->cipherContextFree(context);
+    context = library->cipherContextNew();
     if (!context)
         return false;
 
-    const EVP_CIPHER *cipher = EVP_get_cipherbyname(cipherName.toLocal8Bit().constData());
-    const EVP_MD *digest = EVP_get_digestbyname(kDigestName);
-    if (!cipher || !digest || EVP_CIPHER_key_length(cipher) > m_key.size()
-        || EVP_CIPHER_iv_length(cipher) > m_iv.size()) {
-        EVP_CIPHER_CTX_free(context);
+    const EVP_CIPHER *cipher = library->cipherByName(cipherName.toLocal8Bit().constData());
+    const EVP_MD *digest = library->digestByName(kDigestName);
+    if (!cipher || !digest || library->cipherKeyLength(cipher) > m_key.size()
+        || library->cipherIvLength(cipher) > m_iv.size()) {
+        library->cipherContextFree(context);
         context = nullptr;
         return false;
     }
 
     // Every byte of the password counts, so passwords that differ anywhere give different keys.
     QByteArray secret = password.toUtf8();
-    const int derived = EVP_BytesToKey(
+    const int derived = library->bytesToKey(
             cipher, digest, reinterpret_cast<const unsigned char *>(m_salt.constData()),
             reinterpret_cast<const unsigned char *>(secret.constData()), secret.size(), 1,
             reinterpret_cast<unsigned char *>(m_key.data()),
             reinterpret_cast<unsigned char *>(m_iv.data()));
-    OPENSSL_cleanse(secret.data(), size_t(secret.size()));
+    library->cleanse(secret.data(), size_t(secret.size()));
     static_assert(kSaltLength == PKCS5_SALT_LEN, "EVP_BytesToKey reads an eight-byte salt");
 
     bool ready = derived > 0 && !m_key.isEmpty() && !m_iv.isEmpty()
-                 && EVP_CipherInit_ex(context, cipher, nullptr,
-                                      reinterpret_cast<const unsigned char *>(m_key.constData()),
-                                      reinterpret_cast<const unsigned char *>(m_iv.constData()),
-                                      encrypting ? 1 : 0)
+                 && library->cipherInit(context, cipher, nullptr,
+                                        reinterpret_cast<const unsigned char *>(m_key.constData()),
+                                        reinterpret_cast<const unsigned char *>(m_iv.constData()),
+                                        encrypting ? 1 : 0)
                             == 1;
     // The context keeps its own copy; ours is not needed any more.
     forgetKey();
     if (!ready) {
-        EVP_CIPHER_CTX_free(context);
+        library->cipherContextFree(context);
         context = nullptr;
     }
     return ready;
@@ -120,18 +125,19 @@ int crypto::runInto(evp_cipher_ctx_st *&context, const char *input, int size, ch
 {
     if (!context)
         return -1;
+    const CryptoLibrary *library = CryptoLibrary::instance();
     auto *out = reinterpret_cast<unsigned char *>(output);
     int produced = 0;
-    if (EVP_CipherUpdate(context, out, &produced, reinterpret_cast<const unsigned char *>(input),
-                         size)
+    if (library->cipherUpdate(context, out, &produced,
+                              reinterpret_cast<const unsigned char *>(input), size)
         != 1)
         return -1;
 
     if (final) {
         int tail = 0;
-        const bool finished = EVP_CipherFinal_ex(context, out + produced, &tail) == 1;
+        const bool finished = library->cipherFinal(context, out + produced, &tail) == 1;
         // The stream is over either way; the context cannot be fed again.
-        EVP_CIPHER_CTX_free(context);
+        library->cipherContextFree(context);
         context = nullptr;
         if (!finished)
             return -1;
@@ -142,10 +148,11 @@ int crypto::runInto(evp_cipher_ctx_st *&context, const char *input, int size, ch
 
 void crypto::forgetKey()
 {
+    // Key and vector are filled only once the library has been loaded.
     if (!m_key.isEmpty())
-        OPENSSL_cleanse(m_key.data(), size_t(m_key.size()));
+        CryptoLibrary::instance()->cleanse(m_key.data(), size_t(m_key.size()));
     if (!m_iv.isEmpty())
-        OPENSSL_cleanse(m_iv.data(), size_t(m_iv.size()));
+        CryptoLibrary::instance()->cleanse(m_iv.data(), size_t(m_iv.size()));
     m_key.clear();
     m_iv.clear();
 }

@@ -4,6 +4,7 @@
 #include "formats/pptx/pptxpackage.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 const QString kXmlType = QStringLiteral("application/xml");
@@ -18,6 +19,8 @@ class TestOpcPackage : public QObject
 {
     Q_OBJECT
 private slots:
+    // First, while nothing has loaded the library yet.
+    void xmlLibraryIsLoadedWhenAPackageIsClosed();
     void partsAndRelationshipsAreChecked();
     void closedPackageDeclaresEveryPart();
     void cancelledPackageLeavesTheEarlierFile();
@@ -28,6 +31,26 @@ private:
         return QDir(TestEnvironment::current()->tempBase()).filePath(name);
     }
 };
+
+void TestOpcPackage::xmlLibraryIsLoadedWhenAPackageIsClosed()
+{
+    const auto xmlLibraryLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libxml2.so");
+    };
+    QVERIFY(!xmlLibraryLoaded());
+    const QString file = path(QStringLiteral("loaded.zip"));
+    {
+        OpcPackage package(file);
+        package.createPart(QStringLiteral("ppt/slides/slide1.xml"), kSlideType);
+        QVERIFY(!xmlLibraryLoaded());
+        QVERIFY(package.close());
+    }
+    QVERIFY(xmlLibraryLoaded());
+    QVERIFY(PptxPackage::entries(file)
+                    .value(QStringLiteral("[Content_Types].xml"))
+                    .contains("PartName=\"/ppt/slides/slide1.xml\""));
+}
 
 void TestOpcPackage::partsAndRelationshipsAreChecked()
 {

@@ -2,6 +2,7 @@
 #include "storage/native/crypto.h"
 #include "storage/zip/externaltool.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -28,6 +29,13 @@ QByteArray decrypted(const QByteArray &data, const QString &password)
     return cipher.decrypt(data, true);
 }
 
+// Whether OpenSSL's crypto library is mapped into this process.
+bool cryptoLibraryLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcrypto.so");
+}
+
 QByteArray noise(int size, quint32 seed)
 {
     QByteArray data(size, Qt::Uninitialized);
@@ -42,6 +50,8 @@ class TestCrypto : public QObject
 {
     Q_OBJECT
 private slots:
+    // First, while nothing has loaded the library yet.
+    void libraryIsLoadedByTheFirstPreparation();
     void roundTrip_data();
     void roundTrip();
     void chunkedStreamEqualsOneShot();
@@ -55,6 +65,18 @@ private slots:
 private:
     QTemporaryDir m_dir;
 };
+
+void TestCrypto::libraryIsLoadedByTheFirstPreparation()
+{
+    {
+        crypto unused;
+        QVERIFY(unused.encrypt(QByteArrayLiteral("text"), true).isEmpty());
+    }
+    QVERIFY(!cryptoLibraryLoaded());
+    const QByteArray data = encrypted(kCheckText, QStringLiteral("secret"));
+    QVERIFY(cryptoLibraryLoaded());
+    QCOMPARE(decrypted(data, QStringLiteral("secret")), kCheckText);
+}
 
 void TestCrypto::roundTrip_data()
 {
