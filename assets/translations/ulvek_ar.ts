@@ -4841,6 +4841,10 @@ Do you want to accept the changes?</source>
         <source>The speech model could not be loaded.</source>
         <translation>تعذّر تحميل نموذج الكلام.</translation>
     </message>
+    <message>
+        <source>The speech engine could not be loaded.</source>
+        <translation>تعذّر تحميل محرك الكلام.</translation>
+    </message>
 </context>
 <context>
     <name>STTWidget</name>

@@ -4841,6 +4841,10 @@ Möchten Sie die Änderungen übernehmen?</translation>
         <source>The speech model could not be loaded.</source>
         <translation>Das Sprachmodell konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>The speech engine could not be loaded.</source>
+        <translation>Die Spracherkennung konnte nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>STTWidget</name>

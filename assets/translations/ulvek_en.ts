@@ -4841,6 +4841,10 @@ Do you want to accept the changes?</translation>
         <source>The speech model could not be loaded.</source>
         <translation>The speech model could not be loaded.</translation>
     </message>
+    <message>
+        <source>The speech engine could not be loaded.</source>
+        <translation>The speech engine could not be loaded.</translation>
+    </message>
 </context>
 <context>
     <name>STTWidget</name>

@@ -4841,6 +4841,10 @@ Voulez-vous accepter les modifications ?</translation>
         <source>The speech model could not be loaded.</source>
         <translation>Le modèle vocal n&apos;a pas pu être chargé.</translation>
     </message>
+    <message>
+        <source>The speech engine could not be loaded.</source>
+        <translation>Le moteur vocal n&apos;a pas pu être chargé.</translation>
+    </message>
 </context>
 <context>
     <name>STTWidget</name>

@@ -4841,6 +4841,10 @@ Wilt u de wijzigingen accepteren?</translation>
         <source>The speech model could not be loaded.</source>
         <translation>Het spraakmodel kon niet worden geladen.</translation>
     </message>
+    <message>
+        <source>The speech engine could not be loaded.</source>
+        <translation>De spraakengine kon niet worden geladen.</translation>
+    </message>
 </context>
 <context>
     <name>STTWidget</name>

@@ -4841,6 +4841,10 @@ Czy chcesz zatwierdzić zmiany?</translation>
         <source>The speech model could not be loaded.</source>
         <translation>Nie udało się wczytać modelu mowy.</translation>
     </message>
+    <message>
+        <source>The speech engine could not be loaded.</source>
+        <translation>Nie można było wczytać silnika mowy.</translation>
+    </message>
 </context>
 <context>
     <name>STTWidget</name>
