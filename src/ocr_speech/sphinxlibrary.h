@@ -1,6 +1,8 @@
 #ifndef SPHINXLIBRARY_H
 #define SPHINXLIBRARY_H
 
+#include "base/runtimelibrary.h"
+
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
 
@@ -27,6 +29,9 @@ public:
     decltype(&::ps_get_hyp) psGetHyp = nullptr;
 
 private:
+    template<typename Library>
+    friend const Library *loadedOnce();
+
     SphinxLibrary() = default;
     bool load();
 };

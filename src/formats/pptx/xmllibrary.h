@@ -1,6 +1,8 @@
 #ifndef XMLLIBRARY_H
 #define XMLLIBRARY_H
 
+#include "base/runtimelibrary.h"
+
 #include <libxml/xmlwriter.h>
 
 // libxml2, loaded on the first presentation export rather than with the program, whose start
@@ -25,6 +27,9 @@ public:
     decltype(&::xmlTextWriterWriteAttribute) writeAttribute = nullptr;
 
 private:
+    template<typename Library>
+    friend const Library *loadedOnce();
+
     XmlLibrary() = default;
     bool load();
 };

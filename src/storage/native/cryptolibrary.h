@@ -1,6 +1,8 @@
 #ifndef CRYPTOLIBRARY_H
 #define CRYPTOLIBRARY_H
 
+#include "base/runtimelibrary.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
@@ -26,6 +28,9 @@ public:
     decltype(&::OPENSSL_cleanse) cleanse = nullptr;
 
 private:
+    template<typename Library>
+    friend const Library *loadedOnce();
+
     CryptoLibrary() = default;
     bool load();
 };
