@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 
 namespace {
 constexpr int kScreenWidth = 1000;
@@ -42,9 +41,7 @@ void TestClassicMenuRun::initTestCase()
     if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs ") + missing));
     QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
-    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    QVERIFY(VirtualScreen::useProgramFont());
     measureLayout();
 }
 

@@ -28,7 +28,6 @@
 
 #include <QCursor>
 #include <QFile>
-#include <QFontDatabase>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -148,10 +147,7 @@ void TestDialogPlacesRun::initTestCase()
     if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs ") + missing));
     QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
-    // The program's own font, as its start-up sets it.
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
-    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    QVERIFY(VirtualScreen::useProgramFont());
 
     const QString lesson = makeLesson();
     QVERIFY(!lesson.isEmpty());

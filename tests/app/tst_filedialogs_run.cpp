@@ -13,7 +13,6 @@
 
 #include <QCursor>
 #include <QFile>
-#include <QFontDatabase>
 #include <QRegularExpression>
 
 namespace {
@@ -54,10 +53,7 @@ void TestFileDialogsRun::measure()
 {
     Settings *settings = Settings::instance();
     settings->classicMode = false;
-    // The program's own font, as its start-up sets it.
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
-    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    QVERIFY(VirtualScreen::useProgramFont());
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);

@@ -15,7 +15,6 @@
 
 #include <QCursor>
 #include <QFile>
-#include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -106,10 +105,7 @@ void TestKeyboardRun::measureLayout()
     Settings *settings = Settings::instance();
     settings->classicMode = false;
     settings->onScreenKeyboardProgram.clear();
-    // The program's own font, as its start-up sets it.
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
-    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    QVERIFY(VirtualScreen::useProgramFont());
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);

@@ -19,7 +19,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QTextDocument>
 
@@ -124,9 +123,7 @@ void TestLanguageCaptionsRun::initTestCase()
         QSKIP(qPrintable(QStringLiteral("needs ") + missing));
     QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
     // The program's own font, as it sets it at start.
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
-    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    QVERIFY(VirtualScreen::useProgramFont());
 }
 
 void TestLanguageCaptionsRun::cleanup()

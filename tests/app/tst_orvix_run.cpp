@@ -18,7 +18,6 @@
 #include "ui/touch/modernmenu.h"
 
 #include <QFile>
-#include <QFontDatabase>
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QTcpServer>
@@ -110,10 +109,7 @@ void TestOrvixRun::measureLayout()
 {
     Settings *settings = Settings::instance();
     settings->classicMode = false;
-    // The program's own font, as its start-up sets it.
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
-    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    QVERIFY(VirtualScreen::useProgramFont());
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QFontDatabase>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -76,9 +75,7 @@ void TestScreenRecorderRun::initTestCase()
     m_sound = std::make_unique<TestSoundDaemon>();
     QVERIFY2(m_sound->isRunning(), qPrintable(m_sound->error()));
     QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
-    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    QVERIFY(VirtualScreen::useProgramFont());
     measureLayout();
 }
 

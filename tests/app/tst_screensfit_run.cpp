@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QRegularExpression>
 
 namespace {
@@ -81,9 +80,7 @@ void TestScreensFitRun::initTestCase()
     m_shots = QDir::current().absoluteFilePath(QStringLiteral("screensfit"));
     QVERIFY(QDir().mkpath(m_shots));
     // The program's own font, as its start sets it.
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
-    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    QVERIFY(VirtualScreen::useProgramFont());
 }
 
 void TestScreensFitRun::barPenBandSettingsAndSaveAsFit_data()

@@ -15,7 +15,6 @@
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QFile>
-#include <QFontDatabase>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -91,9 +90,7 @@ void TestSettingsRun::measureLayout()
     settings->uiScale = 1.0;
     // The program's own font, as its start-up sets it, so that the settings page lays out as
     // it does there.
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
-    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    QVERIFY(VirtualScreen::useProgramFont());
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);

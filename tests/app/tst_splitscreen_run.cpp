@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -166,9 +165,7 @@ void TestSplitScreenRun::cleanupTestCase()
 void TestSplitScreenRun::measure()
 {
     // The program's own font, which the bars of the halves size their captions by.
-    const int fontId = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
-    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(fontId).value(0), 16));
+    QVERIFY(VirtualScreen::useProgramFont());
     Settings *settings = Settings::instance();
     settings->classicMode = false;
     settings->splitScreenViewMode = 0;

@@ -24,7 +24,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -115,10 +114,7 @@ void TestTextBarRun::initTestCase()
     if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs ") + missing));
     QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
-    // The program's own font, as its start-up sets it.
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
-    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    QVERIFY(VirtualScreen::useProgramFont());
     QVERIFY2(measure(false, &m_touch), qPrintable(QString::number(failedLine) + failedWhy));
     QVERIFY2(measure(true, &m_classic), qPrintable(QString::number(failedLine) + failedWhy));
 }

@@ -3,7 +3,10 @@
 #include "programrun.h"
 
 #include <QDeadlineTimer>
+#include <QApplication>
 #include <QDir>
+#include <QFont>
+#include <QFontDatabase>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -185,6 +188,16 @@ QImage VirtualScreen::grab() const
         }
     }
     return image;
+}
+
+bool VirtualScreen::useProgramFont()
+{
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    if (id < 0)
+        return false;
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    return true;
 }
 
 bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings,

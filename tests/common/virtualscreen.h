@@ -24,6 +24,9 @@ public:
 
     // Empty when Xvfb, xdotool and xwd are all there; otherwise the missing tools.
     static QString missingTools();
+    // Gives the test process the program's own font at the size its start-up sets, so that
+    // windows measured here are laid out as the run's; false when the font cannot be added.
+    static bool useProgramFont();
     // Extra arguments go to Xvfb ("-retro" draws the classic woven desktop, which a picture
     // of the desktop can be told by).
     bool start(int width, int height, const QStringList &extraArguments = {});
