@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -191,11 +192,8 @@ void TestMainWindowFileDialogs::cleanup()
 void TestMainWindowFileDialogs::press(const QString &route)
 {
     if (route == QLatin1String("classic open")) {
-        ClassicMenu *bar = m_window->classicBar();
-        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
-        CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
-        QTRY_VERIFY(row->isVisible());
-        MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Open")));
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                    ClassicMenu::FilePanel, QStringLiteral("Open"));
         return;
     }
     ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();

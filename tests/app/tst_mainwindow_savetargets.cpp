@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -115,11 +116,8 @@ void TestMainWindowSaveTargets::pressExport(bool classic, const QString &kind)
         const QString item = kind == QLatin1String("pdf")       ? QStringLiteral("Save PDF")
                              : kind == QLatin1String("picture") ? QStringLiteral("Save Image")
                                                                 : QStringLiteral("Save Pptx");
-        ClassicMenu *bar = m_window->classicBar();
-        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
-        CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
-        QTRY_VERIFY(row->isVisible());
-        MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(item));
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                    ClassicMenu::FilePanel, item);
         return;
     }
     const QString button = kind == QLatin1String("pdf")       ? QStringLiteral("buttonSaveAsPdf")
@@ -139,11 +137,8 @@ void TestMainWindowSaveTargets::pressExport(bool classic, const QString &kind)
 void TestMainWindowSaveTargets::pressSave(bool classic)
 {
     if (classic) {
-        ClassicMenu *bar = m_window->classicBar();
-        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
-        CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
-        QTRY_VERIFY(row->isVisible());
-        MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Save")));
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                    ClassicMenu::FilePanel, QStringLiteral("Save"));
         return;
     }
     ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();

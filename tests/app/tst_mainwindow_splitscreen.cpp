@@ -114,19 +114,27 @@ QList<SplitView *> TestMainWindowSplitScreen::startFromTile()
     return halves;
 }
 
+namespace {
+// A press and release sent straight to the widget's middle: a split window is a top-level
+// window of its own, which a click through the main window would miss.
+void tapDirectly(QWidget *target)
+{
+    const QPoint centre = target->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, target->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+}
+} // namespace
+
 void TestMainWindowSplitScreen::tapButton(ModernMenuButton *button)
 {
     QVERIFY(button);
     auto *picture = button->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(picture && picture->isVisible());
-    // Straight to the picture: a split window is a top-level window of its own.
-    const QPoint centre = picture->rect().center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, picture->mapToGlobal(centre), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(picture, &event);
-    }
+    tapDirectly(picture);
 }
 
 void TestMainWindowSplitScreen::drawIn(SplitView *half, const QPoint &from, const QPoint &to)
@@ -288,13 +296,7 @@ void TestMainWindowSplitScreen::textInAHalfTakesItsOwnBarAndAnEmptyOneGoes()
     QVERIFY(bold && bold->isVisible());
     const QPoint centre = bold->rect().center();
     QCursor::setPos(bold->mapToGlobal(centre));
-    // Straight to the button, as the pointer's events reach a split window.
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, bold->mapToGlobal(centre), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(bold, &event);
-    }
+    tapDirectly(bold);
     // Whatever the main board's bar does meanwhile is no concern of the half's text.
     QCoreApplication::processEvents();
     QVERIFY(frame->isEditTextMode());
@@ -538,13 +540,7 @@ void TestMainWindowSplitScreen::emptiedTextInAHalfLeavesWithItsSteps()
         QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
     QWidget *bold = frame->textEditUi()->barWidget()->findChild<QWidget *>(QStringLiteral("bBold"));
     QVERIFY(bold && bold->isVisible());
-    const QPoint centre = bold->rect().center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, bold->mapToGlobal(centre), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(bold, &event);
-    }
+    tapDirectly(bold);
     QTRY_VERIFY(history->count() > steps + 1);
     QVERIFY(frame->isEditTextMode());
 

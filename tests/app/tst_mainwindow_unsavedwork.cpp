@@ -99,11 +99,8 @@ void TestMainWindowUnsavedWork::openWindow(bool classic)
 void TestMainWindowUnsavedWork::pressOpen(bool classic)
 {
     if (classic) {
-        ClassicMenu *bar = m_window->classicBar();
-        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("File")));
-        CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
-        QTRY_VERIFY(row->isVisible());
-        MainWindowRig::clickThroughWindow(row->findChild<CustomWidget *>(QStringLiteral("Open")));
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                    ClassicMenu::FilePanel, QStringLiteral("Open"));
         return;
     }
     ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
