@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -101,13 +100,16 @@ bool StaleTempFolders::markOwner(const QString &folder)
                 ::close(descriptor);
         }
     }
-    QSaveFile file(QDir(folder).filePath(kOwnerFile));
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Written in place and not flushed to the disk: the wait fell on every start. A record
+    // read half-written cannot cost a running program its folder, which its lock keeps; after
+    // a power cut no owner runs any more.
+    QFile file(QDir(folder).filePath(kOwnerFile));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qDebug().noquote() << "Unable to record the owner of" << folder;
         return false;
     }
-    file.write(ownerRecord(QCoreApplication::applicationPid()) + '\n');
-    return file.commit();
+    const QByteArray record = ownerRecord(QCoreApplication::applicationPid()) + '\n';
+    return file.write(record) == record.size() && file.flush();
 }
 
 int StaleTempFolders::removeBeside(const QString &ownFolder)

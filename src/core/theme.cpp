@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -60,6 +61,27 @@ QVector<ThemeElement> readElements(const QByteArray &content)
     return elements;
 }
 
+// Puts the built-in theme at the target, which must not exist yet, through a temporary file in
+// its folder so that a half-written copy never carries the name. The copy is not flushed to the
+// disk: that wait fell on a new user's first start, and a copy that a power cut leaves empty has
+// no icons, so the validation after the first show puts the built-in theme back.
+bool writeUserCopy(const QString &target)
+{
+    QFile source(kBuiltInTheme);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = source.readAll();
+    QTemporaryFile copy(target + QStringLiteral(".XXXXXX"));
+    copy.setAutoRemove(false);
+    if (!copy.open())
+        return false;
+    if (copy.write(content) != content.size() || !copy.flush() || !copy.rename(target)) {
+        copy.remove();
+        return false;
+    }
+    return true;
+}
+
 QString cleanIconPath(QString text)
 {
     text.remove(QLatin1Char('\n'));
@@ -107,8 +129,8 @@ void Theme::ensureUserCopy()
     const QString target = userThemePath();
     bool present = QFile::exists(target);
     if (!present) {
-        present = QFile::copy(kBuiltInTheme, target);
-        // A copy of a resource is read-only; the user's theme is theirs to edit.
+        present = writeUserCopy(target);
+        // The user's theme is theirs to edit and theirs alone.
         if (present)
             QFile::setPermissions(target, kUserCopyPermissions);
     }
