@@ -439,6 +439,10 @@ Please wait...</source>
 <context>
     <name>BMultimedia</name>
     <message>
+        <source>Media not played</source>
+        <translation>لم يتم تشغيل الوسائط</translation>
+    </message>
+    <message>
         <source>Audio and video cannot be played: the media library could not be loaded.</source>
         <translation>لا يمكن تشغيل الصوت والفيديو: تعذّر تحميل مكتبة الوسائط.</translation>
     </message>

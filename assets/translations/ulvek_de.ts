@@ -439,6 +439,10 @@ Bitte warten...</translation>
 <context>
     <name>BMultimedia</name>
     <message>
+        <source>Media not played</source>
+        <translation>Medien nicht abgespielt</translation>
+    </message>
+    <message>
         <source>Audio and video cannot be played: the media library could not be loaded.</source>
         <translation>Audio und Video können nicht abgespielt werden: Die Medienbibliothek konnte nicht geladen werden.</translation>
     </message>

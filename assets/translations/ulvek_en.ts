@@ -439,6 +439,10 @@ Please wait...</translation>
 <context>
     <name>BMultimedia</name>
     <message>
+        <source>Media not played</source>
+        <translation>Media not played</translation>
+    </message>
+    <message>
         <source>Audio and video cannot be played: the media library could not be loaded.</source>
         <translation>Audio and video cannot be played: the media library could not be loaded.</translation>
     </message>

@@ -439,6 +439,10 @@ Veuillez patienter...</translation>
 <context>
     <name>BMultimedia</name>
     <message>
+        <source>Media not played</source>
+        <translation>Média non lu</translation>
+    </message>
+    <message>
         <source>Audio and video cannot be played: the media library could not be loaded.</source>
         <translation>L&apos;audio et la vidéo ne peuvent pas être lus : la bibliothèque multimédia n&apos;a pas pu être chargée.</translation>
     </message>

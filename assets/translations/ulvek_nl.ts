@@ -439,6 +439,10 @@ Even geduld...</translation>
 <context>
     <name>BMultimedia</name>
     <message>
+        <source>Media not played</source>
+        <translation>Media niet afgespeeld</translation>
+    </message>
+    <message>
         <source>Audio and video cannot be played: the media library could not be loaded.</source>
         <translation>Audio en video kunnen niet worden afgespeeld: de mediabibliotheek kon niet worden geladen.</translation>
     </message>

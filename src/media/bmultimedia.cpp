@@ -985,7 +985,7 @@ void BMultimedia::reportMissingLibrary()
             QCoreApplication::instance(),
             [] {
                 Notification::instance()->addNotification(
-                        Notification::Warning, QString(),
+                        Notification::Warning, tr("Media not played"),
                         tr("Audio and video cannot be played: the media library could not be "
                            "loaded."));
             },

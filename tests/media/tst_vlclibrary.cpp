@@ -2,6 +2,7 @@
 #include "common/testmedia.h"
 #include "common/testsounddaemon.h"
 #include "common/toasts.h"
+#include "common/vlcstandin.h"
 #include "core/settings.h"
 #include "media/bmultimedia.h"
 #include "media/vlclibrary.h"
@@ -9,17 +10,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
-// Set for a child run of this test that finds a stand-in for libvlc first on its library path.
-const char kChildRun[] = "TAVRIN_TEST_VLC_STAND_IN";
-
 const QString kMissingMessage = QStringLiteral(
         "Audio and video cannot be played: the media library could not be loaded.");
 
@@ -50,7 +45,6 @@ private slots:
     void mediaFailsClosedWithoutTheLibrary();
 
 private:
-    bool isChildRun() const { return qEnvironmentVariableIsSet(kChildRun); }
     void checkWithoutTheLibrary();
 
     QString m_wav;
@@ -64,7 +58,7 @@ void TestVlcLibrary::initTestCase()
     QVERIFY(QDir().mkpath(folder));
     m_wav = folder + QStringLiteral("/tone.wav");
     QVERIFY(TestMedia::writeSilentWav(m_wav, 400));
-    if (isChildRun())
+    if (VlcStandIn::isChildRun())
         return;
     m_sound = std::make_unique<TestSoundDaemon>();
     QVERIFY2(m_sound->isRunning(), qPrintable(m_sound->error()));
@@ -72,7 +66,7 @@ void TestVlcLibrary::initTestCase()
 
 void TestVlcLibrary::libraryIsLoadedByTheFirstMediaObject()
 {
-    if (isChildRun())
+    if (VlcStandIn::isChildRun())
         QSKIP("the child run checks the stand-in only");
     QVERIFY(!mapped("libvlc.so"));
     QVERIFY(!mapped("libvlccore.so"));
@@ -90,54 +84,24 @@ void TestVlcLibrary::libraryIsLoadedByTheFirstMediaObject()
 
 void TestVlcLibrary::mediaFailsClosedWithoutTheLibrary_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("copiedFrom");
-    // A file that is no library, and a library without libvlc's functions.
-    QTest::newRow("damaged") << QByteArray("not a library\n") << QString();
-    QTest::newRow("other library") << QByteArray()
-                                   << QLibraryInfo::location(QLibraryInfo::PluginsPath)
-                                              + QStringLiteral("/platforms/libqminimal.so");
+    VlcStandIn::addRows();
 }
 
 void TestVlcLibrary::mediaFailsClosedWithoutTheLibrary()
 {
-    if (isChildRun()) {
+    if (VlcStandIn::isChildRun()) {
         checkWithoutTheLibrary();
         return;
     }
     QFETCH(QByteArray, content);
     QFETCH(QString, copiedFrom);
+    if (!copiedFrom.isEmpty() && !QFile::exists(copiedFrom))
+        QSKIP("Qt's minimal platform plugin is not installed");
     QTemporaryDir standIn;
     QVERIFY(standIn.isValid());
-    const QString path = standIn.filePath(QStringLiteral("libvlc.so.5"));
-    if (copiedFrom.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), qint64(content.size()));
-    } else {
-        if (!QFile::exists(copiedFrom))
-            QSKIP("Qt's minimal platform plugin is not installed");
-        QVERIFY(QFile::copy(copiedFrom, path));
-    }
-
-    // The library search finds the stand-in before the system's libvlc.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString searchPath = environment.value(QStringLiteral("LD_LIBRARY_PATH"));
-    environment.insert(QStringLiteral("LD_LIBRARY_PATH"),
-                       searchPath.isEmpty() ? standIn.path()
-                                            : standIn.path() + QLatin1Char(':') + searchPath);
-    environment.insert(QString::fromLatin1(kChildRun), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("mediaFailsClosedWithoutTheLibrary:") + QTest::currentDataTag()});
-    QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForFinished(300000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             output.constData());
-    QVERIFY2(output.contains("PASS   : TestVlcLibrary::mediaFailsClosedWithoutTheLibrary"),
+    QVERIFY(VlcStandIn::place(standIn.path(), content, copiedFrom));
+    QByteArray output;
+    QVERIFY2(VlcStandIn::runChild(standIn.path(), "mediaFailsClosedWithoutTheLibrary", &output),
              output.constData());
 }
 
