@@ -437,6 +437,17 @@ Please wait...</source>
     </message>
 </context>
 <context>
+    <name>BMultimedia</name>
+    <message>
+        <source>Media not played</source>
+        <translation>لم يتم تشغيل الوسائط</translation>
+    </message>
+    <message>
+        <source>Audio and video cannot be played: the media library could not be loaded.</source>
+        <translation>لا يمكن تشغيل الصوت والفيديو: تعذّر تحميل مكتبة الوسائط.</translation>
+    </message>
+</context>
+<context>
     <name>BZipReader</name>
     <message>
         <source>Entry &quot;%1&quot; has an absolute path.</source>

@@ -437,6 +437,17 @@ Bitte warten...</translation>
     </message>
 </context>
 <context>
+    <name>BMultimedia</name>
+    <message>
+        <source>Media not played</source>
+        <translation>Medien nicht abgespielt</translation>
+    </message>
+    <message>
+        <source>Audio and video cannot be played: the media library could not be loaded.</source>
+        <translation>Audio und Video können nicht abgespielt werden: Die Medienbibliothek konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>BZipReader</name>
     <message>
         <source>Entry &quot;%1&quot; has an absolute path.</source>

@@ -437,6 +437,17 @@ Veuillez patienter...</translation>
     </message>
 </context>
 <context>
+    <name>BMultimedia</name>
+    <message>
+        <source>Media not played</source>
+        <translation>Média non lu</translation>
+    </message>
+    <message>
+        <source>Audio and video cannot be played: the media library could not be loaded.</source>
+        <translation>L&apos;audio et la vidéo ne peuvent pas être lus : la bibliothèque multimédia n&apos;a pas pu être chargée.</translation>
+    </message>
+</context>
+<context>
     <name>BZipReader</name>
     <message>
         <source>Entry &quot;%1&quot; has an absolute path.</source>

@@ -437,6 +437,17 @@ Even geduld...</translation>
     </message>
 </context>
 <context>
+    <name>BMultimedia</name>
+    <message>
+        <source>Media not played</source>
+        <translation>Media niet afgespeeld</translation>
+    </message>
+    <message>
+        <source>Audio and video cannot be played: the media library could not be loaded.</source>
+        <translation>Audio en video kunnen niet worden afgespeeld: de mediabibliotheek kon niet worden geladen.</translation>
+    </message>
+</context>
+<context>
     <name>BZipReader</name>
     <message>
         <source>Entry &quot;%1&quot; has an absolute path.</source>

@@ -437,6 +437,17 @@ Proszę czekać...</translation>
     </message>
 </context>
 <context>
+    <name>BMultimedia</name>
+    <message>
+        <source>Media not played</source>
+        <translation>Nie odtworzono multimediów</translation>
+    </message>
+    <message>
+        <source>Audio and video cannot be played: the media library could not be loaded.</source>
+        <translation>Nie można odtworzyć dźwięku ani wideo: nie udało się wczytać biblioteki multimediów.</translation>
+    </message>
+</context>
+<context>
     <name>BZipReader</name>
     <message>
         <source>Entry &quot;%1&quot; has an absolute path.</source>

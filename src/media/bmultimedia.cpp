@@ -1,14 +1,17 @@
 #include "bmultimedia.h"
 
+#include "core/notification.h"
 #include "core/settings.h"
 #include "model/objectkindregistry.h"
 #include "records/toolselection.h"
 #include "stopvlc.h"
+#include "vlclibrary.h"
 
 #include <QCameraInfo>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QMutexLocker>
@@ -20,8 +23,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtMath>
-
-#include <vlc/vlc.h>
 
 #include <cstdio>
 #include <dlfcn.h>
@@ -42,6 +43,8 @@ const int kGuessWidth = 320;
 const int kGuessHeight = 240;
 const int kVolumeDelayMs = 100;
 const int kCameraMuteDelayMs = 500;
+// A missing libvlc is told once for every media opened within a message's time on screen.
+const qint64 kMissingLibraryReportMs = 5000;
 // How long media that has shown no picture size plays before it pauses as asked.
 const int kSizeWaitMs = 1000;
 
@@ -52,6 +55,13 @@ const libvlc_event_e kEvents[]
 // Network streams that records and links may name; every other scheme captures or controls.
 const char *const kStreamSchemes[] = {"http", "https", "rtsp", "rtp", "udp", "mms"};
 
+// The loaded libvlc. Only code that holds an instance or a player calls it, and those exist
+// only once the library has loaded.
+const VlcLibrary &vlc()
+{
+    return *VlcLibrary::instance();
+}
+
 // Where libvlc looks for its plug-ins: VLC_PLUGIN_PATH, else the "vlc/plugins" folder beside
 // the libvlc library itself.
 QString vlcPluginFolder()
@@ -60,7 +70,7 @@ QString vlcPluginFolder()
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     Dl_info info;
-    if (dladdr(reinterpret_cast<void *>(&libvlc_new), &info) && info.dli_fname)
+    if (dladdr(reinterpret_cast<void *>(vlc().newInstance), &info) && info.dli_fname)
         return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath()
                + QStringLiteral("/vlc/plugins");
     return QString();
@@ -84,7 +94,7 @@ bool startsWithNoCase(const QString &text, const QString &prefix)
 bool trackSize(libvlc_media_t *media, unsigned *width, unsigned *height, int *videoTracks)
 {
     libvlc_media_track_t **tracks = nullptr;
-    const unsigned count = libvlc_media_tracks_get(media, &tracks);
+    const unsigned count = vlc().mediaTracksGet(media, &tracks);
     bool found = false;
     *videoTracks = 0;
     for (unsigned i = 0; i < count; ++i) {
@@ -98,7 +108,7 @@ bool trackSize(libvlc_media_t *media, unsigned *width, unsigned *height, int *vi
         }
     }
     if (tracks)
-        libvlc_media_tracks_release(tracks, count);
+        vlc().mediaTracksRelease(tracks, count);
     return found;
 }
 } // namespace
@@ -189,8 +199,8 @@ BMultimedia::~BMultimedia()
     releasePlayer();
     if (m_instance) {
         if (m_logForwarding)
-            libvlc_log_unset(m_instance);
-        libvlc_release(m_instance);
+            vlc().logUnset(m_instance);
+        vlc().release(m_instance);
         m_instance = nullptr;
     }
 }
@@ -240,16 +250,20 @@ void BMultimedia::setupItem()
                                 "--avcodec-skiploopfilter=4",
                                 "--avcodec-workaround-bugs",
                                 "--avcodec-hw=any"};
+    // Without libvlc the object stays without instance, like one whose instance failed, and
+    // every opening refuses; the library's load has logged why.
+    if (!VlcLibrary::instance())
+        return;
     if (!m_logForwarding && s_sharedInstance) {
-        libvlc_retain(s_sharedInstance);
+        vlc().retain(s_sharedInstance);
         m_instance = s_sharedInstance;
         return;
     }
-    m_instance = libvlc_new(int(sizeof(args) / sizeof(args[0])), args);
+    m_instance = vlc().newInstance(int(sizeof(args) / sizeof(args[0])), args);
     if (m_instance && !m_logForwarding) {
         // The shared instance keeps a reference of its own for the program's life.
         s_sharedInstance = m_instance;
-        libvlc_retain(s_sharedInstance);
+        vlc().retain(s_sharedInstance);
     }
     if (!m_instance) {
         const QString plugins = vlcPluginFolder();
@@ -260,7 +274,7 @@ void BMultimedia::setupItem()
         return;
     }
     if (m_logForwarding)
-        libvlc_log_set(m_instance, &BMultimedia::logCallback, this);
+        vlc().logSet(m_instance, &BMultimedia::logCallback, this);
 }
 
 // Opening.
@@ -278,8 +292,11 @@ bool BMultimedia::openAt(const QPointF &topLeft, const QString &source, bool isL
 
 bool BMultimedia::setFileSource(const QString &path, bool isLocal)
 {
-    if (!m_instance)
+    if (!m_instance) {
+        if (!path.isEmpty() && !VlcLibrary::instance())
+            reportMissingLibrary();
         return false;
+    }
     qDebug() << "Setting file source: " << loggable(path);
     QString source = path;
     bool local = isLocal;
@@ -294,7 +311,7 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
 
     if (source.isEmpty()) {
         if (m_player)
-            libvlc_media_player_stop(m_player);
+            vlc().mediaPlayerStop(m_player);
         m_startPending = false;
         qDebug() << "File source is empty!";
         return false;
@@ -318,8 +335,8 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
     qDebug() << "Info: opening file" << loggable(src) << "is local:" << local
              << "autoplay:" << m_autoplay.load();
     const QByteArray srcBytes = src.toUtf8();
-    libvlc_media_t *media = local ? libvlc_media_new_path(m_instance, srcBytes.constData())
-                                  : libvlc_media_new_location(m_instance, srcBytes.constData());
+    libvlc_media_t *media = local ? vlc().mediaNewPath(m_instance, srcBytes.constData())
+                                  : vlc().mediaNewLocation(m_instance, srcBytes.constData());
     if (!media) {
         qDebug() << "Error: unable to create media object."
                  << "Is local:" << local << "source:" << loggable(source);
@@ -327,15 +344,15 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
     }
     for (const QString &option : qAsConst(m_mediaOptions)) {
         qDebug() << "Set option:" << option;
-        libvlc_media_add_option(media, option.toUtf8().constData());
+        vlc().mediaAddOption(media, option.toUtf8().constData());
     }
     m_mediaOptions.clear();
 
     releasePlayer();
     m_isLocal = local;
-    m_player = libvlc_media_player_new_from_media(media);
+    m_player = vlc().mediaPlayerNewFromMedia(media);
     if (!m_player) {
-        libvlc_media_release(media);
+        vlc().mediaRelease(media);
         qDebug() << "Error: unable to create player from media.";
         return false;
     }
@@ -346,17 +363,17 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
     else
         m_volume = m_defaultVolume;
 
-    libvlc_video_set_key_input(m_player, 0);
-    libvlc_video_set_mouse_input(m_player, 0);
+    vlc().videoSetKeyInput(m_player, 0);
+    vlc().videoSetMouseInput(m_player, 0);
     // Cameras and streams are not parsed: their answer could keep the interface waiting.
     if (local)
-        libvlc_media_parse_with_options(media, libvlc_media_parse_local, 0);
+        vlc().mediaParseWithOptions(media, libvlc_media_parse_local, 0);
     if (local) {
         // Parsing a local file is quick; wait for it so that its size is known at once.
-        for (int i = 0; i < 200 && libvlc_media_get_parsed_status(media) == 0; ++i)
+        for (int i = 0; i < 200 && vlc().mediaGetParsedStatus(media) == 0; ++i)
             QThread::msleep(10);
     }
-    m_duration = libvlc_media_get_duration(media);
+    m_duration = vlc().mediaGetDuration(media);
     m_resolutionPending = false;
     m_stillAfterResize = false;
 
@@ -366,7 +383,7 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
         unsigned height = 0;
         int videoTracks = 0;
         const bool known = trackSize(media, &width, &height, &videoTracks)
-                           || libvlc_video_get_size(m_player, 0, &width, &height) == 0;
+                           || vlc().videoGetSize(m_player, 0, &width, &height) == 0;
         if (!known || width == 0 || height == 0) {
             if (m_requestedWidth >= 0 && m_requestedHeight >= 0) {
                 width = unsigned(m_requestedWidth);
@@ -387,20 +404,20 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
         allocateFrame(QSize(int(width), int(height)), format);
         qDebug() << "Media info:"
                  << "Video format" << (screen ? "RV32" : "RV16") << "bits:" << _image.depth() / 8
-                 << width << height << libvlc_media_get_duration(media) << videoTracks
+                 << width << height << vlc().mediaGetDuration(media) << videoTracks
                  << "media durration:" << m_duration.load();
-        libvlc_video_set_callbacks(m_player, &BMultimedia::lockFrame, &BMultimedia::unlockFrame,
-                                   &BMultimedia::displayFrame, this);
-        libvlc_video_set_format(m_player, screen ? "RV32" : "RV16", width, height,
-                                width * unsigned(_image.depth()) / 8);
+        vlc().videoSetCallbacks(m_player, &BMultimedia::lockFrame, &BMultimedia::unlockFrame,
+                                &BMultimedia::displayFrame, this);
+        vlc().videoSetFormat(m_player, screen ? "RV32" : "RV16", width, height,
+                             width * unsigned(_image.depth()) / 8);
     } else {
         setObjectType(ToolSelection::T_AUDIO_VLC);
         const int side = int(48 * Settings::instance()->uiScale);
         renderAudioIcon(QSize(side, side));
     }
 
-    libvlc_media_release(media);
-    m_eventManager = libvlc_media_player_event_manager(m_player);
+    vlc().mediaRelease(media);
+    m_eventManager = vlc().mediaPlayerEventManager(m_player);
     attachEvents();
 
     prepareGeometryChange();
@@ -411,9 +428,9 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
     if (!qFuzzyCompare(m_playbackSpeed, 1.0))
         setPlaybackRate(m_playbackSpeed);
 
-    libvlc_media_player_stop(m_player);
+    vlc().mediaPlayerStop(m_player);
     m_startPending = true;
-    if (libvlc_media_player_play(m_player) != 0) {
+    if (vlc().mediaPlayerPlay(m_player) != 0) {
         m_startPending = false;
         qDebug() << "Error: unable to start video playback.";
     }
@@ -452,7 +469,7 @@ void BMultimedia::attachEvents()
     if (!m_eventManager)
         return;
     for (libvlc_event_e type : kEvents)
-        libvlc_event_attach(m_eventManager, type, &BMultimedia::handleVlcEvent, this);
+        vlc().eventAttach(m_eventManager, type, &BMultimedia::handleVlcEvent, this);
 }
 
 void BMultimedia::detachEvents()
@@ -460,7 +477,7 @@ void BMultimedia::detachEvents()
     if (!m_eventManager)
         return;
     for (libvlc_event_e type : kEvents)
-        libvlc_event_detach(m_eventManager, type, &BMultimedia::handleVlcEvent, this);
+        vlc().eventDetach(m_eventManager, type, &BMultimedia::handleVlcEvent, this);
 }
 
 void BMultimedia::releasePlayer()
@@ -469,15 +486,15 @@ void BMultimedia::releasePlayer()
         detachEvents();
         // The decoder writes into this object until the player has stopped, so a player that
         // still runs is stopped here before it lets go of the frame.
-        const libvlc_state_t state = libvlc_media_player_get_state(m_player);
+        const libvlc_state_t state = vlc().mediaPlayerGetState(m_player);
         // Just asked to play, it still reports stopped while its input starts.
         if ((state != libvlc_Stopped && state != libvlc_Ended && state != libvlc_Error
              && state != libvlc_NothingSpecial)
             || m_startPending)
-            libvlc_media_player_stop(m_player);
+            vlc().mediaPlayerStop(m_player);
         m_startPending = false;
-        libvlc_video_set_callbacks(m_player, nullptr, nullptr, nullptr, nullptr);
-        libvlc_media_player_release(m_player);
+        vlc().videoSetCallbacks(m_player, nullptr, nullptr, nullptr, nullptr);
+        vlc().mediaPlayerRelease(m_player);
         m_player = nullptr;
         m_eventManager = nullptr;
     }
@@ -558,7 +575,7 @@ bool BMultimedia::isPlaying() const
 {
     if (!m_player || _fileSource.isEmpty())
         return false;
-    switch (libvlc_media_player_get_state(m_player)) {
+    switch (vlc().mediaPlayerGetState(m_player)) {
     case libvlc_Playing:
         return true;
     case libvlc_Stopped:
@@ -577,7 +594,7 @@ int BMultimedia::playbackState() const
 {
     if (!m_player)
         return -1;
-    const int state = libvlc_media_player_get_state(m_player);
+    const int state = vlc().mediaPlayerGetState(m_player);
     if (state >= 0 && state <= 3)
         return 2;
     // Asked to play, the player reports the stop before it until it opens.
@@ -594,7 +611,7 @@ qint64 BMultimedia::currentTimeSeconds() const
 {
     if (!m_player)
         return -1;
-    const libvlc_time_t time = libvlc_media_player_get_time(m_player);
+    const libvlc_time_t time = vlc().mediaPlayerGetTime(m_player);
     return time == -1 ? -1 : time / 1000;
 }
 
@@ -602,13 +619,13 @@ bool BMultimedia::isMuted() const
 {
     if (!m_player)
         return false;
-    const int mute = libvlc_audio_get_mute(m_player);
+    const int mute = vlc().audioGetMute(m_player);
     return mute < 0 ? m_pendingMute == 1 : mute > 0;
 }
 
 double BMultimedia::playbackRate() const
 {
-    return m_player ? double(libvlc_media_player_get_rate(m_player)) : 1.0;
+    return m_player ? double(vlc().mediaPlayerGetRate(m_player)) : 1.0;
 }
 
 QImage BMultimedia::frameImage() const
@@ -632,7 +649,7 @@ QString BMultimedia::takeErrorLog()
 void BMultimedia::setTimeMs(int ms)
 {
     if (m_player)
-        libvlc_media_player_set_time(m_player, ms);
+        vlc().mediaPlayerSetTime(m_player, ms);
 }
 
 void BMultimedia::setMute(bool mute)
@@ -640,21 +657,21 @@ void BMultimedia::setMute(bool mute)
     if (!m_player)
         return;
     // Until the audio output is there libvlc forgets the call; it is applied once it is.
-    if (libvlc_audio_get_mute(m_player) < 0) {
+    if (vlc().audioGetMute(m_player) < 0) {
         m_pendingMute = mute ? 1 : 0;
         applyPendingMute(50);
         return;
     }
     m_pendingMute = -1;
-    libvlc_audio_set_mute(m_player, mute ? 1 : 0);
+    vlc().audioSetMute(m_player, mute ? 1 : 0);
 }
 
 void BMultimedia::applyPendingMute(int triesLeft)
 {
     if (!m_player || m_pendingMute < 0)
         return;
-    if (libvlc_audio_get_mute(m_player) >= 0) {
-        libvlc_audio_set_mute(m_player, m_pendingMute);
+    if (vlc().audioGetMute(m_player) >= 0) {
+        vlc().audioSetMute(m_player, m_pendingMute);
         m_pendingMute = -1;
         return;
     }
@@ -665,7 +682,7 @@ void BMultimedia::applyPendingMute(int triesLeft)
 void BMultimedia::setPlaybackRate(double speed)
 {
     m_playbackSpeed = speed;
-    if (m_player && libvlc_media_player_set_rate(m_player, float(speed)) == -1)
+    if (m_player && vlc().mediaPlayerSetRate(m_player, float(speed)) == -1)
         qDebug() << "Error, unable to set playback rate to:" << speed;
 }
 
@@ -673,7 +690,7 @@ void BMultimedia::stopPlayer()
 {
     if (!m_player)
         return;
-    libvlc_media_player_stop(m_player);
+    vlc().mediaPlayerStop(m_player);
     m_startPending = false;
     m_deviceSource.clear();
 }
@@ -682,9 +699,9 @@ void BMultimedia::play()
 {
     if (!m_player)
         return;
-    libvlc_media_player_stop(m_player);
+    vlc().mediaPlayerStop(m_player);
     m_startPending = true;
-    if (libvlc_media_player_play(m_player) != 0) {
+    if (vlc().mediaPlayerPlay(m_player) != 0) {
         m_startPending = false;
         qDebug() << "Error: unable to start video playback.";
     }
@@ -694,21 +711,21 @@ void BMultimedia::play()
 void BMultimedia::pause()
 {
     if (m_player)
-        libvlc_media_player_pause(m_player);
+        vlc().mediaPlayerPause(m_player);
 }
 
 void BMultimedia::pauseToggle()
 {
     if (!m_player)
         return;
-    if (libvlc_media_player_get_state(m_player) == libvlc_Ended) {
-        libvlc_media_player_set_position(m_player, 0);
+    if (vlc().mediaPlayerGetState(m_player) == libvlc_Ended) {
+        vlc().mediaPlayerSetPosition(m_player, 0);
         play();
         return;
     }
     // libvlc's pause starts a player that is still opening; before its first picture the
     // toggle only says whether it stops on that picture or plays on.
-    const libvlc_state_t state = libvlc_media_player_get_state(m_player);
+    const libvlc_state_t state = vlc().mediaPlayerGetState(m_player);
     const bool opening = state == libvlc_NothingSpecial || state == libvlc_Opening
                          || state == libvlc_Buffering || (state == libvlc_Stopped && m_startPending)
                          || (state == libvlc_Playing && (m_resolutionPending || !m_autoplay));
@@ -718,7 +735,7 @@ void BMultimedia::pauseToggle()
         emit isPlayState(playOn);
         return;
     }
-    libvlc_media_player_pause(m_player);
+    vlc().mediaPlayerPause(m_player);
 }
 
 void BMultimedia::stop()
@@ -733,8 +750,8 @@ void BMultimedia::stop()
         emit isPlayState(false);
         return;
     }
-    libvlc_media_player_set_pause(m_player, 1);
-    libvlc_media_player_set_position(m_player, 0);
+    vlc().mediaPlayerSetPause(m_player, 1);
+    vlc().mediaPlayerSetPosition(m_player, 0);
     emit currentPos(0);
     emit isPlayState(false);
     m_autoplay = true;
@@ -760,27 +777,27 @@ void BMultimedia::close()
 void BMultimedia::seekTo(float pos)
 {
     if (m_player)
-        libvlc_media_player_set_position(m_player, qBound(0.0f, pos, 1.0f));
+        vlc().mediaPlayerSetPosition(m_player, qBound(0.0f, pos, 1.0f));
 }
 
 void BMultimedia::muteToggle()
 {
     if (!m_player)
         return;
-    if (libvlc_audio_get_mute(m_player) < 0) {
+    if (vlc().audioGetMute(m_player) < 0) {
         setMute(m_pendingMute != 1);
         return;
     }
-    libvlc_audio_toggle_mute(m_player);
+    vlc().audioToggleMute(m_player);
 }
 
 void BMultimedia::setVolume(int volume)
 {
     if (!m_player)
         return;
-    if (libvlc_audio_set_volume(m_player, volume) != 0)
+    if (vlc().audioSetVolume(m_player, volume) != 0)
         qDebug() << "Info: unable to set vlume to:" << volume
-                 << libvlc_media_player_get_state(m_player);
+                 << vlc().mediaPlayerGetState(m_player);
     m_volume = volume;
 }
 
@@ -802,11 +819,11 @@ void BMultimedia::changeVolumeOnPLaying()
         QTimer::singleShot(kCameraMuteDelayMs, this, &BMultimedia::dshowMute);
         return;
     }
-    if (libvlc_audio_get_volume(m_player) != m_volume)
+    if (vlc().audioGetVolume(m_player) != m_volume)
         QTimer::singleShot(kVolumeDelayMs, this, &BMultimedia::delayedApplyVolume);
     if (m_pendingSeek != -1
-        && qAbs(libvlc_media_player_get_time(m_player) - m_pendingSeek) > kSeekTolerance) {
-        libvlc_media_player_set_time(m_player, m_pendingSeek);
+        && qAbs(vlc().mediaPlayerGetTime(m_player) - m_pendingSeek) > kSeekTolerance) {
+        vlc().mediaPlayerSetTime(m_player, m_pendingSeek);
         m_pendingSeek = -1;
     }
 }
@@ -872,7 +889,7 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
         break;
     case libvlc_MediaPlayerEncounteredError: {
         self->m_startPending = false;
-        const char *message = libvlc_errmsg();
+        const char *message = vlc().errorMessage();
         qDebug() << "Error: received libvlc MediaPlayerEncounteredError:"
                  << QString::fromUtf8(message ? message : "");
         emit self->error(self->takeErrorLog());
@@ -883,14 +900,14 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
         if (!player)
             break;
         if (self->m_isCamera) {
-            emit self->timeElapsed(libvlc_media_player_get_time(player));
+            emit self->timeElapsed(vlc().mediaPlayerGetTime(player));
             break;
         }
         if (self->m_duration <= 0) {
-            libvlc_media_t *media = libvlc_media_player_get_media(player);
+            libvlc_media_t *media = vlc().mediaPlayerGetMedia(player);
             if (media) {
-                self->m_duration = libvlc_media_get_duration(media);
-                libvlc_media_release(media);
+                self->m_duration = vlc().mediaGetDuration(media);
+                vlc().mediaRelease(media);
             }
             emit self->durationChanged();
         }
@@ -901,13 +918,13 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
         if (self->m_resolutionPending) {
             unsigned width = 0;
             unsigned height = 0;
-            if (libvlc_video_get_size(player, 0, &width, &height) == 0 && width > 0 && height > 0) {
+            if (vlc().videoGetSize(player, 0, &width, &height) == 0 && width > 0 && height > 0) {
                 resize = true;
                 self->m_resolutionPending = false;
             } else {
                 // Media without pictures (a sound opened as video) waits only a moment.
-                sizeUnknown = libvlc_video_get_track_count(player) > 0
-                              || libvlc_media_player_get_time(player) < kSizeWaitMs;
+                sizeUnknown = vlc().videoGetTrackCount(player) > 0
+                              || vlc().mediaPlayerGetTime(player) < kSizeWaitMs;
             }
         }
         if (!self->m_autoplay && !sizeUnknown) {
@@ -915,7 +932,7 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
             // The pause is still queued when the resize reads the state: it is told here.
             if (resize)
                 self->m_stillAfterResize = true;
-            libvlc_media_player_set_pause(player, 1);
+            vlc().mediaPlayerSetPause(player, 1);
         }
         // Posted only now: the resize stops the player, which waits for this thread, and
         // a pause asked for after that stop began would never return.
@@ -953,12 +970,36 @@ void BMultimedia::appendVlcError(const QString &message)
     m_errorLog.append(message);
 }
 
+void BMultimedia::reportMissingLibrary()
+{
+    // A lesson with many media objects opens them all at once: one message while the last one
+    // is still on screen is enough.
+    static QElapsedTimer lastReport;
+    if (lastReport.isValid() && !lastReport.hasExpired(kMissingLibraryReportMs))
+        return;
+    lastReport.start();
+    qDebug().noquote() << "Media not opened, the media library is missing:"
+                       << VlcLibrary::loadError();
+    // Objects may be opened off the GUI thread while a lesson loads; the message is shown on it.
+    QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                Notification::instance()->addNotification(
+                        Notification::Warning, tr("Media not played"),
+                        tr("Audio and video cannot be played: the media library could not be "
+                           "loaded."));
+            },
+            Qt::QueuedConnection);
+}
+
 void BMultimedia::logLastVlcError()
 {
-    const char *message = libvlc_errmsg();
+    if (!m_instance)
+        return;
+    const char *message = vlc().errorMessage();
     if (message && *message) {
         qDebug() << "Vlc error: " << message;
-        libvlc_clearerr();
+        vlc().clearError();
     }
 }
 
@@ -984,18 +1025,18 @@ bool BMultimedia::event(QEvent *event)
     if (event->type() == QEvent::Type(DelayedResize)) {
         if (!m_player)
             return true;
-        const libvlc_state_t state = libvlc_media_player_get_state(m_player);
+        const libvlc_state_t state = vlc().mediaPlayerGetState(m_player);
         const bool still = m_stillAfterResize.exchange(false) || state != libvlc_Playing;
-        const libvlc_time_t time = libvlc_media_player_get_time(m_player);
-        libvlc_media_player_stop(m_player);
+        const libvlc_time_t time = vlc().mediaPlayerGetTime(m_player);
+        vlc().mediaPlayerStop(m_player);
         unsigned width = 0;
         unsigned height = 0;
-        if (libvlc_video_get_size(m_player, 0, &width, &height) != 0 || !width || !height)
+        if (vlc().videoGetSize(m_player, 0, &width, &height) != 0 || !width || !height)
             return true;
         allocateFrame(QSize(int(width), int(height)), QImage::Format_RGB32);
-        libvlc_video_set_format(m_player, "RV32", width, height, width * 4);
-        libvlc_media_player_set_time(m_player, time);
-        libvlc_media_player_play(m_player);
+        vlc().videoSetFormat(m_player, "RV32", width, height, width * 4);
+        vlc().mediaPlayerSetTime(m_player, time);
+        vlc().mediaPlayerPlay(m_player);
         if (still)
             m_autoplay = false;
         qDebug() << "Info: delayed multimedia resize for item" << objectId()
@@ -1055,10 +1096,10 @@ BProperties BMultimedia::properties(int mode)
 {
     BProperties record = BImage::properties(mode);
     insertIfChanged(kIsLocal, flag(m_isLocal), record);
-    const int position = m_player ? int(libvlc_media_player_get_time(m_player)) : 0;
+    const int position = m_player ? int(vlc().mediaPlayerGetTime(m_player)) : 0;
     insertIfChanged(kMediaPosition, QString::number(position), record);
     insertIfChanged(kMediaVolume, QString::number(m_volume), record);
-    insertIfChanged(kMediaMute, flag(m_player && libvlc_audio_get_mute(m_player) > 0), record);
+    insertIfChanged(kMediaMute, flag(m_player && vlc().audioGetMute(m_player) > 0), record);
     insertIfChanged(kMediaState, QString::number(playbackState()), record);
     insertIfChanged(kAutoPlay, flag(m_autoplay), record);
     insertIfChanged(kLoopPlayback, flag(m_loopPlayback), record);
@@ -1128,8 +1169,8 @@ void BMultimedia::setProperties(const BProperties &properties)
     if (_fileSource != previousSource || !m_player)
         return;
     if (m_pendingSeek != -1
-        && qAbs(libvlc_media_player_get_time(m_player) - m_pendingSeek) > kSeekTolerance) {
-        libvlc_media_player_set_time(m_player, m_pendingSeek);
+        && qAbs(vlc().mediaPlayerGetTime(m_player) - m_pendingSeek) > kSeekTolerance) {
+        vlc().mediaPlayerSetTime(m_player, m_pendingSeek);
         m_pendingSeek = -1;
     }
     switch (state) {
@@ -1139,11 +1180,11 @@ void BMultimedia::setProperties(const BProperties &properties)
     case 1: {
         if (_fileSource.isEmpty())
             break;
-        const libvlc_state_t vlcState = libvlc_media_player_get_state(m_player);
+        const libvlc_state_t vlcState = vlc().mediaPlayerGetState(m_player);
         const bool opening = vlcState == libvlc_NothingSpecial || vlcState == libvlc_Opening
                              || vlcState == libvlc_Buffering;
         if (vlcState == libvlc_Playing && !m_resolutionPending) {
-            libvlc_media_player_pause(m_player);
+            vlc().mediaPlayerPause(m_player);
         } else if (vlcState == libvlc_Playing || (opening && m_autoplay)) {
             // Paused before its first picture, the player would show none and a stream would
             // never learn its size: it pauses on its first picture instead.

@@ -168,6 +168,8 @@ private:
 
     void initialiseMembers();
     void renderAudioIcon(const QSize &size);
+    // Tells the teacher that media cannot play without libvlc.
+    static void reportMissingLibrary();
     void logLastVlcError();
     void appendVlcError(const QString &message);
     void attachEvents();

@@ -7,10 +7,13 @@
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
 #include "common/filedialoganswer.h"
+#include "common/logcapture.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "common/testmedia.h"
 #include "common/testsounddaemon.h"
+#include "common/toasts.h"
+#include "common/vlcstandin.h"
 #include "core/settings.h"
 #include "media/bmultimedia.h"
 #include "media/mediacontrols.h"
@@ -28,6 +31,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -47,10 +51,13 @@ private slots:
     void desktopModeTakesTheBarAlong();
     void barStaysOnTheBoardUnderALowObject();
     void savedStreamPlaysAgainWhenOpened();
+    void droppedVideoWithoutTheMediaLibraryIsTold();
 
 private:
     BDocument *document() const { return m_window->documents()->document(); }
     MediaControls *bar() const;
+    // Drops the file on the board as a file manager does; false when the board refuses it.
+    bool dropOnBoard(const QString &path);
     BMultimedia *dropVideo();
     void pickTouchSelectTool();
     // A press and release on the middle of the object, where the view shows it.
@@ -89,13 +96,13 @@ MediaControls *TestMainWindowMedia::bar() const
             ViewController::getInstance()->selection()->mediaControls());
 }
 
-BMultimedia *TestMainWindowMedia::dropVideo()
+bool TestMainWindowMedia::dropOnBoard(const QString &path)
 {
     GraphicsView *view = m_window->boardView();
     QWidget *viewport = view->viewport();
     QMimeData mimeData;
     mimeData.setData(QStringLiteral("text/uri-list"),
-                     QUrl::fromLocalFile(m_clip).toEncoded() + QByteArrayLiteral("\r\n"));
+                     QUrl::fromLocalFile(path).toEncoded() + QByteArrayLiteral("\r\n"));
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     const QPoint at(200, 150);
     QDragEnterEvent enter(at, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
@@ -103,18 +110,27 @@ BMultimedia *TestMainWindowMedia::dropVideo()
     QDragMoveEvent move(at, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
     if (!move.isAccepted())
-        return nullptr;
+        return false;
     QDropEvent drop(at, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
+    return true;
+}
+
+BMultimedia *TestMainWindowMedia::dropVideo()
+{
+    if (!dropOnBoard(m_clip))
+        return nullptr;
     BPage *page = document()->currentPage();
     BMultimedia *video = nullptr;
-    QTest::qWaitFor([page, &video] {
-        for (BObject *object : page->objects()) {
-            if (object->objectType() == ToolSelection::T_VIDEO_VLC)
-                video = dynamic_cast<BMultimedia *>(object);
-        }
-        return video != nullptr;
-    }, kConditionDeadlineMs);
+    QTest::qWaitFor(
+            [page, &video] {
+                for (BObject *object : page->objects()) {
+                    if (object->objectType() == ToolSelection::T_VIDEO_VLC)
+                        video = dynamic_cast<BMultimedia *>(object);
+                }
+                return video != nullptr;
+            },
+            kConditionDeadlineMs);
     return video;
 }
 
@@ -331,6 +347,34 @@ void TestMainWindowMedia::barStaysOnTheBoardUnderALowObject()
     QWidget *touchBar = m_window->touchMenu();
     const QRect touchArea(touchBar->mapTo(bar()->parentWidget(), QPoint(0, 0)), touchBar->size());
     QVERIFY(!bar()->geometry().intersects(touchArea));
+}
+
+void TestMainWindowMedia::droppedVideoWithoutTheMediaLibraryIsTold()
+{
+    if (!VlcStandIn::isChildRun()) {
+        // The program meets a libvlc it cannot load in a run of its own.
+        QTemporaryDir standIn;
+        QVERIFY(standIn.isValid());
+        QVERIFY(VlcStandIn::place(standIn.path(), QByteArrayLiteral("not a library\n"), QString()));
+        QByteArray output;
+        QVERIFY2(VlcStandIn::runChild(standIn.path(), "droppedVideoWithoutTheMediaLibraryIsTold",
+                                      &output),
+                 output.constData());
+        return;
+    }
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
+    const int undoSteps = document()->undoStack()->count();
+
+    // The library is tried once, on the first media: the window came up without it.
+    LogCapture log;
+    QVERIFY(dropOnBoard(m_clip));
+    QTRY_VERIFY(Toasts::shown(QStringLiteral("Media not played"),
+                              QStringLiteral("Audio and video cannot be played: the "
+                                             "media library could not be loaded.")));
+    QVERIFY(log.contains(QStringLiteral("Media library not loaded:")));
+    QVERIFY(document()->currentPage()->objects().isEmpty());
+    QCOMPARE(document()->undoStack()->count(), undoSteps);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowMedia)
