@@ -3724,6 +3724,17 @@ Do you want to restore it?</source>
     </message>
 </context>
 <context>
+    <name>MediaKitLoader</name>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is missing. Please install the program again.</source>
+        <translation>لا يمكن تشغيل الصوت والكاميرات: الملف %1 مفقود. يُرجى تثبيت البرنامج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>لا يمكن تشغيل الصوت والكاميرات: الملف %1 تالف أو لا ينتمي إلى هذا الإصدار. يُرجى تثبيت البرنامج مرة أخرى.</translation>
+    </message>
+</context>
+<context>
     <name>MessageHubEntry</name>
     <message>
         <source>MessageHubEntry</source>

@@ -3724,6 +3724,17 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>MediaKitLoader</name>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is missing. Please install the program again.</source>
+        <translation>Ton und Kameras können nicht starten: Die Datei %1 fehlt. Bitte installieren Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Ton und Kameras können nicht starten: Die Datei %1 ist beschädigt oder gehört nicht zu dieser Version. Bitte installieren Sie das Programm erneut.</translation>
+    </message>
+</context>
+<context>
     <name>MessageHubEntry</name>
     <message>
         <source>MessageHubEntry</source>

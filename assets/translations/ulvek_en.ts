@@ -3724,6 +3724,17 @@ Do you want to restore it?</translation>
     </message>
 </context>
 <context>
+    <name>MediaKitLoader</name>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is missing. Please install the program again.</source>
+        <translation>Sound and cameras cannot start: the file %1 is missing. Please install the program again.</translation>
+    </message>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Sound and cameras cannot start: the file %1 is damaged or does not belong to this version. Please install the program again.</translation>
+    </message>
+</context>
+<context>
     <name>MessageHubEntry</name>
     <message>
         <source>MessageHubEntry</source>

@@ -3724,6 +3724,17 @@ Voulez-vous le restaurer ?</translation>
     </message>
 </context>
 <context>
+    <name>MediaKitLoader</name>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is missing. Please install the program again.</source>
+        <translation>Le son et les caméras ne peuvent pas démarrer : le fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
+    </message>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Le son et les caméras ne peuvent pas démarrer : le fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
+    </message>
+</context>
+<context>
     <name>MessageHubEntry</name>
     <message>
         <source>MessageHubEntry</source>

@@ -3724,6 +3724,17 @@ Wilt u het herstellen?</translation>
     </message>
 </context>
 <context>
+    <name>MediaKitLoader</name>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is missing. Please install the program again.</source>
+        <translation>Geluid en camera&apos;s kunnen niet starten: het bestand %1 ontbreekt. Installeer het programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Geluid en camera&apos;s kunnen niet starten: het bestand %1 is beschadigd of hoort niet bij deze versie. Installeer het programma opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>MessageHubEntry</name>
     <message>
         <source>MessageHubEntry</source>

@@ -3724,6 +3724,17 @@ Czy chcesz go przywrócić?</translation>
     </message>
 </context>
 <context>
+    <name>MediaKitLoader</name>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is missing. Please install the program again.</source>
+        <translation>Nie można uruchomić dźwięku i kamer: brak pliku %1. Zainstaluj program ponownie.</translation>
+    </message>
+    <message>
+        <source>Sound and cameras cannot start: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Nie można uruchomić dźwięku i kamer: plik %1 jest uszkodzony lub nie należy do tej wersji. Zainstaluj program ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>MessageHubEntry</name>
     <message>
         <source>MessageHubEntry</source>

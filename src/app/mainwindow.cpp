@@ -7,6 +7,7 @@
 #include "core/crashhandler.h"
 #include "core/devicenotificator.h"
 #include "core/logger.h"
+#include "core/mediakitloader.h"
 #include "core/notification.h"
 #include "core/settings.h"
 #include "core/theme.h"
@@ -93,6 +94,10 @@ MainWindow::MainWindow(QWidget *parent)
     // The browser is a plugin, loaded on the first request; when it cannot be, the teacher
     // reads why in the message panel.
     WebViewLoader::registerWithBoard(
+            [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
+    // Sounds and the cameras' list come through the media plugin on their first use; a
+    // feature with no place of its own to show that it cannot start tells it there.
+    MediaKitLoader::setReport(
             [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
     NotesManager::registerWithBoard();
     TextSearchDialog::registerWithBoard();

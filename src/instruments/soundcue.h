@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+#include <memory>
+
+class SoundEffect;
 
 // A short built-in sound played on request. The sound device is opened on the first play,
 // so a machine without one only stays silent.
@@ -14,6 +16,7 @@ class SoundCue : public QObject
 public:
     // path: a resource path such as ":/sounds/sounds/Bell.wav".
     SoundCue(const QString &path, QObject *parent = nullptr);
+    ~SoundCue() override;
 
     QString path() const { return m_path; }
 
@@ -27,7 +30,9 @@ signals:
 
 private:
     QString m_path;
-    QSoundEffect *m_effect = nullptr;
+    std::unique_ptr<SoundEffect> m_effect;
+    // The sound was looked for once: a missing file or media plugin is told about once.
+    bool m_prepared = false;
 };
 
 #endif // SOUNDCUE_H

@@ -1,5 +1,7 @@
 #include "bmultimedia.h"
 
+#include "core/mediakit.h"
+#include "core/mediakitloader.h"
 #include "core/notification.h"
 #include "core/settings.h"
 #include "model/objectkindregistry.h"
@@ -7,7 +9,6 @@
 #include "stopvlc.h"
 #include "vlclibrary.h"
 
-#include <QCameraInfo>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -547,10 +548,10 @@ void BMultimedia::fitToRect(const QRectF &rect)
 
 QList<QPair<QString, QString>> BMultimedia::availableCameras()
 {
-    QList<QPair<QString, QString>> cameras;
-    const QList<QCameraInfo> infos = QCameraInfo::availableCameras();
-    for (const QCameraInfo &info : infos)
-        cameras.append(qMakePair(info.description(), info.deviceName()));
+    // Without the media plugin there is no camera to offer; the user is told why.
+    MediaKit *kit = MediaKitLoader::kitOrReport();
+    const QList<QPair<QString, QString>> cameras
+            = kit ? kit->cameras() : QList<QPair<QString, QString>>();
     qDebug() << "Found camera devices:" << cameras;
     return cameras;
 }

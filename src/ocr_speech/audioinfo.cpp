@@ -12,11 +12,11 @@ constexpr int kQuietBlocksPerUtterance = 10;
 // Longest utterance listened for: in a noisy room the quiet that ends one may never come.
 constexpr int kLongestUtteranceSeconds = 30;
 
-quint32 amplitudeOf(const QAudioFormat &format, quint32 previous)
+quint32 amplitudeOf(const AudioFormat &format, quint32 previous)
 {
-    const bool isSigned = format.sampleType() == QAudioFormat::SignedInt;
-    const bool isUnsigned = format.sampleType() == QAudioFormat::UnSignedInt;
-    const bool isFloat = format.sampleType() == QAudioFormat::Float;
+    const bool isSigned = format.sampleType() == AudioFormat::SignedInt;
+    const bool isUnsigned = format.sampleType() == AudioFormat::UnSignedInt;
+    const bool isFloat = format.sampleType() == AudioFormat::Float;
     switch (format.sampleSize()) {
     case 8:
         if (isSigned)
@@ -43,13 +43,13 @@ quint32 amplitudeOf(const QAudioFormat &format, quint32 previous)
 }
 } // namespace
 
-AudioInfo::AudioInfo(const QAudioFormat &format, QObject *parent)
+AudioInfo::AudioInfo(const AudioFormat &format, QObject *parent)
     : QIODevice(parent)
 {
     setFormat(format);
 }
 
-void AudioInfo::setFormat(const QAudioFormat &format)
+void AudioInfo::setFormat(const AudioFormat &format)
 {
     m_format = format;
     m_maxAmplitude = amplitudeOf(format, m_maxAmplitude);
@@ -112,25 +112,25 @@ quint32 AudioInfo::peakOf(const char *data, qint64 size) const
     const int frameBytes = sampleBytes * m_format.channelCount();
     if (sampleBytes <= 0 || frameBytes <= 0)
         return 0;
-    const bool little = m_format.byteOrder() == QAudioFormat::LittleEndian;
-    const QAudioFormat::SampleType type = m_format.sampleType();
+    const bool little = m_format.byteOrder() == AudioFormat::LittleEndian;
+    const AudioFormat::SampleType type = m_format.sampleType();
     const auto *ptr = reinterpret_cast<const uchar *>(data);
     const qint64 samples = (size / frameBytes) * m_format.channelCount();
     quint32 peak = 0;
     for (qint64 i = 0; i < samples; ++i, ptr += sampleBytes) {
         quint32 value = 0;
         if (sampleBytes == 1) {
-            value = type == QAudioFormat::UnSignedInt ? *ptr : quint32(std::abs(int(qint8(*ptr))));
+            value = type == AudioFormat::UnSignedInt ? *ptr : quint32(std::abs(int(qint8(*ptr))));
         } else if (sampleBytes == 2) {
             const quint16 raw
                     = little ? qFromLittleEndian<quint16>(ptr) : qFromBigEndian<quint16>(ptr);
-            value = type == QAudioFormat::UnSignedInt ? raw : quint32(std::abs(int(qint16(raw))));
+            value = type == AudioFormat::UnSignedInt ? raw : quint32(std::abs(int(qint16(raw))));
         } else if (sampleBytes == 4) {
             const quint32 raw
                     = little ? qFromLittleEndian<quint32>(ptr) : qFromBigEndian<quint32>(ptr);
-            if (type == QAudioFormat::UnSignedInt) {
+            if (type == AudioFormat::UnSignedInt) {
                 value = raw;
-            } else if (type == QAudioFormat::Float) {
+            } else if (type == AudioFormat::Float) {
                 float sample = 0;
                 std::memcpy(&sample, &raw, sizeof sample);
                 const double scaled = qAbs(double(sample) * 2147483648.0);

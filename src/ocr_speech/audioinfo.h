@@ -1,7 +1,8 @@
 #ifndef AUDIOINFO_H
 #define AUDIOINFO_H
 
-#include <QAudioFormat>
+#include "core/audioformat.h"
+
 #include <QByteArray>
 #include <QIODevice>
 
@@ -12,10 +13,10 @@ class AudioInfo : public QIODevice
 {
     Q_OBJECT
 public:
-    AudioInfo(const QAudioFormat &format, QObject *parent = nullptr);
+    AudioInfo(const AudioFormat &format, QObject *parent = nullptr);
 
-    void setFormat(const QAudioFormat &format);
-    QAudioFormat format() const { return m_format; }
+    void setFormat(const AudioFormat &format);
+    AudioFormat format() const { return m_format; }
     // Full-scale sample value of the format; 0 switches the level measurement off.
     quint32 maximumAmplitude() const { return m_maxAmplitude; }
     int level() const { return m_level; }
@@ -46,7 +47,7 @@ private:
     qint64 longestUtteranceBytes() const;
     void sendLongUtterances();
 
-    QAudioFormat m_format;
+    AudioFormat m_format;
     quint32 m_maxAmplitude = 0;
     int m_level = 0;
     bool m_automatic = false;

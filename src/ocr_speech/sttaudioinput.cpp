@@ -2,7 +2,10 @@
 
 #include "audioinfo.h"
 
-#include <QAudioInput>
+#include "core/audiocapture.h"
+#include "core/mediakit.h"
+#include "core/mediakitloader.h"
+
 #include <QDebug>
 
 namespace {
@@ -18,9 +21,11 @@ STTAudioInput::STTAudioInput(QObject *parent)
 STTAudioInput::STTAudioInput(const SpeechModel &model, QObject *parent)
     : QObject(parent)
 {
+    // The microphones are reached through the media plugin: without it the window says why.
+    const bool haveKit = MediaKitLoader::kit(&m_kitError) != nullptr;
     setupFormat();
     m_stt = new STT(model, this);
-    m_ready = m_stt->isReady();
+    m_ready = haveKit && m_stt->isReady();
     if (m_ready) {
         connect(m_stt, &STT::detectedText, this, &STTAudioInput::textFound, Qt::QueuedConnection);
         connect(m_stt, &STT::sttStatusChanged, this, &STTAudioInput::sttStatusChanged,
@@ -30,23 +35,18 @@ STTAudioInput::STTAudioInput(const SpeechModel &model, QObject *parent)
 
 STTAudioInput::~STTAudioInput()
 {
-    if (m_input)
-        m_input->stop();
-    delete m_input;
+    endCapture();
 }
 
 QString STTAudioInput::errorString() const
 {
-    return m_stt->errorString();
+    return m_kitError.isEmpty() ? m_stt->errorString() : m_kitError;
 }
 
 QStringList STTAudioInput::deviceNames()
 {
-    QStringList names;
-    const auto devices = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
-    for (const QAudioDeviceInfo &device : devices)
-        names.append(device.deviceName());
-    return names;
+    MediaKit *kit = MediaKitLoader::kit();
+    return kit ? kit->audioInputNames() : QStringList();
 }
 
 bool STTAudioInput::setupFormat()
@@ -54,20 +54,18 @@ bool STTAudioInput::setupFormat()
     m_format.setSampleRate(kCaptureRate);
     m_format.setChannelCount(1);
     m_format.setSampleSize(kCaptureSampleSize);
-    m_format.setCodec(QStringLiteral("audio/pcm"));
-    m_format.setByteOrder(QAudioFormat::LittleEndian);
-    m_format.setSampleType(QAudioFormat::SignedInt);
+    m_format.setByteOrder(AudioFormat::LittleEndian);
+    m_format.setSampleType(AudioFormat::SignedInt);
 
-    if (m_device.isNull()) {
-        m_device = QAudioDeviceInfo::defaultInputDevice();
-        qDebug() << "Current device null, defaulting to :" << m_device.deviceName();
+    if (m_device.isEmpty()) {
+        MediaKit *kit = MediaKitLoader::kit();
+        m_device = kit ? kit->defaultAudioInputName() : QString();
+        qDebug() << "Current device null, defaulting to :" << m_device;
     }
-    if (m_device.isNull()) {
+    if (m_device.isEmpty()) {
         qDebug() << "No input device found";
         return false;
     }
-    if (!m_device.isFormatSupported(m_format))
-        qDebug() << "Audio format not supported by" << m_device.deviceName() << m_format;
 
     qDebug() << "Record in: " << m_format;
     if (m_meter) {
@@ -82,22 +80,14 @@ bool STTAudioInput::setupFormat()
 
 bool STTAudioInput::selectDevice(const QString &name)
 {
-    const auto devices = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
-    for (const QAudioDeviceInfo &device : devices) {
-        if (device.deviceName() == name) {
-            m_device = device;
-            if (!m_meter)
-                setupFormat();
-            return true;
-        }
+    if (deviceNames().contains(name)) {
+        m_device = name;
+        if (!m_meter)
+            setupFormat();
+        return true;
     }
     qDebug() << "Audio input device not found" << name;
     return false;
-}
-
-void STTAudioInput::setDevice(const QAudioDeviceInfo &device)
-{
-    m_device = device;
 }
 
 void STTAudioInput::setThreshold(int percent)
@@ -113,20 +103,19 @@ void STTAudioInput::setAudioFormat(int rate, int sampleSize, int byteOrder, int 
     if (sampleSize == 0 || sampleSize == 1)
         m_format.setSampleSize(sampleSize == 0 ? 8 : 16);
     if (byteOrder == 0 || byteOrder == 1)
-        m_format.setByteOrder(byteOrder == 0 ? QAudioFormat::BigEndian
-                                             : QAudioFormat::LittleEndian);
+        m_format.setByteOrder(byteOrder == 0 ? AudioFormat::BigEndian : AudioFormat::LittleEndian);
     switch (sampleType) {
     case 0:
-        m_format.setSampleType(QAudioFormat::Unknown);
+        m_format.setSampleType(AudioFormat::Unknown);
         break;
     case 1:
-        m_format.setSampleType(QAudioFormat::SignedInt);
+        m_format.setSampleType(AudioFormat::SignedInt);
         break;
     case 2:
-        m_format.setSampleType(QAudioFormat::UnSignedInt);
+        m_format.setSampleType(AudioFormat::UnSignedInt);
         break;
     case 3:
-        m_format.setSampleType(QAudioFormat::Float);
+        m_format.setSampleType(AudioFormat::Float);
         break;
     default:
         break;
@@ -147,29 +136,32 @@ bool STTAudioInput::startManualDetect()
 
 bool STTAudioInput::startCapture(bool automatic)
 {
-    if (m_device.isNull() || !m_meter) {
+    MediaKit *kit = MediaKitLoader::kit();
+    if (m_device.isEmpty() || !m_meter || !kit) {
         qDebug() << "No input device found";
         return false;
     }
-    if (m_input) {
-        m_input->stop();
-        delete m_input;
-    }
-    m_input = new QAudioInput(m_device, m_format, this);
-    connect(m_input, &QAudioInput::stateChanged, this, &STTAudioInput::audioState);
+    endCapture();
+    m_input.reset(kit->createAudioCapture(m_device, m_format));
+    if (!m_input)
+        return false;
     m_meter->setIsAutoRecognition(automatic);
     m_meter->start();
-    m_input->start(m_meter);
-    if (m_input->error() != QAudio::NoError) {
+    if (!m_input->start(m_meter)) {
         // The device went away or refuses the format: nothing is being recorded.
-        qDebug() << "Audio input could not start on" << m_device.deviceName() << m_input->error();
         m_meter->close();
         m_meter->clearData();
-        delete m_input;
-        m_input = nullptr;
+        m_input.reset();
         return false;
     }
     return true;
+}
+
+void STTAudioInput::endCapture()
+{
+    if (m_input)
+        m_input->stop();
+    m_input.reset();
 }
 
 void STTAudioInput::stop()
@@ -178,46 +170,7 @@ void STTAudioInput::stop()
         m_input->stop();
     if (m_meter)
         m_meter->stop();
-    delete m_input;
-    m_input = nullptr;
-}
-
-bool STTAudioInput::init()
-{
-    if (!setupFormat())
-        return false;
-    createAudioInput();
-    qDebug() << "Audio Input foramt:" << m_input->format();
-    return true;
-}
-
-void STTAudioInput::createAudioInput()
-{
-    if (m_input)
-        return;
-    m_input = new QAudioInput(QAudioDeviceInfo::defaultInputDevice(), m_format, this);
-    connect(m_input, &QAudioInput::stateChanged, this, &STTAudioInput::audioState);
-}
-
-void STTAudioInput::audioState(QAudio::State state)
-{
-    switch (state) {
-    case QAudio::ActiveState:
-        qDebug() << "Audio processing";
-        break;
-    case QAudio::SuspendedState:
-        qDebug() << "Audio suspended";
-        break;
-    case QAudio::StoppedState:
-        qDebug() << "Audio stopped";
-        break;
-    case QAudio::IdleState:
-        qDebug() << "Audio idle";
-        break;
-    default:
-        qDebug() << "-Default state";
-        break;
-    }
+    m_input.reset();
 }
 
 void STTAudioInput::onNewData(QByteArray data)

@@ -1,5 +1,7 @@
 #include "testenvironment.h"
 
+#include "core/mediakitloader.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -8,7 +10,8 @@ TestEnvironment *g_current = nullptr;
 }
 
 TestEnvironment::TestEnvironment()
-    : m_root(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tavrin-test-XXXXXX")))
+    : m_root(std::make_unique<QTemporaryDir>(QDir::tempPath()
+                                             + QStringLiteral("/tavrin-test-XXXXXX")))
 {
     QDir root(m_root->path());
     root.mkpath(QStringLiteral("documents"));
@@ -22,6 +25,8 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
     // No session bus: secrets stay in session memory and never reach the user's keyring.
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // A test program lives in a folder of its own; the media plugin is the program's.
+    MediaKitLoader::setFolder(QStringLiteral(TAVRIN_TEST_PROGRAM_DIR));
     g_current = this;
 }
 

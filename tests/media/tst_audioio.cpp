@@ -2,7 +2,7 @@
 #include "common/testenvironment.h"
 #include "common/testmedia.h"
 #include "common/testsounddaemon.h"
-#include "media/audioio.h"
+#include "media/kit/audioio.h"
 
 #include <QAudioFormat>
 #include <QProcess>

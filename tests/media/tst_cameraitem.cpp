@@ -1,6 +1,6 @@
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "media/cameraitem.h"
+#include "media/kit/cameraitem.h"
 
 #include <QPainter>
 #include <QPointer>

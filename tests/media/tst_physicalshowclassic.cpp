@@ -6,7 +6,6 @@
 #include "common/testmedia.h"
 #include "common/testsounddaemon.h"
 #include "core/settings.h"
-#include "media/audioio.h"
 #include "media/bmultimedia.h"
 #include "media/physicalshowclassic.h"
 

@@ -7,15 +7,14 @@
 #include <cstring>
 
 namespace {
-QAudioFormat captureFormat()
+AudioFormat captureFormat()
 {
-    QAudioFormat format;
+    AudioFormat format;
     format.setSampleRate(16000);
     format.setChannelCount(1);
     format.setSampleSize(16);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
+    format.setByteOrder(AudioFormat::LittleEndian);
+    format.setSampleType(AudioFormat::SignedInt);
     return format;
 }
 
@@ -50,33 +49,33 @@ void TestAudioInfo::levelFollowsTheFormat_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("level");
 
-    const int little = QAudioFormat::LittleEndian;
-    const int big = QAudioFormat::BigEndian;
+    const int little = AudioFormat::LittleEndian;
+    const int big = AudioFormat::BigEndian;
     QByteArray half16(4, '\0');
     qToLittleEndian<qint16>(-16384, half16.data() + 2);
     QTest::newRow("16-bit signed, negative half scale")
-            << 16 << int(QAudioFormat::SignedInt) << little << half16 << 50;
+            << 16 << int(AudioFormat::SignedInt) << little << half16 << 50;
     QByteArray full16(2, '\0');
     qToLittleEndian<qint16>(-32768, full16.data());
     QTest::newRow("16-bit signed, most negative sample is capped")
-            << 16 << int(QAudioFormat::SignedInt) << little << full16 << 100;
+            << 16 << int(AudioFormat::SignedInt) << little << full16 << 100;
     QByteArray bigEndian(2, '\0');
     qToBigEndian<qint16>(3277, bigEndian.data());
     QTest::newRow("16-bit signed, big-endian")
-            << 16 << int(QAudioFormat::SignedInt) << big << bigEndian << 10;
+            << 16 << int(AudioFormat::SignedInt) << big << bigEndian << 10;
     QTest::newRow("8-bit unsigned counts raw values")
-            << 8 << int(QAudioFormat::UnSignedInt) << little << QByteArray(1, char(0xFF)) << 100;
+            << 8 << int(AudioFormat::UnSignedInt) << little << QByteArray(1, char(0xFF)) << 100;
     QTest::newRow("8-bit signed by absolute value")
-            << 8 << int(QAudioFormat::SignedInt) << little << QByteArray(1, char(-64)) << 50;
+            << 8 << int(AudioFormat::SignedInt) << little << QByteArray(1, char(-64)) << 50;
     QByteArray quarterFloat(4, '\0');
     const float quarter = -0.25f;
     quint32 raw = 0;
     std::memcpy(&raw, &quarter, sizeof raw);
     qToLittleEndian<quint32>(raw, quarterFloat.data());
     QTest::newRow("32-bit float scaled to full range")
-            << 32 << int(QAudioFormat::Float) << little << quarterFloat << 25;
-    QTest::newRow("silence") << 16 << int(QAudioFormat::SignedInt) << little
-                             << QByteArray(320, '\0') << 0;
+            << 32 << int(AudioFormat::Float) << little << quarterFloat << 25;
+    QTest::newRow("silence") << 16 << int(AudioFormat::SignedInt) << little << QByteArray(320, '\0')
+                             << 0;
 }
 
 void TestAudioInfo::levelFollowsTheFormat()
@@ -87,10 +86,10 @@ void TestAudioInfo::levelFollowsTheFormat()
     QFETCH(QByteArray, data);
     QFETCH(int, level);
 
-    QAudioFormat format = captureFormat();
+    AudioFormat format = captureFormat();
     format.setSampleSize(sampleSize);
-    format.setSampleType(QAudioFormat::SampleType(sampleType));
-    format.setByteOrder(QAudioFormat::Endian(byteOrder));
+    format.setSampleType(AudioFormat::SampleType(sampleType));
+    format.setByteOrder(AudioFormat::Endian(byteOrder));
     AudioInfo meter(format);
     QSignalSpy updates(&meter, &AudioInfo::update);
     meter.start();
@@ -102,7 +101,7 @@ void TestAudioInfo::levelFollowsTheFormat()
 
 void TestAudioInfo::unknownFormatLeavesTheLevelAlone()
 {
-    QAudioFormat format = captureFormat();
+    AudioFormat format = captureFormat();
     format.setSampleSize(24);
     AudioInfo meter(format);
     QCOMPARE(meter.maximumAmplitude(), 0u);

@@ -172,10 +172,9 @@ void TestSTT::emptyBlockGivesNoText()
 void TestSTT::unknownDeviceNameChangesNothing()
 {
     STTAudioInput input;
-    const QAudioDeviceInfo before = input.device();
+    const QString before = input.device();
     QVERIFY(!input.selectDevice(QStringLiteral("no such microphone \u00e9")));
-    QCOMPARE(input.device().deviceName(), before.deviceName());
-    QCOMPARE(input.device().isNull(), before.isNull());
+    QCOMPARE(input.device(), before);
 }
 
 void TestSTT::spokenWordsAreRecognised()
