@@ -1,6 +1,7 @@
 #include "mediakitloader.h"
 
 #include "mediakit.h"
+#include "pluginfolder.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -13,8 +14,7 @@ const QString kPluginFileName = QStringLiteral("libtavrin_mediakit.so");
 
 struct LoaderState
 {
-    QString folder;
-    bool folderSet = false;
+    PluginFolder place{kPluginFileName};
     QPluginLoader loader;
     MediaKit *kit = nullptr;
     std::function<void(const QString &)> report;
@@ -30,12 +30,6 @@ LoaderState &state()
     return instance;
 }
 
-QString currentPath(const LoaderState &s)
-{
-    const QString folder = s.folderSet ? s.folder : QCoreApplication::applicationDirPath();
-    return QDir(folder).absoluteFilePath(kPluginFileName);
-}
-
 void warnOnce(LoaderState &s, const QString &line)
 {
     if (line == s.lastLogged)
@@ -47,7 +41,7 @@ void warnOnce(LoaderState &s, const QString &line)
 // An empty answer means loaded.
 QString load(LoaderState &s)
 {
-    const QString path = currentPath(s);
+    const QString path = s.place.path();
     if (!QFileInfo(path).isFile()) {
         warnOnce(s, QStringLiteral("Media plugin not found: ") + path);
         return QCoreApplication::translate("MediaKitLoader",
@@ -113,13 +107,12 @@ QString MediaKitLoader::pluginFileName()
 void MediaKitLoader::setFolder(const QString &folder)
 {
     LoaderState &s = state();
-    s.folder = folder;
-    s.folderSet = true;
+    s.place.set(folder);
 }
 
 QString MediaKitLoader::pluginPath()
 {
-    return currentPath(state());
+    return state().place.path();
 }
 
 bool MediaKitLoader::isLoaded()

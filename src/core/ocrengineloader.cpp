@@ -2,6 +2,7 @@
 
 #include "ocrengine.h"
 #include "ocrengineplugin.h"
+#include "pluginfolder.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -21,8 +22,7 @@ QString translate(const char *text)
 struct LoaderState
 {
     QMutex lock;
-    QString folder;
-    bool folderSet = false;
+    PluginFolder place{kPluginFileName};
     QPluginLoader loader;
     OcrEnginePlugin *plugin = nullptr;
 };
@@ -33,17 +33,10 @@ LoaderState &state()
     return instance;
 }
 
-// Called with the lock held.
-QString currentPath(const LoaderState &s)
-{
-    const QString folder = s.folderSet ? s.folder : QCoreApplication::applicationDirPath();
-    return QDir(folder).absoluteFilePath(kPluginFileName);
-}
-
 // Called with the lock held; an empty answer means loaded.
 QString load(LoaderState &s)
 {
-    const QString path = currentPath(s);
+    const QString path = s.place.path();
     if (!QFileInfo(path).isFile()) {
         qWarning().noquote() << QStringLiteral("Text recognition plugin not found:") << path;
         return translate("Text recognition cannot start: its file %1 is missing. Please install "
@@ -99,15 +92,14 @@ void OcrEngineLoader::setFolder(const QString &folder)
 {
     LoaderState &s = state();
     QMutexLocker locker(&s.lock);
-    s.folder = folder;
-    s.folderSet = true;
+    s.place.set(folder);
 }
 
 QString OcrEngineLoader::pluginPath()
 {
     LoaderState &s = state();
     QMutexLocker locker(&s.lock);
-    return currentPath(s);
+    return s.place.path();
 }
 
 bool OcrEngineLoader::isLoaded()
