@@ -4257,6 +4257,21 @@ Do you want to restore it?</source>
     </message>
 </context>
 <context>
+    <name>OcrEngineLoader</name>
+    <message>
+        <source>Text recognition cannot start: its file %1 is missing. Please install the program again.</source>
+        <translation>لا يمكن تشغيل التعرف على النص: الملف %1 مفقود. يُرجى تثبيت البرنامج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>لا يمكن تشغيل التعرف على النص: الملف %1 تالف أو لا ينتمي إلى هذا الإصدار. يُرجى تثبيت البرنامج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start.</source>
+        <translation>لا يمكن تشغيل التعرف على النص.</translation>
+    </message>
+</context>
+<context>
     <name>OpcPackage</name>
     <message>
         <source>No file name was given.</source>
@@ -6327,6 +6342,21 @@ Choose another format (e.g PNG) to preserve transparency.</source>
     <message>
         <source>Web pages are not available</source>
         <translation>صفحات الويب غير متاحة</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewLoader</name>
+    <message>
+        <source>The web page cannot be opened: %1</source>
+        <translation>لا يمكن فتح صفحة الويب: %1</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is missing. Please install the program again.</source>
+        <translation>لا يمكن فتح متصفح الويب: الملف %1 مفقود. يُرجى تثبيت البرنامج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>لا يمكن فتح متصفح الويب: الملف %1 تالف أو لا ينتمي إلى هذا الإصدار. يُرجى تثبيت البرنامج مرة أخرى.</translation>
     </message>
 </context>
 <context>

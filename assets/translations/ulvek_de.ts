@@ -4257,6 +4257,21 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>OcrEngineLoader</name>
+    <message>
+        <source>Text recognition cannot start: its file %1 is missing. Please install the program again.</source>
+        <translation>Die Texterkennung kann nicht starten: Ihre Datei %1 fehlt. Bitte installieren Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Die Texterkennung kann nicht starten: Ihre Datei %1 ist beschädigt oder gehört nicht zu dieser Version. Bitte installieren Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start.</source>
+        <translation>Die Texterkennung kann nicht starten.</translation>
+    </message>
+</context>
+<context>
     <name>OpcPackage</name>
     <message>
         <source>No file name was given.</source>
@@ -6323,6 +6338,21 @@ Wählen Sie ein anderes Format (z. B. PNG), um die Transparenz zu erhalten.</tra
     <message>
         <source>Web pages are not available</source>
         <translation>Webseiten sind nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewLoader</name>
+    <message>
+        <source>The web page cannot be opened: %1</source>
+        <translation>Die Webseite kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is missing. Please install the program again.</source>
+        <translation>Der Webbrowser kann nicht geöffnet werden: Seine Datei %1 fehlt. Bitte installieren Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Der Webbrowser kann nicht geöffnet werden: Seine Datei %1 ist beschädigt oder gehört nicht zu dieser Version. Bitte installieren Sie das Programm erneut.</translation>
     </message>
 </context>
 <context>

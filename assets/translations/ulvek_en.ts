@@ -4257,6 +4257,21 @@ Do you want to restore it?</translation>
     </message>
 </context>
 <context>
+    <name>OcrEngineLoader</name>
+    <message>
+        <source>Text recognition cannot start: its file %1 is missing. Please install the program again.</source>
+        <translation>Text recognition cannot start: its file %1 is missing. Please install the program again.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Text recognition cannot start: its file %1 is damaged or does not belong to this version. Please install the program again.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start.</source>
+        <translation>Text recognition cannot start.</translation>
+    </message>
+</context>
+<context>
     <name>OpcPackage</name>
     <message>
         <source>No file name was given.</source>
@@ -6323,6 +6338,21 @@ Choose another format (e.g PNG) to preserve transparency.</translation>
     <message>
         <source>Web pages are not available</source>
         <translation>Web pages are not available</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewLoader</name>
+    <message>
+        <source>The web page cannot be opened: %1</source>
+        <translation>The web page cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is missing. Please install the program again.</source>
+        <translation>The web browser cannot be opened: its file %1 is missing. Please install the program again.</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>The web browser cannot be opened: its file %1 is damaged or does not belong to this version. Please install the program again.</translation>
     </message>
 </context>
 <context>

@@ -4257,6 +4257,21 @@ Voulez-vous le restaurer ?</translation>
     </message>
 </context>
 <context>
+    <name>OcrEngineLoader</name>
+    <message>
+        <source>Text recognition cannot start: its file %1 is missing. Please install the program again.</source>
+        <translation>La reconnaissance de texte ne peut pas démarrer : son fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>La reconnaissance de texte ne peut pas démarrer : son fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start.</source>
+        <translation>La reconnaissance de texte ne peut pas démarrer.</translation>
+    </message>
+</context>
+<context>
     <name>OpcPackage</name>
     <message>
         <source>No file name was given.</source>
@@ -6323,6 +6338,21 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     <message>
         <source>Web pages are not available</source>
         <translation>Les pages web ne sont pas disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewLoader</name>
+    <message>
+        <source>The web page cannot be opened: %1</source>
+        <translation>La page web ne peut pas être ouverte : %1</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is missing. Please install the program again.</source>
+        <translation>Le navigateur web ne peut pas être ouvert : son fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Le navigateur web ne peut pas être ouvert : son fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
     </message>
 </context>
 <context>

@@ -4257,6 +4257,21 @@ Wilt u het herstellen?</translation>
     </message>
 </context>
 <context>
+    <name>OcrEngineLoader</name>
+    <message>
+        <source>Text recognition cannot start: its file %1 is missing. Please install the program again.</source>
+        <translation>Tekstherkenning kan niet starten: het bestand %1 ontbreekt. Installeer het programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Tekstherkenning kan niet starten: het bestand %1 is beschadigd of hoort niet bij deze versie. Installeer het programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start.</source>
+        <translation>Tekstherkenning kan niet starten.</translation>
+    </message>
+</context>
+<context>
     <name>OpcPackage</name>
     <message>
         <source>No file name was given.</source>
@@ -6323,6 +6338,21 @@ Kies een andere indeling (bijv. PNG) om de transparantie te behouden.</translati
     <message>
         <source>Web pages are not available</source>
         <translation>Webpagina&apos;s zijn niet beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewLoader</name>
+    <message>
+        <source>The web page cannot be opened: %1</source>
+        <translation>De webpagina kan niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is missing. Please install the program again.</source>
+        <translation>De webbrowser kan niet worden geopend: het bestand %1 ontbreekt. Installeer het programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>De webbrowser kan niet worden geopend: het bestand %1 is beschadigd of hoort niet bij deze versie. Installeer het programma opnieuw.</translation>
     </message>
 </context>
 <context>

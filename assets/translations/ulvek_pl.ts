@@ -4257,6 +4257,21 @@ Czy chcesz go przywrócić?</translation>
     </message>
 </context>
 <context>
+    <name>OcrEngineLoader</name>
+    <message>
+        <source>Text recognition cannot start: its file %1 is missing. Please install the program again.</source>
+        <translation>Nie można uruchomić rozpoznawania tekstu: brak pliku %1. Zainstaluj program ponownie.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Nie można uruchomić rozpoznawania tekstu: plik %1 jest uszkodzony lub nie należy do tej wersji. Zainstaluj program ponownie.</translation>
+    </message>
+    <message>
+        <source>Text recognition cannot start.</source>
+        <translation>Nie można uruchomić rozpoznawania tekstu.</translation>
+    </message>
+</context>
+<context>
     <name>OpcPackage</name>
     <message>
         <source>No file name was given.</source>
@@ -6324,6 +6339,21 @@ Wybierz inny format (np. PNG), aby zachować przezroczystość.</translation>
     <message>
         <source>Web pages are not available</source>
         <translation>Strony internetowe są niedostępne</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewLoader</name>
+    <message>
+        <source>The web page cannot be opened: %1</source>
+        <translation>Nie można otworzyć strony internetowej: %1</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is missing. Please install the program again.</source>
+        <translation>Nie można otworzyć przeglądarki internetowej: brak pliku %1. Zainstaluj program ponownie.</translation>
+    </message>
+    <message>
+        <source>The web browser cannot be opened: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Nie można otworzyć przeglądarki internetowej: plik %1 jest uszkodzony lub nie należy do tej wersji. Zainstaluj program ponownie.</translation>
     </message>
 </context>
 <context>

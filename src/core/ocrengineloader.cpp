@@ -14,11 +14,6 @@
 namespace {
 const QString kPluginFileName = QStringLiteral("libtavrin_ocr.so");
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("OcrEngineLoader", text);
-}
-
 struct LoaderState
 {
     QMutex lock;
@@ -39,8 +34,10 @@ QString load(LoaderState &s)
     const QString path = s.place.path();
     if (!QFileInfo(path).isFile()) {
         qWarning().noquote() << QStringLiteral("Text recognition plugin not found:") << path;
-        return translate("Text recognition cannot start: its file %1 is missing. Please install "
-                         "the program again.")
+        return QCoreApplication::translate(
+                       "OcrEngineLoader",
+                       "Text recognition cannot start: its file %1 is missing. Please install "
+                       "the program again.")
                 .arg(QDir::toNativeSeparators(path));
     }
     s.loader.setFileName(path);
@@ -53,8 +50,10 @@ QString load(LoaderState &s)
         qWarning().noquote() << QStringLiteral("Text recognition plugin not loaded:")
                              << (instance ? QStringLiteral("not the text recognition plugin")
                                           : s.loader.errorString());
-        return translate("Text recognition cannot start: its file %1 is damaged or does not "
-                         "belong to this version. Please install the program again.")
+        return QCoreApplication::translate(
+                       "OcrEngineLoader",
+                       "Text recognition cannot start: its file %1 is damaged or does not "
+                       "belong to this version. Please install the program again.")
                 .arg(QDir::toNativeSeparators(path));
     }
     // The plugin's object may be made on a worker thread that ends long before the program.
@@ -79,7 +78,7 @@ std::unique_ptr<OcrEngine> OcrEngineLoader::createEngine(QString *error)
     }
     std::unique_ptr<OcrEngine> engine(s.plugin->createEngine());
     if (!engine && error)
-        *error = translate("Text recognition cannot start.");
+        *error = QCoreApplication::translate("OcrEngineLoader", "Text recognition cannot start.");
     return engine;
 }
 

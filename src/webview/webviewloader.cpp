@@ -35,11 +35,6 @@ const QString kPluginFileName = QStringLiteral("libtavrin_webview.so");
            &ProxyAuthDialog::staticMetaObject, &Settings::staticMetaObject,
            &Keyboard::staticMetaObject};
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("WebViewLoader", text);
-}
-
 QOpenGLContext *g_sharedContext = nullptr;
 
 void releaseSharedContext()
@@ -96,7 +91,8 @@ QWindow *WebViewLoader::createScenePage(const QUrl &scene, QObject **root)
     QWindow *page = m_plugin->createScenePage(scene, root, &error);
     if (!page) {
         qWarning().noquote() << QStringLiteral("Web page scene not loaded:") << error;
-        m_error = translate("The web page cannot be opened: %1").arg(error);
+        m_error = QCoreApplication::translate("WebViewLoader", "The web page cannot be opened: %1")
+                          .arg(error);
     }
     return page;
 }
@@ -104,8 +100,10 @@ QWindow *WebViewLoader::createScenePage(const QUrl &scene, QObject **root)
 bool WebViewLoader::load()
 {
     if (!QFileInfo(m_path).isFile()) {
-        m_error = translate("The web browser cannot be opened: its file %1 is missing. "
-                            "Please install the program again.")
+        m_error = QCoreApplication::translate(
+                          "WebViewLoader",
+                          "The web browser cannot be opened: its file %1 is missing. "
+                          "Please install the program again.")
                           .arg(QDir::toNativeSeparators(m_path));
         qWarning().noquote() << QStringLiteral("Web browser plugin not found:") << m_path;
         return false;
@@ -120,8 +118,10 @@ bool WebViewLoader::load()
     if (!m_plugin) {
         const QString reason
                 = instance ? QStringLiteral("not the web browser plugin") : m_loader.errorString();
-        m_error = translate("The web browser cannot be opened: its file %1 is damaged or does "
-                            "not belong to this version. Please install the program again.")
+        m_error = QCoreApplication::translate(
+                          "WebViewLoader",
+                          "The web browser cannot be opened: its file %1 is damaged or does "
+                          "not belong to this version. Please install the program again.")
                           .arg(QDir::toNativeSeparators(m_path));
         qWarning().noquote() << QStringLiteral("Web browser plugin not loaded:") << reason;
         return false;
