@@ -166,11 +166,9 @@ void STTAudioInput::endCapture()
 
 void STTAudioInput::stop()
 {
-    if (m_input)
-        m_input->stop();
+    endCapture();
     if (m_meter)
         m_meter->stop();
-    m_input.reset();
 }
 
 void STTAudioInput::onNewData(QByteArray data)
