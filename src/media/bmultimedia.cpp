@@ -975,10 +975,14 @@ void BMultimedia::reportMissingLibrary()
 {
     // A lesson with many media objects opens them all at once: one message while the last one
     // is still on screen is enough.
+    static QMutex lock;
     static QElapsedTimer lastReport;
-    if (lastReport.isValid() && !lastReport.hasExpired(kMissingLibraryReportMs))
-        return;
-    lastReport.start();
+    {
+        QMutexLocker locker(&lock);
+        if (lastReport.isValid() && !lastReport.hasExpired(kMissingLibraryReportMs))
+            return;
+        lastReport.start();
+    }
     qDebug().noquote() << "Media not opened, the media library is missing:"
                        << VlcLibrary::loadError();
     // Objects may be opened off the GUI thread while a lesson loads; the message is shown on it.
