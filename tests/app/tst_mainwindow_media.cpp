@@ -369,9 +369,10 @@ void TestMainWindowMedia::droppedVideoWithoutTheMediaLibraryIsTold()
     // The library is tried once, on the first media: the window came up without it.
     LogCapture log;
     QVERIFY(dropOnBoard(m_clip));
-    QTRY_VERIFY(Toasts::shown(QStringLiteral("Media not played"),
-                              QStringLiteral("Audio and video cannot be played: the "
-                                             "media library could not be loaded.")));
+    QTRY_VERIFY_WITH_TIMEOUT(Toasts::shown(QStringLiteral("Media not played"),
+                                           QStringLiteral("Audio and video cannot be played: the "
+                                                          "media library could not be loaded.")),
+                             kConditionDeadlineMs);
     QVERIFY(log.contains(QStringLiteral("Media library not loaded:")));
     QVERIFY(document()->currentPage()->objects().isEmpty());
     QCOMPARE(document()->undoStack()->count(), undoSteps);

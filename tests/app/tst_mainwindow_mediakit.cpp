@@ -106,8 +106,10 @@ void TestMainWindowMediaKit::missingPluginIsToldWhereTheFeatureShows()
     const int before = hub->entries().size();
     ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Visualiser"));
     PhysicalShowClassic *camera = nullptr;
-    QTRY_VERIFY((camera = m_window->findChild<PhysicalShowClassic *>()) && camera->isVisible());
-    QTRY_VERIFY(hub->entries().size() > before);
+    QTRY_VERIFY_WITH_TIMEOUT((camera = m_window->findChild<PhysicalShowClassic *>())
+                                     && camera->isVisible(),
+                             kConditionDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(hub->entries().size() > before, kConditionDeadlineMs);
     const QString message = hub->entries().last()->text();
     QVERIFY2(message.startsWith(QStringLiteral("Sound and cameras cannot start")),
              qPrintable(message));
@@ -123,7 +125,7 @@ void TestMainWindowMediaKit::missingPluginIsToldWhereTheFeatureShows()
     QVERIFY(!speech->audioInput()->isReady());
     auto *status = speech->findChild<QLabel *>(QStringLiteral("labelSttStatus"));
     QVERIFY(status);
-    QTRY_COMPARE(status->text(), QStringLiteral("STT Error"));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("STT Error"), kConditionDeadlineMs);
     QVERIFY2(status->toolTip().contains(MediaKitLoader::pluginFileName()),
              qPrintable(status->toolTip()));
     QVERIFY(!speech->findChild<CustomWidget *>(QStringLiteral("buttonManual"))->isEnabled());

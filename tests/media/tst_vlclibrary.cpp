@@ -78,7 +78,7 @@ void TestVlcLibrary::libraryIsLoadedByTheFirstMediaObject()
     QVERIFY(mapped("libvlccore.so"));
     QVERIFY(VlcLibrary::instance() != nullptr);
     QVERIFY(VlcLibrary::loadError().isEmpty());
-    QTRY_VERIFY(media.isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(media.isPlaying(), kConditionDeadlineMs);
     QCOMPARE(missingMessagesShown(), 0);
 }
 
@@ -115,7 +115,7 @@ void TestVlcLibrary::checkWithoutTheLibrary()
     inserted.setAutoplay(true);
     QVERIFY(!inserted.openAt(QPointF(10, 10), m_wav, true));
     QVERIFY(inserted.player() == nullptr);
-    QTRY_COMPARE(missingMessagesShown(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(missingMessagesShown(), 1, kConditionDeadlineMs);
 
     // A lesson's media object keeps its file when saved again; its copy and its further
     // openings add no message while the first is on screen.
