@@ -3,6 +3,7 @@
 #include "core/appexit.h"
 #include "core/appinstancemonitor.h"
 #include "core/appupdate.h"
+#include "core/backgroundfontloader.h"
 #include "core/commandline.h"
 #include "core/commandlineactions.h"
 #include "core/crashhandler.h"
@@ -28,7 +29,6 @@
 #include "webview/webviewloader.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPainterPath>
 #include <QSplashScreen>
 #include <QTimer>
@@ -125,14 +125,25 @@ int main(int argc, char *argv[])
     // are read with the C library, so the numeric part is "C" for the whole run; it is set
     // here, once, because setlocale is not safe while other threads read the locale.
     std::setlocale(LC_NUMERIC, "C");
+    // The interface font is added beside the splash and its graphics set-up: the font
+    // database that this fills is most of what the first text would cost.
+    BackgroundFontLoader fontLoader(kFontFile);
     // The log header names the version, so it must be known before the log opens.
     QApplication::setApplicationVersion(Settings::internalVersion());
     Logger::instance()->setArguments(QCoreApplication::arguments());
 
-    const int fontId = QFontDatabase::addApplicationFont(kFontFile);
-    const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
-    QFont font(families.value(0), kFontPointSize);
-    QApplication::setFont(font);
+    // The interface font is set once the splash shows, which has no text; a start-up box
+    // shown before that (another copy running, the help) sets it first.
+    QFont font;
+    bool fontSet = false;
+    const auto useInterfaceFont = [&fontLoader, &font, &fontSet] {
+        if (fontSet)
+            return;
+        fontSet = true;
+        font = QFont(fontLoader.families().value(0), kFontPointSize);
+        QApplication::setFont(font);
+    };
+    StartupDialog::setPreparation(useInterfaceFont);
 
     AppInstanceMonitor instanceMonitor;
     Settings *settings = Settings::instance();
@@ -164,13 +175,17 @@ int main(int argc, char *argv[])
     AppUpdate::setUnpackerFactory([](QObject *parent) { return new ZipWrapper(parent); });
     if (AppUpdate::instance()->isReadyToInstall()) {
         AppUpdate::instance()->installUpdate();
+        // The process ends here: the font loader's thread is finished first.
+        fontLoader.families();
         exitApplication(kExitUpdateStarted);
     }
 
     qInfo("Parse...");
     CommandLine *commandLine = CommandLine::instance();
-    if (!commandLine->parse(QCoreApplication::arguments()))
+    if (!commandLine->parse(QCoreApplication::arguments())) {
+        fontLoader.families();
         exitApplication(commandLine->exitCode());
+    }
 
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
@@ -182,6 +197,8 @@ int main(int argc, char *argv[])
     screens->placeOnScreen(&splash, true, false);
     splash.show();
     QApplication::processEvents();
+    StartupDialog::setPreparation({});
+    useInterfaceFont();
 
     QPalette palette = QApplication::palette();
     for (QPalette::ColorRole role :

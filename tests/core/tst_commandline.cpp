@@ -2,6 +2,7 @@
 #include "core/commandline.h"
 #include "core/commandlineactions.h"
 #include "core/settings.h"
+#include "core/startupdialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +19,7 @@ private slots:
     void parse();
     void proxyOptions();
     void helpBoxShowsEveryOptionWhole();
+    void boxWaitsForTheStartupsPreparation();
     void groups_data();
     void groups();
     void parseAction_data();
@@ -123,6 +125,43 @@ void TestCommandLine::helpBoxShowsEveryOptionWhole()
     for (const QString &option : {QStringLiteral("--proxy-password"), QStringLiteral("--no-log"),
                                   QStringLiteral("Log level: NoLog, Default or Verbose")})
         QVERIFY2(shown.contains(option), qPrintable(option));
+}
+
+// The start-up sets the interface font only once the splash shows; a box shown before that
+// (the help, the version) has the start-up's preparation run first, and only once.
+void TestCommandLine::boxWaitsForTheStartupsPreparation()
+{
+    qunsetenv("TAVRIN_AUTO_ANSWER_DIALOGS");
+    const QFont before = QApplication::font();
+    int prepared = 0;
+    StartupDialog::setPreparation([&prepared, before] {
+        ++prepared;
+        QFont interfaceFont = before;
+        interfaceFont.setPixelSize(23);
+        QApplication::setFont(interfaceFont);
+    });
+    QList<int> shownPixelSizes;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            shownPixelSizes.append(label->font().pixelSize());
+        box->accept();
+    });
+    answer.start();
+    const bool firstGoesOn = CommandLine::instance()->parse({"tavrin", "--version"});
+    const bool secondGoesOn = CommandLine::instance()->parse({"tavrin", "--help"});
+    answer.stop();
+    StartupDialog::setPreparation({});
+    qputenv("TAVRIN_AUTO_ANSWER_DIALOGS", "1");
+    QApplication::setFont(before);
+    QVERIFY(!firstGoesOn);
+    QVERIFY(!secondGoesOn);
+    QCOMPARE(prepared, 1);
+    QCOMPARE(shownPixelSizes, (QList<int>{23, 23}));
 }
 
 void TestCommandLine::groups_data()
