@@ -61,10 +61,18 @@ void ModernMenuButton::setButtonSize(int size)
     const int w = show ? int(size * kCaptionedWidthFactor) : size;
     setFixedSize(w, size);
     m_iconWidget->setFixedSize(w, w);
-    m_captionLabel->setVisible(show);
     m_iconWidget->setToolTip(show ? QString() : m_captionText);
     m_captionLabel->setText(m_captionText);
-    fitCaption(size, w);
+    // The menu sizes its buttons several times before its window first shows, and every fit
+    // lays the caption out in new font sizes: a hidden button fits it once, when it shows.
+    m_captionFit = QSize(w, size);
+    if (isVisible()) {
+        fitPendingCaption();
+    } else {
+        placeCaption(0);
+    }
+    // Shown once placed: a label shown before it has a size lays its text out for nothing.
+    m_captionLabel->setVisible(show);
     m_resizing = false;
 }
 
@@ -76,6 +84,7 @@ void ModernMenuButton::setButtonSizeTall(int size)
     // shows its icon alone and names itself in a tool tip.
     setFixedSize(size, size);
     m_iconWidget->setFixedSize(size, size);
+    m_captionFit = QSize();
     m_captionLabel->setVisible(false);
     m_iconWidget->setToolTip(m_captionText);
     m_captionLabel->setText(m_captionText);
@@ -109,6 +118,21 @@ void ModernMenuButton::fitCaption(int base, int width)
 
     m_captionLabel->setFont(font);
     placeCaption(shift);
+}
+
+void ModernMenuButton::fitPendingCaption()
+{
+    if (m_captionFit.isEmpty())
+        return;
+    const QSize fit = m_captionFit;
+    m_captionFit = QSize();
+    fitCaption(fit.height(), fit.width());
+}
+
+void ModernMenuButton::showEvent(QShowEvent *event)
+{
+    CustomWidget::showEvent(event);
+    fitPendingCaption();
 }
 
 void ModernMenuButton::placeCaption(int shift)

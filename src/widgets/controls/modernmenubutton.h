@@ -46,9 +46,11 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void fitCaption(int base, int width);
+    void fitPendingCaption();
     void placeCaption(int shift);
 
     CustomWidget *m_iconWidget = nullptr;
@@ -57,6 +59,9 @@ private:
     bool m_resizing = false;
     // Which size rule the button follows, so that a later resize keeps it.
     bool m_tall = false;
+    // The caption's width and the button's height still to fit the caption to; empty when
+    // the caption is fitted.
+    QSize m_captionFit;
 };
 
 #endif // MODERNMENUBUTTON_H
