@@ -1,4 +1,5 @@
 #include "autosaver.h"
+#include "base/backgroundimagereader.h"
 #include "base/firstexposewatcher.h"
 #include "core/appexit.h"
 #include "core/appinstancemonitor.h"
@@ -128,6 +129,7 @@ int main(int argc, char *argv[])
     // The interface font is added beside the splash and its graphics set-up: the font
     // database that this fills is most of what the first text would cost.
     BackgroundFontLoader fontLoader(kFontFile);
+    BackgroundImageReader splashPicture(kSplashPicture);
     // The log header names the version, so it must be known before the log opens.
     QApplication::setApplicationVersion(Settings::internalVersion());
     Logger::instance()->setArguments(QCoreApplication::arguments());
@@ -169,7 +171,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(Settings::internalVersion());
     QApplication::setApplicationName(QStringLiteral("TAVRIN"));
 
-    QSplashScreen splash{QPixmap(kSplashPicture)};
+    QSplashScreen splash;
+    // The program's first window starts the graphics system, which takes longer than
+    // unpacking the splash picture beside it: the window is made now, its picture comes
+    // before it shows.
+    splash.winId();
 
     // The update checker sits below the zip reader; it unpacks downloaded packages with this.
     AppUpdate::setUnpackerFactory([](QObject *parent) { return new ZipWrapper(parent); });
@@ -193,6 +199,7 @@ int main(int argc, char *argv[])
     queueGivenFiles(commandLine);
     commandLine->processActions(rawArguments);
 
+    splash.setPixmap(QPixmap::fromImage(splashPicture.image()));
     ScreenDetection *screens = ScreenDetection::instance();
     screens->placeOnScreen(&splash, true, false);
     splash.show();
