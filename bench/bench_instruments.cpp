@@ -9,6 +9,7 @@
 #include "benchmain.h"
 #include "benchwindow.h"
 #include "board/viewcontroller.h"
+#include "core/formulakitloader.h"
 #include "instruments/compass.h"
 #include "instruments/disciplinecontrolicon.h"
 #include "instruments/functionplot.h"
@@ -142,6 +143,7 @@ void compassDrawingMove(benchmark::State &state)
 // The plotter with its five curves, open over the whole window.
 FunctionPlot *plotWithFiveCurves(benchmark::State &state)
 {
+    FormulaKitLoader::setFolder(QStringLiteral(TAVRIN_PLUGIN_DIR));
     ToolSelection::instance()->showMathTool(ToolSelection::MMT_FUNCTION_GRAPH);
     QCoreApplication::processEvents();
     auto *plot = ViewController::instance()->parent()->findChild<FunctionPlot *>();

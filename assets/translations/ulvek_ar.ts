@@ -2109,6 +2109,17 @@ Please wait...</source>
     </message>
 </context>
 <context>
+    <name>FormulaKitLoader</name>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is missing. Please install the program again.</source>
+        <translation>لا يمكن رسم منحنيات الدوال: الملف %1 مفقود. يُرجى تثبيت البرنامج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>لا يمكن رسم منحنيات الدوال: الملف %1 تالف أو لا ينتمي إلى هذا الإصدار. يُرجى تثبيت البرنامج مرة أخرى.</translation>
+    </message>
+</context>
+<context>
     <name>FormulaNumberWidget</name>
     <message>
         <source>Form</source>

@@ -2109,6 +2109,17 @@ Bitte warten...</translation>
     </message>
 </context>
 <context>
+    <name>FormulaKitLoader</name>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is missing. Please install the program again.</source>
+        <translation>Funktionsgraphen können nicht gezeichnet werden: Die Datei %1 fehlt. Bitte installieren Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Funktionsgraphen können nicht gezeichnet werden: Die Datei %1 ist beschädigt oder gehört nicht zu dieser Version. Bitte installieren Sie das Programm erneut.</translation>
+    </message>
+</context>
+<context>
     <name>FormulaNumberWidget</name>
     <message>
         <source>Form</source>

@@ -2109,6 +2109,17 @@ Please wait...</translation>
     </message>
 </context>
 <context>
+    <name>FormulaKitLoader</name>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is missing. Please install the program again.</source>
+        <translation>Function graphs cannot be drawn: the file %1 is missing. Please install the program again.</translation>
+    </message>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Function graphs cannot be drawn: the file %1 is damaged or does not belong to this version. Please install the program again.</translation>
+    </message>
+</context>
+<context>
     <name>FormulaNumberWidget</name>
     <message>
         <source>Form</source>

@@ -2109,6 +2109,17 @@ Veuillez patienter...</translation>
     </message>
 </context>
 <context>
+    <name>FormulaKitLoader</name>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is missing. Please install the program again.</source>
+        <translation>Les graphes de fonctions ne peuvent pas être tracés : le fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
+    </message>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Les graphes de fonctions ne peuvent pas être tracés : le fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
+    </message>
+</context>
+<context>
     <name>FormulaNumberWidget</name>
     <message>
         <source>Form</source>

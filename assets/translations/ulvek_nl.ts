@@ -2109,6 +2109,17 @@ Even geduld...</translation>
     </message>
 </context>
 <context>
+    <name>FormulaKitLoader</name>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is missing. Please install the program again.</source>
+        <translation>Functiegrafieken kunnen niet worden getekend: het bestand %1 ontbreekt. Installeer het programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Functiegrafieken kunnen niet worden getekend: het bestand %1 is beschadigd of hoort niet bij deze versie. Installeer het programma opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>FormulaNumberWidget</name>
     <message>
         <source>Form</source>

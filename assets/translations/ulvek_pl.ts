@@ -2109,6 +2109,17 @@ Proszę czekać...</translation>
     </message>
 </context>
 <context>
+    <name>FormulaKitLoader</name>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is missing. Please install the program again.</source>
+        <translation>Nie można narysować wykresów funkcji: brak pliku %1. Zainstaluj program ponownie.</translation>
+    </message>
+    <message>
+        <source>Function graphs cannot be drawn: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
+        <translation>Nie można narysować wykresów funkcji: plik %1 jest uszkodzony lub nie należy do tej wersji. Zainstaluj program ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>FormulaNumberWidget</name>
     <message>
         <source>Form</source>

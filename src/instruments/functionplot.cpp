@@ -317,6 +317,9 @@ void FunctionPlot::formulaRefused()
 {
     const QString formula = m_view->refusedFormula();
     emit userMessage(tr("This formula cannot be plotted: %1").arg(formula));
+    // Without the formula plugin no formula can be drawn: the teacher hears why as well.
+    if (!m_view->engineError().isEmpty())
+        emit userMessage(m_view->engineError());
     // The keypad's own formula comes back in it, key by key, ready to be corrected.
     if (isVisible() && m_keypad->formulaString() == formula) {
         placeKeypad();

@@ -1,11 +1,11 @@
 #include "functionplotdata.h"
 
+#include "core/formulaengine.h"
+#include "core/formulafunction.h"
 #include "formulascript.h"
 #include "functionplotgraphicsview.h"
 
 #include <QDebug>
-
-#include <QScriptEngine>
 
 namespace {
 constexpr double kCurveWidth = 2.0;
@@ -21,12 +21,11 @@ FunctionPlotData::FunctionPlotData(FunctionPlotGraphicsView *plotView, const QSt
         error = true;
         return;
     }
-    QScriptEngine *engine = view->scriptEngine();
-    engine->evaluate(script, QString(), 1);
-    function = engine->globalObject().property(QStringLiteral("f"));
-    if (engine->hasUncaughtException()) {
+    FormulaEngine *engine = view->formulaEngine();
+    if (engine)
+        function.reset(engine->compile(script));
+    if (!function) {
         error = true;
-        engine->clearExceptions();
         return;
     }
     path = new FunctionPlotPath(view->curveColor(), kCurveWidth, 1.0);

@@ -4,9 +4,11 @@
 #include "functionplotpath.h"
 
 #include <QPointer>
-#include <QScriptValue>
 #include <QString>
 
+#include <memory>
+
+class FormulaFunction;
 class FunctionPlotGraphicsView;
 
 // One plotted formula: its script function and the curve item that samples of it fill.
@@ -14,7 +16,8 @@ class FunctionPlotData
 {
 public:
     // Evaluates the script in the view's engine; a script that is not a plot function of
-    // plain arithmetic, or that raises an exception, leaves the record in error.
+    // plain arithmetic, or that raises an exception, leaves the record in error, as does a view
+    // without an engine.
     FunctionPlotData(FunctionPlotGraphicsView *view, const QString &script);
     ~FunctionPlotData();
     FunctionPlotData(const FunctionPlotData &) = delete;
@@ -23,7 +26,8 @@ public:
     FunctionPlotGraphicsView *view = nullptr;
     // Owned; gone with the scene when the scene goes first.
     QPointer<FunctionPlotPath> path;
-    QScriptValue function;
+    // Null when the record is in error from the start.
+    std::unique_ptr<FormulaFunction> function;
     bool error = false;
 };
 

@@ -1,5 +1,9 @@
 #include "functionplotgraphicsview.h"
 
+#include "core/formulaengine.h"
+#include "core/formulafunction.h"
+#include "core/formulakit.h"
+#include "core/formulakitloader.h"
 #include "formulascript.h"
 #include "functionplotdata.h"
 #include "functionplotgrid.h"
@@ -8,7 +12,6 @@
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QMouseEvent>
-#include <QScriptEngine>
 
 #include <cmath>
 
@@ -60,16 +63,7 @@ ClipRange clipSegment(const QPointF &a, const QPointF &b, const QRectF &rect)
 
 FunctionPlotGraphicsView::FunctionPlotGraphicsView(QWidget *parent)
     : QGraphicsView(parent)
-    , m_engine(std::make_unique<QScriptEngine>())
 {
-    // Formulas see a global scope that holds the maths functions and nothing else.
-    const QScriptValue math = m_engine->globalObject().property(QStringLiteral("Math"));
-    QScriptValue sandbox = m_engine->newObject();
-    sandbox.setPrototype(QScriptValue(QScriptValue::NullValue));
-    sandbox.setProperty(QStringLiteral("Math"), math,
-                        QScriptValue::ReadOnly | QScriptValue::Undeletable);
-    m_engine->setGlobalObject(sandbox);
-
     m_grid = new FunctionPlotGrid(this, nullptr);
     m_grid->setPlotScale(m_scale);
     m_eraserRect = QRectF(0.0, 0.0, kEraserSize, kEraserSize);
@@ -80,6 +74,20 @@ FunctionPlotGraphicsView::~FunctionPlotGraphicsView()
     clear();
     if (m_grid && !m_grid->scene())
         delete m_grid.data();
+}
+
+FormulaEngine *FunctionPlotGraphicsView::formulaEngine()
+{
+    if (!m_engine) {
+        QString error;
+        if (FormulaKit *kit = FormulaKitLoader::kit(&error)) {
+            m_engine.reset(kit->createEngine());
+            m_engineError.clear();
+        } else {
+            m_engineError = error;
+        }
+    }
+    return m_engine.get();
 }
 
 QVector<FunctionPlotPath *> FunctionPlotGraphicsView::strokes() const
@@ -118,7 +126,7 @@ void FunctionPlotGraphicsView::createPlot(const QString &func)
 
 void FunctionPlotGraphicsView::recalcPlot(FunctionPlotData *plot)
 {
-    if (!plot || !plot->path || !m_engine)
+    if (!plot || !plot->path || !plot->function || !m_engine)
         return;
     const double w = width();
     double sx = (geometry().left() - geometry().right() - 1) * 0.5;
@@ -135,16 +143,14 @@ void FunctionPlotGraphicsView::recalcPlot(FunctionPlotData *plot)
             started = true;
         }
     };
-    const auto sample = [&]() {
-        return plot->function.call(QScriptValue(), QScriptValueList() << (m_offsetX + sx) / m_scale)
-                .toNumber();
-    };
+    bool thrown = false;
+    const auto sample
+            = [&]() { return plot->function->value((m_offsetX + sx) / m_scale, &thrown); };
 
     const auto raised = [&]() {
-        if (!m_engine->hasUncaughtException())
+        if (!thrown)
             return false;
         qDebug() << "Exception!";
-        m_engine->clearExceptions();
         plot->error = true;
         return true;
     };

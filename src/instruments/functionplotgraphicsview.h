@@ -17,7 +17,7 @@
 class FunctionPlotData;
 class FunctionPlotGrid;
 class FunctionPlotPath;
-class QScriptEngine;
+class FormulaEngine;
 
 // The drawing surface of the function plotter. The scene's origin stays at the view's
 // centre, one scene unit is one pixel; formulas are sampled into curves, the arrow tool pans
@@ -31,7 +31,10 @@ public:
     explicit FunctionPlotGraphicsView(QWidget *parent = nullptr);
     ~FunctionPlotGraphicsView() override;
 
-    QScriptEngine *scriptEngine() const { return m_engine.get(); }
+    // The engine of this view's formulas, made when the first formula is plotted; null, with
+    // engineError() telling why, when the formula plugin cannot be loaded.
+    FormulaEngine *formulaEngine();
+    QString engineError() const { return m_engineError; }
     double offsetX() const { return m_offsetX; }
     double offsetY() const { return m_offsetY; }
     double plotScale() const { return m_scale; }
@@ -82,7 +85,8 @@ private:
     QTransform panTransform() const;
     void addStroke(FunctionPlotPath *stroke);
 
-    std::unique_ptr<QScriptEngine> m_engine;
+    std::unique_ptr<FormulaEngine> m_engine;
+    QString m_engineError;
     double m_offsetX = 0.0;
     double m_offsetY = 0.0;
     double m_scale = 500.0 / 9.0;

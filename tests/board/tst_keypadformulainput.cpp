@@ -1,5 +1,6 @@
 #include "board/keypadformulainput.h"
 #include "common/testenvironment.h"
+#include "core/formulafunction.h"
 #include "core/ocrengine.h"
 #include "core/ocrengineloader.h"
 #include "core/settings.h"
@@ -205,7 +206,7 @@ void TestKeypadFormulaInput::insertedPowerIsPlotted()
     QCOMPARE(m_plot->view()->plots().size(), 1);
     FunctionPlotData *curve = m_plot->view()->plots().at(0);
     QVERIFY(!curve->error);
-    QCOMPARE(curve->function.call(QScriptValue(), QScriptValueList() << 1.0).toNumber(), 2.0);
+    QCOMPARE(curve->function->value(1.0, nullptr), 2.0);
     // The sampled curve passes through (1, 2): scene (S, -2S) without pan.
     const double s = m_plot->view()->plotScale();
     const QPainterPath path = curve->path->path();

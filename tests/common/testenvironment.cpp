@@ -1,5 +1,6 @@
 #include "testenvironment.h"
 
+#include "core/formulakitloader.h"
 #include "core/mediakitloader.h"
 
 #include <QDir>
@@ -25,8 +26,10 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
     // No session bus: secrets stay in session memory and never reach the user's keyring.
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    // A test program lives in a folder of its own; the media plugin is the program's.
+    // A test program lives in a folder of its own; the media and formula plugins are the
+    // program's.
     MediaKitLoader::setFolder(QStringLiteral(TAVRIN_TEST_PROGRAM_DIR));
+    FormulaKitLoader::setFolder(QStringLiteral(TAVRIN_TEST_PROGRAM_DIR));
     g_current = this;
 }
 

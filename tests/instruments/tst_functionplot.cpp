@@ -1,4 +1,5 @@
 #include "common/testenvironment.h"
+#include "core/formulafunction.h"
 #include "instruments/colorpicker.h"
 #include "instruments/formulablockmode1.h"
 #include "instruments/formulanumberwidget.h"
@@ -303,7 +304,7 @@ void TestFunctionPlot::numberPadAsksForTheBase()
     click(keypad, QStringLiteral("applyButton"));
     QCOMPARE(m_plot->view()->plots().size(), 1);
     FunctionPlotData *data = m_plot->view()->plots().at(0);
-    QCOMPARE(data->function.call(QScriptValue(), QScriptValueList() << x).toNumber(), y);
+    QCOMPARE(data->function->value(x, nullptr), y);
 }
 
 void TestFunctionPlot::cancelledNumberPadAnswersNoKey()

@@ -1,4 +1,5 @@
 #include "common/testenvironment.h"
+#include "core/formulafunction.h"
 #include "instruments/formulascript.h"
 #include "instruments/functionplotdata.h"
 #include "instruments/functionplotgraphicsview.h"
@@ -6,7 +7,6 @@
 
 #include <QGraphicsScene>
 #include <QMouseEvent>
-#include <QScriptEngine>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -222,7 +222,7 @@ void TestFunctionPlotGraphicsView::formulaValues()
     FunctionPlotData *data = plot(formula);
     QVERIFY(data);
     QVERIFY(!data->error);
-    const double value = data->function.call(QScriptValue(), QScriptValueList() << x).toNumber();
+    const double value = data->function->value(x, nullptr);
     QVERIFY2(std::abs(value - y) < 1e-9, qPrintable(QString::number(value)));
     QVERIFY(!data->path->path().isEmpty());
 }

@@ -1,0 +1,8 @@
+#include "formulakitplugin.h"
+
+#include "scriptformulaengine.h"
+
+FormulaEngine *FormulaKitPlugin::createEngine()
+{
+    return new ScriptFormulaEngine();
+}
