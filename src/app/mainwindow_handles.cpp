@@ -39,6 +39,12 @@ void MainWindow::buildTouchMenu()
     connect(modernMenu, &ModernMenu::resetPageTransform, this, &MainWindow::resetPageTransform);
     // The resource bank is made on first use; whoever asks first, all its holders get it.
     connect(modernMenu, &ModernMenu::resourceBankDialogMade, this, &MainWindow::takeUpResourceBank);
+    // So is the session tools panel, which the handle slides as well.
+    connect(modernMenu, &ModernMenu::sessionToolsDialogMade, this,
+            [this](SessionToolsDialog *panel) {
+                if (sessionToolsHandle && sessionToolsHandle->kind() == PullOutWidget::SessionTools)
+                    sessionToolsHandle->adoptPanel(panel);
+            });
 }
 
 void MainWindow::takeUpResourceBank(ResourceBankDialog *bank)
@@ -111,7 +117,9 @@ void MainWindow::buildHandles()
         resourceBankHandle->setPanelMaker([this] { return modernMenu->resourceBankDialog(); });
     sessionToolsHandle = new PullOutWidget(this);
     sessionToolsHandle->setKind(PullOutWidget::SessionTools, heights.first, heights.second,
-                                modernMenu ? modernMenu->sessionToolsDialog() : nullptr);
+                                modernMenu ? modernMenu->madeSessionToolsDialog() : nullptr);
+    if (modernMenu)
+        sessionToolsHandle->setPanelMaker([this] { return modernMenu->sessionToolsDialog(); });
     desktopHandle = new PullOutWidget(this);
     desktopHandle->setKind(PullOutWidget::DesktopMode, heights.first, heights.second, nullptr);
 

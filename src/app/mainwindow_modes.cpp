@@ -268,8 +268,8 @@ void MainWindow::setClassicMode(bool isClassic)
     QWidget *touchMenu = controller->_modernMenu;
     if (isClassic) {
         // The quick pens belong to the touch interface.
-        if (modernMenu && modernMenu->sessionToolsDialog())
-            modernMenu->sessionToolsDialog()->hideQuickPenToolbar();
+        if (SessionToolsDialog *tools = modernMenu ? modernMenu->madeSessionToolsDialog() : nullptr)
+            tools->hideQuickPenToolbar();
         if (touchMenu)
             touchMenu->hide();
         if (!classicMenu)

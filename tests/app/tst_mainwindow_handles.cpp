@@ -10,6 +10,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "resourcebank/resourcebankdialog.h"
+#include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/modernmenu.h"
@@ -31,6 +32,8 @@ private slots:
     void draggingTheSessionToolsHandleOpensItsPanel();
     void resourceBankIsMadeWhenFirstNeeded_data();
     void resourceBankIsMadeWhenFirstNeeded();
+    void sessionToolsPanelIsMadeWhenFirstNeeded_data();
+    void sessionToolsPanelIsMadeWhenFirstNeeded();
     void lockedHandleStaysLockedWithItsPanel();
     void toolBandsLeaveTheHandlesInPlace();
     void classicInterfaceLeavesOutTheSessionToolsHandle();
@@ -291,6 +294,51 @@ void TestMainWindowHandles::resourceBankIsMadeWhenFirstNeeded()
     QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
     QCOMPARE(bank->geometry().left(), 0);
     QCOMPARE(handle->x(), bank->geometry().right());
+}
+
+void TestMainWindowHandles::sessionToolsPanelIsMadeWhenFirstNeeded_data()
+{
+    QTest::addColumn<bool>("askedForFirst");
+    QTest::newRow("made by the handle") << false;
+    QTest::newRow("asked for before the handle is pulled") << true;
+}
+
+// The session tools panel is left out of the first window as the resource bank is: the handle
+// makes it when it is first pulled, or slides the one made for another caller.
+void TestMainWindowHandles::sessionToolsPanelIsMadeWhenFirstNeeded()
+{
+    QFETCH(bool, askedForFirst);
+    Settings *settings = Settings::instance();
+    settings->classicMode = false;
+    settings->modernMenuPos = 0;
+    MainWindow window;
+    window.showNormal();
+    window.resize(900, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.height(), 800);
+    ModernMenu *menu = window.touchMenu();
+    QVERIFY(!menu->madeSessionToolsDialog());
+    QVERIFY(!window.findChild<SessionToolsDialog *>());
+    if (askedForFirst) {
+        SessionToolsDialog *asked = menu->sessionToolsDialog();
+        QVERIFY(asked);
+        QCOMPARE(menu->sessionToolsDialog(), asked);
+        QVERIFY(!asked->isVisible());
+    }
+
+    PullOutWidget *handle = window.handles().at(1);
+    QCOMPARE(handle->kind(), int(PullOutWidget::SessionTools));
+    const QPoint from = handle->mapTo(&window, handle->rect().center());
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&window, from + QPoint(30, 0));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(30, 0));
+
+    SessionToolsDialog *panel = menu->madeSessionToolsDialog();
+    QVERIFY(panel);
+    QCOMPARE(window.findChildren<SessionToolsDialog *>().size(), 1);
+    QTRY_VERIFY(panel->isVisible() && !panel->isAnimationRunning());
+    QCOMPARE(panel->geometry().left(), 0);
+    QCOMPARE(handle->x(), panel->geometry().right());
 }
 
 void TestMainWindowHandles::lockedHandleStaysLockedWithItsPanel()

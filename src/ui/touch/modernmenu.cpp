@@ -70,7 +70,23 @@ void ModernMenu::createPopups()
     setThemeObject(QStringLiteral("ToolbarBackground"));
     // The pop-ups are the bar's siblings so that they can cover the board.
     QWidget *window = parentWidget();
-    m_sessionToolsDialog = new SessionToolsDialog(window);
+    m_pagesDialog = new PagesDialog(window);
+    m_pagesDialog->setAnimationType(CustomWidget::FREE_GEOMETRY);
+    m_pagesDialog->hide();
+    if (m_navigation) {
+        m_navigation->setSessionToolsMaker([this] { return sessionToolsDialog(); });
+        m_navigation->setResourceBankMaker([this] { return resourceBankDialog(); });
+    }
+    m_page->setPagesDialog(m_pagesDialog);
+    updateMenu();
+}
+
+SessionToolsDialog *ModernMenu::sessionToolsDialog()
+{
+    if (m_sessionToolsDialog)
+        return m_sessionToolsDialog;
+    // A sibling of the bar, like the other pop-ups, so that it can cover the board.
+    m_sessionToolsDialog = new SessionToolsDialog(parentWidget());
     m_sessionToolsDialog->setAnimationType(CustomWidget::LEFT_TO_RIGHT_OPACITY2);
     m_sessionToolsDialog->hide();
     m_sessionToolsDialog->setQuickPenBarMaker([](QWidget *topLevel) -> CustomWidget * {
@@ -80,15 +96,10 @@ void ModernMenu::createPopups()
                 &ModernMenuBussines::updateScale);
         return bar;
     });
-    m_pagesDialog = new PagesDialog(window);
-    m_pagesDialog->setAnimationType(CustomWidget::FREE_GEOMETRY);
-    m_pagesDialog->hide();
-    if (m_navigation) {
+    if (m_navigation)
         m_navigation->setSessionToolsDialog(m_sessionToolsDialog);
-        m_navigation->setResourceBankMaker([this] { return resourceBankDialog(); });
-    }
-    m_page->setPagesDialog(m_pagesDialog);
-    updateMenu();
+    emit sessionToolsDialogMade(m_sessionToolsDialog);
+    return m_sessionToolsDialog;
 }
 
 ResourceBankDialog *ModernMenu::resourceBankDialog()

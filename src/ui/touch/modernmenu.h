@@ -27,7 +27,10 @@ public:
     void setDocument(BDocument *document);
     void setToolSelection(QObject *toolSelection);
 
-    SessionToolsDialog *sessionToolsDialog() const { return m_sessionToolsDialog; }
+    // The session tools panel is made when it is first asked for, as the resource bank is.
+    SessionToolsDialog *sessionToolsDialog();
+    // The panel once made; null before.
+    SessionToolsDialog *madeSessionToolsDialog() const { return m_sessionToolsDialog; }
     // The resource bank is made when it is first asked for: the first window never shows it.
     ResourceBankDialog *resourceBankDialog();
     // The bank once made; null before.
@@ -67,6 +70,8 @@ signals:
     void resetPageTransform();
     // The bank has just been made; what holds it besides the bar takes it up here.
     void resourceBankDialogMade(ResourceBankDialog *dialog);
+    // The same for the session tools panel.
+    void sessionToolsDialogMade(SessionToolsDialog *dialog);
 
 private:
     void createPanels();

@@ -96,6 +96,11 @@ void ModernMenuNavigation::setResourceBankDialog(ResourceBankDialog *dialog)
                 &ModernMenuNavigation::onWidgetVisibleChanged, Qt::UniqueConnection);
 }
 
+void ModernMenuNavigation::setSessionToolsMaker(std::function<SessionToolsDialog *()> maker)
+{
+    m_sessionToolsMaker = std::move(maker);
+}
+
 void ModernMenuNavigation::setResourceBankMaker(std::function<ResourceBankDialog *()> maker)
 {
     m_resourceBankMaker = std::move(maker);
@@ -216,6 +221,8 @@ void ModernMenuNavigation::showHomeDialog()
 
 void ModernMenuNavigation::showSessionToolsDialog()
 {
+    if (!m_sessionToolsDialog && m_sessionToolsMaker)
+        setSessionToolsDialog(m_sessionToolsMaker());
     if (m_sessionToolsDialog)
         m_sessionToolsDialog->showWidget(false, true);
 }

@@ -26,6 +26,8 @@ public:
     ModernMenuNavigation(ModernMenuPos position, QWidget *parent);
 
     void setSessionToolsDialog(SessionToolsDialog *dialog);
+    // Makes the session tools panel when its button is first pressed.
+    void setSessionToolsMaker(std::function<SessionToolsDialog *()> maker);
     void setResourceBankDialog(ResourceBankDialog *dialog);
     // Asked for the bank when its button is used before the bank has been made.
     void setResourceBankMaker(std::function<ResourceBankDialog *()> maker);
@@ -75,6 +77,7 @@ private:
     SessionToolsDialog *m_sessionToolsDialog = nullptr;
     ResourceBankDialog *m_resourceBankDialog = nullptr;
     std::function<ResourceBankDialog *()> m_resourceBankMaker;
+    std::function<SessionToolsDialog *()> m_sessionToolsMaker;
     ModernMenuPos m_position;
     CustomWidget *m_messageDot = nullptr;
 };
