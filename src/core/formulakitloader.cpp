@@ -1,24 +1,18 @@
 #include "formulakitloader.h"
 
 #include "formulakit.h"
-#include "pluginfolder.h"
+#include "kitpluginloader.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 
 namespace {
 const QString kPluginFileName = QStringLiteral("libtavrin_formula.so");
 
 struct LoaderState
 {
-    PluginFolder place{kPluginFileName};
-    QPluginLoader loader;
+    KitPluginLoader plugin{kPluginFileName, QStringLiteral("Formula plugin")};
     FormulaKit *kit = nullptr;
-    // Each refused formula asks again; the same failure is logged once, a new one again.
-    QString lastLogged;
 };
 
 LoaderState &state()
@@ -27,43 +21,31 @@ LoaderState &state()
     return instance;
 }
 
-void warnOnce(LoaderState &s, const QString &line)
-{
-    if (line == s.lastLogged)
-        return;
-    s.lastLogged = line;
-    qWarning().noquote() << line;
-}
-
 // An empty answer means loaded.
 QString load(LoaderState &s)
 {
-    const QString path = s.place.path();
-    if (!QFileInfo(path).isFile()) {
-        warnOnce(s, QStringLiteral("Formula plugin not found: ") + path);
+    KitPluginLoader::Outcome outcome = KitPluginLoader::Outcome::Missing;
+    QObject *instance = s.plugin.load(
+            [](QObject *object) { return qobject_cast<FormulaKit *>(object) != nullptr; },
+            &outcome);
+    s.kit = qobject_cast<FormulaKit *>(instance);
+    const QString path = QDir::toNativeSeparators(s.plugin.path());
+    switch (outcome) {
+    case KitPluginLoader::Outcome::Loaded:
+        return QString();
+    case KitPluginLoader::Outcome::Missing:
         return QCoreApplication::translate("FormulaKitLoader",
                                            "Function graphs cannot be drawn: the file %1 is "
                                            "missing. Please install the program again.")
-                .arg(QDir::toNativeSeparators(path));
+                .arg(path);
+    case KitPluginLoader::Outcome::Damaged:
+        break;
     }
-    s.loader.setFileName(path);
-    // A missing symbol fails the load here rather than a call later. Engines made by the
-    // plugin live on in open plotters, so it is never unloaded.
-    s.loader.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
-    QObject *instance = s.loader.instance();
-    s.kit = qobject_cast<FormulaKit *>(instance);
-    if (!s.kit) {
-        warnOnce(s, QStringLiteral("Formula plugin not loaded: ")
-                            + (instance ? QStringLiteral("not the formula plugin")
-                                        : s.loader.errorString()));
-        return QCoreApplication::translate("FormulaKitLoader",
-                                           "Function graphs cannot be drawn: the file %1 is "
-                                           "damaged or does not belong to this version. Please "
-                                           "install the program again.")
-                .arg(QDir::toNativeSeparators(path));
-    }
-    qInfo().noquote() << QStringLiteral("Formula plugin loaded:") << path;
-    return QString();
+    return QCoreApplication::translate("FormulaKitLoader",
+                                       "Function graphs cannot be drawn: the file %1 is "
+                                       "damaged or does not belong to this version. Please "
+                                       "install the program again.")
+            .arg(path);
 }
 } // namespace
 
@@ -85,12 +67,12 @@ QString FormulaKitLoader::pluginFileName()
 
 void FormulaKitLoader::setFolder(const QString &folder)
 {
-    state().place.set(folder);
+    state().plugin.setFolder(folder);
 }
 
 QString FormulaKitLoader::pluginPath()
 {
-    return state().place.path();
+    return state().plugin.path();
 }
 
 bool FormulaKitLoader::isLoaded()

@@ -1,26 +1,20 @@
 #include "mediakitloader.h"
 
+#include "kitpluginloader.h"
 #include "mediakit.h"
-#include "pluginfolder.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 
 namespace {
 const QString kPluginFileName = QStringLiteral("libtavrin_mediakit.so");
 
 struct LoaderState
 {
-    PluginFolder place{kPluginFileName};
-    QPluginLoader loader;
+    KitPluginLoader plugin{kPluginFileName, QStringLiteral("Media plugin")};
     MediaKit *kit = nullptr;
     std::function<void(const QString &)> report;
-    // A feature may ask several times in one step (a window listing cameras and inputs);
-    // the same failure is logged and reported once, a new one again.
-    QString lastLogged;
+    // The same failure reaches the message panel once, a new one again.
     QString lastReported;
 };
 
@@ -30,43 +24,30 @@ LoaderState &state()
     return instance;
 }
 
-void warnOnce(LoaderState &s, const QString &line)
-{
-    if (line == s.lastLogged)
-        return;
-    s.lastLogged = line;
-    qWarning().noquote() << line;
-}
-
 // An empty answer means loaded.
 QString load(LoaderState &s)
 {
-    const QString path = s.place.path();
-    if (!QFileInfo(path).isFile()) {
-        warnOnce(s, QStringLiteral("Media plugin not found: ") + path);
+    KitPluginLoader::Outcome outcome = KitPluginLoader::Outcome::Missing;
+    QObject *instance = s.plugin.load(
+            [](QObject *object) { return qobject_cast<MediaKit *>(object) != nullptr; }, &outcome);
+    s.kit = qobject_cast<MediaKit *>(instance);
+    const QString path = QDir::toNativeSeparators(s.plugin.path());
+    switch (outcome) {
+    case KitPluginLoader::Outcome::Loaded:
+        return QString();
+    case KitPluginLoader::Outcome::Missing:
         return QCoreApplication::translate("MediaKitLoader",
                                            "Sound and cameras cannot start: the file %1 is "
                                            "missing. Please install the program again.")
-                .arg(QDir::toNativeSeparators(path));
+                .arg(path);
+    case KitPluginLoader::Outcome::Damaged:
+        break;
     }
-    s.loader.setFileName(path);
-    // A missing symbol fails the load here rather than a call later. Sounds and recordings
-    // made by the plugin live on, so it is never unloaded.
-    s.loader.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
-    QObject *instance = s.loader.instance();
-    s.kit = qobject_cast<MediaKit *>(instance);
-    if (!s.kit) {
-        warnOnce(s, QStringLiteral("Media plugin not loaded: ")
-                            + (instance ? QStringLiteral("not the media plugin")
-                                        : s.loader.errorString()));
-        return QCoreApplication::translate("MediaKitLoader",
-                                           "Sound and cameras cannot start: the file %1 is "
-                                           "damaged or does not belong to this version. Please "
-                                           "install the program again.")
-                .arg(QDir::toNativeSeparators(path));
-    }
-    qInfo().noquote() << QStringLiteral("Media plugin loaded:") << path;
-    return QString();
+    return QCoreApplication::translate("MediaKitLoader",
+                                       "Sound and cameras cannot start: the file %1 is "
+                                       "damaged or does not belong to this version. Please "
+                                       "install the program again.")
+            .arg(path);
 }
 } // namespace
 
@@ -106,13 +87,12 @@ QString MediaKitLoader::pluginFileName()
 
 void MediaKitLoader::setFolder(const QString &folder)
 {
-    LoaderState &s = state();
-    s.place.set(folder);
+    state().plugin.setFolder(folder);
 }
 
 QString MediaKitLoader::pluginPath()
 {
-    return state().place.path();
+    return state().plugin.path();
 }
 
 bool MediaKitLoader::isLoaded()

@@ -30,10 +30,8 @@ class TestMainWindowHandles : public QObject
 private slots:
     void handlesFollowTheWindowHeight();
     void draggingTheSessionToolsHandleOpensItsPanel();
-    void resourceBankIsMadeWhenFirstNeeded_data();
-    void resourceBankIsMadeWhenFirstNeeded();
-    void sessionToolsPanelIsMadeWhenFirstNeeded_data();
-    void sessionToolsPanelIsMadeWhenFirstNeeded();
+    void panelsAreMadeWhenFirstNeeded_data();
+    void panelsAreMadeWhenFirstNeeded();
     void lockedHandleStaysLockedWithItsPanel();
     void toolBandsLeaveTheHandlesInPlace();
     void classicInterfaceLeavesOutTheSessionToolsHandle();
@@ -251,17 +249,22 @@ void TestMainWindowHandles::draggingTheSessionToolsHandleOpensItsPanel()
     QCOMPARE(handle->x(), panel->geometry().right());
 }
 
-void TestMainWindowHandles::resourceBankIsMadeWhenFirstNeeded_data()
+void TestMainWindowHandles::panelsAreMadeWhenFirstNeeded_data()
 {
+    QTest::addColumn<bool>("bank");
     QTest::addColumn<bool>("askedForFirst");
-    QTest::newRow("pulled out by its handle") << false;
-    QTest::newRow("asked for before the handle is pulled") << true;
+    QTest::newRow("resource bank, pulled out by its handle") << true << false;
+    QTest::newRow("resource bank, asked for before the handle is pulled") << true << true;
+    QTest::newRow("session tools, pulled out by its handle") << false << false;
+    QTest::newRow("session tools, asked for before the handle is pulled") << false << true;
 }
 
-// The first window comes without the resource bank; the handle makes it when it is first
-// pulled, or slides the one made for another caller, and rides on its edge either way.
-void TestMainWindowHandles::resourceBankIsMadeWhenFirstNeeded()
+// The first window comes without the resource bank and the session tools panel; a handle makes
+// its panel when it is first pulled, or slides the one made for another caller, and rides on
+// its edge either way.
+void TestMainWindowHandles::panelsAreMadeWhenFirstNeeded()
 {
+    QFETCH(bool, bank);
     QFETCH(bool, askedForFirst);
     Settings *settings = Settings::instance();
     settings->classicMode = false;
@@ -272,70 +275,40 @@ void TestMainWindowHandles::resourceBankIsMadeWhenFirstNeeded()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.height(), 800);
     ModernMenu *menu = window.touchMenu();
-    QVERIFY(!menu->madeResourceBankDialog());
-    QVERIFY(!window.findChild<ResourceBankDialog *>());
+    const auto made = [menu, bank]() -> CustomWidget * {
+        if (bank)
+            return menu->madeResourceBankDialog();
+        return menu->madeSessionToolsDialog();
+    };
+    const auto count = [&window, bank] {
+        return bank ? window.findChildren<ResourceBankDialog *>().size()
+                    : window.findChildren<SessionToolsDialog *>().size();
+    };
+    QVERIFY(!made());
+    QCOMPARE(count(), 0);
+    const auto ask = [menu, bank]() -> CustomWidget * {
+        if (bank)
+            return menu->resourceBankDialog();
+        return menu->sessionToolsDialog();
+    };
     if (askedForFirst) {
-        ResourceBankDialog *asked = menu->resourceBankDialog();
+        CustomWidget *asked = ask();
         QVERIFY(asked);
-        QCOMPARE(menu->resourceBankDialog(), asked);
+        QCOMPARE(ask(), asked);
+        QCOMPARE(made(), asked);
         QVERIFY(!asked->isVisible());
     }
 
-    PullOutWidget *handle = window.handles().at(0);
-    QCOMPARE(handle->kind(), int(PullOutWidget::ResourceBank));
+    PullOutWidget *handle = window.handles().at(bank ? 0 : 1);
+    QCOMPARE(handle->kind(), int(bank ? PullOutWidget::ResourceBank : PullOutWidget::SessionTools));
     const QPoint from = handle->mapTo(&window, handle->rect().center());
     QTest::mousePress(&window, Qt::LeftButton, {}, from);
     QTest::mouseMove(&window, from + QPoint(30, 0));
     QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(30, 0));
 
-    ResourceBankDialog *bank = menu->madeResourceBankDialog();
-    QVERIFY(bank);
-    QCOMPARE(window.findChildren<ResourceBankDialog *>().size(), 1);
-    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
-    QCOMPARE(bank->geometry().left(), 0);
-    QCOMPARE(handle->x(), bank->geometry().right());
-}
-
-void TestMainWindowHandles::sessionToolsPanelIsMadeWhenFirstNeeded_data()
-{
-    QTest::addColumn<bool>("askedForFirst");
-    QTest::newRow("made by the handle") << false;
-    QTest::newRow("asked for before the handle is pulled") << true;
-}
-
-// The session tools panel is left out of the first window as the resource bank is: the handle
-// makes it when it is first pulled, or slides the one made for another caller.
-void TestMainWindowHandles::sessionToolsPanelIsMadeWhenFirstNeeded()
-{
-    QFETCH(bool, askedForFirst);
-    Settings *settings = Settings::instance();
-    settings->classicMode = false;
-    settings->modernMenuPos = 0;
-    MainWindow window;
-    window.showNormal();
-    window.resize(900, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.height(), 800);
-    ModernMenu *menu = window.touchMenu();
-    QVERIFY(!menu->madeSessionToolsDialog());
-    QVERIFY(!window.findChild<SessionToolsDialog *>());
-    if (askedForFirst) {
-        SessionToolsDialog *asked = menu->sessionToolsDialog();
-        QVERIFY(asked);
-        QCOMPARE(menu->sessionToolsDialog(), asked);
-        QVERIFY(!asked->isVisible());
-    }
-
-    PullOutWidget *handle = window.handles().at(1);
-    QCOMPARE(handle->kind(), int(PullOutWidget::SessionTools));
-    const QPoint from = handle->mapTo(&window, handle->rect().center());
-    QTest::mousePress(&window, Qt::LeftButton, {}, from);
-    QTest::mouseMove(&window, from + QPoint(30, 0));
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(30, 0));
-
-    SessionToolsDialog *panel = menu->madeSessionToolsDialog();
+    CustomWidget *panel = made();
     QVERIFY(panel);
-    QCOMPARE(window.findChildren<SessionToolsDialog *>().size(), 1);
+    QCOMPARE(count(), 1);
     QTRY_VERIFY(panel->isVisible() && !panel->isAnimationRunning());
     QCOMPARE(panel->geometry().left(), 0);
     QCOMPARE(handle->x(), panel->geometry().right());

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 // Plugin files a loader must refuse with a clear message, as rows of a data-driven test: none,
@@ -48,6 +50,20 @@ inline Placed place(const QByteArray &content, const QString &copiedFrom, const 
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
                    ? Placed::Done
                    : Placed::Failed;
+}
+
+// The NEEDED lines of a library's dynamic section, so that a test can check that a plugin
+// links none of the program's libraries; *available is false when objdump cannot be run.
+inline QStringList neededLibraries(const QString &path, bool *available)
+{
+    QProcess objdump;
+    objdump.start(QStringLiteral("objdump"), {QStringLiteral("-p"), path});
+    *available = objdump.waitForFinished(30000) && objdump.exitCode() == 0;
+    if (!*available)
+        return {};
+    return QString::fromLatin1(objdump.readAllStandardOutput())
+            .split(QLatin1Char('\n'))
+            .filter(QStringLiteral("NEEDED"));
 }
 
 } // namespace UnusablePlugin

@@ -7,8 +7,8 @@
 #include "core/mediakitloader.h"
 #include "core/soundeffect.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -110,15 +110,11 @@ void TestMediaKitLoader::pluginBesideTheProgramIsLoadedOnce()
 void TestMediaKitLoader::pluginLinksNoneOfTheProgramsLibraries()
 {
     // A second copy of the program's libraries would bring a second copy of their state.
-    QProcess objdump;
-    objdump.start(QStringLiteral("objdump"),
-                  {QStringLiteral("-p"),
-                   QDir(m_programFolder).filePath(MediaKitLoader::pluginFileName())});
-    if (!objdump.waitForFinished(30000) || objdump.exitCode() != 0)
+    bool available = false;
+    const QStringList needed = UnusablePlugin::neededLibraries(
+            QDir(m_programFolder).filePath(MediaKitLoader::pluginFileName()), &available);
+    if (!available)
         QSKIP("objdump (binutils) is not installed");
-    const QStringList needed = QString::fromLatin1(objdump.readAllStandardOutput())
-                                       .split(QLatin1Char('\n'))
-                                       .filter(QStringLiteral("NEEDED"));
     QVERIFY(!needed.filter(QStringLiteral("libQt5Multimedia")).isEmpty());
     QVERIFY2(needed.filter(QStringLiteral("libtavrin_")).isEmpty(), qPrintable(needed.join(',')));
 }
