@@ -4,7 +4,6 @@
 #include "kitpluginloader.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace {
 const QString kPluginFileName = QStringLiteral("libtavrin_formula.so");
@@ -25,27 +24,18 @@ LoaderState &state()
 QString load(LoaderState &s)
 {
     KitPluginLoader::Outcome outcome = KitPluginLoader::Outcome::Missing;
-    QObject *instance = s.plugin.load(
+    s.kit = qobject_cast<FormulaKit *>(s.plugin.load(
             [](QObject *object) { return qobject_cast<FormulaKit *>(object) != nullptr; },
-            &outcome);
-    s.kit = qobject_cast<FormulaKit *>(instance);
-    const QString path = QDir::toNativeSeparators(s.plugin.path());
-    switch (outcome) {
-    case KitPluginLoader::Outcome::Loaded:
-        return QString();
-    case KitPluginLoader::Outcome::Missing:
-        return QCoreApplication::translate("FormulaKitLoader",
-                                           "Function graphs cannot be drawn: the file %1 is "
-                                           "missing. Please install the program again.")
-                .arg(path);
-    case KitPluginLoader::Outcome::Damaged:
-        break;
-    }
-    return QCoreApplication::translate("FormulaKitLoader",
-                                       "Function graphs cannot be drawn: the file %1 is "
-                                       "damaged or does not belong to this version. Please "
-                                       "install the program again.")
-            .arg(path);
+            &outcome));
+    return s.plugin.message(
+            outcome,
+            QCoreApplication::translate("FormulaKitLoader",
+                                        "Function graphs cannot be drawn: the file %1 is "
+                                        "missing. Please install the program again."),
+            QCoreApplication::translate("FormulaKitLoader",
+                                        "Function graphs cannot be drawn: the file %1 is "
+                                        "damaged or does not belong to this version. Please "
+                                        "install the program again."));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "kitpluginloader.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 
 KitPluginLoader::KitPluginLoader(const QString &fileName, const QString &logName)
@@ -32,6 +33,14 @@ QObject *KitPluginLoader::load(const std::function<bool(QObject *)> &isKit, Outc
     qInfo().noquote() << m_logName + QStringLiteral(" loaded:") << file;
     *outcome = Outcome::Loaded;
     return instance;
+}
+
+QString KitPluginLoader::message(Outcome outcome, const QString &missing,
+                                 const QString &damaged) const
+{
+    if (outcome == Outcome::Loaded)
+        return QString();
+    return (outcome == Outcome::Missing ? missing : damaged).arg(QDir::toNativeSeparators(path()));
 }
 
 void KitPluginLoader::setFolder(const QString &folder)

@@ -22,6 +22,9 @@ public:
     // The plugin's instance when isKit accepts it; null otherwise, with *outcome telling why.
     QObject *load(const std::function<bool(QObject *)> &isKit, Outcome *outcome);
 
+    // The caller's message for the outcome, the plugin's path in place of %1; empty once loaded.
+    QString message(Outcome outcome, const QString &missing, const QString &damaged) const;
+
     void setFolder(const QString &folder);
     QString path() const;
 

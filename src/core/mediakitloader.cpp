@@ -4,7 +4,6 @@
 #include "mediakit.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace {
 const QString kPluginFileName = QStringLiteral("libtavrin_mediakit.so");
@@ -28,26 +27,17 @@ LoaderState &state()
 QString load(LoaderState &s)
 {
     KitPluginLoader::Outcome outcome = KitPluginLoader::Outcome::Missing;
-    QObject *instance = s.plugin.load(
-            [](QObject *object) { return qobject_cast<MediaKit *>(object) != nullptr; }, &outcome);
-    s.kit = qobject_cast<MediaKit *>(instance);
-    const QString path = QDir::toNativeSeparators(s.plugin.path());
-    switch (outcome) {
-    case KitPluginLoader::Outcome::Loaded:
-        return QString();
-    case KitPluginLoader::Outcome::Missing:
-        return QCoreApplication::translate("MediaKitLoader",
-                                           "Sound and cameras cannot start: the file %1 is "
-                                           "missing. Please install the program again.")
-                .arg(path);
-    case KitPluginLoader::Outcome::Damaged:
-        break;
-    }
-    return QCoreApplication::translate("MediaKitLoader",
-                                       "Sound and cameras cannot start: the file %1 is "
-                                       "damaged or does not belong to this version. Please "
-                                       "install the program again.")
-            .arg(path);
+    s.kit = qobject_cast<MediaKit *>(s.plugin.load(
+            [](QObject *object) { return qobject_cast<MediaKit *>(object) != nullptr; }, &outcome));
+    return s.plugin.message(
+            outcome,
+            QCoreApplication::translate("MediaKitLoader",
+                                        "Sound and cameras cannot start: the file %1 is "
+                                        "missing. Please install the program again."),
+            QCoreApplication::translate("MediaKitLoader",
+                                        "Sound and cameras cannot start: the file %1 is "
+                                        "damaged or does not belong to this version. Please "
+                                        "install the program again."));
 }
 } // namespace
 
