@@ -130,6 +130,12 @@ int main(int argc, char *argv[])
     // database that this fills is most of what the first text would cost.
     BackgroundFontLoader fontLoader(kFontFile);
     BackgroundImageReader splashPicture(kSplashPicture);
+    // An early end of the process lets both threads finish first: the process's exit must not
+    // tear down what they still read.
+    const auto endStartupThreads = [&fontLoader, &splashPicture] {
+        fontLoader.families();
+        splashPicture.image();
+    };
     // The log header names the version, so it must be known before the log opens.
     QApplication::setApplicationVersion(Settings::internalVersion());
     Logger::instance()->setArguments(QCoreApplication::arguments());
@@ -159,6 +165,7 @@ int main(int argc, char *argv[])
                                                 "Teacher is already running.")
                                         + QCoreApplication::translate(
                                                 "main", "\nPlease close the app and try again."));
+            endStartupThreads();
             std::exit(kExitAnotherInstance);
         }
     }
@@ -181,15 +188,14 @@ int main(int argc, char *argv[])
     AppUpdate::setUnpackerFactory([](QObject *parent) { return new ZipWrapper(parent); });
     if (AppUpdate::instance()->isReadyToInstall()) {
         AppUpdate::instance()->installUpdate();
-        // The process ends here: the font loader's thread is finished first.
-        fontLoader.families();
+        endStartupThreads();
         exitApplication(kExitUpdateStarted);
     }
 
     qInfo("Parse...");
     CommandLine *commandLine = CommandLine::instance();
     if (!commandLine->parse(QCoreApplication::arguments())) {
-        fontLoader.families();
+        endStartupThreads();
         exitApplication(commandLine->exitCode());
     }
 
