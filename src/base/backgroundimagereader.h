@@ -1,12 +1,10 @@
 #ifndef BACKGROUNDIMAGEREADER_H
 #define BACKGROUNDIMAGEREADER_H
 
+#include "backgroundwork.h"
+
 #include <QImage>
 #include <QString>
-
-#include <memory>
-
-class QThread;
 
 // Reads a picture on a thread of its own, so that the caller goes on meanwhile (the splash
 // picture is unpacked while the graphics system starts). The format is taken from the file's
@@ -15,7 +13,6 @@ class BackgroundImageReader
 {
 public:
     explicit BackgroundImageReader(const QString &path);
-    ~BackgroundImageReader();
     BackgroundImageReader(const BackgroundImageReader &) = delete;
     BackgroundImageReader &operator=(const BackgroundImageReader &) = delete;
 
@@ -26,9 +23,8 @@ private:
     void read();
 
     QString m_path;
-    std::unique_ptr<QThread> m_thread;
-    bool m_read = false;
     QImage m_image;
+    BackgroundWork m_work;
 };
 
 #endif // BACKGROUNDIMAGEREADER_H

@@ -1,12 +1,10 @@
 #ifndef BACKGROUNDFONTLOADER_H
 #define BACKGROUNDFONTLOADER_H
 
+#include "base/backgroundwork.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <memory>
-
-class QThread;
 
 // Adds a font file to the application's font database on a thread of its own, so that the
 // start-up goes on beside it. Reading the system's font configuration and listing its fonts
@@ -16,7 +14,6 @@ class BackgroundFontLoader
 {
 public:
     explicit BackgroundFontLoader(const QString &fileName);
-    ~BackgroundFontLoader();
     BackgroundFontLoader(const BackgroundFontLoader &) = delete;
     BackgroundFontLoader &operator=(const BackgroundFontLoader &) = delete;
 
@@ -28,9 +25,8 @@ private:
     void load();
 
     QString m_fileName;
-    std::unique_ptr<QThread> m_thread;
-    bool m_loaded = false;
     QStringList m_families;
+    BackgroundWork m_work;
 };
 
 #endif // BACKGROUNDFONTLOADER_H
