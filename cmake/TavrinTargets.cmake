@@ -123,6 +123,22 @@ function(tavrin_add_library target)
     endif()
 endfunction()
 
+# tavrin_add_plugin(<target> NAME <file name> SOURCES <files...> LIBS <libs...>)
+# A plugin that the program loads from its own folder on first use: written beside the program
+# as lib<NAME>.so and installed with it. It links none of the program's own libraries; what it
+# shares with the program are interfaces defined in their headers.
+function(tavrin_add_plugin target)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_library(${target} MODULE ${ARG_SOURCES})
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME ${ARG_NAME}
+        LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/src/app)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
 # tavrin_add_tests([SUBDIRS <folders...>] LIBS <libs...>)
 # Every tst_<name>.cpp of the calling folder (and of the listed sub-folders) becomes a Qt Test executable registered with
 # CTest. Tests run headless and link the built-in resources, so they see the same ":/"
