@@ -154,6 +154,10 @@ void ResourceBankDialog::filesFound()
     if (!pendingListing.isEmpty())
         return;
     splitterPosChanged();
+    // The result replaces what is shown, so that a folder listed twice in a row (a stick
+    // plugged in while it was scanned) shows its files once.
+    if (ui->layoutItems->count() > 0)
+        clearLayout(ui->layoutItems);
     fileList = dirEntries->getFiles();
     itemsCount = fileList.size();
     setFoundItemCount(itemsCount);
