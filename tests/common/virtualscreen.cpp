@@ -2,13 +2,13 @@
 
 #include "programrun.h"
 
-#include <QDeadlineTimer>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QFont>
-#include <QFontDatabase>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
 #include <QTest>
 
 #include <QStandardPaths>
@@ -213,7 +213,12 @@ bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings,
     run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     run.environment().insert(QStringLiteral("DISPLAY"), m_display);
     if (!run.start(arguments) || !run.waitUntilRunning(kStartDeadlineMs)) {
-        qWarning("the program did not start");
+        // What the program printed and how it ended tell a crash from a slow start.
+        const QProcess &process = run.process();
+        qWarning("the program did not start (state %d, exit status %d, code %d, error %d)\n%s",
+                 int(process.state()), int(process.exitStatus()), process.exitCode(),
+                 int(process.error()),
+                 qPrintable(QString::fromLocal8Bit(run.process().readAll()).right(4000)));
         return false;
     }
     const qint64 pid = run.process().processId();
