@@ -139,19 +139,70 @@ function(tavrin_add_plugin target)
     install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
-# tavrin_add_tests([SUBDIRS <folders...>] LIBS <libs...>)
-# Every tst_<name>.cpp of the calling folder (and of the listed sub-folders) becomes a Qt Test executable registered with
-# CTest. Tests run headless and link the built-in resources, so they see the same ":/"
-# files as the program, and they know where the real program is for black-box runs.
+# Tests are linked several to a program and compiled in unity batches: compiling each test on
+# its own read the same headers four hundred times and was most of a build's time. OFF gives
+# every test a program of its own again.
+option(TAVRIN_GROUPED_TESTS "Link the tests of a folder into a few programs" ON)
+if(TAVRIN_GROUPED_TESTS AND NOT TAVRIN_UNITY_BUILD)
+    set(TAVRIN_GROUPED_TESTS OFF)
+endif()
+
+# tavrin_add_tests([SUBDIRS <folders...>] LIBS <libs...> [SEPARATE <tests...>])
+# Every tst_<name>.cpp of the calling folder (and of the listed sub-folders) becomes a Qt Test
+# registered with CTest under its name. Tests run headless and link the built-in resources, so
+# they see the same ":/" files as the program, and they know where the real program is for
+# black-box runs. A test named in SEPARATE keeps a program of its own, named after it, which the
+# folder's CMakeLists can give definitions, libraries and dependencies of its own.
 function(tavrin_add_tests)
-    cmake_parse_arguments(ARG "" "" "SUBDIRS;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SUBDIRS;LIBS;SEPARATE" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     foreach(sub IN LISTS ARG_SUBDIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/tst_*.cpp)
         list(APPEND tests ${found})
     endforeach()
+    # Which program each test goes into: "-" is a program of its own.
+    set(listing "")
+    set(ordered "")
     foreach(source IN LISTS tests)
         get_filename_component(name ${source} NAME_WE)
+        if(TAVRIN_GROUPED_TESTS AND NOT name IN_LIST ARG_SEPARATE)
+            string(APPEND listing "tests\t${source}\n")
+        else()
+            set(program_of_${name} "-")
+            list(APPEND ordered ${source})
+        endif()
+    endforeach()
+    if(listing)
+        set(listing_file ${CMAKE_CURRENT_BINARY_DIR}/test-sources.txt)
+        file(WRITE ${listing_file} "${listing}")
+        execute_process(
+            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/unity_groups.py --tests
+                    ${TAVRIN_UNITY_BATCH_SIZE} ${listing_file}
+            OUTPUT_VARIABLE placed
+            RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "scripts/unity_groups.py --tests failed")
+        endif()
+        string(REPLACE "\n" ";" placed "${placed}")
+        foreach(line IN LISTS placed)
+            if(line MATCHES "^[^\t]+\t([^\t]+)\t([0-9]+)\t(.+)$")
+                get_filename_component(name ${CMAKE_MATCH_3} NAME_WE)
+                set(program_of_${name} ${CMAKE_MATCH_1})
+                set(batch_of_${name} ${CMAKE_MATCH_2})
+                # A batch compiles its files in the order they are added: the script's.
+                list(APPEND ordered ${CMAKE_MATCH_3})
+            endif()
+        endforeach()
+    endif()
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" folder "${folder}")
+    foreach(source IN LISTS ordered)
+        get_filename_component(name ${source} NAME_WE)
+        if(program_of_${name} STREQUAL "-")
+            set(program ${name})
+        else()
+            set(program tests_${folder}_${program_of_${name}})
+        endif()
         # A test declares its classes in its own file and includes their meta-object code
         # ("tst_name.moc"), so moc reads that file alone: CMake's automatic moc would first
         # scan every header the test includes, which cost more than compiling some tests.
@@ -161,18 +212,35 @@ function(tavrin_add_tests)
             COMMAND Qt5::moc ${source} -o ${moc_folder}/${name}.moc
             DEPENDS ${source} Qt5::moc
             VERBATIM)
-        add_executable(${name} ${source} ${moc_folder}/${name}.moc)
-        set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-        target_include_directories(${name} PRIVATE ${moc_folder})
-        target_link_libraries(${name} PRIVATE ${ARG_LIBS} tavrin_testsupport tavrin_assets Qt5::Test)
-        # Tests are compiled with less optimisation than the program: the code under test
-        # keeps the libraries' own, and the test's is run once.
-        target_compile_options(${name} PRIVATE -Wall -Wextra -O1)
-        add_dependencies(${name} tavrin)
-        add_test(NAME ${name} COMMAND ${name})
+        if(NOT TARGET ${program})
+            add_executable(${program})
+            set_target_properties(${program} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+            target_link_libraries(${program} PRIVATE ${ARG_LIBS} tavrin_testsupport tavrin_assets
+                                                     Qt5::Test)
+            # Tests are compiled with less optimisation than the program: the code under test
+            # keeps the libraries' own, and the test's is run once.
+            target_compile_options(${program} PRIVATE -Wall -Wextra -O1)
+            # Where the program and its plugins are, and the sources a test may read.
+            target_compile_definitions(${program} PRIVATE
+                TAVRIN_PROGRAM_DIR="$<TARGET_FILE_DIR:tavrin>"
+                TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+            add_dependencies(${program} tavrin)
+            if(NOT program STREQUAL name)
+                target_sources(${program} PRIVATE $<TARGET_OBJECTS:tavrin_testmain>)
+                target_compile_definitions(${program} PRIVATE TAVRIN_TEST_REGISTRY)
+                set_target_properties(${program} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+            endif()
+        endif()
+        target_sources(${program} PRIVATE ${source} ${moc_folder}/${name}.moc)
+        target_include_directories(${program} PRIVATE ${moc_folder})
+        if(NOT program STREQUAL name)
+            set_source_files_properties(${source} PROPERTIES
+                UNITY_GROUP ${program}_${batch_of_${name}})
+        endif()
+        add_test(NAME ${name} COMMAND ${program})
         # A test function may take long on a busy machine; Qt's own limit of five minutes
         # would end it while it still works, before CTest's limit on the whole test.
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_BINARY=$<TARGET_FILE:tavrin>;QTEST_FUNCTION_TIMEOUT=600000")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_BINARY=$<TARGET_FILE:tavrin>;QTEST_FUNCTION_TIMEOUT=600000;TAVRIN_TEST=${name}")
     endforeach()
 endfunction()

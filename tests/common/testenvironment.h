@@ -41,9 +41,9 @@ constexpr int kConditionDeadlineMs = 20000;
 #define QTRY_COMPARE(expr, expected)                                                              \
     QTRY_COMPARE_WITH_TIMEOUT((expr), expected, kConditionDeadlineMs)
 
-// Like QTEST_MAIN, with a fresh TestEnvironment set up first.
-#define TAVRIN_TEST_MAIN(TestObject)                                                              \
-    int main(int argc, char *argv[])                                                              \
+// Like QTEST_MAIN, with a fresh TestEnvironment set up first. In a program that holds several
+// tests, the test registers its main under its file's name instead.
+#define TAVRIN_TEST_BODY(TestObject)                                                              \
     {                                                                                             \
         TestEnvironment environment;                                                              \
         QApplication app(argc, argv);                                                             \
@@ -52,5 +52,16 @@ constexpr int kConditionDeadlineMs = 20000;
         QTEST_SET_MAIN_SOURCE_PATH                                                                \
         return QTest::qExec(&tc, argc, argv);                                                     \
     }
+#ifdef TAVRIN_TEST_REGISTRY
+#include "common/testregistry.h"
+#define TAVRIN_TEST_MAIN(TestObject)                                                              \
+    namespace {                                                                                   \
+    int main##TestObject(int argc, char *argv[]) TAVRIN_TEST_BODY(TestObject)                     \
+    const bool registered##TestObject = TestRegistry::add(__FILE__, &main##TestObject);           \
+    }
+#else
+#define TAVRIN_TEST_MAIN(TestObject)                                                              \
+    int main(int argc, char *argv[]) TAVRIN_TEST_BODY(TestObject)
+#endif
 
 #endif // TESTENVIRONMENT_H

@@ -3,6 +3,7 @@
 #include "core/logger.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -142,7 +143,8 @@ void TestCrashHandler::crashLeavesBacktraceInLog_data()
             << QByteArray("fpe") << int(SIGFPE) << QStringLiteral("libQt5Test");
     QTest::newRow("abort") << QByteArray("abort") << int(SIGABRT) << QStringLiteral("libc");
     QTest::newRow("stack overflow")
-            << QByteArray("overflow") << int(SIGSEGV) << QStringLiteral("tst_crashhandler");
+            << QByteArray("overflow") << int(SIGSEGV)
+            << QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QTest::newRow("worker thread")
             << QByteArray("thread") << int(SIGSEGV) << QStringLiteral("libQt5Core");
     QTest::newRow("bus error") << QByteArray("bus") << int(SIGBUS) << QStringLiteral("libQt5Test");

@@ -102,5 +102,86 @@ class UnityGroupsTest(unittest.TestCase):
                          {'lib': [['f0.cpp', 'f1.cpp'], ['f2.cpp', 'f3.cpp'], ['f4.cpp']]})
 
 
+def programs(size, paths):
+    """Runs the script's test mode over one folder and gives {program: [[file names]...]}."""
+    with tempfile.NamedTemporaryFile('w', suffix='.txt') as listing:
+        for path in paths:
+            listing.write(f'tests\t{path}\n')
+        listing.flush()
+        output = subprocess.run([sys.executable, SCRIPT, '--tests', str(size), listing.name],
+                                check=True, stdout=subprocess.PIPE,
+                                universal_newlines=True).stdout
+    result = {}
+    for line in output.splitlines():
+        _, program, number, path = line.split('\t')
+        if program == '-':
+            result.setdefault('-', []).append([os.path.basename(path)])
+            continue
+        groups = result.setdefault(program, [])
+        while len(groups) <= int(number):
+            groups.append([])
+        groups[int(number)].append(os.path.basename(path))
+    return result
+
+
+class TestProgramsTest(UnityGroupsTest):
+    def test_programs_and_batches(self):
+        cases = {
+            'tests share a program and a batch': (
+                {'a.cpp': 'class TestA : public QObject {};\n',
+                 'b.cpp': 'class TestB : public QObject {};\n'},
+                {'0': [['a.cpp', 'b.cpp']]}),
+            'a file-scope name twice means two programs': (
+                {'a.cpp': 'struct Fixture { int a; };\n',
+                 'b.cpp': 'struct Fixture { double b; };\n'},
+                {'0': [['a.cpp']], '1': [['b.cpp']]}),
+            'pointer events through the window system keep a program of their own': (
+                {'a.cpp': '#define QTEST_QPA_MOUSE_HANDLING\nclass TestA {};\n',
+                 'b.cpp': 'class TestB {};\n',
+                 'c.cpp': '#define QTEST_QPA_MOUSE_HANDLING\nclass TestC {};\n'},
+                {'0q': [['a.cpp', 'c.cpp']], '1': [['b.cpp']]}),
+            'a test with its own main stands alone': (
+                {'a.cpp': 'int main(int argc, char *argv[])\n{\n    return 0;\n}\n',
+                 'b.cpp': 'class TestB {};\n'},
+                {'-': [['a.cpp']], '0': [['b.cpp']]}),
+            'file-local names of one spelling are batched apart': (
+                {'a.cpp': 'namespace {\nconst int kHeight = 1;\n}\nclass TestA {};\n',
+                 'b.cpp': 'namespace {\nconst int kHeight = 2;\n}\nclass TestB {};\n'},
+                {'0': [['a.cpp'], ['b.cpp']]}),
+            'one meta-type declared twice is batched apart': (
+                {'a.cpp': 'Q_DECLARE_METATYPE(QMargins)\nclass TestA {};\n',
+                 'b.cpp': 'Q_DECLARE_METATYPE(QMargins)\nclass TestB {};\n'},
+                {'0': [['a.cpp'], ['b.cpp']]}),
+        }
+        for title, (files, expected) in cases.items():
+            with self.subTest(title):
+                paths = [self.write(name, text) for name, text in files.items()]
+                self.assertEqual(programs(8, paths), expected)
+
+    def test_names_seen_from_headers_and_namespaces(self):
+        # A header of the tests declares a function and a fixture namespace.
+        self.write('rig.h', '''
+            inline void setScale(double scale) {}
+            namespace Rig {
+            struct Board { int width; };
+            }
+            ''')
+        includer = self.write('a.cpp', '#include "rig.h"\nclass TestA {};\n')
+        own = self.write('b.cpp', 'namespace {\nvoid setScale(double) {}\n}\nclass TestB {};\n')
+        user = self.write('c.cpp', '#include "rig.h"\nusing namespace Rig;\nclass TestC {};\n')
+        board = self.write('d.cpp', 'namespace {\nstruct Board {};\n}\nclass TestD {};\n')
+        plain = self.write('e.cpp', 'class TestE {};\n')
+        result = programs(8, [user, includer, own, board, plain])
+        self.assertEqual(list(result), ['0'])
+        batches = result['0']
+        for first, second in (('a.cpp', 'b.cpp'), ('c.cpp', 'd.cpp'), ('c.cpp', 'b.cpp')):
+            self.assertFalse(any(first in batch and second in batch for batch in batches),
+                             (first, second, batches))
+        # The file that uses a namespace comes after the others of its batch.
+        for batch in batches:
+            if 'c.cpp' in batch:
+                self.assertEqual(batch[-1], 'c.cpp')
+
+
 if __name__ == '__main__':
     unittest.main()
