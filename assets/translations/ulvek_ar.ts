@@ -2270,6 +2270,14 @@ Please wait...</source>
 <context>
     <name>IOfficeDocuments</name>
     <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
+        <translation>لم يتم استيراد المستند: bubblewrap (bwrap)، الذي يبقي المحوّل بعيدًا عن ملفاتك، غير مثبّت.</translation>
+    </message>
+    <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
+        <translation>لم يتم استيراد المستند: لا يستطيع bubblewrap (bwrap)، الذي يبقي المحوّل بعيدًا عن ملفاتك، تشغيل بيئة معزولة على هذا النظام (ربما تكون مساحات أسماء المستخدمين معطّلة).</translation>
+    </message>
+    <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
         <translation> تعذّر العثور على أداة pdfinfo. تحقق من التثبيت.</translation>
     </message>

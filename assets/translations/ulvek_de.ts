@@ -2270,6 +2270,14 @@ Bitte warten...</translation>
 <context>
     <name>IOfficeDocuments</name>
     <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
+        <translation>Das Dokument wurde nicht importiert: bubblewrap (bwrap), das den Konverter von Ihren Dateien fernhält, ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
+        <translation>Das Dokument wurde nicht importiert: bubblewrap (bwrap), das den Konverter von Ihren Dateien fernhält, kann auf diesem System keine Sandbox starten (Benutzer-Namensräume sind möglicherweise abgeschaltet).</translation>
+    </message>
+    <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
         <translation> Das Werkzeug pdfinfo wurde nicht gefunden. Prüfen Sie die Installation.</translation>
     </message>

@@ -2270,6 +2270,14 @@ Veuillez patienter...</translation>
 <context>
     <name>IOfficeDocuments</name>
     <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
+        <translation>Le document n'a pas été importé : bubblewrap (bwrap), qui tient le convertisseur à l'écart de vos fichiers, n'est pas installé.</translation>
+    </message>
+    <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
+        <translation>Le document n'a pas été importé : bubblewrap (bwrap), qui tient le convertisseur à l'écart de vos fichiers, ne peut pas démarrer de bac à sable sur ce système (les espaces de noms utilisateur sont peut-être désactivés).</translation>
+    </message>
+    <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
         <translation> Outil pdfinfo introuvable. Vérifiez l&apos;installation.</translation>
     </message>

@@ -2270,6 +2270,14 @@ Even geduld...</translation>
 <context>
     <name>IOfficeDocuments</name>
     <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
+        <translation>Het document is niet geïmporteerd: bubblewrap (bwrap), dat de converter weghoudt van uw bestanden, is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
+        <translation>Het document is niet geïmporteerd: bubblewrap (bwrap), dat de converter weghoudt van uw bestanden, kan op dit systeem geen sandbox starten (gebruikersnaamruimten staan mogelijk uit).</translation>
+    </message>
+    <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
         <translation> Het hulpmiddel pdfinfo is niet gevonden. Controleer de installatie.</translation>
     </message>

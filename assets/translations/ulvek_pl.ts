@@ -2270,6 +2270,14 @@ Proszę czekać...</translation>
 <context>
     <name>IOfficeDocuments</name>
     <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
+        <translation>Dokument nie został zaimportowany: bubblewrap (bwrap), który odgradza konwerter od Twoich plików, nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
+        <translation>Dokument nie został zaimportowany: bubblewrap (bwrap), który odgradza konwerter od Twoich plików, nie może uruchomić piaskownicy w tym systemie (przestrzenie nazw użytkownika mogą być wyłączone).</translation>
+    </message>
+    <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
         <translation> Nie znaleziono narzędzia pdfinfo. Sprawdź instalację.</translation>
     </message>
