@@ -22,6 +22,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <memory>
@@ -71,6 +72,7 @@ private slots:
     void redirectRule_data();
     void redirectRule();
     void idleConnectionsAreClosed();
+    void drippedRequestsAreClosed();
     void waitingViewersKeepTheirOwnPlaces();
     void downloadsKeepOnlyTheSuffix_data();
     void downloadsKeepOnlyTheSuffix();
@@ -789,11 +791,15 @@ void TestOrvixNetwork::idleConnectionsAreClosed()
     QWebSocket idleWeb;
     idleWeb.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
     QTRY_COMPARE(idleWeb.state(), QAbstractSocket::ConnectedState);
-    // Every place is taken, and nobody has been quiet long enough to give way.
-    QTcpSocket refused;
-    refused.connectToHost(QHostAddress::LocalHost, tcpPort);
-    QTRY_COMPARE_WITH_TIMEOUT(refused.state(), QAbstractSocket::UnconnectedState, 8000);
-    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: too many connections, refused: 127.0.0.1")));
+    // Every place is taken: a viewer of this computer takes the place of the quiet connection
+    // that came first, never that of the viewer that asked.
+    QTcpSocket ninth;
+    QCOMPARE(askTcp(ninth, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QTRY_COMPARE(idle.front()->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(log.contains(QStringLiteral(
+            "OrvixNetwork: connection without a whole request closed for a viewer: 127.0.0.1")));
+    QCOMPARE(asked.state(), QAbstractSocket::ConnectedState);
+    idle.erase(idle.begin());
 
     const auto allClosed = [&idle] {
         for (const auto &socket : idle) {
@@ -808,10 +814,10 @@ void TestOrvixNetwork::idleConnectionsAreClosed()
             QStringLiteral("OrvixNetwork: no request in time, closing connection: 127.0.0.1")));
     QCOMPARE(asked.state(), QAbstractSocket::ConnectedState);
 
-    // Seven new viewers fill the places again; the eighth takes the place of the one that
-    // has been quiet since its request.
+    // Six new viewers fill the places again; the next takes the place of the one that has
+    // been quiet since its request for longest.
     std::vector<std::unique_ptr<QTcpSocket>> viewers;
-    for (int i = 1; i < OrvixNetwork::kMaxConnectionsPerServer; ++i) {
+    for (int i = 2; i < OrvixNetwork::kMaxConnectionsPerServer; ++i) {
         viewers.push_back(std::make_unique<QTcpSocket>());
         QCOMPARE(askTcp(*viewers.back(), R"({"action":"status"})"),
                  QByteArray(R"({"device":"Tavrin"})"));
@@ -823,6 +829,44 @@ void TestOrvixNetwork::idleConnectionsAreClosed()
             QStringLiteral("OrvixNetwork: idle connection closed for a new viewer: 127.0.0.1")));
     for (const auto &viewer : viewers)
         QCOMPARE(viewer->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(ninth.state(), QAbstractSocket::ConnectedState);
+}
+
+// A request must arrive whole within a few seconds of its first byte: bytes that keep coming
+// do not extend the time, before or after a first request.
+void TestOrvixNetwork::drippedRequestsAreClosed()
+{
+    LogCapture log;
+    QTcpSocket dripping;
+    QCOMPARE(askTcp(dripping, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QWebSocket quiet;
+    quiet.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
+    QTRY_COMPARE(quiet.state(), QAbstractSocket::ConnectedState);
+    const QByteArray request = R"({"action":"status"})";
+    int sent = 0;
+    QTimer drip;
+    connect(&drip, &QTimer::timeout, &dripping, [&] {
+        if (sent < request.size() - 1 && dripping.state() == QAbstractSocket::ConnectedState) {
+            dripping.write(request.mid(sent++, 1));
+            dripping.flush();
+        }
+    });
+    drip.start(300);
+    QTRY_COMPARE_WITH_TIMEOUT(dripping.state(), QAbstractSocket::UnconnectedState, 30000);
+    QVERIFY(log.contains(QStringLiteral(
+            "OrvixNetwork: request not whole in time, closing connection: 127.0.0.1")));
+    QCOMPARE(dripping.bytesAvailable(), 0);
+    // A request in pieces that arrives whole in time is answered once.
+    QTcpSocket pieces;
+    pieces.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QVERIFY(pieces.waitForConnected(5000));
+    pieces.write(R"({"action":)");
+    pieces.flush();
+    QTest::qWait(300);
+    QCOMPARE(pieces.bytesAvailable(), 0);
+    QCOMPARE(askTcp(pieces, R"( "status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QTest::qWait(300);
+    QCOMPARE(pieces.bytesAvailable(), 0);
 }
 
 // Viewers from another computer that wait for the teacher's answer have places of their own:
@@ -830,10 +874,14 @@ void TestOrvixNetwork::idleConnectionsAreClosed()
 // of the served ones.
 void TestOrvixNetwork::waitingViewersKeepTheirOwnPlaces()
 {
+    // Two connections from each of five addresses, then a third from the first address.
     int mapped = 0;
     OrvixNetwork::setPeerAddressMapper([&mapped](const QHostAddress &address) {
-        return ++mapped <= OrvixNetwork::kMaxWaitingConnectionsPerServer + 1
-                       ? QHostAddress(QStringLiteral("192.0.2.10"))
+        ++mapped;
+        if (mapped == OrvixNetwork::kMaxWaitingConnectionsPerServer + 2)
+            return QHostAddress(QStringLiteral("192.0.2.10"));
+        return mapped <= OrvixNetwork::kMaxWaitingConnectionsPerServer + 1
+                       ? QHostAddress(QStringLiteral("192.0.2.%1").arg(10 + (mapped - 1) / 2))
                        : address;
     });
     LogCapture log;
@@ -848,15 +896,24 @@ void TestOrvixNetwork::waitingViewersKeepTheirOwnPlaces()
     QTRY_VERIFY(shownPrompt());
     QTRY_COMPARE(mapped, OrvixNetwork::kMaxWaitingConnectionsPerServer + 1);
     QTRY_VERIFY(log.contains(
-            QStringLiteral("OrvixNetwork: too many connections, refused: 192.0.2.10")));
+            QStringLiteral("OrvixNetwork: too many connections, refused: 192.0.2.14")));
     QTRY_COMPARE(waiting.back()->state(), QAbstractSocket::UnconnectedState);
     waiting.pop_back();
+    // One address holds at most two places.
+    QTcpSocket third;
+    third.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QTRY_COMPARE(third.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(log.contains(QStringLiteral(
+            "OrvixNetwork: too many connections from one address, refused: 192.0.2.10")));
 
     QTcpSocket local;
     QCOMPARE(askTcp(local, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
 
     // Let in, they take the served places that are left; the last one finds none.
-    QTest::mouseClick(shownPrompt()->allowButton(), Qt::LeftButton);
+    for (int address = 0; address < OrvixNetwork::kMaxWaitingConnectionsPerServer / 2; ++address) {
+        QTRY_VERIFY(shownPrompt());
+        QTest::mouseClick(shownPrompt()->allowButton(), Qt::LeftButton);
+    }
     const auto settled = [&waiting](int *answered, int *closed) {
         *answered = 0;
         *closed = 0;
