@@ -4331,6 +4331,18 @@ Do you want to restore it?</source>
 <context>
     <name>OrvixController</name>
     <message>
+        <source>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</source>
+        <translation>المستند الذي طلبه عارض عن بُعد أكبر من %1 ميغابايت ولم يتم جلبه: %2</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</source>
+        <translation>جارٍ جلب المستند الذي طلبه عارض عن بُعد: %1، %2 من %3 ميغابايت</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 MB so far</source>
+        <translation>جارٍ جلب المستند الذي طلبه عارض عن بُعد: %1، %2 ميغابايت حتى الآن</translation>
+    </message>
+    <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
         <translation>لم تُمسح السبورة لمشاهد بعيد: تعذّر حفظ مستندك غير المحفوظ.</translation>
     </message>

@@ -4331,6 +4331,18 @@ Do you want to restore it?</translation>
 <context>
     <name>OrvixController</name>
     <message>
+        <source>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</source>
+        <translation>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</source>
+        <translation>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 MB so far</source>
+        <translation>Fetching the document a remote viewer asked for: %1, %2 MB so far</translation>
+    </message>
+    <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
         <translation>The board was not cleared for a remote viewer: your unsaved document could not be saved.</translation>
     </message>

@@ -4331,6 +4331,18 @@ Voulez-vous le restaurer ?</translation>
 <context>
     <name>OrvixController</name>
     <message>
+        <source>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</source>
+        <translation>Un document demandé par un visualiseur distant dépasse %1 Mo et n'a pas été récupéré : %2</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</source>
+        <translation>Récupération du document demandé par un visualiseur distant : %1, %2 sur %3 Mo</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 MB so far</source>
+        <translation>Récupération du document demandé par un visualiseur distant : %1, %2 Mo jusqu'ici</translation>
+    </message>
+    <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
         <translation>Le tableau n&apos;a pas été vidé pour un spectateur distant : votre document non enregistré n&apos;a pas pu être enregistré.</translation>
     </message>

@@ -4331,6 +4331,18 @@ Czy chcesz go przywrócić?</translation>
 <context>
     <name>OrvixController</name>
     <message>
+        <source>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</source>
+        <translation>Dokument, o który poprosiła zdalna przeglądarka, jest większy niż %1 MB i nie został pobrany: %2</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</source>
+        <translation>Pobieranie dokumentu, o który poprosiła zdalna przeglądarka: %1, %2 z %3 MB</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 MB so far</source>
+        <translation>Pobieranie dokumentu, o który poprosiła zdalna przeglądarka: %1, dotąd %2 MB</translation>
+    </message>
+    <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
         <translation>Tablica nie została wyczyszczona dla zdalnego widza: nie udało się zapisać niezapisanego dokumentu.</translation>
     </message>

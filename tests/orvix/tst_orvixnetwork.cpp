@@ -8,6 +8,7 @@
 #include "orvix/orvixadmissionprompt.h"
 #include "orvix/orvixcontroller.h"
 #include "orvix/orvixdownloader.h"
+#include "orvix/orvixfilewriter.h"
 #include "orvix/orvixnetwork.h"
 #include "orvix/orvixviewer.h"
 
@@ -22,9 +23,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWebSocket>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -77,6 +80,8 @@ private slots:
     void downloadsKeepOnlyTheSuffix_data();
     void downloadsKeepOnlyTheSuffix();
     void documentThatCannotBeOpened();
+    void largeDownloadIsWrittenBesideTheBoard_data();
+    void largeDownloadIsWrittenBesideTheBoard();
 
 private:
     QByteArray askTcp(QTcpSocket &socket, const QByteArray &request);
@@ -660,9 +665,13 @@ void TestOrvixNetwork::webDocumentThatCannotBeFetched()
     LogCapture log;
     QCOMPARE(openFile(address), QByteArray(R"({"status":"ok"})"));
     QTRY_COMPARE_WITH_TIMEOUT(board->notes.size(), 1, kConditionDeadlineMs);
-    QCOMPARE(board->notes.first(),
-             QStringLiteral("A document asked for by a remote viewer could not be fetched: %1")
-                     .arg(address));
+    const QString note
+            = path == QLatin1String("/huge.tavrin")
+                      ? QStringLiteral("A document asked for by a remote viewer is larger than "
+                                       "1024 MB and was not fetched: %1")
+                      : QStringLiteral(
+                              "A document asked for by a remote viewer could not be fetched: %1");
+    QCOMPARE(board->notes.first(), note.arg(address));
     QVERIFY2(log.contains(logged), qPrintable(log.lines.join(QLatin1Char('\n'))));
     QVERIFY(log.contains(QStringLiteral("Removed file")));
     QVERIFY(board->calls.isEmpty());
@@ -1003,6 +1012,85 @@ void TestOrvixNetwork::documentThatCannotBeOpened()
     QVERIFY(board->calls.isEmpty());
     QVERIFY(board->unsaved);
     QVERIFY(!OrvixController::instance()->viewing);
+}
+
+void TestOrvixNetwork::largeDownloadIsWrittenBesideTheBoard_data()
+{
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<qint64>("bound");
+    const qint64 megabyte = 1024 * 1024;
+    QTest::newRow("size announced") << true << OrvixDownloader::MaxBytes;
+    QTest::newRow("size not announced") << false << OrvixDownloader::MaxBytes;
+    QTest::newRow("announced past the bound") << true << 96 * megabyte;
+    QTest::newRow("past the bound as it comes") << false << 96 * megabyte;
+}
+
+// A large document reaches the disk on a thread of its own while the board goes on
+// answering; the message hub shows how far it has come, and one past the bound is refused
+// with its reason and leaves no file.
+void TestOrvixNetwork::largeDownloadIsWrittenBesideTheBoard()
+{
+    QFETCH(bool, announced);
+    QFETCH(qint64, bound);
+    const qint64 size = 128 * 1024 * 1024;
+    OrvixDownloader::setMaxBytes(bound);
+    QThread *boardThread = QThread::currentThread();
+    std::atomic<int> writesOnTheBoardThread(0);
+    std::atomic<qint64> written(0);
+    OrvixFileWriter::setWriteObserver([&](qint64 bytes) {
+        if (QThread::currentThread() == boardThread)
+            ++writesOnTheBoardThread;
+        written += bytes;
+    });
+    LocalHttpServer server;
+    LocalHttpServer::Answer large;
+    large.body = QByteArray(size, 'x');
+    large.body.replace(0, 5, "large");
+    large.chunked = !announced;
+    server.serve(QStringLiteral("/large.tavrin"), large);
+    const QString address = server.url(QStringLiteral("/large.tavrin"));
+
+    // The board's event loop keeps turning: a timer's ticks come throughout.
+    int ticks = 0;
+    QTimer beat;
+    connect(&beat, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    beat.start(20);
+    QCOMPARE(openFile(address), QByteArray(R"({"status":"ok"})"));
+    const bool refused = bound < size;
+    if (refused) {
+        QTRY_VERIFY_WITH_TIMEOUT(!board->notes.isEmpty()
+                                         && board->notes.last().contains(QLatin1String("larger")),
+                                 60000);
+        QCOMPARE(board->notes.last(),
+                 QStringLiteral("A document asked for by a remote viewer is larger than 96 MB "
+                                "and was not fetched: %1")
+                         .arg(address));
+        QVERIFY(board->calls.isEmpty());
+        QTRY_COMPARE(downloads(), QStringList());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!openedDownload(QStringLiteral(".tavrin")).isEmpty(), 120000);
+        const QString path = openedDownload(QStringLiteral(".tavrin"));
+        QCOMPARE(QFileInfo(path).size(), size);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(5), QByteArray("large"));
+        QCOMPARE(written.load(), size);
+        QVERIFY(ticks > 0);
+        // Notes on the way: a quarter at a time when the size is known, from the start.
+        const QStringList progress = board->notes.filter(QStringLiteral("Fetching the document"));
+        QVERIFY(!progress.isEmpty());
+        const QString shape = announced ? QStringLiteral(", \\d+ of 128 MB$")
+                                        : QStringLiteral(", \\d+ MB so far$");
+        const QRegularExpression note(
+                QStringLiteral("^Fetching the document a remote viewer asked for: ")
+                + QRegularExpression::escape(address) + shape);
+        for (const QString &text : progress)
+            QVERIFY2(note.match(text).hasMatch(), qPrintable(text));
+        QVERIFY(progress.size() <= 4);
+    }
+    QCOMPARE(writesOnTheBoardThread.load(), 0);
+    OrvixFileWriter::setWriteObserver(nullptr);
+    OrvixDownloader::setMaxBytes(OrvixDownloader::MaxBytes);
 }
 
 TAVRIN_TEST_MAIN(TestOrvixNetwork)
