@@ -21,7 +21,7 @@ tavrin_packages=(
     pulseaudio pulseaudio-utils
     onboard
     picom
-    libreoffice-core libreoffice-writer libreoffice-calc libreoffice-impress poppler-utils
+    libreoffice-core libreoffice-writer libreoffice-calc libreoffice-impress poppler-utils bubblewrap
 )
 
 tavrin_install_packages() {

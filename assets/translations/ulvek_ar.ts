@@ -2270,6 +2270,14 @@ Please wait...</source>
 <context>
     <name>IOfficeDocuments</name>
     <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
+        <translation>لم يتم استيراد المستند: bubblewrap (bwrap)، الذي يبقي المحوّل بعيدًا عن ملفاتك، غير مثبّت.</translation>
+    </message>
+    <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
+        <translation>لم يتم استيراد المستند: لا يستطيع bubblewrap (bwrap)، الذي يبقي المحوّل بعيدًا عن ملفاتك، تشغيل بيئة معزولة على هذا النظام (ربما تكون مساحات أسماء المستخدمين معطّلة).</translation>
+    </message>
+    <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
         <translation> تعذّر العثور على أداة pdfinfo. تحقق من التثبيت.</translation>
     </message>
@@ -4322,6 +4330,18 @@ Do you want to restore it?</source>
 </context>
 <context>
     <name>OrvixController</name>
+    <message>
+        <source>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</source>
+        <translation>المستند الذي طلبه عارض عن بُعد أكبر من %1 ميغابايت ولم يتم جلبه: %2</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</source>
+        <translation>جارٍ جلب المستند الذي طلبه عارض عن بُعد: %1، %2 من %3 ميغابايت</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 MB so far</source>
+        <translation>جارٍ جلب المستند الذي طلبه عارض عن بُعد: %1، %2 ميغابايت حتى الآن</translation>
+    </message>
     <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
         <translation>لم تُمسح السبورة لمشاهد بعيد: تعذّر حفظ مستندك غير المحفوظ.</translation>

@@ -2270,6 +2270,14 @@ Bitte warten...</translation>
 <context>
     <name>IOfficeDocuments</name>
     <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
+        <translation>Das Dokument wurde nicht importiert: bubblewrap (bwrap), das den Konverter von Ihren Dateien fernhält, ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
+        <translation>Das Dokument wurde nicht importiert: bubblewrap (bwrap), das den Konverter von Ihren Dateien fernhält, kann auf diesem System keine Sandbox starten (Benutzer-Namensräume sind möglicherweise abgeschaltet).</translation>
+    </message>
+    <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
         <translation> Das Werkzeug pdfinfo wurde nicht gefunden. Prüfen Sie die Installation.</translation>
     </message>
@@ -4322,6 +4330,18 @@ Möchten Sie es wiederherstellen?</translation>
 </context>
 <context>
     <name>OrvixController</name>
+    <message>
+        <source>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</source>
+        <translation>Ein von einem entfernten Betrachter angefordertes Dokument ist größer als %1 MB und wurde nicht abgerufen: %2</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</source>
+        <translation>Das von einem entfernten Betrachter angeforderte Dokument wird abgerufen: %1, %2 von %3 MB</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 MB so far</source>
+        <translation>Das von einem entfernten Betrachter angeforderte Dokument wird abgerufen: %1, bisher %2 MB</translation>
+    </message>
     <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
         <translation>Die Tafel wurde für einen entfernten Betrachter nicht geleert: Ihr ungespeichertes Dokument konnte nicht gespeichert werden.</translation>

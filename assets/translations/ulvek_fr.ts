@@ -2270,6 +2270,14 @@ Veuillez patienter...</translation>
 <context>
     <name>IOfficeDocuments</name>
     <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
+        <translation>Le document n'a pas été importé : bubblewrap (bwrap), qui tient le convertisseur à l'écart de vos fichiers, n'est pas installé.</translation>
+    </message>
+    <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
+        <translation>Le document n'a pas été importé : bubblewrap (bwrap), qui tient le convertisseur à l'écart de vos fichiers, ne peut pas démarrer de bac à sable sur ce système (les espaces de noms utilisateur sont peut-être désactivés).</translation>
+    </message>
+    <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
         <translation> Outil pdfinfo introuvable. Vérifiez l&apos;installation.</translation>
     </message>
@@ -4322,6 +4330,18 @@ Voulez-vous le restaurer ?</translation>
 </context>
 <context>
     <name>OrvixController</name>
+    <message>
+        <source>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</source>
+        <translation>Un document demandé par un visualiseur distant dépasse %1 Mo et n'a pas été récupéré : %2</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</source>
+        <translation>Récupération du document demandé par un visualiseur distant : %1, %2 sur %3 Mo</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 MB so far</source>
+        <translation>Récupération du document demandé par un visualiseur distant : %1, %2 Mo jusqu'ici</translation>
+    </message>
     <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
         <translation>Le tableau n&apos;a pas été vidé pour un spectateur distant : votre document non enregistré n&apos;a pas pu être enregistré.</translation>

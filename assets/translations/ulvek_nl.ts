@@ -2270,6 +2270,14 @@ Even geduld...</translation>
 <context>
     <name>IOfficeDocuments</name>
     <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
+        <translation>Het document is niet geïmporteerd: bubblewrap (bwrap), dat de converter weghoudt van uw bestanden, is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
+        <translation>Het document is niet geïmporteerd: bubblewrap (bwrap), dat de converter weghoudt van uw bestanden, kan op dit systeem geen sandbox starten (gebruikersnaamruimten staan mogelijk uit).</translation>
+    </message>
+    <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
         <translation> Het hulpmiddel pdfinfo is niet gevonden. Controleer de installatie.</translation>
     </message>
@@ -4322,6 +4330,18 @@ Wilt u het herstellen?</translation>
 </context>
 <context>
     <name>OrvixController</name>
+    <message>
+        <source>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</source>
+        <translation>Een document dat een externe viewer vroeg, is groter dan %1 MB en is niet opgehaald: %2</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</source>
+        <translation>Het document dat een externe viewer vroeg, wordt opgehaald: %1, %2 van %3 MB</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 MB so far</source>
+        <translation>Het document dat een externe viewer vroeg, wordt opgehaald: %1, tot nu toe %2 MB</translation>
+    </message>
     <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
         <translation>Het bord is niet leeggemaakt voor een externe kijker: uw niet-opgeslagen document kon niet worden opgeslagen.</translation>

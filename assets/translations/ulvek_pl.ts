@@ -2270,6 +2270,14 @@ Proszę czekać...</translation>
 <context>
     <name>IOfficeDocuments</name>
     <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
+        <translation>Dokument nie został zaimportowany: bubblewrap (bwrap), który odgradza konwerter od Twoich plików, nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
+        <translation>Dokument nie został zaimportowany: bubblewrap (bwrap), który odgradza konwerter od Twoich plików, nie może uruchomić piaskownicy w tym systemie (przestrzenie nazw użytkownika mogą być wyłączone).</translation>
+    </message>
+    <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
         <translation> Nie znaleziono narzędzia pdfinfo. Sprawdź instalację.</translation>
     </message>
@@ -4322,6 +4330,18 @@ Czy chcesz go przywrócić?</translation>
 </context>
 <context>
     <name>OrvixController</name>
+    <message>
+        <source>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</source>
+        <translation>Dokument, o który poprosiła zdalna przeglądarka, jest większy niż %1 MB i nie został pobrany: %2</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</source>
+        <translation>Pobieranie dokumentu, o który poprosiła zdalna przeglądarka: %1, %2 z %3 MB</translation>
+    </message>
+    <message>
+        <source>Fetching the document a remote viewer asked for: %1, %2 MB so far</source>
+        <translation>Pobieranie dokumentu, o który poprosiła zdalna przeglądarka: %1, dotąd %2 MB</translation>
+    </message>
     <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
         <translation>Tablica nie została wyczyszczona dla zdalnego widza: nie udało się zapisać niezapisanego dokumentu.</translation>

@@ -12,6 +12,11 @@
 #include <QUrl>
 
 namespace {
+constexpr qint64 kMegabyte = 1024 * 1024;
+// Downloads from this size on are shown in the message hub as they come.
+constexpr qint64 kProgressShownFrom = 64 * kMegabyte;
+// Without an announced size, a note every so many bytes.
+constexpr qint64 kProgressStepUnknown = 256 * kMegabyte;
 OrvixController *g_controller = nullptr;
 } // namespace
 
@@ -121,6 +126,7 @@ void OrvixController::processQueue()
         connect(downloader, &OrvixDownloader::onDownloaded, this,
                 &OrvixController::onFileDownloaded);
         connect(downloader, &OrvixDownloader::failed, this, &OrvixController::onDownloadFailed);
+        connect(downloader, &OrvixDownloader::progress, this, &OrvixController::onDownloadProgress);
         action->srcFile = downloader->fileName();
         qDebug() << "Remote file path:" << action->srcFile;
         return;
@@ -164,10 +170,43 @@ void OrvixController::onDownloadFailed()
     if (downloader->parent() != currentAction())
         return;
     if (OrvixBoardAccess *board = OrvixBoardAccess::instance()) {
-        board->notifyTeacher(
-                tr("A document asked for by a remote viewer could not be fetched: %1")
-                        .arg(downloader->shownAddress()));
+        if (downloader->isTooLarge())
+            board->notifyTeacher(tr("A document asked for by a remote viewer is larger than %1 MB "
+                                    "and was not fetched: %2")
+                                         .arg(OrvixDownloader::maxBytes() / kMegabyte)
+                                         .arg(downloader->shownAddress()));
+        else
+            board->notifyTeacher(
+                    tr("A document asked for by a remote viewer could not be fetched: %1")
+                            .arg(downloader->shownAddress()));
     }
+}
+
+void OrvixController::onDownloadProgress(qint64 received, qint64 total)
+{
+    auto *downloader = qobject_cast<OrvixDownloader *>(sender());
+    OrvixBoardAccess *board = OrvixBoardAccess::instance();
+    if (!downloader || !board || downloader->parent() != currentAction())
+        return;
+    // Small documents arrive before a note could be read.
+    const bool known = total > 0;
+    if ((known ? total : received) < kProgressShownFrom)
+        return;
+    const qint64 step = known ? received * 4 / total : received / kProgressStepUnknown;
+    const QVariant shown = downloader->property("shownStep");
+    if (shown.isValid() && shown.toLongLong() >= step)
+        return;
+    downloader->setProperty("shownStep", step);
+    if (known && step >= 4)
+        return;
+    board->notifyTeacher(
+            known ? tr("Fetching the document a remote viewer asked for: %1, %2 of %3 MB")
+                            .arg(downloader->shownAddress())
+                            .arg(received / kMegabyte)
+                            .arg(total / kMegabyte)
+                  : tr("Fetching the document a remote viewer asked for: %1, %2 MB so far")
+                            .arg(downloader->shownAddress())
+                            .arg(received / kMegabyte));
 }
 
 bool OrvixController::openDocument(QString path, const QString &shownName)

@@ -37,6 +37,8 @@ public slots:
 
 private slots:
     void onDownloadFailed();
+    // Tells the teacher how far a large download has come, a quarter at a time.
+    void onDownloadProgress(qint64 received, qint64 total);
 
 private:
     explicit OrvixController(QObject *parent);

@@ -2,6 +2,7 @@
 
 #include "core/networkproxyhandler.h"
 #include "core/settings.h"
+#include "orvixfilewriter.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,11 +13,15 @@
 #include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
 int g_transferTimeout = 60 * 1000;
+qint64 g_maxBytes = OrvixDownloader::MaxBytes;
+// What the network keeps for the program, and what may wait for the disk: the reply stops
+// reading from the server while the writer is this far behind.
+constexpr qint64 kReadBufferBytes = 4 * 1024 * 1024;
+constexpr qint64 kMaxPendingBytes = 8 * 1024 * 1024;
 
 const QUrl::FormattingOptions kShown = QUrl::RemoveUserInfo | QUrl::RemoveQuery;
 
@@ -57,6 +62,16 @@ QString generatedTarget(const QString &folder, const QString &suffix)
     return QString();
 }
 } // namespace
+
+qint64 OrvixDownloader::maxBytes()
+{
+    return g_maxBytes;
+}
+
+void OrvixDownloader::setMaxBytes(qint64 bytes)
+{
+    g_maxBytes = bytes;
+}
 
 QString OrvixDownloader::downloadsFolder()
 {
@@ -101,14 +116,19 @@ OrvixDownloader::OrvixDownloader(const QUrl &url, QObject *parent, const QString
         }
     }
     // The document appears under its name only when it is complete.
-    m_file = new QSaveFile(target, this);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    m_writer = new OrvixFileWriter(this);
+    if (!m_writer->open(target)) {
         qDebug() << "Error, unable to open file to write." << target;
-        delete m_file;
-        m_file = nullptr;
+        delete m_writer;
+        m_writer = nullptr;
         failLater();
         return;
     }
+    connect(m_writer, &OrvixFileWriter::drained, this, [this] {
+        if (m_reply)
+            readFrom(m_reply, false);
+    });
+    connect(m_writer, &OrvixFileWriter::finished, this, &OrvixDownloader::onWritten);
     m_fileName = target;
     qDebug().noquote() << "Downloading file:" << shownAddress() << "to:" << target;
     get(url);
@@ -152,6 +172,8 @@ void OrvixDownloader::get(const QUrl &url)
                          QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(g_transferTimeout);
     m_reply = m_manager->get(request);
+    // Unread bytes wait in the system, not in the program's memory.
+    m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, &OrvixDownloader::onReadyRead);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &OrvixDownloader::onMetaDataChanged);
 }
@@ -162,11 +184,14 @@ void OrvixDownloader::onMetaDataChanged()
     if (!reply || sender() != reply)
         return;
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid() && announced.toLongLong() > MaxBytes) {
+    if (announced.isValid() && announced.toLongLong() > g_maxBytes) {
         qDebug() << "Error, document larger than allowed:" << announced.toLongLong();
         m_refused = true;
+        m_tooLarge = true;
         reply->abort();
+        return;
     }
+    m_total = announced.isValid() ? announced.toLongLong() : -1;
 }
 
 void OrvixDownloader::onReadyRead()
@@ -176,29 +201,41 @@ void OrvixDownloader::onReadyRead()
         qDebug("Error, unable to cast to reply on readyread");
         return;
     }
+    readFrom(reply, false);
+}
+
+void OrvixDownloader::readFrom(QNetworkReply *reply, bool all)
+{
     // Bodies of redirections and error pages are not the document.
     if (reply != m_reply
         || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
         reply->readAll();
         return;
     }
-    if (!m_file) {
+    if (!m_writer) {
         qDebug("Error, file closed on readyread.");
         return;
     }
-    const QByteArray chunk = reply->readAll();
+    // While the disk is behind, the bytes wait; the writer's next answer reads them.
+    while (reply->bytesAvailable() > 0 && (all || m_writer->pendingBytes() < kMaxPendingBytes)) {
+        if (!take(reply, reply->read(kReadBufferBytes)))
+            return;
+    }
+}
+
+bool OrvixDownloader::take(QNetworkReply *reply, const QByteArray &chunk)
+{
     m_received += chunk.size();
-    if (m_received > MaxBytes) {
+    if (m_received > g_maxBytes) {
         qDebug() << "Error, document larger than allowed:" << m_received;
         m_refused = true;
+        m_tooLarge = true;
         reply->abort();
-        return;
+        return false;
     }
-    if (m_file->write(chunk) != chunk.size()) {
-        qDebug() << "Error, unable to write file:" << m_file->errorString();
-        m_refused = true;
-        reply->abort();
-    }
+    m_writer->write(chunk);
+    emit progress(m_received, m_total);
+    return true;
 }
 
 void OrvixDownloader::onFinished(QNetworkReply *reply)
@@ -246,13 +283,31 @@ void OrvixDownloader::onFinished(QNetworkReply *reply)
         fail();
         return;
     }
-    if (!m_file || !m_file->commit()) {
-        qDebug() << "Error, unable to write file:" << (m_file ? m_file->errorString() : m_fileName);
+    if (!m_writer) {
+        qDebug() << "Error, unable to write file:" << m_fileName;
         fail();
         return;
     }
-    delete m_file;
-    m_file = nullptr;
+    // What the reply still holds goes to the disk before the file is put in place.
+    m_reply = reply;
+    readFrom(reply, true);
+    m_reply = nullptr;
+    if (m_refused) {
+        fail();
+        return;
+    }
+    m_writer->commit();
+}
+
+void OrvixDownloader::onWritten(bool ok, const QString &error)
+{
+    if (!ok) {
+        qDebug() << "Error, unable to write file:" << error;
+        fail();
+        return;
+    }
+    delete m_writer;
+    m_writer = nullptr;
     qDebug("File downloaded.");
     emit onDownloaded();
 }
@@ -276,10 +331,11 @@ void OrvixDownloader::fail()
 
 void OrvixDownloader::discard()
 {
-    if (!m_file)
+    if (!m_writer)
         return;
-    // An unfinished save file takes its partial bytes with it.
-    delete m_file;
-    m_file = nullptr;
+    // An unfinished file takes its partial bytes with it.
+    m_writer->discard();
+    delete m_writer;
+    m_writer = nullptr;
     qDebug() << "Removed file" << m_fileName << "on reply error.";
 }

@@ -15,6 +15,8 @@
 #include <QWebSocketServer>
 #include <QWidget>
 
+#include <limits>
+
 namespace {
 constexpr int kMaxPendingConnections = 2;
 const QString kServerName = QStringLiteral("tavrin");
@@ -32,6 +34,40 @@ bool looksLikeHttp(const QByteArray &data)
             return true;
     }
     return data.contains(kHostHeader);
+}
+
+// Viewers send one JSON text a request; it is whole once every bracket it opened is closed.
+// Anything else is handed on as it comes, to be answered as before.
+bool isWholeRequest(const QByteArray &data)
+{
+    int depth = 0;
+    bool opened = false;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : data) {
+        if (!opened) {
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+                continue;
+            if (c != '{' && c != '[')
+                return true;
+            opened = true;
+        }
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return !opened || depth <= 0;
 }
 
 QString addressText(const QHostAddress &address)
@@ -242,9 +278,19 @@ bool OrvixNetwork::admit(QObject *connection, const QString &address, QSet<QObje
         closeConnection(connection);
         return false;
     }
-    const bool served = isLocalPeer(QHostAddress(address)) || m_allowed.contains(address);
-    if (served && servedCount(connections) >= kMaxConnectionsPerServer)
-        closeLongestIdle(connections);
+    const bool local = isLocalPeer(QHostAddress(address));
+    if (!local && placesOf(address, connections) >= kMaxPlacesPerAddress) {
+        qDebug().noquote() << "OrvixNetwork: too many connections from one address, refused:"
+                           << address;
+        closeConnection(connection);
+        return false;
+    }
+    const bool served = local || m_allowed.contains(address);
+    if (served && servedCount(connections) >= kMaxConnectionsPerServer) {
+        // A viewer of this computer is always served.
+        if (!local || !closeLongestWaiting(connections))
+            closeLongestIdle(connections);
+    }
     const bool full = served ? servedCount(connections) >= kMaxConnectionsPerServer
                              : waitingCount(connections) >= kMaxWaitingConnectionsPerServer;
     if (full) {
@@ -253,6 +299,7 @@ bool OrvixNetwork::admit(QObject *connection, const QString &address, QSet<QObje
         return false;
     }
     connections.insert(connection);
+    m_waitingSince.insert(connection, m_clock.elapsed());
     if (served) {
         startDeadline(connection);
         return true;
@@ -284,14 +331,64 @@ void OrvixNetwork::startDeadline(QObject *connection)
     deadline->start(kRequestDeadlineMs);
 }
 
+int OrvixNetwork::placesOf(const QString &address, const QSet<QObject *> &connections) const
+{
+    int count = 0;
+    for (QObject *connection : connections)
+        count += m_peers.value(connection) == address ? 1 : 0;
+    return count;
+}
+
+void OrvixNetwork::startWholeRequestDeadline(QObject *connection)
+{
+    auto *deadline = new QTimer(connection);
+    deadline->setObjectName(QStringLiteral("wholeRequestDeadline"));
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this, connection]() {
+        if (!m_partial.contains(connection))
+            return;
+        qDebug().noquote() << "OrvixNetwork: request not whole in time, closing connection:"
+                           << m_peers.value(connection);
+        closeConnection(connection);
+    });
+    deadline->start(kWholeRequestMs);
+}
+
 void OrvixNetwork::requestArrived(QObject *connection)
 {
     m_lastRequest.insert(connection, m_clock.elapsed());
+    m_waitingSince.insert(connection, m_clock.elapsed());
+    delete connection->findChild<QTimer *>(QStringLiteral("wholeRequestDeadline"),
+                                           Qt::FindDirectChildrenOnly);
     if (m_requested.contains(connection))
         return;
     m_requested.insert(connection);
     delete connection->findChild<QTimer *>(QStringLiteral("requestDeadline"),
                                            Qt::FindDirectChildrenOnly);
+}
+
+bool OrvixNetwork::closeLongestWaiting(const QSet<QObject *> &connections)
+{
+    // Connections that have sent nothing whole yet, or are in the middle of a request: the
+    // one that has waited longest goes. A viewer that asks and is answered is never among them.
+    QObject *longest = nullptr;
+    qint64 oldest = std::numeric_limits<qint64>::max();
+    for (QObject *connection : connections) {
+        if (m_held.contains(connection)
+            || (m_requested.contains(connection) && !m_partial.contains(connection)))
+            continue;
+        const qint64 since = m_waitingSince.value(connection);
+        if (since < oldest) {
+            oldest = since;
+            longest = connection;
+        }
+    }
+    if (!longest)
+        return false;
+    qDebug().noquote() << "OrvixNetwork: connection without a whole request closed for a viewer:"
+                       << m_peers.value(longest);
+    closeConnection(longest);
+    return true;
 }
 
 void OrvixNetwork::closeLongestIdle(const QSet<QObject *> &connections)
@@ -436,12 +533,21 @@ void OrvixNetwork::readTcp()
 
 void OrvixNetwork::handleTcp(QTcpSocket *socket)
 {
-    if (socket->bytesAvailable() > kMaxRequestBytes) {
+    const QByteArray begun = m_partial.value(socket);
+    if (begun.size() + socket->bytesAvailable() > kMaxRequestBytes) {
         qDebug("OrvixNetwork: request too large, closing connection.");
         closeConnection(socket);
         return;
     }
-    const QByteArray request = socket->readAll();
+    const QByteArray request = begun + socket->readAll();
+    if (!request.isEmpty() && !isWholeRequest(request)) {
+        // The time for the whole request runs from its first byte.
+        if (begun.isEmpty())
+            startWholeRequestDeadline(socket);
+        m_partial.insert(socket, request);
+        return;
+    }
+    m_partial.remove(socket);
     requestArrived(socket);
     if (looksLikeHttp(request)) {
         qDebug("OrvixNetwork: http request refused on tcp server.");
@@ -505,6 +611,8 @@ void OrvixNetwork::sendWebSocketReply(QWebSocket *socket)
 
 void OrvixNetwork::closeConnection(QObject *connection)
 {
+    m_partial.remove(connection);
+    m_waitingSince.remove(connection);
     m_held.remove(connection);
     m_released.remove(connection);
     m_heldMessages.remove(connection);
@@ -523,6 +631,8 @@ void OrvixNetwork::closeConnection(QObject *connection)
 
 void OrvixNetwork::forget(QObject *connection)
 {
+    m_partial.remove(connection);
+    m_waitingSince.remove(connection);
     m_held.remove(connection);
     m_released.remove(connection);
     m_heldMessages.remove(connection);

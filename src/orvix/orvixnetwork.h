@@ -24,10 +24,13 @@ class QWebSocketServer;
 
 // The TCP and web socket servers of the remote control. Viewers on this computer are served
 // at once; a viewer from another address waits until the teacher lets it in. A connection
-// that sends no request within kRequestDeadlineMs of being served is closed, one quiet for
-// longer than that gives way when every place is taken, and the viewers
-// that wait for the teacher's answer have places of their own, so that neither idle nor
-// waiting connections can lock the others out.
+// that sends no request within kRequestDeadlineMs of being served is closed, and one whose
+// request has not arrived whole within kWholeRequestMs of its first byte too. A viewer of this
+// computer that finds every place taken takes the place of the connection that has waited
+// longest without a whole request, or else of one quiet for longer than the deadline; another
+// address holds at most kMaxPlacesPerAddress places, and the viewers that wait for the
+// teacher's answer have places of their own, so that neither idle, slow nor waiting
+// connections can lock the others out.
 class OrvixNetwork : public QObject
 {
     Q_OBJECT
@@ -53,6 +56,10 @@ public:
     // Connections of one server waiting for the teacher's answer, beside the served ones.
     static constexpr int kMaxWaitingConnectionsPerServer = 8;
     static constexpr int kRequestDeadlineMs = 10 * 1000;
+    // From a request's first byte to its last, never extended by the bytes between.
+    static constexpr int kWholeRequestMs = 5 * 1000;
+    // Places, served or waiting, that one address other than this computer's holds on a server.
+    static constexpr int kMaxPlacesPerAddress = 2;
     static constexpr int kMaxHeldMessages = 8;
 
 public slots:
@@ -88,7 +95,11 @@ private:
     // Closes the connection unless it sends a request in time.
     void startDeadline(QObject *connection);
     void requestArrived(QObject *connection);
+    // Closes the connection unless the request begun now arrives whole in time.
+    void startWholeRequestDeadline(QObject *connection);
+    bool closeLongestWaiting(const QSet<QObject *> &connections);
     void closeLongestIdle(const QSet<QObject *> &connections);
+    int placesOf(const QString &address, const QSet<QObject *> &connections) const;
     void ask(const QString &address);
     void onAnswer(const QString &address, bool allowed, bool timedOut);
     void handleTcp(QTcpSocket *socket);
@@ -109,6 +120,11 @@ private:
     QSet<QObject *> m_requested;
     // When each served connection last sent a request, on m_clock.
     QHash<QObject *, qint64> m_lastRequest;
+    // Since when each connection has waited without a whole request: its arrival or its last
+    // request, on m_clock.
+    QHash<QObject *, qint64> m_waitingSince;
+    // The bytes of a TCP request that has begun and not yet arrived whole.
+    QHash<QObject *, QByteArray> m_partial;
     QElapsedTimer m_clock;
     QHash<QObject *, QString> m_peers;
     QHash<QString, Question> m_questions;

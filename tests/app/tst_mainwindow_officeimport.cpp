@@ -13,6 +13,7 @@
 #include "model/bpage.h"
 #include "pages/custompagewidget.h"
 #include "pages/pagesdialog.h"
+#include "platform/processsandbox.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubentry.h"
@@ -34,7 +35,30 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
+
+// Calls back for every event of one type that reaches any object, while it lives.
+class EventWatch : public QObject
+{
+public:
+    EventWatch(QEvent::Type type, std::function<void(QObject *)> seen)
+        : m_type(type)
+        , m_seen(std::move(seen))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_seen(watched);
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void(QObject *)> m_seen;
+};
 
 // LibreOffice starts and converts slowly on a busy machine.
 constexpr int kConversionDeadlineMs = 120000;
@@ -119,11 +143,24 @@ void TestMainWindowOfficeImport::textDocumentFromTheInsertRow()
     const QString odt = m_files.filePath(QStringLiteral("report one.odt"));
     QVERIFY(OfficeFixtures::writeOdt(odt, 3));
 
+    // The first import of the run shows its window at once: whether the converter's sandbox
+    // starts is found out beside it, and told only after the window is shown.
+    ProcessSandbox *sandbox = ProcessSandbox::instance();
+    QCOMPARE(sandbox->state(), ProcessSandbox::State::Unknown);
+    QStringList events;
+    const QString probedEvent = QStringLiteral("probed");
+    const QString shownEvent = QStringLiteral("shown");
+    connect(sandbox, &ProcessSandbox::probed, this, [&] { events.append(probedEvent); });
+    EventWatch watch(QEvent::Show, [&](QObject *watched) {
+        if (qobject_cast<ImportOfficeWindow *>(watched) && !events.contains(shownEvent))
+            events.append(shownEvent);
+    });
     FileDialogAnswer::chooseNext(this, odt);
     ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("Insert"),
                                 ClassicMenu::InsertPanel, QStringLiteral("Office"));
     importAllPages(3);
     QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(events.mid(0, 2), (QStringList{shownEvent, probedEvent}));
     QTRY_COMPARE_WITH_TIMEOUT(document()->pageCount(), lessonPages.size() + 3, 30000);
     QTRY_VERIFY(!importWindow()->isVisible());
 
@@ -300,4 +337,3 @@ void TestMainWindowOfficeImport::droppedDocumentBringsOnlyWhatItHolds()
 
 TAVRIN_TEST_MAIN(TestMainWindowOfficeImport)
 #include "tst_mainwindow_officeimport.moc"
-

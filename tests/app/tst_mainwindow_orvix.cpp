@@ -1,8 +1,12 @@
 #include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "common/localhttpserver.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
+#include "model/bpage.h"
+#include "orvix/orvixfilewriter.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
@@ -17,7 +21,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 
 // Viewer applications steer the real main window over the remote control's TCP server.
@@ -33,6 +39,7 @@ private slots:
     void openedLessonPagesOnTimer();
     void fileThatCannotBeOpenedLeavesTheBoard_data();
     void fileThatCannotBeOpenedLeavesTheBoard();
+    void penStrokesGoOnDuringALargeDownload();
 
 private:
     QByteArray ask(const QByteArray &request);
@@ -233,4 +240,61 @@ void TestMainWindowOrvix::fileThatCannotBeOpenedLeavesTheBoard()
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowOrvix)
+// A viewer's large document reaches the disk beside the board: the teacher's pen strokes are
+// drawn while it comes, and no byte of it is written on the board's thread.
+void TestMainWindowOrvix::penStrokesGoOnDuringALargeDownload()
+{
+    const qint64 size = 128 * 1024 * 1024;
+    LocalHttpServer server;
+    LocalHttpServer::Answer large;
+    large.body = QByteArray(size, 'x');
+    server.serve(QStringLiteral("/large.tavrin"), large);
+    QThread *boardThread = QThread::currentThread();
+    std::atomic<int> onBoardThread(0);
+    std::atomic<qint64> written(0);
+    // A slow disk: about two seconds for the whole document, whatever the pieces.
+    OrvixFileWriter::setWriteObserver([&](qint64 bytes) {
+        if (QThread::currentThread() == boardThread)
+            ++onBoardThread;
+        QThread::usleep(static_cast<unsigned long>(bytes / 64));
+        written += bytes;
+    });
+
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_PEN_PEN);
+    GraphicsView *view = m_window->boardView();
+    QWindow *surface = m_window->windowHandle();
+    const auto at = [&](const QPointF &point) {
+        return view->viewport()->mapTo(m_window.get(), view->mapFromScene(point));
+    };
+    const QString request = QStringLiteral(R"({"action":"open_file","srcFile":"%1"})")
+                                    .arg(server.url(QStringLiteral("/large.tavrin")));
+    QCOMPARE(ask(request.toUtf8()), QByteArray(R"({"status":"ok"})"));
+    // A stroke every tenth of a second while the bytes come, each one on the page.
+    int strokes = 0;
+    qint64 writtenAtFirstStroke = -1;
+    qint64 writtenAtLastStroke = -1;
+    BPage *page = document()->currentPage();
+    while (written.load() < size && strokes < 600) {
+        const int before = page->objects().size();
+        const QPointF start(100 + (strokes % 20) * 20, 100 + (strokes / 20 % 10) * 20);
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(start));
+        QTest::mouseMove(surface, at(start + QPointF(8, 4)));
+        QTest::mouseMove(surface, at(start + QPointF(16, 12)));
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(start + QPointF(16, 12)));
+        QTRY_COMPARE(page->objects().size(), before + 1);
+        if (writtenAtFirstStroke < 0)
+            writtenAtFirstStroke = written.load();
+        writtenAtLastStroke = written.load();
+        ++strokes;
+        QTest::qWait(100);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(written.load(), size, 120000);
+    OrvixFileWriter::setWriteObserver(nullptr);
+    // Strokes were drawn while the document was being written, and none of it on the board's
+    // thread.
+    QVERIFY(strokes > 1);
+    QVERIFY(writtenAtLastStroke > writtenAtFirstStroke);
+    QCOMPARE(onBoardThread.load(), 0);
+}
+
 #include "tst_mainwindow_orvix.moc"

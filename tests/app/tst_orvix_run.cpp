@@ -23,8 +23,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWebSocket>
 
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int kScreenWidth = 1920;
@@ -39,7 +42,6 @@ QHostAddress networkAddress()
     }
     return QHostAddress();
 }
-
 
 // How many pixels of a row differ between two pictures.
 int differingPixels(const QImage &a, const QImage &b, int row, int left, int right)
@@ -69,6 +71,95 @@ QByteArray waitForReply(QTcpSocket &socket)
         return QByteArray("no reply");
     return socket.readAll();
 }
+const QByteArray kStatus = R"({"action":"status"})";
+
+// Connections that try to keep a viewer out: against each server, eight that drip a request a
+// byte a second and never finish it, and eight quiet ones opened again every nine seconds.
+// Each that is closed comes back at the next second. Driven by this process's event loop.
+class Crowd : public QObject
+{
+public:
+    static constexpr int kEach = 8;
+
+    Crowd(quint16 tcpPort, quint16 wsPort)
+        : m_tcpPort(tcpPort)
+        , m_wsPort(wsPort)
+    {
+        // A web socket's opening handshake, then a masked text frame of the request.
+        m_handshake = "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(wsPort)
+                      + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                        "Sec-WebSocket-Version: 13\r\n\r\n";
+        const char mask[4] = {1, 2, 3, 4};
+        m_frame = QByteArray("\x81") + char(0x80 | kStatus.size()) + QByteArray(mask, 4);
+        for (int i = 0; i < kStatus.size(); ++i)
+            m_frame += char(kStatus.at(i) ^ mask[i % 4]);
+        for (int i = 0; i < kEach; ++i) {
+            m_tcpDrips.push_back(std::make_unique<QTcpSocket>());
+            m_wsDrips.push_back(std::make_unique<QTcpSocket>());
+            m_tcpQuiet.push_back(std::make_unique<QTcpSocket>());
+            m_wsQuiet.push_back(std::make_unique<QWebSocket>());
+        }
+        m_sent.assign(2 * kEach, 0);
+        connect(&m_tick, &QTimer::timeout, this, &Crowd::tick);
+        m_tick.start(1000);
+        tick();
+    }
+    // How often a dripping connection had to be opened again after the program closed it.
+    int dripsClosed() const { return m_dripsClosed; }
+
+private:
+    void tick()
+    {
+        ++m_seconds;
+        for (int i = 0; i < kEach; ++i) {
+            drip(*m_tcpDrips[i], m_tcpPort, QByteArray(), kStatus, m_sent[i]);
+            drip(*m_wsDrips[i], m_wsPort, m_handshake, m_frame, m_sent[kEach + i]);
+            QTcpSocket &tcp = *m_tcpQuiet[i];
+            if ((m_seconds + i) % 9 == 0 || tcp.state() == QAbstractSocket::UnconnectedState) {
+                tcp.abort();
+                tcp.connectToHost(QHostAddress::LocalHost, m_tcpPort);
+            }
+            QWebSocket &web = *m_wsQuiet[i];
+            if ((m_seconds + i) % 9 == 0 || web.state() == QAbstractSocket::UnconnectedState) {
+                web.abort();
+                web.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(m_wsPort)));
+            }
+        }
+    }
+    void drip(QTcpSocket &socket, quint16 port, const QByteArray &preamble,
+              const QByteArray &request, int &sent)
+    {
+        socket.readAll();
+        if (socket.state() == QAbstractSocket::UnconnectedState) {
+            if (sent > 0)
+                ++m_dripsClosed;
+            sent = 0;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            return;
+        }
+        if (socket.state() != QAbstractSocket::ConnectedState)
+            return;
+        if (sent == 0)
+            socket.write(preamble);
+        // Never the last byte: the request never becomes whole.
+        if (sent < request.size() - 1)
+            socket.write(request.mid(sent++, 1));
+    }
+
+    quint16 m_tcpPort;
+    quint16 m_wsPort;
+    QByteArray m_handshake;
+    QByteArray m_frame;
+    std::vector<std::unique_ptr<QTcpSocket>> m_tcpDrips;
+    std::vector<std::unique_ptr<QTcpSocket>> m_wsDrips;
+    std::vector<std::unique_ptr<QTcpSocket>> m_tcpQuiet;
+    std::vector<std::unique_ptr<QWebSocket>> m_wsQuiet;
+    std::vector<int> m_sent;
+    QTimer m_tick;
+    int m_seconds = 0;
+    int m_dripsClosed = 0;
+};
 } // namespace
 
 // The real program on a virtual screen, steered by a viewer application: "start" takes the
@@ -81,6 +172,7 @@ private slots:
     void initTestCase();
     void viewerStartsAndStopsViewing();
     void viewerOpensADocumentFromTheWeb();
+    void viewerIsServedWhateverOthersDo();
 
 private:
     void measureLayout();
@@ -149,8 +241,8 @@ void TestOrvixRun::viewerStartsAndStopsViewing()
     ProgramRun run;
     const QByteArray settings = "[General]\nstartWindowed=false\nclassicMode=false\n"
                                 "orvixViewerTcpPort="
-                                + QByteArray::number(port)
-                                + "\norvixViewerWSPort=" + QByteArray::number(freePort(port)) + "\n";
+                                + QByteArray::number(port) + "\norvixViewerWSPort="
+                                + QByteArray::number(freePort(port)) + "\n";
     QVERIFY(m_screen.startProgram(run, settings));
     QTcpSocket viewer;
     QVERIFY(QTest::qWaitFor(
@@ -222,8 +314,8 @@ void TestOrvixRun::viewerOpensADocumentFromTheWeb()
     ProgramRun run;
     const QByteArray settings = "[General]\nstartWindowed=false\nclassicMode=false\n"
                                 "orvixViewerTcpPort="
-                                + QByteArray::number(port)
-                                + "\norvixViewerWSPort=" + QByteArray::number(freePort(port)) + "\n";
+                                + QByteArray::number(port) + "\norvixViewerWSPort="
+                                + QByteArray::number(freePort(port)) + "\n";
     QVERIFY(m_screen.startProgram(run, settings));
     QTcpSocket viewer;
     QVERIFY(QTest::qWaitFor(
@@ -255,16 +347,73 @@ void TestOrvixRun::viewerOpensADocumentFromTheWeb()
     QCOMPARE(waitForReply(viewer), QByteArray(R"({"status":"ok"})"));
     const QRect hub = m_hubEntry;
     QVERIFY2(m_screen.waitForScreen(
-                     [&](const QImage &screen) {
-                         return screen.copy(hub) != before.copy(hub);
-                     },
+                     [&](const QImage &screen) { return screen.copy(hub) != before.copy(hub); },
                      &shot, QStringLiteral("orvix-web-failure.png"), 15000),
              "no message on the board; screen saved as orvix-web-failure.png");
     QVERIFY(red(shot.pixel(middle)));
-    const QString log = ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"));
+    const QString log
+            = ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"));
     QVERIFY(log.contains(QStringLiteral("Reply error: reply status is invalid.")));
     run.terminate();
     QVERIFY(run.waitForFinished());
+}
+
+// A viewer on this computer asks for the status every second for a minute while a crowd of
+// slow and reconnecting connections presses on both servers: every question is answered, on
+// the connection it came on.
+void TestOrvixRun::viewerIsServedWhateverOthersDo()
+{
+    const quint16 tcpPort = freePort();
+    const quint16 wsPort = freePort(tcpPort);
+    ProgramRun run;
+    const QByteArray settings = "[General]\nstartWindowed=false\nclassicMode=false\n"
+                                "orvixViewerTcpPort="
+                                + QByteArray::number(tcpPort)
+                                + "\norvixViewerWSPort=" + QByteArray::number(wsPort) + "\n";
+    QVERIFY(m_screen.startProgram(run, settings));
+    QTcpSocket probe;
+    QVERIFY(QTest::qWaitFor(
+            [&]() {
+                if (probe.state() == QAbstractSocket::UnconnectedState)
+                    probe.connectToHost(QHostAddress::LocalHost, tcpPort);
+                return probe.waitForConnected(200);
+            },
+            30000));
+    probe.abort();
+
+    Crowd crowd(tcpPort, wsPort);
+    // The crowd takes every place before the viewer comes.
+    QTest::qWait(3000);
+    QTcpSocket viewer;
+    viewer.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QVERIFY(viewer.waitForConnected(10000));
+    QWebSocket webViewer;
+    QStringList webReplies;
+    connect(&webViewer, &QWebSocket::textMessageReceived, this,
+            [&webReplies](const QString &text) { webReplies.append(text); });
+    webViewer.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
+    QTRY_COMPARE(webViewer.state(), QAbstractSocket::ConnectedState);
+
+    for (int second = 0; second < 60; ++second) {
+        viewer.write(kStatus);
+        QCOMPARE(waitForReply(viewer), QByteArray(R"({"device":"Tavrin"})"));
+        webViewer.sendTextMessage(QString::fromUtf8(kStatus));
+        QTRY_COMPARE(webReplies.size(), second + 1);
+        QCOMPARE(webReplies.last(), QStringLiteral(R"({"device":"Tavrin"})"));
+        QCOMPARE(viewer.state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(webViewer.state(), QAbstractSocket::ConnectedState);
+        QTest::qWait(1000);
+    }
+    // The crowd was there all along: its slow requests were closed and came back.
+    QVERIFY(crowd.dripsClosed() > Crowd::kEach);
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+    const QString log
+            = ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"));
+    // Closed for being slow, or to make room for a viewer.
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: request not whole in time"))
+            || log.contains(QStringLiteral(
+                    "OrvixNetwork: connection without a whole request closed for a viewer")));
 }
 
 TAVRIN_TEST_MAIN(TestOrvixRun)

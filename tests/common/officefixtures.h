@@ -1,6 +1,7 @@
 #ifndef OFFICEFIXTURES_H
 #define OFFICEFIXTURES_H
 
+#include "platform/processsandbox.h"
 #include "storage/zip/bzipwriter.h"
 
 #include <QBuffer>
@@ -17,11 +18,22 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QtTest/QTest>
 
 // Documents an office import reads, made by Qt: a PDF whose pages are filled each with a
 // colour of its own, an OpenDocument text with a page break before every page, and one whose
 // pictures and objects are linked or held inside.
 namespace OfficeFixtures {
+
+// Whether outside programs can run in a sandbox here (waits for the probe).
+inline bool sandboxStarts()
+{
+    ProcessSandbox *sandbox = ProcessSandbox::instance();
+    sandbox->probe();
+    if (!QTest::qWaitFor([sandbox] { return sandbox->isKnown(); }, 60000))
+        return false;
+    return sandbox->state() == ProcessSandbox::State::Ready;
+}
 
 inline QColor pageColour(int page)
 {
@@ -132,6 +144,43 @@ inline bool writeFramedOdt(const QString &path, const QList<QByteArray> &frames,
               && writer.addFile(QStringLiteral("META-INF/manifest.xml"), manifest);
     if (ok && !embedded.isEmpty())
         ok = writer.addFile(QStringLiteral("Pictures/held.png"), embedded);
+    writer.close();
+    return ok && writer.status() == BZipWriter::NoError;
+}
+
+// An OpenDocument package: the body's XML inside office:body, automatic styles, and further
+// files of the package with their media types.
+struct PackageFile
+{
+    QString name;
+    QByteArray mediaType;
+    QByteArray bytes;
+};
+
+inline bool writeOpenDocument(const QString &path, const QByteArray &mimeType,
+                              const QByteArray &body, const QByteArray &styles = QByteArray(),
+                              const QList<PackageFile> &files = {})
+{
+    const QByteArray content = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0" office:version="1.2"><office:automatic-styles>)"
+                               + styles + "</office:automatic-styles><office:body>" + body
+                               + "</office:body></office:document-content>";
+    QByteArray manifest
+            = R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2"><manifest:file-entry manifest:full-path="/" manifest:media-type=")"
+              + mimeType
+              + R"("/><manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>)";
+    for (const PackageFile &file : files)
+        manifest += "<manifest:file-entry manifest:full-path=\"" + file.name.toUtf8()
+                    + "\" manifest:media-type=\"" + file.mediaType + "\"/>";
+    manifest += "</manifest:manifest>";
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    BZipWriter writer(path);
+    bool ok = writer.addFile(QStringLiteral("mimetype"), mimeType)
+              && writer.addFile(QStringLiteral("content.xml"), content)
+              && writer.addFile(QStringLiteral("META-INF/manifest.xml"), manifest);
+    for (const PackageFile &file : files)
+        ok = ok && writer.addFile(file.name, file.bytes);
     writer.close();
     return ok && writer.status() == BZipWriter::NoError;
 }

@@ -8,6 +8,7 @@
 #include "orvix/orvixadmissionprompt.h"
 #include "orvix/orvixcontroller.h"
 #include "orvix/orvixdownloader.h"
+#include "orvix/orvixfilewriter.h"
 #include "orvix/orvixnetwork.h"
 #include "orvix/orvixviewer.h"
 
@@ -22,8 +23,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QWebSocket>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -71,10 +75,13 @@ private slots:
     void redirectRule_data();
     void redirectRule();
     void idleConnectionsAreClosed();
+    void drippedRequestsAreClosed();
     void waitingViewersKeepTheirOwnPlaces();
     void downloadsKeepOnlyTheSuffix_data();
     void downloadsKeepOnlyTheSuffix();
     void documentThatCannotBeOpened();
+    void largeDownloadIsWrittenBesideTheBoard_data();
+    void largeDownloadIsWrittenBesideTheBoard();
 
 private:
     QByteArray askTcp(QTcpSocket &socket, const QByteArray &request);
@@ -658,9 +665,13 @@ void TestOrvixNetwork::webDocumentThatCannotBeFetched()
     LogCapture log;
     QCOMPARE(openFile(address), QByteArray(R"({"status":"ok"})"));
     QTRY_COMPARE_WITH_TIMEOUT(board->notes.size(), 1, kConditionDeadlineMs);
-    QCOMPARE(board->notes.first(),
-             QStringLiteral("A document asked for by a remote viewer could not be fetched: %1")
-                     .arg(address));
+    const QString note
+            = path == QLatin1String("/huge.tavrin")
+                      ? QStringLiteral("A document asked for by a remote viewer is larger than "
+                                       "1024 MB and was not fetched: %1")
+                      : QStringLiteral(
+                              "A document asked for by a remote viewer could not be fetched: %1");
+    QCOMPARE(board->notes.first(), note.arg(address));
     QVERIFY2(log.contains(logged), qPrintable(log.lines.join(QLatin1Char('\n'))));
     QVERIFY(log.contains(QStringLiteral("Removed file")));
     QVERIFY(board->calls.isEmpty());
@@ -789,11 +800,15 @@ void TestOrvixNetwork::idleConnectionsAreClosed()
     QWebSocket idleWeb;
     idleWeb.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
     QTRY_COMPARE(idleWeb.state(), QAbstractSocket::ConnectedState);
-    // Every place is taken, and nobody has been quiet long enough to give way.
-    QTcpSocket refused;
-    refused.connectToHost(QHostAddress::LocalHost, tcpPort);
-    QTRY_COMPARE_WITH_TIMEOUT(refused.state(), QAbstractSocket::UnconnectedState, 8000);
-    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: too many connections, refused: 127.0.0.1")));
+    // Every place is taken: a viewer of this computer takes the place of the quiet connection
+    // that came first, never that of the viewer that asked.
+    QTcpSocket ninth;
+    QCOMPARE(askTcp(ninth, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QTRY_COMPARE(idle.front()->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(log.contains(QStringLiteral(
+            "OrvixNetwork: connection without a whole request closed for a viewer: 127.0.0.1")));
+    QCOMPARE(asked.state(), QAbstractSocket::ConnectedState);
+    idle.erase(idle.begin());
 
     const auto allClosed = [&idle] {
         for (const auto &socket : idle) {
@@ -808,10 +823,10 @@ void TestOrvixNetwork::idleConnectionsAreClosed()
             QStringLiteral("OrvixNetwork: no request in time, closing connection: 127.0.0.1")));
     QCOMPARE(asked.state(), QAbstractSocket::ConnectedState);
 
-    // Seven new viewers fill the places again; the eighth takes the place of the one that
-    // has been quiet since its request.
+    // Six new viewers fill the places again; the next takes the place of the one that has
+    // been quiet since its request for longest.
     std::vector<std::unique_ptr<QTcpSocket>> viewers;
-    for (int i = 1; i < OrvixNetwork::kMaxConnectionsPerServer; ++i) {
+    for (int i = 2; i < OrvixNetwork::kMaxConnectionsPerServer; ++i) {
         viewers.push_back(std::make_unique<QTcpSocket>());
         QCOMPARE(askTcp(*viewers.back(), R"({"action":"status"})"),
                  QByteArray(R"({"device":"Tavrin"})"));
@@ -823,6 +838,44 @@ void TestOrvixNetwork::idleConnectionsAreClosed()
             QStringLiteral("OrvixNetwork: idle connection closed for a new viewer: 127.0.0.1")));
     for (const auto &viewer : viewers)
         QCOMPARE(viewer->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(ninth.state(), QAbstractSocket::ConnectedState);
+}
+
+// A request must arrive whole within a few seconds of its first byte: bytes that keep coming
+// do not extend the time, before or after a first request.
+void TestOrvixNetwork::drippedRequestsAreClosed()
+{
+    LogCapture log;
+    QTcpSocket dripping;
+    QCOMPARE(askTcp(dripping, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QWebSocket quiet;
+    quiet.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
+    QTRY_COMPARE(quiet.state(), QAbstractSocket::ConnectedState);
+    const QByteArray request = R"({"action":"status"})";
+    int sent = 0;
+    QTimer drip;
+    connect(&drip, &QTimer::timeout, &dripping, [&] {
+        if (sent < request.size() - 1 && dripping.state() == QAbstractSocket::ConnectedState) {
+            dripping.write(request.mid(sent++, 1));
+            dripping.flush();
+        }
+    });
+    drip.start(300);
+    QTRY_COMPARE_WITH_TIMEOUT(dripping.state(), QAbstractSocket::UnconnectedState, 30000);
+    QVERIFY(log.contains(QStringLiteral(
+            "OrvixNetwork: request not whole in time, closing connection: 127.0.0.1")));
+    QCOMPARE(dripping.bytesAvailable(), 0);
+    // A request in pieces that arrives whole in time is answered once.
+    QTcpSocket pieces;
+    pieces.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QVERIFY(pieces.waitForConnected(5000));
+    pieces.write(R"({"action":)");
+    pieces.flush();
+    QTest::qWait(300);
+    QCOMPARE(pieces.bytesAvailable(), 0);
+    QCOMPARE(askTcp(pieces, R"( "status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QTest::qWait(300);
+    QCOMPARE(pieces.bytesAvailable(), 0);
 }
 
 // Viewers from another computer that wait for the teacher's answer have places of their own:
@@ -830,10 +883,14 @@ void TestOrvixNetwork::idleConnectionsAreClosed()
 // of the served ones.
 void TestOrvixNetwork::waitingViewersKeepTheirOwnPlaces()
 {
+    // Two connections from each of five addresses, then a third from the first address.
     int mapped = 0;
     OrvixNetwork::setPeerAddressMapper([&mapped](const QHostAddress &address) {
-        return ++mapped <= OrvixNetwork::kMaxWaitingConnectionsPerServer + 1
-                       ? QHostAddress(QStringLiteral("192.0.2.10"))
+        ++mapped;
+        if (mapped == OrvixNetwork::kMaxWaitingConnectionsPerServer + 2)
+            return QHostAddress(QStringLiteral("192.0.2.10"));
+        return mapped <= OrvixNetwork::kMaxWaitingConnectionsPerServer + 1
+                       ? QHostAddress(QStringLiteral("192.0.2.%1").arg(10 + (mapped - 1) / 2))
                        : address;
     });
     LogCapture log;
@@ -848,15 +905,24 @@ void TestOrvixNetwork::waitingViewersKeepTheirOwnPlaces()
     QTRY_VERIFY(shownPrompt());
     QTRY_COMPARE(mapped, OrvixNetwork::kMaxWaitingConnectionsPerServer + 1);
     QTRY_VERIFY(log.contains(
-            QStringLiteral("OrvixNetwork: too many connections, refused: 192.0.2.10")));
+            QStringLiteral("OrvixNetwork: too many connections, refused: 192.0.2.14")));
     QTRY_COMPARE(waiting.back()->state(), QAbstractSocket::UnconnectedState);
     waiting.pop_back();
+    // One address holds at most two places.
+    QTcpSocket third;
+    third.connectToHost(QHostAddress::LocalHost, tcpPort);
+    QTRY_COMPARE(third.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(log.contains(QStringLiteral(
+            "OrvixNetwork: too many connections from one address, refused: 192.0.2.10")));
 
     QTcpSocket local;
     QCOMPARE(askTcp(local, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
 
     // Let in, they take the served places that are left; the last one finds none.
-    QTest::mouseClick(shownPrompt()->allowButton(), Qt::LeftButton);
+    for (int address = 0; address < OrvixNetwork::kMaxWaitingConnectionsPerServer / 2; ++address) {
+        QTRY_VERIFY(shownPrompt());
+        QTest::mouseClick(shownPrompt()->allowButton(), Qt::LeftButton);
+    }
     const auto settled = [&waiting](int *answered, int *closed) {
         *answered = 0;
         *closed = 0;
@@ -946,6 +1012,85 @@ void TestOrvixNetwork::documentThatCannotBeOpened()
     QVERIFY(board->calls.isEmpty());
     QVERIFY(board->unsaved);
     QVERIFY(!OrvixController::instance()->viewing);
+}
+
+void TestOrvixNetwork::largeDownloadIsWrittenBesideTheBoard_data()
+{
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<qint64>("bound");
+    const qint64 megabyte = 1024 * 1024;
+    QTest::newRow("size announced") << true << OrvixDownloader::MaxBytes;
+    QTest::newRow("size not announced") << false << OrvixDownloader::MaxBytes;
+    QTest::newRow("announced past the bound") << true << 96 * megabyte;
+    QTest::newRow("past the bound as it comes") << false << 96 * megabyte;
+}
+
+// A large document reaches the disk on a thread of its own while the board goes on
+// answering; the message hub shows how far it has come, and one past the bound is refused
+// with its reason and leaves no file.
+void TestOrvixNetwork::largeDownloadIsWrittenBesideTheBoard()
+{
+    QFETCH(bool, announced);
+    QFETCH(qint64, bound);
+    const qint64 size = 128 * 1024 * 1024;
+    OrvixDownloader::setMaxBytes(bound);
+    QThread *boardThread = QThread::currentThread();
+    std::atomic<int> writesOnTheBoardThread(0);
+    std::atomic<qint64> written(0);
+    OrvixFileWriter::setWriteObserver([&](qint64 bytes) {
+        if (QThread::currentThread() == boardThread)
+            ++writesOnTheBoardThread;
+        written += bytes;
+    });
+    LocalHttpServer server;
+    LocalHttpServer::Answer large;
+    large.body = QByteArray(size, 'x');
+    large.body.replace(0, 5, "large");
+    large.chunked = !announced;
+    server.serve(QStringLiteral("/large.tavrin"), large);
+    const QString address = server.url(QStringLiteral("/large.tavrin"));
+
+    // The board's event loop keeps turning: a timer's ticks come throughout.
+    int ticks = 0;
+    QTimer beat;
+    connect(&beat, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    beat.start(20);
+    QCOMPARE(openFile(address), QByteArray(R"({"status":"ok"})"));
+    const bool refused = bound < size;
+    if (refused) {
+        QTRY_VERIFY_WITH_TIMEOUT(!board->notes.isEmpty()
+                                         && board->notes.last().contains(QLatin1String("larger")),
+                                 60000);
+        QCOMPARE(board->notes.last(),
+                 QStringLiteral("A document asked for by a remote viewer is larger than 96 MB "
+                                "and was not fetched: %1")
+                         .arg(address));
+        QVERIFY(board->calls.isEmpty());
+        QTRY_COMPARE(downloads(), QStringList());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!openedDownload(QStringLiteral(".tavrin")).isEmpty(), 120000);
+        const QString path = openedDownload(QStringLiteral(".tavrin"));
+        QCOMPARE(QFileInfo(path).size(), size);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(5), QByteArray("large"));
+        QCOMPARE(written.load(), size);
+        QVERIFY(ticks > 0);
+        // Notes on the way: a quarter at a time when the size is known, from the start.
+        const QStringList progress = board->notes.filter(QStringLiteral("Fetching the document"));
+        QVERIFY(!progress.isEmpty());
+        const QString shape = announced ? QStringLiteral(", \\d+ of 128 MB$")
+                                        : QStringLiteral(", \\d+ MB so far$");
+        const QRegularExpression note(
+                QStringLiteral("^Fetching the document a remote viewer asked for: ")
+                + QRegularExpression::escape(address) + shape);
+        for (const QString &text : progress)
+            QVERIFY2(note.match(text).hasMatch(), qPrintable(text));
+        QVERIFY(progress.size() <= 4);
+    }
+    QCOMPARE(writesOnTheBoardThread.load(), 0);
+    OrvixFileWriter::setWriteObserver(nullptr);
+    OrvixDownloader::setMaxBytes(OrvixDownloader::MaxBytes);
 }
 
 TAVRIN_TEST_MAIN(TestOrvixNetwork)

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "importofficewindow.h"
 #include "platform/platformprocesses.h"
+#include "platform/processsandbox.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -28,11 +29,6 @@ const QString kRasteriserTool = QStringLiteral("pdftoppm");
 const QString kProfileFolder = QStringLiteral("officeProfile");
 const QString kProfileOption = QStringLiteral("-env:UserInstallation=");
 const QString kPagesLine = QStringLiteral("Pages:");
-const QString kIsolator = QStringLiteral("unshare");
-// A namespace of its own for the network, mapped to the caller's user: only a loopback that
-// is down, so no address outside the document can be reached.
-const QStringList kIsolatorOptions{QStringLiteral("--net"), QStringLiteral("--map-root-user"),
-                                   QStringLiteral("--")};
 // Settings of the conversion's profile: a document's links to pictures, objects and data,
 // local or on the network, stay unloaded; only what the document holds is converted.
 const char kProfileSettings[] = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -65,26 +61,6 @@ int renderedPageNumber(const QString &fileName)
     return ok ? number : -1;
 }
 
-// Whether programs can be started without a network here (the kernel and the container allow
-// a user namespace); asked once.
-bool canIsolateNetwork()
-{
-    static const bool possible = [] {
-        const QString program = QStandardPaths::findExecutable(kIsolator);
-        if (program.isEmpty())
-            return false;
-        QProcess probe;
-        probe.start(program, kIsolatorOptions + QStringList{QStringLiteral("true")});
-        const bool ok = probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit
-                        && probe.exitCode() == 0;
-        if (!ok)
-            probe.kill();
-        qDebug() << "Office conversion in a network namespace of its own:" << ok;
-        return ok;
-    }();
-    return possible;
-}
-
 // The program's own LibreOffice processes run on a private profile; only one on the
 // teacher's profile takes a conversion over. One that ended between the look for it and the
 // read of its command line has none left and holds nothing.
@@ -103,6 +79,10 @@ IOfficeDocuments::IOfficeDocuments(QObject *parent)
     , m_appTempPath(Settings::instance()->tempPath())
     , m_appFolder(QCoreApplication::applicationDirPath())
 {
+    // Found out beside the first import's window, never in its way.
+    ProcessSandbox *sandbox = ProcessSandbox::instance();
+    connect(sandbox, &ProcessSandbox::probed, this, &IOfficeDocuments::sandboxProbed);
+    sandbox->probe();
 }
 
 IOfficeDocuments::~IOfficeDocuments()
@@ -282,6 +262,14 @@ void IOfficeDocuments::startImport(const QString &path)
         emit message(toolsError);
         return;
     }
+    // The outside programs run only where they see nothing but the document: no sandbox, no
+    // conversion.
+    ProcessSandbox *sandbox = ProcessSandbox::instance();
+    sandbox->probe();
+    if (sandbox->isKnown() && sandbox->state() != ProcessSandbox::State::Ready) {
+        emit message(sandboxMissingText());
+        return;
+    }
     const QString source = QFileInfo(path).absoluteFilePath();
     if (QFileInfo(source).suffix().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0) {
         if (m_tempFolder.isEmpty() || !QFileInfo::exists(m_tempFolder))
@@ -291,7 +279,7 @@ void IOfficeDocuments::startImport(const QString &path)
         m_pdfPath = source;
         prepareImportWindow();
         m_window->setPageRange(-1, -1, -1);
-        startPDFInfo();
+        runWhenSandboxKnown(Step::CountPages);
         return;
     }
     if (isLibreOfficeRunning()) {
@@ -315,24 +303,95 @@ void IOfficeDocuments::startImport(const QString &path)
     m_pdfPath = tempFilePath(baseName + QStringLiteral("pdf"));
     qDebug() << "Temp output file:" << m_pdfPath;
 
-    // Program and arguments apart: a quote or blank in a name stays part of that name.
-    QString program = withSlash(officeFolder) + kOfficeProgram;
-    QStringList arguments{kProfileOption + profileUrl(),
-                          QStringLiteral("--headless"),
-                          QStringLiteral("--convert-to"),
-                          QStringLiteral("pdf"),
-                          source,
-                          QStringLiteral("--outdir"),
-                          QFileInfo(m_pdfPath).absolutePath()};
-    // Where the system allows it, the conversion also runs without any network at all.
-    if (canIsolateNetwork()) {
-        arguments = kIsolatorOptions + QStringList{program} + arguments;
-        program = QStandardPaths::findExecutable(kIsolator);
+    m_source = source;
+    m_officeFolder = officeFolder;
+    runWhenSandboxKnown(Step::Convert);
+}
+
+void IOfficeDocuments::runWhenSandboxKnown(Step step)
+{
+    m_waitingStep = step;
+    if (ProcessSandbox::instance()->isKnown()) {
+        sandboxProbed();
+        return;
     }
+    qDebug() << "Waiting for the sandbox probe";
+    if (m_window)
+        m_window->setStatus(0, tr("Preparing Office Document ... please wait"));
+}
+
+void IOfficeDocuments::sandboxProbed()
+{
+    if (!ProcessSandbox::instance()->isKnown())
+        return;
+    const Step step = m_waitingStep;
+    m_waitingStep = Step::None;
+    if (step == Step::None)
+        return;
+    if (ProcessSandbox::instance()->state() != ProcessSandbox::State::Ready) {
+        emit message(sandboxMissingText());
+        cleanUp();
+        if (m_window)
+            m_window->close();
+        return;
+    }
+    if (step == Step::CountPages)
+        startPDFInfo();
+    else
+        startConverter();
+}
+
+QString IOfficeDocuments::sandboxMissingText() const
+{
+    if (ProcessSandbox::instance()->state() == ProcessSandbox::State::Missing)
+        return tr("The document was not imported: bubblewrap (bwrap), which keeps the converter "
+                  "away from your files, is not installed.");
+    return tr("The document was not imported: bubblewrap (bwrap), which keeps the converter "
+              "away from your files, cannot start a sandbox on this system (user namespaces "
+              "may be turned off).");
+}
+
+bool IOfficeDocuments::startSandboxed(QProcess *process, const QString &program,
+                                      const QStringList &arguments, const QStringList &readOnly,
+                                      const QStringList &writable, QIODevice::OpenMode mode)
+{
+    ProcessSandbox *sandbox = ProcessSandbox::instance();
+    if (sandbox->state() != ProcessSandbox::State::Ready) {
+        qDebug() << "No sandbox to run" << program;
+        emit message(sandboxMissingText());
+        return false;
+    }
+    const ProcessSandbox::Command command
+            = sandbox->command(program, arguments, readOnly, writable);
+    qDebug() << "Sandboxed:" << command.program << command.arguments;
+    process->start(command.program, command.arguments, mode);
+    return true;
+}
+
+void IOfficeDocuments::startConverter()
+{
+    // Program and arguments apart: a quote or blank in a name stays part of that name.
+    const QString program = withSlash(m_officeFolder) + kOfficeProgram;
+    const QString profile = withSlash(m_appTempPath) + kProfileFolder;
+    const QString outputFolder = QFileInfo(m_pdfPath).absolutePath();
+    const QStringList arguments{kProfileOption + profileUrl(),
+                                QStringLiteral("--headless"),
+                                QStringLiteral("--convert-to"),
+                                QStringLiteral("pdf"),
+                                m_source,
+                                QStringLiteral("--outdir"),
+                                outputFolder};
+    QStringList readOnly{m_source};
+    // An office installed outside the system's folders (beside the program, under /opt) is
+    // seen as a whole, and nothing beside it.
+    QDir installation(m_officeFolder);
+    if (!ProcessSandbox::isSystemPath(program) && installation.cdUp())
+        readOnly.append(installation.absolutePath());
     qDebug() << "LO run:" << program << arguments;
     if (!m_converter)
         m_converter = makeProcess();
-    m_converter->start(program, arguments, QIODevice::ReadOnly);
+    startSandboxed(m_converter, program, arguments, readOnly, {profile, outputFolder},
+                   QIODevice::ReadOnly);
 }
 
 QProcess *IOfficeDocuments::makeProcess()
@@ -389,7 +448,7 @@ void IOfficeDocuments::startPDFInfo()
     const QString program = QStandardPaths::findExecutable(kPageCountTool);
     qDebug() << "Current path:" << QDir::currentPath();
     qDebug() << "PDF info started" << program << m_pdfPath;
-    m_pageCounter->start(program, {m_pdfPath}, QIODevice::ReadWrite);
+    startSandboxed(m_pageCounter, program, {m_pdfPath}, {m_pdfPath}, {}, QIODevice::ReadWrite);
 }
 
 void IOfficeDocuments::parsePageCount(const QString &output)
@@ -437,7 +496,8 @@ void IOfficeDocuments::startPDFtoPNG(int startPage, int endPage, int dpi, bool u
     arguments << m_pdfPath << withSlash(m_tempFolder);
     const QString program = QStandardPaths::findExecutable(kRasteriserTool);
     qDebug() << "PDF to PNG started" << program << arguments;
-    m_rasteriser->start(program, arguments, QIODevice::ReadOnly);
+    startSandboxed(m_rasteriser, program, arguments, {m_pdfPath}, {m_tempFolder},
+                   QIODevice::ReadOnly);
 }
 
 // Process signals ------------------------------------------------------------------------
@@ -577,6 +637,7 @@ void IOfficeDocuments::cleanUp()
         qDebug() << "Temp dir is empty!";
         return;
     }
+    m_waitingStep = Step::None;
     forceProcStop();
     if (m_sourceIsPdf) {
         qDebug() << "Skipping source, it's PDF";

@@ -13,9 +13,9 @@ class QWidget;
 // into a PDF in a folder of its own, pdfinfo counts the PDF's pages and, once the teacher has
 // chosen the range and resolution in the import window, pdftoppm renders them to PNG files.
 // The pictures are handed on as files in page order; then the intermediate files go.
-// The conversion runs on a private profile that loads none of the document's links to other
-// files or addresses and, where the system allows, without a network: an imported document
-// brings only what it holds.
+// The three programs run in a sandbox that shows them the document, the conversion's profile
+// and its output folder and nothing else of the teacher's, without a network; the profile
+// also loads none of the document's links. An imported document brings only what it holds.
 class IOfficeDocuments : public QObject
 {
     Q_OBJECT
@@ -51,7 +51,16 @@ public slots:
     void procError(QProcess::ProcessError err);
 
 private:
+    enum class Step { None, Convert, CountPages };
     void startImport(const QString &path);
+    // Takes the step once the sandbox is known to start, or tells why nothing is converted.
+    void runWhenSandboxKnown(Step step);
+    void sandboxProbed();
+    QString sandboxMissingText() const;
+    bool startSandboxed(QProcess *process, const QString &program, const QStringList &arguments,
+                        const QStringList &readOnly, const QStringList &writable,
+                        QIODevice::OpenMode mode);
+    void startConverter();
     QString checkPdfTools() const;
     void createTempDir();
     QString tempFilePath(const QString &path) const;
@@ -72,7 +81,10 @@ private:
     QString m_appFolder;
     QString m_tempFolder;
     QString m_pdfPath;
+    QString m_source;
+    QString m_officeFolder;
     bool m_sourceIsPdf = false;
+    Step m_waitingStep = Step::None;
     // A PDF that pdfinfo could not open is copied and tried once more, never again.
     bool m_retriedFromCopy = false;
 };

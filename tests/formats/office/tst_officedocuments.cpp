@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "formats/office/importofficewindow.h"
 #include "formats/office/iofficedocuments.h"
+#include "platform/processsandbox.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QCheckBox>
@@ -57,6 +58,14 @@ private:
     QByteArray m_previous;
 };
 
+// Conversions need a sandbox; a system that refuses one (a container without user
+// namespaces) is tested by withoutSandboxNothingIsConverted instead.
+#define REQUIRE_SANDBOX() \
+    do { \
+        if (!OfficeFixtures::sandboxStarts()) \
+            QSKIP("This system refuses the sandbox that conversions run in."); \
+    } while (false)
+
 const QColor kCanary(255, 0, 0);
 const QColor kEmbedded(0, 0, 255);
 using OfficeFixtures::frame;
@@ -91,6 +100,12 @@ private slots:
     void linkedPicturesStayOutside();
     void remoteLinksAreNeverFetched();
     void embeddedPicturesStay();
+    void hostileDocumentsSeeNothingOutside_data();
+    void hostileDocumentsSeeNothingOutside();
+    void sandboxShowsOnlyWhatItIsGiven();
+    void withoutSandboxNothingIsConverted_data();
+    void withoutSandboxNothingIsConverted();
+    void windowShowsBeforeTheSandboxIsKnown();
 
 private:
     // Imports the document at 50 dpi and returns its pages.
@@ -105,6 +120,8 @@ private:
     bool waitForRange(int pages, int timeout = 120000);
     // Folders of the program's temporary folder named as an import's ("hhmmsszzz").
     QStringList importFolders() const;
+    // The canary picture, in a folder of its own beside the documents' folder.
+    QString writeCanary();
 
     std::unique_ptr<IOfficeDocuments> m_engine;
     QTemporaryDir m_files;
@@ -141,13 +158,15 @@ QStringList TestOfficeDocuments::importFolders() const
 
 void TestOfficeDocuments::pdfBecomesPagesInPageOrder()
 {
-    // Slowed down so that each step's status can be seen.
+    REQUIRE_SANDBOX();
+    // Slowed down so that each step's status can be seen; the sandbox's command line is
+    // kept for a look.
     ToolPath tools;
     tools.script(QStringLiteral("pdfinfo"), "sleep 0.5; exec /usr/bin/pdfinfo \"$@\"");
+    tools.script(QStringLiteral("pdftoppm"), "sleep 0.5; exec /usr/bin/pdftoppm \"$@\"");
     const QString arguments = m_files.filePath(QStringLiteral("arguments"));
-    tools.script(QStringLiteral("pdftoppm"),
-                 "echo \"$@\" > '" + arguments.toLocal8Bit()
-                         + "'; sleep 0.5; exec /usr/bin/pdftoppm \"$@\"");
+    tools.script(QStringLiteral("bwrap"),
+                 "echo \"$@\" > '" + arguments.toLocal8Bit() + "'; exec /usr/bin/bwrap \"$@\"");
     const QString pdf = m_files.filePath(QStringLiteral("three pages.PDF"));
     QVERIFY(OfficeFixtures::writePdf(pdf, 3));
 
@@ -192,7 +211,9 @@ void TestOfficeDocuments::pdfBecomesPagesInPageOrder()
     QVERIFY(QFile::exists(pdf));
     QFile given(arguments);
     QVERIFY(given.open(QIODevice::ReadOnly));
-    QVERIFY(given.readAll().startsWith("-png -f 1 -l 3 -r 50 -aa yes -aaVector yes "));
+    const QByteArray command = given.readAll();
+    QVERIFY(command.startsWith("--unshare-all --die-with-parent "));
+    QVERIFY(command.contains("/pdftoppm -png -f 1 -l 3 -r 50 -aa yes -aaVector yes "));
     given.close();
 
     // pdftoppm smooths unless told not to: an unchecked box says so.
@@ -204,7 +225,7 @@ void TestOfficeDocuments::pdfBecomesPagesInPageOrder()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 30000);
     QCOMPARE(received.size(), 2);
     QVERIFY(given.open(QIODevice::ReadOnly));
-    QVERIFY(given.readAll().startsWith("-png -f 2 -l 3 -r 50 -aa no -aaVector no "));
+    QVERIFY(given.readAll().contains("/pdftoppm -png -f 2 -l 3 -r 50 -aa no -aaVector no "));
 }
 
 void TestOfficeDocuments::missingDocumentIsNamed()
@@ -222,6 +243,7 @@ void TestOfficeDocuments::missingDocumentIsNamed()
 
 void TestOfficeDocuments::textDocumentIsConvertedFirst()
 {
+    REQUIRE_SANDBOX();
     // Quotes and blanks stay part of the name.
     const QString odt = m_files.filePath(QStringLiteral("a \"b\" report.odt"));
     QVERIFY(OfficeFixtures::writeOdt(odt, 3));
@@ -251,6 +273,7 @@ void TestOfficeDocuments::textDocumentIsConvertedFirst()
 
 void TestOfficeDocuments::closingTheWindowRemovesTheFiles()
 {
+    REQUIRE_SANDBOX();
     const QString pdf = m_files.filePath(QStringLiteral("lesson.pdf"));
     QVERIFY(OfficeFixtures::writePdf(pdf, 2));
     QSignalSpy pages(m_engine.get(), &IOfficeDocuments::pages);
@@ -315,6 +338,7 @@ void TestOfficeDocuments::missingTools()
 
 void TestOfficeDocuments::runningLibreOfficeOnTheTeachersProfile()
 {
+    REQUIRE_SANDBOX();
     // A program file of that name, started without a profile of its own.
     QTemporaryDir folder;
     const QString fake = folder.filePath(QStringLiteral("soffice.bin"));
@@ -367,10 +391,12 @@ void TestOfficeDocuments::pageCountErrors_data()
 
 void TestOfficeDocuments::pageCountErrors()
 {
+    REQUIRE_SANDBOX();
     QFETCH(QByteArray, standIn);
     QFETCH(QString, status);
     QFETCH(bool, retried);
     ToolPath tools;
+    tools.link(QStringLiteral("bwrap"));
     tools.link(QStringLiteral("pdftoppm"));
     if (standIn.isEmpty())
         tools.link(QStringLiteral("pdfinfo"));
@@ -400,6 +426,7 @@ void TestOfficeDocuments::pageCountErrors()
 
 void TestOfficeDocuments::damagedTextDocument()
 {
+    REQUIRE_SANDBOX();
     const QString odt = m_files.filePath(QStringLiteral("damaged.odt"));
     QVERIFY(OfficeFixtures::writeDamagedOdt(odt));
     QSignalSpy pages(m_engine.get(), &IOfficeDocuments::pages);
@@ -426,6 +453,7 @@ void TestOfficeDocuments::presentationsFromOtherPrograms_data()
 
 void TestOfficeDocuments::presentationsFromOtherPrograms()
 {
+    REQUIRE_SANDBOX();
     QFETCH(QString, file);
     QFETCH(int, slides);
     const QString corpus = qEnvironmentVariable("TAVRIN_CORPUS");
@@ -559,6 +587,7 @@ QList<QImage> TestOfficeDocuments::importPages(const QString &path)
 // document whose frames hold blank pictures of its own.
 void TestOfficeDocuments::linkedPicturesStayOutside()
 {
+    REQUIRE_SANDBOX();
     // Relative links start from the package itself: "../../" is the folder above the
     // document's own.
     QVERIFY(QDir().mkpath(m_files.filePath(QStringLiteral("lessons"))));
@@ -586,6 +615,7 @@ void TestOfficeDocuments::linkedPicturesStayOutside()
 // Pictures and objects linked by web address are neither fetched nor drawn.
 void TestOfficeDocuments::remoteLinksAreNeverFetched()
 {
+    REQUIRE_SANDBOX();
     LocalHttpServer server;
     server.serve(QStringLiteral("/canary.png"), pictureBytes(kCanary));
     server.serve(QStringLiteral("/object"), pictureBytes(kCanary));
@@ -600,6 +630,7 @@ void TestOfficeDocuments::remoteLinksAreNeverFetched()
 
 void TestOfficeDocuments::embeddedPicturesStay()
 {
+    REQUIRE_SANDBOX();
     const QString path = m_files.filePath(QStringLiteral("embedded.odt"));
     QVERIFY(writeFramedOdt(path, {frame(QStringLiteral("Pictures/held.png"))},
                            pictureBytes(kEmbedded)));
@@ -607,6 +638,238 @@ void TestOfficeDocuments::embeddedPicturesStay()
     QCOMPARE(pages.size(), 1);
     // A 5 cm square at 50 dpi is about 98 pixels a side.
     QVERIFY(pixelsOf(pages.first(), kEmbedded) > 80 * 80);
+}
+
+QString TestOfficeDocuments::writeCanary()
+{
+    QDir().mkpath(m_files.filePath(QStringLiteral("lessons")));
+    const QString canary = m_files.filePath(QStringLiteral("lessons/canary.png"));
+    QFile picture(canary);
+    if (picture.open(QIODevice::WriteOnly))
+        picture.write(pictureBytes(kCanary));
+    return canary;
+}
+
+// Documents that reach for a picture on the teacher's disk through routes of several office
+// modules: none of them finds it, whatever the module's own settings.
+void TestOfficeDocuments::hostileDocumentsSeeNothingOutside_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("presentation linking by address, path and ../../") << "slides.odp";
+    QTest::newRow("text with an SVG whose images link it") << "drawing.odt";
+    QTest::newRow("paragraph style with a linked background") << "styled.odt";
+    QTest::newRow("RTF INCLUDEPICTURE field") << "field.rtf";
+}
+
+void TestOfficeDocuments::hostileDocumentsSeeNothingOutside()
+{
+    REQUIRE_SANDBOX();
+    QFETCH(QString, name);
+    const QString canary = writeCanary();
+    const QByteArray url = QUrl::fromLocalFile(canary).toEncoded();
+    const QByteArray absolute = canary.toUtf8();
+    const QString path = m_files.filePath(QStringLiteral("lessons/year 5/") + name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const auto image = [](const QByteArray &href, int x) -> QByteArray {
+        return "<draw:frame svg:x=\"" + QByteArray::number(x)
+               + "cm\" svg:y=\"2cm\" svg:width=\"7cm\" svg:height=\"7cm\"><draw:image "
+                 "xlink:href=\""
+               + href + "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/>"
+               + "</draw:frame>";
+    };
+    bool written = false;
+    if (name.endsWith(QLatin1String(".odp"))) {
+        written = OfficeFixtures::writeOpenDocument(
+                path, "application/vnd.oasis.opendocument.presentation",
+                "<office:presentation><draw:page draw:name=\"one\">" + image(url, 1)
+                        + image(absolute, 9) + image("../../canary.png", 17)
+                        + "</draw:page></office:presentation>");
+    } else if (name == QLatin1String("drawing.odt")) {
+        const QByteArray svg
+                = "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                  "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"300\" height=\"100\">"
+                  "<image xlink:href=\""
+                  + url + "\" x=\"0\" y=\"0\" width=\"100\" height=\"100\"/><image href=\""
+                  + absolute
+                  + "\" x=\"100\" y=\"0\" width=\"100\" height=\"100\"/><image "
+                    "xlink:href=\"../../canary.png\" x=\"200\" y=\"0\" width=\"100\" "
+                    "height=\"100\"/></svg>";
+        written = OfficeFixtures::writeOpenDocument(
+                path, "application/vnd.oasis.opendocument.text",
+                "<office:text><text:p>Drawing" + frame(QStringLiteral("Pictures/drawing.svg"))
+                        + "</text:p></office:text>",
+                QByteArray(), {{QStringLiteral("Pictures/drawing.svg"), "image/svg+xml", svg}});
+    } else if (name == QLatin1String("styled.odt")) {
+        written = OfficeFixtures::writeOpenDocument(
+                path, "application/vnd.oasis.opendocument.text",
+                "<office:text><text:p text:style-name=\"P1\">Background</text:p>"
+                "<text:p text:style-name=\"P2\">Background</text:p></office:text>",
+                "<style:style style:name=\"P1\" style:family=\"paragraph\">"
+                "<style:paragraph-properties fo:padding=\"3cm\"><style:background-image "
+                "xlink:href=\""
+                        + url
+                        + "\" xlink:type=\"simple\" xlink:actuate=\"onLoad\" "
+                          "style:repeat=\"stretch\"/></style:paragraph-properties></style:style>"
+                          "<style:style style:name=\"P2\" style:family=\"paragraph\">"
+                          "<style:paragraph-properties fo:padding=\"3cm\"><style:background-image "
+                          "xlink:href=\""
+                        + absolute
+                        + "\" xlink:type=\"simple\" xlink:actuate=\"onLoad\" "
+                          "style:repeat=\"stretch\"/></style:paragraph-properties></style:style>");
+    } else {
+        QFile rtf(path);
+        written = rtf.open(QIODevice::WriteOnly)
+                  && rtf.write(
+                             R"({\rtf1\ansi{\field{\*\fldinst { INCLUDEPICTURE ")" + absolute
+                             + R"(" \\d }}{\fldrslt { }}}\par{\field{\*\fldinst { INCLUDEPICTURE ")"
+                             + url + R"(" \\d }}{\fldrslt { }}}\par})")
+                             > 0;
+    }
+    QVERIFY(written);
+
+    const QList<QImage> pages = importPages(path);
+    QVERIFY(!pages.isEmpty());
+    for (const QImage &page : pages)
+        QCOMPARE(pixelsOf(page, kCanary), 0);
+}
+
+// What a program run in the conversion's sandbox sees of the file system: the system's
+// folders, the document, the profile and the output, and nothing of the teacher's.
+void TestOfficeDocuments::sandboxShowsOnlyWhatItIsGiven()
+{
+    REQUIRE_SANDBOX();
+    const QString canary = writeCanary();
+    const QString document = m_files.filePath(QStringLiteral("lessons/year 5/lesson.odt"));
+    QVERIFY(QDir().mkpath(QFileInfo(document).absolutePath()));
+    QVERIFY(OfficeFixtures::writeOdt(document, 1));
+    QTemporaryDir work;
+    const QString profile = work.filePath(QStringLiteral("profile"));
+    const QString output = work.filePath(QStringLiteral("output"));
+    QVERIFY(QDir().mkpath(profile) && QDir().mkpath(output));
+    QFile(work.filePath(QStringLiteral("beside.txt"))).open(QIODevice::WriteOnly);
+
+    const auto run = [&](const QStringList &arguments, QByteArray *out) {
+        const ProcessSandbox::Command command = ProcessSandbox::instance()->command(
+                QStringLiteral("/usr/bin/find"), arguments, {document}, {profile, output});
+        QProcess process;
+        process.start(command.program, command.arguments);
+        if (!process.waitForFinished(60000))
+            return -1;
+        *out = process.readAllStandardOutput();
+        return process.exitCode();
+    };
+    // Everything outside the system's folders that the sandbox shows.
+    QByteArray listing;
+    QCOMPARE(run({QStringLiteral("/"), QStringLiteral("-path"), QStringLiteral("/usr"),
+                  QStringLiteral("-prune"), QStringLiteral("-o"), QStringLiteral("-path"),
+                  QStringLiteral("/etc"), QStringLiteral("-prune"), QStringLiteral("-o"),
+                  QStringLiteral("-path"), QStringLiteral("/proc"), QStringLiteral("-prune"),
+                  QStringLiteral("-o"), QStringLiteral("-path"), QStringLiteral("/dev"),
+                  QStringLiteral("-prune"), QStringLiteral("-o"), QStringLiteral("-print")},
+                 &listing),
+             0);
+    const QStringList allowed{document, profile, output};
+    const QStringList systemEntries{
+            QStringLiteral("/"),      QStringLiteral("/usr"),    QStringLiteral("/etc"),
+            QStringLiteral("/proc"),  QStringLiteral("/dev"),    QStringLiteral("/bin"),
+            QStringLiteral("/sbin"),  QStringLiteral("/lib"),    QStringLiteral("/lib32"),
+            QStringLiteral("/lib64"), QStringLiteral("/libx32"), QStringLiteral("/tmp")};
+    // Each entry is a system folder, or on the way to or inside what the sandbox was given.
+    const auto onlyGiven = [&](const QByteArray &found) {
+        const QStringList entries
+                = QString::fromUtf8(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &entry : entries) {
+            const bool onTheWay
+                    = systemEntries.contains(entry)
+                      || std::any_of(allowed.cbegin(), allowed.cend(), [&](const QString &given) {
+                             return given == entry || given.startsWith(entry + '/')
+                                    || entry.startsWith(given + '/');
+                         });
+            if (!onTheWay) {
+                qWarning("Seen in the sandbox: %s", qPrintable(entry));
+                return false;
+            }
+        }
+        return !entries.isEmpty();
+    };
+    QVERIFY(onlyGiven(listing));
+    QVERIFY(listing.contains(document.toUtf8()));
+    QVERIFY(!listing.contains("canary"));
+    QVERIFY(!listing.contains("beside.txt"));
+    // The canary's folder holds only the way to the document; the teacher's home is not
+    // there at all, or only as the way to what was given.
+    QByteArray found;
+    run({QFileInfo(canary).absolutePath()}, &found);
+    QVERIFY(found.isEmpty() || onlyGiven(found));
+    QVERIFY(!found.contains("canary"));
+    found.clear();
+    run({QDir::homePath()}, &found);
+    QVERIFY(found.isEmpty() || onlyGiven(found));
+}
+
+// Without a sandbox that starts, nothing is converted and the teacher is told why.
+void TestOfficeDocuments::withoutSandboxNothingIsConverted_data()
+{
+    QTest::addColumn<QByteArray>("bwrap");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not installed")
+            << QByteArray()
+            << QStringLiteral("The document was not imported: bubblewrap (bwrap), which keeps the "
+                              "converter away from your files, is not installed.");
+    QTest::newRow("refused by the system")
+            << QByteArray("echo 'No permissions to create new namespace' >&2; exit 1")
+            << QStringLiteral("The document was not imported: bubblewrap (bwrap), which keeps "
+                              "the converter away from your files, cannot start a sandbox on "
+                              "this system (user namespaces may be turned off).");
+}
+
+void TestOfficeDocuments::withoutSandboxNothingIsConverted()
+{
+    QFETCH(QByteArray, bwrap);
+    QFETCH(QString, message);
+    ToolPath tools;
+    tools.link(QStringLiteral("pdfinfo"));
+    tools.link(QStringLiteral("pdftoppm"));
+    tools.link(QStringLiteral("soffice"));
+    if (!bwrap.isEmpty())
+        tools.script(QStringLiteral("bwrap"), bwrap);
+    const QString odt = m_files.filePath(QStringLiteral("lesson.odt"));
+    const QString pdf = m_files.filePath(QStringLiteral("lesson.pdf"));
+    QVERIFY(OfficeFixtures::writeOdt(odt, 1));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 1));
+    for (const QString &path : {odt, pdf}) {
+        QSignalSpy messages(m_engine.get(), &IOfficeDocuments::message);
+        QSignalSpy pages(m_engine.get(), &IOfficeDocuments::pages);
+        m_engine->getDocument(path);
+        QTRY_COMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().first().toString(), message);
+        QVERIFY(!m_engine->window() || !m_engine->window()->isVisible());
+        QVERIFY(importFolders().isEmpty());
+        QCOMPARE(pages.count(), 0);
+    }
+}
+
+// The window opens at once; whether a sandbox starts is found out beside it.
+void TestOfficeDocuments::windowShowsBeforeTheSandboxIsKnown()
+{
+    REQUIRE_SANDBOX();
+    ToolPath tools;
+    tools.link(QStringLiteral("pdfinfo"));
+    tools.link(QStringLiteral("pdftoppm"));
+    // A bwrap not asked before, so that its probe runs now.
+    tools.script(QStringLiteral("bwrap"), "sleep 0.2; exec /usr/bin/bwrap \"$@\"");
+    const QString pdf = m_files.filePath(QStringLiteral("first.pdf"));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 2));
+    ProcessSandbox *sandbox = ProcessSandbox::instance();
+    QSignalSpy probed(sandbox, &ProcessSandbox::probed);
+
+    m_engine->getDocument(pdf);
+    QVERIFY(m_engine->window() && m_engine->window()->isVisible());
+    QVERIFY(!sandbox->isKnown());
+    QCOMPARE(probed.count(), 0);
+    QCOMPARE(status(), QStringLiteral("Preparing Office Document ... please wait"));
+    QVERIFY(waitForRange(2));
+    QCOMPARE(probed.count(), 1);
 }
 
 TAVRIN_TEST_MAIN(TestOfficeDocuments)
