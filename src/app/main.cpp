@@ -9,6 +9,7 @@
 #include "core/commandlineactions.h"
 #include "core/crashhandler.h"
 #include "core/logger.h"
+#include "core/programfolders.h"
 #include "core/screendetection.h"
 #include "core/settings.h"
 #include "core/startupdialog.h"
@@ -231,7 +232,7 @@ int main(int argc, char *argv[])
                                        [] { return new GoogleDriveRemoteResourceManager; });
     // Their web pages come from the browser plugin, loaded on the first page.
     WebScenePages::setMaker([](const QUrl &scene, QObject **root, QString *error) {
-        static WebViewLoader loader(QCoreApplication::applicationDirPath());
+        static WebViewLoader loader(ProgramFolders::plugins());
         QWindow *page = loader.createScenePage(scene, root);
         if (!page)
             *error = loader.errorString();
