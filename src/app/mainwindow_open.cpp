@@ -51,8 +51,7 @@ void MainWindow::connectLoading()
     // A board document dropped or inserted on the board is appended to the open one, after
     // the drop that asked for it has been handled.
     // One that replaces the board's document asks about unsaved work first.
-    connect(
-            Settings::instance(), &Settings::insertFile, this,
+    connect(Settings::instance(), &Settings::insertFile, this,
             [this](const QString &file, bool clearDocument, bool appendFile) {
                 if (clearDocument)
                     openReplacingDocument(file);
@@ -134,7 +133,8 @@ void MainWindow::chooseFileToOpen()
     const int answer = dialog.exec();
     withdrawKeyboardFrom(&dialog);
     bringOneTouchToolBack(paletteShown);
-    const QString file = answer == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const QString file
+            = answer == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (file.isEmpty())
         return;
     makeBackupCopy(file);

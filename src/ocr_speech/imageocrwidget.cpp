@@ -173,10 +173,9 @@ void ImageOcrWidget::setParentWidget(QWidget *parent)
 
 void ImageOcrWidget::openImage()
 {
-    const QString start
-            = m_lastFolder.isEmpty()
-                      ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
-                      : m_lastFolder;
+    const QString start = m_lastFolder.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+            : m_lastFolder;
     const QString file = QFileDialog::getOpenFileName(
             this, tr("Open Image"), start, tr("Images (*.png *.jpg *.jpeg *.bmp *.tga *.gif)"));
     if (file.isEmpty())

@@ -144,8 +144,8 @@ void TestMainWindowUnsavedWork::openAsksAboutUnsavedWork_data()
     QTest::addColumn<bool>("saved");
     for (bool classic : {false, true}) {
         const char *bar = classic ? "classic" : "touch";
-        QTest::addRow("%s, cancel", bar)
-                << classic << int(QDialogButtonBox::Cancel) << false << false;
+        QTest::addRow("%s, cancel", bar) << classic << int(QDialogButtonBox::Cancel) << false
+                                         << false;
         QTest::addRow("%s, discard", bar)
                 << classic << int(QDialogButtonBox::Discard) << true << false;
         QTest::addRow("%s, save", bar) << classic << int(QDialogButtonBox::Save) << true << true;
@@ -169,8 +169,9 @@ void TestMainWindowUnsavedWork::openAsksAboutUnsavedWork()
     const QString drawnPage = document()->currentPage()->id();
 
     bool dialogShown = false;
-    FileDialogAnswer::chooseNext(this, other(),
-                                 [&dialogShown](QFileDialog *) { dialogShown = true; });
+    FileDialogAnswer::chooseNext(this, other(), [&dialogShown](QFileDialog *) {
+        dialogShown = true;
+    });
     pressOpen(classic);
     answer(QDialogButtonBox::StandardButton(button));
 
