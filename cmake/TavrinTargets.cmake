@@ -62,13 +62,18 @@ function(tavrin_unity_batches)
 endfunction()
 
 include(GNUInstallDirs)
+# Installed, the program lies in bin/; its private libraries, plugins and helper programs lie
+# together in lib/tavrin/ (never in the shared lib/), and its data in share/tavrin/.
+set(TAVRIN_INSTALL_PRIVATEDIR lib/tavrin)
+set(TAVRIN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/tavrin)
 if(TAVRIN_SHARED_LIBS)
     set(TAVRIN_LIBRARY_TYPE SHARED)
     # A library built anew is found by the programs that load it at run time: they need no link.
     set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
-    # Installed, the program finds its libraries beside its own folder. Every file gets a
+    # Installed, the libraries and plugins find each other in their own folder, and the program
+    # finds them through its own search path (tavrin_installed_program). Every file gets a
     # search path when it is built, which the installation can then rewrite.
-    set(CMAKE_INSTALL_RPATH "\$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+    set(CMAKE_INSTALL_RPATH "\$ORIGIN")
     set(CMAKE_BUILD_RPATH "\$ORIGIN")
 else()
     set(TAVRIN_LIBRARY_TYPE STATIC)
@@ -119,13 +124,13 @@ function(tavrin_add_library target)
         if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
             target_link_options(${target} PRIVATE -Wl,--no-undefined)
         endif()
-        install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+        install(TARGETS ${target} LIBRARY DESTINATION ${TAVRIN_INSTALL_PRIVATEDIR})
     endif()
 endfunction()
 
 # tavrin_add_plugin(<target> NAME <file name> SOURCES <files...> LIBS <libs...>)
-# A plugin that the program loads from its own folder on first use: written beside the program
-# as lib<NAME>.so and installed with it. It links none of the program's own libraries; what it
+# A plugin that the program loads from its plugin folder on first use (ProgramFolders): written
+# beside the program as lib<NAME>.so and installed into the private library folder. It links none of the program's own libraries; what it
 # shares with the program are interfaces defined in their headers.
 function(tavrin_add_plugin target)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
@@ -136,7 +141,15 @@ function(tavrin_add_plugin target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
-    install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS ${target} LIBRARY DESTINATION ${TAVRIN_INSTALL_PRIVATEDIR})
+endfunction()
+
+# tavrin_installed_program(<target>)
+# The program itself, installed into bin/, finds its private libraries in lib/tavrin/.
+function(tavrin_installed_program target)
+    set_target_properties(${target} PROPERTIES
+        INSTALL_RPATH "\$ORIGIN/../${TAVRIN_INSTALL_PRIVATEDIR}")
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # Tests are linked several to a program and compiled in unity batches: compiling each test on

@@ -63,7 +63,7 @@ tavrin_phase() {
 }
 
 tavrin_build() {
-    cmake --build "$TAVRIN_BUILD" --parallel "$(nproc)" "$@"
+    cmake --build "$TAVRIN_BUILD" --parallel "${TAVRIN_JOBS:-$(nproc)}" "$@"
 }
 
 # The environment every test run needs: headless Qt, the browser engine without its sandbox

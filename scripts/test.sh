@@ -7,6 +7,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 # the libraries in docs/ (scripts/architecture_graph.py).
 # openbox is the window manager that black-box runs place and close their windows under.
 tavrin_install_packages pulseaudio pulseaudio-utils xvfb xauth x11-utils x11-apps xdotool unzip openssl python3 poppler-utils libxml2-utils graphviz openbox
+# The desktop files of an installation are checked with the desktop's own tools; xdg-utils
+# asks File::MimeInfo (libfile-mimeinfo-perl) for a file's type outside a desktop session.
+tavrin_install_packages desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
 # Exported presentations are opened by LibreOffice, which turns them into PDF pages to count.
 tavrin_install_packages libreoffice-core libreoffice-impress
 # CI keeps line tables only: full debug information is most of what the compiler writes and

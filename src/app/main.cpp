@@ -9,6 +9,7 @@
 #include "core/commandlineactions.h"
 #include "core/crashhandler.h"
 #include "core/logger.h"
+#include "core/programfolders.h"
 #include "core/screendetection.h"
 #include "core/settings.h"
 #include "core/startupdialog.h"
@@ -158,6 +159,16 @@ int main(int argc, char *argv[])
     if (settings->singleAppInstance) {
         // A copy that starts at the same moment is found only when the name is taken.
         if (instanceMonitor.isAnotherInstanceRunning() || !instanceMonitor.startListening()) {
+            // Lessons named without actions (a double click in the file manager) are opened
+            // by the running copy; anything else is refused as before.
+            CommandLine *commandLine = CommandLine::instance();
+            commandLine->collectFiles(QCoreApplication::arguments());
+            if (!commandLine->hasActions() && !commandLine->givenFiles().isEmpty()
+                && instanceMonitor.handOver(commandLine->givenFiles())) {
+                qInfo("Files handed to the running copy");
+                endStartupThreads();
+                std::exit(0);
+            }
             StartupDialog::show(QMessageBox::Warning,
                                 QCoreApplication::translate("main", "Application running"),
                                 QCoreApplication::translate(
@@ -231,7 +242,7 @@ int main(int argc, char *argv[])
                                        [] { return new GoogleDriveRemoteResourceManager; });
     // Their web pages come from the browser plugin, loaded on the first page.
     WebScenePages::setMaker([](const QUrl &scene, QObject **root, QString *error) {
-        static WebViewLoader loader(QCoreApplication::applicationDirPath());
+        static WebViewLoader loader(ProgramFolders::plugins());
         QWindow *page = loader.createScenePage(scene, root);
         if (!page)
             *error = loader.errorString();
@@ -243,6 +254,9 @@ int main(int argc, char *argv[])
     window->documents()->setHandler(BDocumentManager::IwbFormat, new IwbFile);
     window->documents()->setHandler(BDocumentManager::PrometheanFormat, new PrometheanFile);
     window->documents()->setHandler(BDocumentManager::SmartFormat, new SmartFile);
+    // Lessons that later starts hand over, also any that came during this start, open as the
+    // open dialog opens a file.
+    window->watchHandOvers(&instanceMonitor);
     screens->placeOnScreen(window.get(), false, !settings->classicMode && !settings->startWindowed);
     if (QScreen *chosen = screens->screen(-1)) {
         if (QWindow *handle = window->windowHandle())

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class AppInstanceMonitor;
 class ApplicationSettingsWidget;
 class AutoSaver;
 class BDocument;
@@ -163,6 +164,13 @@ public slots:
     // Asks about unsaved work first, as a new document does, then shows the open dialog.
     void openFileDialog();
     void continueOpenFileDialog(QDialogButtonBox::ButtonRole result);
+    // Opens the lessons that later starts of the program hand to the monitor, also those that
+    // came before the window was made.
+    void watchHandOvers(AppInstanceMonitor *monitor);
+    // Opens the first of the files that another start of the program handed over, as the
+    // open dialog opens a chosen file: after the question about unsaved work.
+    void openHandedFiles(const QStringList &files);
+    void continueOpenHandedFile(QDialogButtonBox::ButtonRole result);
     void openFile(QString path, bool clearDocument = true, bool appendFile = false);
     void fileLoaded(bool clearDocument);
     void fileLoadError(QString error, QString title);
@@ -316,6 +324,8 @@ private:
     bool quitting = false;
     bool restoringAutoSave = false;
     QString openingPath;
+    // The handed-over file that waits for the answer about unsaved work.
+    QString handedFile;
     bool modifiedBeforeOpening = false;
     QString titleBeforeOpening;
     QString lastSavePathBeforeOpening;

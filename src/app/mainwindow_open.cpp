@@ -3,6 +3,7 @@
 #include "autosaver.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
+#include "core/appinstancemonitor.h"
 #include "core/notification.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
@@ -138,6 +139,55 @@ void MainWindow::chooseFileToOpen()
         return;
     makeBackupCopy(file);
     // The question about unsaved work has been answered before the dialog.
+    openFile(file);
+}
+
+void MainWindow::watchHandOvers(AppInstanceMonitor *monitor)
+{
+    const auto open = [this, monitor] { openHandedFiles(monitor->takeHandedFiles()); };
+    connect(monitor, &AppInstanceMonitor::filesHandedOver, this, open);
+    QTimer::singleShot(0, this, open);
+}
+
+void MainWindow::openHandedFiles(const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    if (files.size() > 1)
+        qDebug() << "Handed-over files beyond the first are not opened:" << files.mid(1);
+    // What the open dialog could never pick (a folder, a pipe, a device) is not read at all:
+    // reading a pipe would hold the window. A missing file gets the loader's own message.
+    const QFileInfo info(files.first());
+    if (info.exists() && !info.isFile()) {
+        qDebug() << "Handed-over path is no file, not opened:" << files.first();
+        return;
+    }
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+    // A second hand-over while the question waits replaces the file it is about.
+    handedFile = files.first();
+    if (documentManager->isDocumentModified()) {
+        askToSaveChanges(SLOT(continueOpenHandedFile(QDialogButtonBox::ButtonRole)));
+        return;
+    }
+    continueOpenHandedFile(QDialogButtonBox::DestructiveRole);
+}
+
+void MainWindow::continueOpenHandedFile(QDialogButtonBox::ButtonRole result)
+{
+    const QString file = handedFile;
+    handedFile.clear();
+    if (result == QDialogButtonBox::RejectRole || file.isEmpty())
+        return;
+    if (result == QDialogButtonBox::AcceptRole) {
+        quickSave();
+        if (documentModified)
+            return;
+    }
+    if (QFileInfo(file).isFile())
+        makeBackupCopy(file);
     openFile(file);
 }
 

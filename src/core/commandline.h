@@ -22,13 +22,15 @@ public:
     // "--action" groups and option values are no files.
     QStringList givenFiles() const { return m_files; }
     bool hasActions() const { return m_hasActions; }
+    // Finds the files and the actions in the words (the program path first), as parse does;
+    // for the start-up steps that come before the parse.
+    void collectFiles(const QStringList &words);
     // Help, version and errors go to the terminal instead of a message box (no display).
     void setTerminalOutput(bool terminal) { m_terminal = terminal; }
 
 private:
     CommandLine() = default;
     void showHelp(const QString &errorText, const QString &helpText);
-    void collectFiles(const QStringList &words);
     static QString helpAsHtml(const QString &helpText);
 
     int m_exitCode = 0;

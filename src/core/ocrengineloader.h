@@ -19,8 +19,8 @@ public:
 
     // The plugin's file name, beside the program.
     static QString pluginFileName();
-    // Where the plugin is looked for: this folder only, the program's own folder
-    // (QCoreApplication::applicationDirPath) until a folder is set. A plugin already loaded
+    // Where the plugin is looked for: this folder only, the program's plugin folder
+    // (ProgramFolders::plugins) until a folder is set. A plugin already loaded
     // stays in use.
     static void setFolder(const QString &folder);
     static QString pluginPath();

@@ -1,6 +1,7 @@
 #include "pluginfolder.h"
 
-#include <QCoreApplication>
+#include "programfolders.h"
+
 #include <QDir>
 
 PluginFolder::PluginFolder(const QString &fileName)
@@ -16,6 +17,6 @@ void PluginFolder::set(const QString &folder)
 
 QString PluginFolder::path() const
 {
-    const QString folder = m_set ? m_folder : QCoreApplication::applicationDirPath();
+    const QString folder = m_set ? m_folder : ProgramFolders::plugins();
     return QDir(folder).absoluteFilePath(m_fileName);
 }

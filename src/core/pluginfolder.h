@@ -3,8 +3,9 @@
 
 #include <QString>
 
-// Where one of the program's plugins is looked for: a single folder, the program's own until
-// another is set, and never a search path, so nothing from outside chooses the code loaded.
+// Where one of the program's plugins is looked for: a single folder, the program's plugin
+// folder (ProgramFolders) until another is set, and never a search path, so nothing from outside
+// chooses the code loaded.
 class PluginFolder
 {
 public:

@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "networkproxyhandler.h"
+#include "programfolders.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -216,7 +217,7 @@ QString Settings::installedVersion()
 
 void Settings::readVersionFile()
 {
-    QFile file(QCoreApplication::applicationDirPath() + QLatin1Char('/') + kVersionFileName);
+    QFile file(ProgramFolders::data() + QLatin1Char('/') + kVersionFileName);
     if (file.exists() && file.open(QIODevice::ReadOnly)) {
         const QString line = QString::fromUtf8(file.readLine(kVersionLineLimit)).simplified();
         if (!line.isEmpty()) {

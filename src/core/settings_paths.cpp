@@ -4,6 +4,7 @@
 
 #include "base/diskutils.h"
 #include "platform/platformfolders.h"
+#include "programfolders.h"
 #include "staletempfolders.h"
 
 #include <QCoreApplication>
@@ -86,8 +87,7 @@ void Settings::initPaths()
 
 void Settings::readLocationsFile()
 {
-    const QString path
-            = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kLocationsFileName;
+    const QString path = ProgramFolders::data() + QLatin1Char('/') + kLocationsFileName;
     QFile file(path);
     if (!file.exists()) {
         qDebug().noquote() << "Info: custom path file don't exists at:" << path;

@@ -3,6 +3,7 @@
 #include "base/limitedimagereader.h"
 #include "base/widgetscaling.h"
 #include "core/notification.h"
+#include "core/programfolders.h"
 #include "core/settings.h"
 #include "imageocr.h"
 #include "imagethreshold.h"
@@ -627,7 +628,7 @@ void ImageOcrWidget::cancelTh()
 void ImageOcrWidget::searchForLanguageFiles()
 {
     m_languages->clear();
-    QStringList folders = {QCoreApplication::applicationDirPath() + QStringLiteral("/") + kTessdata,
+    QStringList folders = {ProgramFolders::data() + QStringLiteral("/") + kTessdata,
                            Settings::instance()->settingsPath() + kTessdata};
     // On Linux the language data of the installed engine lies in the engine's own folder.
     const QString engineFolder = ImageOCR::defaultDataPath();

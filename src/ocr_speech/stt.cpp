@@ -1,5 +1,6 @@
 #include "stt.h"
 
+#include "core/programfolders.h"
 #include "sphinxlibrary.h"
 
 #include <QCoreApplication>
@@ -29,8 +30,7 @@ const QStringList kAcousticModelFiles
 
 SpeechModel SpeechModel::installed()
 {
-    const QDir program(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                       + kProgramModelFolder);
+    const QDir program(ProgramFolders::data() + QLatin1Char('/') + kProgramModelFolder);
     if (QFileInfo(program.filePath(kProgramAcousticModel)).isDir()) {
         return {program.filePath(kProgramAcousticModel), program.filePath(kProgramLanguageModel),
                 program.filePath(kProgramDictionary)};

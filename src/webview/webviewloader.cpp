@@ -1,6 +1,7 @@
 #include "webviewloader.h"
 
 #include "board/boardwindowfactory.h"
+#include "core/programfolders.h"
 #include "core/settings.h"
 #include "textinput/keyboard.h"
 #include "webviewplugininterface.h"
@@ -134,8 +135,8 @@ bool WebViewLoader::load()
 void WebViewLoader::registerWithBoard(const std::function<void(const QString &)> &report)
 {
     BoardWindowFactory::setMaker(BoardWindowFactory::WebView, [report](QObject *parent) {
-        // Only the program's own folder is searched; nothing from outside names the path.
-        static WebViewLoader loader(QCoreApplication::applicationDirPath());
+        // Only the program's plugin folder is searched; nothing from outside names the path.
+        static WebViewLoader loader(ProgramFolders::plugins());
         QWidget *browser = loader.createBrowser(qobject_cast<QWidget *>(parent));
         if (!browser && report)
             report(loader.errorString());

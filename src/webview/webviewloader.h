@@ -33,8 +33,8 @@ public:
 
     // The plugin's file name, beside the program.
     static QString pluginFileName();
-    // Lets the board's controller open browser windows through the plugin beside the
-    // program (QCoreApplication::applicationDirPath), loaded on the first request. When it
+    // Lets the board's controller open browser windows through the plugin in the program's
+    // plugin folder (ProgramFolders::plugins), loaded on the first request. When it
     // cannot be loaded, report gets a message for the user and the board opens nothing.
     static void registerWithBoard(const std::function<void(const QString &)> &report);
 

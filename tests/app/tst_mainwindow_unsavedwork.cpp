@@ -6,7 +6,9 @@
 #include "common/classicbarrig.h"
 #include "common/filedialoganswer.h"
 #include "common/mainwindowrig.h"
+#include "common/programrun.h"
 #include "common/testenvironment.h"
+#include "core/appinstancemonitor.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
@@ -47,6 +49,8 @@ private slots:
     void cleanup();
     void openAsksAboutUnsavedWork_data();
     void openAsksAboutUnsavedWork();
+    void handedLessonAsksAboutUnsavedWork_data();
+    void handedLessonAsksAboutUnsavedWork();
     void openDialogStartsInTheDocumentsFolder_data();
     void openDialogStartsInTheDocumentsFolder();
     void pageCommandsAreChanges_data();
@@ -190,6 +194,59 @@ void TestMainWindowUnsavedWork::openAsksAboutUnsavedWork()
     // The stray answerer of a dialog that never came goes with the test.
     for (QTimer *timer : findChildren<QTimer *>())
         delete timer;
+}
+
+void TestMainWindowUnsavedWork::handedLessonAsksAboutUnsavedWork_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("cancel") << int(QDialogButtonBox::Cancel) << false << false;
+    QTest::newRow("discard") << int(QDialogButtonBox::Discard) << true << false;
+    QTest::newRow("save") << int(QDialogButtonBox::Save) << true << true;
+}
+
+void TestMainWindowUnsavedWork::handedLessonAsksAboutUnsavedWork()
+{
+    QFETCH(int, button);
+    QFETCH(bool, opens);
+    QFETCH(bool, saved);
+    openWindow(false);
+    // This process is the running copy; the real program is started a second time.
+    AppInstanceMonitor monitor;
+    QVERIFY(monitor.startListening());
+    m_window->watchHandOvers(&monitor);
+    const QString lesson = QDir(folder()).filePath(QStringLiteral("handed.tavrin"));
+    QFile::remove(lesson);
+    Settings::instance()->saveParameters.insert(QStringLiteral("filePath"), lesson);
+    DocumentFixture::addStroke(document()->currentPage(), 0);
+    m_window->documents()->setDocumentModified(true);
+    const QString drawnPage = document()->currentPage()->id();
+
+    ProgramRun second;
+    QDir().mkpath(second.userFolder());
+    QFile settings(second.userFolder() + QStringLiteral("settings.data"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("singleAppInstance=true\n");
+    settings.close();
+    second.environment().insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                                qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    QVERIFY(second.start({other()}));
+    // The running copy answers while the second start waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(second.process().state() == QProcess::NotRunning, 60000);
+    QCOMPARE(second.process().exitCode(), 0);
+    answer(QDialogButtonBox::StandardButton(button));
+
+    if (opens) {
+        QTRY_COMPARE(document()->pageCount(), 3);
+        QCOMPARE(document()->page(0)->id(), QStringLiteral("other0"));
+        QTRY_VERIFY(!m_window->documents()->isDocumentModified());
+    } else {
+        QTest::qWait(300);
+        QCOMPARE(document()->currentPage()->id(), drawnPage);
+        QVERIFY(m_window->documents()->isDocumentModified());
+    }
+    QCOMPARE(QFile::exists(lesson), saved);
 }
 
 void TestMainWindowUnsavedWork::openDialogStartsInTheDocumentsFolder_data()

@@ -18,6 +18,7 @@ private slots:
     void exitCodes();
     void pendingUpdateEndsWithFourAndClearsTheMark();
     void secondCopyIsRefusedWhileTheFirstRuns();
+    void secondStartHandsItsLessonToTheFirst();
     void copiesStartedTogetherLeaveOne();
     void logLevelByNameOrNumber_data();
     void logLevelByNameOrNumber();
@@ -152,6 +153,47 @@ void TestStartup::secondCopyIsRefusedWhileTheFirstRuns()
     ProgramRun third;
     third.shareFoldersWith(first);
     QCOMPARE(runUntilTerminated(third), 0);
+}
+
+void TestStartup::secondStartHandsItsLessonToTheFirst()
+{
+    ProgramRun first;
+    writeSettings(first, QStringLiteral("singleAppInstance=true\n"));
+    QVERIFY(first.start({}));
+    QVERIFY(first.waitUntilRunning());
+    const QString folder = first.documentsBase() + QStringLiteral("/class 5b");
+    QVERIFY(QDir().mkpath(folder));
+    const QString lesson = folder + QStringLiteral("/older lesson.tavrin");
+    QVERIFY(QFile::copy(QFINDTESTDATA("../data/older-lesson.tavrin"), lesson));
+
+    // A double click in the file manager: the lesson named relative to the folder shown, in
+    // the same desktop session; the later starts keep logs of their own.
+    const QString runtime = first.environment().value(QStringLiteral("XDG_RUNTIME_DIR"));
+    ProgramRun second;
+    writeSettings(second, QStringLiteral("singleAppInstance=true\n"));
+    second.environment().insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    second.process().setWorkingDirectory(folder);
+    QCOMPARE(second.run({QStringLiteral("older lesson.tavrin")}), 0);
+    QVERIFY2(!second.output().contains(QStringLiteral("Application running")),
+             qPrintable(second.output()));
+    const QString log = first.userFolder() + QStringLiteral("ulvek-current.log");
+    QVERIFY2(ProgramRun::waitForText(log, QStringLiteral("Load file: \"") + lesson),
+             qPrintable(ProgramRun::readText(log)));
+    QVERIFY(ProgramRun::waitForText(log, QStringLiteral("file loaded -")));
+
+    // Actions are for a copy of their own: such a start is refused as before, lesson or not.
+    ProgramRun third;
+    writeSettings(third, QStringLiteral("singleAppInstance=true\n"));
+    third.environment().insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    QCOMPARE(third.run({lesson, QStringLiteral("--action"), QStringLiteral("setpage"),
+                        QStringLiteral("2")}),
+             1);
+    QVERIFY(third.output().contains(QStringLiteral("Application running")));
+
+    QCOMPARE(first.process().state(), QProcess::Running);
+    first.terminate();
+    QVERIFY(first.waitForFinished());
+    QCOMPARE(first.process().exitCode(), 0);
 }
 
 bool TestStartup::answersOnTheName(const ProgramRun &run)

@@ -2,6 +2,9 @@
 #include "core/appinstancemonitor.h"
 
 #include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QUrl>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -15,6 +18,14 @@ private slots:
     void secondCopyFindsTheFirst();
     void staleSocketIsReplaced();
     void nameOfARunningCopyIsNotTaken();
+    void filesAreHandedToTheRunningCopy();
+    void strangeMessagesHandNothingOver_data();
+    void strangeMessagesHandNothingOver();
+    void handOverWithoutARunningCopyFails();
+
+private:
+    // Sends the bytes as another program might and closes.
+    static void send(const QByteArray &bytes);
 };
 
 void TestAppInstanceMonitor::init()
@@ -74,6 +85,81 @@ void TestAppInstanceMonitor::nameOfARunningCopyIsNotTaken()
     // The name still leads to the first copy.
     QVERIFY(QFile::exists(AppInstanceMonitor::serverName()));
     QVERIFY(AppInstanceMonitor().isAnotherInstanceRunning());
+}
+
+void TestAppInstanceMonitor::send(const QByteArray &bytes)
+{
+    QLocalSocket socket;
+    socket.connectToServer(AppInstanceMonitor::serverName());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(bytes);
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) { }
+    socket.disconnectFromServer();
+}
+
+void TestAppInstanceMonitor::filesAreHandedToTheRunningCopy()
+{
+    AppInstanceMonitor first;
+    QVERIFY(first.startListening());
+    QSignalSpy handed(&first, &AppInstanceMonitor::filesHandedOver);
+
+    // Names as a file manager gives them: relative to the starting folder, with spaces,
+    // letters beyond ASCII, a line break and the characters that URLs escape.
+    const QString folder = TestEnvironment::current()->tempBase();
+    QVERIFY(QDir::setCurrent(folder));
+    const QStringList given
+            = {QStringLiteral("lesson one.tavrin"), folder + QStringLiteral("/Łódź #1 100%?.iwb"),
+               folder + QStringLiteral("/two\nlines.notebook")};
+    AppInstanceMonitor second;
+    QVERIFY(second.isAnotherInstanceRunning());
+    QVERIFY(second.handOver(given));
+    QVERIFY(handed.wait(10000) || handed.count() > 0);
+    QCOMPARE(first.takeHandedFiles(), QStringList({folder + QStringLiteral("/lesson one.tavrin"),
+                                                   given.at(1), given.at(2)}));
+    QVERIFY(first.takeHandedFiles().isEmpty());
+
+    // A copy that only looks whether this one runs hands nothing over.
+    QVERIFY(second.isAnotherInstanceRunning());
+    QTest::qWait(200);
+    QCOMPARE(handed.count(), 1);
+}
+
+void TestAppInstanceMonitor::strangeMessagesHandNothingOver_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("relative path") << QByteArray("lesson.tavrin\n");
+    QTest::newRow("plain absolute path") << QByteArray("/tmp/lesson.tavrin\n");
+    QTest::newRow("web address") << QByteArray("https://example.com/lesson.tavrin\n");
+    QTest::newRow("other scheme") << QByteArray("smb://server/share/lesson.tavrin\n");
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe file:\x01\n", 14);
+    QTest::newRow("too long") << QByteArray("file:///tmp/" + QByteArray(70 * 1024, 'a')
+                                            + ".tavrin\n");
+}
+
+void TestAppInstanceMonitor::strangeMessagesHandNothingOver()
+{
+    QFETCH(QByteArray, message);
+    AppInstanceMonitor first;
+    QVERIFY(first.startListening());
+    QSignalSpy handed(&first, &AppInstanceMonitor::filesHandedOver);
+    send(message);
+    // A good message afterwards proves the strange one was read and dropped.
+    const QString marker = TestEnvironment::current()->tempBase() + QStringLiteral("/after.tavrin");
+    send(QUrl::fromLocalFile(marker).toEncoded() + '\n');
+    QTRY_COMPARE(handed.count(), 1);
+    QCOMPARE(first.takeHandedFiles(), QStringList{marker});
+    QVERIFY(first.isListening());
+}
+
+void TestAppInstanceMonitor::handOverWithoutARunningCopyFails()
+{
+    AppInstanceMonitor alone;
+    QVERIFY(!alone.handOver({QStringLiteral("/tmp/lesson.tavrin")}));
+    // Nothing to hand over is no hand-over either.
+    AppInstanceMonitor first;
+    QVERIFY(first.startListening());
+    QVERIFY(!AppInstanceMonitor().handOver({}));
 }
 
 TAVRIN_TEST_MAIN(TestAppInstanceMonitor)
