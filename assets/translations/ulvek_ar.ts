@@ -505,6 +505,26 @@ Please wait...</source>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>تعذّرت كتابة الملف «%1».</translation>
     </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>رُفض الأرشيف: ترويسات العنصر &quot;%1&quot; تذكر طرق ضغط مختلفة.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>رُفض الأرشيف: ترويسات العنصر &quot;%1&quot; تذكر أحجامًا مختلفة.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>رُفض الأرشيف: العنصران &quot;%1&quot; و&quot;%2&quot; يتشاركان بياناتهما المخزّنة.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>العنصر &quot;%1&quot; تالف: ترويساته تذكر أسماء مختلفة.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>العنصر &quot;%1&quot; تالف: ترويساته تذكر أحجامًا مختلفة.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>

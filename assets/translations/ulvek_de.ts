@@ -505,6 +505,26 @@ Bitte warten...</translation>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>Das Archiv wird abgelehnt: Die Köpfe des Eintrags „%1“ nennen verschiedene Kompressionsverfahren.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>Das Archiv wird abgelehnt: Die Köpfe des Eintrags „%1“ nennen verschiedene Größen.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>Das Archiv wird abgelehnt: Die Einträge „%1“ und „%2“ teilen sich ihre gespeicherten Daten.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>Eintrag „%1“ ist beschädigt: Seine Köpfe nennen verschiedene Namen.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>Eintrag „%1“ ist beschädigt: Seine Köpfe nennen verschiedene Größen.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>

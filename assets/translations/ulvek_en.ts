@@ -505,6 +505,26 @@ Please wait...</translation>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>The file &quot;%1&quot; cannot be written.</translation>
     </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>Entry &quot;%1&quot; is damaged: its headers give different names.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>Entry &quot;%1&quot; is damaged: its headers give different sizes.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>

@@ -505,6 +505,26 @@ Veuillez patienter...</translation>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>Le fichier « %1 » ne peut pas être écrit.</translation>
     </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>L’archive est refusée : les en-têtes de l’entrée « %1 » indiquent des méthodes de compression différentes.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>L’archive est refusée : les en-têtes de l’entrée « %1 » indiquent des tailles différentes.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>L’archive est refusée : les entrées « %1 » et « %2 » partagent leurs données stockées.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>L’entrée « %1 » est endommagée : ses en-têtes indiquent des noms différents.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>L’entrée « %1 » est endommagée : ses en-têtes indiquent des tailles différentes.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>

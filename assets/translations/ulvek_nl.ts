@@ -505,6 +505,26 @@ Even geduld...</translation>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>Het bestand ‘%1’ kan niet worden geschreven.</translation>
     </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>Het archief wordt geweigerd: de headers van item ‘%1’ geven verschillende compressiemethoden.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>Het archief wordt geweigerd: de headers van item ‘%1’ geven verschillende groottes.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>Het archief wordt geweigerd: de items ‘%1’ en ‘%2’ delen hun opgeslagen gegevens.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>Item ‘%1’ is beschadigd: de headers geven verschillende namen.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>Item ‘%1’ is beschadigd: de headers geven verschillende groottes.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>

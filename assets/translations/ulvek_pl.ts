@@ -505,6 +505,26 @@ Proszę czekać...</translation>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>Nie można zapisać pliku „%1”.</translation>
     </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>Archiwum odrzucono: nagłówki wpisu „%1” podają różne metody kompresji.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>Archiwum odrzucono: nagłówki wpisu „%1” podają różne rozmiary.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>Archiwum odrzucono: wpisy „%1” i „%2” współdzielą zapisane dane.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>Wpis „%1” jest uszkodzony: jego nagłówki podają różne nazwy.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>Wpis „%1” jest uszkodzony: jego nagłówki podają różne rozmiary.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>

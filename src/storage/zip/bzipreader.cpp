@@ -144,7 +144,9 @@ bool BZipReader::saveFileData(const QString &fileName, QIODevice *device) const
     d->scanDirectory();
     const int index = d->findRecord(fileName);
     if (index < 0)
-        return d->setError(tr("The archive has no entry \"%1\".").arg(fileName));
+        return d->setError(d->refusal.isEmpty()
+                                   ? tr("The archive has no entry \"%1\".").arg(fileName)
+                                   : d->refusal);
     return d->extractRecord(index, device);
 }
 
@@ -160,7 +162,8 @@ QByteArray BZipReader::fileData(const QString &fileName) const
     d->scanDirectory();
     const int index = d->findRecord(fileName);
     if (index < 0) {
-        d->setError(tr("The archive has no entry \"%1\".").arg(fileName));
+        d->setError(d->refusal.isEmpty() ? tr("The archive has no entry \"%1\".").arg(fileName)
+                                         : d->refusal);
         return QByteArray();
     }
     // An entry that could never be extracted is not handed out either (zip-slip names).
