@@ -1,5 +1,6 @@
 #include "btext.h"
 
+#include "base/documentbudget.h"
 #include "core/settings.h"
 #include "foreignhtml.h"
 #include "htmlparser.h"
@@ -17,8 +18,19 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <limits>
+
 namespace {
 constexpr double kDefaultWidth = 350.0;
+
+// The first characters of html, ended before a tag that would be cut in two.
+QString cutHtml(const QString &html, int characters)
+{
+    const int open = html.lastIndexOf(QLatin1Char('<'), qMax(0, characters - 1));
+    const int close = html.lastIndexOf(QLatin1Char('>'), qMax(0, characters - 1));
+    return html.left(open > close ? open : characters);
+}
+
 constexpr double kDefaultHeight = 100.0;
 // The width correction stops when the height is this close to the recorded one.
 constexpr double kHeightTolerance = 8.0;
@@ -308,12 +320,22 @@ void BText::setProperties(const BProperties &properties)
     }
     qDebug() << "Got Teacher Dpi" << m_dpi;
 
+    // Records of every reader come through here: a text of megabytes, or tables nested deep or
+    // wide, take minutes to lay out. A document being read bounds them by its budget.
+    int mostCells = std::numeric_limits<int>::max();
+    if (DocumentBudget *budget = DocumentBudget::current(); budget && !html.isEmpty()) {
+        const int kept = budget->takeCharacters(html.size());
+        if (kept < html.size())
+            html = cutHtml(html, kept);
+        const int cells = ForeignHtml::tableCells(html);
+        if (cells > 0)
+            mostCells = budget->takeCells(cells);
+    }
     html = HtmlParser().scaleFontSizes(html, m_dpi);
-    // Records of every reader come through here: tables nested deep take minutes to lay out.
     if (m_width > 0)
         setTextWidth(m_width);
     if (!html.isEmpty())
-        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(html));
+        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(html, mostCells));
     invalidatePlainText();
 
     const QSizeF size = document()->size();

@@ -2,6 +2,8 @@
 
 #include "bzipreaderprivate.h"
 
+#include "base/documentbudget.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -60,6 +62,19 @@ bool pathStaysInside(const QString &root, const QString &relativePath)
         current += QLatin1Char('/');
     }
     return true;
+}
+
+// Takes an entry's unpacked size from the budget of the document being read, if any; false
+// with the reason set once the document has unpacked all it may.
+bool takeFromBudget(BZipReaderPrivate *d, int index)
+{
+    DocumentBudget *budget = DocumentBudget::current();
+    if (!budget || budget->takeUnpackedBytes(d->records.at(index).uncompressedSize))
+        return true;
+    return d->fail(QCoreApplication::translate(
+                           "BZipReader", "Entry \"%1\" is left out: the document has unpacked "
+                                         "all that one document may.")
+                           .arg(d->storedName(index)));
 }
 
 // Why an entry's stored name may not be used (absolute, or leaving its folder); empty when it may.
@@ -147,6 +162,8 @@ bool BZipReader::saveFileData(const QString &fileName, QIODevice *device) const
         return d->setError(d->refusal.isEmpty()
                                    ? tr("The archive has no entry \"%1\".").arg(fileName)
                                    : d->refusal);
+    if (!d->checkExtractable(index) || !takeFromBudget(d.get(), index))
+        return false;
     return d->extractRecord(index, device);
 }
 
@@ -180,6 +197,8 @@ QByteArray BZipReader::fileData(const QString &fileName) const
         d->fail(tr("Entry \"%1\" is too large to be read into memory.").arg(fileName));
         return QByteArray();
     }
+    if (!takeFromBudget(d.get(), index))
+        return QByteArray();
     QByteArray data;
     // Even a plausible size is only reserved up to a modest start.
     data.reserve(int(qMin(size, kInitialReserve)));
@@ -236,9 +255,16 @@ bool BZipReader::extractAll(const QString &destinationDir) const
         total += info.size;
         if (total > kMaxTotalSize)
             return d->fail(tr("The archive would unpack to more than 4 GiB."));
+        DocumentBudget *budget = DocumentBudget::current();
+        if (budget && total > budget->unpackedBytesLeft()) {
+            budget->noteLeftOut(DocumentBudget::UnpackedBytes);
+            return d->fail(tr("The archive would unpack to more than one document may."));
+        }
         plan.append({index, kept.join(QLatin1Char('/')), isDir});
     }
 
+    if (DocumentBudget *budget = DocumentBudget::current())
+        budget->takeUnpackedBytes(total);
     if (!QDir().mkpath(destinationDir))
         return d->fail(tr("The folder \"%1\" cannot be created.").arg(destinationDir));
     const QString root = QDir::cleanPath(QFileInfo(destinationDir).absoluteFilePath());

@@ -38,7 +38,7 @@ constexpr qint64 kMaxListedEntries = qint64(1) << 20;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("BZipReader", text);
+    return QCoreApplication::translate("BZipReaderPrivate", text);
 }
 
 QFile::Permissions permissionsFromUnixMode(quint32 mode)
