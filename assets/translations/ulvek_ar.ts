@@ -2921,6 +2921,10 @@ Please wait...</source>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1: تعذّر العثور على %2 من الصور فتم تجاهلها.</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>تعذّر فتح %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>
@@ -5850,6 +5854,10 @@ Apps</source>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1: هذه الصفحات مفقودة من الملف وتم تجاوزها: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>تعذّر فتح %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6071,6 +6079,10 @@ Group selected objects and try again.</source>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>المستند %1 أكبر من أن يُفتح: سيتجاوز محتواه بعد فك الضغط ما يتسع له أي درس.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>تعذّر فتح المستند %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2921,6 +2921,10 @@ Bitte warten...</translation>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1: %2 Bilder wurden nicht gefunden und ausgelassen.</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>
@@ -5846,6 +5850,10 @@ Anwendungen</translation>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1: Diese Seiten fehlen in der Datei und wurden ausgelassen: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6067,6 +6075,10 @@ Gruppieren Sie die ausgewählten Objekte und versuchen Sie es erneut.</translati
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>Das Dokument %1 ist zu groß zum Öffnen: Sein Inhalt würde größer entpackt, als eine Unterrichtsstunde fassen kann.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>Das Dokument %1 kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>

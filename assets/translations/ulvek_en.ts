@@ -2921,6 +2921,10 @@ Please wait...</translation>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1: %2 pictures could not be found and were left out.</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 cannot be opened: %2</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>
@@ -5846,6 +5850,10 @@ Apps</translation>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1: these pages are missing from the file and were left out: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 cannot be opened: %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6067,6 +6075,10 @@ Group selected objects and try again.</translation>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>The document %1 is too large to open: its content would unpack to more than any lesson holds.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>The document %1 cannot be opened: %2</translation>
     </message>
 </context>
 <context>

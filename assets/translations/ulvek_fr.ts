@@ -2921,6 +2921,10 @@ Veuillez patienter...</translation>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1 : %2 images sont introuvables et ont été laissées de côté.</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>
@@ -5846,6 +5850,10 @@ externes</translation>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1 : ces pages manquent dans le fichier et ont été omises : %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6067,6 +6075,10 @@ Groupez les objets choisis et réessayez.</translation>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>Le document %1 est trop grand pour être ouvert : son contenu décompressé dépasserait ce que peut contenir une leçon.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir le document %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -2921,6 +2921,10 @@ Even geduld...</translation>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1: %2 afbeeldingen zijn niet gevonden en weggelaten.</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kan niet worden geopend: %2</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>
@@ -5846,6 +5850,10 @@ programma&apos;s</translation>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1: deze pagina&apos;s ontbreken in het bestand en zijn weggelaten: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kan niet worden geopend: %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6067,6 +6075,10 @@ Groepeer de gekozen objecten en probeer het opnieuw.</translation>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>Het document %1 is te groot om te openen: de uitgepakte inhoud zou groter zijn dan een les kan bevatten.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>Het document %1 kan niet worden geopend: %2</translation>
     </message>
 </context>
 <context>

@@ -2921,6 +2921,10 @@ Proszę czekać...</translation>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1: nie znaleziono obrazów (%2); zostały pominięte.</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>
@@ -5847,6 +5851,10 @@ zewnętrzne</translation>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1: tych stron brakuje w pliku i zostały pominięte: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6068,6 +6076,10 @@ Zgrupuj zaznaczone obiekty i spróbuj ponownie.</translation>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>Dokument %1 jest za duży, aby go otworzyć: jego zawartość po rozpakowaniu przekroczyłaby rozmiar każdej lekcji.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>Nie można otworzyć dokumentu %1: %2</translation>
     </message>
 </context>
 <context>

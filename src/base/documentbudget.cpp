@@ -17,16 +17,19 @@ DocumentBudget::Bounds DocumentBudget::lessonBounds()
     // What a lesson of the program's own format always could hold: a 300 MB video, a hundred
     // photos of 10 MB and the pages' own records fit more than twice over.
     bounds.unpackedBytes = qint64(4) << 30;
-    // Ten times the objects of the fullest real page; twice those of the largest lesson.
+    // Ten times the objects of the fullest real page; the largest real lesson and a fifth
+    // more: every object costs kilobytes, so this bound is also what a lesson may take of memory.
     bounds.objectsPerPage = 10000;
-    bounds.objectsPerDocument = 200000;
+    bounds.objectsPerDocument = 120000;
     // Two and a half times the longest real text; laid out, every character costs time and
     // tens of bytes, and a text of megabytes takes many seconds.
     bounds.charactersPerText = 256 * 1024;
     bounds.charactersPerDocument = 8 * 1024 * 1024;
-    // A table of 40 × 50 cells in one text; tables nested inside tables multiply their cells.
-    bounds.cellsPerText = 2000;
-    bounds.cellsPerPage = 10000;
+    // A table of 25 × 40 cells in one text, two of them on a page (the program's own table
+    // object holds larger ones); tables nested inside tables multiply their cells, and each
+    // nested cell is laid out again for every width its parents try.
+    bounds.cellsPerText = 1000;
+    bounds.cellsPerPage = 2000;
     // Ten 30-megapixel photos decoded while the lesson is read (pictures kept as files are
     // decoded later at the size they are shown and do not count).
     bounds.picturePixels = qint64(300) * 1000 * 1000;
@@ -41,10 +44,7 @@ DocumentBudget::Bounds DocumentBudget::notesBounds()
     bounds.unpackedBytes = qint64(64) << 20;
     bounds.objectsPerPage = 10000;
     bounds.objectsPerDocument = 10000;
-    bounds.charactersPerText = 256 * 1024;
     bounds.charactersPerDocument = 1024 * 1024;
-    bounds.cellsPerText = 2000;
-    bounds.cellsPerPage = 10000;
     // A photo of a few megapixels shown in the panel; larger ones are decoded smaller where
     // the format allows it.
     bounds.picturePixels = qint64(32) * 1000 * 1000;

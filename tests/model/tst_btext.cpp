@@ -341,11 +341,11 @@ void TestBText::textsOfADocumentShareItsBudget_data()
     QTest::newRow("wide nested tables of a document")
             << true << wide << 1 << bounds.charactersPerText << bounds.cellsPerText;
     QString table = QStringLiteral("<table>")
-                    + QString(QStringLiteral("<tr>") + QStringLiteral("<td>c</td>").repeated(40)
+                    + QString(QStringLiteral("<tr>") + QStringLiteral("<td>c</td>").repeated(30)
                               + QStringLiteral("</tr>"))
-                              .repeated(40)
+                              .repeated(30)
                     + QStringLiteral("</table>");
-    // Eight tables of 1,600 cells on one page: the page's share runs out after six.
+    // Eight tables of 900 cells on one page: the page's share runs out in the third.
     QTest::newRow("tables of one page") << true << table << 8 << table.size() << -1;
 }
 
@@ -384,8 +384,9 @@ void TestBText::textsOfADocumentShareItsBudget()
             QVERIFY(text.document()->toPlainText().count(QLatin1Char('x')) > 4 * cells);
     }
     if (cells < 0) {
-        QVERIFY(cellsKept <= DocumentBudget::lessonBounds().cellsPerPage);
-        QVERIFY(cellsKept >= 6 * 1600);
+        // The row a cut falls in is filled up by the layout.
+        QVERIFY(cellsKept <= DocumentBudget::lessonBounds().cellsPerPage + 30);
+        QVERIFY(cellsKept >= 2 * 900);
         QVERIFY(shared->leftOut(DocumentBudget::TableCells));
     }
     if (!budget)

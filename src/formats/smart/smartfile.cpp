@@ -172,6 +172,8 @@ QByteArray SmartFile::readContent(const QString &password, QIODevice *device)
                               .arg(name));
     }
     m_packageOpen = true;
+    if (const QString refusal = m_zip.refusal(); !refusal.isEmpty())
+        return refuse(tr("%1 cannot be opened: %2").arg(name, refusal));
     // A package read on its own starts a budget; one nested in another spends its parent's.
     if (m_nesting == 0 || !m_budget)
         m_budget = std::make_shared<ReadBudget>();

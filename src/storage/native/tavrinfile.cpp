@@ -140,6 +140,9 @@ QByteArray TavrinFile::readContent(const QString &password, QIODevice *device)
     }
 
     const QVector<BZipReader::FileInfo> entries = m_package->entries();
+    if (const QString refusal = m_package->reader() ? m_package->reader()->refusal() : QString();
+        !refusal.isEmpty())
+        return refuse(tr("The document %1 cannot be opened: %2").arg(name, refusal));
     if (entries.isEmpty()) {
         qWarning() << "Document package cannot be read:" << m_package->errorString();
         return refuse(damaged);

@@ -317,4 +317,10 @@ QString BZipReader::errorString() const
     return d->errorString;
 }
 
+QString BZipReader::refusal() const
+{
+    d->scanDirectory();
+    return d->refusal;
+}
+
 void BZipReader::close() { }

@@ -363,8 +363,9 @@ bool BZipReaderPrivate::checkLocalHeaders()
     }
     // Each stored byte belongs to one entry: names that share data would unpack it again and
     // again, however small the archive.
-    std::sort(extents.begin(), extents.end(),
-              [](const Extent &a, const Extent &b) { return a.start < b.start; });
+    std::sort(extents.begin(), extents.end(), [](const Extent &a, const Extent &b) {
+        return a.start < b.start || (a.start == b.start && a.index < b.index);
+    });
     for (int at = 1; at < extents.size(); ++at) {
         if (extents.at(at).start < extents.at(at - 1).end)
             return refuse(tr("The archive is refused: entries \"%1\" and \"%2\" share their "
