@@ -31,6 +31,20 @@ QString cutHtml(const QString &html, int characters)
     return html.left(open > close ? open : characters);
 }
 
+// The text as much of it as the document being read may still take, and in mostCells the
+// table cells it may keep; the text as it is outside a load.
+QString withinBudget(const QString &html, int *mostCells)
+{
+    DocumentBudget *budget = DocumentBudget::current();
+    if (!budget || html.isEmpty())
+        return html;
+    const int kept = budget->takeCharacters(html.size());
+    const QString bounded = kept < html.size() ? cutHtml(html, kept) : html;
+    if (const int cells = ForeignHtml::tableCells(bounded); cells > 0)
+        *mostCells = budget->takeCells(cells);
+    return bounded;
+}
+
 constexpr double kDefaultHeight = 100.0;
 // The width correction stops when the height is this close to the recorded one.
 constexpr double kHeightTolerance = 8.0;
@@ -156,8 +170,11 @@ void BText::setHtml(const QString &html)
 {
     if (m_width > 0)
         setTextWidth(m_width);
-    if (!html.isEmpty())
-        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(html));
+    // The readers of other formats give their texts here.
+    int mostCells = std::numeric_limits<int>::max();
+    const QString bounded = withinBudget(html, &mostCells);
+    if (!bounded.isEmpty())
+        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(bounded, mostCells));
     invalidatePlainText();
 }
 
@@ -323,14 +340,7 @@ void BText::setProperties(const BProperties &properties)
     // Records of every reader come through here: a text of megabytes, or tables nested deep or
     // wide, take minutes to lay out. A document being read bounds them by its budget.
     int mostCells = std::numeric_limits<int>::max();
-    if (DocumentBudget *budget = DocumentBudget::current(); budget && !html.isEmpty()) {
-        const int kept = budget->takeCharacters(html.size());
-        if (kept < html.size())
-            html = cutHtml(html, kept);
-        const int cells = ForeignHtml::tableCells(html);
-        if (cells > 0)
-            mostCells = budget->takeCells(cells);
-    }
+    html = withinBudget(html, &mostCells);
     html = HtmlParser().scaleFontSizes(html, m_dpi);
     if (m_width > 0)
         setTextWidth(m_width);

@@ -285,6 +285,15 @@ void TestMainWindowHostileLessons::openedOverASavedLesson_data()
                 << name << nativeLessonWithText(longText(megabytes << 20)) << 1
                 << cut(name, {DocumentBudget::Text});
     }
+    for (const int megabytes : {2, 20}) {
+        const QString name = QStringLiteral("text%1.notebook").arg(megabytes);
+        QTest::newRow(qPrintable(QStringLiteral("notebook of one text of %1 MB").arg(megabytes)))
+                << name
+                << notebook({SmartFixture::page(
+                           QStringLiteral("<text x=\"10\" y=\"20\">%1</text>")
+                                   .arg(QStringLiteral("word ").repeated((megabytes << 20) / 5)))})
+                << 1 << cut(name, {DocumentBudget::Text});
+    }
     // Past 4 x 4 cells, 200 texts and 300 names the files no longer fit 100 KB at ten times:
     // six, two and a half and one and two thirds times.
     for (const int side : {4, 5}) {
