@@ -32,16 +32,20 @@ QString cutHtml(const QString &html, int characters)
 }
 
 // The text as much of it as the document being read may still take, and in mostCells the
-// table cells it may keep; the text as it is outside a load.
-QString withinBudget(const QString &html, int *mostCells)
+// table cells it may keep; cut tells whether the budget took anything away. The text as it is
+// outside a load.
+QString withinBudget(const QString &html, int *mostCells, bool *cut = nullptr)
 {
     DocumentBudget *budget = DocumentBudget::current();
     if (!budget || html.isEmpty())
         return html;
     const int kept = budget->takeCharacters(html.size());
     const QString bounded = kept < html.size() ? cutHtml(html, kept) : html;
-    if (const int cells = ForeignHtml::tableCells(bounded); cells > 0)
+    const int cells = ForeignHtml::tableCells(bounded);
+    if (cells > 0)
         *mostCells = budget->takeCells(cells);
+    if (cut)
+        *cut = kept < html.size() || *mostCells < cells;
     return bounded;
 }
 
@@ -340,7 +344,8 @@ void BText::setProperties(const BProperties &properties)
     // Records of every reader come through here: a text of megabytes, or tables nested deep or
     // wide, take minutes to lay out. A document being read bounds them by its budget.
     int mostCells = std::numeric_limits<int>::max();
-    html = withinBudget(html, &mostCells);
+    bool cut = false;
+    html = withinBudget(html, &mostCells, &cut);
     html = HtmlParser().scaleFontSizes(html, m_dpi);
     if (m_width > 0)
         setTextWidth(m_width);
@@ -355,7 +360,10 @@ void BText::setProperties(const BProperties &properties)
         setTextWidth(-1);
         return;
     }
-    correctWidth();
+    // The saved height is that of the whole text: a cut one would be laid out again and again
+    // in search of it.
+    if (!cut)
+        correctWidth();
 }
 
 void BText::correctWidth()
