@@ -513,6 +513,10 @@ Please wait...</source>
         <source>The archive would unpack to more than one document may.</source>
         <translation>سيُفكّ الأرشيف إلى أكثر مما يُسمح به لمستند واحد.</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>تُرك العنصر &quot;%1&quot;: فكّ المستند عدد الملفات الذي يُسمح به لمستند واحد.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -6526,6 +6530,10 @@ Please close the app and try again.</source>
     <message>
         <source>%1 holds more than one lesson may: left out were %2.</source>
         <translation>يحتوي %1 على أكثر مما يسمح به درس واحد: تُركت %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>ملفات الوسائط بعد أول %L1</translation>
     </message>
 </context>
 </TS>

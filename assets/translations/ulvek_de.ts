@@ -513,6 +513,10 @@ Bitte warten...</translation>
         <source>The archive would unpack to more than one document may.</source>
         <translation>Das Archiv würde zu mehr entpackt, als ein Dokument darf.</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>Eintrag „%1“ wird ausgelassen: Das Dokument hat bereits so viele Dateien entpackt, wie ein Dokument darf.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -6522,6 +6526,10 @@ Bitte schließen Sie die Anwendung und versuchen Sie es erneut.</translation>
     <message>
         <source>%1 holds more than one lesson may: left out were %2.</source>
         <translation>%1 enthält mehr, als eine Lektion fassen darf: ausgelassen wurden %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>Mediendateien über die ersten %L1 hinaus</translation>
     </message>
 </context>
 </TS>

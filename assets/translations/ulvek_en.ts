@@ -513,6 +513,10 @@ Please wait...</translation>
         <source>The archive would unpack to more than one document may.</source>
         <translation>The archive would unpack to more than one document may.</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -6522,6 +6526,10 @@ Please close the app and try again.</translation>
     <message>
         <source>%1 holds more than one lesson may: left out were %2.</source>
         <translation>%1 holds more than one lesson may: left out were %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>media files past the first %L1</translation>
     </message>
 </context>
 </TS>

@@ -513,6 +513,10 @@ Veuillez patienter...</translation>
         <source>The archive would unpack to more than one document may.</source>
         <translation>L’archive se décompresserait en plus que ce qu’un document peut contenir.</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>L’entrée « %1 » est laissée de côté : le document a déjà décompressé autant de fichiers qu’un document peut.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -6522,6 +6526,10 @@ Veuillez fermer l&apos;application et réessayer.</translation>
     <message>
         <source>%1 holds more than one lesson may: left out were %2.</source>
         <translation>%1 contient plus qu’une leçon ne peut en contenir : ont été laissés de côté %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>les fichiers multimédias au-delà des %L1 premiers</translation>
     </message>
 </context>
 </TS>

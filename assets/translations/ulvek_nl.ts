@@ -513,6 +513,10 @@ Even geduld...</translation>
         <source>The archive would unpack to more than one document may.</source>
         <translation>Het archief zou uitpakken tot meer dan één document mag.</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>Item ‘%1’ wordt weggelaten: het document heeft al zoveel bestanden uitgepakt als één document mag.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -6522,6 +6526,10 @@ Sluit de toepassing en probeer het opnieuw.</translation>
     <message>
         <source>%1 holds more than one lesson may: left out were %2.</source>
         <translation>%1 bevat meer dan één les mag bevatten: weggelaten zijn %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>mediabestanden voorbij de eerste %L1</translation>
     </message>
 </context>
 </TS>

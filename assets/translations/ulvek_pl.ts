@@ -513,6 +513,10 @@ Proszę czekać...</translation>
         <source>The archive would unpack to more than one document may.</source>
         <translation>Archiwum rozpakowałoby się do większego rozmiaru, niż może mieć jeden dokument.</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>Pominięto wpis „%1”: dokument rozpakował już tyle plików, ile może jeden dokument.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -6523,6 +6527,10 @@ Zamknij aplikację i spróbuj ponownie.</translation>
     <message>
         <source>%1 holds more than one lesson may: left out were %2.</source>
         <translation>%1 zawiera więcej, niż może pomieścić jedna lekcja: pominięto %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>pliki multimedialne ponad pierwsze %L1</translation>
     </message>
 </context>
 </TS>

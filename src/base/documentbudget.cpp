@@ -34,6 +34,9 @@ DocumentBudget::Bounds DocumentBudget::lessonBounds()
     // decoded later at the size they are shown and do not count).
     bounds.picturePixels = qint64(300) * 1000 * 1000;
     bounds.nestedPackages = 500;
+    // Ten times the pictures, sounds and videos of the largest real lesson, each a file of the
+    // import's folder.
+    bounds.referencesFollowed = 10000;
     return bounds;
 }
 
@@ -49,6 +52,7 @@ DocumentBudget::Bounds DocumentBudget::notesBounds()
     // the format allows it.
     bounds.picturePixels = qint64(32) * 1000 * 1000;
     bounds.nestedPackages = 0;
+    bounds.referencesFollowed = 0;
     return bounds;
 }
 
@@ -152,6 +156,15 @@ bool DocumentBudget::takeNestedPackage()
     return true;
 }
 
+bool DocumentBudget::takeReference()
+{
+    if (++m_references <= m_bounds.referencesFollowed)
+        return true;
+    --m_references;
+    noteLeftOut(References);
+    return false;
+}
+
 void DocumentBudget::noteLeftOut(Part part)
 {
     if (part >= 0 && part < PartCount)
@@ -202,6 +215,9 @@ QString DocumentBudget::leftOutMessage(const QString &fileName) const
     if (leftOut(NestedPackages))
         parts << QCoreApplication::translate("DocumentBudget", "packages nested past the first %L1")
                          .arg(m_bounds.nestedPackages);
+    if (leftOut(References))
+        parts << QCoreApplication::translate("DocumentBudget", "media files past the first %L1")
+                         .arg(m_bounds.referencesFollowed);
     if (parts.isEmpty())
         return QString();
     return QCoreApplication::translate("DocumentBudget",

@@ -34,10 +34,21 @@ public:
         qint64 picturePixels;
         // Packages read from inside the document's own package.
         int nestedPackages;
+        // References to the package's entries followed, each a file unpacked to disk.
+        int referencesFollowed;
     };
 
     // What the budget cut, each told once in the message.
-    enum Part { Objects, Text, TableCells, Pictures, UnpackedBytes, NestedPackages, PartCount };
+    enum Part {
+        Objects,
+        Text,
+        TableCells,
+        Pictures,
+        UnpackedBytes,
+        NestedPackages,
+        References,
+        PartCount
+    };
 
     explicit DocumentBudget(const Bounds &bounds = lessonBounds());
 
@@ -87,6 +98,8 @@ public:
     void takePixels(qint64 pixels);
 
     bool takeNestedPackage();
+    // A reference followed to an entry unpacked into its own file; false past the bound.
+    bool takeReference();
     int nestedPackagesLeft() const { return qMax(0, m_bounds.nestedPackages - m_packages); }
 
     // A part cut by a reader itself, counted like those the budget cut.
@@ -106,6 +119,7 @@ private:
     int m_objects = 0;
     int m_cellsOnPage = 0;
     int m_packages = 0;
+    std::atomic<int> m_references{0};
     std::atomic<int> m_leftOut[PartCount] = {};
 };
 

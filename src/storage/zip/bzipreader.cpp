@@ -164,6 +164,11 @@ bool BZipReader::saveFileData(const QString &fileName, QIODevice *device) const
                                    : d->refusal);
     if (!d->checkExtractable(index) || !takeFromBudget(d.get(), index))
         return false;
+    // Each entry written out on its own is a file more in the folder of the document's import.
+    if (DocumentBudget *budget = DocumentBudget::current(); budget && !budget->takeReference())
+        return d->setError(tr("Entry \"%1\" is left out: the document has unpacked as many "
+                              "files as one document may.")
+                                   .arg(fileName));
     return d->extractRecord(index, device);
 }
 

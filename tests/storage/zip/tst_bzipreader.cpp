@@ -1,3 +1,4 @@
+#include "base/documentbudget.h"
 #include "common/aliasedzip.h"
 #include "common/testenvironment.h"
 #include "externaltool.h"
@@ -91,6 +92,7 @@ private slots:
     void brokenZip64();
     void entriesThatShareStoredBytes_data();
     void entriesThatShareStoredBytes();
+    void budgetOfTheDocumentBeingRead();
 
 private:
     void compareWithPython(const QString &archivePath, const QJsonArray &listing);
@@ -645,6 +647,43 @@ void TestBZipReader::entriesThatShareStoredBytes()
     QVERIFY(!reader.extractAll(destination.path()));
     if (listed == 0)
         QVERIFY(QDir(destination.path()).isEmpty());
+}
+
+void TestBZipReader::budgetOfTheDocumentBeingRead()
+{
+    QByteArray bytes = RawZip::build({RawZip::file("a", QByteArray(400, 'a')),
+                                      RawZip::file("b", QByteArray(400, 'b')),
+                                      RawZip::file("c", QByteArray(400, 'c'))});
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BZipReader reader(&buffer);
+    DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    bounds.unpackedBytes = 1000;
+    bounds.referencesFollowed = 1;
+    {
+        // Bytes into memory: two entries fit, the third is past what the document may unpack.
+        const DocumentBudget::Scope scope(std::make_shared<DocumentBudget>(bounds));
+        QCOMPARE(reader.fileData(QStringLiteral("a")).size(), 400);
+        QCOMPARE(reader.fileData(QStringLiteral("b")).size(), 400);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BZip: ")));
+        QVERIFY(reader.fileData(QStringLiteral("c")).isEmpty());
+        QVERIFY(DocumentBudget::current()->leftOut(DocumentBudget::UnpackedBytes));
+    }
+    {
+        // Files onto disk: one is followed, the next left out.
+        const DocumentBudget::Scope scope(std::make_shared<DocumentBudget>(bounds));
+        QBuffer first;
+        first.open(QIODevice::WriteOnly);
+        QVERIFY(reader.saveFileData(QStringLiteral("a"), &first));
+        QBuffer second;
+        second.open(QIODevice::WriteOnly);
+        QVERIFY(!reader.saveFileData(QStringLiteral("b"), &second));
+        QVERIFY(second.data().isEmpty());
+        QVERIFY(DocumentBudget::current()->leftOut(DocumentBudget::References));
+        QVERIFY(!DocumentBudget::current()->leftOutMessage(QStringLiteral("x")).isEmpty());
+    }
+    // Outside a document's load nothing is bounded but the archive's own sizes.
+    QCOMPARE(reader.fileData(QStringLiteral("c")).size(), 400);
 }
 
 TAVRIN_TEST_MAIN(TestBZipReader)
