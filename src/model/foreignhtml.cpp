@@ -159,8 +159,9 @@ QString flattenedTables(const QString &html, int mostDepth, int mostCells)
             drop = !openTables.isEmpty() && !openTables.takeLast();
         } else if (isTablePart(name)) {
             drop = openTables.size() > mostDepth || cut;
+            // A nested table is laid out again for every pass of the ones around it.
             if (!drop && cell && !closing)
-                ++cells;
+                cells += qMax(1, int(openTables.size()));
         }
         if (drop) {
             out += html.midRef(copied, position - copied);
@@ -185,16 +186,23 @@ QString ForeignHtml::withShallowTables(const QString &html)
 
 int ForeignHtml::tableCells(const QString &html)
 {
-    int cells = 0;
+    const auto isTag = [&html](int at, QLatin1String name) {
+        return html.midRef(at, name.size()).compare(name, Qt::CaseInsensitive) == 0
+               && (at + name.size() >= html.size()
+                   || !html.at(at + name.size()).isLetterOrNumber());
+    };
+    qint64 cells = 0;
+    int depth = 0;
     for (int at = html.indexOf(QLatin1Char('<')); at >= 0;
          at = html.indexOf(QLatin1Char('<'), at + 1)) {
-        const QStringRef name = html.midRef(at + 1, 2);
-        if ((name.compare(QLatin1String("td"), Qt::CaseInsensitive) == 0
-             || name.compare(QLatin1String("th"), Qt::CaseInsensitive) == 0)
-            && (at + 3 >= html.size() || !html.at(at + 3).isLetterOrNumber()))
-            ++cells;
+        if (isTag(at + 1, QLatin1String("table")))
+            ++depth;
+        else if (isTag(at + 1, QLatin1String("/table")))
+            depth = qMax(0, depth - 1);
+        else if (isTag(at + 1, QLatin1String("td")) || isTag(at + 1, QLatin1String("th")))
+            cells += qMax(depth, 1);
     }
-    return cells;
+    return int(qMin<qint64>(cells, std::numeric_limits<int>::max()));
 }
 
 QString ForeignHtml::withBoundedTables(const QString &html, int mostCells)

@@ -23,10 +23,12 @@ public:
     // The text with its tables nested no deeper than kMostTableDepth, however its markup hides
     // them: text that reads as deeper tables still keeps only its words. Any text a page
     // object is given from a file passes here.
-    // Past mostCells table cells, the tables and cells that follow keep only their words.
+    // Past mostCells table cells, the tables and cells that follow keep only their words. A cell
+    // counts once for each table it lies in, as it is laid out once for each.
     static QString withBoundedTables(const QString &html,
                                      int mostCells = std::numeric_limits<int>::max());
-    // The cells the text's tables hold, counted by their tags.
+    // The cells the text's tables hold, counted by their tags, each once for every table it
+    // lies in.
     static int tableCells(const QString &html);
     // The same text with no reference that would make the text layout read a file or an
     // address: pictures that are not embedded are removed, background pictures cleared; tables
