@@ -683,7 +683,8 @@ void writeHostileReaders()
                         {QStringLiteral("htmlText"), text}});
     write(QStringLiteral("notes"), QStringLiteral("long-texts"), NotesStream::encode(records));
 }
-// The shapes that cost by the whole document rather than by one part, small enough for a run:
+// The shapes that cost by the whole document rather than by one part, each just past the bound
+// of its page or text so that a run stays short:
 // one stored entry under many names and a local header that disagrees, a long text, wide
 // tables, many pages of many objects, pictures that are names of one entry, and notes of one
 // large picture named again and again.
@@ -707,8 +708,8 @@ void writeWholeDocumentShapes()
     write(QStringLiteral("native"), QStringLiteral("wide-tables.tavrin"),
           nativeLesson({wideTables(4, 4)}));
     write(QStringLiteral("native"), QStringLiteral("many-tables.tavrin"),
-          nativeLesson(QVector<QString>(200, wideTables(4, 2)).toList()));
-    write(QStringLiteral("iwb"), QStringLiteral("many-pages.iwb"), iwbPages(30, 10000));
+          nativeLesson(QVector<QString>(20, wideTables(4, 2)).toList()));
+    write(QStringLiteral("iwb"), QStringLiteral("many-pages.iwb"), iwbPages(2, 10100));
     write(QStringLiteral("smart"), QStringLiteral("aliased-pages.notebook"),
           aliasedPages(300, 1 << 20));
     write(QStringLiteral("smart"), QStringLiteral("aliased-pictures.notebook"),
