@@ -3,6 +3,7 @@
 // Each run reports the objects the load kept and "rss_mb", what the process grew while the
 // loaded content was held. A run ends once the pictures read on worker threads have reached
 // their objects, as the board's event loop would let them.
+#include "base/documentbudget.h"
 #include "benchmain.h"
 #include "benchmemory.h"
 #include "common/hostilefiles.h"
@@ -16,7 +17,9 @@
 #include "model/foreignhtml.h"
 #include "notebook/boardinboardview.h"
 #include "notebook/notesstream.h"
+#include "storage/documents/documentfixture.h"
 #include "storage/documents/documentmediafolder.h"
+#include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipwriter.h"
 
 #include <QCoreApplication>
@@ -251,8 +254,7 @@ void flipchartPages(benchmark::State &state)
 void flipchartNestedBombs(benchmark::State &state)
 {
     const quint32 declared = state.range(1) ? quint32(120) << 20 : quint32(1) << 20;
-    openFlipchart(state,
-                  HostileFiles::nestedBombs(int(state.range(0)), qint64(1) << 30, declared));
+    openFlipchart(state, HostileFiles::nestedBombs(int(state.range(0)), qint64(1) << 30, declared));
 }
 
 // Entries of 1 GB side by side, claiming as above.
@@ -287,6 +289,155 @@ void notesTexts(benchmark::State &state)
     state.counters["goal_mb"] = 200;
     state.counters["goal_ms"] = 2000.0;
     state.counters["file_kb"] = data.size() / 1024.0;
+}
+
+// The shapes bounded by the budget of the whole document, each at the size that showed its cost
+// and at ten times it or as near as a file of 100 KB comes.
+void openNative(benchmark::State &state, const QByteArray &bytes)
+{
+    TavrinFile handler;
+    openFile(state, handler, QStringLiteral("lesson.tavrin"), bytes);
+}
+
+void openIwb(benchmark::State &state, const QByteArray &bytes)
+{
+    IwbFile handler;
+    openFile(state, handler, QStringLiteral("lesson.iwb"), bytes);
+}
+
+// One text of this many megabytes of words.
+void nativeLongText(benchmark::State &state)
+{
+    openNative(state,
+               HostileFiles::nativeLesson({HostileFiles::longText(int(state.range(0)) << 20)}));
+}
+
+// One text of tables four deep with this many cells a side at each level.
+void nativeWideTables(benchmark::State &state)
+{
+    openNative(state,
+               HostileFiles::nativeLesson({HostileFiles::wideTables(4, int(state.range(0)))}));
+}
+
+// This many texts on one page, each of tables four deep of 2 x 2 cells.
+void nativeManyTables(benchmark::State &state)
+{
+    openNative(state, HostileFiles::nativeLesson(
+                              QVector<QString>(int(state.range(0)), HostileFiles::wideTables(4, 2))
+                                      .toList()));
+}
+
+// 30 pages of this many rectangles each.
+void iwbManyPages(benchmark::State &state)
+{
+    openIwb(state, HostileFiles::iwbPages(30, int(state.range(0))));
+}
+
+// One 60 MB page stored once and named this many times in the package's directory.
+void notebookAliasedPages(benchmark::State &state)
+{
+    openNotebook(state, HostileFiles::aliasedPages(int(state.range(0)), 60 << 20));
+}
+
+// One page showing this many pictures, each a name of one stored entry of 40 MB.
+void notebookAliasedPictures(benchmark::State &state)
+{
+    openNotebook(state, HostileFiles::aliasedPictures(int(state.range(0)), 40 << 20));
+}
+
+// Notes of this many records of one 1-bit 8000 x 8000 picture, read as the notebook's open
+// button reads them.
+void notesLargePictures(benchmark::State &state)
+{
+    const QByteArray data
+            = HostileFiles::notesPictures(int(state.range(0)), HostileFiles::blackPng(8000));
+    int objects = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        QWidget window;
+        BPage page{QString()};
+        auto *view = new BoardInBoardView(&page, &window);
+        const double before = BenchMemory::residentMegabytes();
+        BenchMemory::resetPeak();
+        view->loadNotesData(data);
+        objects = view->objects().size();
+        peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+        view->clearContent();
+        delete view;
+    }
+    state.counters["objects"] = objects;
+    state.counters["peak_mb"] = peak;
+    state.counters["goal_mb"] = 200;
+    state.counters["goal_ms"] = 2000.0;
+    state.counters["file_kb"] = data.size() / 1024.0;
+}
+
+// The largest real lesson the budget must leave whole: 100 pages of 1,000 objects, a text of
+// 100 KB on every tenth page and a 30-megapixel photo on ten pages. (A video is one packed file
+// the reader only copies out; it costs the copy of 300 MB and no budget but the bytes.) Its
+// objects and pages must all be there; its time is the figure to compare with the open time
+// before the budget.
+QByteArray largestRealLesson()
+{
+    static QByteArray bytes;
+    if (!bytes.isEmpty())
+        return bytes;
+    QTemporaryDir folder;
+    QImage photo(6000, 5000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x + y) % 256);
+    }
+    const QString photoFile = folder.filePath(QStringLiteral("photo.jpg"));
+    photo.save(photoFile, "JPEG", 90);
+    BDocument lesson(BDocument::BoardDocument);
+    for (int page = 0; page < 100; ++page) {
+        if (page > 0)
+            lesson.addPage(QString(), QString());
+        BPage *current = lesson.currentPage();
+        for (int i = 0; i < 990; ++i)
+            current->addRectangle(QRectF(i % 40 * 20, i / 40 * 20, 15, 15));
+        if (page % 10 == 0) {
+            current->addText(QRectF(10, 600, 800, 400), HostileFiles::longText(100 * 1024));
+            DocumentFixture::addPicture(current, photoFile, QRectF(100, 100, 600, 500));
+        }
+    }
+    const QString path = folder.filePath(QStringLiteral("largest.tavrin"));
+    TavrinFile writer;
+    writer.setDocument(&lesson);
+    writer.save(path);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    bytes = file.readAll();
+    return bytes;
+}
+
+void largestLesson(benchmark::State &state)
+{
+    const QByteArray bytes = largestRealLesson();
+    openNative(state, bytes);
+    // Every page built, as they are when shown: the budget must cut nothing of it.
+    BDocument document(BDocument::BoardDocument);
+    TavrinFile handler;
+    handler.setDocument(&document);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("largest.tavrin"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.close();
+    handler.load(path, QString(), true);
+    int objects = 0;
+    for (BPage *page : document.pages())
+        objects += page->objectList(false, false).size();
+    state.counters["objects"] = objects;
+    const DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    state.counters["bound_objects"] = bounds.objectsPerDocument;
+    state.counters["bound_text"] = bounds.charactersPerText;
+    state.counters["bound_cells"] = bounds.cellsPerText;
+    state.counters["bound_mpixels"] = double(bounds.picturePixels) / 1e6;
+    state.counters["bound_unpacked_mb"] = double(bounds.unpackedBytes >> 20);
 }
 
 void longFormula(benchmark::State &state)
@@ -361,5 +512,14 @@ BENCHMARK(notesTexts)
         ->Arg(50000)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+
+BENCHMARK(nativeLongText)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(nativeWideTables)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(nativeManyTables)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(iwbManyPages)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(notebookAliasedPages)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(notebookAliasedPictures)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(notesLargePictures)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(largestLesson)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 TAVRIN_QUIET_BENCHMARK_MAIN()

@@ -683,6 +683,45 @@ void writeHostileReaders()
                         {QStringLiteral("htmlText"), text}});
     write(QStringLiteral("notes"), QStringLiteral("long-texts"), NotesStream::encode(records));
 }
+// The shapes that cost by the whole document rather than by one part, each just past the bound
+// of its page or text so that a run stays short:
+// one stored entry under many names and a local header that disagrees, a long text, wide
+// tables, many pages of many objects, pictures that are names of one entry, and notes of one
+// large picture named again and again.
+void writeWholeDocumentShapes()
+{
+    using namespace HostileFiles;
+    const QByteArray plain
+            = SmartFixture::packageBytes({{QStringLiteral("page.svg"), QByteArray(60000, ' ')},
+                                          {QStringLiteral("kept.txt"), QByteArray("kept")}});
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringLiteral("page%1.svg").arg(i);
+    write(QStringLiteral("zip"), QStringLiteral("one-entry-300-names.zip"),
+          AliasedZip::withAliases(plain, QStringLiteral("page.svg"), names));
+    QByteArray resized = plain;
+    resized[22] = char(resized[22] ^ 0x40);
+    write(QStringLiteral("zip"), QStringLiteral("local-size-differs.zip"), resized);
+
+    const QByteArray longTextLesson = nativeLesson({longText(2 << 20)});
+    write(QStringLiteral("native"), QStringLiteral("long-text.tavrin"), longTextLesson);
+    write(QStringLiteral("native"), QStringLiteral("wide-tables.tavrin"),
+          nativeLesson({wideTables(4, 4)}));
+    write(QStringLiteral("native"), QStringLiteral("many-tables.tavrin"),
+          nativeLesson(QVector<QString>(20, wideTables(4, 2)).toList()));
+    write(QStringLiteral("iwb"), QStringLiteral("many-pages.iwb"), iwbPages(2, 10100));
+    write(QStringLiteral("smart"), QStringLiteral("aliased-pages.notebook"),
+          aliasedPages(300, 1 << 20));
+    write(QStringLiteral("smart"), QStringLiteral("aliased-pictures.notebook"),
+          aliasedPictures(60, 1 << 20));
+    write(QStringLiteral("notes"), QStringLiteral("large-pictures"),
+          notesPictures(20, blackPng(8000)));
+    BPropertiesList texts{{{QStringLiteral("objectType"), QStringLiteral("T_TEXT")},
+                           {QStringLiteral("htmlText"), wideTables(4, 4)}},
+                          {{QStringLiteral("objectType"), QStringLiteral("T_TEXT")},
+                           {QStringLiteral("htmlText"), longText(2 << 20)}}};
+    write(QStringLiteral("notes"), QStringLiteral("wide-and-long-texts"), notes(texts));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -726,5 +765,6 @@ int main(int argc, char *argv[])
     writeTokenFiles();
     writeHostileLessons();
     writeHostileReaders();
+    writeWholeDocumentShapes();
     return 0;
 }

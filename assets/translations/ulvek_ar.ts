@@ -505,6 +505,18 @@ Please wait...</source>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>تعذّرت كتابة الملف «%1».</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked all that one document may.</source>
+        <translation>تُرك العنصر &quot;%1&quot;: فكّ المستند كل ما يُسمح لمستند واحد بفكّه.</translation>
+    </message>
+    <message>
+        <source>The archive would unpack to more than one document may.</source>
+        <translation>سيُفكّ الأرشيف إلى أكثر مما يُسمح به لمستند واحد.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>تُرك العنصر &quot;%1&quot;: فكّ المستند عدد الملفات الذي يُسمح به لمستند واحد.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -587,6 +599,26 @@ Please wait...</source>
     <message>
         <source>Entry &quot;%1&quot; is damaged: it is larger than its recorded size.</source>
         <translation>المدخل «%1» تالف: إنه أكبر من حجمه المسجّل.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>رُفض الأرشيف: ترويسات العنصر &quot;%1&quot; تذكر طرق ضغط مختلفة.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>رُفض الأرشيف: ترويسات العنصر &quot;%1&quot; تذكر أحجامًا مختلفة.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>رُفض الأرشيف: العنصران &quot;%1&quot; و&quot;%2&quot; يتشاركان بياناتهما المخزّنة.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>العنصر &quot;%1&quot; تالف: ترويساته تذكر أسماء مختلفة.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>العنصر &quot;%1&quot; تالف: ترويساته تذكر أحجامًا مختلفة.</translation>
     </message>
 </context>
 <context>
@@ -2900,6 +2932,10 @@ Please wait...</source>
     <message>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1: تعذّر العثور على %2 من الصور فتم تجاهلها.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>تعذّر فتح %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5842,6 +5878,10 @@ Apps</source>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1: هذه الصفحات مفقودة من الملف وتم تجاوزها: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>تعذّر فتح %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6063,6 +6103,10 @@ Group selected objects and try again.</source>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>المستند %1 أكبر من أن يُفتح: سيتجاوز محتواه بعد فك الضغط ما يتسع له أي درس.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>تعذّر فتح المستند %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6475,6 +6519,41 @@ Choose another format (e.g PNG) to preserve transparency.</source>
 Please close the app and try again.</source>
         <translation>
 يرجى إغلاق التطبيق والمحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>الكائنات بعد أول %L1 في الصفحة أو %L2 في الملف</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>النص بعد %L1 حرفًا في مربع نص واحد أو %L2 في الملف</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>خلايا الجداول بعد %L1 في مربع نص واحد أو %L2 في الصفحة</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>الصور بعد %L1 ميغابكسل إجمالًا</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>الوسائط بعد %L1 ميغابايت مفكوكة</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>الحزم المتداخلة بعد أول %L1</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>يحتوي %1 على أكثر مما يسمح به درس واحد: تُركت %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>ملفات الوسائط بعد أول %L1</translation>
     </message>
 </context>
 </TS>

@@ -505,6 +505,18 @@ Bitte warten...</translation>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked all that one document may.</source>
+        <translation>Eintrag „%1“ wird ausgelassen: Das Dokument hat bereits alles entpackt, was ein Dokument darf.</translation>
+    </message>
+    <message>
+        <source>The archive would unpack to more than one document may.</source>
+        <translation>Das Archiv würde zu mehr entpackt, als ein Dokument darf.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>Eintrag „%1“ wird ausgelassen: Das Dokument hat bereits so viele Dateien entpackt, wie ein Dokument darf.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -587,6 +599,26 @@ Bitte warten...</translation>
     <message>
         <source>Entry &quot;%1&quot; is damaged: it is larger than its recorded size.</source>
         <translation>Eintrag „%1“ ist beschädigt: Er ist größer als seine gespeicherte Größe.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>Das Archiv wird abgelehnt: Die Köpfe des Eintrags „%1“ nennen verschiedene Kompressionsverfahren.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>Das Archiv wird abgelehnt: Die Köpfe des Eintrags „%1“ nennen verschiedene Größen.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>Das Archiv wird abgelehnt: Die Einträge „%1“ und „%2“ teilen sich ihre gespeicherten Daten.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>Eintrag „%1“ ist beschädigt: Seine Köpfe nennen verschiedene Namen.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>Eintrag „%1“ ist beschädigt: Seine Köpfe nennen verschiedene Größen.</translation>
     </message>
 </context>
 <context>
@@ -2900,6 +2932,10 @@ Bitte warten...</translation>
     <message>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1: %2 Bilder wurden nicht gefunden und ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -5838,6 +5874,10 @@ Anwendungen</translation>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1: Diese Seiten fehlen in der Datei und wurden ausgelassen: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6059,6 +6099,10 @@ Gruppieren Sie die ausgewählten Objekte und versuchen Sie es erneut.</translati
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>Das Dokument %1 ist zu groß zum Öffnen: Sein Inhalt würde größer entpackt, als eine Unterrichtsstunde fassen kann.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>Das Dokument %1 kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -6471,6 +6515,41 @@ Wählen Sie ein anderes Format (z. B. PNG), um die Transparenz zu erhalten.</tra
 Please close the app and try again.</source>
         <translation>
 Bitte schließen Sie die Anwendung und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>Objekte über die ersten %L1 einer Seite oder %L2 der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>Text über %L1 Zeichen in einem Textfeld oder %L2 in der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>Tabellenzellen über %L1 in einem Textfeld oder %L2 auf einer Seite hinaus</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>Bilder über insgesamt %L1 Megapixel hinaus</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>Medien über %L1 MB entpackt hinaus</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>verschachtelte Pakete über die ersten %L1 hinaus</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>%1 enthält mehr, als eine Lektion fassen darf: ausgelassen wurden %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>Mediendateien über die ersten %L1 hinaus</translation>
     </message>
 </context>
 </TS>

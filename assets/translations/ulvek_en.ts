@@ -505,6 +505,18 @@ Please wait...</translation>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>The file &quot;%1&quot; cannot be written.</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked all that one document may.</source>
+        <translation>Entry &quot;%1&quot; is left out: the document has unpacked all that one document may.</translation>
+    </message>
+    <message>
+        <source>The archive would unpack to more than one document may.</source>
+        <translation>The archive would unpack to more than one document may.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -587,6 +599,26 @@ Please wait...</translation>
     <message>
         <source>Entry &quot;%1&quot; is damaged: it is larger than its recorded size.</source>
         <translation>Entry &quot;%1&quot; is damaged: it is larger than its recorded size.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>Entry &quot;%1&quot; is damaged: its headers give different names.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>Entry &quot;%1&quot; is damaged: its headers give different sizes.</translation>
     </message>
 </context>
 <context>
@@ -2900,6 +2932,10 @@ Please wait...</translation>
     <message>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1: %2 pictures could not be found and were left out.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 cannot be opened: %2</translation>
     </message>
 </context>
 <context>
@@ -5838,6 +5874,10 @@ Apps</translation>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1: these pages are missing from the file and were left out: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 cannot be opened: %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6059,6 +6099,10 @@ Group selected objects and try again.</translation>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>The document %1 is too large to open: its content would unpack to more than any lesson holds.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>The document %1 cannot be opened: %2</translation>
     </message>
 </context>
 <context>
@@ -6471,6 +6515,41 @@ Choose another format (e.g PNG) to preserve transparency.</translation>
 Please close the app and try again.</source>
         <translation>
 Please close the app and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>objects past the first %L1 of a page or %L2 of the file</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>text past %L1 characters in one text box or %L2 in the file</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>table cells past %L1 in one text box or %L2 on a page</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>pictures past %L1 megapixels in all</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>media past %L1 MB unpacked</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>packages nested past the first %L1</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>%1 holds more than one lesson may: left out were %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>media files past the first %L1</translation>
     </message>
 </context>
 </TS>

@@ -505,6 +505,18 @@ Veuillez patienter...</translation>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>Le fichier « %1 » ne peut pas être écrit.</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked all that one document may.</source>
+        <translation>L’entrée « %1 » est laissée de côté : le document a déjà décompressé tout ce qu’un document peut.</translation>
+    </message>
+    <message>
+        <source>The archive would unpack to more than one document may.</source>
+        <translation>L’archive se décompresserait en plus que ce qu’un document peut contenir.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>L’entrée « %1 » est laissée de côté : le document a déjà décompressé autant de fichiers qu’un document peut.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -587,6 +599,26 @@ Veuillez patienter...</translation>
     <message>
         <source>Entry &quot;%1&quot; is damaged: it is larger than its recorded size.</source>
         <translation>L&apos;entrée « %1 » est endommagée : elle est plus grande que sa taille enregistrée.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>L’archive est refusée : les en-têtes de l’entrée « %1 » indiquent des méthodes de compression différentes.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>L’archive est refusée : les en-têtes de l’entrée « %1 » indiquent des tailles différentes.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>L’archive est refusée : les entrées « %1 » et « %2 » partagent leurs données stockées.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>L’entrée « %1 » est endommagée : ses en-têtes indiquent des noms différents.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>L’entrée « %1 » est endommagée : ses en-têtes indiquent des tailles différentes.</translation>
     </message>
 </context>
 <context>
@@ -2900,6 +2932,10 @@ Veuillez patienter...</translation>
     <message>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1 : %2 images sont introuvables et ont été laissées de côté.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -5838,6 +5874,10 @@ externes</translation>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1 : ces pages manquent dans le fichier et ont été omises : %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6059,6 +6099,10 @@ Groupez les objets choisis et réessayez.</translation>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>Le document %1 est trop grand pour être ouvert : son contenu décompressé dépasserait ce que peut contenir une leçon.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir le document %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -6471,6 +6515,41 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
 Please close the app and try again.</source>
         <translation>
 Veuillez fermer l&apos;application et réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>les objets au-delà des %L1 premiers d’une page ou des %L2 du fichier</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>le texte au-delà de %L1 caractères dans une zone de texte ou de %L2 dans le fichier</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>les cellules de tableau au-delà de %L1 dans une zone de texte ou de %L2 sur une page</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>les images au-delà de %L1 mégapixels au total</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>les médias au-delà de %L1 Mo décompressés</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>les paquets imbriqués au-delà des %L1 premiers</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>%1 contient plus qu’une leçon ne peut en contenir : ont été laissés de côté %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>les fichiers multimédias au-delà des %L1 premiers</translation>
     </message>
 </context>
 </TS>

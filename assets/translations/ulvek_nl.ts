@@ -505,6 +505,18 @@ Even geduld...</translation>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>Het bestand ‘%1’ kan niet worden geschreven.</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked all that one document may.</source>
+        <translation>Item ‘%1’ wordt weggelaten: het document heeft al alles uitgepakt wat één document mag.</translation>
+    </message>
+    <message>
+        <source>The archive would unpack to more than one document may.</source>
+        <translation>Het archief zou uitpakken tot meer dan één document mag.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>Item ‘%1’ wordt weggelaten: het document heeft al zoveel bestanden uitgepakt als één document mag.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -587,6 +599,26 @@ Even geduld...</translation>
     <message>
         <source>Entry &quot;%1&quot; is damaged: it is larger than its recorded size.</source>
         <translation>Item ‘%1’ is beschadigd: het is groter dan de opgeslagen grootte.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>Het archief wordt geweigerd: de headers van item ‘%1’ geven verschillende compressiemethoden.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>Het archief wordt geweigerd: de headers van item ‘%1’ geven verschillende groottes.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>Het archief wordt geweigerd: de items ‘%1’ en ‘%2’ delen hun opgeslagen gegevens.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>Item ‘%1’ is beschadigd: de headers geven verschillende namen.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>Item ‘%1’ is beschadigd: de headers geven verschillende groottes.</translation>
     </message>
 </context>
 <context>
@@ -2900,6 +2932,10 @@ Even geduld...</translation>
     <message>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1: %2 afbeeldingen zijn niet gevonden en weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kan niet worden geopend: %2</translation>
     </message>
 </context>
 <context>
@@ -5838,6 +5874,10 @@ programma&apos;s</translation>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1: deze pagina&apos;s ontbreken in het bestand en zijn weggelaten: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kan niet worden geopend: %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6059,6 +6099,10 @@ Groepeer de gekozen objecten en probeer het opnieuw.</translation>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>Het document %1 is te groot om te openen: de uitgepakte inhoud zou groter zijn dan een les kan bevatten.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>Het document %1 kan niet worden geopend: %2</translation>
     </message>
 </context>
 <context>
@@ -6471,6 +6515,41 @@ Kies een andere indeling (bijv. PNG) om de transparantie te behouden.</translati
 Please close the app and try again.</source>
         <translation>
 Sluit de toepassing en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>objecten voorbij de eerste %L1 van een pagina of %L2 van het bestand</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>tekst voorbij %L1 tekens in één tekstvak of %L2 in het bestand</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>tabelcellen voorbij %L1 in één tekstvak of %L2 op een pagina</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>afbeeldingen voorbij %L1 megapixel in totaal</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>media voorbij %L1 MB uitgepakt</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>geneste pakketten voorbij de eerste %L1</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>%1 bevat meer dan één les mag bevatten: weggelaten zijn %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>mediabestanden voorbij de eerste %L1</translation>
     </message>
 </context>
 </TS>

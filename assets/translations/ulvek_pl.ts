@@ -505,6 +505,18 @@ Proszę czekać...</translation>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>Nie można zapisać pliku „%1”.</translation>
     </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked all that one document may.</source>
+        <translation>Pominięto wpis „%1”: dokument rozpakował już wszystko, co może jeden dokument.</translation>
+    </message>
+    <message>
+        <source>The archive would unpack to more than one document may.</source>
+        <translation>Archiwum rozpakowałoby się do większego rozmiaru, niż może mieć jeden dokument.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
+        <translation>Pominięto wpis „%1”: dokument rozpakował już tyle plików, ile może jeden dokument.</translation>
+    </message>
 </context>
 <context>
     <name>BZipReaderPrivate</name>
@@ -587,6 +599,26 @@ Proszę czekać...</translation>
     <message>
         <source>Entry &quot;%1&quot; is damaged: it is larger than its recorded size.</source>
         <translation>Pozycja „%1” jest uszkodzona: jest większa niż jej zapisany rozmiar.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
+        <translation>Archiwum odrzucono: nagłówki wpisu „%1” podają różne metody kompresji.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
+        <translation>Archiwum odrzucono: nagłówki wpisu „%1” podają różne rozmiary.</translation>
+    </message>
+    <message>
+        <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
+        <translation>Archiwum odrzucono: wpisy „%1” i „%2” współdzielą zapisane dane.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
+        <translation>Wpis „%1” jest uszkodzony: jego nagłówki podają różne nazwy.</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
+        <translation>Wpis „%1” jest uszkodzony: jego nagłówki podają różne rozmiary.</translation>
     </message>
 </context>
 <context>
@@ -2900,6 +2932,10 @@ Proszę czekać...</translation>
     <message>
         <source>%1: %2 pictures could not be found and were left out.</source>
         <translation>%1: nie znaleziono obrazów (%2); zostały pominięte.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5839,6 +5875,10 @@ zewnętrzne</translation>
         <source>%1: these pages are missing from the file and were left out: %2</source>
         <translation>%1: tych stron brakuje w pliku i zostały pominięte: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SplitScreenSettings</name>
@@ -6060,6 +6100,10 @@ Zgrupuj zaznaczone obiekty i spróbuj ponownie.</translation>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
         <translation>Dokument %1 jest za duży, aby go otworzyć: jego zawartość po rozpakowaniu przekroczyłaby rozmiar każdej lekcji.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be opened: %2</source>
+        <translation>Nie można otworzyć dokumentu %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6472,6 +6516,41 @@ Wybierz inny format (np. PNG), aby zachować przezroczystość.</translation>
 Please close the app and try again.</source>
         <translation>
 Zamknij aplikację i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>obiekty ponad pierwsze %L1 na stronie lub %L2 w pliku</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>tekst ponad %L1 znaków w jednym polu tekstowym lub %L2 w pliku</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>komórki tabel ponad %L1 w jednym polu tekstowym lub %L2 na stronie</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>obrazy ponad łącznie %L1 megapikseli</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>multimedia ponad %L1 MB po rozpakowaniu</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>pakiety zagnieżdżone ponad pierwsze %L1</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>%1 zawiera więcej, niż może pomieścić jedna lekcja: pominięto %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>pliki multimedialne ponad pierwsze %L1</translation>
     </message>
 </context>
 </TS>

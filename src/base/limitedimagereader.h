@@ -9,7 +9,8 @@ class QImageReader;
 
 // Decodes pictures that come from documents and peers under a pixel limit: a few kilobytes
 // of PNG may declare a picture of gigabytes. A larger picture is scaled down while it is
-// decoded where the format can do that (JPEG), and refused with a log line otherwise.
+// decoded where the format can do that (JPEG), and refused with a log line otherwise. While a
+// document is read, the limit is also what is left of the pixels its budget allows.
 class LimitedImageReader
 {
 public:
@@ -18,6 +19,8 @@ public:
 
     // The size scaled down, keeping its aspect, until it holds at most largestPixels().
     static QSize limitedSize(const QSize &size);
+    // The size scaled down, keeping its aspect, until it holds at most most pixels.
+    static QSize sizeWithin(const QSize &size, qint64 most);
 
     // Reads from a reader already given its file or device; a null picture when the
     // picture does not decode or is refused.

@@ -1,14 +1,15 @@
 #include "bpage.h"
 
 #include "base/datastreamcodec.h"
+#include "base/documentbudget.h"
 #include "base/keyvaluetext.h"
 #include "boardviewaccess.h"
 #include "mediapathpolicy.h"
-#include "records/recordcodec.h"
-#include "records/toolselection.h"
 #include "objectgroup.h"
 #include "objectkindregistry.h"
 #include "pageshade.h"
+#include "records/recordcodec.h"
+#include "records/toolselection.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -249,6 +250,9 @@ BObject *BPage::applyRecord(const BProperties &record, int depth)
                              ? ToolSelection::toolFromName(record.value(kObjectType))
                              : -1;
     if (buildsNothing(type))
+        return nullptr;
+    // Past what the document being read may hold, the rest of the page is left out.
+    if (DocumentBudget *budget = DocumentBudget::current(); budget && !budget->takeObject(this))
         return nullptr;
     buildObject(type, id, record, depth);
 

@@ -1,5 +1,6 @@
 #include "btext.h"
 
+#include "base/documentbudget.h"
 #include "core/settings.h"
 #include "foreignhtml.h"
 #include "htmlparser.h"
@@ -17,8 +18,37 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <limits>
+
 namespace {
 constexpr double kDefaultWidth = 350.0;
+
+// The first characters of html, ended before a tag that would be cut in two.
+QString cutHtml(const QString &html, int characters)
+{
+    const int open = html.lastIndexOf(QLatin1Char('<'), qMax(0, characters - 1));
+    const int close = html.lastIndexOf(QLatin1Char('>'), qMax(0, characters - 1));
+    return html.left(open > close ? open : characters);
+}
+
+// The text as much of it as the document being read may still take, and in mostCells the
+// table cells it may keep; cut tells whether the budget took anything away. The text as it is
+// outside a load.
+QString withinBudget(const QString &html, int *mostCells, bool *cut = nullptr)
+{
+    DocumentBudget *budget = DocumentBudget::current();
+    if (!budget || html.isEmpty())
+        return html;
+    const int kept = budget->takeCharacters(html.size());
+    const QString bounded = kept < html.size() ? cutHtml(html, kept) : html;
+    const int cells = ForeignHtml::tableCells(bounded);
+    if (cells > 0)
+        *mostCells = budget->takeCells(cells);
+    if (cut)
+        *cut = kept < html.size() || *mostCells < cells;
+    return bounded;
+}
+
 constexpr double kDefaultHeight = 100.0;
 // The width correction stops when the height is this close to the recorded one.
 constexpr double kHeightTolerance = 8.0;
@@ -144,8 +174,11 @@ void BText::setHtml(const QString &html)
 {
     if (m_width > 0)
         setTextWidth(m_width);
-    if (!html.isEmpty())
-        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(html));
+    // The readers of other formats give their texts here.
+    int mostCells = std::numeric_limits<int>::max();
+    const QString bounded = withinBudget(html, &mostCells);
+    if (!bounded.isEmpty())
+        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(bounded, mostCells));
     invalidatePlainText();
 }
 
@@ -308,12 +341,16 @@ void BText::setProperties(const BProperties &properties)
     }
     qDebug() << "Got Teacher Dpi" << m_dpi;
 
+    // Records of every reader come through here: a text of megabytes, or tables nested deep or
+    // wide, take minutes to lay out. A document being read bounds them by its budget.
+    int mostCells = std::numeric_limits<int>::max();
+    bool cut = false;
+    html = withinBudget(html, &mostCells, &cut);
     html = HtmlParser().scaleFontSizes(html, m_dpi);
-    // Records of every reader come through here: tables nested deep take minutes to lay out.
     if (m_width > 0)
         setTextWidth(m_width);
     if (!html.isEmpty())
-        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(html));
+        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(html, mostCells));
     invalidatePlainText();
 
     const QSizeF size = document()->size();
@@ -323,7 +360,10 @@ void BText::setProperties(const BProperties &properties)
         setTextWidth(-1);
         return;
     }
-    correctWidth();
+    // The saved height is that of the whole text: a cut one would be laid out again and again
+    // in search of it.
+    if (!cut)
+        correctWidth();
 }
 
 void BText::correctWidth()

@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <limits>
+
 namespace {
 const QString kDataScheme = QStringLiteral("data");
 
@@ -118,11 +120,16 @@ QString wordsOnly(const QTextDocument &document)
 }
 } // namespace
 
-QString ForeignHtml::withShallowTables(const QString &html)
+namespace {
+// The text with the tags of tables deeper than mostDepth left out, and those of every table
+// and cell past the first mostCells cells; the words stay, cells apart by a space and rows by
+// a line. Tables opened before the cut still close where they did.
+QString flattenedTables(const QString &html, int mostDepth, int mostCells)
 {
     QString out;
     out.reserve(html.size());
-    int depth = 0;
+    QVector<bool> openTables;
+    int cells = 0;
     int copied = 0;
     int position = html.indexOf(QLatin1Char('<'));
     while (position >= 0) {
@@ -142,31 +149,70 @@ QString ForeignHtml::withShallowTables(const QString &html)
             ++nameEnd;
         const QString name = html.mid(nameStart, nameEnd - nameStart).toLower();
         const bool table = name == QLatin1String("table");
-        if (table && !closing)
-            ++depth;
-        if ((table || isTablePart(name)) && depth > kMostTableDepth) {
+        const bool cell = name == QLatin1String("td") || name == QLatin1String("th");
+        const bool cut = cells >= mostCells;
+        bool drop = false;
+        if (table && !closing) {
+            drop = openTables.size() >= mostDepth || cut;
+            openTables.append(!drop);
+        } else if (table) {
+            drop = !openTables.isEmpty() && !openTables.takeLast();
+        } else if (isTablePart(name)) {
+            drop = openTables.size() > mostDepth || cut;
+            // A nested table is laid out again for every pass of the ones around it.
+            if (!drop && cell && !closing)
+                cells += qMax(1, int(openTables.size()));
+        }
+        if (drop) {
             out += html.midRef(copied, position - copied);
             // Cells and rows of a table left out still keep their words apart.
-            if (closing && (name == QLatin1String("td") || name == QLatin1String("th")))
+            if (closing && cell)
                 out += QLatin1Char(' ');
             else if (closing && name == QLatin1String("tr"))
                 out += QStringLiteral("<br>");
             copied = end;
         }
-        if (table && closing && depth > 0)
-            --depth;
         position = html.indexOf(QLatin1Char('<'), end);
     }
     out += html.midRef(copied);
     return out;
 }
+} // namespace
 
-QString ForeignHtml::withBoundedTables(const QString &html)
+QString ForeignHtml::withShallowTables(const QString &html)
+{
+    return flattenedTables(html, kMostTableDepth, std::numeric_limits<int>::max());
+}
+
+int ForeignHtml::tableCells(const QString &html)
+{
+    const auto isTag = [&html](int at, QLatin1String name) {
+        return html.midRef(at, name.size()).compare(name, Qt::CaseInsensitive) == 0
+               && (at + name.size() >= html.size()
+                   || !html.at(at + name.size()).isLetterOrNumber());
+    };
+    qint64 cells = 0;
+    int depth = 0;
+    for (int at = html.indexOf(QLatin1Char('<')); at >= 0;
+         at = html.indexOf(QLatin1Char('<'), at + 1)) {
+        if (isTag(at + 1, QLatin1String("table")))
+            ++depth;
+        else if (isTag(at + 1, QLatin1String("/table")))
+            depth = qMax(0, depth - 1);
+        else if (isTag(at + 1, QLatin1String("td")) || isTag(at + 1, QLatin1String("th")))
+            cells += qMax(depth, 1);
+    }
+    return int(qMin<qint64>(cells, std::numeric_limits<int>::max()));
+}
+
+QString ForeignHtml::withBoundedTables(const QString &html, int mostCells)
 {
     // Too few tables to nest past the limit: the text stays exactly as it came.
-    if (html.count(QLatin1String("table"), Qt::CaseInsensitive) <= kMostTableDepth)
+    const bool fewCells
+            = mostCells == std::numeric_limits<int>::max() || tableCells(html) <= mostCells;
+    if (fewCells && html.count(QLatin1String("table"), Qt::CaseInsensitive) <= kMostTableDepth)
         return html;
-    const QString shallow = withShallowTables(html);
+    const QString shallow = flattenedTables(html, kMostTableDepth, mostCells);
     SealedDocument document;
     document.setHtml(shallow);
     if (frameDepth(document.rootFrame()) <= kMostTableDepth + 1)

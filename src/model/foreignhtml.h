@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <limits>
+
 // Rich text that another program put on the system clipboard. It may be huge or name
 // pictures and style sheets anywhere on disk or on the network, so before it becomes a page
 // object its size is checked and every outside reference is dropped; pictures embedded as
@@ -21,7 +23,13 @@ public:
     // The text with its tables nested no deeper than kMostTableDepth, however its markup hides
     // them: text that reads as deeper tables still keeps only its words. Any text a page
     // object is given from a file passes here.
-    static QString withBoundedTables(const QString &html);
+    // Past mostCells table cells, the tables and cells that follow keep only their words. A cell
+    // counts once for each table it lies in, as it is laid out once for each.
+    static QString withBoundedTables(const QString &html,
+                                     int mostCells = std::numeric_limits<int>::max());
+    // The cells the text's tables hold, counted by their tags, each once for every table it
+    // lies in.
+    static int tableCells(const QString &html);
     // The same text with no reference that would make the text layout read a file or an
     // address: pictures that are not embedded are removed, background pictures cleared; tables
     // are nested no deeper than kMostTableDepth.

@@ -1,5 +1,6 @@
 #include "boardinboard.h"
 
+#include "base/documentbudget.h"
 #include "boardinboardview.h"
 #include "core/settings.h"
 #include "model/bpage.h"
@@ -410,10 +411,13 @@ bool BoardInBoard::loadNotebookFrom(const QString &fileName)
     }
     const QByteArray data = file.readAll();
     file.close();
-    if (!m_view->loadNotesData(data)) {
+    const auto budget = std::make_shared<DocumentBudget>(DocumentBudget::notesBounds());
+    if (!m_view->loadNotesData(data, budget)) {
         NotesManager::tellTeacher(unreadable);
         return false;
     }
+    if (budget->anythingLeftOut())
+        NotesManager::tellTeacher(budget->leftOutMessage(QFileInfo(fileName).fileName()));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 class BObject;
+class DocumentBudget;
 class BPage;
 class BPath;
 class BText;
@@ -41,7 +42,8 @@ public:
     QByteArray toNotesData() const;
     // Replaces the content by the objects of the bytes; damage is logged and leaves it empty.
     // False when the bytes are no sound notes: the notebook then keeps what it held.
-    bool loadNotesData(const QByteArray &data);
+    // Reads the notes within budget, or within a notes budget of their own when none is given.
+    bool loadNotesData(const QByteArray &data, std::shared_ptr<DocumentBudget> budget = nullptr);
 
     // One eraser step at a point of the view.
     void eraseAt(const QPointF &viewPoint);

@@ -1,5 +1,6 @@
 #include "boardinboardview.h"
 
+#include "base/documentbudget.h"
 #include "board/viewcontrollerbase.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
@@ -19,9 +20,6 @@ const QString kObjectId = QStringLiteral("objectId");
 const QString kHtmlText = QStringLiteral("htmlText");
 const QString kHyperlink = QStringLiteral("hyperlink");
 const QString kAnchorPicture = QStringLiteral(":/icons/icons/Hyperlink/Anchors.png");
-// The text all of a notebook's texts may bring, in characters: laid out, every character
-// takes tens of bytes, and no one writes a book into the notebook.
-constexpr qint64 kMostNotesText = 1024 * 1024;
 
 // A link to a file of this computer, as a file address or a bare path: the notes come from a
 // file, and such a link would be opened or saved on with the lesson.
@@ -47,7 +45,7 @@ QByteArray BoardInBoardView::toNotesData() const
     return NotesStream::encode(records);
 }
 
-bool BoardInBoardView::loadNotesData(const QByteArray &data)
+bool BoardInBoardView::loadNotesData(const QByteArray &data, std::shared_ptr<DocumentBudget> budget)
 {
     if (data.isEmpty()) {
         qDebug() << "Error, provided content data is empty...";
@@ -62,17 +60,23 @@ bool BoardInBoardView::loadNotesData(const QByteArray &data)
         return false;
     }
     QList<BObject *> made;
-    qint64 textLeft = kMostNotesText;
     int textsLeftOut = 0;
+    // The notes are a document of their own, bounded as a notebook's page is, also when a
+    // lesson brings them.
+    if (!budget)
+        budget = std::make_shared<DocumentBudget>(DocumentBudget::notesBounds());
+    const DocumentBudget::Scope budgetScope(budget);
 
     for (BProperties record : qAsConst(records)) {
         const QString id = record.value(kObjectId);
-        const qint64 text = record.value(kHtmlText).size();
-        if (text > textLeft) {
+        // A text that does not fit what is left is left out whole rather than cut.
+        if (record.value(kHtmlText).size() > budget->charactersLeft()) {
+            budget->noteLeftOut(DocumentBudget::Text);
             ++textsLeftOut;
             continue;
         }
-        textLeft -= text;
+        if (!budget->takeObject(this))
+            continue;
         if (isLocalFileLink(record.value(kHyperlink))) {
             qDebug().noquote() << "Notes: link to a local file dropped:"
                                << record.value(kHyperlink);

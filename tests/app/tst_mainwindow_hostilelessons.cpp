@@ -5,6 +5,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "base/documentbudget.h"
 #include "common/classicbarrig.h"
 #include "common/filedialoganswer.h"
 #include "common/hostilefiles.h"
@@ -12,8 +13,10 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "formats/flipchart/prometheanfile.h"
+#include "formats/iwb/iwbfile.h"
 #include "formats/smart/smartfile.h"
 #include "model/bdocument.h"
+#include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
@@ -93,39 +96,39 @@ int deepestText(const BDocument *document)
     return deepest;
 }
 
-// A native lesson of one text whose HTML is put into the page description in place of the
-// words the program wrote there.
 QByteArray nativeLessonWithText(const QString &html)
 {
-    const QString marker = QStringLiteral("HOSTILEMARKER");
-    BDocument lesson(BDocument::BoardDocument);
-    lesson.currentPage()->addText(QRectF(20, 20, 400, 100),
-                                  QStringLiteral("<p>%1</p>").arg(marker));
-    const QString plain = TestEnvironment::current()->tempBase() + QStringLiteral("/plain.tavrin");
-    TavrinFile writer;
-    writer.setDocument(&lesson);
-    if (!writer.save(plain))
-        return QByteArray();
-    // The document's header, then its package.
-    const QByteArray saved = DocumentFixture::readBytes(plain);
-    const int start = saved.indexOf(QByteArray("PK\x03\x04", 4));
-    QBuffer source;
-    source.setData(saved);
-    source.open(QIODevice::ReadOnly);
-    source.seek(start);
-    BZipReader reader(&source);
-    QByteArray bytes = saved.left(start);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
-    BZipWriter package(&buffer);
-    for (const BZipReader::FileInfo &entry : reader.entries()) {
-        QByteArray data = reader.fileData(entry.filePath);
-        data.replace(marker.toUtf8(), html.toHtmlEscaped().toUtf8());
-        package.addFile(entry.filePath, data);
-    }
-    package.close();
-    return bytes;
+    return HostileFiles::nativeLesson({html});
 }
+
+QByteArray nativeLessonWithTexts(const QStringList &htmls)
+{
+    return HostileFiles::nativeLesson(htmls);
+}
+
+// The message the hub gives for a file whose budget cut these parts.
+QString leftOutMessage(const QString &name, const QList<DocumentBudget::Part> &parts,
+                       const DocumentBudget::Bounds &bounds = DocumentBudget::lessonBounds())
+{
+    DocumentBudget budget(bounds);
+    for (const DocumentBudget::Part part : parts)
+        budget.noteLeftOut(part);
+    return budget.leftOutMessage(name);
+}
+
+// The longest text of the document, in characters.
+int longestText(const BDocument *document)
+{
+    int longest = 0;
+    for (BPage *page : document->pages()) {
+        for (BObject *object : page->objectList(false, true)) {
+            if (auto *text = dynamic_cast<BText *>(object))
+                longest = qMax(longest, text->document()->characterCount());
+        }
+    }
+    return longest;
+}
+
 } // namespace
 
 class TestMainWindowHostileLessons : public QObject
@@ -138,9 +141,11 @@ private slots:
     void openedOverASavedLesson_data();
     void openedOverASavedLesson();
     void notesFileIsBounded();
+    void notesPicturesAreBounded_data();
+    void notesPicturesAreBounded();
 
 private:
-    void openWindowWithSavedLesson();
+    void openWindowWithSavedLesson(bool classicBar = false);
     // Home → Open with the file; true when it loaded, false when it was refused.
     bool openFromHome(const QString &path, QString *error);
     BDocument *document() const { return m_window->documents()->document(); }
@@ -164,13 +169,14 @@ void TestMainWindowHostileLessons::cleanup()
     m_window.reset();
 }
 
-void TestMainWindowHostileLessons::openWindowWithSavedLesson()
+void TestMainWindowHostileLessons::openWindowWithSavedLesson(bool classicBar)
 {
-    MainWindowRig::prepareSettings(false);
+    MainWindowRig::prepareSettings(classicBar);
     QVERIFY(MainWindowRig::open(m_window));
     // As the program does at start-up.
     m_window->documents()->setHandler(BDocumentManager::SmartFormat, new SmartFile);
     m_window->documents()->setHandler(BDocumentManager::PrometheanFormat, new PrometheanFile);
+    m_window->documents()->setHandler(BDocumentManager::IwbFormat, new IwbFile);
     document()->currentPage()->addRectangle(QRectF(40, 40, 200, 100), kSavedRectangle);
     document()->addPage(QString(), QString());
     m_savedLesson = folder() + QStringLiteral("/saved.tavrin");
@@ -266,6 +272,69 @@ void TestMainWindowHostileLessons::openedOverASavedLesson_data()
             << largeEntries(5, qint64(1) << 30, quint32(120) << 20) << 1 << QString();
     QTest::newRow("flipchart of 300 pages") << QStringLiteral("pages.flipchart")
                                             << FlipchartFixture::pages(300) << 300 << QString();
+
+    // Each shape that costs by the whole document, at the size that showed it and at ten times
+    // it (or as near as a file under 100 KB comes).
+    using Part = DocumentBudget::Part;
+    const auto cut = [](const QString &name, const QList<Part> &parts) {
+        return leftOutMessage(name, parts);
+    };
+    for (const int megabytes : {2, 20}) {
+        const QString name = QStringLiteral("text%1.tavrin").arg(megabytes);
+        QTest::newRow(qPrintable(QStringLiteral("lesson of one text of %1 MB").arg(megabytes)))
+                << name << nativeLessonWithText(longText(megabytes << 20)) << 1
+                << cut(name, {DocumentBudget::Text});
+    }
+    for (const int megabytes : {2, 20}) {
+        const QString name = QStringLiteral("text%1.notebook").arg(megabytes);
+        QTest::newRow(qPrintable(QStringLiteral("notebook of one text of %1 MB").arg(megabytes)))
+                << name
+                << notebook({SmartFixture::page(
+                           QStringLiteral("<text x=\"10\" y=\"20\">%1</text>")
+                                   .arg(QStringLiteral("word ").repeated((megabytes << 20) / 5)))})
+                << 1 << cut(name, {DocumentBudget::Text});
+    }
+    // Past 4 x 4 cells, 200 texts and 300 names the files no longer fit 100 KB at ten times:
+    // six, two and a half and one and two thirds times.
+    for (const int side : {4, 5}) {
+        const QString name = QStringLiteral("wide%1.tavrin").arg(side);
+        QTest::newRow(qPrintable(
+                QStringLiteral("lesson of a text of tables 4 deep, %1 x %1 cells each").arg(side)))
+                << name << nativeLessonWithText(wideTables(4, side)) << 1
+                << cut(name, {DocumentBudget::Text, DocumentBudget::TableCells});
+    }
+    for (const int texts : {200, 500}) {
+        const QString name = QStringLiteral("tables%1.tavrin").arg(texts);
+        QTest::newRow(qPrintable(
+                QStringLiteral("lesson of %1 texts of tables 4 deep, 2 x 2 cells each").arg(texts)))
+                << name << nativeLessonWithTexts(QVector<QString>(texts, wideTables(4, 2)).toList())
+                << 1 << cut(name, {DocumentBudget::TableCells});
+    }
+    QTest::newRow("IWB lesson of 30 pages of 10,000 rectangles")
+            << QStringLiteral("pages.iwb") << iwbPages(30, 10000) << 30
+            << cut(QStringLiteral("pages.iwb"), {DocumentBudget::Objects});
+    QTest::newRow("IWB lesson of 30 pages of 100,000 rectangles")
+            << QStringLiteral("dense.iwb") << iwbPages(30, 100000) << 30
+            << cut(QStringLiteral("dense.iwb"), {DocumentBudget::Objects});
+    for (const int names : {300, 500}) {
+        const QString name = QStringLiteral("aliases%1.notebook").arg(names);
+        QTest::newRow(
+                qPrintable(QStringLiteral("notebook of one 60 MB page under %1 names").arg(names)))
+                << name << aliasedPages(names, 60 << 20) << 0
+                << QStringLiteral("%1 cannot be opened: The archive is refused: entries "
+                                  "\"page0.svg\" and \"page1.svg\" share their stored data.")
+                           .arg(name);
+    }
+    for (const int pictures : {60, 600}) {
+        const QString name = QStringLiteral("pictures%1.notebook").arg(pictures);
+        QTest::newRow(qPrintable(
+                QStringLiteral("notebook of %1 names of one 40 MB picture").arg(pictures)))
+                << name << aliasedPictures(pictures, 40 << 20) << 0
+                << QStringLiteral("%1 cannot be opened: The archive is refused: entries "
+                                  "\"images/picture0.png\" and \"images/picture1.png\" share "
+                                  "their stored data.")
+                           .arg(name);
+    }
 }
 
 void TestMainWindowHostileLessons::openedOverASavedLesson()
@@ -305,12 +374,20 @@ void TestMainWindowHostileLessons::openedOverASavedLesson()
     // no text lays out tables more than four deep.
     QVERIFY(pictureInks(document()) <= 12);
     QVERIFY(deepestText(document()) <= 5);
+    // No text is longer, and no document fuller, than a lesson from elsewhere may be.
+    const DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    QVERIFY(longestText(document()) <= bounds.charactersPerText + 1);
+    int objects = 0;
+    for (BPage *page : document()->pages())
+        objects += page->objectList(false, false).size();
+    QVERIFY2(objects <= bounds.objectsPerDocument, qPrintable(QString::number(objects)));
     QCOMPARE(DocumentFixture::readBytes(m_savedLesson), savedBytes);
     // Nothing that was unpacked for the import and is not shown stays behind.
     const QString temp = Settings::instance()->tempPath();
     QCOMPARE(filesNamed(temp, {QStringLiteral("big*.png"), QStringLiteral("deep.png"),
                                QStringLiteral("clip*.mp4"), QStringLiteral("*.fpg"),
-                               QStringLiteral("inner*.notebook")}),
+                               QStringLiteral("inner*.notebook"), QStringLiteral("picture*.png"),
+                               QStringLiteral("page*.svg")}),
              QStringList());
 }
 
@@ -364,6 +441,53 @@ void TestMainWindowHostileLessons::notesFileIsBounded()
     QCOMPARE(byId.value(QStringLiteral("local"))->hyperlink(), QString());
     QCOMPARE(byId.value(QStringLiteral("web"))->hyperlink(),
              QStringLiteral("https://example.org/"));
+}
+
+void TestMainWindowHostileLessons::notesPicturesAreBounded_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::newRow("20 records of one 8000 x 8000 picture") << 20;
+    QTest::newRow("200 records of one 8000 x 8000 picture") << 200;
+}
+
+void TestMainWindowHostileLessons::notesPicturesAreBounded()
+{
+    QFETCH(int, records);
+    openWindowWithSavedLesson(true);
+    QVERIFY(!QTest::currentTestFailed());
+    const QByteArray savedBytes = DocumentFixture::readBytes(m_savedLesson);
+    m_window->documents()->setDocumentModified(false);
+    ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Board In Board"));
+    BoardInBoard *panel = m_window->findChild<BoardInBoard *>();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible() && !panel->isAnimating());
+    BoardInBoardView *view = panel->view();
+
+    const QByteArray bytes = HostileFiles::notesPictures(records, HostileFiles::blackPng(8000));
+    QVERIFY2(bytes.size() < 100 * 1024, qPrintable(QString::number(bytes.size())));
+    const QString name = QStringLiteral("pictures%1.notes").arg(records);
+    const QString file = folder() + QLatin1Char('/') + name;
+    QVERIFY(DocumentFixture::writeBytes(file, bytes));
+
+    FileDialogAnswer::chooseNext(this, file);
+    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("open")));
+    // Every record keeps its place, as a frame: no picture of it is decoded.
+    QTRY_COMPARE_WITH_TIMEOUT(view->objects().size(), records, kLoadTimeoutMs);
+    for (BObject *object : view->objects()) {
+        auto *picture = dynamic_cast<BImage *>(object);
+        QVERIFY(picture);
+        QVERIFY(qint64(picture->pixmap().width()) * picture->pixmap().height()
+                <= DocumentBudget::notesBounds().picturePixels);
+    }
+    const QString message
+            = leftOutMessage(name, {DocumentBudget::Pictures}, DocumentBudget::notesBounds());
+    QTRY_VERIFY2(hubTexts().contains(message), qPrintable(hubTexts().join('\n')));
+    QCOMPARE(hubTexts().count(message), 1);
+    // The lesson on the board is the one saved.
+    QVERIFY(document()->findObject(kSavedRectangle));
+    QCOMPARE(DocumentFixture::readBytes(m_savedLesson), savedBytes);
+    QCOMPARE(filesNamed(Settings::instance()->tempPath(), {QStringLiteral("*.png")}),
+             QStringList());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowHostileLessons)

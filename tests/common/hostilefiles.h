@@ -1,16 +1,24 @@
 #ifndef HOSTILEFILES_H
 #define HOSTILEFILES_H
 
+#include "aliasedzip.h"
 #include "formats/flipchart/flipchartfixture.h"
 #include "formats/smart/smartfixture.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
 #include "notebook/notesstream.h"
 #include "records/bproperties.h"
+#include "storage/native/tavrinfile.h"
+#include "storage/zip/bzipreader.h"
+#include "storage/zip/bzipwriter.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QFile>
 #include <QImage>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -202,6 +210,150 @@ inline QByteArray notesTexts(int texts, int characters)
         records.append({{QStringLiteral("objectType"), QStringLiteral("T_TEXT")},
                         {QStringLiteral("htmlText"), html}});
     return notes(records);
+}
+
+// One paragraph of words, characters long.
+inline QString longText(int characters)
+{
+    QString words = QStringLiteral("word ").repeated(characters / 5 + 1);
+    words.truncate(characters);
+    return QStringLiteral("<p>") + words + QStringLiteral("</p>");
+}
+
+// Tables levels deep, each of side × side cells holding the next level; the innermost cells
+// hold one letter each.
+inline QString wideTables(int levels, int side)
+{
+    QString html = QStringLiteral("x");
+    for (int level = 0; level < levels; ++level) {
+        const QString row = QStringLiteral("<tr>")
+                            + QStringLiteral("<td>%1</td>").arg(html).repeated(side)
+                            + QStringLiteral("</tr>");
+        html = QStringLiteral("<table>") + row.repeated(side) + QStringLiteral("</table>");
+    }
+    return html;
+}
+
+// An IWB lesson of pages, each of objects rectangles of no size.
+inline QByteArray iwbPages(int pages, int objects)
+{
+    const QString rects = QStringLiteral("<svg:rect/>").repeated(objects);
+    QString body;
+    for (int page = 0; page < pages; ++page)
+        body += QStringLiteral("<svg:page id=\"p%1\">").arg(page) + rects
+                + QStringLiteral("</svg:page>");
+    const QString content
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<iwb xmlns:iwb=\"http://www.becta.org.uk/iwb\" "
+                             "xmlns:svg=\"http://www.w3.org/2000/svg\" "
+                             "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                             "version=\"1.0\"><svg:svg width=\"800\" "
+                             "height=\"600\"><svg:pageset>%1</svg:pageset></svg:svg></iwb>")
+                      .arg(body);
+    return SmartFixture::packageBytes({{QStringLiteral("content.xml"), content.toUtf8()}});
+}
+
+// A notebook whose pages are one stored page of pageSize bytes given names times in the
+// package's directory, each name a page of the manifest.
+inline QByteArray aliasedPages(int names, int pageSize)
+{
+    QByteArray page = SmartFixture::page(
+            QStringLiteral("<rect x=\"10\" y=\"10\" width=\"50\" height=\"40\"/>"));
+    page.insert(page.indexOf("<title>"), QByteArray(qMax(0, pageSize - page.size()), ' '));
+    QStringList named{QStringLiteral("page0.svg")};
+    QStringList aliases;
+    for (int i = 1; i < names; ++i)
+        aliases << QStringLiteral("page%1.svg").arg(i);
+    named << aliases;
+    return AliasedZip::withAliases(notebookNaming(named, {QStringLiteral("page0.svg")}, page),
+                                   QStringLiteral("page0.svg"), aliases);
+}
+
+// A notebook of one page showing pictures pictures, each a name of one stored entry of
+// pictureSize zero bytes.
+inline QByteArray aliasedPictures(int pictures, int pictureSize)
+{
+    QString body;
+    QStringList aliases;
+    for (int i = 0; i < pictures; ++i) {
+        const QString name = QStringLiteral("images/picture%1.png").arg(i);
+        body += QStringLiteral("<image x=\"%1\" y=\"10\" width=\"40\" height=\"40\" "
+                               "xlink:href=\"%2\"/>")
+                        .arg(10 + i)
+                        .arg(name);
+        if (i > 0)
+            aliases << name;
+    }
+    const QByteArray bytes = SmartFixture::packageBytes(
+            {{QStringLiteral("imsmanifest.xml"),
+              SmartFixture::manifest({{QStringLiteral("Group"), {QStringLiteral("page0.svg")}}})},
+             {QStringLiteral("page0.svg"), SmartFixture::page(body)},
+             {QStringLiteral("images/picture0.png"), QByteArray(pictureSize, '\0')}});
+    return AliasedZip::withAliases(bytes, QStringLiteral("images/picture0.png"), aliases);
+}
+
+// A PNG of side × side pixels of one bit each, all black.
+inline QByteArray blackPng(int side)
+{
+    QImage picture(side, side, QImage::Format_Mono);
+    picture.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+// Notes of records pictures, each holding the same PNG inline.
+inline QByteArray notesPictures(int records, const QByteArray &png)
+{
+    BPropertiesList list;
+    const QString data = QString::fromLatin1(png.toBase64());
+    for (int i = 0; i < records; ++i)
+        list.append({{QStringLiteral("objectType"), QStringLiteral("T_IMAGE")},
+                     {QStringLiteral("objectId"), QStringLiteral("picture%1").arg(i)},
+                     {QStringLiteral("pixmap"), data}});
+    return notes(list);
+}
+
+// A native lesson of one page with a text for each of htmls, each text's HTML put into the page
+// description in place of the words the program wrote there.
+inline QByteArray nativeLesson(const QStringList &htmls)
+{
+    BDocument lesson(BDocument::BoardDocument);
+    for (int i = 0; i < htmls.size(); ++i)
+        lesson.currentPage()->addText(QRectF(20, 20 + 120 * i, 400, 100),
+                                      QStringLiteral("<p>HOSTILEMARKER%1X</p>").arg(i));
+    QTemporaryDir folder;
+    const QString plain = folder.filePath(QStringLiteral("plain.tavrin"));
+    TavrinFile writer;
+    writer.setDocument(&lesson);
+    if (!writer.save(plain))
+        return QByteArray();
+    // The document's header, then its package.
+    QFile file(plain);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray saved = file.readAll();
+    const int start = saved.indexOf(QByteArray("PK\x03\x04", 4));
+    QBuffer source;
+    source.setData(saved);
+    source.open(QIODevice::ReadOnly);
+    source.seek(start);
+    BZipReader reader(&source);
+    QByteArray bytes = saved.left(start);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    BZipWriter package(&buffer);
+    for (const BZipReader::FileInfo &entry : reader.entries()) {
+        QByteArray data = reader.fileData(entry.filePath);
+        for (int i = 0; i < htmls.size(); ++i)
+            data.replace(QStringLiteral("HOSTILEMARKER%1X").arg(i).toUtf8(),
+                         htmls.at(i).toHtmlEscaped().toUtf8());
+        package.addFile(entry.filePath, data);
+    }
+    package.close();
+    return bytes;
 }
 
 } // namespace HostileFiles

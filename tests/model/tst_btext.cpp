@@ -1,6 +1,8 @@
+#include "base/documentbudget.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/btext.h"
+#include "model/foreignhtml.h"
 #include "model/htmlparser.h"
 #include "pagefixture.h"
 
@@ -11,7 +13,11 @@
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
+#include <functional>
+#include <memory>
 
 namespace {
 const QString kBody = QStringLiteral("<p style=\"font-size:12pt;\">Hello board</p>");
@@ -51,6 +57,8 @@ private slots:
     void scaleFontSizes_data();
     void scaleFontSizes();
     void picturesOnlyFromDocumentFolders();
+    void textsOfADocumentShareItsBudget_data();
+    void textsOfADocumentShareItsBudget();
 };
 
 void TestBText::initTestCase()
@@ -305,6 +313,88 @@ void TestBText::picturesOnlyFromDocumentFolders()
     QCOMPARE(redPixels(outside), 0);
     QCOMPARE(redPixels(QUrl::fromLocalFile(outside).toString()), 0);
     QVERIFY(redPixels(inside) > 0);
+}
+
+void TestBText::textsOfADocumentShareItsBudget_data()
+{
+    // budget: whether the texts are read as part of a document; characters and cells: what
+    // each of the texts keeps at most.
+    QTest::addColumn<bool>("budget");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("texts");
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<int>("cells");
+    const DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    const QString words = QStringLiteral("<p>") + QStringLiteral("word ").repeated(100000)
+                          + QStringLiteral("</p>");
+    QTest::newRow("long text typed or pasted") << false << words << 1 << 500000 << 0;
+    QTest::newRow("long text of a document") << true << words << 1 << bounds.charactersPerText << 0;
+    // 4 x 4 cells on each of four levels: 65,536 innermost cells.
+    QString wide = QStringLiteral("x");
+    for (int level = 0; level < 4; ++level)
+        wide = QStringLiteral("<table>")
+               + QString(QStringLiteral("<tr>")
+                         + QStringLiteral("<td>%1</td>").arg(wide).repeated(4)
+                         + QStringLiteral("</tr>"))
+                         .repeated(4)
+               + QStringLiteral("</table>");
+    QTest::newRow("wide nested tables of a document")
+            << true << wide << 1 << bounds.charactersPerText << bounds.cellsPerText;
+    QString table = QStringLiteral("<table>")
+                    + QString(QStringLiteral("<tr>") + QStringLiteral("<td>c</td>").repeated(30)
+                              + QStringLiteral("</tr>"))
+                              .repeated(30)
+                    + QStringLiteral("</table>");
+    // Eight tables of 900 cells on one page: the page's share runs out in the third.
+    QTest::newRow("tables of one page") << true << table << 8 << table.size() << -1;
+}
+
+void TestBText::textsOfADocumentShareItsBudget()
+{
+    QFETCH(bool, budget);
+    QFETCH(QString, html);
+    QFETCH(int, texts);
+    QFETCH(int, characters);
+    QFETCH(int, cells);
+    const auto shared = std::make_shared<DocumentBudget>();
+    std::unique_ptr<DocumentBudget::Scope> scope;
+    if (budget)
+        scope = std::make_unique<DocumentBudget::Scope>(shared);
+    BPage page{QString()};
+    int cellsKept = 0;
+    for (int i = 0; i < texts; ++i) {
+        QVERIFY(!budget || shared->takeObject(&page));
+        BText text;
+        text.setProperties({{QStringLiteral("htmlText"), html},
+                            {QStringLiteral("width"), QStringLiteral("600")}});
+        QVERIFY(text.document()->toPlainText().size() <= characters);
+        int tableCells = 0;
+        std::function<void(QTextFrame *)> count = [&](QTextFrame *frame) {
+            if (auto *table = qobject_cast<QTextTable *>(frame))
+                tableCells += table->rows() * table->columns();
+            for (QTextFrame *child : frame->childFrames())
+                count(child);
+        };
+        count(text.document()->rootFrame());
+        if (cells >= 0)
+            QVERIFY2(tableCells <= qMax(cells, 0) + 20, qPrintable(QString::number(tableCells)));
+        cellsKept += tableCells;
+        // What a cut leaves out of a table is still there as words.
+        if (cells > 0)
+            QVERIFY(text.document()->toPlainText().count(QLatin1Char('x')) > 4 * cells);
+    }
+    if (cells < 0) {
+        // The row a cut falls in is filled up by the layout.
+        QVERIFY(cellsKept <= DocumentBudget::lessonBounds().cellsPerPage + 30);
+        QVERIFY(cellsKept >= 2 * 900);
+        QVERIFY(shared->leftOut(DocumentBudget::TableCells));
+    }
+    if (!budget)
+        QVERIFY(!shared->anythingLeftOut());
+    else if (characters < html.size())
+        QVERIFY(shared->leftOut(DocumentBudget::Text));
+    QVERIFY(!budget || shared->leftOutMessage(QStringLiteral("x.iwb")).startsWith("x.iwb")
+            || !shared->anythingLeftOut());
 }
 
 TAVRIN_TEST_MAIN(TestBText)

@@ -1,5 +1,6 @@
 #include "flipchartconverter.h"
 
+#include "base/documentbudget.h"
 #include "flipchartgraph.h"
 
 #include <QDebug>
@@ -339,14 +340,27 @@ void FlipchartConverter::handleEntry(const QString &name, const QByteArray &payl
         qDebug().noquote() << "Flipchart import unpack limit reached, entry skipped: " + name;
         return;
     }
-    // Each entry gets what is left of the room for entries held at once and for all unpacked.
-    const qint64 room = qMin(maximumHeldSize - m_held, maximumUnpackedSize - m_unpacked);
+    // Each entry gets what is left of the room for entries held at once, for all unpacked and
+    // for what the document being read may still unpack.
+    DocumentBudget *budget = DocumentBudget::current();
+    qint64 room = qMin(maximumHeldSize - m_held, maximumUnpackedSize - m_unpacked);
+    if (budget) {
+        room = qMin(room, budget->unpackedBytesLeft());
+        if (room <= 0) {
+            budget->noteLeftOut(DocumentBudget::UnpackedBytes);
+            qDebug().noquote() << "Flipchart import past the document's budget, entry skipped: "
+                                          + name;
+            return;
+        }
+    }
     qint64 produced = 0;
     bool dense = false;
     const QByteArray data
             = unpack(payload, room, &produced,
                      m_refusedEntry ? denseEntryAfterRefusal : denseEntrySize, &dense);
     m_unpacked += produced;
+    if (budget)
+        budget->takeUnpackedBytes(produced);
     m_refusedEntry = m_refusedEntry || dense;
     if (data.isEmpty() && produced > 0)
         qDebug().noquote() << "Flipchart entry larger than allowed, left out: " + name;

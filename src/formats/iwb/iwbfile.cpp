@@ -282,6 +282,8 @@ QByteArray IwbFile::readContent(const QString &password, QIODevice *device)
         return refuse(tr("%1 is not a whiteboard document or is damaged.").arg(name));
     }
     m_packageOpen = true;
+    if (const QString refusal = m_zip->refusal(); !refusal.isEmpty())
+        return refuse(tr("%1 cannot be opened: %2").arg(name, refusal));
     const QByteArray content = m_zip->fileData(kContentEntry);
     if (content.isEmpty())
         return refuse(tr("%1 holds no lesson: its \"%2\" is missing or damaged.")

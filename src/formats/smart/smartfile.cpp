@@ -1,6 +1,7 @@
 #include "smartfile.h"
 
 #include "applypageshortcuts.h"
+#include "base/documentbudget.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "smartfile_savegroups.h"
@@ -171,6 +172,8 @@ QByteArray SmartFile::readContent(const QString &password, QIODevice *device)
                               .arg(name));
     }
     m_packageOpen = true;
+    if (const QString refusal = m_zip.refusal(); !refusal.isEmpty())
+        return refuse(tr("%1 cannot be opened: %2").arg(name, refusal));
     // A package read on its own starts a budget; one nested in another spends its parent's.
     if (m_nesting == 0 || !m_budget)
         m_budget = std::make_shared<ReadBudget>();
@@ -242,7 +245,11 @@ QString SmartFile::checkContent(const QByteArray &content) const
 {
     const QString name = QFileInfo(fileName()).fileName();
     QString error;
-    int packagesLeft = m_budget ? m_budget->packagesLeft : kMostPackages;
+    // Packages read inside one notebook, all levels together, are what its document's budget
+    // leaves; the count only looks, the read takes them.
+    const DocumentBudget *budget = DocumentBudget::current();
+    int packagesLeft
+            = budget ? budget->nestedPackagesLeft() : DocumentBudget::lessonBounds().nestedPackages;
     const PageCount count
             = countPages(content, const_cast<ZipFile &>(m_zip), m_nesting, &packagesLeft, &error);
     if (!error.isEmpty()) {
@@ -464,13 +471,12 @@ void SmartFile::readNestedPackage(const QString &entry)
         return;
     }
     m_entriesRead.insert(entry);
-    if (m_budget && m_budget->packagesLeft <= 0) {
-        qWarning("SmartFile: package %s is past the %d packages read, skipped",
-                 qUtf8Printable(entry), kMostPackages);
+    if (DocumentBudget *budget = DocumentBudget::current();
+        budget && !budget->takeNestedPackage()) {
+        qWarning("SmartFile: package %s is past the packages one document may read, skipped",
+                 qUtf8Printable(entry));
         return;
     }
-    if (m_budget)
-        --m_budget->packagesLeft;
     const QString path = extractEntry(entry);
     if (path.isEmpty()) {
         qWarning("SmartFile: package %s cannot be unpacked, skipped", qUtf8Printable(entry));

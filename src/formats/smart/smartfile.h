@@ -42,9 +42,6 @@ public:
     static constexpr int kMostNesting = 3;
     // Far beyond any screen; a larger size in a file is a mistake, not a page.
     static constexpr int kMaxPageSide = 100000;
-    // Packages read inside one notebook, all levels together: far more gallery items than a
-    // collection holds.
-    static constexpr int kMostPackages = 500;
     // Pixels of pen ink pictures, in bytes, that one page and one document may hold: each ink
     // is a square picture of its pen's width.
     static constexpr qint64 kMostInkBytesPerPage = qint64(48) << 20;
@@ -90,7 +87,6 @@ private:
     // What one load may still spend, shared by the packages nested in it.
     struct ReadBudget
     {
-        int packagesLeft = kMostPackages;
         qint64 inkBytesLeft = kMostInkBytesPerDocument;
         // Pages the manifests name that their packages do not hold: how many, and the first
         // names.

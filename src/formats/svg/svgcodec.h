@@ -180,13 +180,14 @@ public:
     void finishGroups();
 
     // Foreign content is held to these, as the native format holds its pages: more objects on
-    // a page, deeper nesting or more styled runs in a text are left out with a log line.
+    // a page, deeper nesting or more styled runs in a text are left out with a log line. While
+    // a document is read its budget bounds the objects of its pages and of itself instead.
     static constexpr int kMostObjectsPerPage = 10000;
     static constexpr int kMostGroupDepth = 64;
     static constexpr int kMostRunsPerText = 1000;
     // Objects of the page being read that its reader left out before they reached the codec,
     // because the page was already full; they join the page's log line.
-    void addObjectsLeftOut(int count) { m_objectsLeftOut += count; }
+    void addObjectsLeftOut(int count);
     // The next token handled takes this name, whatever its own.
     void setNextTagName(const QString &name);
     void setThreadedImageLoading(bool threaded) { m_threadedImageLoading = threaded; }

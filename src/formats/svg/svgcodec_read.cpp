@@ -3,6 +3,7 @@
 #include "svgcodec.h"
 
 #include "base/checkedstreamreader.h"
+#include "base/documentbudget.h"
 #include "iriresolver.h"
 #include "model/bdocument.h"
 #include "model/bemptyobject.h"
@@ -430,12 +431,23 @@ bool SvgCodec::roomForObject(BPage *page)
         m_countedPage = page;
         m_objectsOnPage = 0;
     }
-    if (m_objectsOnPage >= kMostObjectsPerPage) {
+    // A document being read bounds its pages and itself; the codec on its own, each page.
+    DocumentBudget *budget = DocumentBudget::current();
+    if (budget ? !budget->takeObject(page) : m_objectsOnPage >= kMostObjectsPerPage) {
         ++m_objectsLeftOut;
         return false;
     }
     ++m_objectsOnPage;
     return true;
+}
+
+void SvgCodec::addObjectsLeftOut(int count)
+{
+    if (count <= 0)
+        return;
+    m_objectsLeftOut += count;
+    if (DocumentBudget *budget = DocumentBudget::current())
+        budget->noteLeftOut(DocumentBudget::Objects);
 }
 
 void SvgCodec::reportObjectsLeftOut()

@@ -1,6 +1,7 @@
 #include "iopages.h"
 
 #include "base/diskutils.h"
+#include "base/documentbudget.h"
 #include "bobjectaction.h"
 #include "bpageaction.h"
 #include "documentmediafolder.h"
@@ -137,6 +138,12 @@ bool IOPages::load(const QString &filename, const QString &password, bool clearD
     m_fileName = filename;
     m_replacesDocument = clearDocument;
     m_loadCancelled = false;
+    // One budget for everything the file brings; a file read inside another's load (a package
+    // nested in a package) spends the outer one, which alone tells what was left out.
+    const bool outermost = DocumentBudget::current() == nullptr;
+    const std::shared_ptr<DocumentBudget> budget
+            = outermost ? std::make_shared<DocumentBudget>() : DocumentBudget::currentShared();
+    const DocumentBudget::Scope budgetScope(budget);
 
     QString error;
     QFile file(filename);
@@ -183,6 +190,11 @@ bool IOPages::load(const QString &filename, const QString &password, bool clearD
             } else if (m_document->pageCount() > 0) {
                 emit loaded(clearDocument);
                 qDebug("File %s has been loaded", qUtf8Printable(filename));
+                if (outermost && budget->anythingLeftOut()) {
+                    const QString notice = budget->leftOutMessage(QFileInfo(filename).fileName());
+                    qWarning().noquote() << notice;
+                    emit loadNotice(notice);
+                }
                 return true;
             }
             if (error.isEmpty())

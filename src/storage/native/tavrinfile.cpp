@@ -1,5 +1,6 @@
 #include "tavrinfile.h"
 
+#include "base/documentbudget.h"
 #include "crypto.h"
 #include "documentsnapshot.h"
 #include "mediapacklist.h"
@@ -24,7 +25,6 @@ constexpr int kCipherBlock = 16;
 // Far beyond any real lesson: a page description of a few kilobytes packed may unpack to
 // gigabytes of text, and all of it would be held and parsed.
 constexpr qint64 kLargestPageDescription = qint64(128) << 20;
-constexpr qint64 kLargestUnpackedDocument = qint64(4) << 30;
 } // namespace
 
 QByteArray TavrinFile::headerMagic()
@@ -140,20 +140,27 @@ QByteArray TavrinFile::readContent(const QString &password, QIODevice *device)
     }
 
     const QVector<BZipReader::FileInfo> entries = m_package->entries();
+    if (const QString refusal = m_package->reader() ? m_package->reader()->refusal() : QString();
+        !refusal.isEmpty())
+        return refuse(tr("The document %1 cannot be opened: %2").arg(name, refusal));
     if (entries.isEmpty()) {
         qWarning() << "Document package cannot be read:" << m_package->errorString();
         return refuse(damaged);
     }
+    // The package as a whole must fit what the document may unpack, before any of it is read.
+    const DocumentBudget *budget = DocumentBudget::current();
+    const qint64 largest
+            = budget ? budget->unpackedBytesLeft() : DocumentBudget::lessonBounds().unpackedBytes;
     qint64 unpacked = 0;
     qint64 descriptionSize = 0;
     for (const BZipReader::FileInfo &entry : entries) {
-        unpacked += qBound<qint64>(0, entry.size, kLargestUnpackedDocument + 1);
+        unpacked += qBound<qint64>(0, entry.size, largest + 1);
         if (entry.filePath == kPageDescription)
             descriptionSize = entry.size;
     }
     if (!m_package->contains(kPageDescription))
         return refuse(tr("The document %1 is damaged: it holds no page description.").arg(name));
-    if (unpacked > kLargestUnpackedDocument || descriptionSize > kLargestPageDescription) {
+    if (unpacked > largest || descriptionSize > kLargestPageDescription) {
         qWarning() << "Document refused: unpacked size" << unpacked << "page description"
                    << descriptionSize;
         return refuse(tr("The document %1 is too large to open: its content would unpack to "

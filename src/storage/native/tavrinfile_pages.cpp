@@ -1,5 +1,6 @@
 #include "tavrinfile.h"
 
+#include "base/documentbudget.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
@@ -159,13 +160,16 @@ void TavrinFile::parseScannedPages(const std::shared_ptr<PageDescriptionScan> &s
 
     QSet<QString> takenIds = takenPageIds();
     const QPointer<BDocument> owner = document();
+    const std::shared_ptr<DocumentBudget> budget = DocumentBudget::currentShared();
     BPage *page = nullptr;
     int pagesRead = 0;
     for (int index = 0; index < scan->pages().size(); ++index) {
         if (!reportLoadProgress(pagesRead, m_pagesToRead))
             break;
         page = addPage(scan->pages().at(index).attributes, &takenIds);
-        page->setPendingContent([scan, reader, owner, index](BPage *target) {
+        page->setPendingContent([scan, reader, owner, index, budget](BPage *target) {
+            // A page built when it is first shown still spends the budget of its document.
+            const DocumentBudget::Scope budgetScope(budget);
             // Building a page is no step of the user's.
             const bool recording = owner && owner->isUndoRecording();
             if (owner)

@@ -23,6 +23,14 @@ struct BZipDirectoryRecord
     qint64 localHeaderOffset = 0;
     // A placeholder whose ZIP64 value is not there: the fields above are not the real ones.
     bool zip64ValueMissing = false;
+    // Where the local header was found and the entry's data begin; -1 when no local header
+    // lies at the recorded offset.
+    qint64 localHeaderPosition = -1;
+    qint64 dataStart = -1;
+    // The local header names another file than the directory does.
+    bool localNameDiffers = false;
+    // Its local ZIP64 field gives other sizes than the directory.
+    bool localZip64Differs = false;
 };
 
 // State shared by the zip reader and writer: the archive's device and its directory.
@@ -60,6 +68,7 @@ public:
         DirLocalHeaderOffset = 42
     };
     enum LocalField {
+        LocalFlags = 6,
         LocalMethod = 8,
         LocalCrc = 14,
         LocalCompressedSize = 18,
@@ -85,6 +94,7 @@ public:
 
     static constexpr quint16 Utf8NameFlag = 0x0800;
     static constexpr quint16 EncryptedFlag = 0x0001;
+    static constexpr quint16 DataDescriptorFlag = 0x0008;
     static constexpr quint16 MethodStored = 0;
     static constexpr quint16 MethodDeflated = 8;
     static constexpr int SupportedVersion = 20;

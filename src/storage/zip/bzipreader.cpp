@@ -2,6 +2,8 @@
 
 #include "bzipreaderprivate.h"
 
+#include "base/documentbudget.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -60,6 +62,19 @@ bool pathStaysInside(const QString &root, const QString &relativePath)
         current += QLatin1Char('/');
     }
     return true;
+}
+
+// Takes an entry's unpacked size from the budget of the document being read, if any; false
+// with the reason set once the document has unpacked all it may.
+bool takeFromBudget(BZipReaderPrivate *d, int index)
+{
+    DocumentBudget *budget = DocumentBudget::current();
+    if (!budget || budget->takeUnpackedBytes(d->records.at(index).uncompressedSize))
+        return true;
+    return d->fail(QCoreApplication::translate(
+                           "BZipReader", "Entry \"%1\" is left out: the document has unpacked "
+                                         "all that one document may.")
+                           .arg(d->storedName(index)));
 }
 
 // Why an entry's stored name may not be used (absolute, or leaving its folder); empty when it may.
@@ -144,7 +159,16 @@ bool BZipReader::saveFileData(const QString &fileName, QIODevice *device) const
     d->scanDirectory();
     const int index = d->findRecord(fileName);
     if (index < 0)
-        return d->setError(tr("The archive has no entry \"%1\".").arg(fileName));
+        return d->setError(d->refusal.isEmpty()
+                                   ? tr("The archive has no entry \"%1\".").arg(fileName)
+                                   : d->refusal);
+    if (!d->checkExtractable(index) || !takeFromBudget(d.get(), index))
+        return false;
+    // Each entry written out on its own is a file more in the folder of the document's import.
+    if (DocumentBudget *budget = DocumentBudget::current(); budget && !budget->takeReference())
+        return d->setError(tr("Entry \"%1\" is left out: the document has unpacked as many "
+                              "files as one document may.")
+                                   .arg(fileName));
     return d->extractRecord(index, device);
 }
 
@@ -160,7 +184,8 @@ QByteArray BZipReader::fileData(const QString &fileName) const
     d->scanDirectory();
     const int index = d->findRecord(fileName);
     if (index < 0) {
-        d->setError(tr("The archive has no entry \"%1\".").arg(fileName));
+        d->setError(d->refusal.isEmpty() ? tr("The archive has no entry \"%1\".").arg(fileName)
+                                         : d->refusal);
         return QByteArray();
     }
     // An entry that could never be extracted is not handed out either (zip-slip names).
@@ -177,6 +202,8 @@ QByteArray BZipReader::fileData(const QString &fileName) const
         d->fail(tr("Entry \"%1\" is too large to be read into memory.").arg(fileName));
         return QByteArray();
     }
+    if (!takeFromBudget(d.get(), index))
+        return QByteArray();
     QByteArray data;
     // Even a plausible size is only reserved up to a modest start.
     data.reserve(int(qMin(size, kInitialReserve)));
@@ -233,9 +260,16 @@ bool BZipReader::extractAll(const QString &destinationDir) const
         total += info.size;
         if (total > kMaxTotalSize)
             return d->fail(tr("The archive would unpack to more than 4 GiB."));
+        DocumentBudget *budget = DocumentBudget::current();
+        if (budget && total > budget->unpackedBytesLeft()) {
+            budget->noteLeftOut(DocumentBudget::UnpackedBytes);
+            return d->fail(tr("The archive would unpack to more than one document may."));
+        }
         plan.append({index, kept.join(QLatin1Char('/')), isDir});
     }
 
+    if (DocumentBudget *budget = DocumentBudget::current())
+        budget->takeUnpackedBytes(total);
     if (!QDir().mkpath(destinationDir))
         return d->fail(tr("The folder \"%1\" cannot be created.").arg(destinationDir));
     const QString root = QDir::cleanPath(QFileInfo(destinationDir).absoluteFilePath());
@@ -286,6 +320,12 @@ BZipReader::Status BZipReader::status() const
 QString BZipReader::errorString() const
 {
     return d->errorString;
+}
+
+QString BZipReader::refusal() const
+{
+    d->scanDirectory();
+    return d->refusal;
 }
 
 void BZipReader::close() { }

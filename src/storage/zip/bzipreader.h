@@ -60,6 +60,9 @@ public:
     Status status() const;
     // The reason for the last refusal or failure, for the user; empty when there was none.
     QString errorString() const;
+    // Why the archive as a whole is refused (entries that share stored bytes, headers that
+    // disagree), for the user; empty when it is not.
+    QString refusal() const;
     void close();
 
 private:

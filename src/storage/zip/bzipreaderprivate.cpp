@@ -7,6 +7,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -37,7 +38,7 @@ constexpr qint64 kMaxListedEntries = qint64(1) << 20;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("BZipReader", text);
+    return QCoreApplication::translate("BZipReaderPrivate", text);
 }
 
 QFile::Permissions permissionsFromUnixMode(quint32 mode)
@@ -260,7 +261,119 @@ void BZipReaderPrivate::scanDirectory()
         records.append(record);
         recordPosition += DirectoryHeaderSize + nameLength + extraLength + fileCommentLength;
     }
+    if (!checkLocalHeaders())
+        return;
     directoryComplete = true;
+}
+
+bool BZipReaderPrivate::refuse(const QString &message)
+{
+    records.clear();
+    nameIndex.clear();
+    nameIndexBuilt = false;
+    refusal = message;
+    return fail(message);
+}
+
+bool BZipReaderPrivate::localSizesAgree(const BZipDirectoryRecord &record,
+                                        const QByteArray &localHeader) const
+{
+    const char *local = localHeader.constData();
+    const bool deferred = readUShort(local + LocalFlags) & DataDescriptorFlag;
+    // Writers that give the sizes after the data leave zeros, with or without saying so in
+    // the flags; a ZIP64 entry leaves placeholders and the values in its extra field.
+    const auto agrees = [](quint32 localValue, qint64 directoryValue) {
+        return qint64(localValue) == directoryValue || localValue == 0 || localValue == MaxSize;
+    };
+    if (!agrees(readUInt(local + LocalCompressedSize), record.compressedSize)
+        || !agrees(readUInt(local + LocalUncompressedSize), record.uncompressedSize))
+        return false;
+    const quint32 crc = readUInt(local + LocalCrc);
+    return deferred || crc == 0 || crc == readUInt(record.header.constData() + DirCrc);
+}
+
+bool BZipReaderPrivate::localZip64SizesAgree(const BZipDirectoryRecord &record,
+                                             const QByteArray &localExtra)
+{
+    for (int at = 0; at + 4 <= localExtra.size();) {
+        const quint16 id = readUShort(localExtra.constData() + at);
+        const int length = readUShort(localExtra.constData() + at + 2);
+        if (at + 4 + length > localExtra.size())
+            break;
+        if (id == Zip64ExtraId && length >= 16) {
+            // Streamed entries leave zeros here and give the sizes after their data.
+            const quint64 plain = readULongLong(localExtra.constData() + at + 4);
+            const quint64 packed = readULongLong(localExtra.constData() + at + 12);
+            return (plain == quint64(record.uncompressedSize) || plain == 0)
+                   && (packed == quint64(record.compressedSize) || packed == 0);
+        }
+        at += 4 + length;
+    }
+    return true;
+}
+
+bool BZipReaderPrivate::checkLocalHeaders()
+{
+    struct Extent
+    {
+        qint64 start;
+        qint64 end;
+        int index;
+    };
+    QVector<Extent> extents;
+    extents.reserve(records.size());
+    const qint64 deviceSize = device->size();
+    for (int index = 0; index < records.size(); ++index) {
+        BZipDirectoryRecord &record = records[index];
+        // A record whose header cannot be found fails on its own when it is read.
+        if (record.zip64ValueMissing)
+            continue;
+        qint64 position = record.localHeaderOffset;
+        QByteArray local = readAt(position, LocalHeaderSize);
+        if (local.size() < LocalHeaderSize || readUInt(local.constData()) != LocalHeaderSignature) {
+            position = record.localHeaderOffset + startOffset;
+            local = readAt(position, LocalHeaderSize);
+            if (local.size() < LocalHeaderSize
+                || readUInt(local.constData()) != LocalHeaderSignature)
+                continue;
+        }
+        const int nameLength = readUShort(local.constData() + LocalNameLength);
+        const int extraLength = readUShort(local.constData() + LocalExtraLength);
+        const QByteArray names = readAt(position + LocalHeaderSize, nameLength + extraLength);
+        const QString name = storedName(index);
+        if (names.size() < nameLength + extraLength)
+            continue;
+        if (readUShort(local.constData() + LocalMethod)
+            != readUShort(record.header.constData() + DirMethod))
+            return refuse(tr("The archive is refused: the headers of entry \"%1\" give different "
+                             "compression methods.")
+                                  .arg(name));
+        if (!localSizesAgree(record, local))
+            return refuse(tr("The archive is refused: the headers of entry \"%1\" give different "
+                             "sizes.")
+                                  .arg(name));
+        record.localNameDiffers = names.left(nameLength) != record.name;
+        record.localZip64Differs = !localZip64SizesAgree(record, names.mid(nameLength));
+        record.localHeaderPosition = position;
+        record.dataStart = position + LocalHeaderSize + nameLength + extraLength;
+        if (record.dataStart > deviceSize)
+            continue;
+        extents.append(
+                {position, record.dataStart + qMin(record.compressedSize, deviceSize), index});
+    }
+    // Each stored byte belongs to one entry: names that share data would unpack it again and
+    // again, however small the archive.
+    std::sort(extents.begin(), extents.end(), [](const Extent &a, const Extent &b) {
+        return a.start < b.start || (a.start == b.start && a.index < b.index);
+    });
+    for (int at = 1; at < extents.size(); ++at) {
+        if (extents.at(at).start < extents.at(at - 1).end)
+            return refuse(tr("The archive is refused: entries \"%1\" and \"%2\" share their "
+                             "stored data.")
+                                  .arg(storedName(extents.at(at - 1).index),
+                                       storedName(extents.at(at).index)));
+    }
+    return true;
 }
 
 QByteArray BZipReaderPrivate::readAt(qint64 position, qint64 length)
@@ -419,7 +532,9 @@ BZipReader::FileInfo BZipReaderPrivate::fileInfoAt(int index) const
 bool BZipReaderPrivate::seekLocalHeader(int index, QByteArray *localHeader)
 {
     const qint64 offset = records.at(index).localHeaderOffset;
-    qint64 position = offset;
+    qint64 position = records.at(index).localHeaderPosition >= 0
+                              ? records.at(index).localHeaderPosition
+                              : offset;
     *localHeader = readAt(position, LocalHeaderSize);
     if (localHeader->size() < LocalHeaderSize
         || readUInt(localHeader->constData()) != LocalHeaderSignature) {
@@ -485,6 +600,10 @@ bool BZipReaderPrivate::extractRecord(int index, QIODevice *out)
     QByteArray localHeader;
     if (!seekLocalHeader(index, &localHeader))
         return fail(tr("Entry \"%1\" is damaged: its header was not found.").arg(name));
+    if (record.localNameDiffers)
+        return fail(tr("Entry \"%1\" is damaged: its headers give different names.").arg(name));
+    if (record.localZip64Differs)
+        return fail(tr("Entry \"%1\" is damaged: its headers give different sizes.").arg(name));
 
     // The directory's sizes and CRC are the ones that hold also for entries whose local
     // header left them to a data descriptor.

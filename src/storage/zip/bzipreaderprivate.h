@@ -32,6 +32,8 @@ public:
     QString errorString;
     // False when the directory could not be read whole: the entry list may be short.
     bool directoryComplete = false;
+    // Why the whole archive was refused; it then lists no entries.
+    QString refusal;
 
 private:
     // Built on the first lookup: a package of many entries is searched by name once per entry.
@@ -44,6 +46,16 @@ private:
     // Takes the count and offset that the end record leaves to a ZIP64 end record.
     bool readZip64End(qint64 endPosition, qint64 *total, qint64 *directoryOffset);
     bool seekLocalHeader(int index, QByteArray *localHeader);
+    // Reads every entry's local header against its directory record and refuses the archive
+    // when they disagree or when two entries' data share stored bytes.
+    bool checkLocalHeaders();
+    // Whether the local header's sizes are those of the directory record, or the placeholders
+    // that data descriptors and ZIP64 leave there.
+    bool localSizesAgree(const BZipDirectoryRecord &record, const QByteArray &localHeader) const;
+    // The same for the values of the local ZIP64 extra field.
+    static bool localZip64SizesAgree(const BZipDirectoryRecord &record,
+                                     const QByteArray &localExtra);
+    bool refuse(const QString &message);
     bool copyStored(int index, QIODevice *out, qint64 size, quint32 *crc, qint64 *written);
     bool inflateEntry(int index, QIODevice *out, qint64 compressedSize, qint64 expectedSize,
                       quint32 *crc, qint64 *written);

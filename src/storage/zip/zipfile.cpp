@@ -129,6 +129,11 @@ QString ZipFile::extractFile(const QString &fileName) const
     return fileName;
 }
 
+QString ZipFile::refusal() const
+{
+    return m_reader ? m_reader->refusal() : QString();
+}
+
 bool ZipFile::readerMissing() const
 {
     if (m_reader)

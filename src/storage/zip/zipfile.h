@@ -38,6 +38,9 @@ public:
     // path; the entry name when nothing was written; empty when the file cannot be made.
     QString extractFile(const QString &fileName) const;
 
+    // Why the package being read is refused as a whole; empty when it is not.
+    QString refusal() const;
+
     bool readerMissing() const;
     bool writerMissing() const;
 

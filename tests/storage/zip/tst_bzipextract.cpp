@@ -147,12 +147,18 @@ void TestBZipExtract::hostileArchivesAreRefused_data()
     QTest::newRow("impossible size claimed") << single(huge) << "claims";
 
     QTest::newRow("more than 4 GiB in all") << ArchiveMaker([](const QString &) {
-        // The filler makes the file large enough to hold the compressed sizes claimed below.
-        QVector<RawZip::Entry> entries{RawZip::file("filler", QByteArray(0x00400000, '\0'), 0)};
+        // Data that deflate cannot shrink, so that each entry's claimed size is one its own
+        // stored bytes could hold, none of them shared with another entry.
+        QByteArray noise(0x00400000, Qt::Uninitialized);
+        quint32 state = 12345;
+        for (char &byte : noise) {
+            state = state * 1103515245u + 12345u;
+            byte = char(state >> 24);
+        }
+        QVector<RawZip::Entry> entries;
         for (int index = 0; index < 3; ++index) {
-            RawZip::Entry entry = RawZip::file("part" + QByteArray::number(index), "tiny");
+            RawZip::Entry entry = RawZip::file("part" + QByteArray::number(index), noise);
             entry.uncompressedSize = 0xF0000000u;
-            entry.compressedSize = 0x00400000u;
             entries.append(entry);
         }
         return RawZip::build(entries);

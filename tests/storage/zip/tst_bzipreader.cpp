@@ -1,3 +1,5 @@
+#include "base/documentbudget.h"
+#include "common/aliasedzip.h"
 #include "common/testenvironment.h"
 #include "externaltool.h"
 #include "rawzip.h"
@@ -88,6 +90,9 @@ private slots:
     void zip64Archives();
     void brokenZip64_data();
     void brokenZip64();
+    void entriesThatShareStoredBytes_data();
+    void entriesThatShareStoredBytes();
+    void budgetOfTheDocumentBeingRead();
 
 private:
     void compareWithPython(const QString &archivePath, const QJsonArray &listing);
@@ -564,6 +569,121 @@ void TestBZipReader::brokenZip64()
     QVERIFY(!reader.extractAll(destination.path()));
     QVERIFY(!reader.errorString().isEmpty());
     QVERIFY(QDir(destination.path()).isEmpty());
+}
+
+void TestBZipReader::entriesThatShareStoredBytes_data()
+{
+    // listed: the entries the reader still lists (0: the whole archive is refused);
+    // readable: an entry that must still read whole.
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("readable");
+    const QByteArray spaces(60000, ' ');
+
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringLiteral("page%1.svg").arg(i);
+    const QByteArray single = RawZip::build({RawZip::file("page.svg", spaces)});
+    QTest::newRow("one entry under 300 names")
+            << AliasedZip::withAliases(single, QStringLiteral("page.svg"), names) << 0 << QString();
+    QTest::newRow("one entry under a second name") << AliasedZip::withAliases(
+            RawZip::build({RawZip::file("a", spaces, 0), RawZip::file("b", spaces)}),
+            QStringLiteral("a"), {QStringLiteral("c")})
+                                                   << 0 << QString();
+
+    // A stored entry whose data are a whole entry of their own, listed under its name too.
+    const QByteArray inner = RawZip::build({RawZip::file("inner.txt", spaces.left(2000), 0)});
+    const QByteArray innerLocal = inner.left(int(RawZip::directoryOffset(inner)));
+    QByteArray nested = RawZip::build({RawZip::file("outer.bin", innerLocal, 0),
+                                       RawZip::file("inner.txt", spaces.left(2000), 0)});
+    const int secondRecord = int(RawZip::directoryOffset(nested)) + 46 + 9;
+    qToLittleEndian<quint32>(30 + 9, nested.data() + secondRecord + 42);
+    QTest::newRow("an entry inside another's data") << nested << 0 << QString();
+
+    const QByteArray two
+            = RawZip::build({RawZip::file("entry", spaces), RawZip::file("kept", "whole")});
+    QByteArray resized = two;
+    qToLittleEndian<quint32>(quint32(spaces.size() * 2), resized.data() + 22);
+    QTest::newRow("local header with another size") << resized << 0 << QString();
+    QByteArray repacked = RawZip::build({RawZip::file("entry", spaces, 0)});
+    qToLittleEndian<quint16>(8, repacked.data() + 8);
+    QTest::newRow("local header with another method") << repacked << 0 << QString();
+    QByteArray renamed = two;
+    renamed[30 + 4] = 'x';
+    QTest::newRow("local header with another name") << renamed << 2 << QStringLiteral("kept");
+}
+
+void TestBZipReader::entriesThatShareStoredBytes()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(int, listed);
+    QFETCH(QString, readable);
+    QVERIFY(archive.size() < 100 * 1024);
+    QBuffer buffer(&archive);
+    buffer.open(QIODevice::ReadOnly);
+    BZipReader reader(&buffer);
+    if (listed == 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BZip: ")));
+    QCOMPARE(reader.entryCount(), listed);
+    if (listed == 0)
+        QVERIFY(!reader.errorString().isEmpty());
+    const QString refusal = reader.errorString();
+    // Every name the archive gives is refused with the reason, not read once more.
+    for (const QString &name : {QStringLiteral("page.svg"), QStringLiteral("page7.svg"),
+                                QStringLiteral("entry"), QStringLiteral("inner.txt")}) {
+        if (listed > 0 && name != QLatin1String("entry"))
+            continue;
+        if (listed > 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BZip: ")));
+        QVERIFY(reader.fileData(name).isEmpty());
+        QVERIFY(!reader.errorString().isEmpty());
+        if (listed == 0)
+            QCOMPARE(reader.errorString(), refusal);
+    }
+    if (!readable.isEmpty())
+        QCOMPARE(reader.fileData(readable), QByteArray("whole"));
+    QTemporaryDir destination;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BZip: ")));
+    QVERIFY(!reader.extractAll(destination.path()));
+    if (listed == 0)
+        QVERIFY(QDir(destination.path()).isEmpty());
+}
+
+void TestBZipReader::budgetOfTheDocumentBeingRead()
+{
+    QByteArray bytes = RawZip::build({RawZip::file("a", QByteArray(400, 'a')),
+                                      RawZip::file("b", QByteArray(400, 'b')),
+                                      RawZip::file("c", QByteArray(400, 'c'))});
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BZipReader reader(&buffer);
+    DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    bounds.unpackedBytes = 1000;
+    bounds.referencesFollowed = 1;
+    {
+        // Bytes into memory: two entries fit, the third is past what the document may unpack.
+        const DocumentBudget::Scope scope(std::make_shared<DocumentBudget>(bounds));
+        QCOMPARE(reader.fileData(QStringLiteral("a")).size(), 400);
+        QCOMPARE(reader.fileData(QStringLiteral("b")).size(), 400);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BZip: ")));
+        QVERIFY(reader.fileData(QStringLiteral("c")).isEmpty());
+        QVERIFY(DocumentBudget::current()->leftOut(DocumentBudget::UnpackedBytes));
+    }
+    {
+        // Files onto disk: one is followed, the next left out.
+        const DocumentBudget::Scope scope(std::make_shared<DocumentBudget>(bounds));
+        QBuffer first;
+        first.open(QIODevice::WriteOnly);
+        QVERIFY(reader.saveFileData(QStringLiteral("a"), &first));
+        QBuffer second;
+        second.open(QIODevice::WriteOnly);
+        QVERIFY(!reader.saveFileData(QStringLiteral("b"), &second));
+        QVERIFY(second.data().isEmpty());
+        QVERIFY(DocumentBudget::current()->leftOut(DocumentBudget::References));
+        QVERIFY(!DocumentBudget::current()->leftOutMessage(QStringLiteral("x")).isEmpty());
+    }
+    // Outside a document's load nothing is bounded but the archive's own sizes.
+    QCOMPARE(reader.fileData(QStringLiteral("c")).size(), 400);
 }
 
 TAVRIN_TEST_MAIN(TestBZipReader)

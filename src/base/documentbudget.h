@@ -1,0 +1,126 @@
+#ifndef DOCUMENTBUDGET_H
+#define DOCUMENTBUDGET_H
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+// What one document read from outside may cost as a whole: the bytes unpacked from it, its
+// objects, the characters and table cells of its texts, the pixels of the pictures decoded
+// while it is read and the packages nested in it. A load makes one and installs it with Scope
+// for as long as its readers run; every reader, and every object they build, takes from the
+// one current budget instead of keeping limits of its own, so that no number of pages, names
+// or nested parts multiplies what a single limit allows. Outside a load there is no budget:
+// what the teacher types or pastes is not bounded here.
+//
+// The bounds are chosen so that the largest real lesson (100 pages of 1,000 objects, texts of
+// 100 KB, 30-megapixel photos, a 300 MB video) stays inside them with room to spare.
+class DocumentBudget
+{
+public:
+    struct Bounds
+    {
+        // Bytes unpacked from packages, into memory and onto disk together.
+        qint64 unpackedBytes;
+        int objectsPerPage;
+        int objectsPerDocument;
+        int charactersPerText;
+        qint64 charactersPerDocument;
+        int cellsPerText;
+        int cellsPerPage;
+        // Pixels of the pictures decoded while the document is read.
+        qint64 picturePixels;
+        // Packages read from inside the document's own package.
+        int nestedPackages;
+        // References to the package's entries followed, each a file unpacked to disk.
+        int referencesFollowed;
+    };
+
+    // What the budget cut, each told once in the message.
+    enum Part {
+        Objects,
+        Text,
+        TableCells,
+        Pictures,
+        UnpackedBytes,
+        NestedPackages,
+        References,
+        PartCount
+    };
+
+    explicit DocumentBudget(const Bounds &bounds = lessonBounds());
+
+    // A lesson opened or imported, and the notes of the notebook, a panel beside the board.
+    static Bounds lessonBounds();
+    static Bounds notesBounds();
+    const Bounds &bounds() const { return m_bounds; }
+
+    // The budget of the load under way on this thread; null outside a load. Work that a load
+    // leaves for later (pages built when first shown) keeps the shared one and installs it.
+    static DocumentBudget *current();
+    static std::shared_ptr<DocumentBudget> currentShared();
+
+    // Installs a budget as the current one of this thread until it ends; the one before it
+    // comes back then, so a package nested in another spends its parent's.
+    class Scope
+    {
+    public:
+        explicit Scope(std::shared_ptr<DocumentBudget> budget);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        std::shared_ptr<DocumentBudget> m_previous;
+    };
+
+    // Takes bytes about to be unpacked; false, with UnpackedBytes left out, past the bound.
+    bool takeUnpackedBytes(qint64 bytes);
+    qint64 unpackedBytesLeft() const;
+
+    // An object about to be built on page; false, with Objects left out, past the bounds of
+    // the page or the document. The page becomes the one the texts' cells count against.
+    bool takeObject(const void *page);
+
+    // Characters a text may still bring, before the text takes them.
+    qint64 charactersLeft() const;
+    // How many of characters characters a text may keep; what it keeps is taken.
+    int takeCharacters(int characters);
+    // How many of cells table cells a text may keep; what it keeps is taken from the page of
+    // the last object.
+    int takeCells(int cells);
+
+    // The pixels a picture may be decoded with, at most wanted; the caller takes what it
+    // decodes with takePixels().
+    qint64 pixelsLeft() const;
+    void takePixels(qint64 pixels);
+
+    bool takeNestedPackage();
+    // A reference followed to an entry unpacked into its own file; false past the bound.
+    bool takeReference();
+    int nestedPackagesLeft() const { return qMax(0, m_bounds.nestedPackages - m_packages); }
+
+    // A part cut by a reader itself, counted like those the budget cut.
+    void noteLeftOut(Part part);
+    bool leftOut(Part part) const;
+    bool anythingLeftOut() const;
+    // What was left out of the named file, for the teacher; empty when nothing was.
+    QString leftOutMessage(const QString &fileName) const;
+
+private:
+    Bounds m_bounds;
+    std::atomic<qint64> m_unpackedBytes{0};
+    std::atomic<qint64> m_characters{0};
+    std::atomic<qint64> m_pixels{0};
+    const void *m_page = nullptr;
+    int m_objectsOnPage = 0;
+    int m_objects = 0;
+    int m_cellsOnPage = 0;
+    int m_packages = 0;
+    std::atomic<int> m_references{0};
+    std::atomic<int> m_leftOut[PartCount] = {};
+};
+
+#endif // DOCUMENTBUDGET_H
