@@ -21,10 +21,11 @@ DocumentBudget::Bounds DocumentBudget::lessonBounds()
     // more: every object costs kilobytes, so this bound is also what a lesson may take of memory.
     bounds.objectsPerPage = 10000;
     bounds.objectsPerDocument = 120000;
-    // Two and a half times the longest real text; laid out, every character costs time and
-    // tens of bytes, and a text of megabytes takes many seconds.
-    bounds.charactersPerText = 256 * 1024;
-    bounds.charactersPerDocument = 8 * 1024 * 1024;
+    // The longest real text of 100 KB, with the markup of a styled text several times over;
+    // laid out, every character costs time and tens of bytes, and a text of megabytes takes
+    // many seconds.
+    bounds.charactersPerText = kLongestText;
+    bounds.charactersPerDocument = 16 * 1024 * 1024;
     // A table of 25 × 40 cells in one text, two of them on a page (the program's own table
     // object holds larger ones); tables nested inside tables multiply their cells, and each
     // nested cell is laid out again for every width its parents try.

@@ -20,6 +20,10 @@
 class DocumentBudget
 {
 public:
+    // The longest text, in characters of its HTML, that a lesson keeps when it is read; the
+    // text editor takes no larger pasted text, so a lesson the program wrote reads back whole.
+    static constexpr int kLongestText = 1024 * 1024;
+
     struct Bounds
     {
         // Bytes unpacked from packages, into memory and onto disk together.

@@ -1,6 +1,8 @@
 #ifndef FOREIGNHTML_H
 #define FOREIGNHTML_H
 
+#include "base/documentbudget.h"
+
 #include <QString>
 
 #include <limits>
@@ -12,8 +14,9 @@
 class ForeignHtml
 {
 public:
-    // Longest HTML text taken from another program, in characters.
-    static constexpr int kMaxLength = 4 * 1024 * 1024;
+    // Longest HTML text taken from another program, in characters: no longer than a lesson
+    // keeps of a text when it is opened again.
+    static constexpr int kMaxLength = DocumentBudget::kLongestText;
 
     static bool isAcceptableSize(const QString &html) { return html.size() <= kMaxLength; }
     // Deepest nesting of tables kept: laying out tables inside tables takes time that grows

@@ -298,10 +298,16 @@ void TestMainWindowHostileLessons::openedOverASavedLesson_data()
     // six, two and a half and one and two thirds times.
     for (const int side : {4, 5}) {
         const QString name = QStringLiteral("wide%1.tavrin").arg(side);
+        const QString text = wideTables(4, side);
+        // The text itself is cut too where its markup alone is longer than a text may be.
+        const QList<DocumentBudget::Part> parts
+                = text.size() > DocumentBudget::kLongestText
+                          ? QList<DocumentBudget::Part>{DocumentBudget::Text,
+                                                        DocumentBudget::TableCells}
+                          : QList<DocumentBudget::Part>{DocumentBudget::TableCells};
         QTest::newRow(qPrintable(
                 QStringLiteral("lesson of a text of tables 4 deep, %1 x %1 cells each").arg(side)))
-                << name << nativeLessonWithText(wideTables(4, side)) << 1
-                << cut(name, {DocumentBudget::Text, DocumentBudget::TableCells});
+                << name << nativeLessonWithText(text) << 1 << cut(name, parts);
     }
     for (const int texts : {200, 500}) {
         const QString name = QStringLiteral("tables%1.tavrin").arg(texts);
