@@ -3,19 +3,13 @@
 #include "core/settings.h"
 
 #include <QDirIterator>
+#include <QThread>
 
 #include <algorithm>
 
-DirEntries::DirEntries(QObject *parent)
-    : QObject(parent)
-{
-    setAutoDelete(false);
-    // The settings compute their format lists on first use: that happens here, on the GUI
-    // thread, and the scans only read the copy.
-    formats = Settings::instance()->supportedFormats();
-}
-
-void DirEntries::run()
+namespace {
+QStringList listFiles(const QString &path, const QString &searchText, const QStringList &formats,
+                      const std::atomic<bool> &stop)
 {
     QStringList filters;
     for (const QString &format : formats) {
@@ -24,10 +18,9 @@ void DirEntries::run()
                                         : QStringLiteral("*%1*.%2").arg(searchText, format);
         filters << pattern;
     }
-
-    files.clear();
+    QStringList files;
     QDirIterator it(path, filters, QDir::Files);
-    while (it.hasNext()) {
+    while (!stop && it.hasNext()) {
         it.next();
         files.append(it.fileName());
     }
@@ -35,7 +28,52 @@ void DirEntries::run()
     std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
-    emit filesFound();
-    running = false;
-    emit finished(true);
+    return files;
+}
+} // namespace
+
+DirEntries::DirEntries(QObject *parent)
+    : QObject(parent)
+{
+    // The settings compute their format lists on first use: that happens here, on the GUI
+    // thread, and the scans only read their copy.
+    m_formats = Settings::instance()->supportedFormats();
+    connect(this, &DirEntries::scanDone, this, &DirEntries::deliver, Qt::QueuedConnection);
+}
+
+DirEntries::~DirEntries()
+{
+    stop();
+}
+
+void DirEntries::start(const QString &path, const QString &searchText)
+{
+    Q_ASSERT(!m_running);
+    // The last scan has handed over its list already; its thread is at most returning.
+    stop();
+    m_stop = false;
+    m_running = true;
+    m_thread.reset(QThread::create([this, path, searchText, formats = m_formats] {
+        const QStringList files = listFiles(path, searchText, formats, m_stop);
+        emit scanDone(path, files, !m_stop, QPrivateSignal());
+    }));
+    m_thread->setObjectName(QStringLiteral("Folder scan"));
+    m_thread->start();
+}
+
+void DirEntries::stop()
+{
+    if (!m_thread)
+        return;
+    m_stop = true;
+    m_thread->wait();
+    m_thread.reset();
+}
+
+void DirEntries::deliver(const QString &path, const QStringList &files, bool complete)
+{
+    m_running = false;
+    if (complete)
+        emit filesFound(path, files);
+    emit finished(complete);
 }
