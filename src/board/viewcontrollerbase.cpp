@@ -50,6 +50,10 @@ ViewControllerBase::ViewControllerBase(QObject *parent)
 ViewControllerBase::~ViewControllerBase()
 {
     delete _hyperlinkPlayer;
+    // The page marker moves from page to page and belongs to none of them.
+    if (_crossMarker && _currentPage)
+        _currentPage->removeGraphicsItem(_crossMarker);
+    delete _crossMarker;
 }
 
 void ViewControllerBase::finalizeCurrentItem()
