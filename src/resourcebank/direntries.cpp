@@ -3,9 +3,9 @@
 #include "core/settings.h"
 
 #include <QDirIterator>
-#include <QThread>
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 QStringList listFiles(const QString &path, const QString &searchText, const QStringList &formats,
@@ -53,21 +53,24 @@ void DirEntries::start(const QString &path, const QString &searchText)
     stop();
     m_stop = false;
     m_running = true;
-    m_thread.reset(QThread::create([this, path, searchText, formats = m_formats] {
-        const QStringList files = listFiles(path, searchText, formats, m_stop);
-        emit scanDone(path, files, !m_stop, QPrivateSignal());
-    }));
-    m_thread->setObjectName(QStringLiteral("Folder scan"));
-    m_thread->start();
+    try {
+        m_thread = std::thread([this, path, searchText, formats = m_formats] {
+            const QStringList files = listFiles(path, searchText, formats, m_stop);
+            emit scanDone(path, files, !m_stop, QPrivateSignal());
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: the folder shows nothing, and the next choice tries again.
+        m_running = false;
+        emit finished(false);
+    }
 }
 
 void DirEntries::stop()
 {
-    if (!m_thread)
+    if (!m_thread.joinable())
         return;
     m_stop = true;
-    m_thread->wait();
-    m_thread.reset();
+    m_thread.join();
 }
 
 void DirEntries::deliver(const QString &path, const QStringList &files, bool complete)

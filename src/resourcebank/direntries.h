@@ -6,9 +6,7 @@
 #include <QStringList>
 
 #include <atomic>
-#include <memory>
-
-class QThread;
+#include <thread>
 
 // Lists the files of one folder that the program can put on a page, optionally only those
 // whose names contain a text, on a thread of its own. Each scan works on its own copies of the
@@ -39,7 +37,7 @@ private:
     QStringList m_formats;
     bool m_running = false;
     std::atomic<bool> m_stop{false};
-    std::unique_ptr<QThread> m_thread;
+    std::thread m_thread;
 };
 
 #endif // DIRENTRIES_H
