@@ -56,6 +56,12 @@ ViewControllerBase::~ViewControllerBase()
     delete _crossMarker;
 }
 
+void ViewControllerBase::forgetObject(BObject *object)
+{
+    if (object == _currentItem)
+        _currentItem = nullptr;
+}
+
 void ViewControllerBase::finalizeCurrentItem()
 {
     if (_currentItem && _currentItem->objectType() == ToolSelection::T_SELECTION) {
