@@ -146,8 +146,9 @@ void ResourceBankDialog::listPendingFolder()
 
 void ResourceBankDialog::filesFound(const QString &path, const QStringList &files)
 {
-    // A later folder waits: this scan's files are no longer what the teacher asked for.
-    if (!pendingListing.isEmpty())
+    // A later folder waits, or the teacher went on to an online source or another folder
+    // meanwhile: this scan's files are no longer what is asked for.
+    if (!pendingListing.isEmpty() || remoteMode || path != currentPath)
         return;
     splitterPosChanged();
     // The result replaces what is shown, so that a folder listed twice in a row (a stick
