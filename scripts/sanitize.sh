@@ -59,8 +59,10 @@ done < <(cd "$TAVRIN_BUILD" && ctest -N "${selection[@]}" | sed -n 's/^ *Test *#
 nice -n 10 cmake --build "$TAVRIN_BUILD" --parallel "${TAVRIN_SANITIZE_JOBS:-4}" --target "${targets[@]}"
 tavrin_phase "$mode build"
 
-# A report ends the process with a failure, with the stack that led to it.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}"
+# A report ends the process with a failure, with the stack that led to it. The speech
+# dispatcher's client library splits its long voice list with strstr() over the whole rest of
+# the reply, which the checked strstr() makes quadratic: minutes for one list.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:intercept_strstr=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$supp/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export TSAN_OPTIONS="${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:print_suppressions=0:second_deadlock_stack=1:halt_on_error=0:exitcode=66}"
