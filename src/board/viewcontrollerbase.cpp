@@ -62,6 +62,16 @@ void ViewControllerBase::forgetObject(BObject *object)
         _currentItem = nullptr;
 }
 
+void ViewControllerBase::forgetPage(BPage *page)
+{
+    if (page != _currentPage)
+        return;
+    if (_crossMarker)
+        page->removeGraphicsItem(_crossMarker);
+    _currentItem = nullptr;
+    _currentPage = nullptr;
+}
+
 void ViewControllerBase::finalizeCurrentItem()
 {
     if (_currentItem && _currentItem->objectType() == ToolSelection::T_SELECTION) {

@@ -38,6 +38,17 @@ BoardViewAccess::~BoardViewAccess()
 
 void BoardViewAccess::forgetObject(BObject *) { }
 
+void BoardViewAccess::forgetPage(BPage *) { }
+
+void BoardViewAccess::pageDestroyed(BPage *page)
+{
+    const QList<BoardViewAccess *> boards = g_boards;
+    for (BoardViewAccess *board : boards) {
+        if (g_boards.contains(board))
+            board->forgetPage(page);
+    }
+}
+
 void BoardViewAccess::objectDestroyed(BObject *object)
 {
     // A copy: a board may go while it forgets.

@@ -49,6 +49,8 @@ public:
     // The object is being destroyed, by whatever path: a board lets go of every pointer it
     // keeps to it. Nothing by default.
     virtual void forgetObject(BObject *object);
+    // The page is being destroyed: a board that shows it lets go of it. Nothing by default.
+    virtual void forgetPage(BPage *page);
     // Publishes records as a change set of the board document.
     virtual void publishChanges(const BPropertiesList &records);
     // Copies a page background into a view that shows the page.
@@ -78,6 +80,7 @@ public:
     static void forgetMindMap(BObject *object);
     // Tells every board that exists, registered or not, that the object goes.
     static void objectDestroyed(BObject *object);
+    static void pageDestroyed(BPage *page);
     static void publish(const BPropertiesList &records);
     // Without a board the view gets the background colour as its background brush.
     static void applyViewBackground(QGraphicsView *view, const PageBackground &background);

@@ -104,6 +104,8 @@ void BPage::initPage()
 
 BPage::~BPage()
 {
+    // A board still showing this page takes back what it placed on it.
+    BoardViewAccess::pageDestroyed(this);
     const QList<BObject *> objects = m_objects;
     m_objects.clear();
     m_index.clear();
