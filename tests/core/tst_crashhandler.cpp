@@ -34,13 +34,14 @@ void numberedListener(int)
 {
 }
 
-void writeThroughNull()
+// The faults below are left to the processor in a build with UBSan, which would stop the
+// process itself first.
+__attribute__((no_sanitize("undefined"))) void writeThroughNull()
 {
     volatile int *volatile target = nullptr;
     *target = 1;
 }
 
-// Left to the processor in a build with UBSan, which would stop the process itself first.
 __attribute__((no_sanitize("undefined"))) void divideByZero()
 {
     // Both volatile: a constant numerator lets the compiler replace the division.
