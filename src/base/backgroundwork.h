@@ -4,14 +4,12 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
-
-class QThread;
+#include <thread>
 
 // One piece of work run on a thread of its own from the moment this is made, so that the
-// caller goes on beside it. wait() returns once the work is done; when no thread could be
-// started, it does the work itself. Made last among its owner's members, so that the work
-// finds them built; destroyed first, so that it never outlives them.
+// caller goes on beside it. wait() joins the thread once the work is done; when no thread
+// could be started, it does the work itself. Made last among its owner's members, so that the
+// work finds them built; destroyed first, so that it never outlives them.
 class BackgroundWork
 {
 public:
@@ -24,8 +22,9 @@ public:
 
 private:
     std::function<void()> m_work;
+    // Written by the thread that did the work, read only after the join.
     bool m_done = false;
-    std::unique_ptr<QThread> m_thread;
+    std::thread m_thread;
 };
 
 #endif // BACKGROUNDWORK_H

@@ -90,6 +90,9 @@ ViewController::ViewController(QObject *parent)
 ViewController::~ViewController()
 {
     cleanUp();
+    if (_eraserFrame && _currentPage)
+        _currentPage->removeGraphicsItem(_eraserFrame);
+    delete _eraserFrame;
     if (BoardViewAccess::registered() == this)
         BoardViewAccess::setRegistered(nullptr);
     if (ObjectEditingAccess::registered() == this)
@@ -199,6 +202,20 @@ void ViewController::pageLeft(BPage *page)
     stopVideos(left);
     stopAnimations(left);
     emit invalidateAndHidePropertyBrowser();
+}
+
+void ViewController::forgetObject(BObject *object)
+{
+    if (object == _eraserFrame)
+        _eraserFrame = nullptr;
+    ViewControllerBase::forgetObject(object);
+}
+
+void ViewController::forgetPage(BPage *page)
+{
+    if (page == _currentPage && _eraserFrame && _eraserFrame->scene() == page)
+        page->removeGraphicsItem(_eraserFrame);
+    ViewControllerBase::forgetPage(page);
 }
 
 void ViewController::pageEntered(BPage *page)

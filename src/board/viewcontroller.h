@@ -133,6 +133,9 @@ public:
     void onLockPropertyChange(BObject *object, bool locked) override;
     void publishChanges(const BPropertiesList &records) override;
     void forgetMindMapNode(BObject *object) override;
+    // The eraser's frame is the board's own, like the page marker: a page that goes leaves it.
+    void forgetObject(BObject *object) override;
+    void forgetPage(BPage *page) override;
     void setViewBackground(QGraphicsView *view, const PageBackground &background) override;
     QWidget *shadeParent() const override;
     QWidget *touchMenu() const override { return _modernMenu; }

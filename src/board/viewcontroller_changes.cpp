@@ -706,7 +706,9 @@ MindMap *ViewController::createMindMap(QString id, QString pageId)
 void ViewController::restoreMindMaps(BPage *page)
 {
     QStringList seen;
-    for (BObject *object : page->objects()) {
+    // A copy: making a map adds its connecting lines to the page's list.
+    const QList<BObject *> objects = page->objects();
+    for (BObject *object : objects) {
         auto *node = dynamic_cast<BMindMap *>(object);
         if (!node || node->mindMapId().isEmpty() || seen.contains(node->mindMapId()))
             continue;

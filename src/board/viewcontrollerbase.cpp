@@ -50,6 +50,26 @@ ViewControllerBase::ViewControllerBase(QObject *parent)
 ViewControllerBase::~ViewControllerBase()
 {
     delete _hyperlinkPlayer;
+    // The page marker moves from page to page and belongs to none of them.
+    if (_crossMarker && _currentPage)
+        _currentPage->removeGraphicsItem(_crossMarker);
+    delete _crossMarker;
+}
+
+void ViewControllerBase::forgetObject(BObject *object)
+{
+    if (object == _currentItem)
+        _currentItem = nullptr;
+}
+
+void ViewControllerBase::forgetPage(BPage *page)
+{
+    if (page != _currentPage)
+        return;
+    if (_crossMarker)
+        page->removeGraphicsItem(_crossMarker);
+    _currentItem = nullptr;
+    _currentPage = nullptr;
 }
 
 void ViewControllerBase::finalizeCurrentItem()

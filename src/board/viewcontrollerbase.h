@@ -75,6 +75,10 @@ public:
     QPoint mapSceneToGlobal(const QPointF &scenePoint) const override;
     void restoreObjectParent(BObject *object) override;
     QObject *controllerObject() const override;
+    // The object being drawn or placed stops being current when it is destroyed.
+    void forgetObject(BObject *object) override;
+    // A page destroyed while shown keeps neither the page marker nor the controller's pointer.
+    void forgetPage(BPage *page) override;
 
     // Shows an object of the document (a page change when it is on another page) with the
     // anchor (0 top left, 1 top right, 2 centre, 3 bottom left, 4 bottom right) at the view's

@@ -7,11 +7,14 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QList>
 #include <QObject>
 #include <QScreen>
 
 namespace {
 BoardViewAccess *g_access = nullptr;
+// Every board that exists, in the GUI thread that makes and destroys page objects.
+QList<BoardViewAccess *> g_boards;
 
 // A plain view shows the background colour; the board view draws pictures and gradients too.
 void setBackgroundBrush(QGraphicsView *view, const PageBackground &background)
@@ -21,10 +24,39 @@ void setBackgroundBrush(QGraphicsView *view, const PageBackground &background)
 }
 } // namespace
 
+BoardViewAccess::BoardViewAccess()
+{
+    g_boards.append(this);
+}
+
 BoardViewAccess::~BoardViewAccess()
 {
+    g_boards.removeOne(this);
     if (g_access == this)
         g_access = nullptr;
+}
+
+void BoardViewAccess::forgetObject(BObject *) { }
+
+void BoardViewAccess::forgetPage(BPage *) { }
+
+void BoardViewAccess::pageDestroyed(BPage *page)
+{
+    const QList<BoardViewAccess *> boards = g_boards;
+    for (BoardViewAccess *board : boards) {
+        if (g_boards.contains(board))
+            board->forgetPage(page);
+    }
+}
+
+void BoardViewAccess::objectDestroyed(BObject *object)
+{
+    // A copy: a board may go while it forgets.
+    const QList<BoardViewAccess *> boards = g_boards;
+    for (BoardViewAccess *board : boards) {
+        if (g_boards.contains(board))
+            board->forgetObject(object);
+    }
 }
 
 BoardViewAccess *BoardViewAccess::registered()

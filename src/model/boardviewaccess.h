@@ -20,6 +20,7 @@ class QWidget;
 class BoardViewAccess
 {
 public:
+    BoardViewAccess();
     virtual ~BoardViewAccess();
 
     // Zoom factor of the board view, 1.0 being 100 %.
@@ -45,6 +46,11 @@ public:
     virtual void onLockPropertyChange(BObject *object, bool locked);
     // Hands a mind-map node that is about to be destroyed to the mind-map bookkeeping.
     virtual void forgetMindMapNode(BObject *object);
+    // The object is being destroyed, by whatever path: a board lets go of every pointer it
+    // keeps to it. Nothing by default.
+    virtual void forgetObject(BObject *object);
+    // The page is being destroyed: a board that shows it lets go of it. Nothing by default.
+    virtual void forgetPage(BPage *page);
     // Publishes records as a change set of the board document.
     virtual void publishChanges(const BPropertiesList &records);
     // Copies a page background into a view that shows the page.
@@ -72,6 +78,9 @@ public:
     // Without a board only the object's lock flag changes.
     static void changeLock(BObject *object, bool locked);
     static void forgetMindMap(BObject *object);
+    // Tells every board that exists, registered or not, that the object goes.
+    static void objectDestroyed(BObject *object);
+    static void pageDestroyed(BPage *page);
     static void publish(const BPropertiesList &records);
     // Without a board the view gets the background colour as its background brush.
     static void applyViewBackground(QGraphicsView *view, const PageBackground &background);

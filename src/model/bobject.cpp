@@ -1,6 +1,7 @@
 #include "bobject.h"
 
 #include "base/idgenerator.h"
+#include "boardviewaccess.h"
 #include "core/settings.h"
 #include "smartanimationinterface.h"
 
@@ -51,6 +52,7 @@ BObject::BObject(const BObject &other)
 
 BObject::~BObject()
 {
+    BoardViewAccess::objectDestroyed(this);
     delete m_animation;
 }
 

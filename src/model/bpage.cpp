@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -103,14 +104,34 @@ void BPage::initPage()
 
 BPage::~BPage()
 {
+    // A board still showing this page takes back what it placed on it.
+    BoardViewAccess::pageDestroyed(this);
     const QList<BObject *> objects = m_objects;
     m_objects.clear();
     m_index.clear();
     // An object hung under another one's item would go with that item and then again here.
+    QSet<QGraphicsItem *> objectItems;
     for (BObject *object : objects) {
         QGraphicsItem *item = object->graphicsItem();
         if (item && item->parentItem())
             item->setParentItem(nullptr);
+        if (item)
+            objectItems.insert(item);
+    }
+    // Selection frames and markers on the page keep pointers to its objects and use them when
+    // they go: they go first, while the objects still exist.
+    for (;;) {
+        QGraphicsItem *helper = nullptr;
+        const QList<QGraphicsItem *> all = items();
+        for (QGraphicsItem *item : all) {
+            if (!item->parentItem() && !objectItems.contains(item)) {
+                helper = item;
+                break;
+            }
+        }
+        if (!helper)
+            break;
+        delete helper;
     }
     for (BObject *object : objects)
         delete object;

@@ -29,7 +29,8 @@ void BPath::startLaserFade(bool fromRelease)
     if (m_laserAnimation)
         return;
 
-    auto *animation = new QVariantAnimation();
+    // Owned by the stroke: a stroke that goes mid-fade takes its fade with it.
+    auto *animation = new QVariantAnimation(this);
     m_laserAnimation = animation;
     connect(animation, &QVariantAnimation::valueChanged, this, &BPath::updateAnimation);
     connect(animation, &QVariantAnimation::finished, this, &BPath::deleteLaserObject);

@@ -31,7 +31,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QThreadPool>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -131,7 +130,6 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
 
     setupButtons();
 
-    threadPool = QThreadPool::globalInstance();
     dirEntries = new DirEntries;
 
     for (const QVariant &path : qAsConst(Settings::instance()->favoritePaths))
@@ -170,11 +168,7 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
 ResourceBankDialog::~ResourceBankDialog()
 {
     fileIcons.clear();
-    // A scan still queued is taken back; a running one is let finish before its scanner goes.
-    if (dirEntries->running && !threadPool->tryTake(dirEntries)) {
-        while (dirEntries->running)
-            QThread::msleep(1);
-    }
+    // A running scan is stopped and its thread joined before the tiles' widgets go.
     delete dirEntries;
     delete ui;
 }
@@ -638,12 +632,11 @@ void ResourceBankDialog::makeConnections()
     connect(ui->favoriteWidget, &FavoritesWidget::selectedItem, this,
             qOverload<QString>(&ResourceBankDialog::showFavorite));
     connect(ui->buttonPin, &CustomWidget::clicked, this, &ResourceBankDialog::pinClicked);
-    connect(dirEntries, &DirEntries::filesFound, this, &ResourceBankDialog::filesFound,
-            Qt::QueuedConnection);
+    // The scanner hands its results over on this thread already.
+    connect(dirEntries, &DirEntries::filesFound, this, &ResourceBankDialog::filesFound);
     connect(dirEntries, &DirEntries::finished, ui->lineSearch,
-            &CustomLineEdit::setSearchButtonEnabled, Qt::QueuedConnection);
-    connect(dirEntries, &DirEntries::finished, this, &ResourceBankDialog::listPendingFolder,
-            Qt::QueuedConnection);
+            &CustomLineEdit::setSearchButtonEnabled);
+    connect(dirEntries, &DirEntries::finished, this, &ResourceBankDialog::listPendingFolder);
     connect(ui->lineDialog, &CustomLineEdit::focusChanged, this,
             &ResourceBankDialog::lineEditFocusChanged);
     connect(ui->lineSearch, &CustomLineEdit::focusChanged, this,

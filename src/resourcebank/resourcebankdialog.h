@@ -30,7 +30,6 @@ class QScrollArea;
 class QSpacerItem;
 class QSplitter;
 class QStackedWidget;
-class QThreadPool;
 class QTreeView;
 class TreeItemDelegate;
 
@@ -150,7 +149,7 @@ private slots:
     void clickedFavorite();
     void pinClicked();
     void setFontColor(QColor c);
-    void filesFound();
+    void filesFound(const QString &path, const QStringList &files);
     void lineEditFocusChanged(bool focus);
     void searchItems();
     // Return or the search button: the collection's catalogue in Collections, else file names.
@@ -250,7 +249,6 @@ private:
 
     Form *ui = nullptr;
     DirEntries *dirEntries = nullptr;
-    QThreadPool *threadPool = nullptr;
     QFileSystemModel *computerModel = nullptr;
     QFileSystemModel *bankModel = nullptr;
     TreeItemDelegate *treeDelegate = nullptr;
@@ -259,6 +257,8 @@ private:
     QString bankRootPath;
     QString collectionsPath;
     QStringList fileList;
+    // The folder whose scan gave fileList.
+    QString listedPath;
     QString currentPath;
     QString pendingListing;
     QPersistentModelIndex heldRow;

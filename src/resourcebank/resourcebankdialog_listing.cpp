@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSplitter>
-#include <QThreadPool>
 #include <QTreeView>
 
 namespace {
@@ -123,7 +122,7 @@ void ResourceBankDialog::dirClicked()
 void ResourceBankDialog::loadFiles(QString path)
 {
     // A folder chosen while the last one is still scanned is listed after it, not dropped.
-    if (dirEntries->running) {
+    if (dirEntries->isRunning()) {
         pendingListing = path;
         return;
     }
@@ -134,31 +133,30 @@ void ResourceBankDialog::loadFiles(QString path)
         clearLayout(ui->layoutItems);
     currentPage = 1;
     currentPath = path;
-    dirEntries->searchText.clear();
     ui->lineSearch->clear();
-    dirEntries->path = path;
-    dirEntries->running = true;
-    threadPool->start(dirEntries, 0);
+    dirEntries->start(path, QString());
 }
 
 void ResourceBankDialog::listPendingFolder()
 {
-    if (pendingListing.isEmpty() || dirEntries->running)
+    if (pendingListing.isEmpty() || dirEntries->isRunning())
         return;
     loadFiles(pendingListing);
 }
 
-void ResourceBankDialog::filesFound()
+void ResourceBankDialog::filesFound(const QString &path, const QStringList &files)
 {
-    // A later folder waits: this scan's files are no longer what the teacher asked for.
-    if (!pendingListing.isEmpty())
+    // A later folder waits, or the teacher went on to an online source or another folder
+    // meanwhile: this scan's files are no longer what is asked for.
+    if (!pendingListing.isEmpty() || remoteMode || path != currentPath)
         return;
     splitterPosChanged();
     // The result replaces what is shown, so that a folder listed twice in a row (a stick
     // plugged in while it was scanned) shows its files once.
     if (ui->layoutItems->count() > 0)
         clearLayout(ui->layoutItems);
-    fileList = dirEntries->getFiles();
+    listedPath = path;
+    fileList = files;
     itemsCount = fileList.size();
     setFoundItemCount(itemsCount);
     if (itemsCount == 0)
@@ -169,7 +167,7 @@ void ResourceBankDialog::filesFound()
 
 void ResourceBankDialog::addPageOfFiles(int first, int last)
 {
-    const QDir folder(dirEntries->getPath());
+    const QDir folder(listedPath);
     for (int i = first; i <= last && i < fileList.size(); ++i)
         addFile(fileList.at(i), folder.absoluteFilePath(fileList.at(i)));
 }
@@ -186,12 +184,9 @@ void ResourceBankDialog::searchItems()
         searchRemote();
         return;
     }
-    if (dirEntries->running)
+    if (dirEntries->isRunning())
         return;
-    dirEntries->searchText = ui->lineSearch->text();
-    dirEntries->path = currentPath;
-    dirEntries->running = true;
-    threadPool->start(dirEntries, 0);
+    dirEntries->start(currentPath, ui->lineSearch->text());
 }
 
 int ResourceBankDialog::pageCount(int count) const

@@ -36,12 +36,10 @@ SplitViewController::~SplitViewController()
 {
     if (_currentPage) {
         _currentPage->removeEventFilterIfAny(this);
-        if (_crossMarker && _crossMarker->scene() == _currentPage)
-            _currentPage->removeGraphicsItem(_crossMarker);
         if (_selectRect && _selectRect->scene() == _currentPage)
             _currentPage->removeGraphicsItem(_selectRect);
     }
-    delete _crossMarker;
+    // The page marker goes with ViewControllerBase.
 }
 
 BDocument *SplitViewController::document() const

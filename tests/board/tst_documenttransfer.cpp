@@ -231,6 +231,8 @@ void TestDocumentTransfer::openedDocumentGetsHistoryUnmodified()
     // Objects as a loader puts them: on the pages, never recorded.
     auto *path = new BPath(ToolSelection::T_PEN_PEN);
     controller->addToCurrentPage(path, true);
+    // The undo below deletes the stroke.
+    const QString pathId = path->objectId();
     document->addPage(QStringLiteral("page.two"), QStringLiteral("Default"));
     document->undoStack()->clear();
     sender->setDocumentModified(false);
@@ -242,7 +244,7 @@ void TestDocumentTransfer::openedDocumentGetsHistoryUnmodified()
     QCOMPARE(published.count(), 1);
     QVERIFY(published.first().at(1).toBool());
     QVERIFY(document->undo());
-    QVERIFY(!document->findObject(path->objectId()));
+    QVERIFY(!document->findObject(pathId));
     QVERIFY(document->redo());
 
     // With a history already there, only the whole document goes out.
@@ -257,6 +259,8 @@ void TestDocumentTransfer::loadedDocumentAsNewHistory()
     const QString firstId = document->currentPage()->id();
     auto *path = new BPath(ToolSelection::T_PEN_PEN);
     controller->addToCurrentPage(path, true);
+    // The undo below deletes the stroke.
+    const QString pathId = path->objectId();
     document->addPageGroup(QStringLiteral("Extra"));
     document->addPage(QStringLiteral("page.two"), QStringLiteral("Extra"));
     document->setCurrentPage(0);
@@ -268,7 +272,7 @@ void TestDocumentTransfer::loadedDocumentAsNewHistory()
     QVERIFY(!sender->isDocumentModified());
     QCOMPARE(document->undoStack()->count(), 2);
     QVERIFY(document->undo());
-    QVERIFY(!document->findObject(path->objectId()));
+    QVERIFY(!document->findObject(pathId));
     QVERIFY(document->undo());
     QCOMPARE(pageIds(document), QStringList{firstId});
     QCOMPARE(document->currentPage()->pageGroup(), QStringLiteral("Default"));

@@ -3,15 +3,17 @@
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QGraphicsPathItem>
 #include <QSignalSpy>
 #include <QUndoStack>
+
+#include <memory>
 
 class TestViewController : public QObject
 {
@@ -21,6 +23,7 @@ private slots:
     void cleanup();
     void oneController();
     void setPageMovesBoardItems();
+    void pageGoneWhileShownIsLetGo();
     void setPageShowsBackground();
     void viewKeepsItsZoomAcrossBinding();
     void availableViewRect();
@@ -55,6 +58,28 @@ void TestViewController::initTestCase()
     view->setObjectName(QStringLiteral("view"));
     view->resize(640, 480);
     controller->setView(view);
+}
+
+void TestViewController::pageGoneWhileShownIsLetGo()
+{
+    auto page = std::make_unique<BPage>();
+    controller->setPage(page.get());
+    QGraphicsPathItem *marker = controller->crossMarker();
+    QVERIFY(marker);
+    BObject *object = addPath(page.get(), QRectF(0, 0, 50, 50));
+    controller->selection()->addObject(object, false);
+    controller->setCurrentItem(object);
+
+    // The page goes with its objects and the frame that selects them; the board's own marker
+    // and pointers do not dangle.
+    page.reset();
+    QCOMPARE(controller->currentPage(), nullptr);
+    QCOMPARE(controller->currentItem(), nullptr);
+    QCOMPARE(controller->crossMarker(), marker);
+    QVERIFY(!marker->scene());
+    BPage next;
+    controller->setPage(&next);
+    QCOMPARE(marker->scene(), &next);
 }
 
 void TestViewController::cleanup()

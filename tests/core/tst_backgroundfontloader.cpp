@@ -43,7 +43,7 @@ void TestBackgroundFontLoader::families_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("the program's font") << QByteArray() << true << QStringList{kProgramFamily};
     QTest::newRow("no such file") << QByteArray() << false << QStringList();
-    QTest::newRow("not a font") << QByteArray("PK\x03\x04 a zip, not a font", 24) << false
+    QTest::newRow("not a font") << QByteArray("PK\x03\x04 a zip, not a font") << false
                                 << QStringList();
     QFile font(kProgramFont);
     QVERIFY(font.open(QIODevice::ReadOnly));

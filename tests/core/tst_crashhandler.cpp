@@ -35,10 +35,21 @@ void numberedListener(int)
 {
 }
 
-void writeThroughNull()
+// The faults below are left to the processor in a build with UBSan, which would stop the
+// process itself first.
+__attribute__((no_sanitize("undefined"))) void writeThroughNull()
 {
     volatile int *volatile target = nullptr;
     *target = 1;
+}
+
+__attribute__((no_sanitize("undefined"))) void divideByZero()
+{
+    // Both volatile: a constant numerator lets the compiler replace the division.
+    volatile int numerator = 7;
+    volatile int zero = 0;
+    volatile int quotient = numerator / zero;
+    Q_UNUSED(quotient)
 }
 
 int recurseForever(int depth)
@@ -62,11 +73,7 @@ int recurseForever(int depth)
     if (kind == "segv") {
         writeThroughNull();
     } else if (kind == "fpe") {
-        // Both volatile: a constant numerator lets the compiler replace the division.
-        volatile int numerator = 7;
-        volatile int zero = 0;
-        volatile int quotient = numerator / zero;
-        Q_UNUSED(quotient)
+        divideByZero();
     } else if (kind == "abort") {
         std::abort();
     } else if (kind == "overflow") {
@@ -163,6 +170,13 @@ void TestCrashHandler::crashLeavesBacktraceInLog()
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kCrashKindVariable), QString::fromLatin1(kind));
+    // In a build with AddressSanitizer, its own handler would take the faults that the
+    // program's handler is tested on.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       QStringList{asan, QStringLiteral("handle_segv=0:allow_user_segv_handler=1")}
+                               .filter(QRegularExpression(QStringLiteral(".")))
+                               .join(QLatin1Char(':')));
     child.setProcessEnvironment(environment);
     // Any test function will do: the child crashes in initTestCase() before it.
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("formatTime")});

@@ -60,6 +60,8 @@ private slots:
     void damagedPictureShowsTheTypeIcon();
     void onlinePageShowsTheSourcesItems();
     void mediaChangeRebuildsTheTreeAndKeepsTheFolder();
+    void rescansDuringAScanListEachFileOnce();
+    void closingDuringAScanEndsIt();
 
 private:
     // A folder of the test's own holding the given files, pictures unless stated otherwise.
@@ -73,6 +75,8 @@ private:
     void openFolder(const QString &path);
     void waitForListing(int count);
     QStringList tileNames() const;
+    // A folder of many empty picture files, so that its scan takes a while.
+    QString makeLargeFolder(const QString &name, int count);
     // A tap on a button in the scrolling part of the panel, which holds a press back until it
     // is sure that no drag follows.
     void tap(CustomWidget *button);
@@ -397,6 +401,69 @@ void TestResourceBankListing::mediaChangeRebuildsTheTreeAndKeepsTheFolder()
     // The folder is listed again.
     QTRY_COMPARE(tileNames(), (QStringList{QStringLiteral("one.png"), QStringLiteral("two.png")}));
     QCOMPARE(bank->form().labelTotalItems->text(), QStringLiteral("Items found: 2"));
+}
+
+QString TestResourceBankListing::makeLargeFolder(const QString &name, int count)
+{
+    const QString folder = home.filePath(name);
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i) {
+        QFile file(
+                QDir(folder).filePath(QStringLiteral("f%1.png").arg(i, 5, 10, QLatin1Char('0'))));
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+    }
+    return folder;
+}
+
+void TestResourceBankListing::rescansDuringAScanListEachFileOnce()
+{
+    const int count = 4000;
+    const QString folder = makeLargeFolder(QStringLiteral("large"), count);
+    QVERIFY(!folder.isEmpty());
+    const QString other = makeFolder(QStringLiteral("other"), {QStringLiteral("one.png")});
+    openPanel();
+    QStringList firstPage;
+    for (int i = 0; i < 12; ++i)
+        firstPage << QStringLiteral("f%1.png").arg(i, 5, 10, QLatin1Char('0'));
+    for (int round = 0; round < 3; ++round) {
+        openFolder(folder);
+        // Sticks plugged in and out while the folder is scanned: each change lists it again.
+        for (int change = 0; change < 4; ++change) {
+            emit DeviceNotificator::instance()->onMediaChanged();
+            QCoreApplication::processEvents();
+        }
+        waitForListing(count);
+        // The paging row took some of the tiles' room.
+        fitTwelveTiles();
+        QCOMPARE(tileNames(), firstPage);
+        QCOMPARE(bank->form().labelPage->text(), QStringLiteral("1/%1").arg((count + 11) / 12));
+        // Back to another folder, so that the next round's click lists the large one anew.
+        openFolder(other);
+        waitForListing(1);
+    }
+}
+
+void TestResourceBankListing::closingDuringAScanEndsIt()
+{
+    const QString folder = makeLargeFolder(QStringLiteral("closing"), 8000);
+    QVERIFY(!folder.isEmpty());
+    openPanel();
+    openFolder(folder);
+    QPointer<ResourceBankDialog> panel(bank);
+    // The program closes while the folder is still scanned: the panel goes at once, and the
+    // scan's result, should it come, finds nobody to hand it to.
+    board.reset();
+    bank = nullptr;
+    QVERIFY(panel.isNull());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    // A new panel lists the same folder whole.
+    init();
+    openPanel();
+    openFolder(folder);
+    waitForListing(8000);
 }
 
 TAVRIN_TEST_MAIN(TestResourceBankListing)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -149,8 +150,12 @@ void TestWebViewLoader::programExportsWhatThePluginTakes()
     const QSet<QString> exported = programSymbols(program);
     QStringList missing;
     for (const QString &symbol : taken) {
-        // Symbols with a version tag come from Qt and the system libraries.
-        if (!symbol.contains(QLatin1Char('@')) && !exported.contains(symbol))
+        // Symbols with a version tag come from Qt and the system libraries; a sanitizer's
+        // runtime, which a build with one links into the program, exports its own unversioned.
+        static const QRegularExpression sanitizerRuntime(
+                QStringLiteral("^__(asan|ubsan|tsan|lsan|sanitizer)_"));
+        if (!symbol.contains(QLatin1Char('@')) && !exported.contains(symbol)
+            && !sanitizerRuntime.match(symbol).hasMatch())
             missing << symbol;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));

@@ -18,6 +18,15 @@ namespace {
 constexpr rlim_t kMostAddressSpace = rlim_t(1) << 30;
 constexpr rlim_t kMostCpuSeconds = 60;
 
+// A build with AddressSanitizer or ThreadSanitizer has reserved terabytes of address space for
+// its shadow memory before main(): any limit on it fails every later allocation. Such a build
+// checks memory itself, and the time limit still holds.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kLimitAddressSpace = false;
+#else
+constexpr bool kLimitAddressSpace = true;
+#endif
+
 void limit(int resource, rlim_t most)
 {
     rlimit current{};
@@ -36,7 +45,8 @@ int main(int argc, char *argv[])
     // space, so a few are enough.
     mallopt(M_ARENA_MAX, 2);
     qputenv("OMP_THREAD_LIMIT", "1");
-    limit(RLIMIT_AS, kMostAddressSpace);
+    if (kLimitAddressSpace)
+        limit(RLIMIT_AS, kMostAddressSpace);
     limit(RLIMIT_CPU, kMostCpuSeconds);
     limit(RLIMIT_CORE, 0);
     QCoreApplication app(argc, argv);

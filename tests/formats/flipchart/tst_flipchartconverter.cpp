@@ -339,7 +339,7 @@ void TestFlipchartConverter::denseEntryMarksTheFile()
     const QByteArray blank(int(2 * FlipchartConverter::denseEntryAfterRefusal), '\0');
     QByteArray varied(blank.size(), Qt::Uninitialized);
     for (int i = 0; i < varied.size(); ++i)
-        varied[i] = char((i * 7919 + (i >> 3) * 31) & 0xFF);
+        varied[i] = char((uint(i) * 7919u + uint(i >> 3) * 31u) & 0xFFu);
     QCOMPARE(FlipchartConverter::unpack(qCompress(blank, 9)).size(), blank.size());
 
     FlipchartGraph graph;
