@@ -49,13 +49,15 @@ tavrin_configure -DTAVRIN_BUILD_TESTS=ON -DTAVRIN_DEBUG_INFO=lines \
     -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" >/dev/null
 tavrin_phase configure
 
-# The program and each chosen test that is a program of its own (the rest are scripts).
+# The program and the test programs that hold the chosen tests (the rest are scripts).
 targets=(tavrin)
 while read -r name; do
-    if [[ "$name" == tst_* ]]; then
-        targets+=("$name")
-    fi
-done < <(cd "$TAVRIN_BUILD" && ctest -N "${selection[@]}" | sed -n 's/^ *Test *#[0-9]*: //p')
+    targets+=("$name")
+done < <(cd "$TAVRIN_BUILD" && ctest --show-only=json-v1 "${selection[@]}" | python3 -c '
+import json, os, sys
+programs = {os.path.basename(test["command"][0]) for test in json.load(sys.stdin)["tests"]
+            if test.get("command")}
+print("\n".join(sorted(name for name in programs if name.startswith(("tst_", "tests_")))))')
 nice -n 10 cmake --build "$TAVRIN_BUILD" --parallel "${TAVRIN_SANITIZE_JOBS:-4}" --target "${targets[@]}"
 tavrin_phase "$mode build"
 
