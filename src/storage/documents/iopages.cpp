@@ -1,6 +1,7 @@
 #include "iopages.h"
 
 #include "base/diskutils.h"
+#include "base/writejournal.h"
 #include "bobjectaction.h"
 #include "bpageaction.h"
 #include "documentmediafolder.h"
@@ -57,6 +58,7 @@ QString writeThroughSaveFile(const QString &filename, QFileDevice::Permissions p
                  qUtf8Printable(file.errorString()));
         return file.errorString();
     }
+    const SaveFileNote note(file);
     QString failure;
     if (!write(&file, &failure)) {
         if (failure.isEmpty())
