@@ -12,10 +12,12 @@
 #include "model/bpage.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
+#include "ui/classic/classicmenu.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "widgets/controls/modernmenubutton.h"
+#include "widgets/dialogs/saveimagedialog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -48,8 +50,13 @@ constexpr int kNewPages = 16;
 constexpr int kWriteDeadlineMs = 90000;
 const QByteArray kSettings = "[General]\nstartWindowed=false\nclassicMode=false\n"
                              "autoSaveFile=false\n";
+const QByteArray kClassicSettings = "[General]\nstartWindowed=false\nclassicMode=true\n"
+                                    "autoSaveFile=false\n";
+// The exported picture is large, so that encoding it takes a while.
+const QSize kOldPicture(120, 90);
+const QSize kNewPicture(5000, 3750);
 
-enum Output { Pdf, Iwb, Smart };
+enum Output { Pdf, Picture, Iwb, Smart };
 enum KillPoint {
     // The moment the temporary file is seen beside the target.
     TemporaryAppears,
@@ -64,6 +71,8 @@ QString suffixOf(Output output)
     switch (output) {
     case Pdf:
         return QStringLiteral("pdf");
+    case Picture:
+        return QStringLiteral("png");
     case Iwb:
         return QStringLiteral("iwb");
     case Smart:
@@ -186,16 +195,25 @@ private slots:
 
 private:
     void measurePdfRoute();
+    void measurePictureRoute();
     void writeOldFiles();
     // Starts the write in the run; false when it could not be started.
     bool startWrite(ProgramRun &run, Output output, const QString &target);
     bool answerPdfDialog(qint64 pid, const QStringList &before, const QString &target);
+    QString newWindow(qint64 pid, const QStringList &known) const;
 
     VirtualScreen m_screen;
     QTemporaryDir m_fixtures;
     QString m_lesson;
     QHash<Output, QString> m_oldFiles;
     QList<QPoint> m_pdfClicks;
+    // File and Export of the classic bar; then the picture dialog's name, width and height
+    // fields and its accept button.
+    QList<QPoint> m_pictureClicks;
+    QPoint m_pictureName;
+    QPoint m_pictureWidth;
+    QPoint m_pictureHeight;
+    QPoint m_pictureAccept;
 };
 
 void TestInterruptedWritesRun::initTestCase()
@@ -209,6 +227,9 @@ void TestInterruptedWritesRun::initTestCase()
     QVERIFY(m_fixtures.isValid());
     QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
     measurePdfRoute();
+    // The picture dialog is laid out by its text: measured in the program's own font.
+    QVERIFY(VirtualScreen::useProgramFont());
+    measurePictureRoute();
 
     // The new version: many pages, each with a picture that does not compress.
     BDocumentManager manager;
@@ -254,6 +275,40 @@ void TestInterruptedWritesRun::measurePdfRoute()
     m_pdfClicks << centre(pdf);
 }
 
+// File and Export of the classic bar and the fields of the picture dialog they open.
+void TestInterruptedWritesRun::measurePictureRoute()
+{
+    MainWindowRig::prepareSettings(true);
+    std::unique_ptr<MainWindow> window;
+    QVERIFY(MainWindowRig::open(window));
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    const auto centre = [&origin](QWidget *widget) {
+        return widget->mapToGlobal(widget->rect().center()) - origin;
+    };
+    ClassicMenu *bar = window->classicBar();
+    CustomWidget *file = bar->item(QStringLiteral("File"));
+    QVERIFY(file && file->isVisible());
+    m_pictureClicks << centre(file);
+    MainWindowRig::clickThroughWindow(file);
+    CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
+    QTRY_VERIFY(row->isVisible());
+    auto *exportItem = row->findChild<CustomWidget *>(QStringLiteral("Export"));
+    QVERIFY(exportItem && exportItem->isVisible());
+    m_pictureClicks << centre(exportItem);
+    MainWindowRig::clickThroughWindow(exportItem);
+    QTRY_VERIFY(window->imageDialog() && window->imageDialog()->isVisible());
+    SaveImageDialog *dialog = window->imageDialog();
+    // The dialog's own place depends on the screen; its fields are found from its corner.
+    const auto inDialog = [dialog](const QString &name) {
+        QWidget *widget = dialog->findChild<QWidget *>(name);
+        return widget ? widget->mapTo(dialog, widget->rect().center()) : QPoint();
+    };
+    m_pictureName = inDialog(QStringLiteral("lE_SavePathFile"));
+    m_pictureWidth = inDialog(QStringLiteral("sB_Width"));
+    m_pictureHeight = inDialog(QStringLiteral("sB_Height"));
+    m_pictureAccept = inDialog(QStringLiteral("tB_Apply"));
+}
+
 // The old versions: one page in every format, written by the program's own writers.
 void TestInterruptedWritesRun::writeOldFiles()
 {
@@ -269,6 +324,11 @@ void TestInterruptedWritesRun::writeOldFiles()
         QCOMPARE(lessonPages(path, output), kOldPages);
         m_oldFiles.insert(output, path);
     }
+    QImage picture(kOldPicture, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString png = m_fixtures.filePath(QStringLiteral("old.png"));
+    QVERIFY(picture.save(png, "PNG"));
+    m_oldFiles.insert(Picture, png);
     const QString pdf = m_fixtures.filePath(QStringLiteral("old.pdf"));
     {
         QPdfWriter writer(pdf);
@@ -279,36 +339,38 @@ void TestInterruptedWritesRun::writeOldFiles()
     m_oldFiles.insert(Pdf, pdf);
 }
 
+// The window of the process that was not there before; when the program shows more than one
+// (the on-screen keyboard beside a dialog), the one with the focus.
+QString TestInterruptedWritesRun::newWindow(qint64 pid, const QStringList &known) const
+{
+    QStringList added;
+    // An empty answer tells that none came.
+    (void)QTest::qWaitFor(
+            [&] {
+                added.clear();
+                for (const QString &id : m_screen.windows(pid)) {
+                    if (!known.contains(id))
+                        added << id;
+                }
+                return !added.isEmpty();
+            },
+            kConditionDeadlineMs);
+    if (added.size() > 1) {
+        // The new windows settle first, so that the focus has gone where it goes.
+        m_screen.settle(QImage(), 10000);
+        QString focused;
+        m_screen.xdotool({QStringLiteral("getwindowfocus")}, &focused);
+        if (added.contains(focused.trimmed()))
+            return focused.trimmed();
+    }
+    return added.value(0);
+}
+
 bool TestInterruptedWritesRun::answerPdfDialog(qint64 pid, const QStringList &before,
                                                const QString &target)
 {
-    // The window that was not there before: the file dialog, and then its question.
-    // When the program shows more than one (the on-screen keyboard beside the dialog), it is
-    // the one with the focus.
-    const auto newWindow = [&](const QStringList &known) {
-        QStringList added;
-        // An empty answer tells that none came.
-        (void)QTest::qWaitFor(
-                [&] {
-                    added.clear();
-                    for (const QString &id : m_screen.windows(pid)) {
-                        if (!known.contains(id))
-                            added << id;
-                    }
-                    return !added.isEmpty();
-                },
-                kConditionDeadlineMs);
-        if (added.size() > 1) {
-            // The new windows settle first, so that the focus has gone where it goes.
-            m_screen.settle(QImage(), 10000);
-            QString focused;
-            m_screen.xdotool({QStringLiteral("getwindowfocus")}, &focused);
-            if (added.contains(focused.trimmed()))
-                return focused.trimmed();
-        }
-        return added.value(0);
-    };
-    const QString dialog = newWindow(before);
+    // The file dialog, and then its question.
+    const QString dialog = newWindow(pid, before);
     if (dialog.isEmpty())
         return false;
     m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
@@ -319,7 +381,7 @@ bool TestInterruptedWritesRun::answerPdfDialog(qint64 pid, const QStringList &be
     const QStringList withDialog = m_screen.windows(pid);
     m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     // The name is taken: the dialog asks whether to replace the file, and the answer is yes.
-    const QString question = newWindow(withDialog);
+    const QString question = newWindow(pid, withDialog);
     if (question.isEmpty())
         return false;
     m_screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question});
@@ -329,7 +391,7 @@ bool TestInterruptedWritesRun::answerPdfDialog(qint64 pid, const QStringList &be
 
 bool TestInterruptedWritesRun::startWrite(ProgramRun &run, Output output, const QString &target)
 {
-    if (output != Pdf) {
+    if (output == Iwb || output == Smart) {
         // The lesson is opened and saved in the other format, as the command line asks; the
         // page changes between give the opening its time.
         return run.start({QStringLiteral("--action"), QStringLiteral("load"), m_lesson,
@@ -338,7 +400,7 @@ bool TestInterruptedWritesRun::startWrite(ProgramRun &run, Output output, const 
                           QStringLiteral("setpage"), QStringLiteral("1"),
                           QStringLiteral("--action"), QStringLiteral("save"), target});
     }
-    if (!m_screen.startProgram(run, kSettings,
+    if (!m_screen.startProgram(run, output == Pdf ? kSettings : kClassicSettings,
                                {QStringLiteral("--action"), QStringLiteral("load"), m_lesson}))
         return false;
     const qint64 pid = run.process().processId();
@@ -349,12 +411,44 @@ bool TestInterruptedWritesRun::startWrite(ProgramRun &run, Output output, const 
         return false;
     }
     const QStringList before = m_screen.windows(pid);
-    for (const QPoint &at : qAsConst(m_pdfClicks))
-        m_screen.clickAndSettle(at);
-    if (answerPdfDialog(pid, before, target))
-        return true;
+    if (output == Picture) {
+        for (const QPoint &at : qAsConst(m_pictureClicks))
+            m_screen.clickAndSettle(at);
+        // Each field is filled as a person fills it: a click, all of it chosen, the new text.
+        const auto fill = [this](const QPoint &field, const QString &text) {
+            m_screen.click(field);
+            m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+            m_screen.xdotool({QStringLiteral("type"), QStringLiteral("--delay"),
+                              QStringLiteral("20"), text});
+        };
+        const QString dialog = newWindow(pid, before);
+        QString geometry;
+        if (!dialog.isEmpty()
+            && m_screen.xdotool(
+                    {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), dialog},
+                    &geometry)) {
+            const auto value = [&geometry](const QString &key) {
+                return QRegularExpression(QStringLiteral("^%1=(\\d+)").arg(key),
+                                          QRegularExpression::MultilineOption)
+                        .match(geometry)
+                        .captured(1)
+                        .toInt();
+            };
+            const QPoint corner(value(QStringLiteral("X")), value(QStringLiteral("Y")));
+            fill(corner + m_pictureName, target);
+            fill(corner + m_pictureWidth, QString::number(kNewPicture.width()));
+            fill(corner + m_pictureHeight, QString::number(kNewPicture.height()));
+            m_screen.click(corner + m_pictureAccept);
+            return true;
+        }
+    } else {
+        for (const QPoint &at : qAsConst(m_pdfClicks))
+            m_screen.clickAndSettle(at);
+        if (answerPdfDialog(pid, before, target))
+            return true;
+    }
     m_screen.grab().save(QStringLiteral("interruptedwrites-failure.png"));
-    qWarning("the PDF could not be asked for; the screen is saved as "
+    qWarning("the export could not be asked for; the screen is saved as "
              "interruptedwrites-failure.png");
     return false;
 }
@@ -363,7 +457,7 @@ void TestInterruptedWritesRun::killedWriteLeavesAWholeFile_data()
 {
     QTest::addColumn<Output>("output");
     QTest::addColumn<KillPoint>("point");
-    for (Output output : {Pdf, Iwb, Smart}) {
+    for (Output output : {Pdf, Picture, Iwb, Smart}) {
         const QString name = suffixOf(output);
         QTest::newRow(qPrintable(name + QStringLiteral(", temporary file appears")))
                 << output << TemporaryAppears;
@@ -420,8 +514,17 @@ void TestInterruptedWritesRun::killedWriteLeavesAWholeFile()
     QVERIFY(next.waitForFinished());
     QCOMPARE(filesIn(folder).keys(), QStringList{QFileInfo(target).fileName()});
 
+    if (output == Picture) {
+        const QSize size = QImage(target).size();
+        qInfo() << "killed after" << sizes.size() << "sizes of the file beside, the last"
+                << sizes.value(sizes.size() - 1, -1)
+                << "; replaced before the kill:" << replacedBeforeKill << "; picture:" << size;
+        QVERIFY(size == kOldPicture || size == kNewPicture);
+        return;
+    }
     const int pages = output == Pdf ? pdfPages(target) : lessonPages(target, output);
-    qInfo().noquote() << "killed with a file written beside, its sizes" << sizes
+    qInfo().noquote() << "killed after" << sizes.size() << "sizes of the file beside, the last"
+                      << sizes.value(sizes.size() - 1, -1)
                       << "; replaced before the kill:" << replacedBeforeKill << "after"
                       << watch.elapsed() << "ms; pages afterwards:" << pages
                       << QFileInfo(target).size();
