@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
@@ -10,6 +11,8 @@
 #include "formats/smart/smartfile.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "notebook/boardinboard.h"
+#include "notebook/notesstream.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
 #include "ui/classic/classicmenu.h"
@@ -55,8 +58,11 @@ const QByteArray kClassicSettings = "[General]\nstartWindowed=false\nclassicMode
 // The exported picture is large, so that encoding it takes a while.
 const QSize kOldPicture(120, 90);
 const QSize kNewPicture(5000, 3750);
+// The old notes hold two records; the notebook saved over them holds none.
+const BPropertiesList kOldNotes{{{QStringLiteral("type"), QStringLiteral("old")}},
+                                {{QStringLiteral("type"), QStringLiteral("older")}}};
 
-enum Output { Pdf, Picture, Iwb, Smart };
+enum Output { Pdf, Picture, Iwb, Smart, Notes };
 enum KillPoint {
     // The moment the temporary file is seen beside the target.
     TemporaryAppears,
@@ -77,6 +83,8 @@ QString suffixOf(Output output)
         return QStringLiteral("iwb");
     case Smart:
         return QStringLiteral("notebook");
+    case Notes:
+        return QStringLiteral("notes");
     }
     return QString();
 }
@@ -196,10 +204,11 @@ private slots:
 private:
     void measurePdfRoute();
     void measurePictureRoute();
+    void measureNotesRoute();
     void writeOldFiles();
     // Starts the write in the run; false when it could not be started.
     bool startWrite(ProgramRun &run, Output output, const QString &target);
-    bool answerPdfDialog(qint64 pid, const QStringList &before, const QString &target);
+    bool answerFileDialog(qint64 pid, const QStringList &before, const QString &target);
     QString newWindow(qint64 pid, const QStringList &known) const;
 
     VirtualScreen m_screen;
@@ -214,6 +223,8 @@ private:
     QPoint m_pictureWidth;
     QPoint m_pictureHeight;
     QPoint m_pictureAccept;
+    // Others and Board In Board of the classic bar, then the notebook's Save.
+    QList<QPoint> m_notesClicks;
 };
 
 void TestInterruptedWritesRun::initTestCase()
@@ -230,6 +241,7 @@ void TestInterruptedWritesRun::initTestCase()
     // The picture dialog is laid out by its text: measured in the program's own font.
     QVERIFY(VirtualScreen::useProgramFont());
     measurePictureRoute();
+    measureNotesRoute();
 
     // The new version: many pages, each with a picture that does not compress.
     BDocumentManager manager;
@@ -309,6 +321,21 @@ void TestInterruptedWritesRun::measurePictureRoute()
     m_pictureAccept = inDialog(QStringLiteral("tB_Apply"));
 }
 
+void TestInterruptedWritesRun::measureNotesRoute()
+{
+    MainWindowRig::prepareSettings(true);
+    std::unique_ptr<MainWindow> window;
+    QVERIFY(MainWindowRig::open(window));
+    ClassicBarRig::openOthersItemNotingClicks(window.get(), window->classicBar(),
+                                              QStringLiteral("Board In Board"), &m_notesClicks);
+    BoardInBoard *panel = nullptr;
+    QTRY_VERIFY((panel = window->findChild<BoardInBoard *>()) && panel->isVisible());
+    QTRY_VERIFY(!panel->isAnimating());
+    QWidget *save = panel->toolBar()->findChild<QWidget *>(QStringLiteral("saveNotebook"));
+    QVERIFY(save && save->isVisible());
+    m_notesClicks << save->mapTo(window.get(), save->rect().center());
+}
+
 // The old versions: one page in every format, written by the program's own writers.
 void TestInterruptedWritesRun::writeOldFiles()
 {
@@ -324,6 +351,9 @@ void TestInterruptedWritesRun::writeOldFiles()
         QCOMPARE(lessonPages(path, output), kOldPages);
         m_oldFiles.insert(output, path);
     }
+    const QString notes = m_fixtures.filePath(QStringLiteral("old.notes"));
+    QVERIFY(DocumentFixture::writeBytes(notes, NotesStream::encode(kOldNotes)));
+    m_oldFiles.insert(Notes, notes);
     QImage picture(kOldPicture, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     const QString png = m_fixtures.filePath(QStringLiteral("old.png"));
@@ -366,8 +396,8 @@ QString TestInterruptedWritesRun::newWindow(qint64 pid, const QStringList &known
     return added.value(0);
 }
 
-bool TestInterruptedWritesRun::answerPdfDialog(qint64 pid, const QStringList &before,
-                                               const QString &target)
+bool TestInterruptedWritesRun::answerFileDialog(qint64 pid, const QStringList &before,
+                                                const QString &target)
 {
     // The file dialog, and then its question.
     const QString dialog = newWindow(pid, before);
@@ -442,9 +472,9 @@ bool TestInterruptedWritesRun::startWrite(ProgramRun &run, Output output, const 
             return true;
         }
     } else {
-        for (const QPoint &at : qAsConst(m_pdfClicks))
+        for (const QPoint &at : qAsConst(output == Pdf ? m_pdfClicks : m_notesClicks))
             m_screen.clickAndSettle(at);
-        if (answerPdfDialog(pid, before, target))
+        if (answerFileDialog(pid, before, target))
             return true;
     }
     m_screen.grab().save(QStringLiteral("interruptedwrites-failure.png"));
@@ -457,7 +487,7 @@ void TestInterruptedWritesRun::killedWriteLeavesAWholeFile_data()
 {
     QTest::addColumn<Output>("output");
     QTest::addColumn<KillPoint>("point");
-    for (Output output : {Pdf, Picture, Iwb, Smart}) {
+    for (Output output : {Pdf, Picture, Iwb, Smart, Notes}) {
         const QString name = suffixOf(output);
         QTest::newRow(qPrintable(name + QStringLiteral(", temporary file appears")))
                 << output << TemporaryAppears;
@@ -514,6 +544,16 @@ void TestInterruptedWritesRun::killedWriteLeavesAWholeFile()
     QVERIFY(next.waitForFinished());
     QCOMPARE(filesIn(folder).keys(), QStringList{QFileInfo(target).fileName()});
 
+    if (output == Notes) {
+        BPropertiesList records;
+        const bool whole = NotesStream::decode(DocumentFixture::readBytes(target), &records);
+        qInfo() << "killed after" << sizes.size()
+                << "sizes of the file beside; replaced before:" << replacedBeforeKill
+                << "; records afterwards:" << records.size();
+        QVERIFY(whole);
+        QVERIFY(records == kOldNotes || records.isEmpty());
+        return;
+    }
     if (output == Picture) {
         const QSize size = QImage(target).size();
         qInfo() << "killed after" << sizes.size() << "sizes of the file beside, the last"
