@@ -19,8 +19,14 @@
 #endif
 
 namespace {
-// Hidden beside the target, and named after it, so that a teacher who sees one knows whose it is.
-const QString kTemporaryPattern = QStringLiteral(".%1.XXXXXX.part");
+// Hidden beside the target, and named after it, so that a teacher who sees one knows whose it
+// is; the target's ending stays last, for writers that choose their format by it.
+QString temporaryPattern(const QFileInfo &target)
+{
+    const QString suffix = target.suffix();
+    return QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX.part")
+           + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
 
 // A new file reads as any other file the teacher makes there, not as a private temporary one.
 constexpr QFileDevice::Permissions kNewFilePermissions
@@ -51,7 +57,7 @@ FileReplacement::FileReplacement(const QString &target)
         m_error = QStringLiteral("no folder %1").arg(info.absolutePath());
         return;
     }
-    QTemporaryFile file(info.dir().filePath(kTemporaryPattern.arg(info.fileName())));
+    QTemporaryFile file(info.dir().filePath(temporaryPattern(info)));
     file.setAutoRemove(false);
     if (!file.open()) {
         m_error = file.errorString();
