@@ -141,8 +141,9 @@ void MainWindow::renderLesson(BPage *page, QPainter &painter, const QRectF &targ
     QList<QGraphicsItem *> hidden;
     QSet<const QGraphicsItem *> lesson;
     for (BObject *object : page->objects()) {
+        // An object may sit inside another item (a group): what holds it stays shown.
         if (const QGraphicsItem *item = object->graphicsItem())
-            lesson.insert(item);
+            lesson.insert(item->topLevelItem());
     }
     for (QGraphicsItem *item : page->scene()->items()) {
         if (!item->parentItem() && item->isVisible() && !lesson.contains(item)) {
