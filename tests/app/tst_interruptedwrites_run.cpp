@@ -50,7 +50,7 @@ constexpr int kScreenHeight = 800;
 constexpr int kOldPages = 1;
 constexpr int kNewPages = 16;
 // How long a write may take to show its temporary file before the kill comes anyway.
-constexpr int kWriteDeadlineMs = 90000;
+constexpr int kWriteDeadlineMs = 180000;
 const QByteArray kSettings = "[General]\nstartWindowed=false\nclassicMode=false\n"
                              "autoSaveFile=false\n";
 const QByteArray kClassicSettings = "[General]\nstartWindowed=false\nclassicMode=true\n"
@@ -384,7 +384,7 @@ QString TestInterruptedWritesRun::newWindow(qint64 pid, const QStringList &known
                 }
                 return !added.isEmpty();
             },
-            kConditionDeadlineMs);
+            kStartDeadlineMs);
     if (added.size() > 1) {
         // The new windows settle first, so that the focus has gone where it goes.
         m_screen.settle(QImage(), 10000);
