@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,13 +19,21 @@
 #endif
 
 namespace {
+constexpr int kNameAttempts = 16;
+constexpr int kRandomLetters = 6;
+
 // Hidden beside the target, and named after it, so that a teacher who sees one knows whose it
 // is; the target's ending stays last, for writers that choose their format by it.
-QString temporaryPattern(const QFileInfo &target)
+QString temporaryName(const QFileInfo &target)
 {
+    static const QString letters
+            = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString random;
+    for (int i = 0; i < kRandomLetters; ++i)
+        random += letters.at(int(QRandomGenerator::global()->bounded(letters.size())));
     const QString suffix = target.suffix();
-    return QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX.part")
-           + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    return QLatin1Char('.') + target.fileName() + QLatin1Char('.') + random
+           + QStringLiteral(".part") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
 }
 
 // A new file reads as any other file the teacher makes there, not as a private temporary one.
@@ -57,16 +65,22 @@ FileReplacement::FileReplacement(const QString &target)
         m_error = QStringLiteral("no folder %1").arg(info.absolutePath());
         return;
     }
-    QTemporaryFile file(info.dir().filePath(temporaryPattern(info)));
-    file.setAutoRemove(false);
-    if (!file.open()) {
+    // The name is noted before the file is made: a kill between the two must not leave a file
+    // that the next start does not know of.
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString candidate = info.dir().filePath(temporaryName(info));
+        WriteJournal::begin(candidate);
+        QFile file(candidate);
+        // The writer opens the name itself; the file made here only reserves it.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            m_temporary = candidate;
+            return;
+        }
+        WriteJournal::end(candidate);
         m_error = file.errorString();
-        return;
+        if (file.error() != QFileDevice::OpenError || !info.dir().exists())
+            break;
     }
-    m_temporary = file.fileName();
-    WriteJournal::begin(m_temporary);
-    // The writer opens the name itself; the file made here only reserves it.
-    file.close();
 }
 
 FileReplacement::~FileReplacement()

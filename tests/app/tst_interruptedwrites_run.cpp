@@ -539,7 +539,15 @@ void TestInterruptedWritesRun::killedWriteLeavesAWholeFile()
     ProgramRun next;
     next.shareFoldersWith(run);
     QVERIFY(next.start({}));
-    QVERIFY(next.waitUntilRunning());
+    if (!next.waitUntilRunning(kWriteDeadlineMs)) {
+        next.process().kill();
+        next.waitForFinished();
+        QFAIL(qPrintable(QStringLiteral("the next start never ran:\n%1\n%2")
+                                 .arg(next.output().right(3000),
+                                      ProgramRun::readText(next.userFolder()
+                                                           + QStringLiteral("ulvek-current.log"))
+                                              .right(3000))));
+    }
     next.terminate();
     QVERIFY(next.waitForFinished());
     QCOMPARE(filesIn(folder).keys(), QStringList{QFileInfo(target).fileName()});
