@@ -538,6 +538,8 @@ void TestInterruptedWritesRun::killedWriteLeavesAWholeFile()
     // The next start clears what the killed run left beside the file.
     ProgramRun next;
     next.shareFoldersWith(run);
+    // Without a window: the start alone is what clears.
+    next.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QVERIFY(next.start({}));
     if (!next.waitUntilRunning(kWriteDeadlineMs)) {
         next.process().kill();
