@@ -20,16 +20,24 @@ const QString kAutoSavePrefix = QStringLiteral("~autosave-");
 const QString kUnnamed = QStringLiteral("unnamed");
 const QString kNativeSuffix = QStringLiteral(".tavrin");
 constexpr int kMinuteMs = 60000;
+// The range the settings window offers; a value edited into the settings file outside it
+// would overflow the milliseconds or make the timer fire all but continuously.
+constexpr int kShortestMinutes = 1;
+constexpr int kLongestMinutes = 99;
 // The longest file name the common Linux file systems take, in bytes.
 constexpr int kMaxNameBytes = 255;
 constexpr double kWaitFontFactor = 1.6;
 
-// Below a minute the timer would fire all but continuously; one minute is the floor.
 int wantedInterval()
 {
-    return qMax(1, Settings::instance()->autoSaveInterval) * kMinuteMs;
+    return AutoSaver::boundedMinutes(Settings::instance()->autoSaveInterval) * kMinuteMs;
 }
 } // namespace
+
+int AutoSaver::boundedMinutes(int minutes)
+{
+    return qBound(kShortestMinutes, minutes, kLongestMinutes);
+}
 
 AutoSaver::AutoSaver(QWidget *parent)
     : QObject(parent)
@@ -78,11 +86,13 @@ int AutoSaver::interval() const
 
 void AutoSaver::applyInterval(int minutes)
 {
-    if (minutes < 1) {
+    const int bounded = boundedMinutes(minutes);
+    if (minutes < kShortestMinutes)
         qDebug("AutoSaver: warning save interval set to 0");
-        minutes = 1;
-    }
-    timer->setInterval(minutes * kMinuteMs);
+    else if (bounded != minutes)
+        qDebug("AutoSaver: save interval of %d minutes is longer than %d; %d minutes are used",
+               minutes, kLongestMinutes, bounded);
+    timer->setInterval(bounded * kMinuteMs);
 }
 
 void AutoSaver::startTimer()

@@ -52,6 +52,9 @@ public:
     void hideWaitWindow();
     void showWaitWindow();
     bool isWaitWindowVisible() const;
+    // The interval in minutes that a setting asks for, held to the range the settings window
+    // offers.
+    static int boundedMinutes(int minutes);
     // The copy's path for the current last-saved document, without creating anything.
     static QString autoSaveFileName();
     // The program is being ended from outside (logout, shutdown, kill) and nobody can answer a

@@ -1,6 +1,7 @@
 #include "autosaver.h"
 #include "base/backgroundimagereader.h"
 #include "base/firstexposewatcher.h"
+#include "base/writejournal.h"
 #include "core/appexit.h"
 #include "core/appinstancemonitor.h"
 #include "core/appupdate.h"
@@ -31,6 +32,7 @@
 #include "webview/webviewloader.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPainterPath>
 #include <QSplashScreen>
 #include <QTimer>
@@ -180,6 +182,10 @@ int main(int argc, char *argv[])
             std::exit(kExitAnotherInstance);
         }
     }
+
+    // Files a killed run was writing when it ended: only this copy of the program may clear
+    // them, so the single-copy check comes first.
+    WriteJournal::open(QDir(settings->settingsPath()).filePath(QStringLiteral("pendingWrites")));
 
     qRegisterMetaType<BProperties>("BProperties");
     qRegisterMetaType<BPropertiesList>("BPropertiesList");

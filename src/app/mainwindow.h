@@ -90,10 +90,15 @@ public:
     // target means the whole device).
     void renderPage(BPage *page, QPainter &painter, QRectF backgroundRect, QRectF target);
     // Renders pages [start, end) of the current document, one printer page each; -1 means the
-    // first or the last page. False when nothing could be painted on the device.
-    bool printPages(QPaintDevice *printer, QProgressBar *bar, bool onlyCurrent, int start, int end);
-    // Prints the pages that the accepted print dialog left chosen in the printer.
-    void printChosenPages(QPrinter *printer, bool onlyCurrent);
+    // first or the last page. With sheetPerPage each sheet of a paged device is sized to its
+    // board page. False when nothing could be painted on the device.
+    bool printPages(QPaintDevice *printer, QProgressBar *bar, bool onlyCurrent, int start, int end,
+                    bool sheetPerPage = false);
+    // Prints the pages that the accepted print dialog left chosen in the printer, each sheet
+    // turned to the board's orientation; false when nothing could be printed.
+    bool printChosenPages(QPrinter *printer, bool onlyCurrent);
+    // The board's page at zoom 1 as the window shows it; empty before it is laid out.
+    QSizeF boardPageSize() const;
     static QString nextFreeImageName(QString directory, QString suffix, QString prefix);
     QString askSaveFileName(QWidget *parent, QString filter);
     // Where an export of the lesson is suggested: the lesson's folder and name (or "Untitled")
@@ -235,6 +240,10 @@ private slots:
     void onAutoSaveChanged(bool enabled);
 
 private:
+    // The page's objects alone, the source area scaled into target.
+    void renderLesson(BPage *page, QPainter &painter, const QRectF &target, const QRectF &source);
+    // One board page on one sheet, whole, as large as fits and centred.
+    void printPage(BPage *page, QPainter &painter, const QRectF &sheet);
     void buildBoard();
     void buildAutoSaver();
     void connectLoading();

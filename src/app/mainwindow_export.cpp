@@ -1,11 +1,14 @@
 #include "mainwindow.h"
 
+#include "base/diskutils.h"
+#include "base/filereplacement.h"
+#include "base/writejournal.h"
 #include "board/graphicsview.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
 #include "ui/touch/messagehubform.h"
@@ -20,11 +23,15 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QSaveFile>
 #include <QScreen>
+#include <QSet>
 
 #include <memory>
 
@@ -35,6 +42,7 @@ const QSize kFallbackScreenSize(1920, 1080);
 const QString kPdfSuffix = QStringLiteral(".pdf");
 const QString kPrintCreator = QStringLiteral("Quellmark ");
 const QSize kProgressSize(300, 30);
+constexpr double kPointsPerInch = 72.0;
 
 // The bar in the middle of the window that is the only feedback of a long output; it goes
 // away with the work, however the work ends.
@@ -70,13 +78,28 @@ QRectF pageArea(BPage *page, const QSizeF &boardSize)
     return area;
 }
 
+// The picture is encoded beside its target and takes its place only when it is whole, so an
+// existing file of that name survives a failure or a kill.
 bool writeImage(const QImage &image, const QString &path)
 {
-    QImageWriter writer(path);
-    if (writer.write(image))
-        return true;
-    qDebug() << "Unable to write picture" << path << writer.errorString();
-    return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "Unable to write picture" << path << file.errorString();
+        return false;
+    }
+    const SaveFileNote note(file);
+    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    if (!writer.write(image)) {
+        qDebug() << "Unable to write picture" << path << writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qDebug() << "Unable to write picture" << path << file.errorString();
+        return false;
+    }
+    DiskUtils::syncFolderOf(path);
+    return true;
 }
 } // namespace
 
@@ -91,6 +114,11 @@ void MainWindow::connectOutputRequests()
     connect(settings, &Settings::saveAsPicture, this, &MainWindow::savePictureFileDialog);
 }
 
+QSizeF MainWindow::boardPageSize() const
+{
+    return view ? QSizeF(view->viewport()->size()) : QSizeF();
+}
+
 void MainWindow::renderPage(BPage *page, QPainter &painter, QRectF backgroundRect, QRectF target)
 {
     // The page background is painted by a board view, so the output matches the screen.
@@ -99,10 +127,33 @@ void MainWindow::renderPage(BPage *page, QPainter &painter, QRectF backgroundRec
     board.paintBackground(&painter, backgroundRect);
     // The scene's own rectangle only bounds its items, which would stretch a few strokes over
     // the whole picture; the page keeps its proportions and places instead.
-    QSizeF boardSize = view ? QSizeF(view->viewport()->size()) : QSizeF();
+    QSizeF boardSize = boardPageSize();
     if (boardSize.isEmpty())
         boardSize = backgroundRect.size();
-    page->scene()->render(&painter, target, pageArea(page, boardSize), Qt::KeepAspectRatio);
+    renderLesson(page, painter, target, pageArea(page, boardSize));
+}
+
+void MainWindow::renderLesson(BPage *page, QPainter &painter, const QRectF &target,
+                              const QRectF &source)
+{
+    // The board's own helpers on the shown page (the origin cross, the selection frame, lock
+    // markers) are no part of the lesson and stay off every output.
+    QList<QGraphicsItem *> hidden;
+    QSet<const QGraphicsItem *> lesson;
+    for (BObject *object : page->objects()) {
+        // An object may sit inside another item (a group): what holds it stays shown.
+        if (const QGraphicsItem *item = object->graphicsItem())
+            lesson.insert(item->topLevelItem());
+    }
+    for (QGraphicsItem *item : page->scene()->items()) {
+        if (!item->parentItem() && item->isVisible() && !lesson.contains(item)) {
+            item->setVisible(false);
+            hidden.append(item);
+        }
+    }
+    page->scene()->render(&painter, target, source, Qt::KeepAspectRatio);
+    for (QGraphicsItem *item : qAsConst(hidden))
+        item->setVisible(true);
 }
 
 void MainWindow::exportPageFileDialog()
@@ -151,7 +202,8 @@ void MainWindow::exportPageAsImage(QString path)
         QPainter painter(&image);
         renderPage(page, painter, image.rect(), QRectF());
     }
-    writeImage(image, path);
+    if (!writeImage(image, path))
+        MessageHubForm::instance()->addMessage(tr("Unable to write file:\n%1").arg(path));
 }
 
 QString MainWindow::nextFreeImageName(QString directory, QString suffix, QString prefix)
@@ -188,7 +240,11 @@ void MainWindow::savePictures(QString directoryPath, QString suffix, QString pre
             QPainter painter(&image);
             renderPage(document->page(i), painter, image.rect(), image.rect());
         }
-        writeImage(image, name);
+        // The pictures written so far stay; the teacher hears where the export stopped.
+        if (!writeImage(image, name)) {
+            MessageHubForm::instance()->addMessage(tr("Unable to write file:\n%1").arg(name));
+            return;
+        }
     }
 }
 
@@ -210,15 +266,23 @@ void MainWindow::savePdfFileDialog(QString filePath)
             name += kPdfSuffix;
     }
 
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setFullPage(true);
-    // A custom page size without dimensions is no size at all: the printer's default applies.
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(name);
-
     BDocument *document = documentManager->document();
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setFullPage(true);
+    // Each PDF page is sized to its board page by printPages, so the board fills it edge to
+    // edge. The pages go to a file beside the target that replaces it only once it is whole:
+    // an existing PDF survives a failure, a full disk or a kill.
+    FileReplacement output(name);
+    printer.setOutputFileName(output.temporaryPath());
+
     OutputProgress progress(this, document ? document->pageCount() : 0);
-    if (!printPages(&printer, progress.bar(), false, -1, -1)) {
+    if (!output.isValid())
+        qDebug() << "Unable to start painter";
+    if (!output.isValid() || !printPages(&printer, progress.bar(), false, -1, -1, true)
+        || !output.commit()) {
+        qDebug() << "PDF not written:" << name << output.errorString();
+        output.discard();
         // An unwritable or full target must not pass for an exported file.
         MessageHubForm::instance()->addMessage(tr("Unable to write file:\n%1").arg(name));
     }
@@ -248,14 +312,29 @@ void MainWindow::printFileDialog(bool onlyCurrent)
         qDebug() << "Printing rejected";
         return;
     }
-    printChosenPages(&printer, onlyCurrent);
+    // Printing to a file replaces an existing file only once every page is in the new one.
+    const QString target
+            = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    std::unique_ptr<FileReplacement> output;
+    if (!target.isEmpty()) {
+        output = std::make_unique<FileReplacement>(target);
+        printer.setOutputFileName(output->temporaryPath());
+    }
+    bool printed = (!output || output->isValid()) && printChosenPages(&printer, onlyCurrent);
+    if (printed && output)
+        printed = output->commit();
+    if (!printed) {
+        MessageHubForm::instance()->addMessage(
+                tr("Unable to write file:\n%1")
+                        .arg(target.isEmpty() ? printer.printerName() : target));
+    }
 }
 
-void MainWindow::printChosenPages(QPrinter *printer, bool onlyCurrent)
+bool MainWindow::printChosenPages(QPrinter *printer, bool onlyCurrent)
 {
     BDocument *document = documentManager->document();
     if (!document)
-        return;
+        return false;
     const int count = document->pageCount();
     int start = 0;
     int end = count;
@@ -271,18 +350,18 @@ void MainWindow::printChosenPages(QPrinter *printer, bool onlyCurrent)
         if (end <= start)
             end = count;
     }
+    // A sheet in the board's orientation holds the board page largest.
+    const QSizeF board = boardPageSize();
+    if (!board.isEmpty())
+        printer->setPageOrientation(board.width() > board.height() ? QPageLayout::Landscape
+                                                                   : QPageLayout::Portrait);
     OutputProgress progress(this, end);
-    printPages(printer, progress.bar(), onlyCurrent, start, end);
+    return printPages(printer, progress.bar(), onlyCurrent, start, end);
 }
 
 bool MainWindow::printPages(QPaintDevice *printer, QProgressBar *bar, bool onlyCurrent, int start,
-                            int end)
+                            int end, bool sheetPerPage)
 {
-    QPainter painter;
-    if (!painter.begin(printer)) {
-        qDebug() << "Unable to start painter";
-        return false;
-    }
     BDocument *document = documentManager->document();
     const int count = document ? document->pageCount() : 0;
     if (end == -1)
@@ -290,22 +369,75 @@ bool MainWindow::printPages(QPaintDevice *printer, QProgressBar *bar, bool onlyC
     if (start == -1)
         start = 0;
     end = qMin(end, count);
-    auto *pages = dynamic_cast<QPagedPaintDevice *>(printer);
     const int current = document ? document->currentPageIndex() : -1;
-    bool first = true;
+    QList<int> chosen;
     for (int i = start; i < end; ++i) {
-        if (onlyCurrent && i != current)
-            continue;
+        if (!onlyCurrent || i == current)
+            chosen.append(i);
+    }
+    auto *pages = dynamic_cast<QPagedPaintDevice *>(printer);
+    QSizeF board = boardPageSize();
+    if (board.isEmpty())
+        board = QSizeF(kFallbackScreenSize);
+    // Each sheet takes the size of its board page (a PDF page may have any size); set before
+    // the sheet begins.
+    const auto sizeSheet = [&](int index) {
+        if (!sheetPerPage || !pages)
+            return;
+        const QSizeF points = pageArea(document->page(index), board).size()
+                              * (kPointsPerInch / printer->logicalDpiX());
+        const bool wide = points.width() > points.height();
+        pages->setPageLayout(
+                QPageLayout(QPageSize(wide ? points.transposed() : points, QPageSize::Point,
+                                      QString(), QPageSize::ExactMatch),
+                            wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    };
+    if (!chosen.isEmpty())
+        sizeSheet(chosen.constFirst());
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        qDebug() << "Unable to start painter";
+        return false;
+    }
+    bool first = true;
+    for (int i : qAsConst(chosen)) {
         // A new sheet only between rendered pages: skipped pages leave no blank sheets.
-        if (!first && pages)
+        if (!first && pages) {
+            sizeSheet(i);
             pages->newPage();
+        }
         first = false;
         if (bar)
             bar->setValue(i);
-        renderPage(document->page(i), painter, QRectF(0, 0, printer->width(), printer->height()),
-                   QRectF());
+        printPage(document->page(i), painter, QRectF(0, 0, printer->width(), printer->height()));
     }
     return painter.end();
+}
+
+void MainWindow::printPage(BPage *page, QPainter &painter, const QRectF &sheet)
+{
+    QSizeF board = boardPageSize();
+    if (board.isEmpty())
+        board = sheet.size();
+    const QRectF source = pageArea(page, board);
+    if (source.isEmpty())
+        return;
+    // The page keeps its proportions, as large as the sheet allows and in its middle; the
+    // background is drawn at the board's own scale, so its grid looks as on the board.
+    const double scale = qMin(sheet.width() / source.width(), sheet.height() / source.height());
+    const QSizeF placed = source.size() * scale;
+    const QPointF corner(sheet.x() + (sheet.width() - placed.width()) / 2.0,
+                         sheet.y() + (sheet.height() - placed.height()) / 2.0);
+    painter.save();
+    painter.translate(corner);
+    painter.scale(scale, scale);
+    const QRectF area(QPointF(0, 0), source.size());
+    painter.setClipRect(area);
+    GraphicsView view(nullptr, ToolSelection::instance());
+    view.setPageBackground(page->background());
+    view.paintBackground(&painter, area);
+    renderLesson(page, painter, area, source);
+    painter.restore();
 }
 
 void MainWindow::savePptxPresentation(QString fileName)

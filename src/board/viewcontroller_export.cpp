@@ -1,7 +1,7 @@
 #include "viewcontroller.h"
 
+#include "base/writejournal.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
@@ -13,6 +13,7 @@
 #include "objects/tablecell.h"
 #include "ocr_speech/texttospeech.h"
 #include "recognition/handwriting/handrecognitiontext.h"
+#include "records/toolselection.h"
 #include "selection.h"
 
 #include <QDebug>
@@ -152,6 +153,7 @@ void ViewController::itemExport(QString saveName)
     // keeps what was there.
     QSaveFile file(fileName);
     bool written = file.open(QIODevice::WriteOnly);
+    const SaveFileNote note(file);
     if (written)
         written = pdf ? writePdf(picture, file)
                       : picture.save(&file, formatOf(fileName).constData());

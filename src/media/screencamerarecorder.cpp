@@ -90,8 +90,7 @@ QStringList ScreenCameraRecorder::recordArguments(const QString &display, const 
     args << QStringLiteral("-hide_banner") << QStringLiteral("-n");
     args << QStringLiteral("-f") << QStringLiteral("x11grab") << QStringLiteral("-framerate") << fps
          << QStringLiteral("-video_size")
-         << QStringLiteral("%1x%2").arg(source.width()).arg(source.height())
-         << QStringLiteral("-i")
+         << QStringLiteral("%1x%2").arg(source.width()).arg(source.height()) << QStringLiteral("-i")
          << QStringLiteral("%1+%2,%3").arg(display).arg(source.x()).arg(source.y());
     if (!audio.isEmpty() && audioDevices.contains(audio))
         args << QStringLiteral("-f") << QStringLiteral("pulse") << QStringLiteral("-i") << audio;
@@ -122,8 +121,8 @@ QMap<QString, QString> ScreenCameraRecorder::parseAudioSources(const QString &li
     for (int i = 1; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
         // An error line of the listing ("Cannot list sources: ...") names no source.
-        const bool listed = lines.at(i).startsWith(QLatin1Char(' '))
-                            || line.startsWith(QLatin1Char('*'));
+        const bool listed
+                = lines.at(i).startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('*'));
         if (line.isEmpty() || !listed)
             continue;
         const QRegularExpressionMatch match = sourceLine.match(line);
@@ -176,8 +175,7 @@ QString ScreenCameraRecorder::lastErrorLine(const QString &errorOutput)
         line = it->trimmed();
     // "scheme://user:password@host" loses its user part; "password=..." and the like lose
     // their value.
-    static const QRegularExpression login(
-            QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/@]+@"));
+    static const QRegularExpression login(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/@]+@"));
     static const QRegularExpression secret(
             QStringLiteral("\\b((?:user(?:name)?|pass(?:word|wd)?)\\s*[=:]\\s*)[^\\s&;,]+"),
             QRegularExpression::CaseInsensitiveOption);
@@ -207,28 +205,29 @@ void ScreenCameraRecorder::start(QString path, QSize inputSize, QSize outputSize
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const bool replaceable = !m_replaceablePath.isEmpty() && absolute == m_replaceablePath;
     m_replaceablePath.clear();
-    if (QFileInfo::exists(absolute)) {
-        // Only a file the teacher agreed to replace is deleted; any other stays as it is.
-        if (!replaceable) {
-            qDebug() << "Error: the output file exists and was not confirmed:" << absolute;
-            refuseStart(tr("The file %1 already exists. It was kept, and nothing was recorded.")
-                                .arg(absolute));
-            return;
-        }
-        if (!QFile::remove(absolute)) {
-            qDebug() << "Error: unable to remove previouse video on:" << absolute;
-            refuseStart(tr("Error: unable to remove previouse video:\n%1\nAccess is denied or "
-                           "file is still used.")
-                                .arg(absolute));
-            return;
-        }
+    // Only a file the teacher agreed to replace is replaced; any other stays as it is.
+    if (QFileInfo::exists(absolute) && !replaceable) {
+        qDebug() << "Error: the output file exists and was not confirmed:" << absolute;
+        refuseStart(tr("The file %1 already exists. It was kept, and nothing was recorded.")
+                            .arg(absolute));
+        return;
     }
+    auto output = std::make_unique<FileReplacement>(absolute);
+    if (!output->isValid()) {
+        qDebug() << "Error: no file can be written beside" << absolute << output->errorString();
+        refuseStart(tr("No video was written to %1.").arg(absolute));
+        return;
+    }
+    // The encoder makes the file itself and refuses one that is there.
+    QFile::remove(output->temporaryPath());
     QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty())
         display = QStringLiteral(":0");
-    const QStringList args = recordArguments(display, QRect(QPoint(x, y), inputSize), outputSize,
-                                             audio, m_audioDevices.keys(), fps, absolute);
+    const QStringList args
+            = recordArguments(display, QRect(QPoint(x, y), inputSize), outputSize, audio,
+                              m_audioDevices.keys(), fps, output->temporaryPath());
     m_outputPath = absolute;
+    m_output = std::move(output);
     m_lastSucceeded = false;
     qDebug() << "FFMPEG command:" << m_encoderPath << args;
     m_process.start(m_encoderPath, args, QIODevice::ReadWrite);
@@ -282,11 +281,11 @@ void ScreenCameraRecorder::ffmpegStatusChanged(QProcess::ProcessState newState)
 void ScreenCameraRecorder::onFinish(int exitCode, QProcess::ExitStatus status)
 {
     const QString errors = QString::fromUtf8(m_process.readAllStandardError());
-    const QFileInfo output(m_outputPath);
+    const std::unique_ptr<FileReplacement> replacement = std::move(m_output);
+    const QFileInfo output(replacement ? replacement->temporaryPath() : m_outputPath);
     const bool written = output.isFile() && output.size() > 0;
     QString message = errors.isEmpty() ? QString() : errorMessage(errors);
-    const bool failed = status != QProcess::NormalExit || exitCode != 0 || !written
-                        || !message.isEmpty();
+    bool failed = status != QProcess::NormalExit || exitCode != 0 || !written || !message.isEmpty();
     if (failed && message.isEmpty()) {
         // Whatever the encoder said last is the best reason the teacher can be given.
         message = lastErrorLine(errors);
@@ -296,6 +295,11 @@ void ScreenCameraRecorder::onFinish(int exitCode, QProcess::ExitStatus status)
             message = tr("The encoder ended with code %1.").arg(exitCode);
         else if (message.isEmpty())
             message = tr("No video was written to %1.").arg(m_outputPath);
+    }
+    if (!failed && replacement && !replacement->commit()) {
+        qDebug() << "Error: the recording could not take its name:" << replacement->errorString();
+        failed = true;
+        message = tr("No video was written to %1.").arg(m_outputPath);
     }
     if (failed) {
         qDebug() << "Error: the recording failed, exit code" << exitCode << "status" << status
@@ -326,10 +330,10 @@ void ScreenCameraRecorder::updateAudioDevices()
     }
     if (m_listing.state() != QProcess::NotRunning)
         return;
-    m_listing.start(m_encoderPath,
-                    {QStringLiteral("-hide_banner"), QStringLiteral("-sources"),
-                     QStringLiteral("pulse")},
-                    QIODevice::ReadOnly);
+    m_listing.start(
+            m_encoderPath,
+            {QStringLiteral("-hide_banner"), QStringLiteral("-sources"), QStringLiteral("pulse")},
+            QIODevice::ReadOnly);
     m_listingTimeout.start();
 }
 

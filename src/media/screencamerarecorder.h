@@ -1,6 +1,7 @@
 #ifndef SCREENCAMERARECORDER_H
 #define SCREENCAMERARECORDER_H
 
+#include "base/filereplacement.h"
 #include "encoderprocess.h"
 
 #include <QMap>
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+
+#include <memory>
 
 // Records a rectangle of the screen, with one audio input or none, into a video file through
 // the encoder the "screenRecorderEncoder" setting names (ffmpeg: X11 capture, PulseAudio
@@ -91,6 +94,9 @@ private:
     QString m_defaultAudioDevice;
     QString m_encoderPath;
     QString m_outputPath;
+    // The recording goes here and takes the output's name only once it ended well, so an
+    // existing video survives a failed or killed recording.
+    std::unique_ptr<FileReplacement> m_output;
     QString m_replaceablePath;
     bool m_encoderAvailable = false;
     bool m_running = false;

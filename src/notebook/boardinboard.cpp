@@ -1,6 +1,7 @@
 #include "boardinboard.h"
 
 #include "base/documentbudget.h"
+#include "base/writejournal.h"
 #include "boardinboardview.h"
 #include "core/settings.h"
 #include "model/bpage.h"
@@ -383,6 +384,7 @@ bool BoardInBoard::saveNotebookTo(const QString &fileName)
         NotesManager::tellTeacher(failed);
         return false;
     }
+    const SaveFileNote note(file);
     if (file.write(data) != data.size() || !file.commit()) {
         qDebug().noquote() << "Error, notes file not written:" << fileName << file.errorString();
         NotesManager::tellTeacher(failed);
@@ -438,8 +440,9 @@ bool BoardInBoard::saveImageTo(const QString &fileName)
     if (format.isEmpty())
         format = QByteArrayLiteral("png");
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, format.constData())
-        || !file.commit()) {
+    const bool opened = file.open(QIODevice::WriteOnly);
+    const SaveFileNote note(file);
+    if (!opened || !picture.save(&file, format.constData()) || !file.commit()) {
         qDebug().noquote() << "Error, notebook picture not written:" << fileName
                            << file.errorString();
         NotesManager::tellTeacher(

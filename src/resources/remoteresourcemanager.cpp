@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -37,10 +38,8 @@ RemoteResourceManager::~RemoteResourceManager()
     for (auto it = _repliesInProgress.begin(); it != _repliesInProgress.end(); ++it) {
         it.key()->disconnect(this);
         it.key()->abort();
-        if (it->file) {
-            it->file->remove();
-            delete it->file;
-        }
+        // An unfinished download is dropped with its temporary file.
+        delete it->file;
     }
     delete _networkManager;
 }
@@ -264,8 +263,8 @@ void RemoteResourceManager::startDownload(const QString &url, const QString &fil
         checkRemainingDownloads();
         return;
     }
-    auto *file = new QFile(localPath);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    auto *file = new QSaveFile(localPath);
+    if (!file->open(QIODevice::WriteOnly)) {
         qDebug() << "Cannot write the download" << localPath << file->errorString();
         delete file;
         reportFailed(thumbnail);
@@ -343,11 +342,10 @@ void RemoteResourceManager::downloadFinished(QNetworkReply *reply)
             if (info.error == 0) {
                 const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
                 info.file->write(rest);
+                if (!info.file->commit())
+                    info.error = QNetworkReply::UnknownContentError;
             }
-            info.file->close();
             // A broken download leaves no file, so a later request fetches it again.
-            if (info.error != 0)
-                info.file->remove();
             delete info.file;
             info.file = nullptr;
         }
@@ -378,8 +376,6 @@ void RemoteResourceManager::progressUpdated(const QString &url, qint64 bytesRead
 
 bool RemoteResourceManager::convertToPng(const DownloadInfo &info)
 {
-    if (info.file && info.file->isOpen())
-        info.file->close();
     QFile file(info.localPath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -387,7 +383,14 @@ bool RemoteResourceManager::convertToPng(const DownloadInfo &info)
     file.close();
     QImage image;
     // A thumbnail that is no picture stays as it came; the panel shows no picture for it.
-    if (!image.loadFromData(data) || !image.save(info.localPath, "PNG")) {
+    if (!image.loadFromData(data)) {
+        qDebug() << "Thumbnail not converted:" << info.localPath;
+        return false;
+    }
+    // The picture as it came stays until the converted one is whole.
+    QSaveFile converted(info.localPath);
+    if (!converted.open(QIODevice::WriteOnly) || !image.save(&converted, "PNG")
+        || !converted.commit()) {
         qDebug() << "Thumbnail not converted:" << info.localPath;
         return false;
     }

@@ -19,6 +19,8 @@ class QNetworkAccessManager;
 // prefixes the items it hands out ("XXXX>item"). The base keeps the results found so far and
 // gives them out a page at a time, fetches their thumbnails six at a time and downloads the
 // item the teacher takes into the source's folder, telling how that went.
+class QSaveFile;
+
 class RemoteResourceManager : public QObject
 {
     Q_OBJECT
@@ -142,7 +144,9 @@ private:
     {
         QString url;
         int state = 0;
-        QFile *file = nullptr;
+        // The download takes its name only once it is complete: a broken or killed one never
+        // passes for a file already downloaded.
+        QSaveFile *file = nullptr;
         QString name;
         QString localPath;
         int error = 0;

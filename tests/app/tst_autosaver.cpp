@@ -1,4 +1,5 @@
 #include "app/autosaver.h"
+#include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QWidget>
 
+#include <limits>
 #include <memory>
 
 // The auto-save timer, the copy's name and place, and the copy's removal.
@@ -25,7 +27,8 @@ private slots:
     void recordedCopyIsReused();
     void removeDeletesCopyAndForgetsNames();
     void pauseAndResume();
-    void intervalBelowOneMinuteIsFloored();
+    void intervalIsHeldToTheOfferedRange_data();
+    void intervalIsHeldToTheOfferedRange();
     void hiddenApplicationSavesOnlyWhenEnabled_data();
     void hiddenApplicationSavesOnlyWhenEnabled();
     void tickWhileCopyIsWrittenIsSkipped();
@@ -153,13 +156,45 @@ void TestAutoSaver::pauseAndResume()
     QCOMPARE(m_saver->interval(), 15 * 60000);
 }
 
-void TestAutoSaver::intervalBelowOneMinuteIsFloored()
+void TestAutoSaver::intervalIsHeldToTheOfferedRange_data()
 {
-    Settings::instance()->autoSaveInterval = 0;
-    QTest::ignoreMessage(QtDebugMsg, "AutoSaver: warning save interval set to 0");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("used");
+    QTest::addColumn<QString>("logged");
+    const QString floor = QStringLiteral("AutoSaver: warning save interval set to 0");
+    QTest::newRow("usual") << 15 << 15 << QString();
+    QTest::newRow("longest offered") << 99 << 99 << QString();
+    QTest::newRow("zero") << 0 << 1 << floor;
+    QTest::newRow("negative") << -7 << 1 << floor;
+    QTest::newRow("too long for milliseconds")
+            << 35792 << 99
+            << QStringLiteral("AutoSaver: save interval of 35792 minutes is longer than 99; "
+                              "99 minutes are used");
+    QTest::newRow("largest int") << std::numeric_limits<int>::max() << 99
+                                 << QStringLiteral("AutoSaver: save interval of 2147483647 "
+                                                   "minutes is longer than 99; 99 minutes are "
+                                                   "used");
+    // 2^31 does not fit an int: stored in one it wraps to the smallest.
+    QTest::newRow("two to the 31st") << std::numeric_limits<int>::min() << 1 << floor;
+}
+
+void TestAutoSaver::intervalIsHeldToTheOfferedRange()
+{
+    QFETCH(int, minutes);
+    QFETCH(int, used);
+    QFETCH(QString, logged);
+    Settings::instance()->autoSaveInterval = minutes;
+    LogCapture log;
     m_saver->startTimer();
     QVERIFY(m_saver->isActive());
-    QCOMPARE(m_saver->interval(), 60000);
+    QCOMPARE(m_saver->interval(), used * 60000);
+    if (logged.isEmpty())
+        QVERIFY(!log.contains(QStringLiteral("AutoSaver: ")));
+    else
+        QVERIFY2(log.contains(logged), qPrintable(log.lines.join(QLatin1Char('\n'))));
+    // A tick keeps the same interval instead of wrapping it.
+    m_saver->onTimeout();
+    QCOMPARE(m_saver->interval(), used * 60000);
 }
 
 void TestAutoSaver::hiddenApplicationSavesOnlyWhenEnabled_data()

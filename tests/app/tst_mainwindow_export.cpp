@@ -176,6 +176,8 @@ void TestMainWindowExport::pdfHasOnePageForEveryBoardPage()
     Settings::instance()->saveParameters.insert(QStringLiteral("filePath"),
                                                 QStringLiteral("/kept/lesson.tavrin"));
     const QString pdf = QDir(folder()).filePath(QStringLiteral("lesson.pdf"));
+    // The board as a window shows it, which a hidden test window does not lay out.
+    m_window->boardView()->viewport()->resize(800, 600);
     m_window->savePdfFileDialog(pdf);
 
     QCOMPARE(pdfPageCount(pdf), kPages);

@@ -30,6 +30,17 @@
 #include <memory>
 
 namespace {
+// The encoder records into a hidden file beside the chosen one, which takes the chosen name
+// when the recording ends well.
+bool writesBeside(const QString &encoderOutput, const QString &chosen)
+{
+    const QFileInfo written(encoderOutput);
+    const QFileInfo target(chosen);
+    return written.absolutePath() == target.absolutePath()
+           && written.fileName().startsWith(QLatin1Char('.') + target.fileName() + QLatin1Char('.'))
+           && written.suffix() == target.suffix();
+}
+
 const QString kMissingEncoder
         = QStringLiteral("Recording error. FFMPEG cannot be found\nPlease reinstall the "
                          "appliaction to fix the problem");
@@ -123,16 +134,20 @@ ScreenCamera *TestMainWindowScreenRecorder::openRecorder()
 {
     ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Screen Record"));
     ScreenCamera *recorder = nullptr;
-    if (!QTest::qWaitFor([&] {
-            return (recorder = m_window->findChild<ScreenCamera *>()) && recorder->isVisible();
-        }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor(
+                [&] {
+                    return (recorder = m_window->findChild<ScreenCamera *>())
+                           && recorder->isVisible();
+                },
+                kConditionDeadlineMs))
         return nullptr;
     return QTest::qWaitForWindowExposed(recorder) ? recorder : nullptr;
 }
 
 void TestMainWindowScreenRecorder::clickRecord(ScreenCamera *recorder)
 {
-    MainWindowRig::clickThroughWindow(recorder->findChild<CustomWidget *>(QStringLiteral("bRecord")));
+    MainWindowRig::clickThroughWindow(
+            recorder->findChild<CustomWidget *>(QStringLiteral("bRecord")));
 }
 
 QStringList TestMainWindowScreenRecorder::hubTexts() const
@@ -185,7 +200,8 @@ void TestMainWindowScreenRecorder::sourceWidthCapsTheOutputAndShowingAgainResets
 {
     ScreenCamera *recorder = openRecorder();
     QVERIFY(recorder);
-    MainWindowRig::clickThroughWindow(recorder->findChild<CustomWidget *>(QStringLiteral("bOptions")));
+    MainWindowRig::clickThroughWindow(
+            recorder->findChild<CustomWidget *>(QStringLiteral("bOptions")));
     auto *inWidth = recorder->findChild<QSpinBox *>(QStringLiteral("sB_inWidth"));
     auto *inHeight = recorder->findChild<QSpinBox *>(QStringLiteral("sB_inHeight"));
     auto *outWidth = recorder->findChild<QSpinBox *>(QStringLiteral("sB_outWidth"));
@@ -202,7 +218,8 @@ void TestMainWindowScreenRecorder::sourceWidthCapsTheOutputAndShowingAgainResets
     QVERIFY(outWidth->value() <= 104);
     const int keptWidth = outWidth->value();
 
-    MainWindowRig::clickThroughWindow(recorder->findChild<CustomWidget *>(QStringLiteral("bClose")));
+    MainWindowRig::clickThroughWindow(
+            recorder->findChild<CustomWidget *>(QStringLiteral("bClose")));
     QTRY_VERIFY(!recorder->isVisible());
     QCOMPARE(openRecorder(), recorder);
     QCOMPARE(inWidth->value(), screenWidth);
@@ -230,7 +247,8 @@ void TestMainWindowScreenRecorder::frameRateFromTheSettings()
     auto *spin = recorder->findChild<QSpinBox *>(QStringLiteral("sB_FPS"));
     auto *profiles = recorder->findChild<QComboBox *>(QStringLiteral("cB_Profiles"));
     QCOMPARE(presets->currentText(), preset);
-    MainWindowRig::clickThroughWindow(recorder->findChild<CustomWidget *>(QStringLiteral("bOptions")));
+    MainWindowRig::clickThroughWindow(
+            recorder->findChild<CustomWidget *>(QStringLiteral("bOptions")));
     QTRY_VERIFY(profiles->isVisible());
 
     // "Default" stores the rate shown: the preset for "MPEG 2", the whole number for "WMV".
@@ -297,7 +315,7 @@ void TestMainWindowScreenRecorder::recordsIntoTheNameTyped()
 
     const QStringList args = m_encoder->arguments();
     const QString output = QDir(m_folder).absoluteFilePath(QStringLiteral("rec.wmv"));
-    QCOMPARE(args.value(args.size() - 1), output);
+    QVERIFY2(writesBeside(args.value(args.size() - 1), output), qPrintable(args.join(' ')));
     QCOMPARE(args.value(args.indexOf(QStringLiteral("-r")) + 1), QStringLiteral("24"));
     QCOMPARE(args.value(args.indexOf(QStringLiteral("-s")) + 1),
              QStringLiteral("%1x%2").arg(outWidth->value()).arg(outHeight->value()));
@@ -426,8 +444,8 @@ void TestMainWindowScreenRecorder::existingRecordingIsReplacedOnlyWhenAgreed()
     QVERIFY2(question.contains(QStringLiteral("rec.wmv")), qPrintable(question));
     if (agree) {
         QVERIFY(record->isChecked());
-        QCOMPARE(m_encoder->arguments().value(m_encoder->arguments().size() - 1),
-                 QDir(m_folder).absoluteFilePath(QStringLiteral("rec.wmv")));
+        QVERIFY(writesBeside(m_encoder->arguments().value(m_encoder->arguments().size() - 1),
+                             QDir(m_folder).absoluteFilePath(QStringLiteral("rec.wmv"))));
         clickRecord(recorder);
         QTRY_VERIFY(recorder->findChild<CustomWidget *>(QStringLiteral("bPlay"))->isEnabled());
         QFile file(existing);

@@ -152,22 +152,25 @@ void TestScreenRecorderRun::recordsThreeSecondsThroughTheWindow()
     m_screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     QVERIFY(QTest::qWaitFor([&] { return !m_screen.windows(pid).contains(dialog); }, 30000));
 
-    // The encoder writes into the folder the dialog opened on, under the name with its ending.
-    QString path;
+    // The encoder writes into the folder the dialog opened on, beside the name with its ending
+    // (which the recording takes when it ends).
+    QString partial;
     QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         QDirIterator files(run.documentsBase(), {QStringLiteral("rec.wmv")},
-                                            QDir::Files, QDirIterator::Subdirectories);
-                         path = files.hasNext() ? files.next() : QString();
-                         return !path.isEmpty();
+                         QDirIterator files(run.documentsBase(), {QStringLiteral(".rec.wmv.*")},
+                                            QDir::Files | QDir::Hidden,
+                                            QDirIterator::Subdirectories);
+                         partial = files.hasNext() ? files.next() : QString();
+                         return !partial.isEmpty();
                      },
                      30000),
              "no rec.wmv was started");
     // About three seconds of recording: stopped once the encoder has written three seconds of
     // pictures, which a busy machine may take longer to encode.
-    QVERIFY2(QTest::qWaitFor([&] { return VideoProbe::writtenSeconds(path) >= 3.0; }, 60000),
+    QVERIFY2(QTest::qWaitFor([&] { return VideoProbe::writtenSeconds(partial) >= 3.0; }, 60000),
              "the encoder did not write three seconds of pictures");
     m_screen.click(recorder.topLeft() + m_recordInWindow);
+    const QString path = QFileInfo(partial).dir().filePath(QStringLiteral("rec.wmv"));
 
     VideoProbe video;
     QVERIFY(QTest::qWaitFor(

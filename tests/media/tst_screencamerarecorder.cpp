@@ -1,3 +1,4 @@
+#include "common/fakeencoder.h"
 #include "common/testenvironment.h"
 #include "common/testsounddaemon.h"
 #include "common/videoprobe.h"
@@ -8,9 +9,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSpinBox>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 
 class TestScreenCameraRecorder : public QObject
@@ -29,6 +31,7 @@ private slots:
     void encoderSetting_data();
     void encoderSetting();
     void unconfirmedFileIsNeverTouched();
+    void failedRecordingKeepsTheAgreedFile();
     void soundSourcesOfTheSoundServer();
     void recordsTheScreenWithSound();
     void round8_data();
@@ -56,26 +59,27 @@ void TestScreenCameraRecorder::recordArguments_data()
     QTest::newRow("mpeg without audio")
             << QStringLiteral("None") << QStringLiteral("25") << QStringLiteral("/tmp/a.mpeg")
             << head + capture(QStringLiteral("25"))
-                       + QStringList{QStringLiteral("-r"), QStringLiteral("25"),
-                                     QStringLiteral("-s"), QStringLiteral("640x360"),
-                                     QStringLiteral("-q"), QStringLiteral("1"),
+                       + QStringList{QStringLiteral("-r"),         QStringLiteral("25"),
+                                     QStringLiteral("-s"),         QStringLiteral("640x360"),
+                                     QStringLiteral("-q"),         QStringLiteral("1"),
                                      QStringLiteral("/tmp/a.mpeg")};
     QTest::newRow("upper-case WMV, device name with a space, fractional rate")
             << QStringLiteral("alsa_input.usb mic") << QStringLiteral("29.97")
             << QStringLiteral("/tmp/b.WMV")
             << head + capture(QStringLiteral("29.97"))
-                       + QStringList{QStringLiteral("-f"), QStringLiteral("pulse"),
-                                     QStringLiteral("-i"), QStringLiteral("alsa_input.usb mic"),
-                                     QStringLiteral("-r"), QStringLiteral("29.97"),
-                                     QStringLiteral("-s"), QStringLiteral("640x360"),
-                                     QStringLiteral("-qmin"), QStringLiteral("3"),
-                                     QStringLiteral("/tmp/b.WMV")};
+                       + QStringList{
+                               QStringLiteral("-f"),        QStringLiteral("pulse"),
+                               QStringLiteral("-i"),        QStringLiteral("alsa_input.usb mic"),
+                               QStringLiteral("-r"),        QStringLiteral("29.97"),
+                               QStringLiteral("-s"),        QStringLiteral("640x360"),
+                               QStringLiteral("-qmin"),     QStringLiteral("3"),
+                               QStringLiteral("/tmp/b.WMV")};
     QTest::newRow("unknown audio device is left out")
             << QStringLiteral("other") << QStringLiteral("15") << QStringLiteral("/tmp/c.avi")
             << head + capture(QStringLiteral("15"))
-                       + QStringList{QStringLiteral("-r"), QStringLiteral("15"),
-                                     QStringLiteral("-s"), QStringLiteral("640x360"),
-                                     QStringLiteral("-q"), QStringLiteral("1"),
+                       + QStringList{QStringLiteral("-r"),        QStringLiteral("15"),
+                                     QStringLiteral("-s"),        QStringLiteral("640x360"),
+                                     QStringLiteral("-q"),        QStringLiteral("1"),
                                      QStringLiteral("/tmp/c.avi")};
 }
 
@@ -164,9 +168,8 @@ void TestScreenCameraRecorder::lastErrorLine_data()
     QTest::newRow("login in an address")
             << QStringLiteral("rtsp://anna:s3cret@10.0.0.5/cam: Connection refused\n")
             << QStringLiteral("rtsp://10.0.0.5/cam: Connection refused");
-    QTest::newRow("password option")
-            << QStringLiteral("option password=s3cret user=anna not found")
-            << QStringLiteral("option password=*** user=*** not found");
+    QTest::newRow("password option") << QStringLiteral("option password=s3cret user=anna not found")
+                                     << QStringLiteral("option password=*** user=*** not found");
     QTest::newRow("nothing said") << QString() << QString();
 }
 
@@ -267,6 +270,41 @@ void TestScreenCameraRecorder::unconfirmedFileIsNeverTouched()
     QCOMPARE(kept.readAll(), QByteArray("new"));
 }
 
+void TestScreenCameraRecorder::failedRecordingKeepsTheAgreedFile()
+{
+    // The encoder writes part of a video and then fails.
+    FakeEncoder::Behaviour behaviour;
+    behaviour.waitForQuit = false;
+    behaviour.exitCode = 1;
+    behaviour.errorText = QStringLiteral("Conversion failed!");
+    FakeEncoder encoder(behaviour);
+    Settings::instance()->screenRecorderEncoder = encoder.program();
+    ScreenCameraRecorder recorder;
+    Settings::instance()->screenRecorderEncoder = QStringLiteral("ffmpeg");
+    QVERIFY(recorder.isEncoderAvailable());
+    const QDir folder(TestEnvironment::current()->tempBase() + QStringLiteral("/failed"));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString path = folder.filePath(QStringLiteral("lesson video.mp4"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QSignalSpy stopped(&recorder, &ScreenCameraRecorder::stopped);
+    QSignalSpy errors(&recorder, &ScreenCameraRecorder::ffmpegError);
+    recorder.allowReplacing(path);
+    recorder.start(path, QSize(64, 64), QSize(64, 64), QString());
+    QTRY_COMPARE(stopped.count(), 1);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(!recorder.lastRecordingSucceeded());
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+    // Nothing of the failed recording stays beside it.
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("lesson video.mp4")});
+}
+
 void TestScreenCameraRecorder::soundSourcesOfTheSoundServer()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
@@ -322,8 +360,17 @@ void TestScreenCameraRecorder::recordsTheScreenWithSound()
     qputenv("DISPLAY", display);
     QVERIFY(started.wait(30000));
     // The encoder writes its file's header once it has opened the screen and the sound; three
-    // seconds of recording count from then, however long a busy machine took to get there.
-    QTRY_VERIFY(QFileInfo(path).size() > 0);
+    // seconds of recording count from then, however long a busy machine took to get there. The
+    // recording takes the file's name only once it has ended.
+    const auto recording = [&path] {
+        const QFileInfo target(path);
+        const QFileInfoList partial = target.dir().entryInfoList(
+                {QLatin1Char('.') + target.fileName() + QStringLiteral(".*")},
+                QDir::Files | QDir::Hidden);
+        return !partial.isEmpty() && partial.constFirst().size() > 0;
+    };
+    QTRY_VERIFY(recording());
+    QVERIFY(!QFileInfo::exists(path));
     QTest::qWait(3000);
     recorder.stop();
     QVERIFY(stopped.wait(30000));
@@ -409,7 +456,8 @@ void TestScreenCameraRecorder::missingDisplayIsReported()
     qputenv("DISPLAY", display);
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kConditionDeadlineMs);
-    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Unable to find capture video device.."));
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QStringLiteral("Unable to find capture video device.."));
     QVERIFY(!recorder.isRunning());
     // Stopping what has already ended only logs.
     recorder.stop();

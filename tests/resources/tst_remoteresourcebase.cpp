@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -196,8 +197,17 @@ void TestRemoteResourceBase::brokenDownloadLeavesNoFile()
     QSignalSpy failed(&source, &RemoteResourceManager::downloadFailed);
     const QString url = server.url(QStringLiteral("/broken.png"));
     const QString path = source.localPathFor(url, QString());
+    // Under its name only a whole file may ever be seen: a run killed in the middle of the
+    // download must not leave a part that the next request takes for done.
+    bool seen = QFileInfo::exists(path);
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&seen, &path] { seen |= QFileInfo::exists(path); });
+    watch.start(1);
     source.downloadFile(url, QString(), 0);
+    seen |= QFileInfo::exists(path);
     QTRY_COMPARE(complete.count(), 1);
+    watch.stop();
+    QVERIFY(!seen);
     QVERIFY(!complete.first().at(1).toBool());
     QCOMPARE(failed.count(), 1);
     QVERIFY(!QFileInfo::exists(path));

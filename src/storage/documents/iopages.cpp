@@ -2,6 +2,7 @@
 
 #include "base/diskutils.h"
 #include "base/documentbudget.h"
+#include "base/writejournal.h"
 #include "bobjectaction.h"
 #include "bpageaction.h"
 #include "documentmediafolder.h"
@@ -58,6 +59,7 @@ QString writeThroughSaveFile(const QString &filename, QFileDevice::Permissions p
                  qUtf8Printable(file.errorString()));
         return file.errorString();
     }
+    const SaveFileNote note(file);
     QString failure;
     if (!write(&file, &failure)) {
         if (failure.isEmpty())
