@@ -37,7 +37,9 @@
 #include <QFileDialog>
 #include <QGraphicsItem>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUrl>
@@ -115,6 +117,8 @@ private slots:
     void lessonComesBackWhole();
     void strokesKeepTheirEndsAndWidths_data();
     void strokesKeepTheirEndsAndWidths();
+    void saveAsOffersTheNameItWrites_data();
+    void saveAsOffersTheNameItWrites();
 
 private:
     void openWindow(bool classic);
@@ -509,6 +513,75 @@ void TestSmartNotebookRoundTrip::strokesKeepTheirEndsAndWidths()
     const int widthBack = thicknessAt(m_window->boardView()->scene(), 300, 200, 300);
     QVERIFY2(std::abs(widthBack - drawnWidth) <= 2,
              qPrintable(QStringLiteral("%1 back, %2 drawn").arg(widthBack).arg(drawnWidth)));
+}
+
+void TestSmartNotebookRoundTrip::saveAsOffersTheNameItWrites_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("replaceAsked");
+    QTest::newRow("native type") << QString() << QStringLiteral("markers.tavrin") << false;
+    QTest::newRow("notebook type") << kSaveType << QStringLiteral("markers.notebook") << true;
+}
+
+void TestSmartNotebookRoundTrip::saveAsOffersTheNameItWrites()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, written);
+    QFETCH(bool, replaceAsked);
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString place = folder() + QStringLiteral("/saved as %1").arg(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(place));
+    const QString opened = place + QStringLiteral("/markers.notebook");
+    QVERIFY(writePackage(opened,
+                         {{QStringLiteral("imsmanifest.xml"),
+                           manifest({{QStringLiteral("Group"), {QStringLiteral("page0.svg")}}})},
+                          {QStringLiteral("page0.svg"),
+                           page(QStringLiteral("<rect x=\"10\" y=\"10\" width=\"90\" height=\"60\" "
+                                               "fill=\"#88aaff\"/>"))}}));
+    openThroughBar(false, opened);
+    QVERIFY(!QTest::currentTestFailed());
+    m_window->documents()->setDocumentModified(true);
+
+    ModernDialogHome *home = openHome();
+    QVERIFY(home);
+    settle(home);
+    MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
+    QVERIFY(home->saveAsPanel());
+    settle(home->saveAsPanel());
+    MainWindowRig::click(
+            home->saveAsPanel()->findChild<CustomWidget *>(QStringLiteral("buttonSaveAsUlvek")));
+    SaveFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->ownSaveDialog()) && dialog->isVisible());
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(field);
+    if (!type.isEmpty())
+        QVERIFY(chooseType(dialog, type));
+    // The name shown is the one the chosen type writes.
+    QCOMPARE(field->text(), written);
+
+    QStringList questions;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [&questions]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        questions << box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    answer.start();
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->documents()->isDocumentModified(), kConditionDeadlineMs);
+    answer.stop();
+    QCOMPARE(questions.size(), replaceAsked ? 1 : 0);
+    if (replaceAsked)
+        QVERIFY(questions.first().contains(written));
+    const QStringList files = QDir(place).entryList(QDir::Files, QDir::Name);
+    QVERIFY2(files.contains(written), qPrintable(files.join(QLatin1Char(','))));
+    for (const QString &file : files)
+        QVERIFY2(file == written || file == QLatin1String("markers.notebook"), qPrintable(file));
 }
 
 TAVRIN_TEST_MAIN(TestSmartNotebookRoundTrip)
