@@ -680,8 +680,8 @@ Inkform/FlowChartActive                             sitemap                     
 Inkform/MindMap                                     affiliate                       white
 Inkform/MindMapActive                               affiliate                       active
 Inkform/Handwriting                                 writing
-Inkform/StartReco                                   text-recognition                white
-Inkform/StartRecoActive                             text-recognition                active
+Inkform/StartReco                                   wand                            white
+Inkform/StartRecoActive                             wand                            active
 Inkform/Clear                                       trash                           white
 Inkform/ClearActive                                 trash                           active
 Inkform/Close                                       x                               white

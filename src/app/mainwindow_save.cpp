@@ -36,14 +36,6 @@ QString shownName(const QString &fileName)
     return fileName.left(kShownNameLength / 2) + QChar(0x2026)
            + fileName.right(kShownNameLength / 4);
 }
-
-// A name typed without the chosen type's ending gets it; a name that has it is kept.
-QString withSuffix(const QString &fileName, const QString &suffix)
-{
-    if (suffix.isEmpty() || fileName.endsWith(QLatin1Char('.') + suffix))
-        return fileName;
-    return fileName + QLatin1Char('.') + suffix;
-}
 } // namespace
 
 void MainWindow::buildAutoSaver()
@@ -111,7 +103,8 @@ QString MainWindow::showSaveDialog()
                                                     folderOf(settings->_lastSavePath),
                                                     Settings::saveDocumentFilters(), &chosenFilter);
         if (!name.isEmpty()) {
-            name = withSuffix(name, filterSuffix(chosenFilter));
+            name = savedNameOf(name, filterSuffix(chosenFilter),
+                               Settings::saveDocumentFilters().split(QStringLiteral(";;")));
             saveFileDialogAccepted(name);
         } else {
             cancelQuit();
@@ -136,7 +129,9 @@ QString MainWindow::showSaveDialog()
         connect(saveDialog, &QFileDialog::rejected, this, &MainWindow::documentSaved);
     }
     saveDialog->setDirectory(folderOf(settings->_lastSavePath));
-    saveDialog->selectFile(QFileInfo(settings->_lastSavePath).fileName());
+    // The name offered ends as the type the dialog shows.
+    saveDialog->selectFile(nameOfType(QFileInfo(settings->_lastSavePath).fileName(),
+                                      saveDialog->defaultSuffix(), saveDialog->nameFilters()));
     saveDialog->setSaveNotes(documentManager->saveNotes());
     saveDialog->setPasswordAllowed(documentManager->passwordEnabled());
     fitFileDialog(saveDialog, this);
@@ -158,7 +153,7 @@ void MainWindow::saveFileDialogAccepted(QString fileName)
         const QString suffix = saveDialog->defaultSuffix();
         if (suffix.isEmpty())
             return;
-        fileName = withSuffix(fileName, suffix);
+        fileName = savedNameOf(fileName, suffix, saveDialog->nameFilters());
         password = saveDialog->password();
         saveDialog->applyNotesChoice();
     }

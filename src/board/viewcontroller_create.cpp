@@ -99,6 +99,14 @@ bool ViewController::publishPendingObjects()
             object = _currentPage->objectById(id, true);
         if (!object)
             continue;
+        // A stroke still marked for deletion when its gesture ends (a line or shape tapped,
+        // never drawn) made nothing to keep: it goes without a step to undo.
+        QGraphicsItem *item = object->graphicsItem();
+        if (dynamic_cast<BPath *>(object) && item
+            && item->data(ToolSelection::ID_TODELETE).toBool()) {
+            discardUnpublishedObject(object);
+            continue;
+        }
         object->recordCreationTime();
         objects.append(object);
     }

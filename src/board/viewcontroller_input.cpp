@@ -451,6 +451,9 @@ bool ViewController::checkTools(const QPointF &scenePoint)
     const ToolSelection::Tools tool = tools->currentTool();
     const ToolSelection::Tools group = ToolSelection::toolGroup(tool);
     qDebug() << "checkTools" << scenePoint << ToolSelection::toolName(tool);
+    // A running slide show takes the board's taps itself: they start nothing here.
+    if (tool == ToolSelection::T_SLIDESHOW)
+        return false;
 
     switch (group) {
     case ToolSelection::T_CONTEXTMENU:

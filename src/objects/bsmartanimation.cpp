@@ -559,7 +559,8 @@ void BSmartAnimation::animationFinished()
         animation->deleteLater();
         m_animation = nullptr;
     }
-    if (m_type == Random || !m_item)
+    // Every run, the random spin among them, leaves the object standing as it was before.
+    if (!m_item)
         return;
     if (m_type != FadeOut)
         restoreOpacity();

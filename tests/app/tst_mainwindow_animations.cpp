@@ -59,6 +59,8 @@ private slots:
     void cleanup();
     void touchAnimationFromTheSelectionMenu();
     void classicAnimationFromTheContextMenu();
+    void objectStandsAsItWasAfterItsAnimation_data();
+    void objectStandsAsItWasAfterItsAnimation();
     void classicPageReplay();
     void touchReplayOfOneStroke();
     void autoSaveSkipsAnOpenReplay();
@@ -256,6 +258,69 @@ void TestMainWindowAnimations::classicAnimationFromTheContextMenu()
     const BProperties record = rectangle->properties(1);
     QCOMPARE(record.value(QStringLiteral("smartType")), QStringLiteral("8"));
     QCOMPARE(record.value(QStringLiteral("smartDirection")), QStringLiteral("15"));
+}
+
+void TestMainWindowAnimations::objectStandsAsItWasAfterItsAnimation_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("directionEntry");
+    QTest::newRow("random, clockwise") << int(BSmartAnimation::Random) << 0;
+    QTest::newRow("random, counter-clockwise") << int(BSmartAnimation::Random) << 1;
+    QTest::newRow("spin") << int(BSmartAnimation::Spin) << 0;
+    QTest::newRow("grow") << int(BSmartAnimation::Grow) << 0;
+    QTest::newRow("axis flip") << int(BSmartAnimation::AxisFlip) << 2;
+}
+
+void TestMainWindowAnimations::objectStandsAsItWasAfterItsAnimation()
+{
+    QFETCH(int, type);
+    QFETCH(int, directionEntry);
+    open(true);
+    BPath *rectangle = addRectangle(QRectF(300, 200, 240, 160));
+    // Turned and moved before, as a saved lesson may hold it.
+    rectangle->setTransform(QTransform().translate(420, 280).rotate(10).translate(-420, -280));
+    const QTransform saved = rectangle->transform();
+    // The middle of its top edge, where the outline is.
+    const QPointF edge = saved.map(QPointF(420, 200));
+    selectAt(edge);
+    QTRY_COMPARE(ViewController::getInstance()->selection()->selectedObjects(),
+                 BObjectList{rectangle});
+    bool found = false;
+    rightClickBoard(edge, [&found](ClassicAppMenu *menu) {
+        if (QAction *animation = menu->action(QStringLiteral("Animation"))) {
+            found = true;
+            animation->trigger();
+        }
+    });
+    QVERIFY(found);
+    SmartAnimationSettingsForm *form = nullptr;
+    QTRY_VERIFY((form = openForm()) && form->isVisible());
+    form->findChild<CustomComboBox *>(QStringLiteral("cbType"))->setCurrentIndex(type);
+    form->findChild<CustomComboBox *>(QStringLiteral("cbDirection"))
+            ->setCurrentIndex(directionEntry);
+    form->findChild<CustomComboBox *>(QStringLiteral("cbSpeed"))
+            ->setCurrentIndex(BSmartAnimation::Fast);
+    form->findChild<CustomComboBox *>(QStringLiteral("cbTrigger"))
+            ->setCurrentIndex(BSmartAnimation::Click);
+    QPointer<SmartAnimationSettingsForm> guard(form);
+    MainWindowRig::clickThroughWindow(form->findChild<CustomWidget *>(QStringLiteral("bApply")));
+    QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+    auto *animation = dynamic_cast<BSmartAnimation *>(rectangle->animation());
+    QVERIFY(animation);
+    QCOMPARE(int(animation->type()), type);
+
+    // A tap on the object plays it.
+    selectAt(edge);
+    QTRY_VERIFY(animation->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!animation->isRunning(), 20000);
+    const QTransform after = rectangle->transform();
+    for (const QPointF &corner : {QPointF(300, 200), QPointF(540, 200), QPointF(540, 360)})
+        QVERIFY2(QLineF(after.map(corner), saved.map(corner)).length() < 0.01,
+                 qPrintable(QStringLiteral("%1,%2 stands at %3,%4")
+                                    .arg(saved.map(corner).x())
+                                    .arg(saved.map(corner).y())
+                                    .arg(after.map(corner).x())
+                                    .arg(after.map(corner).y())));
 }
 
 void TestMainWindowAnimations::classicPageReplay()

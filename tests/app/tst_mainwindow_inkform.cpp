@@ -27,6 +27,7 @@
 #include "recognition/inkform/moderninkformdialog.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/native/openedpackage.h"
 #include "storage/native/tavrinfile.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
@@ -335,6 +336,16 @@ void TestMainWindowInkform::mindMapFromASketch()
 
     const QString file = TestEnvironment::current()->tempBase() + QStringLiteral("/map.tavrin");
     m_window->saveFileDialogAccepted(file);
+    // One record for each node and none besides: the map draws its lines from them.
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    // The package follows the file's own header.
+    QVERIFY(written.seek(written.readAll().indexOf(QByteArray("PK\x03\x04", 4))));
+    const std::shared_ptr<OpenedPackage> package = OpenedPackage::fromDevice(&written);
+    QVERIFY(package);
+    const QByteArray pages = package->fileData(QStringLiteral("pages.xml"));
+    QCOMPARE(pages.count("T_MINDMAP_NODE"), 2);
+    QVERIFY(!pages.contains("T_MINDMAP_LINE"));
     BDocument saved(BDocument::BoardDocument);
     TavrinFile reader;
     reader.setDocument(&saved);

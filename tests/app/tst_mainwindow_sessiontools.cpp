@@ -1,6 +1,7 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "board/graphicsview.h"
 #include "common/classicbarrig.h"
 #include "common/filedialoganswer.h"
 #include "common/mainwindowrig.h"
@@ -57,6 +58,8 @@ private slots:
     void timerTileOpensOneTimerAndClosesThePanel();
     void recorderAndCameraTilesShowTheirWindows();
     void quickPenBarSetsItsPenAndLeavesWithTheTouchInterface();
+    void quickPenTapLeavesNothingToUndo_data();
+    void quickPenTapLeavesNothingToUndo();
     void savedProgramStartsFromBothInterfaces();
     void panelCaptionsAndTitlesStayReadable();
 
@@ -123,7 +126,8 @@ SessionToolsDialog *TestMainWindowSessionTools::pullOutPanel()
     for (int dx = 40; dx <= 240; dx += 40)
         QTest::mouseMove(window, from + QPoint(dx, 0));
     QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(240, 0));
-    if (!QTest::qWaitFor([panel]() { return panel->isVisible() && !panel->isAnimationRunning(); }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor([panel]() { return panel->isVisible() && !panel->isAnimationRunning(); },
+                         kConditionDeadlineMs))
         return nullptr;
     return panel;
 }
@@ -152,7 +156,8 @@ SessionItemTile *TestMainWindowSessionTools::presentationTile(const QString &cap
             // Tiles below the panel's fold are scrolled to first, as a finger's drag would.
             if (auto *area = page->findChild<QScrollArea *>())
                 area->ensureWidgetVisible(tile);
-            if (!QTest::qWaitFor([tile] { return !tile->visibleRegion().isEmpty(); }, kConditionDeadlineMs))
+            if (!QTest::qWaitFor([tile] { return !tile->visibleRegion().isEmpty(); },
+                                 kConditionDeadlineMs))
                 return nullptr;
             return tile;
         }
@@ -335,6 +340,59 @@ void TestMainWindowSessionTools::quickPenBarSetsItsPenAndLeavesWithTheTouchInter
     m_window->setClassicMode(true);
     QTRY_VERIFY(!bar->isVisible());
     QVERIFY(!quickPen->isChecked());
+}
+
+void TestMainWindowSessionTools::quickPenTapLeavesNothingToUndo_data()
+{
+    QTest::addColumn<QString>("pen");
+    QTest::newRow("arrow") << QStringLiteral("BlackArrow");
+    QTest::newRow("double arrow") << QStringLiteral("RedDoubleArrow");
+    QTest::newRow("line") << QStringLiteral("GreenLine");
+    QTest::newRow("dashed line") << QStringLiteral("BlackDashLine");
+}
+
+void TestMainWindowSessionTools::quickPenTapLeavesNothingToUndo()
+{
+    QFETCH(QString, pen);
+    SessionItemTile *quickPen = presentationTile(QStringLiteral("Quick Pen"));
+    QVERIFY(quickPen);
+    MainWindowRig::click(quickPen);
+    ModernMenuBussines *bar = nullptr;
+    QTRY_VERIFY((bar = m_window->findChild<ModernMenuBussines *>()) && bar->isVisible());
+    QTRY_VERIFY(!bar->isAnimationRunning());
+    CustomWidget *chosen = nullptr;
+    for (CustomWidget *button : bar->penButtons()) {
+        if (button->objectName() == pen)
+            chosen = button;
+    }
+    QVERIFY(chosen);
+    MainWindowRig::click(chosen);
+    QTRY_VERIFY(ToolSelection::toolGroup(ToolSelection::instance()->currentTool())
+                == ToolSelection::T_LINE);
+    QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
+
+    BDocument *document = m_window->documents()->document();
+    BPage *page = document->currentPage();
+    const int steps = document->undoStack()->count();
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(400, 300));
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(page->objects().isEmpty());
+    QCOMPARE(document->undoStack()->count(), steps);
+
+    // A drawn arrow is one step, and its undo takes it away.
+    GraphicsView *view = m_window->boardView();
+    QWindow *surface = m_window->windowHandle();
+    const auto at = [&](const QPointF &scene) {
+        return view->viewport()->mapTo(m_window.get(), view->mapFromScene(scene));
+    };
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(QPointF(300, 300)));
+    for (int x = 320; x <= 500; x += 20)
+        QTest::mouseMove(surface, at(QPointF(x, 320)));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(QPointF(500, 320)));
+    QTRY_COMPARE(page->objects().size(), 1);
+    QTRY_COMPARE(document->undoStack()->count(), steps + 1);
+    document->undoStack()->undo();
+    QTRY_VERIFY(page->objects().isEmpty());
 }
 
 void TestMainWindowSessionTools::savedProgramStartsFromBothInterfaces()

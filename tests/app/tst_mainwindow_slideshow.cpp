@@ -3,6 +3,7 @@
 
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
+#include "common/logcapture.h"
 #include "common/mainwindowrig.h"
 #include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
@@ -199,9 +200,14 @@ void TestMainWindowSlideShow::slideShowRunsStepsAndStops()
     QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 1, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 2, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 0, 10000);
-    // A left click goes on at once.
-    MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 200));
-    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 1, 500);
+    // A left click goes on at once, and is no tool's tap.
+    {
+        LogCapture log;
+        MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 200));
+        QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 1, 500);
+        QVERIFY(log.contains(QStringLiteral("checkTools")));
+        QVERIFY(!log.contains(QStringLiteral("not supported tool")));
+    }
     // A right click stops the show, on the first page, with the menus back.
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 200), Qt::RightButton);
     QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SELECTION);

@@ -1,7 +1,8 @@
 // A SMART Notebook lesson saved and opened again on the real main window, from the touch
 // interface's Home and from the classic bar's File row: its arrow line, its rotated table, its
 // see-through pen stroke and the worksheet linked to a rectangle all come back, and the link
-// badge opens the copy of the worksheet that travelled inside the package.
+// badge opens the copy of the worksheet that travelled inside the package. Line ends stay
+// line ends and a texture stroke keeps the width it was drawn at.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
@@ -29,15 +30,20 @@
 #include "ui/touch/tooldialogrig.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customlineedit.h"
+#include "widgets/controls/modernmenubutton.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGraphicsItem>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <QtMath>
 
 #include <cmath>
@@ -63,6 +69,41 @@ bool chooseType(QFileDialog *dialog, const QString &type)
     emit types->activated(index);
     return dialog->selectedNameFilter() == type;
 }
+
+// How many pixels down the board shows something other than the page at a scene column.
+int thicknessAt(QGraphicsScene *scene, qreal x, qreal top, qreal bottom)
+{
+    const int height = int(bottom - top);
+    QImage column(1, height, QImage::Format_ARGB32);
+    column.fill(Qt::white);
+    {
+        QPainter painter(&column);
+        scene->render(&painter, QRectF(0, 0, 1, height), QRectF(x, top, 1, height));
+    }
+    const QColor page = column.pixelColor(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < height; ++y) {
+        const QColor shown = column.pixelColor(0, y);
+        if (std::abs(shown.red() - page.red()) + std::abs(shown.green() - page.green())
+                    + std::abs(shown.blue() - page.blue())
+            > 60)
+            ++drawn;
+    }
+    return drawn;
+}
+
+// The attributes of every element of a page document that has the attribute named.
+QList<QXmlStreamAttributes> elementsWith(const QByteArray &page, const QString &attribute)
+{
+    QList<QXmlStreamAttributes> found;
+    QXmlStreamReader reader(page);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement
+            && reader.attributes().hasAttribute(attribute))
+            found << reader.attributes();
+    }
+    return found;
+}
 } // namespace
 
 class TestSmartNotebookRoundTrip : public QObject
@@ -74,6 +115,10 @@ private slots:
     void cleanup();
     void lessonComesBackWhole_data();
     void lessonComesBackWhole();
+    void strokesKeepTheirEndsAndWidths_data();
+    void strokesKeepTheirEndsAndWidths();
+    void saveAsOffersTheNameItWrites_data();
+    void saveAsOffersTheNameItWrites();
 
 private:
     void openWindow(bool classic);
@@ -335,6 +380,208 @@ void TestSmartNotebookRoundTrip::lessonComesBackWhole()
     MainWindowRig::pressOnBoard(m_window.get(), badge);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, kConditionDeadlineMs);
     QCOMPARE(asked.first().toLocalFile(), copy);
+}
+
+void TestSmartNotebookRoundTrip::strokesKeepTheirEndsAndWidths_data()
+{
+    QTest::addColumn<QString>("startName");
+    QTest::addColumn<QString>("endName");
+    QTest::addColumn<QString>("element");
+    QTest::newRow("circle end") << QString() << QStringLiteral("Circle")
+                                << QStringLiteral("<line x1=\"100\" y1=\"500\" x2=\"260\" "
+                                                  "y2=\"500\" %1 stroke=\"#ff0000\" "
+                                                  "stroke-width=\"4\"/>");
+    QTest::newRow("arrows on a bent path")
+            << QStringLiteral("ArrowStart") << QStringLiteral("ArrowEnd")
+            << QStringLiteral("<path d=\"M 100 450 L 200 520 L 300 470\" %1 fill=\"none\" "
+                              "stroke=\"#0000ff\" stroke-width=\"3\"/>");
+    QTest::newRow("square start, diamond end")
+            << QStringLiteral("Square") << QStringLiteral("Diamond")
+            << QStringLiteral("<line x1=\"80\" y1=\"520\" x2=\"300\" y2=\"460\" %1 "
+                              "stroke=\"#008000\" stroke-width=\"6\"/>");
+}
+
+void TestSmartNotebookRoundTrip::strokesKeepTheirEndsAndWidths()
+{
+    QFETCH(QString, startName);
+    QFETCH(QString, endName);
+    QFETCH(QString, element);
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+
+    QString ends;
+    if (!startName.isEmpty())
+        ends += QStringLiteral("marker-start=\"%1\" ").arg(startName);
+    ends += QStringLiteral("marker-end=\"%1\"").arg(endName);
+    const QString received = folder() + QStringLiteral("/markers %1.notebook").arg(endName);
+    QVERIFY(writePackage(received,
+                         {{QStringLiteral("imsmanifest.xml"),
+                           manifest({{QStringLiteral("Group"), {QStringLiteral("page0.svg")}}})},
+                          {QStringLiteral("page0.svg"), page(element.arg(ends))}}));
+    openThroughBar(false, received);
+    QVERIFY(!QTest::currentTestFailed());
+    BPage *opened = document()->currentPage();
+    QCOMPARE(opened->objects().size(), 1);
+    auto *line = dynamic_cast<BPath *>(opened->objects().first());
+    QVERIFY(line);
+    const QPainterPath lineShown = line->sceneTransform().map(line->path());
+
+    // A textured stroke drawn across the board with the Texture Pen.
+    ToolSelection *tools = ToolSelection::instance();
+    ModernDialogHome *home = m_window->touchMenu()->navigationPanel()->homeDialog();
+    QTRY_VERIFY(!home || home->isHidden());
+    MainWindowRig::click(m_window->findChild<ModernMenuButton *>(QStringLiteral("_buttonPen")));
+    QTRY_COMPARE(tools->currentTool(), ToolSelection::T_PEN_PEN);
+    tools->setCurrentTool(ToolSelection::T_PEN_TEXTURE);
+    ToolSelection::ToolParams params = tools->currentParams();
+    params.width = 12;
+    QImage grain(8, 8, QImage::Format_ARGB32);
+    grain.fill(Qt::darkGreen);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            grain.setPixelColor(x, y, Qt::black);
+    params.texture = QPixmap::fromImage(grain);
+    tools->setCurrentParams(params, true);
+    GraphicsView *view = m_window->boardView();
+    QWidget *viewport = view->viewport();
+    QWindow *surface = m_window->windowHandle();
+    const auto at = [&](int x) {
+        return viewport->mapTo(m_window.get(), view->mapFromScene(QPointF(x, 250)));
+    };
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(150));
+    for (int x = 170; x <= 450; x += 20)
+        QTest::mouseMove(surface, at(x));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(450));
+    QTRY_COMPARE(opened->objects().size(), 2);
+    tools->setCurrentTool(ToolSelection::T_SELECTION);
+    const int drawnWidth = thicknessAt(view->scene(), 300, 200, 300);
+    QVERIFY2(drawnWidth >= 20, qPrintable(QString::number(drawnWidth)));
+    m_window->documents()->setDocumentModified(true);
+
+    const QString savedName = QStringLiteral("ends %1").arg(endName);
+    saveAsThroughBar(false, savedName);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString saved = folder() + QStringLiteral("/%1.notebook").arg(savedName);
+    QVERIFY(QFile::exists(saved));
+
+    // The written page names the line's ends on the line itself and gives the texture stroke
+    // the width it was drawn at.
+    QString pageEntry;
+    for (const QString &name : entryNames(saved)) {
+        if (name.endsWith(QLatin1String(".svg")) && name.startsWith(QLatin1String("page")))
+            pageEntry = name;
+    }
+    const QByteArray written = entryData(saved, pageEntry);
+    const QList<QXmlStreamAttributes> ended = elementsWith(written, QStringLiteral("marker-end"));
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().value(QStringLiteral("marker-end")).toString(), endName);
+    QCOMPARE(ended.first().value(QStringLiteral("marker-start")).toString(), startName);
+    QVERIFY(!written.contains("class=\"group\""));
+    bool penWritten = false;
+    for (const QXmlStreamAttributes &attributes :
+         elementsWith(written, QStringLiteral("pentype"))) {
+        penWritten = true;
+        const double width = attributes.value(QStringLiteral("stroke-width")).toDouble();
+        QVERIFY2(std::fabs(width - drawnWidth) <= 2,
+                 qPrintable(QStringLiteral("%1 written, %2 drawn").arg(width).arg(drawnWidth)));
+    }
+    QVERIFY(penWritten);
+
+    // Opened again, the line has the same outline with its ends and the stroke its width.
+    openThroughBar(false, saved);
+    QVERIFY(!QTest::currentTestFailed());
+    BPage *back = document()->currentPage();
+    BPath *lineBack = nullptr;
+    BPath *strokeBack = nullptr;
+    for (BObject *object : back->objectList(false, true)) {
+        if (object->objectType() == ToolSelection::T_PEN_FANCY)
+            strokeBack = dynamic_cast<BPath *>(object);
+        else
+            lineBack = dynamic_cast<BPath *>(object);
+    }
+    QVERIFY(lineBack);
+    QVERIFY(strokeBack);
+    QCOMPARE(back->objects().size(), 2);
+    const QPainterPath lineBackShown = lineBack->sceneTransform().map(lineBack->path());
+    QCOMPARE(lineBackShown.elementCount(), lineShown.elementCount());
+    for (int i = 0; i < lineShown.elementCount(); ++i) {
+        QCOMPARE(lineBackShown.elementAt(i).type, lineShown.elementAt(i).type);
+        QVERIFY(QLineF(QPointF(lineBackShown.elementAt(i)), QPointF(lineShown.elementAt(i)))
+                        .length()
+                <= 0.5);
+    }
+    const int widthBack = thicknessAt(m_window->boardView()->scene(), 300, 200, 300);
+    QVERIFY2(std::abs(widthBack - drawnWidth) <= 2,
+             qPrintable(QStringLiteral("%1 back, %2 drawn").arg(widthBack).arg(drawnWidth)));
+}
+
+void TestSmartNotebookRoundTrip::saveAsOffersTheNameItWrites_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("replaceAsked");
+    QTest::newRow("native type") << QString() << QStringLiteral("markers.tavrin") << false;
+    QTest::newRow("notebook type") << kSaveType << QStringLiteral("markers.notebook") << true;
+}
+
+void TestSmartNotebookRoundTrip::saveAsOffersTheNameItWrites()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, written);
+    QFETCH(bool, replaceAsked);
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString place = folder() + QStringLiteral("/saved as %1").arg(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(place));
+    const QString opened = place + QStringLiteral("/markers.notebook");
+    QVERIFY(writePackage(opened,
+                         {{QStringLiteral("imsmanifest.xml"),
+                           manifest({{QStringLiteral("Group"), {QStringLiteral("page0.svg")}}})},
+                          {QStringLiteral("page0.svg"),
+                           page(QStringLiteral("<rect x=\"10\" y=\"10\" width=\"90\" height=\"60\" "
+                                               "fill=\"#88aaff\"/>"))}}));
+    openThroughBar(false, opened);
+    QVERIFY(!QTest::currentTestFailed());
+    m_window->documents()->setDocumentModified(true);
+
+    ModernDialogHome *home = openHome();
+    QVERIFY(home);
+    settle(home);
+    MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
+    QVERIFY(home->saveAsPanel());
+    settle(home->saveAsPanel());
+    MainWindowRig::click(
+            home->saveAsPanel()->findChild<CustomWidget *>(QStringLiteral("buttonSaveAsUlvek")));
+    SaveFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->ownSaveDialog()) && dialog->isVisible());
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(field);
+    if (!type.isEmpty())
+        QVERIFY(chooseType(dialog, type));
+    // The name shown is the one the chosen type writes.
+    QCOMPARE(field->text(), written);
+
+    QStringList questions;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [&questions]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        questions << box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    answer.start();
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->documents()->isDocumentModified(), kConditionDeadlineMs);
+    answer.stop();
+    QCOMPARE(questions.size(), replaceAsked ? 1 : 0);
+    if (replaceAsked)
+        QVERIFY(questions.first().contains(written));
+    const QStringList files = QDir(place).entryList(QDir::Files, QDir::Name);
+    QVERIFY2(files.contains(written), qPrintable(files.join(QLatin1Char(','))));
+    for (const QString &file : files)
+        QVERIFY2(file == written || file == QLatin1String("markers.notebook"), qPrintable(file));
 }
 
 TAVRIN_TEST_MAIN(TestSmartNotebookRoundTrip)

@@ -21,7 +21,7 @@ private slots:
     void otherTriggerDoesNothing();
     void shrinkAndGrowLeaveTransformUnchanged();
     void fadeOutStaysTransparentUntilChanged();
-    void randomSpinKeepsItsAngle();
+    void randomSpinEndsWhereItStarted();
     void untilClickedStopsOnClick();
     void propertiesAndClone();
     void setAnimationKeepsPreviousOptions();
@@ -136,7 +136,7 @@ void TestSmartAnimation::fadeOutStaysTransparentUntilChanged()
     QVERIFY(qFuzzyCompare(path->opacity(), 0.8));
 }
 
-void TestSmartAnimation::randomSpinKeepsItsAngle()
+void TestSmartAnimation::randomSpinEndsWhereItStarted()
 {
     BPath *path = makePath();
     BSmartAnimation animation(path, nullptr);
@@ -148,11 +148,8 @@ void TestSmartAnimation::randomSpinKeepsItsAngle()
     QCOMPARE(std::fmod(angle, 5.0), 0.0);
     animation.animationFinished();
     QCOMPARE(animation.randomAngle(), -1.0);
-    const QTransform t = path->transform();
-    double rotation = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
-    if (rotation < 0)
-        rotation += 360;
-    QVERIFY2(qAbs(rotation - angle) < 0.01, qPrintable(QString::number(rotation)));
+    // The spin draws a new stop each run, and the object stands as it stood before.
+    QVERIFY(path->transform().isIdentity());
 }
 
 void TestSmartAnimation::untilClickedStopsOnClick()

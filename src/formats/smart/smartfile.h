@@ -73,6 +73,10 @@ public:
     // nothing.
     static QPainterPath withMarkers(const QPainterPath &outline, qreal strokeWidth,
                                     const QString &startName, const QString &endName);
+    // Takes apart what withMarkers joined: the outline and the names of its end shapes, at
+    // whatever width they were joined. False when the outline ends in no such shapes.
+    static bool splitMarkers(const QPainterPath &joined, QPainterPath *outline, QString *startName,
+                             QString *endName);
     // Makes the background an 8 x 8 tile of a two-colour hatch ("1" across, "2" down).
     static void applyHatchPattern(PageBackground &background, const QString &foreground,
                                   const QString &backgroundColor, const QString &style);

@@ -20,6 +20,7 @@
 #include "objects/tablecell.h"
 #include "records/pagebackground.h"
 #include "records/toolselection.h"
+#include "smartfile.h"
 #include "smartiriresolver.h"
 #include "smartresourcelists.h"
 #include "storage/documents/chosenlinkfiles.h"
@@ -299,6 +300,10 @@ void SmartFile_SavePage::SmartFile_CustomSaving::apply(BObject *object)
 {
     if (!object || !m_writer)
         return;
+    if (!m_startMarker.isEmpty())
+        m_writer->writeAttribute(QStringLiteral("marker-start"), m_startMarker);
+    if (!m_endMarker.isEmpty())
+        m_writer->writeAttribute(QStringLiteral("marker-end"), m_endMarker);
     if (object->isLocked())
         m_writer->writeAttribute(QStringLiteral("locked"), QStringLiteral("30"));
     if (object->hasHyperlink())
@@ -445,22 +450,30 @@ void SmartFile_SavePage::SmartFile_SaveObject::apply(BObject *object)
     if (!object || !m_writer)
         return;
     BObject *written = object;
-    // A line of several strokes goes as a group of one path per stroke, where the line is.
+    // A stroke whose ends were joined to it as shapes goes back as the stroke with its ends
+    // named; any other line of several strokes as a group of one path per stroke, where the
+    // line is.
+    std::unique_ptr<BPath> plainLine;
     auto *line = dynamic_cast<BPath *>(object);
-    if (line && object->objectTypeGroup() == ToolSelection::T_LINE) {
-        const QPainterPath &path = line->path();
-        bool severalStrokes = false;
-        for (int i = 1; i < path.elementCount(); ++i) {
-            if (path.elementAt(i).isMoveTo()) {
-                severalStrokes = true;
-                break;
+    if (line && !isFancyPen(object->objectType()) && line->hasSeveralSubpaths()) {
+        QPainterPath outline;
+        QString startName;
+        QString endName;
+        QGraphicsItem *item = object->graphicsItem();
+        if (SmartFile::splitMarkers(line->path(), &outline, &startName, &endName)) {
+            plainLine = std::make_unique<BPath>(*line);
+            plainLine->setPath(outline, false);
+            if (item) {
+                plainLine->setTransform(item->sceneTransform());
+                plainLine->setOpacity(item->opacity());
             }
-        }
-        if (severalStrokes) {
+            written = plainLine.get();
+            m_customSaving.setMarkers(startName, endName);
+        } else if (object->objectTypeGroup() == ToolSelection::T_LINE) {
             auto *group = new BGroup;
-            if (QGraphicsItem *item = object->graphicsItem())
+            if (item)
                 group->setTransform(item->sceneTransform());
-            const QVector<BPath *> parts = line->splitSubpaths(false);
+            const QVector<BPath *> parts = line->splitSubpaths(true);
             for (BPath *part : parts)
                 group->addChild(part);
             s_temporaryGroups.append(group);
@@ -501,8 +514,10 @@ void SmartFile_SavePage::SmartFile_SaveObject::apply(BObject *object)
             }
         }
     }
-    if (!m_codec->writeObject(written, m_writer, QString(), &m_customSaving,
-                              exclusionsFor(written->objectType()), kSceneGeometry))
+    const bool saved = m_codec->writeObject(written, m_writer, QString(), &m_customSaving,
+                                            exclusionsFor(written->objectType()), kSceneGeometry);
+    m_customSaving.setMarkers(QString(), QString());
+    if (!saved)
         qWarning("Object id %s cannot be saved in SMART Notebook format.",
                  qUtf8Printable(written->objectId()));
 }
@@ -532,6 +547,10 @@ void SmartFile_SavePage::SmartFile_SaveObject::writeFancyPen(BObject *object)
     const QPainterPath line = path->currentPath();
     QPainterPath stroke = item ? item->transform().map(line) : line;
     double strokeWidth = penWidth;
+    const bool textured = object->objectType() == ToolSelection::T_PEN_TEXTURE;
+    // A texture stroke is a band as wide as the pen, outlined by the pen once more.
+    if (textured)
+        strokeWidth = path->pen().width() + penWidth;
     if (magic) {
         strokeWidth = std::max(1.0, path->pattern().width() * penWidth / 100.0);
         stroke = resampledStroke(stroke, path->stampPixmap().width());
@@ -575,9 +594,18 @@ void SmartFile_SavePage::SmartFile_SaveObject::writeFancyPen(BObject *object)
         }
     } else {
         QImage texture = path->pattern().toImage().convertToFormat(QImage::Format_ARGB32);
+        const int side = int(std::min(strokeWidth, 1024.0));
         if (magic) {
-            const int side = int(std::min(strokeWidth, 1024.0));
             texture = texture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        } else if (textured && side > 0 && !texture.isNull()) {
+            // The stamp read back is as wide as the stroke: the texture tiled at its own size
+            // keeps its grain there.
+            QImage tiled(side, side, QImage::Format_ARGB32);
+            tiled.fill(Qt::transparent);
+            QPainter painter(&tiled);
+            painter.fillRect(tiled.rect(), QBrush(texture));
+            painter.end();
+            texture = tiled;
         }
         m_writer->writeStartElement(QStringLiteral("g"));
         m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("penink"));

@@ -51,6 +51,12 @@ public:
                                         SmartResourceLists *lists = nullptr);
         void apply(BObject *object) override;
         void setLinkedFilePolicy(const QString &mediaFolder, bool anyFile);
+        // The end shapes written on the next elements; null names write none.
+        void setMarkers(const QString &startName, const QString &endName)
+        {
+            m_startMarker = startName;
+            m_endMarker = endName;
+        }
         // The link as the page stores it: a packed file as "file://" and its entry.
         QString storedLink(const QString &link) const;
 
@@ -59,6 +65,8 @@ public:
         SmartResourceLists *m_lists;
         QString m_mediaFolder;
         bool m_anyLinkedFile = false;
+        QString m_startMarker;
+        QString m_endMarker;
     };
 
     // Writes one object (and, as the codec's hook, each member of a group).

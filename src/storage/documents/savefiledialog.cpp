@@ -76,8 +76,10 @@ SaveFileDialog::SaveFileDialog(QWidget *parent)
     // The added fields need the toolkit's own dialog and its grid.
     setOption(QFileDialog::DontUseNativeDialog, true);
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    connect(this, &QFileDialog::filterSelected, this,
-            [this](const QString &filter) { setDialogDefaultSuffix(this, filter); });
+    connect(this, &QFileDialog::filterSelected, this, [this](const QString &filter) {
+        setDialogDefaultSuffix(this, filter);
+        matchNameToType(filter);
+    });
 }
 
 QString SaveFileDialog::password() const
@@ -212,11 +214,24 @@ void SaveFileDialog::addNotesCheckBox()
         fileTypeChanged(box->currentText());
 }
 
+void SaveFileDialog::matchNameToType(const QString &filter)
+{
+    auto *name = findChild<QLineEdit *>(kFileNameEdit);
+    const QString suffix = filterSuffix(filter);
+    if (!name || name->text().isEmpty() || suffix.isEmpty())
+        return;
+    const QString matched = nameOfType(name->text(), suffix, nameFilters());
+    if (matched != name->text())
+        name->setText(matched);
+}
+
 void SaveFileDialog::fileTypeChanged(const QString &text)
 {
     // The chosen type gives a typed name its ending, and with it the format it is saved in.
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         setDialogDefaultSuffix(this, text);
+        matchNameToType(text);
+    }
     const bool native = text.contains(kNativeType, Qt::CaseInsensitive);
     if (m_notesBox) {
         NotesAccess *notes = NotesAccess::registered();
@@ -236,6 +251,37 @@ QString filterSuffix(const QString &filter)
     const QString pattern = filter.left(filter.size() - 1);
     const int dot = pattern.indexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : pattern.mid(dot + 1);
+}
+
+namespace {
+// The filters' ending that the name has; empty when it has none of them.
+QString typeEndingOf(const QString &name, const QStringList &filters)
+{
+    for (const QString &filter : filters) {
+        const QString suffix = filterSuffix(filter);
+        if (!suffix.isEmpty() && name.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)
+            && name.size() > suffix.size() + 1)
+            return name.right(suffix.size());
+    }
+    return QString();
+}
+} // namespace
+
+QString nameOfType(const QString &name, const QString &suffix, const QStringList &filters)
+{
+    if (suffix.isEmpty() || name.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+        return name;
+    const QString ending = typeEndingOf(name, filters);
+    const QString stem = ending.isEmpty() ? name : name.left(name.size() - ending.size() - 1);
+    return stem + QLatin1Char('.') + suffix;
+}
+
+QString savedNameOf(const QString &name, const QString &suffix, const QStringList &filters)
+{
+    if (suffix.isEmpty() || !typeEndingOf(name, filters).isEmpty()
+        || name.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+        return name;
+    return name + QLatin1Char('.') + suffix;
 }
 
 void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter)

@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
@@ -41,6 +42,8 @@ private:
     // says why.
     void addNameCheck();
     void checkName(const QString &typed);
+    // The typed name follows the chosen type's ending.
+    void matchNameToType(const QString &filter);
 
     QLineEdit *m_passwordEdit = nullptr;
     QLabel *m_passwordLabel = nullptr;
@@ -55,6 +58,12 @@ private:
 // The ending a filter such as "Tavrin document (*.tavrin)" gives a name typed without one
 // ("tavrin"); empty for a filter without a pattern's dot.
 QString filterSuffix(const QString &filter);
+// The name a dialog offers for a type of the given ending: another of the filters' endings is
+// replaced by it, any other name gets it added.
+QString nameOfType(const QString &name, const QString &suffix, const QStringList &filters);
+// The file an accepted name is saved as: a name that ends as one of the filters' types is the
+// file the dialog asked about and is kept; any other gets the chosen type's ending.
+QString savedNameOf(const QString &name, const QString &suffix, const QStringList &filters);
 // Sets the dialog's default suffix from a filter such as "Tavrin document (*.tavrin)".
 void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter);
 // Whether the desktop brings a file dialog of its own. Without one the toolkit shows its own

@@ -100,6 +100,10 @@ TavrinFile_SavePage::TavrinFile_SaveObject::TavrinFile_SaveObject(QList<BPropert
 
 void TavrinFile_SavePage::TavrinFile_SaveObject::apply(BObject *object)
 {
+    // A mind map draws its lines again from its nodes' records: they get none of their own.
+    const int type = object->objectType();
+    if (type == ToolSelection::T_MINDMAP_LINE || type == ToolSelection::T_MINDMAP)
+        return;
     BProperties record = object->fullProperties(1);
     if (m_media) {
         const QStringList prefixes = memberPrefixes(record);
