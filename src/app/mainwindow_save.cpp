@@ -102,13 +102,23 @@ QString MainWindow::showSaveDialog()
     Settings *settings = Settings::instance();
     if (settings->_lastSavePath.isEmpty())
         settings->_lastSavePath = settings->savePath();
+    // The lesson's own name; a lesson without one gets a new name, never an earlier lesson's,
+    // which a hasty Save would overwrite.
+    const QString lesson = settings->saveParameters.value(kFilePath);
+    const QString folder = lesson.isEmpty() ? folderOf(settings->_lastSavePath) : folderOf(lesson);
+    const QString suggested
+            = lesson.isEmpty() ? untitledFileName(
+                      folder,
+                      filterSuffix(
+                              Settings::saveDocumentFilters().split(QStringLiteral(";;")).value(0)))
+                               : QFileInfo(lesson).fileName();
 
     // Without a dialog of the desktop's own the toolkit's plain dialog would stand in, with no
     // password field and no notes box: the program's own dialog is shown instead.
     if (settings->systemSaveDialog && hasSystemFileDialog()) {
         QString chosenFilter;
         QString name = QFileDialog::getSaveFileName(this, tr("Save File"),
-                                                    folderOf(settings->_lastSavePath),
+                                                    QDir(folder).filePath(suggested),
                                                     Settings::saveDocumentFilters(), &chosenFilter);
         if (!name.isEmpty()) {
             name = withSuffix(name, filterSuffix(chosenFilter));
@@ -135,8 +145,8 @@ QString MainWindow::showSaveDialog()
         connect(saveDialog, &QFileDialog::rejected, this, &MainWindow::saveFileDialogRejected);
         connect(saveDialog, &QFileDialog::rejected, this, &MainWindow::documentSaved);
     }
-    saveDialog->setDirectory(folderOf(settings->_lastSavePath));
-    saveDialog->selectFile(QFileInfo(settings->_lastSavePath).fileName());
+    saveDialog->setDirectory(folder);
+    saveDialog->selectFile(suggested);
     saveDialog->setSaveNotes(documentManager->saveNotes());
     saveDialog->setPasswordAllowed(documentManager->passwordEnabled());
     fitFileDialog(saveDialog, this);

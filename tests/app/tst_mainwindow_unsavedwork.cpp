@@ -19,6 +19,7 @@
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
+#include "storage/documents/savefiledialog.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
@@ -34,6 +35,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -58,6 +60,8 @@ private slots:
     void pageCommandsAreChanges_data();
     void pageCommandsAreChanges();
     void exitAsksAfterAnAddedPage();
+    void newLessonSaveSuggestsANewName_data();
+    void newLessonSaveSuggestsANewName();
     void undoneObjectEditsAreChanges_data();
     void undoneObjectEditsAreChanges();
 
@@ -457,6 +461,60 @@ void TestMainWindowUnsavedWork::undoneObjectEditsAreChanges()
     answer(QDialogButtonBox::Save);
     QTRY_VERIFY(!m_window->isVisible());
     QCOMPARE(savedObjects(lesson), edit == QLatin1String("delete") ? 0 : 1);
+}
+
+void TestMainWindowUnsavedWork::newLessonSaveSuggestsANewName_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+// A lesson never saved is offered a new name, never the lesson saved in an earlier run, and a
+// click into the name followed by typing replaces the name and keeps the ending.
+void TestMainWindowUnsavedWork::newLessonSaveSuggestsANewName()
+{
+    QFETCH(bool, classic);
+    Settings *settings = Settings::instance();
+    const QDir lessons(folder());
+    for (const char *taken : {"Untitled.tavrin", "Untitled 2.pdf"}) {
+        QFile file(lessons.filePath(QLatin1String(taken)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QByteArray earlier = [this]() {
+        QFile file(other());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    openWindow(classic);
+    settings->_lastSavePath = other();
+    DocumentFixture::addStroke(document()->currentPage(), 0);
+    m_window->documents()->setDocumentModified(true);
+
+    if (classic) {
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                    ClassicMenu::FilePanel, QStringLiteral("Save"));
+    } else {
+        MainWindowRig::click(m_window->touchMenu()->navigationPanel()->saveButton());
+    }
+    SaveFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->findChild<SaveFileDialog *>()) && dialog->isVisible());
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), QStringLiteral("Untitled 3.tavrin"));
+    QCOMPARE(QDir(dialog->directory()), lessons);
+    QTRY_COMPARE(name->selectedText(), QStringLiteral("Untitled 3"));
+
+    // A click at the end of the name, then the teacher's own name.
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+    QTRY_COMPARE(name->selectedText(), QStringLiteral("Untitled 3"));
+    QTest::keyClicks(name, QStringLiteral("lesson"));
+    QCOMPARE(name->text(), QStringLiteral("lesson.tavrin"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(QFile::exists(lessons.filePath(QStringLiteral("lesson.tavrin"))));
+    QFile kept(other());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), earlier);
+    QFile::remove(lessons.filePath(QStringLiteral("lesson.tavrin")));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowUnsavedWork)

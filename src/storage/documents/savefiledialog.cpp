@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -17,12 +19,66 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
 #include <algorithm>
 
 namespace {
+// Selects the base of the name field's text when the dialog shows and on the first click into
+// the field, until the teacher types.
+class BaseNameSelector : public QObject
+{
+public:
+    BaseNameSelector(QFileDialog *dialog, QLineEdit *field)
+        : QObject(dialog)
+        , m_dialog(dialog)
+        , m_field(field)
+    {
+        dialog->installEventFilter(this);
+        field->installEventFilter(this);
+        // The dialog selects the whole name as it settles; the base is what is meant.
+        connect(field, &QLineEdit::selectionChanged, this, [this]() {
+            if (m_armed && m_field->hasSelectedText() && m_field->selectedText() == m_field->text())
+                QTimer::singleShot(0, this, &BaseNameSelector::select);
+        });
+        if (dialog->isVisible())
+            QTimer::singleShot(0, this, &BaseNameSelector::select);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_dialog && event->type() == QEvent::Show) {
+            m_armed = true;
+            QTimer::singleShot(0, this, &BaseNameSelector::select);
+        } else if (watched == m_field && m_armed) {
+            if (event->type() == QEvent::KeyPress) {
+                m_armed = false;
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                // The press put the cursor where the click was; the selection comes back.
+                m_armed = false;
+                QTimer::singleShot(0, this, &BaseNameSelector::select);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void select()
+    {
+        const QString text = m_field->text();
+        const int dot = text.lastIndexOf(QLatin1Char('.'));
+        m_field->setFocus(Qt::OtherFocusReason);
+        m_field->setSelection(0, dot > 0 ? dot : text.size());
+    }
+
+    QFileDialog *m_dialog;
+    QLineEdit *m_field;
+    bool m_armed = true;
+};
+
 const QString kFileTypeName = QStringLiteral("filetype");
 const QString kNativeType = QStringLiteral("tavrin");
 const QString kFileNameEdit = QStringLiteral("fileNameEdit");
@@ -307,6 +363,8 @@ void fitFileDialog(QFileDialog *dialog, const QWidget *over)
         return;
     setStandardSidebar(dialog);
     fitFileColumns(dialog);
+    if (dialog->acceptMode() == QFileDialog::AcceptSave)
+        selectSuggestedBaseName(dialog);
 
     const QWidget *window = over ? over->window() : nullptr;
     QScreen *screen = window ? window->screen() : dialog->screen();
@@ -345,4 +403,29 @@ void fitFileDialog(QFileDialog *dialog, const QWidget *over)
         const int side = qMin(sidebarNeeded, int(room * kSidebarShare));
         splitter->setSizes({side, room - side});
     }
+}
+
+QString untitledFileName(const QString &folder, const QString &suffix)
+{
+    const QDir dir(folder);
+    const QString ending = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+    // A base taken by a file of any type is passed over, so that exports of the new lesson
+    // do not meet another lesson's either.
+    const auto taken = [&dir](const QString &base) {
+        return !dir.entryList({base + QStringLiteral(".*"), base}, QDir::Files | QDir::Hidden)
+                        .isEmpty();
+    };
+    QString base = QStringLiteral("Untitled");
+    for (int number = 2; taken(base); ++number)
+        base = QStringLiteral("Untitled %1").arg(number);
+    return base + ending;
+}
+
+void selectSuggestedBaseName(QFileDialog *dialog)
+{
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const QString selectorName = QStringLiteral("baseNameSelector");
+    if (!field || dialog->findChild<QObject *>(selectorName, Qt::FindDirectChildrenOnly))
+        return;
+    (new BaseNameSelector(dialog, field))->setObjectName(selectorName);
 }

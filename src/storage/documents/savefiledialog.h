@@ -71,7 +71,15 @@ QRect fittedDialogFrame(const QSize &wanted, const QSize &least, const QRect &wi
                         const QRect &available);
 // Readies the toolkit's dialog before it shows over the window of `over`: the standard side
 // bar, the columns, and a size that shows the folder box's path and every column, up to the
-// screen. What an earlier run left in the dialog's saved state is overridden.
+// screen. What an earlier run left in the dialog's saved state is overridden. A save dialog's
+// suggested base name is selected (selectSuggestedBaseName).
 void fitFileDialog(QFileDialog *dialog, const QWidget *over);
+// A name for a lesson that has none yet, in folder: "Untitled", numbered past the names of the
+// files already there, with the ending suffix.
+QString untitledFileName(const QString &folder, const QString &suffix);
+// Each time the save dialog shows, its suggested name's base is selected, and the first click
+// into the name selects it again: what the teacher then types replaces the base, and the
+// ending stays.
+void selectSuggestedBaseName(QFileDialog *dialog);
 
 #endif // SAVEFILEDIALOG_H
