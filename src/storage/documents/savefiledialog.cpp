@@ -1,5 +1,6 @@
 #include "savefiledialog.h"
 
+#include "core/settings.h"
 #include "notesaccess.h"
 #include "platform/platformdisk.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +17,8 @@
 #include <QListView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
@@ -26,6 +30,31 @@
 #include <algorithm>
 
 namespace {
+// Leaves the given folders out of a file dialog's lists.
+class FolderFilter : public QSortFilterProxyModel
+{
+public:
+    FolderFilter(const QStringList &folders, QObject *parent)
+        : QSortFilterProxyModel(parent)
+    {
+        for (const QString &folder : folders)
+            m_hidden.insert(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files)
+            return true;
+        const QModelIndex index = files->index(row, 0, parent);
+        return !files->isDir(index) || !m_hidden.contains(QDir::cleanPath(files->filePath(index)));
+    }
+
+private:
+    QSet<QString> m_hidden;
+};
+
 // Selects the base of the name field's text when the dialog shows and on the first click into
 // the field, until the teacher types.
 class BaseNameSelector : public QObject
@@ -363,6 +392,7 @@ void fitFileDialog(QFileDialog *dialog, const QWidget *over)
         return;
     setStandardSidebar(dialog);
     fitFileColumns(dialog);
+    hideProgramFolders(dialog);
     if (dialog->acceptMode() == QFileDialog::AcceptSave)
         selectSuggestedBaseName(dialog);
 
@@ -428,4 +458,88 @@ void selectSuggestedBaseName(QFileDialog *dialog)
     if (!field || dialog->findChild<QObject *>(selectorName, Qt::FindDirectChildrenOnly))
         return;
     (new BaseNameSelector(dialog, field))->setObjectName(selectorName);
+}
+
+QString pickerStartFolder(const QString &kind)
+{
+    const Settings *settings = Settings::instance();
+    const QString last = settings->lastPickerFolders.value(kind).toString();
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
+    QStringList candidates;
+    if (kind == QLatin1String("pictures"))
+        candidates << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    candidates << settings->savePath()
+               << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+               << QDir::homePath();
+    for (const QString &folder : qAsConst(candidates)) {
+        if (!folder.isEmpty() && QDir(folder).exists())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+void rememberPickerFolder(const QString &kind, const QString &chosenFile)
+{
+    if (chosenFile.isEmpty())
+        return;
+    Settings::instance()->lastPickerFolders.insert(kind, QFileInfo(chosenFile).absolutePath());
+}
+
+namespace {
+QString runPicker(QFileDialog *dialog, QWidget *parent, const QString &kind)
+{
+    // Modal before it shows: a visible window takes no new modality.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setViewMode(QFileDialog::Detail);
+    fitFileDialog(dialog, parent);
+    dialog->show();
+    // Again once shown, when its own frame and folder box are known.
+    fitFileDialog(dialog, parent);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog->selectedFiles().constFirst();
+    rememberPickerFolder(kind, chosen);
+    return chosen;
+}
+} // namespace
+
+QString pickFileToOpen(QWidget *parent, const QString &caption, const QString &filter,
+                       const QString &kind)
+{
+    // Over the window, in its font rather than that of a bar or panel the picker was asked from.
+    QFileDialog dialog(parent ? parent->window() : nullptr, caption, pickerStartFolder(kind),
+                       filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return runPicker(&dialog, parent, kind);
+}
+
+QString pickFileToSave(QWidget *parent, const QString &caption, const QString &filter,
+                       const QString &kind, const QString &suggestedName, QString *chosenFilter)
+{
+    QFileDialog dialog(parent ? parent->window() : nullptr, caption, pickerStartFolder(kind),
+                       filter);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
+    const QString chosen = runPicker(&dialog, parent, kind);
+    if (chosenFilter)
+        *chosenFilter = dialog.selectedNameFilter();
+    return chosen;
+}
+
+void hideProgramFolders(QFileDialog *dialog)
+{
+    // Only the toolkit's own dialog takes a filter; a desktop's dialog lists what it lists.
+    if (!dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo")) || dialog->proxyModel())
+        return;
+    const Settings *settings = Settings::instance();
+    const QDir resources(settings->resourcePath());
+    const QStringList folders{QDir(settings->settingsPath()).filePath(QStringLiteral("backup")),
+                              resources.filePath(QStringLiteral("Collections")),
+                              resources.filePath(QStringLiteral("ResourceBank")),
+                              resources.filePath(QStringLiteral("UserBank"))};
+    dialog->setProxyModel(new FolderFilter(folders, dialog));
 }
