@@ -239,7 +239,10 @@ void CustomWidget::keyPressEvent(QKeyEvent *event)
 bool CustomWidget::keyboardTakenInWindow() const
 {
     QWidget *taker = QApplication::focusWidget();
-    return taker && taker != this && taker->window() == window() && !isAncestorOf(taker);
+    if (!taker || taker == this || taker->window() != window() || isAncestorOf(taker))
+        return false;
+    // It stands where the teacher pointed, over this widget.
+    return taker->rect().contains(taker->mapFromGlobal(QCursor::pos()));
 }
 
 void CustomWidget::focusOutEvent(QFocusEvent *event)
