@@ -11,6 +11,8 @@ class QWidget;
 // Gives the keyboard back to the board when a dialog of the program closes. Without a window
 // manager (and with some) no window is active once a dialog has gone, so the next key, Ctrl+Z
 // after a save for instance, would reach nothing until the board was clicked.
+// Likewise a key that a bar button, a band or a panel of the board's window leaves unused
+// (they keep the keyboard only to close when it goes elsewhere) reaches the board.
 class DialogFocusReturn : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ protected:
 
 private:
     void giveBack();
+    // True when the board took a key that came up unused from a widget of its window.
+    bool passToBoard(QObject *watched, QEvent *event);
 
     QPointer<QWidget> m_window;
     std::function<QWidget *()> m_board;

@@ -94,13 +94,23 @@ QString MainWindow::showSaveDialog()
     Settings *settings = Settings::instance();
     if (settings->_lastSavePath.isEmpty())
         settings->_lastSavePath = settings->savePath();
+    // The lesson's own name; a lesson without one gets a new name, never an earlier lesson's,
+    // which a hasty Save would overwrite.
+    const QString lesson = settings->saveParameters.value(kFilePath);
+    const QString folder = lesson.isEmpty() ? folderOf(settings->_lastSavePath) : folderOf(lesson);
+    const QString suggested
+            = lesson.isEmpty() ? untitledFileName(
+                      folder,
+                      filterSuffix(
+                              Settings::saveDocumentFilters().split(QStringLiteral(";;")).value(0)))
+                               : QFileInfo(lesson).fileName();
 
     // Without a dialog of the desktop's own the toolkit's plain dialog would stand in, with no
     // password field and no notes box: the program's own dialog is shown instead.
     if (settings->systemSaveDialog && hasSystemFileDialog()) {
         QString chosenFilter;
         QString name = QFileDialog::getSaveFileName(this, tr("Save File"),
-                                                    folderOf(settings->_lastSavePath),
+                                                    QDir(folder).filePath(suggested),
                                                     Settings::saveDocumentFilters(), &chosenFilter);
         if (!name.isEmpty()) {
             name = savedNameOf(name, filterSuffix(chosenFilter),
@@ -128,10 +138,10 @@ QString MainWindow::showSaveDialog()
         connect(saveDialog, &QFileDialog::rejected, this, &MainWindow::saveFileDialogRejected);
         connect(saveDialog, &QFileDialog::rejected, this, &MainWindow::documentSaved);
     }
-    saveDialog->setDirectory(folderOf(settings->_lastSavePath));
+    saveDialog->setDirectory(folder);
     // The name offered ends as the type the dialog shows.
-    saveDialog->selectFile(nameOfType(QFileInfo(settings->_lastSavePath).fileName(),
-                                      saveDialog->defaultSuffix(), saveDialog->nameFilters()));
+    saveDialog->selectFile(
+            nameOfType(suggested, saveDialog->defaultSuffix(), saveDialog->nameFilters()));
     saveDialog->setSaveNotes(documentManager->saveNotes());
     saveDialog->setPasswordAllowed(documentManager->passwordEnabled());
     fitFileDialog(saveDialog, this);

@@ -15,6 +15,7 @@
 #include "recognition/handwriting/handrecognitiontext.h"
 #include "records/toolselection.h"
 #include "selection.h"
+#include "storage/documents/savefiledialog.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -101,9 +102,15 @@ void ViewController::itemExport(QString saveName)
     bool transparent = false;
     if (fileName.isEmpty()) {
         QString chosenFilter;
-        fileName = QFileDialog::getSaveFileName(
-                toolWindowParent(), tr("Save File"), Settings::instance()->savePath(),
-                Settings::exportFileFilter({kPdfSuffix}, true), &chosenFilter);
+        // Named after the lesson, as a PNG, which keeps transparency; the folder is the last
+        // one an export went to.
+        const QString lesson
+                = Settings::instance()->saveParameters.value(QStringLiteral("filePath"));
+        const QString base = lesson.isEmpty() ? QStringLiteral("Untitled")
+                                              : QFileInfo(lesson).completeBaseName();
+        fileName = pickFileToSave(
+                toolWindowParent(), tr("Save File"), Settings::exportFileFilter({kPdfSuffix}, true),
+                QStringLiteral("exports"), base + QStringLiteral(".png"), &chosenFilter);
         if (fileName.isEmpty()) {
             qDebug() << "Error: file name is empty";
             return;

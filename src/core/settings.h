@@ -170,6 +170,8 @@ public:
     QString defaultSavePath;
     QString _lastSavePath;
     QString _lastLoadPath;
+    // The folder each kind of file picker last chose from ("pictures", "links", "exports").
+    QVariantMap lastPickerFolders;
     QVariantList favoritePaths;
     bool autoSaveFile = true;
     int autoSaveInterval = 15;

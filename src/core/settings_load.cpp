@@ -55,6 +55,7 @@ const QString kLastVoteFilePath = QStringLiteral("Nelvora/lastVoteFilePath");
 const QString kMaxVoteTimeout = QStringLiteral("Nelvora/maxVoteTimeout");
 const QString kLastSavePath = QStringLiteral("_lastSavePath");
 const QString kLastLoadPath = QStringLiteral("_lastLoadPath");
+const QString kLastPickerFolders = QStringLiteral("_lastPickerFolders");
 const QString kAppVersionUrl = QStringLiteral("appVersionUrl");
 const QString kAppBinaryUrl = QStringLiteral("appBinaryUrl");
 const QString kReadyToUpdate = QStringLiteral("readyToUpdate");
@@ -235,6 +236,7 @@ void Settings::loadSettings()
     if (!ignoreLastSavePath) {
         _lastSavePath = store.value(kLastSavePath, QString()).toString();
         _lastLoadPath = store.value(kLastLoadPath, QString()).toString();
+        lastPickerFolders = store.value(kLastPickerFolders).toMap();
     }
 
     appVersionUrl = store.value(kAppVersionUrl, QString()).toString();
@@ -291,8 +293,9 @@ void Settings::loadSettings()
 
     fillToolFillItems = store.value(kFillToolFillItems, false).toBool();
     imageOcrFitType = store.value(kImageOcrFitType, -1).toInt();
-    ocrLanguageHost = store.value(kOcrLanguageHost, QStringLiteral("https://raw.githubusercontent.com"))
-                              .toString();
+    ocrLanguageHost
+            = store.value(kOcrLanguageHost, QStringLiteral("https://raw.githubusercontent.com"))
+                      .toString();
     proxyAddress = store.value(kProxyAddress, QString()).toString();
     proxyPort = store.value(kProxyPort, QString()).toString();
     proxyUserName = store.value(kProxyUserName, QString()).toString();
@@ -388,6 +391,7 @@ void Settings::saveSettings()
 
     store.setValue(kLastSavePath, _lastSavePath);
     store.setValue(kLastLoadPath, _lastLoadPath);
+    store.setValue(kLastPickerFolders, lastPickerFolders);
     store.setValue(kAppVersionUrl, appVersionUrl);
     store.setValue(kAppBinaryUrl, appBinaryUrl);
     store.setValue(kReadyToUpdate, readyToUpdate);

@@ -6,6 +6,7 @@
 #include "model/bpage.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/chosenlinkfiles.h"
+#include "storage/documents/savefiledialog.h"
 #include "textinput/keyboard.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
@@ -364,13 +365,9 @@ void EditHyperLink::toggleChecked(CustomWidget *icon)
 
 void EditHyperLink::selecFileBrowser()
 {
-    if (lastDirectory.isEmpty())
-        lastDirectory = QCoreApplication::applicationDirPath();
-    const QString file
-            = QFileDialog::getOpenFileName(this, tr("Open File"), lastDirectory, fileFilter);
+    const QString file = pickFileToOpen(this, tr("Open File"), fileFilter, QStringLiteral("links"));
     if (file.isEmpty())
         return;
-    lastDirectory = QFileInfo(file).path();
     m_linkEdit->setText(file);
 }
 

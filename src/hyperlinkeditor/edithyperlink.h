@@ -73,7 +73,6 @@ private:
     int pageCount() const;
     BObjectList objectsStillThere() const;
 
-    QString lastDirectory;
     QString fileFilter;
     QPointer<BDocumentManager> documentManager;
     BObjectList objects;

@@ -435,6 +435,7 @@ bool BDocument::undo()
     if (!m_undoRecording || !m_undoStack.canUndo())
         return false;
     m_undoStack.undo();
+    emit historyStepped();
     emit undoRequsted();
     emit sendAction(kUndoAction);
     return true;
@@ -445,6 +446,7 @@ bool BDocument::redo()
     if (!m_undoRecording || !m_undoStack.canRedo())
         return false;
     m_undoStack.redo();
+    emit historyStepped();
     emit sendAction(kRedoAction);
     return true;
 }

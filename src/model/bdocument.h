@@ -121,6 +121,8 @@ signals:
     void pageRemoved(QString pageId);
     void documentUpdate(BPropertiesList properties, bool isFull);
     void undoRequsted();
+    // A user's undo or redo moved through the history: the content changed.
+    void historyStepped();
     void sendAction(QString action);
 
 private:

@@ -2,10 +2,18 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/editmenu.h"
+#include "board/editmenuentry.h"
+#include "board/selection.h"
+#include "board/selectionmenu.h"
+#include "board/viewcontroller.h"
 #include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "hyperlinkeditor/edithyperlink.h"
+#include "model/bpath.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
 #include "ui/classic/classicmenu.h"
@@ -21,9 +29,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -46,11 +56,16 @@ private slots:
     void cleanup();
     void dialogsShowTheirPartsWhole_data();
     void dialogsShowTheirPartsWhole();
+    void pickersStartWhereTheTeachersFilesAre_data();
+    void pickersStartWhereTheTeachersFilesAre();
 
 private:
     void press(const QString &route);
+    // The board's rectangle, selected, and its selection menu's More entry of that caption.
+    void chooseFromSelectionMore(const QString &caption);
 
-    QTemporaryDir home;
+    // Short, so that the pictures' folder's path fits the folder box of the small screen.
+    QTemporaryDir home{QStringLiteral("/tmp/h-XXXXXX")};
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -117,6 +132,13 @@ QString faultsOf(QFileDialog *dialog, const QWidget *window)
             if (column > 0 && width < needed)
                 faults << QStringLiteral("column %1: %2 < %3").arg(column).arg(width).arg(needed);
         }
+        for (const char *own : {"backup", "Collections", "ResourceBank"}) {
+            const QModelIndex root = files->rootIndex();
+            for (int row = 0; row < files->model()->rowCount(root); ++row) {
+                if (files->model()->index(row, 0, root).data().toString() == QLatin1String(own))
+                    faults << QStringLiteral("the program's folder %1 listed").arg(own);
+            }
+        }
         const int room = files->viewport()->width();
         if (qAbs(used - room) > 2)
             faults << QStringLiteral("columns take %1 of %2").arg(used).arg(room);
@@ -162,6 +184,8 @@ void TestMainWindowFileDialogs::initTestCase()
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     for (const char *place : {"Desktop", "Documents", "Pictures"})
         QVERIFY(QDir(teacher).mkpath(QLatin1String(place)));
+    QFile picture(QDir(teacher).filePath(QStringLiteral("Pictures/Class photo in the garden.png")));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
 }
 
 void TestMainWindowFileDialogs::init()
@@ -171,8 +195,12 @@ void TestMainWindowFileDialogs::init()
     settings->_lastLoadPath.clear();
     settings->_lastSavePath.clear();
     // Files with long names and types in the folder every dialog opens on.
+    settings->lastPickerFolders.clear();
     const QDir lessons(settings->savePath());
     QVERIFY(lessons.mkpath(QStringLiteral(".")));
+    // The program's own folders beside the lessons.
+    for (const char *own : {"backup", "Collections", "ResourceBank"})
+        QVERIFY(lessons.mkpath(QLatin1String(own)));
     for (const char *name : {"Fractions and decimals for year five.tavrin",
                              "Weather diary with the whole class.pdf"}) {
         QFile file(lessons.filePath(QLatin1String(name)));
@@ -239,6 +267,127 @@ void TestMainWindowFileDialogs::dialogsShowTheirPartsWhole()
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("start %1: ").arg(start) + faults));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         cleanup();
+    }
+}
+
+void TestMainWindowFileDialogs::chooseFromSelectionMore(const QString &caption)
+{
+    ViewController *controller = ViewController::getInstance();
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(200, 150, 200, 120));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    controller->addToCurrentPage(rectangle, false);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 150));
+    QTRY_COMPARE(controller->selection()->selectedObjects().size(), 1);
+    SelectionMenu *menu = controller->selectionMenu();
+    QTRY_VERIFY(menu && menu->isVisible());
+    MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
+    EditMenu *edit = menu->editMenu();
+    QTRY_VERIFY(edit->isVisible());
+    EditMenuEntry *entry = nullptr;
+    for (EditMenuEntry *candidate : edit->entries()) {
+        if (candidate->caption() == caption)
+            entry = candidate;
+    }
+    MainWindowRig::click(entry);
+}
+
+void TestMainWindowFileDialogs::pickersStartWhereTheTeachersFilesAre_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("classic Insert, Image") << "classic image"
+                                           << "pictures" << QString();
+    QTest::newRow("hyperlink window's file") << "hyperlink"
+                                             << "documents" << QString();
+}
+
+// Each picker opens where the teacher's files of its kind are, whole, with a name to offer
+// where it saves; the next time it opens where the teacher last chose from.
+void TestMainWindowFileDialogs::pickersStartWhereTheTeachersFilesAre()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, place);
+    QFETCH(QString, suggested);
+    MainWindowRig::prepareSettings(route.startsWith(QLatin1String("classic")));
+    QVERIFY(MainWindowRig::open(m_window));
+    const QString start
+            = place == QLatin1String("pictures")
+                      ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+                      : Settings::instance()->savePath();
+    // Another of the teacher's folders.
+    const QDir elsewhere(home.filePath(QStringLiteral("teacher/Desktop")));
+    QFile chosen(elsewhere.filePath(QStringLiteral("chosen.png")));
+    QVERIFY(chosen.open(QIODevice::WriteOnly));
+    chosen.close();
+
+    EditHyperLink *editor = nullptr;
+    const auto open = [&]() {
+        if (route == QLatin1String("classic image")) {
+            ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("Insert"),
+                                        ClassicMenu::InsertPanel, QStringLiteral("Image"));
+        } else if (route == QLatin1String("hyperlink")) {
+            if (!editor) {
+                chooseFromSelectionMore(QStringLiteral("Edit Hyperlink"));
+                QTRY_VERIFY((editor = ViewController::getInstance()->hyperlinkEditor())
+                            && editor->isVisible());
+            }
+            MainWindowRig::click(editor->findChild<CustomWidget *>(QStringLiteral("b_Search")));
+        } else {
+            chooseFromSelectionMore(QStringLiteral("Export"));
+        }
+    };
+    for (int time = 1; time <= 2; ++time) {
+        QString faults;
+        QString shownFolder;
+        QString shownName;
+        bool answered = false;
+        auto *timer = new QTimer(this);
+        timer->setInterval(20);
+        connect(timer, &QTimer::timeout, this, [&, timer]() {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            QTest::qWaitFor([&]() { return (faults = faultsOf(dialog, m_window.get())).isEmpty(); },
+                            kConditionDeadlineMs);
+            shownFolder = dialog->directory().absolutePath();
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                shownName = name->text();
+            // The first time the teacher chooses from another folder.
+            if (time == 1) {
+                dialog->setDirectory(elsewhere.absolutePath());
+                dialog->selectFile(QStringLiteral("chosen.png"));
+                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                        ->setText(QStringLiteral("chosen.png"));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else {
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            }
+            answered = true;
+        });
+        timer->start();
+        open();
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 2 * kConditionDeadlineMs);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        QCOMPARE(QDir(shownFolder), QDir(time == 1 ? start : elsewhere.absolutePath()));
+        if (!suggested.isEmpty() && time == 1)
+            QCOMPARE(shownName, suggested);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // Whatever came of the choice (a picture placed, a message) settles before the next.
+        QTest::qWait(50);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QMessageBox"))
+                top->close();
+        }
+        if (route == QLatin1String("export"))
+            QTRY_VERIFY(!ViewController::getInstance()->selectionMenu()->editMenu()->isVisible());
     }
 }
 

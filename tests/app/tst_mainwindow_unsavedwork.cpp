@@ -2,6 +2,8 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/selection.h"
+#include "board/viewcontroller.h"
 #include "common/blanklesson.h"
 #include "common/classicbarrig.h"
 #include "common/filedialoganswer.h"
@@ -12,11 +14,14 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
 #include "pages/custompagewidget.h"
 #include "pages/pagecontainer.h"
 #include "pages/pagesdialog.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
+#include "storage/documents/savefiledialog.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
@@ -32,8 +37,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -56,6 +64,10 @@ private slots:
     void pageCommandsAreChanges_data();
     void pageCommandsAreChanges();
     void exitAsksAfterAnAddedPage();
+    void newLessonSaveSuggestsANewName_data();
+    void newLessonSaveSuggestsANewName();
+    void undoneObjectEditsAreChanges_data();
+    void undoneObjectEditsAreChanges();
 
 private:
     void openWindow(bool classic);
@@ -63,6 +75,9 @@ private:
     void pressOpen(bool classic);
     MessageHubEntry *question() const;
     void answer(QDialogButtonBox::StandardButton button);
+    // Undo or Redo on the bar of the interface shown.
+    void pressHistory(bool classic, bool redo);
+    int savedObjects(const QString &lesson);
     bool titleMarked() const { return m_window->windowTitle().endsWith(QLatin1Char('*')); }
     BDocument *document() const { return m_window->documents()->document(); }
     QString folder() const { return TestEnvironment::current()->tempBase(); }
@@ -144,8 +159,8 @@ void TestMainWindowUnsavedWork::openAsksAboutUnsavedWork_data()
     QTest::addColumn<bool>("saved");
     for (bool classic : {false, true}) {
         const char *bar = classic ? "classic" : "touch";
-        QTest::addRow("%s, cancel", bar) << classic << int(QDialogButtonBox::Cancel) << false
-                                         << false;
+        QTest::addRow("%s, cancel", bar)
+                << classic << int(QDialogButtonBox::Cancel) << false << false;
         QTest::addRow("%s, discard", bar)
                 << classic << int(QDialogButtonBox::Discard) << true << false;
         QTest::addRow("%s, save", bar) << classic << int(QDialogButtonBox::Save) << true << true;
@@ -169,9 +184,8 @@ void TestMainWindowUnsavedWork::openAsksAboutUnsavedWork()
     const QString drawnPage = document()->currentPage()->id();
 
     bool dialogShown = false;
-    FileDialogAnswer::chooseNext(this, other(), [&dialogShown](QFileDialog *) {
-        dialogShown = true;
-    });
+    FileDialogAnswer::chooseNext(this, other(),
+                                 [&dialogShown](QFileDialog *) { dialogShown = true; });
     pressOpen(classic);
     answer(QDialogButtonBox::StandardButton(button));
 
@@ -380,6 +394,184 @@ void TestMainWindowUnsavedWork::exitAsksAfterAnAddedPage()
     reader.load(lesson, BDocumentManager::TavrinFormat, true);
     QTRY_COMPARE(loaded.count(), 1);
     QCOMPARE(reader.document()->pageCount(), 2);
+}
+
+void TestMainWindowUnsavedWork::pressHistory(bool classic, bool redo)
+{
+    const QString caption = redo ? QStringLiteral("Redo") : QStringLiteral("Undo");
+    if (classic) {
+        MainWindowRig::clickThroughWindow(m_window->classicBar()->item(caption));
+        return;
+    }
+    ModernMenuButton *button = nullptr;
+    for (ModernMenuButton *candidate : m_window->touchMenu()->findChildren<ModernMenuButton *>()) {
+        if (candidate->captionText() == caption && candidate->isVisible())
+            button = candidate;
+    }
+    MainWindowRig::clickThroughWindow(button);
+}
+
+int TestMainWindowUnsavedWork::savedObjects(const QString &lesson)
+{
+    BDocumentManager reader;
+    QSignalSpy loaded(&reader, &BDocumentManager::fileLoaded);
+    reader.load(lesson, BDocumentManager::TavrinFormat, true);
+    if (loaded.isEmpty() && !loaded.wait(kConditionDeadlineMs))
+        return -1;
+    int count = 0;
+    for (BPage *page : reader.document()->pages())
+        count += page->objects().size();
+    return count;
+}
+
+void TestMainWindowUnsavedWork::undoneObjectEditsAreChanges_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<QString>("edit");
+    for (bool classic : {false, true}) {
+        const char *bar = classic ? "classic" : "touch";
+        QTest::addRow("%s, delete", bar) << classic << "delete";
+        QTest::addRow("%s, move", bar) << classic << "move";
+    }
+}
+
+// An edit saved away and then undone leaves the board unlike the file: the title says so, Exit
+// asks, and a save writes what the board shows. So does the redo after another save.
+void TestMainWindowUnsavedWork::undoneObjectEditsAreChanges()
+{
+    QFETCH(bool, classic);
+    QFETCH(QString, edit);
+    openWindow(classic);
+    const QString lesson = QDir(folder()).filePath(QStringLiteral("u1.tavrin"));
+    QFile::remove(lesson);
+    Settings::instance()->saveParameters.insert(QStringLiteral("filePath"), lesson);
+    ViewController *controller = ViewController::getInstance();
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+
+    const QPointF centre(500, 300);
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(centre - QPointF(50, 50), QSizeF(100, 100)));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    controller->addToCurrentPage(rectangle, false);
+    m_window->saveFile(lesson);
+    QVERIFY(!m_window->documents()->isDocumentModified());
+    QCOMPARE(savedObjects(lesson), 1);
+
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    MainWindowRig::pressOnBoard(m_window.get(), centre - QPointF(0, 50));
+    QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{rectangle});
+    const int steps = document()->undoStack()->index();
+    if (edit == QLatin1String("delete")) {
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Delete);
+        QTRY_VERIFY(document()->currentPage()->objects().isEmpty());
+    } else {
+        GraphicsView *view = m_window->boardView();
+        QWindow *surface = m_window->windowHandle();
+        const auto at = [&](const QPointF &scene) {
+            return view->viewport()->mapTo(m_window.get(), view->mapFromScene(scene));
+        };
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(centre + QPointF(20, 20)));
+        QTest::mouseMove(surface, at(centre + QPointF(45, 20)));
+        QTest::mouseMove(surface, at(centre + QPointF(70, 20)));
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(centre + QPointF(70, 20)));
+    }
+    QTRY_VERIFY(document()->undoStack()->index() > steps);
+    QVERIFY(m_window->documents()->isDocumentModified());
+    m_window->saveFile(lesson);
+    QVERIFY(!m_window->documents()->isDocumentModified());
+    const QRectF edited = document()->currentPage()->objects().isEmpty()
+                                  ? QRectF()
+                                  : document()
+                                            ->currentPage()
+                                            ->objects()
+                                            .first()
+                                            ->graphicsItem()
+                                            ->sceneBoundingRect();
+
+    pressHistory(classic, false);
+    QTRY_COMPARE(document()->currentPage()->objects().size(), 1);
+    QTRY_COMPARE(document()
+                         ->currentPage()
+                         ->objects()
+                         .first()
+                         ->graphicsItem()
+                         ->sceneBoundingRect()
+                         .center(),
+                 centre);
+    QVERIFY(m_window->documents()->isDocumentModified());
+    QVERIFY(titleMarked());
+    m_window->saveFile(lesson);
+    QCOMPARE(savedObjects(lesson), 1);
+
+    pressHistory(classic, true);
+    QTRY_VERIFY(document()->undoStack()->index() > steps);
+    QVERIFY(m_window->documents()->isDocumentModified());
+    QVERIFY(titleMarked());
+    if (edit == QLatin1String("move")) {
+        QCOMPARE(document()->currentPage()->objects().first()->graphicsItem()->sceneBoundingRect(),
+                 edited);
+    }
+    // Exit asks before the redone edit is lost.
+    QVERIFY(!m_window->close());
+    answer(QDialogButtonBox::Save);
+    QTRY_VERIFY(!m_window->isVisible());
+    QCOMPARE(savedObjects(lesson), edit == QLatin1String("delete") ? 0 : 1);
+}
+
+void TestMainWindowUnsavedWork::newLessonSaveSuggestsANewName_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+// A lesson never saved is offered a new name, never the lesson saved in an earlier run, and a
+// click into the name followed by typing replaces the name and keeps the ending.
+void TestMainWindowUnsavedWork::newLessonSaveSuggestsANewName()
+{
+    QFETCH(bool, classic);
+    Settings *settings = Settings::instance();
+    const QDir lessons(folder());
+    for (const char *taken : {"Untitled.tavrin", "Untitled 2.pdf"}) {
+        QFile file(lessons.filePath(QLatin1String(taken)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QByteArray earlier = [this]() {
+        QFile file(other());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    openWindow(classic);
+    settings->_lastSavePath = other();
+    DocumentFixture::addStroke(document()->currentPage(), 0);
+    m_window->documents()->setDocumentModified(true);
+
+    if (classic) {
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                    ClassicMenu::FilePanel, QStringLiteral("Save"));
+    } else {
+        MainWindowRig::click(m_window->touchMenu()->navigationPanel()->saveButton());
+    }
+    SaveFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->findChild<SaveFileDialog *>()) && dialog->isVisible());
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), QStringLiteral("Untitled 3.tavrin"));
+    QCOMPARE(QDir(dialog->directory()), lessons);
+    QTRY_COMPARE(name->selectedText(), QStringLiteral("Untitled 3"));
+
+    // A click at the end of the name, then the teacher's own name.
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+    QTRY_COMPARE(name->selectedText(), QStringLiteral("Untitled 3"));
+    QTest::keyClicks(name, QStringLiteral("lesson"));
+    QCOMPARE(name->text(), QStringLiteral("lesson.tavrin"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(QFile::exists(lessons.filePath(QStringLiteral("lesson.tavrin"))));
+    QFile kept(other());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), earlier);
+    QFile::remove(lessons.filePath(QStringLiteral("lesson.tavrin")));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowUnsavedWork)

@@ -17,8 +17,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaEnum>
-#include <QSignalBlocker>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
 
@@ -54,6 +54,8 @@ BDocumentManager::BDocumentManager(BoardViewAccess *controller, QObject *parent)
             &BDocumentManager::onBoardPagesChanged);
     connect(board, &BDocument::pageMoved, this, &BDocumentManager::onBoardPagesChanged);
     connect(board, &BDocument::pageGroupsChanged, this, &BDocumentManager::onBoardPagesChanged);
+    // Whatever an undo or redo brings back differs from the file: it is saved, and asked about.
+    connect(board, &BDocument::historyStepped, this, &BDocumentManager::onBoardPagesChanged);
 
     m_resourceWait = new QTimer(this);
     m_resourceWait->setInterval(kPictureCheckMs);

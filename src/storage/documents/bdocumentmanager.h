@@ -132,7 +132,8 @@ private:
     // The handler that saves the format, connected; null, after loadError(), when none can.
     IOPages *saverFor(const QString &fileName, SupportedFormats format);
     void finishCopy();
-    // Pages added, removed, moved or regrouped on the board by the user are a change to save.
+    // Pages added, removed, moved or regrouped on the board by the user, and every undo and redo
+    // there, are a change to save.
     void onBoardPagesChanged();
 
     QUndoGroup m_undoGroup;

@@ -1,11 +1,15 @@
 #include "savefiledialog.h"
 
+#include "core/settings.h"
 #include "notesaccess.h"
 #include "platform/platformdisk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,16 +17,97 @@
 #include <QListView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
 #include <algorithm>
 
 namespace {
+// Leaves the given folders out of a file dialog's lists.
+class FolderFilter : public QSortFilterProxyModel
+{
+public:
+    FolderFilter(const QStringList &folders, QObject *parent)
+        : QSortFilterProxyModel(parent)
+    {
+        for (const QString &folder : folders)
+            m_hidden.insert(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files)
+            return true;
+        const QModelIndex index = files->index(row, 0, parent);
+        return !files->isDir(index) || !m_hidden.contains(QDir::cleanPath(files->filePath(index)));
+    }
+
+private:
+    QSet<QString> m_hidden;
+};
+
+// Selects the base of the name field's text when the dialog shows and on the first click into
+// the field, until the teacher types.
+class BaseNameSelector : public QObject
+{
+public:
+    BaseNameSelector(QFileDialog *dialog, QLineEdit *field)
+        : QObject(dialog)
+        , m_dialog(dialog)
+        , m_field(field)
+    {
+        dialog->installEventFilter(this);
+        field->installEventFilter(this);
+        // The dialog selects the whole name as it settles; the base is what is meant.
+        connect(field, &QLineEdit::selectionChanged, this, [this]() {
+            if (m_armed && m_field->hasSelectedText() && m_field->selectedText() == m_field->text())
+                QTimer::singleShot(0, this, &BaseNameSelector::select);
+        });
+        if (dialog->isVisible())
+            QTimer::singleShot(0, this, &BaseNameSelector::select);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_dialog && event->type() == QEvent::Show) {
+            m_armed = true;
+            QTimer::singleShot(0, this, &BaseNameSelector::select);
+        } else if (watched == m_field && m_armed) {
+            if (event->type() == QEvent::KeyPress) {
+                m_armed = false;
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                // The press put the cursor where the click was; the selection comes back.
+                m_armed = false;
+                QTimer::singleShot(0, this, &BaseNameSelector::select);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void select()
+    {
+        const QString text = m_field->text();
+        const int dot = text.lastIndexOf(QLatin1Char('.'));
+        m_field->setFocus(Qt::OtherFocusReason);
+        m_field->setSelection(0, dot > 0 ? dot : text.size());
+    }
+
+    QFileDialog *m_dialog;
+    QLineEdit *m_field;
+    bool m_armed = true;
+};
+
 const QString kFileTypeName = QStringLiteral("filetype");
 const QString kNativeType = QStringLiteral("tavrin");
 const QString kFileNameEdit = QStringLiteral("fileNameEdit");
@@ -353,6 +438,9 @@ void fitFileDialog(QFileDialog *dialog, const QWidget *over)
         return;
     setStandardSidebar(dialog);
     fitFileColumns(dialog);
+    hideProgramFolders(dialog);
+    if (dialog->acceptMode() == QFileDialog::AcceptSave)
+        selectSuggestedBaseName(dialog);
 
     const QWidget *window = over ? over->window() : nullptr;
     QScreen *screen = window ? window->screen() : dialog->screen();
@@ -391,4 +479,113 @@ void fitFileDialog(QFileDialog *dialog, const QWidget *over)
         const int side = qMin(sidebarNeeded, int(room * kSidebarShare));
         splitter->setSizes({side, room - side});
     }
+}
+
+QString untitledFileName(const QString &folder, const QString &suffix)
+{
+    const QDir dir(folder);
+    const QString ending = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+    // A base taken by a file of any type is passed over, so that exports of the new lesson
+    // do not meet another lesson's either.
+    const auto taken = [&dir](const QString &base) {
+        return !dir.entryList({base + QStringLiteral(".*"), base}, QDir::Files | QDir::Hidden)
+                        .isEmpty();
+    };
+    QString base = QStringLiteral("Untitled");
+    for (int number = 2; taken(base); ++number)
+        base = QStringLiteral("Untitled %1").arg(number);
+    return base + ending;
+}
+
+void selectSuggestedBaseName(QFileDialog *dialog)
+{
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const QString selectorName = QStringLiteral("baseNameSelector");
+    if (!field || dialog->findChild<QObject *>(selectorName, Qt::FindDirectChildrenOnly))
+        return;
+    (new BaseNameSelector(dialog, field))->setObjectName(selectorName);
+}
+
+QString pickerStartFolder(const QString &kind)
+{
+    const Settings *settings = Settings::instance();
+    const QString last = settings->lastPickerFolders.value(kind).toString();
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
+    QStringList candidates;
+    if (kind == QLatin1String("pictures"))
+        candidates << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    candidates << settings->savePath()
+               << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+               << QDir::homePath();
+    for (const QString &folder : qAsConst(candidates)) {
+        if (!folder.isEmpty() && QDir(folder).exists())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+void rememberPickerFolder(const QString &kind, const QString &chosenFile)
+{
+    if (chosenFile.isEmpty())
+        return;
+    Settings::instance()->lastPickerFolders.insert(kind, QFileInfo(chosenFile).absolutePath());
+}
+
+namespace {
+QString runPicker(QFileDialog *dialog, QWidget *parent, const QString &kind)
+{
+    // Modal before it shows: a visible window takes no new modality.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setViewMode(QFileDialog::Detail);
+    fitFileDialog(dialog, parent);
+    dialog->show();
+    // Again once shown, when its own frame and folder box are known.
+    fitFileDialog(dialog, parent);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog->selectedFiles().constFirst();
+    rememberPickerFolder(kind, chosen);
+    return chosen;
+}
+} // namespace
+
+QString pickFileToOpen(QWidget *parent, const QString &caption, const QString &filter,
+                       const QString &kind)
+{
+    // Over the window, in its font rather than that of a bar or panel the picker was asked from.
+    QFileDialog dialog(parent ? parent->window() : nullptr, caption, pickerStartFolder(kind),
+                       filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return runPicker(&dialog, parent, kind);
+}
+
+QString pickFileToSave(QWidget *parent, const QString &caption, const QString &filter,
+                       const QString &kind, const QString &suggestedName, QString *chosenFilter)
+{
+    QFileDialog dialog(parent ? parent->window() : nullptr, caption, pickerStartFolder(kind),
+                       filter);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
+    const QString chosen = runPicker(&dialog, parent, kind);
+    if (chosenFilter)
+        *chosenFilter = dialog.selectedNameFilter();
+    return chosen;
+}
+
+void hideProgramFolders(QFileDialog *dialog)
+{
+    // Only the toolkit's own dialog takes a filter; a desktop's dialog lists what it lists.
+    if (!dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo")) || dialog->proxyModel())
+        return;
+    const Settings *settings = Settings::instance();
+    const QDir resources(settings->resourcePath());
+    const QStringList folders{QDir(settings->settingsPath()).filePath(QStringLiteral("backup")),
+                              resources.filePath(QStringLiteral("Collections")),
+                              resources.filePath(QStringLiteral("ResourceBank")),
+                              resources.filePath(QStringLiteral("UserBank"))};
+    dialog->setProxyModel(new FolderFilter(folders, dialog));
 }

@@ -5,6 +5,7 @@
 #include "model/bdocument.h"
 #include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
+#include "storage/documents/savefiledialog.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -576,13 +577,11 @@ void ClassicMenu::highlightCurrentTool()
 
 // Other operations -------------------------------------------------------------------------
 
-QString ClassicMenu::getFilePath(const QString &filter)
+QString ClassicMenu::getFilePath(const QString &filter, const QString &kind)
 {
     m_openItem = nullptr;
     m_openPanel = nullptr;
-    return QFileDialog::getOpenFileName(
-            this, tr("Open File"),
-            Settings::instance()->resourcePath() + QStringLiteral("/ResourceBank"), filter);
+    return pickFileToOpen(this, tr("Open File"), filter, kind);
 }
 
 void ClassicMenu::clearLayout(QLayout *layout)

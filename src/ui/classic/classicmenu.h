@@ -147,7 +147,8 @@ private slots:
     QPoint getDialogPos(CustomWidget *sender, CustomWidget *dialog) const;
     void dialogHidden(QPoint globalPos);
     void dialogHidden();
-    QString getFilePath(const QString &filter);
+    // A file to insert, from the picker of that kind (pictures, files).
+    QString getFilePath(const QString &filter, const QString &kind = QStringLiteral("files"));
     void highlightCurrentTool();
     void settingsDefaultColorChanged(bool strokeColorChanged, bool fillColorChanged);
     void addNelvoraAction();

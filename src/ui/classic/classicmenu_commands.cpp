@@ -292,7 +292,7 @@ void ClassicMenu::clickedInsertItem()
     if (name == QLatin1String("Office")) {
         ClassicBarCommon::placeOnBoard(getFilePath(Settings::officeFileFilter()));
     } else if (name == QLatin1String("Image")) {
-        ClassicBarCommon::placeOnBoard(getFilePath(imageFileFilter()));
+        ClassicBarCommon::placeOnBoard(getFilePath(imageFileFilter(), QStringLiteral("pictures")));
     } else if (name == QLatin1String("Flash")) {
         ClassicBarCommon::placeOnBoard(getFilePath(QStringLiteral("Flash (*.swf)")));
     } else if (name == QLatin1String("Video")) {
@@ -358,5 +358,6 @@ void ClassicMenu::loadBackgroundFromFile()
     m_backgroundChooser->hideWidget();
     m_insertPanel->hideWidget();
     hideMore();
-    ClassicBarCommon::setBackgroundImage(getFilePath(Settings::saveImageFileFilter()));
+    ClassicBarCommon::setBackgroundImage(
+            getFilePath(Settings::saveImageFileFilter(), QStringLiteral("pictures")));
 }

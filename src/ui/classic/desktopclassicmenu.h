@@ -105,7 +105,7 @@ private slots:
     void clickedSettingsColor();
     void clickedSettingsTransp(int value);
     void clickedSettingsSize(int value);
-    QString getFilePath(const QString &filter);
+    QString getFilePath(const QString &filter, const QString &kind = QStringLiteral("files"));
     void clearLayout(QLayout *layout);
     void checkToolSelection();
     void updateSettingsDialog();

@@ -7,6 +7,7 @@
 #include "moverwidget.h"
 #include "positionwidget.h"
 #include "settings_ui/externalapplication.h"
+#include "storage/documents/savefiledialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -306,7 +307,8 @@ void DesktopClassicMenu::clickedInsertItem()
     if (name == QLatin1String("Office")) {
         insertFile(QStringLiteral("Office (*.doc)"));
     } else if (name == QLatin1String("Image")) {
-        insertFile(Settings::saveImageFileFilter());
+        ClassicBarCommon::placeOnBoard(
+                getFilePath(Settings::saveImageFileFilter(), QStringLiteral("pictures")));
     } else if (name == QLatin1String("Flash")) {
         insertFile(QStringLiteral("Flash (*.swf)"));
     } else if (name == QLatin1String("Video")) {
@@ -323,7 +325,8 @@ void DesktopClassicMenu::insertFile(const QString &filter)
 
 void DesktopClassicMenu::setBackgroundImageFromFile()
 {
-    ClassicBarCommon::setBackgroundImage(getFilePath(Settings::saveImageFileFilter()));
+    ClassicBarCommon::setBackgroundImage(
+            getFilePath(Settings::saveImageFileFilter(), QStringLiteral("pictures")));
 }
 
 void DesktopClassicMenu::clickedMathItem()
@@ -351,13 +354,9 @@ void DesktopClassicMenu::clickedCustomItem()
     ClassicBarCommon::startExternalApp(name);
 }
 
-QString DesktopClassicMenu::getFilePath(const QString &filter)
+QString DesktopClassicMenu::getFilePath(const QString &filter, const QString &kind)
 {
-    const QString path
-            = QFileDialog::getOpenFileName(this, tr("Open File"), m_lastDir.absolutePath(), filter);
-    if (!path.isEmpty())
-        m_lastDir = QFileInfo(path).absoluteDir();
-    return path;
+    return pickFileToOpen(this, tr("Open File"), filter, kind);
 }
 
 // Tool settings ----------------------------------------------------------------------------

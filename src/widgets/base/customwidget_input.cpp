@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QDrag>
@@ -235,6 +236,15 @@ void CustomWidget::keyPressEvent(QKeyEvent *event)
         close();
 }
 
+bool CustomWidget::keyboardTakenInWindow() const
+{
+    QWidget *taker = QApplication::focusWidget();
+    if (!taker || taker == this || taker->window() != window() || isAncestorOf(taker))
+        return false;
+    // It stands where the teacher pointed, over this widget.
+    return taker->rect().contains(taker->mapFromGlobal(QCursor::pos()));
+}
+
 void CustomWidget::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
@@ -244,9 +254,12 @@ void CustomWidget::focusOutEvent(QFocusEvent *event)
         return;
     }
     const QRect globalRect(mapToGlobal(QPoint(0, 0)), size());
-    if (globalRect.contains(pointer)) {
+    if (globalRect.contains(pointer) && !keyboardTakenInWindow()) {
         // The focus went to something over this widget (a popup of a child, say).
-        QTimer::singleShot(kRefocusDelayMsecs, this, [this] { setFocus(); });
+        QTimer::singleShot(kRefocusDelayMsecs, this, [this] {
+            if (isVisible() && !keyboardTakenInWindow())
+                setFocus();
+        });
         return;
     }
     emit focusOut(pointer);

@@ -503,7 +503,7 @@ void PullOutWidget::onControlledWidgetFocusOut(QPoint point)
     if (!controlledWidget || isBankKeptOpen())
         return;
     const QRect panel(controlledWidget->mapToGlobal(QPoint(0, 0)), controlledWidget->size());
-    if (panel.contains(point)) {
+    if (panel.contains(point) && !controlledWidget->keyboardTakenInWindow()) {
         controlledWidget->setFocus(Qt::OtherFocusReason);
         return;
     }
