@@ -4164,7 +4164,22 @@ Do you want to restore it?</source>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>مزيد من الأدوات</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>نقل الشريط</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>

@@ -4164,7 +4164,22 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>Leiste verschieben</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>

@@ -4164,7 +4164,22 @@ Do you want to restore it?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>More tools</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>Move the bar</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>Close</translation>

@@ -4164,7 +4164,22 @@ Voulez-vous le restaurer ?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Autres outils</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>Déplacer la barre</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>

@@ -4164,7 +4164,22 @@ Wilt u het herstellen?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Meer gereedschap</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>Balk verplaatsen</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>

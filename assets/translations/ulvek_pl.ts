@@ -4164,7 +4164,22 @@ Czy chcesz go przywrócić?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Więcej narzędzi</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>Przenieś pasek</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>

@@ -134,6 +134,7 @@ void ModernDialogMultiTool::changeType(ToolSelection::Tools tool)
     else if (tool == ToolSelection::T_COMPLEX_SHAPE)
         selectTool(m_last3dShapeTool);
     setTool();
+    emit bandItemsChanged();
 }
 
 void ModernDialogMultiTool::onToolClicked(ToolSelection::Tools tool)
