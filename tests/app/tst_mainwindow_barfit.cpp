@@ -308,12 +308,20 @@ void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized()
         QTRY_VERIFY(!panel->isVisible());
     }
 
-    // The pull-out handles stay on the screen, clear of the bar.
+    // The pull-out handles stay on the screen, clear of the bar and of one another: the
+    // resource bank's and the session tools' always, the desktop's when it is offered.
+    QList<QRect> placed;
     for (PullOutWidget *handle : m_window->handles()) {
-        if (!handle->isVisible())
+        const bool needed = handle->kind() == PullOutWidget::ResourceBank
+                            || handle->kind() == PullOutWidget::SessionTools;
+        if (!needed && (handle->isWithdrawn() || !handle->isVisible()))
             continue;
+        QVERIFY2(handle->isVisible(), qPrintable(described(handle)));
         QVERIFY2(window.contains(inWindow(handle)), qPrintable(described(handle)));
         QVERIFY2(!inWindow(handle).intersects(barRect), qPrintable(described(handle)));
+        for (const QRect &other : qAsConst(placed))
+            QVERIFY2(!other.intersects(inWindow(handle)), qPrintable(described(handle)));
+        placed.append(inWindow(handle));
     }
 
     if (selection)
