@@ -1862,6 +1862,10 @@ Please wait...</source>
 <context>
     <name>EditMenu</name>
     <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
         <source>Edit Menu</source>
         <translation>قائمة التحرير</translation>
     </message>
@@ -3921,6 +3925,18 @@ Do you want to restore it?</source>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>أشكال</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>أشكال ثلاثية الأبعاد</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>خطوط</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>مستطيل</translation>
     </message>
@@ -4614,6 +4630,21 @@ Choose another file or folder.</source>
     </message>
 </context>
 <context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>أدوات الجلسة</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>بنك الموارد</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>وضع سطح المكتب</translation>
+    </message>
+</context>
+<context>
     <name>QGraphicsWidget</name>
     <message>
         <source>Series 1</source>
@@ -5211,6 +5242,41 @@ Access is denied or file is still used.</source>
     <message>
         <source>Colour Settings</source>
         <translation>إعدادات الألوان</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>تصويت</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>سماكة الحدود</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>لون الخط</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>تعبئة</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>إضافة ملاحظة</translation>
     </message>
 </context>
 <context>

@@ -1862,6 +1862,10 @@ Bitte warten...</translation>
 <context>
     <name>EditMenu</name>
     <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
         <source>Edit Menu</source>
         <translation>Menü Bearbeiten</translation>
     </message>
@@ -3921,6 +3925,18 @@ Möchten Sie es wiederherstellen?</translation>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>3D-Formen</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>Rechteck</translation>
     </message>
@@ -4614,6 +4630,21 @@ Wählen Sie eine andere Datei oder einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>Sitzungswerkzeuge</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Ressourcenbank</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Desktopmodus</translation>
+    </message>
+</context>
+<context>
     <name>QGraphicsWidget</name>
     <message>
         <source>Series 1</source>
@@ -5211,6 +5242,41 @@ Zugriff verweigert oder die Datei wird noch verwendet.</translation>
     <message>
         <source>Colour Settings</source>
         <translation>Farbeinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Abstimmung</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Notiz hinzufügen</translation>
     </message>
 </context>
 <context>

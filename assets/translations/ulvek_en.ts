@@ -1862,6 +1862,10 @@ Please wait...</translation>
 <context>
     <name>EditMenu</name>
     <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
         <source>Edit Menu</source>
         <translation>Edit Menu</translation>
     </message>
@@ -3921,6 +3925,18 @@ Do you want to restore it?</translation>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>Shapes</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>3-D Shapes</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>Rectangle</translation>
     </message>
@@ -4614,6 +4630,21 @@ Choose another file or folder.</translation>
     </message>
 </context>
 <context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>Session Tools</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Resource Bank</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Desktop Mode</translation>
+    </message>
+</context>
+<context>
     <name>QGraphicsWidget</name>
     <message>
         <source>Series 1</source>
@@ -5211,6 +5242,41 @@ Access is denied or file is still used.</translation>
     <message>
         <source>Colour Settings</source>
         <translation>Colour Settings</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Vote</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Line Thickness</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Line Colour</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Add Note</translation>
     </message>
 </context>
 <context>

@@ -1862,6 +1862,10 @@ Veuillez patienter...</translation>
 <context>
     <name>EditMenu</name>
     <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
         <source>Edit Menu</source>
         <translation>Menu Édition</translation>
     </message>
@@ -3921,6 +3925,18 @@ Voulez-vous le restaurer ?</translation>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>Formes 3D</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>Rectangle</translation>
     </message>
@@ -4614,6 +4630,21 @@ Choisissez un autre fichier ou dossier.</translation>
     </message>
 </context>
 <context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>Outils de séance</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Mode bureau</translation>
+    </message>
+</context>
+<context>
     <name>QGraphicsWidget</name>
     <message>
         <source>Series 1</source>
@@ -5211,6 +5242,41 @@ Accès refusé ou fichier encore utilisé.</translation>
     <message>
         <source>Colour Settings</source>
         <translation>Réglages des couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Vote</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Épaisseur du trait</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Couleur du trait</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Ajouter une note</translation>
     </message>
 </context>
 <context>

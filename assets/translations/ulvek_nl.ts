@@ -1862,6 +1862,10 @@ Even geduld...</translation>
 <context>
     <name>EditMenu</name>
     <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
         <source>Edit Menu</source>
         <translation>Menu Bewerken</translation>
     </message>
@@ -3921,6 +3925,18 @@ Wilt u het herstellen?</translation>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>Vormen</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>3D-vormen</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lijnen</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>Rechthoek</translation>
     </message>
@@ -4614,6 +4630,21 @@ Kies een ander bestand of een andere map.</translation>
     </message>
 </context>
 <context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>Sessiegereedschap</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Bronnenbank</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Bureaublad</translation>
+    </message>
+</context>
+<context>
     <name>QGraphicsWidget</name>
     <message>
         <source>Series 1</source>
@@ -5211,6 +5242,41 @@ Toegang geweigerd of het bestand is nog in gebruik.</translation>
     <message>
         <source>Colour Settings</source>
         <translation>Kleurinstellingen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Stemmen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Lijndikte</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Lijnkleur</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Vullen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Notitie toevoegen</translation>
     </message>
 </context>
 <context>

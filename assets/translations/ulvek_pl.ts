@@ -1862,6 +1862,10 @@ Proszę czekać...</translation>
 <context>
     <name>EditMenu</name>
     <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
         <source>Edit Menu</source>
         <translation>Menu Edycja</translation>
     </message>
@@ -3921,6 +3925,18 @@ Czy chcesz go przywrócić?</translation>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>Kształty</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>Kształty 3D</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>Prostokąt</translation>
     </message>
@@ -4614,6 +4630,21 @@ Wybierz inny plik lub folder.</translation>
     </message>
 </context>
 <context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>Narzędzia sesji</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Bank zasobów</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Tryb pulpitu</translation>
+    </message>
+</context>
+<context>
     <name>QGraphicsWidget</name>
     <message>
         <source>Series 1</source>
@@ -5211,6 +5242,41 @@ Brak dostępu lub plik jest nadal używany.</translation>
     <message>
         <source>Colour Settings</source>
         <translation>Ustawienia kolorów</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Głosowanie</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Grubość linii</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Kolor linii</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Wypełnij</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Dodaj notatkę</translation>
     </message>
 </context>
 <context>

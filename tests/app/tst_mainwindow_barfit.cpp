@@ -14,6 +14,7 @@
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/baroverflowpanel.h"
+#include "ui/touch/customtoolcheckerbutton.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogmultitool.h"
 #include "ui/touch/moderndialogpen.h"
@@ -267,6 +268,12 @@ void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized()
         QTRY_VERIFY(column && column->isVisible());
         QVERIFY2(!inWindow(column).intersects(barRect), qPrintable(described(column)));
         QVERIFY2(window.contains(inWindow(column)), qPrintable(described(column)));
+        // Its buttons show pictures only, and each names itself in a tool tip.
+        for (CustomWidget *button :
+             column->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (button->isVisible())
+                QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+        }
         shoot(QStringLiteral("selection"));
     }
 
@@ -317,6 +324,7 @@ void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized()
         if (!needed && (handle->isWithdrawn() || !handle->isVisible()))
             continue;
         QVERIFY2(handle->isVisible(), qPrintable(described(handle)));
+        QVERIFY2(!handle->toolTip().isEmpty(), qPrintable(described(handle)));
         QVERIFY2(window.contains(inWindow(handle)), qPrintable(described(handle)));
         QVERIFY2(!inWindow(handle).intersects(barRect), qPrintable(described(handle)));
         for (const QRect &other : qAsConst(placed))
@@ -337,6 +345,12 @@ void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized()
     auto *draw = m_window->findChild<ModernDialogMultiTool *>();
     QVERIFY(draw);
     checkBand(draw, QStringLiteral("draw"));
+    // The band's type buttons (shapes, 3-D shapes, lines) are pictures named in tool tips.
+    QVERIFY(draw->typeSelector());
+    const auto types = draw->typeSelector()->findChildren<CustomWidget *>();
+    QCOMPARE(types.size(), 3);
+    for (CustomWidget *type : types)
+        QVERIFY2(!type->toolTip().isEmpty(), qPrintable(described(type)));
     shoot(QStringLiteral("draw"));
 }
 

@@ -85,12 +85,14 @@ void PullOutWidget::setKind(int kind, int modernMenuHeight, int submenuHeight,
     case SessionTools:
     case ResourceBank:
         setBackgroundImagePath(kind == SessionTools ? kSessionToolsPicture : kResourcePicture);
+        setToolTip(kind == SessionTools ? tr("Session Tools") : tr("Resource Bank"));
         connectInput();
         introduceToBank();
         connectPanel();
         break;
     case DesktopMode:
         setBackgroundImagePath(kDesktopPicture);
+        setToolTip(tr("Desktop Mode"));
         connectInput();
         break;
     case Classroom:
