@@ -54,6 +54,10 @@
 <context>
     <name>ApplicationSettingsWidget</name>
     <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
         <source>Default drawing properties for</source>
         <translation>خصائص الرسم الافتراضية لـ</translation>
     </message>
@@ -214,7 +218,7 @@
         <translation>الفرنسية</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>الألمانية</translation>
     </message>
     <message>

@@ -54,6 +54,10 @@
 <context>
     <name>ApplicationSettingsWidget</name>
     <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Default drawing properties for</source>
         <translation>Default drawing properties for</translation>
     </message>
@@ -214,8 +218,8 @@
         <translation>French</translation>
     </message>
     <message>
-        <source>Deutch</source>
-        <translation>Deutch</translation>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Dutch</source>

@@ -54,6 +54,10 @@
 <context>
     <name>ApplicationSettingsWidget</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
         <source>Default drawing properties for</source>
         <translation>Propriétés de dessin par défaut pour</translation>
     </message>
@@ -214,7 +218,7 @@
         <translation>Français</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>Allemand</translation>
     </message>
     <message>

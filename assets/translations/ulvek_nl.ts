@@ -54,6 +54,10 @@
 <context>
     <name>ApplicationSettingsWidget</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
         <source>Default drawing properties for</source>
         <translation>Standaard tekeneigenschappen voor</translation>
     </message>
@@ -214,7 +218,7 @@
         <translation>Frans</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>Duits</translation>
     </message>
     <message>
