@@ -33,7 +33,7 @@ constexpr double kCaptionFactor = 1.289;
 constexpr double kCaptionedWidthFactor = 0.77;
 
 // The order in which buttons leave a bar that is too short for all: the tools used least
-// first. Home, Undo and Redo never leave; buttons not named here leave last.
+// first, the pens last. Home, Undo and Redo never leave; buttons not named here leave last.
 const QStringList &givingWayOrder()
 {
     static const QStringList order{
@@ -44,10 +44,10 @@ const QStringList &givingWayOrder()
             QStringLiteral("menu_multitool"), QStringLiteral("menu_scroll"),
             QStringLiteral("menu_add_page"),  QStringLiteral("menu_save"),
             QStringLiteral("menu_cut"),       QStringLiteral("menu_copy"),
-            QStringLiteral("menu_paste"),     QStringLiteral("menu_pens"),
-            QStringLiteral("menu_select"),    QStringLiteral("menu_page"),
+            QStringLiteral("menu_paste"),     QStringLiteral("menu_move_menu"),
+            QStringLiteral("menu_page"),      QStringLiteral("menu_select"),
             QStringLiteral("menu_page_back"), QStringLiteral("menu_page_next"),
-            QStringLiteral("menu_move_menu")};
+            QStringLiteral("menu_pens")};
     return order;
 }
 
