@@ -120,7 +120,9 @@ void ModernMenuButton::fitCaption(int base, int width)
         font.setPixelSize(pixelSize);
     }
     const bool shortened = m_captionLabel->text() != m_captionText;
-    m_iconWidget->setToolTip(shortened ? m_captionText : QString());
+    // Without a caption shown, or with a shortened one, the icon names the button whole.
+    const bool shown = Settings::instance()->modernButtonsDescription;
+    m_iconWidget->setToolTip(shortened || !shown ? m_captionText : QString());
 
     m_captionLabel->setFont(font);
     placeCaption(shift);

@@ -133,10 +133,12 @@ void TestModernMenuButton::captionShrinksUntilItFits_data()
     // and one pixel lower for every step down.
     QTest::newRow("fits at once") << QStringLiteral("Pens") << 15 << false << 57;
     QTest::newRow("fits two steps down") << QStringLiteral("Highlighter") << 13 << false << 59;
-    QTest::newRow("fits at the smallest size")
-            << QStringLiteral("Screenshare") << 11 << false << 60;
+    // Never below the reading size, 12 pixels at scale 1: a caption too wide there is
+    // shortened and the icon names the button whole.
+    QTest::newRow("a little too wide at the reading size")
+            << QStringLiteral("Screenshare") << 12 << true << 60;
     QTest::newRow("too wide even at the smallest size")
-            << QStringLiteral("Interactive whiteboard") << 11 << true << 60;
+            << QStringLiteral("Interactive whiteboard") << 12 << true << 60;
 }
 
 void TestModernMenuButton::captionShrinksUntilItFits()
@@ -173,7 +175,8 @@ void TestModernMenuButton::tinyButtonElidesAtOnce()
     button->setIcon(3, QStringLiteral(":/icons/icons/modernMenu/Pens.png"), text);
 
     QCOMPARE(button->size(), QSize(2, 3));
-    QCOMPARE(caption(button)->font().pixelSize(), 1);
+    // The caption keeps the reading size however small the button.
+    QCOMPARE(caption(button)->font().pixelSize(), 12);
     QVERIFY(caption(button)->text() != text);
     QCOMPARE(caption(button)->toolTip(), text);
 }
