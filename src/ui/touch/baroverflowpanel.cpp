@@ -49,7 +49,11 @@ void BarOverflowPanel::open(const QList<ModernMenuButton *> &buttons, QWidget *a
     const bool horizontal = isHorizontalMenuPos(position);
     // Entries run along the bar's direction and wrap into more lines where the window
     // ends, so that every one stays on the screen.
-    const int alongStep = (horizontal ? buttonLength : across) + kSpacing;
+    // A long caption widens its entry: the widest sets the step along a line.
+    int widest = buttonLength;
+    for (ModernMenuButton *source : buttons)
+        widest = qMax(widest, horizontal ? source->widthFor(across) : buttonLength);
+    const int alongStep = (horizontal ? widest : across) + kSpacing;
     const int acrossStep = (horizontal ? across : buttonLength) + kSpacing;
     const int room = (horizontal ? window->width() : window->height()) - 2 * kMargin;
     const int perLine = qMax(1, (room + kSpacing) / alongStep);

@@ -159,7 +159,13 @@ void ModernMenu::fitButtons()
         if (button->isWanted())
             wanted.append(button);
     }
-    int leaving = BarFit::overflowCount(int(wanted.size()), length, kSpacing, room);
+    // Each button's length along the bar: a long caption widens its button.
+    const auto lengthOf = [&](ModernMenuButton *button) {
+        return captions && horizontal ? button->widthFor(across) : length;
+    };
+    int total = -kSpacing;
+    for (ModernMenuButton *button : wanted)
+        total += lengthOf(button) + kSpacing;
     QList<ModernMenuButton *> candidates;
     for (const QString &name : givingWayOrder()) {
         for (ModernMenuButton *button : wanted) {
@@ -172,11 +178,15 @@ void ModernMenu::fitButtons()
             candidates.append(button);
     }
     QList<ModernMenuButton *> out;
-    for (ModernMenuButton *button : candidates) {
-        if (leaving <= 0)
-            break;
-        out.append(button);
-        --leaving;
+    if (total > room) {
+        // Once any button leaves, the More control takes its place at the end.
+        total += lengthOf(m_overflowButton) + kSpacing;
+        for (ModernMenuButton *button : candidates) {
+            if (total <= room)
+                break;
+            out.append(button);
+            total -= lengthOf(button) + kSpacing;
+        }
     }
     for (ModernMenuButton *button : all)
         button->setOverflowed(out.contains(button), m_overflowButton);

@@ -550,14 +550,14 @@ void ModernMenuTools::onDialogVisibleChanged()
 
 void ModernMenuTools::updateStripLength()
 {
-    int n = 0;
+    const bool horizontal = isHorizontalMenuPos(m_position);
+    // Buttons differ in width where a long caption widens one.
+    int length = -m_layout->spacing();
     for (ModernMenuButton *button : buttons()) {
         if (button->isWanted() && !button->isOverflowed())
-            ++n;
+            length += (horizontal ? button->width() : button->height()) + m_layout->spacing();
     }
-    const bool horizontal = isHorizontalMenuPos(m_position);
-    const int b = horizontal ? m_pensButton->width() : m_pensButton->height();
-    const int length = qMax(0, n * b + m_layout->spacing() * (n - 1));
+    length = qMax(0, length);
     if (horizontal) {
         m_strip->setFixedWidth(length);
         const int shown = qMin(length, width());

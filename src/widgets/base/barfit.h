@@ -11,11 +11,6 @@ public:
     static int scaled(int scale1Length);
     // The smallest caption font, in pixels: about 9 pixels from base line to cap at scale 1.
     static int readingPixelSize();
-    // How many items of itemLength, spacing apart, fit into room.
-    static int fittingCount(int itemLength, int spacing, int room);
-    // How many of count items must leave the bar so that the rest fit into room; once any
-    // leaves, the overflow control takes one item's place too.
-    static int overflowCount(int count, int itemLength, int spacing, int room);
 };
 
 #endif // BARFIT_H

@@ -33,7 +33,7 @@ ModernMenuButton::ModernMenuButton(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_iconWidget);
+    layout->addWidget(m_iconWidget, 0, Qt::AlignHCenter);
     layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Minimum, QSizePolicy::Minimum));
 
     connect(m_iconWidget, &CustomWidget::clicked, this, &ModernMenuButton::buttonClicked);
@@ -55,14 +55,27 @@ void ModernMenuButton::setIcon(int size, const QString &iconPath, const QString 
     setButtonSize(size);
 }
 
+int ModernMenuButton::widthFor(int size) const
+{
+    if (!Settings::instance()->modernButtonsDescription)
+        return size;
+    // A caption too long for the usual width at the reading size takes the room it needs.
+    QFont font;
+    font.setWeight(QFont::Medium);
+    font.setPixelSize(BarFit::readingPixelSize());
+    const int needed = QFontMetrics(font).horizontalAdvance(m_captionText) + 2;
+    return qMax(int(size * kCaptionedWidthFactor), needed);
+}
+
 void ModernMenuButton::setButtonSize(int size)
 {
     m_resizing = true;
     m_tall = false;
     const bool show = Settings::instance()->modernButtonsDescription;
-    const int w = show ? int(size * kCaptionedWidthFactor) : size;
+    const int side = show ? int(size * kCaptionedWidthFactor) : size;
+    const int w = widthFor(size);
     setFixedSize(w, size);
-    m_iconWidget->setFixedSize(w, w);
+    m_iconWidget->setFixedSize(side, side);
     m_iconWidget->setToolTip(show ? QString() : m_captionText);
     m_captionLabel->setText(m_captionText);
     // The menu sizes its buttons several times before its window first shows, and every fit

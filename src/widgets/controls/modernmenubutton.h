@@ -24,6 +24,9 @@ public:
     void setIcon(int size, const QString &iconPath, const QString &text);
     // size is the height; with captions the width is a bit more than three quarters of it.
     void setButtonSize(int size);
+    // The width setButtonSize gives for a height: wider than usual for a caption that would
+    // not fit at the reading size.
+    int widthFor(int size) const;
     // A square of side size along a side bar: the caption goes to the tool tip.
     void setButtonSizeTall(int size);
     // Sizes a bar panel's buttons: by the panel's height along a horizontal bar, by its width
