@@ -54,6 +54,10 @@
 <context>
     <name>ApplicationSettingsWidget</name>
     <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
         <source>Default drawing properties for</source>
         <translation>خصائص الرسم الافتراضية لـ</translation>
     </message>
@@ -214,7 +218,7 @@
         <translation>الفرنسية</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>الألمانية</translation>
     </message>
     <message>
@@ -1893,6 +1897,10 @@ Please wait...</source>
 </context>
 <context>
     <name>EditMenu</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
     <message>
         <source>Edit Menu</source>
         <translation>قائمة التحرير</translation>
@@ -3965,6 +3973,18 @@ Do you want to restore it?</source>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>أشكال</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>أشكال ثلاثية الأبعاد</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>خطوط</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>مستطيل</translation>
     </message>
@@ -4208,7 +4228,22 @@ Do you want to restore it?</source>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>مزيد من الأدوات</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>نقل الشريط</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
@@ -4652,6 +4687,21 @@ Choose another file or folder.</source>
     <message>
         <source>Proxy authentication</source>
         <translation>مصادقة الوكيل</translation>
+    </message>
+</context>
+<context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>أدوات الجلسة</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>بنك الموارد</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>وضع سطح المكتب</translation>
     </message>
 </context>
 <context>
@@ -5252,6 +5302,41 @@ Access is denied or file is still used.</source>
     <message>
         <source>Colour Settings</source>
         <translation>إعدادات الألوان</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>تصويت</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>سماكة الحدود</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>لون الخط</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>تعبئة</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>إضافة ملاحظة</translation>
     </message>
 </context>
 <context>

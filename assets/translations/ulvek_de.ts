@@ -54,6 +54,10 @@
 <context>
     <name>ApplicationSettingsWidget</name>
     <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -214,7 +218,7 @@
         <translation>Französisch</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
@@ -1893,6 +1897,10 @@ Bitte warten...</translation>
 </context>
 <context>
     <name>EditMenu</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
     <message>
         <source>Edit Menu</source>
         <translation>Menü Bearbeiten</translation>
@@ -3965,6 +3973,18 @@ Möchten Sie es wiederherstellen?</translation>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>3D-Formen</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>Rechteck</translation>
     </message>
@@ -4208,7 +4228,22 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>Leiste verschieben</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
@@ -4652,6 +4687,21 @@ Wählen Sie eine andere Datei oder einen anderen Ordner.</translation>
     <message>
         <source>Proxy authentication</source>
         <translation>Proxy-Anmeldung</translation>
+    </message>
+</context>
+<context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>Sitzungswerkzeuge</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Ressourcenbank</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Desktopmodus</translation>
     </message>
 </context>
 <context>
@@ -5252,6 +5302,41 @@ Zugriff verweigert oder die Datei wird noch verwendet.</translation>
     <message>
         <source>Colour Settings</source>
         <translation>Farbeinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Abstimmung</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Notiz hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,10 @@
 <context>
     <name>ApplicationSettingsWidget</name>
     <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Default drawing properties for</source>
         <translation>Default drawing properties for</translation>
     </message>
@@ -214,8 +218,8 @@
         <translation>French</translation>
     </message>
     <message>
-        <source>Deutch</source>
-        <translation>Deutch</translation>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Dutch</source>
@@ -1893,6 +1897,10 @@ Please wait...</translation>
 </context>
 <context>
     <name>EditMenu</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message>
         <source>Edit Menu</source>
         <translation>Edit Menu</translation>
@@ -3965,6 +3973,18 @@ Do you want to restore it?</translation>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>Shapes</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>3-D Shapes</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>Rectangle</translation>
     </message>
@@ -4208,7 +4228,22 @@ Do you want to restore it?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>More tools</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>Move the bar</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>Close</translation>
@@ -4652,6 +4687,21 @@ Choose another file or folder.</translation>
     <message>
         <source>Proxy authentication</source>
         <translation>Proxy authentication</translation>
+    </message>
+</context>
+<context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>Session Tools</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Resource Bank</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Desktop Mode</translation>
     </message>
 </context>
 <context>
@@ -5252,6 +5302,41 @@ Access is denied or file is still used.</translation>
     <message>
         <source>Colour Settings</source>
         <translation>Colour Settings</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Vote</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Line Thickness</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Line Colour</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Add Note</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,10 @@
 <context>
     <name>ApplicationSettingsWidget</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
         <source>Default drawing properties for</source>
         <translation>Propriétés de dessin par défaut pour</translation>
     </message>
@@ -214,7 +218,7 @@
         <translation>Français</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>Allemand</translation>
     </message>
     <message>
@@ -1893,6 +1897,10 @@ Veuillez patienter...</translation>
 </context>
 <context>
     <name>EditMenu</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
     <message>
         <source>Edit Menu</source>
         <translation>Menu Édition</translation>
@@ -3965,6 +3973,18 @@ Voulez-vous le restaurer ?</translation>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>Formes 3D</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>Rectangle</translation>
     </message>
@@ -4208,7 +4228,22 @@ Voulez-vous le restaurer ?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Autres outils</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>Déplacer la barre</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
@@ -4652,6 +4687,21 @@ Choisissez un autre fichier ou dossier.</translation>
     <message>
         <source>Proxy authentication</source>
         <translation>Authentification du proxy</translation>
+    </message>
+</context>
+<context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>Outils de séance</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Mode bureau</translation>
     </message>
 </context>
 <context>
@@ -5252,6 +5302,41 @@ Accès refusé ou fichier encore utilisé.</translation>
     <message>
         <source>Colour Settings</source>
         <translation>Réglages des couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Vote</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Épaisseur du trait</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Couleur du trait</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Ajouter une note</translation>
     </message>
 </context>
 <context>

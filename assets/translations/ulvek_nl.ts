@@ -54,6 +54,10 @@
 <context>
     <name>ApplicationSettingsWidget</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
         <source>Default drawing properties for</source>
         <translation>Standaard tekeneigenschappen voor</translation>
     </message>
@@ -214,7 +218,7 @@
         <translation>Frans</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>Duits</translation>
     </message>
     <message>
@@ -1893,6 +1897,10 @@ Even geduld...</translation>
 </context>
 <context>
     <name>EditMenu</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
     <message>
         <source>Edit Menu</source>
         <translation>Menu Bewerken</translation>
@@ -3965,6 +3973,18 @@ Wilt u het herstellen?</translation>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>Vormen</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>3D-vormen</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lijnen</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>Rechthoek</translation>
     </message>
@@ -4208,7 +4228,22 @@ Wilt u het herstellen?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Meer gereedschap</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>Balk verplaatsen</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
@@ -4652,6 +4687,21 @@ Kies een ander bestand of een andere map.</translation>
     <message>
         <source>Proxy authentication</source>
         <translation>Proxyverificatie</translation>
+    </message>
+</context>
+<context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>Sessiegereedschap</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Bronnenbank</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Bureaublad</translation>
     </message>
 </context>
 <context>
@@ -5252,6 +5302,41 @@ Toegang geweigerd of het bestand is nog in gebruik.</translation>
     <message>
         <source>Colour Settings</source>
         <translation>Kleurinstellingen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Stemmen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Lijndikte</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Lijnkleur</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Vullen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Notitie toevoegen</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,10 @@
 <context>
     <name>ApplicationSettingsWidget</name>
     <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
@@ -214,7 +218,7 @@
         <translation>Francuski</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>Niemiecki</translation>
     </message>
     <message>
@@ -1893,6 +1897,10 @@ Proszę czekać...</translation>
 </context>
 <context>
     <name>EditMenu</name>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
     <message>
         <source>Edit Menu</source>
         <translation>Menu Edycja</translation>
@@ -3965,6 +3973,18 @@ Czy chcesz go przywrócić?</translation>
 <context>
     <name>ModernDialogMultiTool</name>
     <message>
+        <source>Shapes</source>
+        <translation>Kształty</translation>
+    </message>
+    <message>
+        <source>3-D Shapes</source>
+        <translation>Kształty 3D</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
         <source>Rectangle</source>
         <translation>Prostokąt</translation>
     </message>
@@ -4208,7 +4228,22 @@ Czy chcesz go przywrócić?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Więcej narzędzi</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuPage</name>
+    <message>
+        <source>Move the bar</source>
+        <translation>Przenieś pasek</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
@@ -4652,6 +4687,21 @@ Wybierz inny plik lub folder.</translation>
     <message>
         <source>Proxy authentication</source>
         <translation>Uwierzytelnianie proxy</translation>
+    </message>
+</context>
+<context>
+    <name>PullOutWidget</name>
+    <message>
+        <source>Session Tools</source>
+        <translation>Narzędzia sesji</translation>
+    </message>
+    <message>
+        <source>Resource Bank</source>
+        <translation>Bank zasobów</translation>
+    </message>
+    <message>
+        <source>Desktop Mode</source>
+        <translation>Tryb pulpitu</translation>
     </message>
 </context>
 <context>
@@ -5252,6 +5302,41 @@ Brak dostępu lub plik jest nadal używany.</translation>
     <message>
         <source>Colour Settings</source>
         <translation>Ustawienia kolorów</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Głosowanie</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Grubość linii</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Kolor linii</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Wypełnij</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Dodaj notatkę</translation>
     </message>
 </context>
 <context>

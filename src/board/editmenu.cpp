@@ -44,6 +44,7 @@ EditMenu::EditMenu(QWidget *parent)
     _headerLayout->setObjectName(QStringLiteral("headerLayout"));
     _buttonMore = new CustomWidget(this);
     _buttonMore->setObjectName(QStringLiteral("buttonMore"));
+    _buttonMore->setToolTip(tr("Back"));
     _buttonMore->setMinMaxDimensions(kHeaderButton, kHeaderButton);
     _buttonMore->setBackgroundImagePath(kMoreMenu + QStringLiteral("AdditionalOptions.png"),
                                         kMoreMenu + QStringLiteral("OnPressBackground.png"));

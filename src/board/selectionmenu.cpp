@@ -74,6 +74,17 @@ SelectionMenu::SelectionMenu(QWidget *parent, int menuWidth)
                                     QStringLiteral("EditActive.png"));
     f.buttonSelectMindMap = addButton(QStringLiteral("buttonSelectMindMap"),
                                       QStringLiteral("More.png"), QStringLiteral("MoreActive.png"));
+    // The column shows pictures only: each names itself when the pointer rests on it.
+    f.buttonEdit->setToolTip(tr("Edit"));
+    f.buttonVote->setToolTip(tr("Vote"));
+    f.buttonRemove->setToolTip(tr("Delete"));
+    f.buttonLineSize->setToolTip(tr("Line Thickness"));
+    f.buttonFillBorder->setToolTip(tr("Line Colour"));
+    f.buttonFill->setToolTip(tr("Fill"));
+    f.buttonMore->setToolTip(tr("More"));
+    f.buttonAddNote->setToolTip(tr("Add Note"));
+    f.buttonEditMindMap->setToolTip(tr("Edit"));
+    f.buttonSelectMindMap->setToolTip(tr("More"));
     updateScale();
     setBackgroundColor(kBackground);
 
@@ -98,8 +109,7 @@ EditMenu *SelectionMenu::editMenu() const
         self->_editMenu = new EditMenu(parentWidget());
         _editMenu->hide();
         connect(_editMenu, &EditMenu::clickedMenu, self, &SelectionMenu::clickedEditMenu);
-        connect(_editMenu, &EditMenu::deleteItemRequest, self,
-                &SelectionMenu::onDeleteItemRequest);
+        connect(_editMenu, &EditMenu::deleteItemRequest, self, &SelectionMenu::onDeleteItemRequest);
         connect(_editMenu, &EditMenu::backToSelectionMenu, self,
                 &SelectionMenu::onBackToSelectionMenu);
     }

@@ -671,6 +671,7 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
     buttonPageUpdate->setText(tr("Update"), Qt::AlignCenter);
     buttonPageLibrary->setText(tr("Library"), Qt::AlignCenter);
     buttonPageTheme->setText(tr("Theme"), Qt::AlignCenter);
+    cancelButton->setText(tr("Cancel"), Qt::AlignCenter);
     if (currentToolButton && penToolSettings.contains(currentToolButton))
         labelDrawingProperties->setText(
                 tr("Default drawing properties for") + QStringLiteral(": <b>")

@@ -636,7 +636,7 @@ void ApplicationSettingsWidget::initControls()
     buttonPageNetwork->hide();
     buttonPageSettings->setChecked(true);
 
-    cbLanguage->addItems({tr("English"), tr("Polish"), tr("French"), tr("Deutch"), tr("Dutch"),
+    cbLanguage->addItems({tr("English"), tr("Polish"), tr("French"), tr("Deutsch"), tr("Dutch"),
                           tr("Spanish"), tr("Portuguese"), tr("Arabic"), tr("Chinese")});
     cbSpeechRate->addItems({tr("Very slow"), tr("So slow"), tr("Slow"), tr("Normal"), tr("Fast"),
                             tr("Very soon"), tr("Very fast")});
@@ -700,8 +700,8 @@ void ApplicationSettingsWidget::initControls()
     okButton = named(new CustomWidget(buttonBox), "okButton");
     boxLayout->addWidget(cancelButton);
     boxLayout->addWidget(okButton);
-    // These two captions stay in English in every language.
-    styleButton(cancelButton, QStringLiteral("Cancel"));
+    // "OK" reads the same in every language offered; "Cancel" follows the language.
+    styleButton(cancelButton, tr("Cancel"));
     styleButton(okButton, QStringLiteral("OK"));
     for (CustomWidget *button : {cancelButton, okButton})
         button->setFixedSize(int(105 * s), int(33 * s));

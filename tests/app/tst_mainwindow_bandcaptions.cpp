@@ -102,13 +102,13 @@ void TestMainWindowBandCaptions::everyCaptionFitsItsItem()
     QVERIFY(MainWindowRig::open(m_window));
     ModernMenuButton *button = barButton(band);
     QVERIFY2(button, qPrintable(band));
-    MainWindowRig::click(button);
+    MainWindowRig::tapBarButton(*m_window, button);
     CustomToolDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = m_window->touchMenu()->toolsPanel()->firstVisibleToolDialog()));
     QTRY_VERIFY(!dialog->isAnimationRunning());
 
-    // Items keep their size unless the band must shrink to stay in the window; either way
-    // the caption fits the item as it is shown.
+    // Items keep their size (a band too long for the window wraps onto more lines), and the
+    // caption fits the item as it is shown.
     const QSize itemSize(int(73 * scale), int(50 * scale));
     int items = 0;
     QStringList faults;

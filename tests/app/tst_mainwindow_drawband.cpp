@@ -56,8 +56,9 @@ void TestMainWindowDrawBand::initTestCase()
 
 ModernMenuButton *TestMainWindowDrawBand::barButton(const QString &caption) const
 {
-    for (ModernMenuButton *button : m_window->findChildren<ModernMenuButton *>()) {
-        if (button->captionText() == caption && button->isVisible())
+    // On the bar, or in its More panel when the bar has no room for it.
+    for (ModernMenuButton *button : m_window->touchMenu()->barButtons()) {
+        if (button->captionText() == caption && button->isWanted())
             return button;
     }
     return nullptr;
@@ -93,7 +94,7 @@ void TestMainWindowDrawBand::tapBar(const QString &caption)
                 return true;
             }(),
             10000);
-    MainWindowRig::click(barButton(caption));
+    MainWindowRig::tapBarButton(*m_window, barButton(caption));
 }
 
 void TestMainWindowDrawBand::clickBoard(const QPoint &place)

@@ -122,12 +122,12 @@ void TestMainWindowFillColour::fillPageAt(const QPointF &scenePoint, const QColo
 void TestMainWindowFillColour::touchBarFillsWithItsSwatchColour()
 {
     ModernMenuButton *fill = nullptr;
-    for (ModernMenuButton *button : m_window->findChildren<ModernMenuButton *>()) {
-        if (button->captionText() == QLatin1String("Fill") && button->isVisible())
+    for (ModernMenuButton *button : m_window->touchMenu()->barButtons()) {
+        if (button->captionText() == QLatin1String("Fill"))
             fill = button;
     }
     QVERIFY(fill);
-    MainWindowRig::clickThroughWindow(fill);
+    MainWindowRig::tapBarButton(*m_window, fill);
     QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_FILL);
     ModernDialogColorBox *box = nullptr;
     for (auto *candidate : m_window->findChildren<ModernDialogColorBox *>()) {

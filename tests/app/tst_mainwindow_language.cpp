@@ -189,8 +189,9 @@ ApplicationSettingsWidget *TestMainWindowLanguage::openSettingsFromHome(const QS
 QStringList TestMainWindowLanguage::touchBarTexts()
 {
     QStringList texts;
+    // A button the bar has no room for shows its caption in the bar's More panel.
     for (ModernMenuButton *button : m_window->touchMenu()->findChildren<ModernMenuButton *>()) {
-        if (button->isVisible())
+        if (button->isVisible() || (button->isWanted() && button->isOverflowed()))
             texts << button->captionText();
     }
     return texts;

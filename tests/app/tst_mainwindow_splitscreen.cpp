@@ -16,6 +16,7 @@
 #include "splitscreen/splitview.h"
 #include "splitscreen/splitviewcontroller.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/baroverflowpanel.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
@@ -132,6 +133,18 @@ void tapDirectly(QWidget *target)
 void TestMainWindowSplitScreen::tapButton(ModernMenuButton *button)
 {
     QVERIFY(button);
+    // A half's bar is short: a button it has no room for is reached through its More control.
+    if (button->isOverflowed()) {
+        ModernMenu *bar = nullptr;
+        for (QWidget *up = button->parentWidget(); up && !bar; up = up->parentWidget())
+            bar = qobject_cast<ModernMenu *>(up);
+        QVERIFY(bar);
+        tapButton(bar->overflowButton());
+        BarOverflowPanel *panel = bar->overflowPanel();
+        QVERIFY(panel && panel->isVisible());
+        button = panel->entryFor(button);
+        QVERIFY(button);
+    }
     auto *picture = button->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(picture && picture->isVisible());
     tapDirectly(picture);

@@ -118,7 +118,7 @@ ModernDialogText *TestMainWindowTextSearch::openTextTools()
     QTest::qWaitFor(settled, kConditionDeadlineMs);
     ModernDialogText *tools = m_window->findChild<ModernDialogText *>();
     if (!tools || !tools->isVisible())
-        MainWindowRig::click(textTools);
+        MainWindowRig::tapBarButton(*m_window, textTools);
     tools = m_window->findChild<ModernDialogText *>();
     // The band takes the focus as its slide ends: a text begun before that would lose it.
     if (tools)

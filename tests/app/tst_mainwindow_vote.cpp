@@ -108,8 +108,9 @@ int TestMainWindowVote::teacherOnlyCount() const
 
 ModernMenuButton *TestMainWindowVote::barButton(const QString &caption) const
 {
-    for (ModernMenuButton *button : m_window->findChildren<ModernMenuButton *>()) {
-        if (button->captionText() == caption && button->isVisible())
+    // On the bar, or in its More panel when the bar has no room for it.
+    for (ModernMenuButton *button : m_window->touchMenu()->barButtons()) {
+        if (button->captionText() == caption && button->isWanted())
             return button;
     }
     return nullptr;
@@ -280,7 +281,7 @@ void TestMainWindowVote::touchScratchCardIsDrawnAndRubbedAway()
     openWindow(false);
     ModernMenuButton *scratch = barButton(QStringLiteral("Scratch"));
     QVERIFY(scratch);
-    MainWindowRig::click(scratch);
+    MainWindowRig::tapBarButton(*m_window, scratch);
     CustomToolDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = [this] {
         for (auto *candidate : m_window->findChildren<CustomToolDialog *>()) {

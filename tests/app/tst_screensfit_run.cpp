@@ -45,7 +45,7 @@ ModernMenuButton *homeButton(ModernMenu *menu)
 } // namespace
 
 // The real program on virtual screens of a classroom board and of a laptop, at the interface
-// scales 1 and 1.5, with the touch bar at the bottom and on the left: the pen band, the
+// scales 1, 1.5 and 2, with the touch bar at the bottom and on the left: the pen band, the
 // settings window and the Save As panel are opened with the pointer and photographed (into
 // "screensfit" beside the test), and the windows' places and the widgets' geometry are checked:
 // nothing leaves the screen or covers the bar, no caption is cut.
@@ -89,10 +89,13 @@ void TestScreensFitRun::barPenBandSettingsAndSaveAsFit_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("position");
     for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
-        for (double scale : {1.0, 1.5}) {
+        for (double scale : {1.0, 1.5, 2.0}) {
             for (int position : {int(MP_BOTTOM), int(MP_LEFT)}) {
                 QTest::addRow("%dx%d-scale%s-%s", screen.width(), screen.height(),
-                              scale == 1.0 ? "1" : "1.5", position == MP_BOTTOM ? "bottom" : "left")
+                              scale == 1.0   ? "1"
+                              : scale == 1.5 ? "1.5"
+                                             : "2",
+                              position == MP_BOTTOM ? "bottom" : "left")
                         << screen << scale << position;
             }
         }

@@ -5,6 +5,7 @@
 #include "board/graphicsview.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "ui/touch/baroverflowpanel.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
@@ -52,6 +53,25 @@ inline void click(QWidget *widget)
     const QPoint centre = widget->rect().center();
     QCursor::setPos(widget->mapToGlobal(centre));
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// A tap on a touch bar button where a person finds it: on the bar, or, when the bar has no
+// room for it, through the bar's overflow control and the entry that stands for it.
+inline void tapBarButton(MainWindow &window, ModernMenuButton *button)
+{
+    QVERIFY(button);
+    if (!button->isOverflowed()) {
+        click(button);
+        return;
+    }
+    ModernMenu *bar = window.touchMenu();
+    click(bar->overflowButton());
+    BarOverflowPanel *panel = bar->overflowPanel();
+    QVERIFY(panel && panel->isVisible());
+    ModernMenuButton *entry = panel->entryFor(button);
+    QVERIFY(entry);
+    click(entry);
+    QVERIFY(!panel->isVisible());
 }
 
 // Touch Home, Save As and the program's own format, clicked in turn; the middle of each, in the

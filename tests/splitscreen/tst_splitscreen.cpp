@@ -7,14 +7,15 @@
 #include "common/testmedia.h"
 #include "core/settings.h"
 #include "media/bmultimedia.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "objects/dropshandlingitem.h"
+#include "records/toolselection.h"
 #include "splitscreen/splitscreencontroller.h"
 #include "splitscreen/splitview.h"
 #include "splitscreen/splitviewcontroller.h"
+#include "ui/touch/baroverflowpanel.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
@@ -32,8 +33,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QUndoStack>
 #include <QTest>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <algorithm>
@@ -196,7 +197,9 @@ SplitScreenController *TestSplitScreen::startFromBoard()
     // it, as after a tap on it: its frame keeps a selection only while its window is active.
     if (split && split->views().size() == 2) {
         SplitView *left = split->views().first();
-        QTest::qWaitFor([this] { return split->views().at(0)->menu() && split->views().at(1)->menu(); }, kConditionDeadlineMs);
+        QTest::qWaitFor(
+                [this] { return split->views().at(0)->menu() && split->views().at(1)->menu(); },
+                kConditionDeadlineMs);
         left->activateWindow();
         QTest::qWaitForWindowActive(left);
     }
@@ -244,8 +247,7 @@ void TestSplitScreen::loop(GraphicsView *target, const QRect &around)
     QCoreApplication::processEvents();
 }
 
-BObject *TestSplitScreen::lockedLinkedShape(SplitView *half, const QRect &rect,
-                                            const QString &link)
+BObject *TestSplitScreen::lockedLinkedShape(SplitView *half, const QRect &rect, const QString &link)
 {
     ToolSelection *tools = half->controller()->toolSelection();
     tools->setCurrentTool(ToolSelection::T_SHAPE_RECTANGLE);
@@ -263,6 +265,18 @@ BObject *TestSplitScreen::lockedLinkedShape(SplitView *half, const QRect &rect,
 
 void TestSplitScreen::press(ModernMenuButton *button)
 {
+    QVERIFY(button);
+    // A half's bar is short: a button it has no room for is reached through its More control.
+    if (button->isOverflowed()) {
+        ModernMenu *bar = nullptr;
+        for (QWidget *up = button->parentWidget(); up && !bar; up = up->parentWidget())
+            bar = qobject_cast<ModernMenu *>(up);
+        QVERIFY(bar);
+        press(bar->overflowButton());
+        BarOverflowPanel *panel = bar->overflowPanel();
+        QVERIFY(panel && panel->isVisible());
+        button = panel->entryFor(button);
+    }
     QVERIFY(button && button->isVisible());
     auto *picture = button->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(picture);
@@ -528,39 +542,37 @@ void TestSplitScreen::toolsWorkInTheirOwnBoard_data()
     QTest::addColumn<QString>("logged");
     const QString none;
     QTest::newRow("pen") << int(ToolSelection::T_PEN_PEN) << false << "drag" << 1 << 1 << none;
-    QTest::newRow("highlighter")
-            << int(ToolSelection::T_PEN_HIGHTLIGHTER) << false << "drag" << 1 << 1 << none;
+    QTest::newRow("highlighter") << int(ToolSelection::T_PEN_HIGHTLIGHTER) << false << "drag" << 1
+                                 << 1 << none;
     QTest::newRow("line") << int(ToolSelection::T_LINE_LINE) << false << "drag" << 1 << 1 << none;
-    QTest::newRow("arrow") << int(ToolSelection::T_LINE_ARROW) << false << "drag" << 1 << 1
-                           << none;
-    QTest::newRow("rectangle")
-            << int(ToolSelection::T_SHAPE_RECTANGLE) << false << "drag" << 1 << 1 << none;
+    QTest::newRow("arrow") << int(ToolSelection::T_LINE_ARROW) << false << "drag" << 1 << 1 << none;
+    QTest::newRow("rectangle") << int(ToolSelection::T_SHAPE_RECTANGLE) << false << "drag" << 1 << 1
+                               << none;
     QTest::newRow("circle") << int(ToolSelection::T_SHAPE_CIRCLE) << false << "drag" << 1 << 1
                             << none;
     QTest::newRow("cube") << int(ToolSelection::T_3DSHAPE_CUBE) << false << "drag" << 1 << 1
                           << none;
     QTest::newRow("text") << int(ToolSelection::T_TEXT) << false << "tap" << 1 << 1 << none;
     QTest::newRow("fill") << int(ToolSelection::T_FILL) << false << "tap" << 1 << 1 << none;
-    QTest::newRow("border fill")
-            << int(ToolSelection::T_FILL_BORDER) << true << "tap" << 1 << 1 << none;
+    QTest::newRow("border fill") << int(ToolSelection::T_FILL_BORDER) << true << "tap" << 1 << 1
+                                 << none;
     QTest::newRow("lasso") << int(ToolSelection::T_SELECTION) << true << "loop" << 0 << 1 << none;
-    QTest::newRow("lasso delete")
-            << int(ToolSelection::T_ERASER_SELECTDELETE) << true << "loop" << 1 << 0 << none;
+    QTest::newRow("lasso delete") << int(ToolSelection::T_ERASER_SELECTDELETE) << true << "loop"
+                                  << 1 << 0 << none;
     QTest::newRow("stroke eraser")
             << int(ToolSelection::T_ERASER_LINE) << true << "across" << 1 << 2 << none;
     // A laser stroke fades away and leaves no step.
-    QTest::newRow("laser") << int(ToolSelection::T_PEN_LASER) << false << "drag" << 0 << -1
-                           << none;
+    QTest::newRow("laser") << int(ToolSelection::T_PEN_LASER) << false << "drag" << 0 << -1 << none;
     QTest::newRow("multi-click") << int(ToolSelection::T_PEN_POINT2POINT) << false << "tap" << 0
                                  << 0 << "Error: not supported tool:";
-    QTest::newRow("scratch card") << int(ToolSelection::T_SCRATCHCARD) << false << "drag" << 0
-                                  << 0 << "item not implemented:";
+    QTest::newRow("scratch card") << int(ToolSelection::T_SCRATCHCARD) << false << "drag" << 0 << 0
+                                  << "item not implemented:";
     QTest::newRow("vote") << int(ToolSelection::T_VOTE) << false << "drag" << 0 << 0
                           << "item not implemented:";
     QTest::newRow("polygon") << int(ToolSelection::T_SHAPE_POLYGON) << false << "drag" << 0 << 0
                              << "item not implemented:";
-    QTest::newRow("inkform") << int(ToolSelection::T_INKFORM_PIE_CHART) << false << "drag" << 0
-                             << 0 << "item not implemented:";
+    QTest::newRow("inkform") << int(ToolSelection::T_INKFORM_PIE_CHART) << false << "drag" << 0 << 0
+                             << "item not implemented:";
 }
 
 void TestSplitScreen::toolsWorkInTheirOwnBoard()
@@ -626,16 +638,16 @@ void TestSplitScreen::lockedObjectsFollowTheirLinks_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("logged");
     const QString none;
-    QTest::newRow("built-in browser") << "ihttps://x" << "https://x" << none << none << none;
+    QTest::newRow("built-in browser") << "ihttps://x"
+                                      << "https://x" << none << none << none;
     QTest::newRow("desktop browser") << "https://x" << none << "https://x" << none << none;
     QTest::newRow("message") << "txt://Hi" << none << none << "Message: Hi" << none;
-    QTest::newRow("malformed place")
-            << "pos://a,b" << none << none << none << "EditHyperLink: error, location link malformed";
-    QTest::newRow("notebook document") << "file:///tmp/lesson.notebook" << none << none << none
-                                       << none;
+    QTest::newRow("malformed place") << "pos://a,b" << none << none << none
+                                     << "EditHyperLink: error, location link malformed";
+    QTest::newRow("notebook document")
+            << "file:///tmp/lesson.notebook" << none << none << none << none;
     QTest::newRow("script") << "script" << none << none
-                            << "This link would start a program and was not opened: run.sh"
-                            << none;
+                            << "This link would start a program and was not opened: run.sh" << none;
 }
 
 void TestSplitScreen::lockedObjectsFollowTheirLinks()

@@ -28,9 +28,11 @@ CustomToolCheckerButton::CustomToolCheckerButton(QWidget *parent)
     m_layout->setContentsMargins(margin, margin, margin, margin);
 }
 
-void CustomToolCheckerButton::addButton(ToolSelection::Tools tool, const QString &icon)
+void CustomToolCheckerButton::addButton(ToolSelection::Tools tool, const QString &icon,
+                                        const QString &name)
 {
     auto *button = new CustomWidget(this);
+    button->setToolTip(name);
     button->setBackgroundColors(kButtonColor, kCheckedColor);
     button->setBackgroundEllipse(true);
     button->setIconPath(icon);

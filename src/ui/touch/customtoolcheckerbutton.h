@@ -16,7 +16,8 @@ class CustomToolCheckerButton : public CustomWidget
 public:
     explicit CustomToolCheckerButton(QWidget *parent = nullptr);
 
-    void addButton(ToolSelection::Tools tool, const QString &icon);
+    // name is the button's tool tip: the buttons show a picture only.
+    void addButton(ToolSelection::Tools tool, const QString &icon, const QString &name);
     // Marks the buttons of tool and unmarks the others, without asking for a switch.
     void setCheckedType(ToolSelection::Tools tool);
     ToolSelection::Tools checkedType() const;

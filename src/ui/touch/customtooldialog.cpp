@@ -13,6 +13,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kLayoutMargin = 5;
 constexpr int kEmptySide = 60;
@@ -343,6 +345,119 @@ void CustomToolDialog::setDialogGeometry(const QRect &rect)
         m_magicPicker->setGeometry(strip);
 }
 
+QList<QWidget *> CustomToolDialog::itemsInOrder() const
+{
+    // The order the items were added in, read from the layout while they stand on one line.
+    if (m_itemOrder.size() == m_layout->count() - 3)
+        return m_itemOrder;
+    const bool vertical = m_wrapVertical;
+    QList<QPair<QPair<int, int>, QWidget *>> placed;
+    for (int i = 0; i < m_layout->count(); ++i) {
+        QWidget *widget = m_layout->itemAt(i)->widget();
+        if (!widget || widget == m_leftSpacer || widget == m_rightSpacer
+            || widget == static_cast<QWidget *>(m_typeSelector))
+            continue;
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        m_layout->getItemPosition(i, &row, &column, &rows, &columns);
+        placed.append({vertical ? qMakePair(column, row) : qMakePair(row, column), widget});
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    m_itemOrder.clear();
+    for (const auto &entry : placed)
+        m_itemOrder.append(entry.second);
+    return m_itemOrder;
+}
+
+QList<int> CustomToolDialog::lineOfItems(const QList<QWidget *> &items, int length) const
+{
+    const bool vertical = !isHorizontalMenuPos(m_menuPosition);
+    const double s = uiScale();
+    const int buttonLength = vertical ? int(kButtonHeight * s) : int(kButtonWidth * s);
+    int fixed = 0;
+    if (!m_typeSelector->isHidden())
+        fixed = vertical ? m_typeSelector->minimumHeight() : m_typeSelector->minimumWidth();
+    const int room = length - 2 * kLayoutMargin - fixed;
+    QList<int> lines;
+    int line = 0;
+    int along = 0;
+    for (QWidget *item : items) {
+        const int itemLength = item->isHidden() ? 0 : cellsOf(item) * buttonLength;
+        if (along > 0 && along + itemLength > room) {
+            ++line;
+            along = 0;
+        }
+        along += itemLength;
+        lines.append(line);
+    }
+    return lines;
+}
+
+int CustomToolDialog::cellsOf(QWidget *item) const
+{
+    if (!qobject_cast<CustomToolSizeWidget *>(item))
+        return 1;
+    // A slider takes the cells of as many buttons as its length comes nearest to, so that
+    // the lines share one grid of button-sized cells.
+    const bool vertical = !isHorizontalMenuPos(m_menuPosition);
+    return qMax(1, qRound(double(kSliderLength) / (vertical ? kButtonHeight : kButtonWidth)));
+}
+
+int CustomToolDialog::bandLines(int length) const
+{
+    const QList<int> lines = lineOfItems(itemsInOrder(), length);
+    return lines.isEmpty() ? 1 : lines.last() + 1;
+}
+
+void CustomToolDialog::placeOnLines(const QList<QWidget *> &items, const QList<int> &lines,
+                                    bool vertical)
+{
+    for (QWidget *widget : items)
+        m_layout->removeWidget(widget);
+    m_layout->removeWidget(m_leftSpacer);
+    m_layout->removeWidget(m_typeSelector);
+    m_layout->removeWidget(m_rightSpacer);
+    const auto place = [this, vertical](QWidget *widget, int line, int along, int cells = 1) {
+        if (vertical)
+            m_layout->addWidget(widget, along, line, cells, 1, Qt::AlignHCenter);
+        else
+            m_layout->addWidget(widget, line, along, 1, cells, Qt::AlignVCenter);
+    };
+    place(m_leftSpacer, 0, 0);
+    place(m_typeSelector, 0, 1);
+    int along = 2;
+    int longest = 2;
+    const bool wrapped = !lines.isEmpty() && lines.last() > 0;
+    int line = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        QWidget *item = items.at(i);
+        // On one line every item has a cell of its own, as the turn between edges expects;
+        // on more, hidden items (another type's tools) take no cell of the shown ones.
+        if (wrapped && item->isHidden())
+            continue;
+        if (lines.at(i) != line) {
+            line = lines.at(i);
+            along = 2;
+        }
+        const int cells = wrapped ? cellsOf(item) : 1;
+        place(item, line, along, cells);
+        along += cells;
+        longest = qMax(longest, along);
+    }
+    if (wrapped) {
+        for (QWidget *item : items) {
+            if (item->isHidden())
+                place(item, line, along++);
+        }
+        longest = qMax(longest, along);
+    }
+    place(m_rightSpacer, 0, longest);
+    m_wrapVertical = vertical;
+}
+
 void CustomToolDialog::fitItemsToLength(int length)
 {
     const bool vertical = !isHorizontalMenuPos(m_menuPosition);
@@ -350,44 +465,24 @@ void CustomToolDialog::fitItemsToLength(int length)
     const int buttonWidth = int(kButtonWidth * s);
     const int buttonHeight = int(kButtonHeight * s);
     const int sliderLength = int(kSliderLength * s);
-    // Along a side bar the items follow one another down, along a bottom or top bar across.
-    const int buttonLength = vertical ? buttonHeight : buttonWidth;
-    QList<QWidget *> items;
-    int total = 0;
-    int fixed = 0;
-    const auto children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children) {
-        if (child == m_leftSpacer || child == m_rightSpacer || child->isHidden())
-            continue;
-        // The type selector keeps its size.
-        if (child == static_cast<QWidget *>(m_typeSelector)) {
-            fixed += vertical ? child->height() : child->width();
-            continue;
-        }
-        items.append(child);
-        total += qobject_cast<CustomToolSizeWidget *>(child) ? sliderLength : buttonLength;
-    }
-    // A band longer than the window (a small screen, a large scale) shrinks along its length
-    // until every item is in sight; across it the items keep their size.
-    const int room = length - 2 * kLayoutMargin - fixed;
-    const double factor = total > room && total > 0 ? double(room) / total : 1.0;
-    for (QWidget *item : qAsConst(items)) {
+    // Every item keeps its full size; a band longer than the window (a small screen, a large
+    // scale) wraps its items onto more lines instead.
+    const QList<QWidget *> items = itemsInOrder();
+    for (QWidget *item : items) {
         if (auto *slider = qobject_cast<CustomToolSizeWidget *>(item)) {
-            const int along = int(sliderLength * factor);
             if (vertical)
-                slider->setMinMaxDimensions(buttonWidth, along);
+                slider->setMinMaxDimensions(buttonWidth, sliderLength);
             else
-                slider->setMinMaxDimensions(along, buttonHeight);
+                slider->setMinMaxDimensions(sliderLength, buttonHeight);
             continue;
         }
         auto *button = qobject_cast<CustomWidget *>(item);
         if (!button)
             continue;
-        const int width = vertical ? buttonWidth : int(buttonWidth * factor);
-        const int height = vertical ? int(buttonHeight * factor) : buttonHeight;
-        button->setMinMaxDimensions(width, height);
-        sizeCaption(button, button->text(), width, height);
+        button->setMinMaxDimensions(buttonWidth, buttonHeight);
+        sizeCaption(button, button->text(), buttonWidth, buttonHeight);
     }
+    placeOnLines(items, lineOfItems(items, length), vertical);
 }
 
 int CustomToolDialog::heightWithColorLine() const

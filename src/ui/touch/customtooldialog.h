@@ -57,6 +57,10 @@ public:
     int heightWithColorLine() const;
     int widthWithColorLine() const;
     bool isDocked() const { return m_docked; }
+    // How many lines a docked band needs for its items at full size along a length: what
+    // does not fit on one line wraps to the next, so the band grows across the bar instead
+    // of shrinking its items.
+    int bandLines(int length) const;
 
     ToolSelection::Tools currentTool() const { return m_currentTool; }
     // The button of a variant or of a parameter, or null.
@@ -74,6 +78,8 @@ public:
     CustomToolCheckerButton *typeSelector() const { return m_typeSelector; }
 
 signals:
+    // Other items show in the band (another type chosen): a docked band is placed again.
+    void bandItemsChanged();
     void toolClicked(ToolSelection::Tools tool);
     void paramClicked(ToolParam param);
     void zoomInRequest();
@@ -117,6 +123,16 @@ private:
     void showValueList(ModernDialogValueList *list, QWidget *item);
     // A docked band's items made to fit its length (the window's width or height).
     void fitItemsToLength(int length);
+    // The band's items in their order along it, without spacers and the type selector.
+    QList<QWidget *> itemsInOrder() const;
+    // How many button-sized cells an item takes along the band.
+    int cellsOf(QWidget *item) const;
+    // Which line each of the items takes along a length.
+    QList<int> lineOfItems(const QList<QWidget *> &items, int length) const;
+    // Puts the items back on lines, the spacers and the type selector on the first.
+    void placeOnLines(const QList<QWidget *> &items, const QList<int> &lines, bool vertical);
+    bool m_wrapVertical = false;
+    mutable QList<QWidget *> m_itemOrder;
     CustomWidget *addItemButton(const QString &icon, const QString &text);
     void appendToRow(QWidget *item);
     void createColorLine();

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QTimer>
+#include <QVector>
 
 namespace {
 constexpr int kSubDialogGap = 10;
@@ -351,6 +352,9 @@ void CustomToolDialog::onMenuColorToolTypeChanged()
 
 void CustomToolDialog::updateLayout()
 {
+    // The turn below reads one line: a band wrapped for the old edge is put on one first.
+    const QList<QWidget *> items = itemsInOrder();
+    placeOnLines(items, QVector<int>(items.size(), 0).toList(), m_wrapVertical);
     const double s = uiScale();
     const int n = m_layout->count();
     int sum = 0;
@@ -416,6 +420,7 @@ void CustomToolDialog::updateLayout()
         }
         m_typeSelector->arrangeVertically(s);
     }
+    m_wrapVertical = !isHorizontalMenuPos(m_menuPosition);
 }
 
 void CustomToolDialog::updateScale()

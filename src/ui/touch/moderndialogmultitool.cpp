@@ -85,9 +85,10 @@ ModernDialogMultiTool::ModernDialogMultiTool(QWidget *parent, bool docked, ToolS
 
     CustomToolCheckerButton *selector = typeSelector();
     selector->show();
-    selector->addButton(ToolSelection::T_SHAPE, QStringLiteral("draw_shape"));
-    selector->addButton(ToolSelection::T_COMPLEX_SHAPE, QStringLiteral("draw_3d"));
-    selector->addButton(ToolSelection::T_LINE, QStringLiteral("draw_line"));
+    selector->addButton(ToolSelection::T_SHAPE, QStringLiteral("draw_shape"), tr("Shapes"));
+    selector->addButton(ToolSelection::T_COMPLEX_SHAPE, QStringLiteral("draw_3d"),
+                        tr("3-D Shapes"));
+    selector->addButton(ToolSelection::T_LINE, QStringLiteral("draw_line"), tr("Lines"));
 
     m_lastLineTool = ToolSelection::T_LINE_LINE;
     m_lastShapeTool = ToolSelection::T_SHAPE_RECTANGLE;
@@ -134,6 +135,7 @@ void ModernDialogMultiTool::changeType(ToolSelection::Tools tool)
     else if (tool == ToolSelection::T_COMPLEX_SHAPE)
         selectTool(m_last3dShapeTool);
     setTool();
+    emit bandItemsChanged();
 }
 
 void ModernDialogMultiTool::onToolClicked(ToolSelection::Tools tool)

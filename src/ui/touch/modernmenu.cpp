@@ -1,5 +1,6 @@
 #include "modernmenu.h"
 
+#include "baroverflowpanel.h"
 #include "modernmenubussines.h"
 
 #include "core/settings.h"
@@ -12,9 +13,12 @@
 #include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
+#include "widgets/base/barfit.h"
+#include "widgets/controls/modernmenubutton.h"
 
 #include <QDebug>
 #include <QGridLayout>
+#include <QTimer>
 
 namespace {
 constexpr int kSpacing = 5;
@@ -24,6 +28,35 @@ constexpr int kCornerMargin = 60;
 constexpr int kHorizontalThickness = 60;
 constexpr int kVerticalThickness = 50;
 constexpr double kCaptionFactor = 1.289;
+// A button with a caption is this much narrower than the bar is thick along a bottom or
+// top bar (the buttons' own rule).
+constexpr double kCaptionedWidthFactor = 0.77;
+
+// The order in which buttons leave a bar that is too short for all: the tools used least
+// first, the pens last. Home, Undo and Redo never leave; buttons not named here leave last.
+const QStringList &givingWayOrder()
+{
+    static const QStringList order{
+            QStringLiteral("menu_scratch"),   QStringLiteral("menu_fill"),
+            QStringLiteral("menu_eraser"),    QStringLiteral("menu_text"),
+            QStringLiteral("menu_reset"),     QStringLiteral("menu_zoom"),
+            QStringLiteral("menu_one_touch"), QStringLiteral("menu_locate"),
+            QStringLiteral("menu_multitool"), QStringLiteral("menu_scroll"),
+            QStringLiteral("menu_add_page"),  QStringLiteral("menu_save"),
+            QStringLiteral("menu_cut"),       QStringLiteral("menu_copy"),
+            QStringLiteral("menu_paste"),     QStringLiteral("menu_move_menu"),
+            QStringLiteral("menu_page"),      QStringLiteral("menu_select"),
+            QStringLiteral("menu_page_back"), QStringLiteral("menu_page_next"),
+            QStringLiteral("menu_pens")};
+    return order;
+}
+
+bool neverLeaves(const ModernMenuButton *button)
+{
+    const QString name = button->iconName();
+    return name == QLatin1String("menu_home") || name == QLatin1String("menu_undo")
+           || name == QLatin1String("menu_redo");
+}
 } // namespace
 
 ModernMenu::ModernMenu(QWidget *parent, int kind, ModernMenuPos position, QObject *toolSelection)
@@ -63,6 +96,126 @@ void ModernMenu::createPanels()
     m_layout->addWidget(m_page, 0, 3);
     if (m_kind == 1)
         connect(m_page, &ModernMenuPage::closeSplitScreen, this, &ModernMenu::closeSplitScreen);
+
+    m_overflowButton = new ModernMenuButton(this);
+    m_overflowButton->setObjectName(QStringLiteral("barOverflowButton"));
+    m_overflowButton->setIcon(height(), QStringLiteral("menu_more"), tr("More"));
+    m_overflowButton->setToolTip(tr("More tools"));
+    m_overflowButton->hide();
+    m_layout->addWidget(m_overflowButton, 0, 4);
+    connect(m_overflowButton, &ModernMenuButton::buttonClicked, this,
+            &ModernMenu::toggleOverflowPanel);
+    for (ModernMenuButton *button : barButtons()) {
+        connect(button, &ModernMenuButton::wantedChanged, this, &ModernMenu::queueFit);
+        // A tap on any bar button closes the overflow panel.
+        connect(button, &ModernMenuButton::buttonClicked, this, [this] {
+            if (m_overflowPanel)
+                m_overflowPanel->close();
+        });
+    }
+}
+
+QList<ModernMenuButton *> ModernMenu::barButtons() const
+{
+    QList<ModernMenuButton *> list;
+    for (QWidget *panel : {static_cast<QWidget *>(m_navigation), static_cast<QWidget *>(m_tools),
+                           static_cast<QWidget *>(m_edit), static_cast<QWidget *>(m_page)}) {
+        if (!panel)
+            continue;
+        // Direct buttons of the panels' own grids, not those of pop-ups they own.
+        for (ModernMenuButton *button : panel->findChildren<ModernMenuButton *>()) {
+            if (!button->iconName().isEmpty())
+                list.append(button);
+        }
+    }
+    return list;
+}
+
+void ModernMenu::queueFit()
+{
+    if (m_fitQueued)
+        return;
+    m_fitQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitQueued = false;
+        fitButtons();
+    });
+}
+
+void ModernMenu::fitButtons()
+{
+    const bool horizontal = isHorizontalMenuPos(m_position);
+    const QMargins margins = m_layout->contentsMargins();
+    const int across = horizontal ? height() - margins.top() - margins.bottom()
+                                  : width() - margins.left() - margins.right();
+    const bool captions = Settings::instance()->modernButtonsDescription;
+    const int length = captions && horizontal ? int(across * kCaptionedWidthFactor) : across;
+    const int room = horizontal ? width() - margins.left() - margins.right()
+                                : height() - margins.top() - margins.bottom();
+
+    const QList<ModernMenuButton *> all = barButtons();
+    QList<ModernMenuButton *> wanted;
+    for (ModernMenuButton *button : all) {
+        if (button->isWanted())
+            wanted.append(button);
+    }
+    // Each button's length along the bar: a long caption widens its button.
+    const auto lengthOf = [&](ModernMenuButton *button) {
+        return captions && horizontal ? button->widthFor(across) : length;
+    };
+    int total = -kSpacing;
+    for (ModernMenuButton *button : wanted)
+        total += lengthOf(button) + kSpacing;
+    QList<ModernMenuButton *> candidates;
+    for (const QString &name : givingWayOrder()) {
+        for (ModernMenuButton *button : wanted) {
+            if (button->iconName() == name)
+                candidates.append(button);
+        }
+    }
+    for (ModernMenuButton *button : wanted) {
+        if (!candidates.contains(button) && !neverLeaves(button))
+            candidates.append(button);
+    }
+    QList<ModernMenuButton *> out;
+    if (total > room) {
+        // Once any button leaves, the More control takes its place at the end.
+        total += lengthOf(m_overflowButton) + kSpacing;
+        for (ModernMenuButton *button : candidates) {
+            if (total <= room)
+                break;
+            out.append(button);
+            total -= lengthOf(button) + kSpacing;
+        }
+    }
+    for (ModernMenuButton *button : all)
+        button->setOverflowed(out.contains(button), m_overflowButton);
+    m_overflowButton->setVisible(!out.isEmpty());
+    if (horizontal)
+        m_overflowButton->setButtonSize(across);
+    else
+        m_overflowButton->setButtonSizeTall(across);
+    m_tools->updateStripLength();
+    if (m_overflowPanel && m_overflowPanel->isVisible())
+        m_overflowPanel->close();
+}
+
+void ModernMenu::toggleOverflowPanel()
+{
+    if (!m_overflowPanel)
+        m_overflowPanel = new BarOverflowPanel(parentWidget());
+    if (m_overflowPanel->isVisible()) {
+        m_overflowPanel->close();
+        return;
+    }
+    QList<ModernMenuButton *> out;
+    for (ModernMenuButton *button : barButtons()) {
+        if (button->isWanted() && button->isOverflowed())
+            out.append(button);
+    }
+    m_overflowPanel->open(out, m_overflowButton, m_position, m_overflowButton->width(),
+                          isHorizontalMenuPos(m_position) ? m_overflowButton->height()
+                                                          : m_overflowButton->width());
 }
 
 void ModernMenu::createPopups()
@@ -286,6 +439,7 @@ void ModernMenu::updateMenu()
     if (m_navigation)
         m_navigation->updateHomeDialogPosition();
     m_layout->setContentsMargins(margins);
+    fitButtons();
     m_tools->placeOpenDialogs();
 }
 
@@ -296,6 +450,7 @@ void ModernMenu::takePanelsOut()
     m_layout->removeWidget(m_tools);
     m_layout->removeWidget(m_edit);
     m_layout->removeWidget(m_page);
+    m_layout->removeWidget(m_overflowButton);
 }
 
 void ModernMenu::putPanelsBack(bool horizontal)
@@ -311,6 +466,7 @@ void ModernMenu::putPanelsBack(bool horizontal)
     place(m_tools, 1);
     place(m_edit, 2);
     place(m_page, 3);
+    place(m_overflowButton, 4);
 }
 
 void ModernMenu::moveMenu()

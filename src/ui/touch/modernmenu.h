@@ -4,7 +4,9 @@
 #include "widgets/base/customwidget.h"
 #include "widgets/base/modernmenupos.h"
 
+class BarOverflowPanel;
 class BDocument;
+class ModernMenuButton;
 class ModernMenuEdit;
 class ModernMenuNavigation;
 class ModernMenuPage;
@@ -43,6 +45,12 @@ public:
     ModernMenuTools *toolsPanel() const { return m_tools; }
     ModernMenuEdit *editPanel() const { return m_edit; }
     ModernMenuPage *pagePanel() const { return m_page; }
+    // The control at the bar's end that holds the buttons the bar has no room for; shown
+    // only while some are out, and the panel it opens.
+    ModernMenuButton *overflowButton() const { return m_overflowButton; }
+    BarOverflowPanel *overflowPanel() const { return m_overflowPanel; }
+    // The buttons of the bar's panels, in the order they stand.
+    QList<ModernMenuButton *> barButtons() const;
 
     // How far the open tool dialog reaches across the docking edge, and its extent along it;
     // 0 when no tool dialog is open.
@@ -80,6 +88,10 @@ private:
     void applyPosition();
     void takePanelsOut();
     void putPanelsBack(bool horizontal);
+    // Moves out, in order of giving way, as many buttons as the bar's length has no room for.
+    void fitButtons();
+    void queueFit();
+    void toggleOverflowPanel();
     // The open tool dialog's size with its colour strip; empty when none is open.
     QSize openToolDialogExtent() const;
 
@@ -94,6 +106,9 @@ private:
     ResourceBankDialog *m_resourceBankDialog = nullptr;
     PagesDialog *m_pagesDialog = nullptr;
     QObject *m_toolSelection = nullptr;
+    ModernMenuButton *m_overflowButton = nullptr;
+    BarOverflowPanel *m_overflowPanel = nullptr;
+    bool m_fitQueued = false;
 };
 
 #endif // MODERNMENU_H

@@ -72,6 +72,8 @@ ModernMenuPage::ModernMenuPage(ModernMenuPos position, QWidget *parent, bool isS
     m_pageButton = addButton(QStringLiteral("menu_page"), tr("Page"));
     m_addPageButton = addButton(QStringLiteral("menu_add_page"), tr("Add Page"));
     m_moveMenuButton = addButton(QStringLiteral("menu_move_menu"), QString());
+    // The only picture without a caption names itself when the pointer rests on it.
+    m_moveMenuButton->setToolTip(tr("Move the bar"));
     connectButtons();
 
     m_pageButton->setText(QStringLiteral("1"));
@@ -226,7 +228,8 @@ void ModernMenuPage::showSplitScreenSettings()
 QPoint ModernMenuPage::besideButton(ModernMenuButton *button, const QSize &size) const
 {
     QWidget *window = barWindow();
-    const QRect r = rectIn(button, window);
+    // A button moved out of the bar has its pop-up beside the control that holds it.
+    const QRect r = rectIn(button->shownAt(), window);
     const QPoint c = r.center();
     const int windowWidth = window ? window->width() : r.right() + 1 + size.width();
     const int windowHeight = window ? window->height() : r.bottom() + 1 + size.height();

@@ -33,8 +33,6 @@ constexpr int kBandWidth = 83;
 // A box beside its button keeps this distance from it.
 constexpr int kButtonGap = 10;
 constexpr double kColorBoxScale = 0.8;
-// How much narrower a button with a caption is along a bottom or top bar.
-constexpr double kCaptionedWidthFactor = 0.77;
 
 bool autoHideDialogs()
 {
@@ -111,8 +109,8 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     m_currentButton = m_selectButton;
     m_toolSelection->setCurrentTool(ToolSelection::T_SELECTION);
 
-    connect(m_resetButton, &CustomWidget::visibleChanged, this,
-            &ModernMenuTools::resetButtonVisibleChanged);
+    connect(m_resetButton, &ModernMenuButton::wantedChanged, this,
+            &ModernMenuTools::resetButtonWantedChanged);
     m_resetButton->hide();
 }
 
@@ -152,6 +150,8 @@ void ModernMenuTools::makeToolDialogs()
         dialog->setMenuPosition(m_position);
         dialog->setToolSelection(m_toolSelection);
         dialog->updateLayout();
+        connect(dialog, &CustomToolDialog::bandItemsChanged, this,
+                &ModernMenuTools::placeOpenDialogs);
     }
     for (CustomToolDialog *dialog : {static_cast<CustomToolDialog *>(m_eraserDialog),
                                      static_cast<CustomToolDialog *>(m_magnifierDialog),
@@ -453,6 +453,9 @@ void ModernMenuTools::fillColorChanged(QColor color)
 
 QRect ModernMenuTools::dialogRect(QWidget *button, QWidget *dialog) const
 {
+    // A button moved out of the bar opens its box beside the control that holds it.
+    if (auto *barButton = qobject_cast<ModernMenuButton *>(button))
+        button = barButton->shownAt();
     QWidget *host = dialog->parentWidget();
     // mapTo follows the strip's scroll offset, so a scrolled button is found where it shows.
     const QRect b(host ? button->mapTo(host, QPoint(0, 0)) : button->mapToGlobal(QPoint(0, 0)),
@@ -464,13 +467,13 @@ QRect ModernMenuTools::dialogRect(QWidget *button, QWidget *dialog) const
     auto *toolDialog = qobject_cast<CustomToolDialog *>(dialog);
     if (toolDialog && toolDialog->isDocked()) {
         if (isHorizontalMenuPos(m_position)) {
-            const int t = int(s * kBandHeight);
+            const int t = int(s * kBandHeight) * toolDialog->bandLines(m.width());
             toolDialog->setMinMaxHeight(t);
             toolDialog->setMinMaxWidth(m.width());
             const int y = m_position == MP_BOTTOM ? m.y() - t : m.bottom();
             return QRect(m.x(), y, m.width(), t);
         }
-        const int t = int(s * kBandWidth);
+        const int t = int(s * kBandWidth) * toolDialog->bandLines(m.height());
         toolDialog->setMinMaxWidth(t);
         toolDialog->setMinMaxHeight(m.height());
         const int x = m_position == MP_LEFT ? m.right() : m.x() - t;
@@ -547,15 +550,14 @@ void ModernMenuTools::onDialogVisibleChanged()
 
 void ModernMenuTools::updateStripLength()
 {
-    resetButtonVisibleChanged(!m_resetButton->isHidden());
-}
-
-void ModernMenuTools::resetButtonVisibleChanged(bool visible)
-{
-    const int n = visible ? m_buttonCount : m_buttonCount - 1;
     const bool horizontal = isHorizontalMenuPos(m_position);
-    const int b = horizontal ? m_pensButton->width() : m_pensButton->height();
-    const int length = n * b + m_layout->spacing() * (n - 1);
+    // Buttons differ in width where a long caption widens one.
+    int length = -m_layout->spacing();
+    for (ModernMenuButton *button : buttons()) {
+        if (button->isWanted() && !button->isOverflowed())
+            length += (horizontal ? button->width() : button->height()) + m_layout->spacing();
+    }
+    length = qMax(0, length);
     if (horizontal) {
         m_strip->setFixedWidth(length);
         const int shown = qMin(length, width());
@@ -567,6 +569,11 @@ void ModernMenuTools::resetButtonVisibleChanged(bool visible)
         m_scrollArea->setMinimumHeight(shown);
         m_scrollArea->setMaximumHeight(shown);
     }
+}
+
+void ModernMenuTools::resetButtonWantedChanged()
+{
+    updateStripLength();
 }
 
 void ModernMenuTools::arrangeHorizontally()
@@ -603,28 +610,9 @@ void ModernMenuTools::arrangeVertically()
 
 void ModernMenuTools::updateButtons()
 {
-    const bool horizontal = isHorizontalMenuPos(m_position);
-    QSize panel = m_strip->size();
-    int across = horizontal ? panel.height() : panel.width();
-    // The length of one button along the bar for a size across it (captions make a button
-    // narrower on a bottom or top bar; side bars show none and their buttons stay square).
-    const bool captions = Settings::instance()->modernButtonsDescription;
-    const double along = captions && horizontal ? kCaptionedWidthFactor : 1.0;
-    const int n = m_resetButton->isHidden() ? m_buttonCount - 1 : m_buttonCount;
-    const int room = horizontal ? width() : height();
-    const int gaps = m_layout->spacing() * (n - 1);
-    // Buttons that would not all fit the room the other panels leave get smaller, down to
-    // a third of their size, so that none is cut off or pushed out of sight; only below that
-    // does the strip scroll.
-    if (n > 0 && room > 0 && int(across * along) * n + gaps > room) {
-        const int fitting = int((room - gaps) / double(n) / along);
-        across = qMax(across / 3, fitting);
-        if (horizontal)
-            panel.setHeight(across);
-        else
-            panel.setWidth(across);
-    }
-    ModernMenuButton::fitToPanel(buttons(), horizontal, panel);
+    // The buttons keep the bar's thickness at every scale; what the bar has no room for is
+    // moved out by the bar, never shrunk here.
+    ModernMenuButton::fitToPanel(buttons(), isHorizontalMenuPos(m_position), m_strip->size());
 }
 
 void ModernMenuTools::updateScale()

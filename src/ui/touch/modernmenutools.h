@@ -52,6 +52,9 @@ public:
     CustomToolDialog *firstVisibleToolDialog() const;
     // The zoom button's dialog: it may open beside the pen or Draw band without closing it.
     CustomToolDialog *magnifierDialog() const;
+    // Sizes the strip for the buttons it shows, after some were moved out of the bar or
+    // came back.
+    void updateStripLength();
 
 signals:
     void zoomInRequest();
@@ -66,7 +69,7 @@ public slots:
     void setUndoButtonEnabled(bool enabled);
     void setRedoButtonEnabled(bool enabled);
     void fillColorChanged(QColor color);
-    void resetButtonVisibleChanged(bool visible);
+    void resetButtonWantedChanged();
     void onAdjustedDialogVisibleChanged();
     void onDialogVisibleChanged();
 
@@ -91,7 +94,6 @@ private:
     QRect dialogRect(QWidget *button, QWidget *dialog) const;
     void openToolDialog(ModernMenuButton *button, CustomToolDialog *dialog);
     void closeOpenDockedDialog();
-    void updateStripLength();
     void announceDialogChange();
     void connectButton(ModernMenuButton *button);
     void disconnectButton(ModernMenuButton *button);

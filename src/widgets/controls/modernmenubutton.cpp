@@ -1,6 +1,7 @@
 #include "modernmenubutton.h"
 
 #include "core/settings.h"
+#include "widgets/base/barfit.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -32,7 +33,7 @@ ModernMenuButton::ModernMenuButton(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_iconWidget);
+    layout->addWidget(m_iconWidget, 0, Qt::AlignHCenter);
     layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Minimum, QSizePolicy::Minimum));
 
     connect(m_iconWidget, &CustomWidget::clicked, this, &ModernMenuButton::buttonClicked);
@@ -48,9 +49,22 @@ void ModernMenuButton::setIcon(int size, const QString &iconPath, const QString 
     m_iconWidget->setGrayOnDisable(true, {QColor(Qt::transparent), kKeptDarkColor}, kGrayFactor);
     m_iconWidget->setIconPath(iconPath, QString(), Qt::IgnoreAspectRatio);
     m_captionText = text;
+    m_iconName = iconPath;
     m_captionLabel->setText(text);
     m_captionLabel->setToolTip(text);
     setButtonSize(size);
+}
+
+int ModernMenuButton::widthFor(int size) const
+{
+    if (!Settings::instance()->modernButtonsDescription)
+        return size;
+    // A caption too long for the usual width at the reading size takes the room it needs.
+    QFont font;
+    font.setWeight(QFont::Medium);
+    font.setPixelSize(BarFit::readingPixelSize());
+    const int needed = QFontMetrics(font).horizontalAdvance(m_captionText) + 2;
+    return qMax(int(size * kCaptionedWidthFactor), needed);
 }
 
 void ModernMenuButton::setButtonSize(int size)
@@ -58,9 +72,10 @@ void ModernMenuButton::setButtonSize(int size)
     m_resizing = true;
     m_tall = false;
     const bool show = Settings::instance()->modernButtonsDescription;
-    const int w = show ? int(size * kCaptionedWidthFactor) : size;
+    const int side = show ? int(size * kCaptionedWidthFactor) : size;
+    const int w = widthFor(size);
     setFixedSize(w, size);
-    m_iconWidget->setFixedSize(w, w);
+    m_iconWidget->setFixedSize(side, side);
     m_iconWidget->setToolTip(show ? QString() : m_captionText);
     m_captionLabel->setText(m_captionText);
     // The menu sizes its buttons several times before its window first shows, and every fit
@@ -95,26 +110,32 @@ void ModernMenuButton::fitCaption(int base, int width)
 {
     QFont font;
     font.setWeight(QFont::Medium);
-    int pixelSize = qMax(1, int(base * kCaptionPixelFactor));
-    const int smallest = qMax(1, int(pixelSize * kSmallestPixelFactor));
+    // The caption shrinks to fit, but never below a reading size; a caption still too long
+    // there is shortened and names itself whole in the tool tip.
+    const int reading = BarFit::readingPixelSize();
+    int pixelSize = qMax(reading, int(base * kCaptionPixelFactor));
+    const int smallest = qMax(reading, int(pixelSize * kSmallestPixelFactor));
     int shift = 0;
     font.setPixelSize(pixelSize);
+    m_captionLabel->setText(m_captionText);
 
     // Each step down moves the caption one pixel lower, towards the icon's free edge.
     for (;;) {
-        if (smallest >= pixelSize) {
-            font.setPixelSize(smallest);
+        if (QFontMetrics(font).horizontalAdvance(m_captionText) <= width)
+            break;
+        if (pixelSize <= smallest) {
             m_captionLabel->setText(
                     QFontMetrics(font).elidedText(m_captionText, Qt::ElideRight, width));
-            --shift;
             break;
         }
-        if (QFontMetrics(font).horizontalAdvance(m_captionLabel->text()) <= width)
-            break;
         --pixelSize;
         ++shift;
         font.setPixelSize(pixelSize);
     }
+    const bool shortened = m_captionLabel->text() != m_captionText;
+    // Without a caption shown, or with a shortened one, the icon names the button whole.
+    const bool shown = Settings::instance()->modernButtonsDescription;
+    m_iconWidget->setToolTip(shortened || !shown ? m_captionText : QString());
 
     m_captionLabel->setFont(font);
     placeCaption(shift);
@@ -153,6 +174,31 @@ void ModernMenuButton::resizeEvent(QResizeEvent *event)
         setButtonSizeTall(width());
     else
         setButtonSize(height());
+}
+
+void ModernMenuButton::setVisible(bool visible)
+{
+    const bool changed = visible != m_wanted;
+    m_wanted = visible;
+    CustomWidget::setVisible(visible && !m_overflowed);
+    if (changed)
+        emit wantedChanged(visible);
+}
+
+void ModernMenuButton::setOverflowed(bool overflowed, QWidget *standIn)
+{
+    m_standIn = standIn;
+    if (overflowed == m_overflowed)
+        return;
+    m_overflowed = overflowed;
+    CustomWidget::setVisible(m_wanted && !m_overflowed);
+}
+
+QWidget *ModernMenuButton::shownAt()
+{
+    if (m_overflowed && m_standIn)
+        return m_standIn;
+    return this;
 }
 
 void ModernMenuButton::setChecked(bool checked)

@@ -4,6 +4,7 @@
 #include "widgets/base/customwidget.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -23,6 +24,9 @@ public:
     void setIcon(int size, const QString &iconPath, const QString &text);
     // size is the height; with captions the width is a bit more than three quarters of it.
     void setButtonSize(int size);
+    // The width setButtonSize gives for a height: wider than usual for a caption that would
+    // not fit at the reading size.
+    int widthFor(int size) const;
     // A square of side size along a side bar: the caption goes to the tool tip.
     void setButtonSizeTall(int size);
     // Sizes a bar panel's buttons: by the panel's height along a horizontal bar, by its width
@@ -37,12 +41,28 @@ public:
     void setIconPaths(const QString &path, const QString &checkedPath, Qt::AspectRatioMode mode);
 
     QString captionText() const { return m_captionText; }
+    // The theme name of the button's picture, as setIcon was given it.
+    QString iconName() const { return m_iconName; }
+
+    // Shown or hidden as the panel that owns the button asks (show(), hide()), kept apart
+    // from whether the bar has room for it: an overflowed button stays hidden however often
+    // its panel shows it, and comes back as its panel last asked once there is room.
+    void setVisible(bool visible) override;
+    bool isWanted() const { return m_wanted; }
+    // standIn is the control that holds an overflowed button: what opens for the button
+    // opens beside it.
+    void setOverflowed(bool overflowed, QWidget *standIn = nullptr);
+    bool isOverflowed() const { return m_overflowed; }
+    // Where the button shows to a person: itself, or its stand-in while overflowed.
+    QWidget *shownAt();
 
 public slots:
     void setChecked(bool checked);
 
 signals:
     void buttonClicked();
+    // The owning panel showed or hid the button.
+    void wantedChanged(bool wanted);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -56,6 +76,10 @@ private:
     CustomWidget *m_iconWidget = nullptr;
     QLabel *m_captionLabel = nullptr;
     QString m_captionText;
+    QString m_iconName;
+    bool m_wanted = true;
+    bool m_overflowed = false;
+    QPointer<QWidget> m_standIn;
     bool m_resizing = false;
     // Which size rule the button follows, so that a later resize keeps it.
     bool m_tall = false;

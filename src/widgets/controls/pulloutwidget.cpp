@@ -85,12 +85,14 @@ void PullOutWidget::setKind(int kind, int modernMenuHeight, int submenuHeight,
     case SessionTools:
     case ResourceBank:
         setBackgroundImagePath(kind == SessionTools ? kSessionToolsPicture : kResourcePicture);
+        setToolTip(kind == SessionTools ? tr("Session Tools") : tr("Resource Bank"));
         connectInput();
         introduceToBank();
         connectPanel();
         break;
     case DesktopMode:
         setBackgroundImagePath(kDesktopPicture);
+        setToolTip(tr("Desktop Mode"));
         connectInput();
         break;
     case Classroom:
@@ -246,7 +248,7 @@ void PullOutWidget::setWithdrawn(bool withdrawn)
     setVisible(!withdrawn);
 }
 
-void PullOutWidget::place(int freeHeight, int shownY, int smallY)
+void PullOutWidget::place(int freeHeight, int shownY, int smallY, int top)
 {
     const bool classroom = m_kind == Classroom || m_kind == ClassroomIcon;
     if (m_withdrawn) {
@@ -255,7 +257,16 @@ void PullOutWidget::place(int freeHeight, int shownY, int smallY)
     }
     if (freeHeight < height() * (minSlots + 1)) {
         if (!classroom) {
-            hide();
+            // Too short for the usual places (a large scale on a small screen): the handles
+            // stand evenly one below the other, and leave only when not even that fits.
+            if (freeHeight < height() * minSlots) {
+                hide();
+                return;
+            }
+            const int gap = (freeHeight - height() * minSlots) / (minSlots + 1);
+            const int slot = m_kind == ResourceBank ? 0 : m_kind == DesktopMode ? 2 : 1;
+            setVisible(true);
+            move(edgeX(), top + gap + slot * (height() + gap));
             return;
         }
         move(edgeX(), smallY);
@@ -340,7 +351,7 @@ void PullOutWidget::updatePosMenuOnTop(int modernMenuHeight)
     const int centre = (height() - 1) / 2;
     backgroundFlipX = isOnRightEdge();
     place(free, int(free * m_positionRatio + modernMenuHeight - height() * 0.5),
-          int(free * 0.5 - centre + modernMenuHeight));
+          int(free * 0.5 - centre + modernMenuHeight), modernMenuHeight);
 }
 
 void PullOutWidget::updatePosMenuOnLeft()

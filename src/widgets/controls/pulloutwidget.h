@@ -78,7 +78,8 @@ private:
     void disconnectInput();
     // Shows the handle at y, or, when the free height is too small, hides it (or, for the
     // classroom kinds, parks it at smallY).
-    void place(int freeHeight, int shownY, int smallY);
+    // top is where the free height starts, below a bar at the window's top.
+    void place(int freeHeight, int shownY, int smallY, int top = 0);
     int edgeX() const;
     int menuHeight() const;
     // The resource bank's say over its handle; null for other kinds and plain panels.

@@ -21,9 +21,9 @@ struct BarWindow
         window.resize(300, 200);
         bar = new CustomToolCheckerButton(&window);
         bar->move(10, 10);
-        bar->addButton(ToolSelection::T_SHAPE, kShapes);
-        bar->addButton(ToolSelection::T_COMPLEX_SHAPE, k3d);
-        bar->addButton(ToolSelection::T_LINE, kLines);
+        bar->addButton(ToolSelection::T_SHAPE, kShapes, QStringLiteral("Shapes"));
+        bar->addButton(ToolSelection::T_COMPLEX_SHAPE, k3d, QStringLiteral("3-D Shapes"));
+        bar->addButton(ToolSelection::T_LINE, kLines, QStringLiteral("Lines"));
         window.show();
     }
     bool exposed() { return QTest::qWaitForWindowExposed(&window); }
@@ -127,8 +127,8 @@ void TestCustomToolCheckerButton::emptyBarOnlyRemembersTheDirection()
     QVERIFY(!bar->isHorizontal());
     QCOMPARE(bar->size(), before);
 
-    bar->addButton(ToolSelection::T_SHAPE, kShapes);
-    bar->addButton(ToolSelection::T_LINE, kLines);
+    bar->addButton(ToolSelection::T_SHAPE, kShapes, QStringLiteral("Shapes"));
+    bar->addButton(ToolSelection::T_LINE, kLines, QStringLiteral("Lines"));
     auto *grid = bar->findChild<QGridLayout *>();
     QCOMPARE(grid->itemAtPosition(0, 0)->widget(), bar->button(ToolSelection::T_SHAPE));
     QCOMPARE(grid->itemAtPosition(1, 0)->widget(), bar->button(ToolSelection::T_LINE));

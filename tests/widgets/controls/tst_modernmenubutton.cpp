@@ -23,7 +23,7 @@ private slots:
     void tallButtonKeepsItsSizeWhenShown();
     void captionShrinksUntilItFits_data();
     void captionShrinksUntilItFits();
-    void tinyButtonElidesAtOnce();
+    void tinyButtonWidensForItsCaption();
     void captionTakesTheThemeColour();
     void scalingKeepsTheSizeRule();
     void iconReportsClicksAndLongPresses();
@@ -133,10 +133,12 @@ void TestModernMenuButton::captionShrinksUntilItFits_data()
     // and one pixel lower for every step down.
     QTest::newRow("fits at once") << QStringLiteral("Pens") << 15 << false << 57;
     QTest::newRow("fits two steps down") << QStringLiteral("Highlighter") << 13 << false << 59;
-    QTest::newRow("fits at the smallest size")
-            << QStringLiteral("Screenshare") << 11 << false << 60;
-    QTest::newRow("too wide even at the smallest size")
-            << QStringLiteral("Interactive whiteboard") << 11 << true << 60;
+    // Never below the reading size, 12 pixels at scale 1: a caption too wide there widens
+    // its button instead.
+    QTest::newRow("a little too wide at the reading size")
+            << QStringLiteral("Screenshare") << 12 << false << 60;
+    QTest::newRow("far too wide at the reading size")
+            << QStringLiteral("Interactive whiteboard") << 12 << false << 60;
 }
 
 void TestModernMenuButton::captionShrinksUntilItFits()
@@ -157,12 +159,13 @@ void TestModernMenuButton::captionShrinksUntilItFits()
     QCOMPARE(label->font().weight(), int(QFont::Medium));
     QCOMPARE(label->text().endsWith(QChar(0x2026)), elided);
     QCOMPARE(label->text() == text, !elided);
-    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= 61);
+    QVERIFY(button->width() >= 61);
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= button->width());
     QCOMPARE(label->toolTip(), text);
-    QCOMPARE(label->geometry(), QRect(QPoint(0, top), QPoint(60, 79)));
+    QCOMPARE(label->geometry(), QRect(QPoint(0, top), QPoint(button->width() - 1, 79)));
 }
 
-void TestModernMenuButton::tinyButtonElidesAtOnce()
+void TestModernMenuButton::tinyButtonWidensForItsCaption()
 {
     QWidget window;
     window.resize(300, 200);
@@ -172,9 +175,11 @@ void TestModernMenuButton::tinyButtonElidesAtOnce()
     const QString text = QStringLiteral("Interactive whiteboard");
     button->setIcon(3, QStringLiteral(":/icons/icons/modernMenu/Pens.png"), text);
 
-    QCOMPARE(button->size(), QSize(2, 3));
-    QCOMPARE(caption(button)->font().pixelSize(), 1);
-    QVERIFY(caption(button)->text() != text);
+    // The caption keeps the reading size however small the button, which widens for it.
+    QCOMPARE(button->height(), 3);
+    QCOMPARE(caption(button)->font().pixelSize(), 12);
+    QCOMPARE(caption(button)->text(), text);
+    QVERIFY(QFontMetrics(caption(button)->font()).horizontalAdvance(text) <= button->width());
     QCOMPARE(caption(button)->toolTip(), text);
 }
 

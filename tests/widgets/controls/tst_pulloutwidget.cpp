@@ -161,15 +161,25 @@ void TestPullOutWidget::placement()
 
 void TestPullOutWidget::tooLowWindowHidesTheHandle()
 {
+    // Room for the three handles' usual places from 328 pixels; below, they stack evenly
+    // while the three fit (246 pixels), and only then leave.
     QWidget board;
-    board.resize(600, 327);
+    board.resize(600, 245);
     auto *handle = new PullOutWidget(&board);
     handle->setKind(PullOutWidget::ResourceBank, 0, 0, nullptr);
+    auto *tools = new PullOutWidget(&board);
+    tools->setKind(PullOutWidget::SessionTools, 0, 0, nullptr);
     board.show();
     QVERIFY(!handle->isVisible());
-    board.resize(600, 328);
-    handle->updatePos(0, 0);
-    QVERIFY(handle->isVisible());
+    for (int height : {260, 327, 328}) {
+        board.resize(600, height);
+        handle->updatePos(0, 0);
+        tools->updatePos(0, 0);
+        QVERIFY(handle->isVisible() && tools->isVisible());
+        QVERIFY(board.rect().contains(handle->geometry()));
+        QVERIFY(board.rect().contains(tools->geometry()));
+        QVERIFY(!handle->geometry().intersects(tools->geometry()));
+    }
 }
 
 void TestPullOutWidget::desktopHandleSwitchesUntilDisconnected()

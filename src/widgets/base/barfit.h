@@ -1,0 +1,16 @@
+#ifndef BARFIT_H
+#define BARFIT_H
+
+// The sizing rule of the touch bar and its bands, kept in one place: a control keeps its
+// size at scale 1 times the interface scale and never shrinks to fit; what the bar has no
+// room for goes to an overflow control at its end, and captions keep a reading size.
+class BarFit
+{
+public:
+    // A length given for scale 1, at the interface scale.
+    static int scaled(int scale1Length);
+    // The smallest caption font, in pixels: about 9 pixels from base line to cap at scale 1.
+    static int readingPixelSize();
+};
+
+#endif // BARFIT_H
