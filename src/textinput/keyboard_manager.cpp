@@ -204,6 +204,9 @@ void Keyboard::showKeyboard()
 
 void Keyboard::keyboardIconClicked()
 {
+    // The keys type into the field the icon stood beside, not where the focus was before.
+    if (QWidget *served = keyboardIcon->servedEdit(); served && keyboardIcon->isVisible())
+        lastFocus = currentEdit = served;
     keyboardIcon->hide();
     if (isTouchKeyboardVisible())
         qDebug() << "OSK icon clicked, osk already executed.";
@@ -255,8 +258,11 @@ void Keyboard::showOwnKeyboard()
     if (!lastFocus && QApplication::focusWidget() != this)
         lastFocus = QApplication::focusWidget();
     ensureKeys();
-    if (!isVisible())
+    if (!isVisible()) {
+        KeyboardIcon::serveWindowOf(this, lastFocus);
+        move(placeClearOf(lastFocus));
         showWidget(false, false);
+    }
     raise();
     keyboardStarted();
     connectFocusChanged();
