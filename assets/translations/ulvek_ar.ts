@@ -214,7 +214,7 @@
         <translation>الفرنسية</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>الألمانية</translation>
     </message>
     <message>
@@ -376,6 +376,14 @@
     <message>
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>ستظهر الأشرطة واللوحات والقوائم باللغة الجديدة عند تشغيل البرنامج في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>

@@ -214,7 +214,7 @@
         <translation>Französisch</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
@@ -376,6 +376,14 @@
     <message>
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>Leisten, Paletten und Menüs zeigen die neue Sprache beim nächsten Programmstart.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

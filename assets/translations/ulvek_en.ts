@@ -214,8 +214,8 @@
         <translation>French</translation>
     </message>
     <message>
-        <source>Deutch</source>
-        <translation>Deutch</translation>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Dutch</source>
@@ -376,6 +376,14 @@
     <message>
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>The bars, bands and menus show the new language when the program starts next.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -214,7 +214,7 @@
         <translation>Français</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>Allemand</translation>
     </message>
     <message>
@@ -376,6 +376,14 @@
     <message>
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>Les barres, bandeaux et menus afficheront la nouvelle langue au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -214,7 +214,7 @@
         <translation>Frans</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>Duits</translation>
     </message>
     <message>
@@ -376,6 +376,14 @@
     <message>
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>Balken, panelen en menu&apos;s tonen de nieuwe taal bij de volgende start van het programma.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

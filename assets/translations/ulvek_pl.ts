@@ -214,7 +214,7 @@
         <translation>Francuski</translation>
     </message>
     <message>
-        <source>Deutch</source>
+        <source>Deutsch</source>
         <translation>Niemiecki</translation>
     </message>
     <message>
@@ -376,6 +376,14 @@
     <message>
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>Paski, panele i menu pokażą nowy język przy następnym uruchomieniu programu.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
