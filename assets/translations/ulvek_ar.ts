@@ -5198,6 +5198,17 @@ Access is denied or file is still used.</source>
         <source>The picture could not be read: %1</source>
         <translation>تعذّرت قراءة الصورة: %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>ستارة الشاشة</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>لقطة شاشة</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -5879,6 +5890,13 @@ Apps</source>
     <message>
         <source>Objects have been removed</source>
         <translation>أُزيلت الكائنات</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>بقعة الضوء</translation>
     </message>
 </context>
 <context>

@@ -5198,6 +5198,17 @@ Zugriff verweigert oder die Datei wird noch verwendet.</translation>
         <source>The picture could not be read: %1</source>
         <translation>Das Bild konnte nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Vorhang</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -5875,6 +5886,13 @@ Anwendungen</translation>
     <message>
         <source>Objects have been removed</source>
         <translation>Objekte wurden entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
     </message>
 </context>
 <context>

@@ -5198,6 +5198,17 @@ Access is denied or file is still used.</translation>
         <source>The picture could not be read: %1</source>
         <translation>The picture could not be read: %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Screen Wrap</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -5875,6 +5886,13 @@ Apps</translation>
     <message>
         <source>Objects have been removed</source>
         <translation>Objects have been removed</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
     </message>
 </context>
 <context>

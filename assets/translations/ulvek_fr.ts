@@ -5198,6 +5198,17 @@ Accès refusé ou fichier encore utilisé.</translation>
         <source>The picture could not be read: %1</source>
         <translation>L&apos;image n&apos;a pas pu être lue : %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Rideau</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -5875,6 +5886,13 @@ externes</translation>
     <message>
         <source>Objects have been removed</source>
         <translation>Des objets ont été supprimés</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>Projecteur</translation>
     </message>
 </context>
 <context>

@@ -5198,6 +5198,17 @@ Toegang geweigerd of het bestand is nog in gebruik.</translation>
         <source>The picture could not be read: %1</source>
         <translation>De afbeelding kon niet worden gelezen: %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Schermgordijn</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>Schermafbeelding</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -5875,6 +5886,13 @@ programma&apos;s</translation>
     <message>
         <source>Objects have been removed</source>
         <translation>Objecten zijn verwijderd</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
     </message>
 </context>
 <context>

@@ -5198,6 +5198,17 @@ Brak dostępu lub plik jest nadal używany.</translation>
         <source>The picture could not be read: %1</source>
         <translation>Nie udało się odczytać obrazu: %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Zasłona ekranu</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>Zrzut ekranu</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -5876,6 +5887,13 @@ zewnętrzne</translation>
     <message>
         <source>Objects have been removed</source>
         <translation>Obiekty zostały usunięte</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>Reflektor</translation>
     </message>
 </context>
 <context>

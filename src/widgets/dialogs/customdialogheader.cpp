@@ -1,5 +1,6 @@
 #include "customdialogheader.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -30,6 +31,30 @@ void CustomDialogHeader::setTitle(const QString &title)
     m_title->setText(title);
     m_title->adjustSize();
     m_title->move(int(width() * kTitleLeftPerWidth), int(height() * kTopPerHeight));
+    nameWindow();
+}
+
+void CustomDialogHeader::showEvent(QShowEvent *event)
+{
+    CustomWidget::showEvent(event);
+    nameWindow();
+}
+
+void CustomDialogHeader::nameWindow()
+{
+    QWidget *window = this->window();
+    const QString title = m_title->text();
+    if (window == this || title.isEmpty())
+        return;
+    const QString current = window->windowTitle();
+    const bool unnamed
+            = current.isEmpty() || current == m_windowTitle || current == QLatin1String("Form")
+              || current == QCoreApplication::translate(window->metaObject()->className(), "Form");
+    if (!unnamed)
+        return;
+    // The window list and the window manager name the window as its header does.
+    m_windowTitle = title;
+    window->setWindowTitle(title);
 }
 
 QString CustomDialogHeader::title() const

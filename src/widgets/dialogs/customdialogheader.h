@@ -24,8 +24,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Gives the window this header stands in the header's title, unless the window has a
+    // title of its own (not the designer's "Form").
+    void nameWindow();
+
+    QString m_windowTitle;
     CustomWidget *m_closeButton = nullptr;
     QLabel *m_title = nullptr;
 };
