@@ -333,6 +333,14 @@ void Keyboard::focusChanged(QWidget *old, QWidget *now)
         }
         dropPendingEvent(now);
     }
+    if (isVisible() && isEditableEdit(now) && now->window() == QApplication::activeModalWidget()) {
+        // A dialog opened while the keyboard is up: the keys must reach it, and the keyboard
+        // steps aside from the field and the window it now types into.
+        KeyboardIcon::serveWindowOf(this, now);
+        const QRect keys(pos(), size());
+        if (keys.intersects(now->window()->frameGeometry()))
+            move(placeClearOf(now));
+    }
     if (QString::fromLatin1(className).contains(QLatin1String("LineEdit"), Qt::CaseInsensitive)) {
         lastFocus = now;
         currentEdit = now;
