@@ -569,8 +569,9 @@ void TestApplicationSettingsWidget::languageSwitchesAtOnceAndSurvivesCancel()
     QTRY_COMPARE(part<QLabel>("labelLanguage")->text(), QStringLiteral("Język:"));
     QCOMPARE(part<CustomWidget>("buttonPageSettings")->text(), QStringLiteral("Ustawienia"));
     QCOMPARE(part<CustomWidget>("buttonPageLibrary")->text(), QStringLiteral("Biblioteka"));
-    // List items keep the language they were made in.
-    QCOMPARE(language->itemText(0), QStringLiteral("English"));
+    // The lists and the buttons follow as well, and the list keeps its choice.
+    QCOMPARE(language->itemText(0), QStringLiteral("Angielski"));
+    QCOMPARE(part<CustomWidget>("cancelButton")->text(), QStringLiteral("Anuluj"));
     QCOMPARE(language->currentIndex(), 1);
 
     pressCancel();
