@@ -390,6 +390,15 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
                  qPrintable(shown.at(i)));
     QCOMPARE(settings->windowTitle(), settings->findChild<CustomDialogHeader *>()->title());
     QTRY_COMPARE(m_window->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    {
+        // An option's tick box stands where its caption begins: at the right in Arabic.
+        auto *option = settings->findChild<CustomCheckBox *>(QStringLiteral("checkSingleInstance"));
+        const QLabel *caption = option->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        const CustomWidget *mark
+                = option->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(caption && mark);
+        QTRY_COMPARE(mark->x() > caption->x(), rightToLeft);
+    }
     MainWindowRig::clickThroughWindow(
             settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
     QTRY_VERIFY(!settings->isVisible());
