@@ -399,6 +399,12 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
         QVERIFY(caption && mark);
         QTRY_COMPARE(mark->x() > caption->x(), rightToLeft);
     }
+    {
+        // The window's header reads from the same side: its close button at the other end.
+        auto *header = settings->findChild<CustomDialogHeader *>();
+        QVERIFY(header);
+        QTRY_COMPARE(header->closeButton()->x() < header->titleLabel()->x(), rightToLeft);
+    }
     MainWindowRig::clickThroughWindow(
             settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
     QTRY_VERIFY(!settings->isVisible());
