@@ -381,6 +381,14 @@
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>ستظهر الأشرطة واللوحات والقوائم باللغة الجديدة عند تشغيل البرنامج في المرة القادمة.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -5296,6 +5304,17 @@ Access is denied or file is still used.</source>
         <source>The picture could not be read: %1</source>
         <translation>تعذّرت قراءة الصورة: %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>ستارة الشاشة</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>لقطة شاشة</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -6016,6 +6035,13 @@ Apps</source>
     <message>
         <source>Objects have been removed</source>
         <translation>أُزيلت الكائنات</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>بقعة الضوء</translation>
     </message>
 </context>
 <context>

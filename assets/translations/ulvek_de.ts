@@ -381,6 +381,14 @@
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>Leisten, Paletten und Menüs zeigen die neue Sprache beim nächsten Programmstart.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -5296,6 +5304,17 @@ Zugriff verweigert oder die Datei wird noch verwendet.</translation>
         <source>The picture could not be read: %1</source>
         <translation>Das Bild konnte nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Vorhang</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -6012,6 +6031,13 @@ Anwendungen</translation>
     <message>
         <source>Objects have been removed</source>
         <translation>Objekte wurden entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
     </message>
 </context>
 <context>

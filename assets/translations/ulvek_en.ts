@@ -381,6 +381,14 @@
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>The bars, bands and menus show the new language when the program starts next.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -5296,6 +5304,17 @@ Access is denied or file is still used.</translation>
         <source>The picture could not be read: %1</source>
         <translation>The picture could not be read: %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Screen Wrap</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -6012,6 +6031,13 @@ Apps</translation>
     <message>
         <source>Objects have been removed</source>
         <translation>Objects have been removed</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,14 @@
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>Les barres, bandeaux et menus afficheront la nouvelle langue au prochain démarrage du programme.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -5296,6 +5304,17 @@ Accès refusé ou fichier encore utilisé.</translation>
         <source>The picture could not be read: %1</source>
         <translation>L&apos;image n&apos;a pas pu être lue : %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Rideau</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -6012,6 +6031,13 @@ externes</translation>
     <message>
         <source>Objects have been removed</source>
         <translation>Des objets ont été supprimés</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>Projecteur</translation>
     </message>
 </context>
 <context>

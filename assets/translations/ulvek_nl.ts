@@ -381,6 +381,14 @@
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>Balken, panelen en menu&apos;s tonen de nieuwe taal bij de volgende start van het programma.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -5296,6 +5304,17 @@ Toegang geweigerd of het bestand is nog in gebruik.</translation>
         <source>The picture could not be read: %1</source>
         <translation>De afbeelding kon niet worden gelezen: %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Schermgordijn</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>Schermafbeelding</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -6012,6 +6031,13 @@ programma&apos;s</translation>
     <message>
         <source>Objects have been removed</source>
         <translation>Objecten zijn verwijderd</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,14 @@
         <source>The bars, bands and menus show the new language when the program starts next.</source>
         <translation>Paski, panele i menu pokażą nowy język przy następnym uruchomieniu programu.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AutoSaver</name>
@@ -5296,6 +5304,17 @@ Brak dostępu lub plik jest nadal używany.</translation>
         <source>The picture could not be read: %1</source>
         <translation>Nie udało się odczytać obrazu: %1</translation>
     </message>
+    <message>
+        <source>Screen Wrap</source>
+        <translation>Zasłona ekranu</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Screenshot</source>
+        <translation>Zrzut ekranu</translation>
+    </message>
 </context>
 <context>
     <name>SelectDefaultColorsWidget</name>
@@ -6013,6 +6032,13 @@ zewnętrzne</translation>
     <message>
         <source>Objects have been removed</source>
         <translation>Obiekty zostały usunięte</translation>
+    </message>
+</context>
+<context>
+    <name>Spotlight</name>
+    <message>
+        <source>Spotlight</source>
+        <translation>Reflektor</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QTextDocument>
@@ -62,6 +63,7 @@ TextEditUi::TextEditUi(QWidget *parent)
     m_moreOptions->hide();
     connectControls();
     m_more->setChecked(false);
+    m_baseWidth = width();
     // Each controller makes its bar up front; the selection frame shows it while editing.
     hide();
 }
@@ -177,6 +179,7 @@ void TextEditUi::connectControls()
     connect(m_colorButton, &CustomWidget::clicked, this, &TextEditUi::setTextColor);
     connect(m_keyboard, &CustomWidget::clicked, this, &TextEditUi::requestSoftKeyboard);
     connect(m_fontBox, &CustomComboBox::currentFontChanged, this, &TextEditUi::setFont);
+    connect(m_fontBox, &CustomComboBox::currentFontChanged, this, &TextEditUi::fitFontBox);
     connect(m_sizeBox, &CustomComboBox::currentTextChanged, this, &TextEditUi::setFontSize);
     connect(m_more, &CustomWidget::clicked, this, &TextEditUi::toggleMoreOptions);
     connect(m_html, &CustomWidget::clicked, this, &TextEditUi::textOperation);
@@ -263,6 +266,43 @@ void TextEditUi::showFontFamily(const QFont &font)
         family = QFontInfo(font).family();
     if (m_fontBox->findText(family) >= 0)
         m_fontBox->setCurrentItem(family);
+    fitFontBox();
+}
+
+void TextEditUi::fitFontBox()
+{
+    // The controls beside the font box keep their size; the box takes the rest of the row.
+    auto *row = findChild<QHBoxLayout *>(QStringLiteral("layoutMain"));
+    if (!row)
+        return;
+    int others = row->contentsMargins().left() + row->contentsMargins().right();
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget *widget = row->itemAt(i)->widget();
+        if (widget == m_fontBox || (widget && widget->isHidden()))
+            continue;
+        others += row->itemAt(i)->sizeHint().width() + row->spacing();
+    }
+    const QLabel *caption = m_fontBox->caption();
+    const QMargins margins = m_fontBox->layout()->contentsMargins();
+    const int wanted = caption->fontMetrics().horizontalAdvance(caption->text())
+                       + caption->margin() * 2 + margins.left() + margins.right()
+                       + m_fontBox->layout()->spacing() + m_fontBox->arrow()->width();
+    int barWidth = qMax(m_baseWidth, others + wanted);
+    if (QWidget *parent = parentWidget())
+        barWidth = qMin(barWidth, qMax(m_baseWidth, parent->width() - 2));
+    if (barWidth == width())
+        return;
+    // The bar grows so that the family is read whole, and shrinks back for a short one.
+    setMinMaxSize(QSize(barWidth, height()));
+    if (QWidget *parent = parentWidget(); parent && x() + width() >= parent->width())
+        move(qMax(0, parent->width() - width() - 1), y());
+}
+
+void TextEditUi::showEvent(QShowEvent *event)
+{
+    CustomWidget::showEvent(event);
+    // Laid out now, the box's caption has the font it is read in.
+    fitFontBox();
 }
 
 void TextEditUi::disconnectDocument()

@@ -73,6 +73,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void textContentChanged();
@@ -94,9 +95,12 @@ private slots:
     void updateScale();
 
 private:
+    int m_baseWidth = 0;
     // Shows the font's family in the font box; one the machine lacks shows as the family that
     // stands in for it, never as an empty box.
     void showFontFamily(const QFont &font);
+    // Widens the bar (within its parent) so that the font box shows the family's name whole.
+    void fitFontBox();
     static ColorChooser &colorChooserSlot();
     void buildForm();
     CustomWidget *makeButton(QWidget *row, const QString &name, const QString &iconFile);

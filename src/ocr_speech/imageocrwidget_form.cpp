@@ -309,6 +309,9 @@ QWidget *ImageOcrWidget::buildSettingsPage()
     m_languageTree->setToolTip(tr("List of available languages to download"));
     m_languageTree->setAlternatingRowColors(true);
     m_languageTree->setSortingEnabled(true);
+    // From A to Z, as the header's arrow says, and every name read whole.
+    m_languageTree->sortByColumn(0, Qt::AscendingOrder);
+    m_languageTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_languageTree->setRootIsDecorated(false);
     m_languageTree->setItemDelegateForColumn(2, new LangListProgressDelegate(m_languageTree));
     inner->addWidget(m_languageTree);

@@ -26,6 +26,8 @@ Screenshot::Screenshot(QWidget *parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Frameless, but named in the window list and to assistive tools.
+    setWindowTitle(tr("Screenshot"));
     setMovable(true, true, true);
     setBackgroundColor(kBackground);
     setBorder(true, kBorder, kBorderWidth);

@@ -35,6 +35,8 @@ ScreenWrap::ScreenWrap(QWidget *parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Frameless, but named in the window list and to assistive tools.
+    setWindowTitle(tr("Screen Wrap"));
     const QRect screen = screenGeometry();
     m_savedRect = screen;
     m_coverRect = screen;

@@ -40,6 +40,8 @@ Spotlight::Spotlight(QWidget *parent)
     setCloseOnCtrlW(true);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Frameless, but named in the window list and to assistive tools.
+    setWindowTitle(tr("Spotlight"));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

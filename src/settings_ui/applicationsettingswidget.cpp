@@ -665,6 +665,7 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
     {
         const QSignalBlocker blocker(cbLanguage);
         retranslateForm();
+        translateControls();
         cbLanguage->setCurrentIndex(Settings::instance()->Language);
     }
     buttonPageSettings->setText(tr("Settings"), Qt::AlignCenter);

@@ -109,6 +109,8 @@ private:
     void retranslateForm();
     void initWindow();
     void initControls();
+    // The texts of the lists, options, pens and buttons, in the language now installed.
+    void translateControls();
     void connectSignals();
     void arrangeOptions(const QList<CustomCheckBox *> &hidden);
     QList<CustomCheckBox *> optionBoxes() const;

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -537,7 +538,7 @@ QWidget *ApplicationSettingsWidget::buildScreenSharingPage()
 
 void ApplicationSettingsWidget::retranslateForm()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(tr("Settings"));
     header->setTitle(tr("Settings"));
     labelLanguage->setText(tr("Language:"));
     labelLanguageNote->setText(
@@ -636,15 +637,65 @@ void ApplicationSettingsWidget::initControls()
     buttonPageNetwork->hide();
     buttonPageSettings->setChecked(true);
 
-    cbLanguage->addItems({tr("English"), tr("Polish"), tr("French"), tr("Deutsch"), tr("Dutch"),
-                          tr("Spanish"), tr("Portuguese"), tr("Arabic"), tr("Chinese")});
-    cbSpeechRate->addItems({tr("Very slow"), tr("So slow"), tr("Slow"), tr("Normal"), tr("Fast"),
-                            tr("Very soon"), tr("Very fast")});
-    cbSpeechRate->setCurrentIndex(3);
-    cbKeyboard->addItems({tr("Default"), tr("Always show"), tr("Never show")});
     for (int points = 8; points <= 80; points += 4)
         cbFontSize->addItem(QString::number(points));
     cbDefaultFont->loadFontFamilies();
+
+    const QStringList penIcons
+            = {QStringLiteral("HardPen.png"),      QStringLiteral("DottedPen.png"),
+               QStringLiteral("Highlighter.png"),  QStringLiteral("Paintbrush.png"),
+               QStringLiteral("ChineseBrush.png"), QStringLiteral("LaserPen.png"),
+               QStringLiteral("MagicPen.png"),     QStringLiteral("TexturePen.png")};
+    const QList<CustomWidget *> pens = penButtons();
+    for (int i = 0; i < pens.size(); ++i) {
+        CustomWidget *button = pens.at(i);
+        button->setThemeObject(QStringLiteral("SettingsPensButton"));
+        button->setIconPath(kPenIconFolder + penIcons.at(i));
+    }
+    widgetPipette1->setIconPath(kPipetteIcon);
+    widgetPipette2->setIconPath(kPipetteIcon);
+    wLibreOfficeSearch->setIconPath(QStringLiteral(":/icons/icons/Settings/Search.png"),
+                                    QStringLiteral(":/icons/icons/Settings/SearchActive.png"));
+
+    sliderFillTransparency->setRange(0, 255);
+    sliderFillTransparency->setTextPercentage(true);
+    sliderUiScale->setRange(5, 30);
+    sliderUiScale->setTextMultiplier(true, 0.1);
+
+    buttonBox = named(new CustomWidget(this), "buttonBox");
+    auto *boxLayout = new QHBoxLayout(buttonBox);
+    boxLayout->setSpacing(12);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->addItem(horizontalSpacer());
+    cancelButton = named(new CustomWidget(buttonBox), "cancelButton");
+    okButton = named(new CustomWidget(buttonBox), "okButton");
+    boxLayout->addWidget(cancelButton);
+    boxLayout->addWidget(okButton);
+    styleButton(cancelButton, QString());
+    styleButton(okButton, QString());
+    for (CustomWidget *button : {cancelButton, okButton})
+        button->setFixedSize(int(105 * s), int(33 * s));
+    buttonBox->setFixedSize(int(2 * 105 * s) + 12 + 2, int(33 * s));
+    translateControls();
+    cbSpeechRate->setCurrentIndex(3);
+}
+
+void ApplicationSettingsWidget::translateControls()
+{
+    // Made again in the new language, each list keeps its choice and says nothing of it.
+    const auto fill = [](CustomComboBox *box, const QStringList &texts) {
+        const QSignalBlocker blocker(box);
+        const int index = box->currentIndex();
+        box->clear();
+        box->addItems(texts);
+        if (index >= 0 && index < texts.size())
+            box->setCurrentIndex(index);
+    };
+    fill(cbLanguage, {tr("English"), tr("Polish"), tr("French"), tr("Deutsch"), tr("Dutch"),
+                      tr("Spanish"), tr("Portuguese"), tr("Arabic"), tr("Chinese")});
+    fill(cbSpeechRate, {tr("Very slow"), tr("So slow"), tr("Slow"), tr("Normal"), tr("Fast"),
+                        tr("Very soon"), tr("Very fast")});
+    fill(cbKeyboard, {tr("Default"), tr("Always show"), tr("Never show")});
 
     checkSingleInstance->setText(tr("Single Instance Mode"));
     checkSmartScaling->setText(tr("Smart Notebook Scaling"));
@@ -663,49 +714,17 @@ void ApplicationSettingsWidget::initControls()
     checkGestures->setText(tr("Gestures support"));
     checkAutoHideModernToolDialogs->setText(tr("Auto hide modern tool dialogs"));
 
-    const QStringList penIcons
-            = {QStringLiteral("HardPen.png"),      QStringLiteral("DottedPen.png"),
-               QStringLiteral("Highlighter.png"),  QStringLiteral("Paintbrush.png"),
-               QStringLiteral("ChineseBrush.png"), QStringLiteral("LaserPen.png"),
-               QStringLiteral("MagicPen.png"),     QStringLiteral("TexturePen.png")};
     const QStringList penCaptions
             = {tr("Hard Pen"),      tr("Dotted Pen"), tr("Highlighter"), tr("Paintbrush"),
                tr("Chinese Brush"), tr("LaserPen"),   tr("MagicPen"),    tr("Texture Pen")};
     const QList<CustomWidget *> pens = penButtons();
     for (int i = 0; i < pens.size(); ++i) {
-        CustomWidget *button = pens.at(i);
-        button->setThemeObject(QStringLiteral("SettingsPensButton"));
-        button->setIconPath(kPenIconFolder + penIcons.at(i));
-        button->setText(penCaptions.at(i), Qt::AlignBottom | Qt::AlignHCenter);
-        fitButtonText(button);
+        pens.at(i)->setText(penCaptions.at(i), Qt::AlignBottom | Qt::AlignHCenter);
+        fitButtonText(pens.at(i));
     }
-    widgetPipette1->setIconPath(kPipetteIcon);
-    widgetPipette2->setIconPath(kPipetteIcon);
-    wLibreOfficeSearch->setIconPath(QStringLiteral(":/icons/icons/Settings/Search.png"),
-                                    QStringLiteral(":/icons/icons/Settings/SearchActive.png"));
-
-    sliderFillTransparency->setRange(0, 255);
-    sliderFillTransparency->setTextPercentage(true);
-    sliderUiScale->setRange(5, 30);
-    sliderUiScale->setTextMultiplier(true, 0.1);
-
     resetScreenShareButton->setText(tr("Reset"), Qt::AlignCenter);
-
-    buttonBox = named(new CustomWidget(this), "buttonBox");
-    auto *boxLayout = new QHBoxLayout(buttonBox);
-    boxLayout->setSpacing(12);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
-    boxLayout->addItem(horizontalSpacer());
-    cancelButton = named(new CustomWidget(buttonBox), "cancelButton");
-    okButton = named(new CustomWidget(buttonBox), "okButton");
-    boxLayout->addWidget(cancelButton);
-    boxLayout->addWidget(okButton);
-    // "OK" reads the same in every language offered; "Cancel" follows the language.
-    styleButton(cancelButton, tr("Cancel"));
-    styleButton(okButton, QStringLiteral("OK"));
-    for (CustomWidget *button : {cancelButton, okButton})
-        button->setFixedSize(int(105 * s), int(33 * s));
-    buttonBox->setFixedSize(int(2 * 105 * s) + 12 + 2, int(33 * s));
+    cancelButton->setText(tr("Cancel"), Qt::AlignCenter);
+    okButton->setText(tr("OK"), Qt::AlignCenter);
 }
 
 void ApplicationSettingsWidget::styleButton(CustomWidget *button, const QString &text)

@@ -8,7 +8,9 @@
 #include "textinput/platform/systemkeyboard.h"
 #include "widgets/dialogs/customdialogheader.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -57,6 +59,57 @@ bool isPartOf(const QWidget *widget, const QWidget *keyboard)
 } // namespace
 
 QPointer<Keyboard> Keyboard::s_instance;
+
+QPoint Keyboard::placeClearOf(const QWidget *edit) const
+{
+    const QRect screen = Settings::instance()->currentScreenGeometry();
+    const QPoint usual(screen.x() + screen.width() / 2 - width() / 2,
+                       screen.y() + screen.height() - int(kBottomDistance * scale));
+    if (!edit || !edit->isVisible())
+        return usual;
+    const QRect field(edit->mapToGlobal(QPoint()), edit->size());
+    const QWidget *window = edit->window();
+    const QRect frame = window->frameGeometry();
+    QList<QRect> controls;
+    const auto widgets = window->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (widget->isVisible() && widget->window() == window
+            && (qobject_cast<const QAbstractButton *>(widget)
+                || qobject_cast<const QComboBox *>(widget)))
+            controls.append(QRect(widget->mapToGlobal(QPoint()), widget->size()));
+    }
+    const int centred = field.center().x() - width() / 2;
+    const QList<QPoint> places{
+            usual,
+            QPoint(centred, frame.bottom() + 1),
+            QPoint(centred, frame.top() - height()),
+            QPoint(centred, field.bottom() + 1),
+            QPoint(centred, field.top() - height()),
+            QPoint(centred, screen.top()),
+            QPoint(centred, screen.bottom() + 1 - height()),
+    };
+    QPoint best = usual;
+    int leastCovered = -1;
+    for (QPoint place : places) {
+        // Kept on the screen sideways; a place with no room up or down is no place.
+        place.setX(qBound(screen.left(), place.x(), screen.right() + 1 - width()));
+        const QRect keyboard(place, size());
+        if (!screen.contains(keyboard) || keyboard.intersects(field))
+            continue;
+        int covered = 0;
+        for (const QRect &control : qAsConst(controls)) {
+            if (keyboard.intersects(control))
+                ++covered;
+        }
+        if (covered == 0)
+            return place;
+        if (leastCovered < 0 || covered < leastCovered) {
+            leastCovered = covered;
+            best = place;
+        }
+    }
+    return best;
+}
 
 Keyboard *Keyboard::instance(QWidget *parent)
 {

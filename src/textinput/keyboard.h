@@ -101,6 +101,10 @@ private:
     void startSystemKeyboard();
     void onSystemKeyboardFailed(const QString &program);
     void showOwnKeyboard();
+    // Where the window goes to type into edit: its usual place low on the screen, unless that
+    // covers the edit; then below or above the edit's window or the edit itself, or at the
+    // screen's top, whichever covers none (or the fewest) of that window's buttons and lists.
+    QPoint placeClearOf(const QWidget *edit) const;
     void setPendingEvent(QKeyEvent *e);
     void dropPendingEvent(const QWidget *focus);
     static QList<QWidget *> editableInputChildren(QWidget *widget);

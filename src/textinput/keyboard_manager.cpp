@@ -204,6 +204,9 @@ void Keyboard::showKeyboard()
 
 void Keyboard::keyboardIconClicked()
 {
+    // The keys type into the field the icon stood beside, not where the focus was before.
+    if (QWidget *served = keyboardIcon->servedEdit(); served && keyboardIcon->isVisible())
+        lastFocus = currentEdit = served;
     keyboardIcon->hide();
     if (isTouchKeyboardVisible())
         qDebug() << "OSK icon clicked, osk already executed.";
@@ -255,8 +258,11 @@ void Keyboard::showOwnKeyboard()
     if (!lastFocus && QApplication::focusWidget() != this)
         lastFocus = QApplication::focusWidget();
     ensureKeys();
-    if (!isVisible())
+    if (!isVisible()) {
+        KeyboardIcon::serveWindowOf(this, lastFocus);
+        move(placeClearOf(lastFocus));
         showWidget(false, false);
+    }
     raise();
     keyboardStarted();
     connectFocusChanged();
@@ -326,6 +332,14 @@ void Keyboard::focusChanged(QWidget *old, QWidget *now)
             return;
         }
         dropPendingEvent(now);
+    }
+    if (isVisible() && isEditableEdit(now) && now->window() == QApplication::activeModalWidget()) {
+        // A dialog opened while the keyboard is up: the keys must reach it, and the keyboard
+        // steps aside from the field and the window it now types into.
+        KeyboardIcon::serveWindowOf(this, now);
+        const QRect keys(pos(), size());
+        if (keys.intersects(now->window()->frameGeometry()))
+            move(placeClearOf(now));
     }
     if (QString::fromLatin1(className).contains(QLatin1String("LineEdit"), Qt::CaseInsensitive)) {
         lastFocus = now;

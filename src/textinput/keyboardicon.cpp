@@ -2,8 +2,9 @@
 
 #include "core/settings.h"
 
+#include <QApplication>
 #include <QEvent>
-
+#include <QWindow>
 
 namespace {
 constexpr int kIconSide = 40;
@@ -111,6 +112,31 @@ QPoint KeyboardIcon::placeFor(const QWidget *edit) const
     return best;
 }
 
+void KeyboardIcon::serveWindowOf(QWidget *keyboardWindow, const QWidget *edit)
+{
+    static const char kUsualOwner[] = "usualTransientParent";
+    if (!edit || !QApplication::activeModalWidget()) {
+        // Back to the owner it had before a dialog borrowed it.
+        const QVariant usual = keyboardWindow->property(kUsualOwner);
+        if (usual.isValid() && keyboardWindow->windowHandle()) {
+            keyboardWindow->windowHandle()->setTransientParent(
+                    qobject_cast<QWindow *>(usual.value<QObject *>()));
+        }
+        keyboardWindow->setProperty(kUsualOwner, QVariant());
+        return;
+    }
+    const QWidget *owner = edit->window();
+    keyboardWindow->winId();
+    QWindow *handle = keyboardWindow->windowHandle();
+    if (!handle || owner == keyboardWindow || !owner->windowHandle())
+        return;
+    if (!keyboardWindow->property(kUsualOwner).isValid())
+        keyboardWindow->setProperty(kUsualOwner,
+                                    QVariant::fromValue<QObject *>(handle->transientParent()));
+    // Qt lets a modal dialog's transient windows take the pointer; all others it blocks.
+    handle->setTransientParent(owner->windowHandle());
+}
+
 void KeyboardIcon::showFor(QWidget *edit)
 {
     if (!edit)
@@ -126,6 +152,7 @@ void KeyboardIcon::showFor(QWidget *edit)
                 break;
         }
     }
+    serveWindowOf(this, edit);
     move(placeFor(edit));
     // Without taking the focus: the edit beside it keeps the typing.
     showWidget(false, false);
@@ -134,6 +161,7 @@ void KeyboardIcon::showFor(QWidget *edit)
 void KeyboardIcon::showKeyboardIcon(QRect lineEditRect)
 {
     stopFollowing();
+    serveWindowOf(this, nullptr);
     move(positionFor(lineEditRect));
     showWidget(false, false);
 }

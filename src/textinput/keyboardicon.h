@@ -27,6 +27,10 @@ public:
     // or is laid out again; the icon goes when the edit is hidden or deleted.
     void showFor(QWidget *edit);
     QWidget *servedEdit() const { return m_edit; }
+    // Makes the keyboard's window (the icon, the keyboard) belong to the window of the edit it
+    // serves while a modal dialog runs, which would block it otherwise; afterwards it goes back
+    // to the owner it had.
+    static void serveWindowOf(QWidget *keyboardWindow, const QWidget *edit);
 
 public slots:
     void showKeyboardIcon(QRect lineEditRect);

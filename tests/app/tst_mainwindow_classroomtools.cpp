@@ -8,6 +8,7 @@
 #include "common/mainwindowrig.h"
 #include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
+#include "common/windowtitles.h"
 #include "instruments/calculator.h"
 #include "instruments/teachingclock.h"
 #include "instruments/teachingclockanalog.h"
@@ -142,6 +143,7 @@ void TestMainWindowClassroomTools::classicRowsShowTheirTool()
     QTRY_VERIFY(!command->visibleRegion().isEmpty());
     MainWindowRig::clickThroughWindow(command);
     QTRY_VERIFY(shown(m_window.get()));
+    WindowTitles::verifyOwnTitles(m_window.get());
 }
 
 void TestMainWindowClassroomTools::touchPanelTilesShowTheirToolAndHide_data()
@@ -171,6 +173,7 @@ void TestMainWindowClassroomTools::touchPanelTilesShowTheirToolAndHide()
     QVERIFY(!shown(m_window.get()));
     tapTile(page, pageCaption, tile);
     QTRY_VERIFY(shown(m_window.get()));
+    WindowTitles::verifyOwnTitles(m_window.get());
     SessionToolsDialog *panel = m_window->touchMenu()->sessionToolsDialog();
     QTRY_VERIFY(!panel->isVisible());
 }

@@ -13,12 +13,12 @@
 #include "common/testenvironment.h"
 #include "core/ocrengineloader.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "ocr_speech/imageocr.h"
 #include "ocr_speech/imageocrwidget.h"
 #include "ocr_speech/languageupdater.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
 #include "ui/touch/modernmenu.h"
@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
@@ -116,7 +117,8 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick()
     BImage *picture = addPicture();
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
     if (!QTest::qWaitFor(
-                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; }, kConditionDeadlineMs))
+                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; },
+                kConditionDeadlineMs))
         return nullptr;
     bool chosen = false;
     // The menu runs modally; the entry is picked from inside its loop once it is up.
@@ -136,9 +138,11 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick()
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260), Qt::RightButton);
     if (!QTest::qWaitFor([&] { return chosen; }, kConditionDeadlineMs))
         return nullptr;
-    const bool shown = QTest::qWaitFor([controller] {
-        return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
-    }, kConditionDeadlineMs);
+    const bool shown = QTest::qWaitFor(
+            [controller] {
+                return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
+            },
+            kConditionDeadlineMs);
     return shown ? controller->imageOcrWidget() : nullptr;
 }
 
@@ -154,14 +158,17 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu()
     if (!select)
         return nullptr;
     MainWindowRig::click(select);
-    if (!QTest::qWaitFor([] {
-            return ToolSelection::instance()->currentTool() == ToolSelection::T_SELECTION;
-        }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor(
+                [] {
+                    return ToolSelection::instance()->currentTool() == ToolSelection::T_SELECTION;
+                },
+                kConditionDeadlineMs))
         return nullptr;
     BImage *picture = addPicture();
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
     if (!QTest::qWaitFor(
-                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; }, kConditionDeadlineMs))
+                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; },
+                kConditionDeadlineMs))
         return nullptr;
     SelectionMenu *menu = controller->selectionMenu();
     if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }, kConditionDeadlineMs))
@@ -178,9 +185,11 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu()
     if (!ocr)
         return nullptr;
     MainWindowRig::click(ocr);
-    const bool shown = QTest::qWaitFor([controller] {
-        return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
-    }, kConditionDeadlineMs);
+    const bool shown = QTest::qWaitFor(
+            [controller] {
+                return controller->imageOcrWidget() && controller->imageOcrWidget()->isVisible();
+            },
+            kConditionDeadlineMs);
     return shown ? controller->imageOcrWidget() : nullptr;
 }
 
@@ -222,8 +231,7 @@ void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
     QCOMPARE(window->size(), opened);
     // Nor does the least size it asks for leave the screen.
     const QRect screen = window->screen()->availableGeometry();
-    QVERIFY2(window->minimumWidth() <= screen.width()
-                     && window->minimumHeight() <= screen.height(),
+    QVERIFY2(window->minimumWidth() <= screen.width() && window->minimumHeight() <= screen.height(),
              qPrintable(QStringLiteral("%1x%2")
                                 .arg(window->minimumWidth())
                                 .arg(window->minimumHeight())));
@@ -238,6 +246,18 @@ void TestMainWindowImageOcr::touchLanguagesPageDownloadsGerman()
     QTreeWidget *tree = showLanguages(window);
     QVERIFY(tree);
     QTRY_COMPARE(tree->topLevelItemCount(), 107);
+    // Listed from A to Z under an ascending arrow, and no name is cut.
+    QCOMPARE(tree->header()->sortIndicatorSection(), 0);
+    QCOMPARE(tree->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    int widest = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QString name = tree->topLevelItem(i)->text(0);
+        if (i > 0)
+            QVERIFY2(tree->topLevelItem(i - 1)->text(0).compare(name, Qt::CaseInsensitive) <= 0,
+                     qPrintable(name));
+        widest = qMax(widest, tree->fontMetrics().horizontalAdvance(name));
+    }
+    QVERIFY(tree->columnWidth(0) > widest);
     clickRow(tree, QStringLiteral("German"));
     MainWindowRig::click(window->findChild<QWidget *>(QStringLiteral("pB_Download")));
     QTreeWidgetItem *german = tree->currentItem();

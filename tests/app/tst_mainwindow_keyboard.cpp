@@ -66,6 +66,9 @@ private slots:
     void absentDefaultProgramOpensTheBuiltInKeyboardSilently_data();
     void absentDefaultProgramOpensTheBuiltInKeyboardSilently();
     void openDialogFieldsAreServed();
+    void openDialogIconOpensTheKeyboard_data();
+    void openDialogIconOpensTheKeyboard();
+    void lateFailingDefaultProgramGivesTheBuiltInKeyboard();
 
 private:
     void open(bool classic);
@@ -406,6 +409,96 @@ void TestMainWindowKeyboard::openDialogFieldsAreServed()
     QVERIFY(iconShown);
     QVERIFY(!QTest::currentTestFailed());
     QTRY_VERIFY(!keyboard->isKeyboardIconVisible());
+}
+
+void TestMainWindowKeyboard::openDialogIconOpensTheKeyboard_data()
+{
+    QTest::addColumn<bool>("builtIn");
+    QTest::newRow("keyboard program") << false;
+    QTest::newRow("built-in keyboard") << true;
+}
+
+// The Open dialog is modal: its name field's icon still opens a keyboard, and the program's own
+// keyboard types into the field without standing over it or the dialog's buttons.
+void TestMainWindowKeyboard::openDialogIconOpensTheKeyboard()
+{
+    QFETCH(bool, builtIn);
+    QTemporaryDir emptyPath;
+    const QByteArray path = qgetenv("PATH");
+    if (builtIn) {
+        qputenv("PATH", emptyPath.path().toLocal8Bit());
+        Settings::instance()->onScreenKeyboardProgram = QStringLiteral("onboard");
+    }
+    const auto restorePath = qScopeGuard([path]() { qputenv("PATH", path); });
+    open(false);
+    Keyboard *keyboard = Keyboard::instance();
+    bool served = false;
+    QTimer::singleShot(0, this, [&]() {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const auto closeDialog = qScopeGuard([dialog]() { dialog->reject(); });
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+        MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
+        if (!builtIn) {
+            QTRY_COMPARE(m_program->starts(), 1);
+            served = true;
+            return;
+        }
+        QTRY_VERIFY(keyboard->isVisible());
+        const QRect board(keyboard->pos(), keyboard->size());
+        QVERIFY(Settings::instance()->currentScreenGeometry().contains(board));
+        QVERIFY(!board.intersects(QRect(name->mapToGlobal(QPoint()), name->size())));
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && button->text() == QLatin1String("Cancel"))
+                QVERIFY(!board.intersects(QRect(button->mapToGlobal(QPoint()), button->size())));
+        }
+        Key *q = keyboard->key(81);
+        QTest::mouseClick(q, Qt::LeftButton, Qt::NoModifier, q->rect().center());
+        QTRY_COMPARE(name->text(), QStringLiteral("q"));
+        served = true;
+    });
+    m_window->openFileDialog();
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(served);
+    keyboard->hideKeyboard();
+}
+
+// The keyboard program the settings name by default starts, shows nothing and fails seconds
+// later: the teacher gets the program's own keyboard then.
+void TestMainWindowKeyboard::lateFailingDefaultProgramGivesTheBuiltInKeyboard()
+{
+    QTemporaryDir programs;
+    QFile stand(programs.filePath(QStringLiteral("onboard")));
+    QVERIFY(stand.open(QIODevice::WriteOnly));
+    stand.write("#!/bin/sh\nsleep 4\nexit 1\n");
+    stand.close();
+    QVERIFY(stand.setPermissions(stand.permissions() | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", programs.path().toLocal8Bit() + ':' + path);
+    const auto restorePath = qScopeGuard([path]() { qputenv("PATH", path); });
+    Settings::instance()->onScreenKeyboardProgram = QStringLiteral("onboard");
+    open(false);
+    QLineEdit *field = openTextSearchField();
+    QVERIFY(field);
+    Keyboard *keyboard = Keyboard::instance();
+    QSignalSpy messages(keyboard, &Keyboard::userMessage);
+    field->clearFocus();
+    MainWindowRig::clickThroughWindow(field);
+    QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+    MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
+    QVERIFY(!keyboard->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard->isVisible(), 30000);
+    QVERIFY(!QRect(keyboard->pos(), keyboard->size())
+                     .intersects(QRect(field->mapToGlobal(QPoint()), field->size())));
+    Key *q = keyboard->key(81);
+    QTest::mouseClick(q, Qt::LeftButton, Qt::NoModifier, q->rect().center());
+    QTRY_COMPARE(field->text(), QStringLiteral("q"));
+    QCOMPARE(messages.count(), 0);
+    keyboard->hideKeyboard();
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowKeyboard)

@@ -368,6 +368,8 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
     QVERIFY(settings);
     auto *note = settings->findChild<QLabel *>(QStringLiteral("labelLanguageNote"));
     QVERIFY(note && note->isHidden());
+    QCOMPARE(settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"))->itemText(3),
+             QStringLiteral("Deutsch"));
     settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"))->setCurrentIndex(language);
     QCOMPARE(Settings::instance()->Language, language);
     // The settings window follows at once and says when the rest follows.
@@ -375,7 +377,35 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
                  languageLabel);
     QVERIFY(!note->isHidden());
     QVERIFY(!note->text().startsWith(QLatin1String("The bars")));
+    // The whole window, its lists, options, pens and buttons included, not only its labels.
+    const QString englishSources[]
+            = {QStringLiteral("Cancel"), QStringLiteral("Polish"),
+               QStringLiteral("Single Instance Mode"), QStringLiteral("Hard Pen")};
+    const QStringList shown
+            = {settings->findChild<CustomWidget *>(QStringLiteral("cancelButton"))->text(),
+               settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"))->itemText(1),
+               settings->findChild<CustomCheckBox *>(QStringLiteral("checkSingleInstance"))->text(),
+               settings->findChild<CustomWidget *>(QStringLiteral("buttonPen"))->text()};
+    for (int i = 0; i < shown.size(); ++i)
+        QVERIFY2(!shown.at(i).isEmpty() && shown.at(i) != englishSources[i],
+                 qPrintable(shown.at(i)));
+    QCOMPARE(settings->windowTitle(), settings->findChild<CustomDialogHeader *>()->title());
     QTRY_COMPARE(m_window->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    {
+        // An option's tick box stands where its caption begins: at the right in Arabic.
+        auto *option = settings->findChild<CustomCheckBox *>(QStringLiteral("checkSingleInstance"));
+        const QLabel *caption = option->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        const CustomWidget *mark
+                = option->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(caption && mark);
+        QTRY_COMPARE(mark->x() > caption->x(), rightToLeft);
+    }
+    {
+        // The window's header reads from the same side: its close button at the other end.
+        auto *header = settings->findChild<CustomDialogHeader *>();
+        QVERIFY(header);
+        QTRY_COMPARE(header->closeButton()->x() < header->titleLabel()->x(), rightToLeft);
+    }
     MainWindowRig::clickThroughWindow(
             settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
     QTRY_VERIFY(!settings->isVisible());

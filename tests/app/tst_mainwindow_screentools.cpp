@@ -6,6 +6,7 @@
 #include "common/mainwindowrig.h"
 #include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
+#include "common/windowtitles.h"
 #include "instruments/blackscreen.h"
 #include "presentation/magnifier.h"
 #include "presentation/screenshot.h"
@@ -122,6 +123,7 @@ void TestMainWindowScreenTools::touchTilesShowTheirToolAndHideThePanel()
     QVERIFY2(button, qPrintable(tile));
     MainWindowRig::click(button);
     QTRY_VERIFY(shown());
+    WindowTitles::verifyOwnTitles(m_window.get());
     QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
 }
 

@@ -27,6 +27,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
+#include <QLayout>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -102,6 +104,37 @@ QStringList cutCaptions(QWidget *root)
             cut << label->text();
     }
     return cut;
+}
+
+// Controls that stand over one another within one frame of the page (a slider's value over its
+// caption, say).
+QStringList overlappingControls(QWidget *page)
+{
+    QStringList found;
+    QList<QWidget *> parents{page};
+    parents += page->findChildren<QWidget *>();
+    for (QWidget *parent : qAsConst(parents)) {
+        if (!parent->isVisibleTo(page) && parent != page)
+            continue;
+        QList<QWidget *> children;
+        for (QWidget *child :
+             parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            // Only what the frame's layout places; a control's own parts may lie over it.
+            if (child->isVisibleTo(page) && !child->isWindow() && child->width() > 0
+                && child->height() > 0 && parent->layout() && parent->layout()->indexOf(child) >= 0)
+                children.append(child);
+        }
+        for (int i = 0; i < children.size(); ++i) {
+            for (int j = i + 1; j < children.size(); ++j) {
+                if (children.at(i)->geometry().intersects(children.at(j)->geometry()))
+                    found << QString::fromLatin1(children.at(i)->metaObject()->className())
+                                     + children.at(i)->objectName() + QLatin1Char('/')
+                                     + children.at(j)->metaObject()->className()
+                                     + children.at(j)->objectName();
+            }
+        }
+    }
+    return found;
 }
 
 void clickControl(QWidget *widget)
@@ -219,10 +252,12 @@ ApplicationSettingsWidget *TestMainWindowSettings::openFromSystemMenu()
     if (!ClassicBarRig::chooseSystemMenuItem(bar, QStringLiteral("System Settings")))
         return nullptr;
     ApplicationSettingsWidget *window = nullptr;
-    QTest::qWaitFor([this, &window] {
-        window = m_window->settingsWindow();
-        return window && window->isVisible();
-    }, kConditionDeadlineMs);
+    QTest::qWaitFor(
+            [this, &window] {
+                window = m_window->settingsWindow();
+                return window && window->isVisible();
+            },
+            kConditionDeadlineMs);
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
@@ -378,12 +413,18 @@ void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar_data()
     QTest::addColumn<bool>("classic");
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("barPosition");
-    QTest::newRow("touch, scale 1, bar at the bottom") << false << 1.0 << int(MP_BOTTOM);
-    QTest::newRow("touch, scale 1.5, bar at the bottom") << false << 1.5 << int(MP_BOTTOM);
-    QTest::newRow("touch, scale 1, bar on the left") << false << 1.0 << int(MP_LEFT);
-    QTest::newRow("touch, scale 1.5, bar on the left") << false << 1.5 << int(MP_LEFT);
-    QTest::newRow("classic, scale 1") << true << 1.0 << int(MP_BOTTOM);
-    QTest::newRow("classic, scale 1.5") << true << 1.5 << int(MP_BOTTOM);
+    // A language other than English is chosen in the window itself, which follows at once.
+    QTest::addColumn<int>("language");
+    QTest::newRow("touch, scale 1, bar at the bottom") << false << 1.0 << int(MP_BOTTOM) << 0;
+    QTest::newRow("touch, scale 1.5, bar at the bottom") << false << 1.5 << int(MP_BOTTOM) << 0;
+    QTest::newRow("touch, scale 1, bar on the left") << false << 1.0 << int(MP_LEFT) << 0;
+    QTest::newRow("touch, scale 1.5, bar on the left") << false << 1.5 << int(MP_LEFT) << 0;
+    QTest::newRow("classic, scale 1") << true << 1.0 << int(MP_BOTTOM) << 0;
+    QTest::newRow("classic, scale 1.5") << true << 1.5 << int(MP_BOTTOM) << 0;
+    QTest::newRow("touch, scale 1, Polish") << false << 1.0 << int(MP_BOTTOM) << 1;
+    QTest::newRow("touch, scale 1.5, Polish") << false << 1.5 << int(MP_BOTTOM) << 1;
+    QTest::newRow("touch, scale 1, French") << false << 1.0 << int(MP_BOTTOM) << 2;
+    QTest::newRow("touch, scale 1.5, German") << false << 1.5 << int(MP_BOTTOM) << 3;
 }
 
 void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar()
@@ -391,6 +432,7 @@ void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar()
     QFETCH(bool, classic);
     QFETCH(double, scale);
     QFETCH(int, barPosition);
+    QFETCH(int, language);
     // The program's own font, as its start sets it, so that captions measure as they do there.
     QApplication::setFont(QFont(m_fontFamily, 16));
     MainWindowRig::prepareSettings(classic);
@@ -401,6 +443,17 @@ void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar()
     QVERIFY(MainWindowRig::open(m_window));
     ApplicationSettingsWidget *window = classic ? openFromSystemMenu() : openFromHome();
     QVERIFY(window);
+    const auto english = qScopeGuard([]() {
+        if (Settings::instance()->Language == 0)
+            return;
+        Settings::instance()->Language = 0;
+        Settings::instance()->installTranslator();
+    });
+    if (language != 0) {
+        window->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"))
+                ->setCurrentIndex(language);
+        QTRY_COMPARE(Settings::instance()->Language, language);
+    }
 
     // Inside the screen, clear of the bar that stays on it.
     QWidget *bar = classic ? static_cast<QWidget *>(m_window->classicBar())
@@ -419,6 +472,9 @@ void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar()
     // last row reached by scrolling.
     QTRY_VERIFY2(cutCaptions(window).isEmpty(),
                  qPrintable(cutCaptions(window).join(QStringLiteral(" | "))));
+    QWidget *page = part<QWidget>(window, "pageSettings");
+    QVERIFY2(overlappingControls(page).isEmpty(),
+             qPrintable(overlappingControls(page).join(QStringLiteral(" | "))));
     auto *area = part<QScrollArea>(window, "scrollArea");
     auto *buttons = part<QWidget>(window, "buttonBox");
     QVERIFY(!globalRect(area->viewport()).intersects(globalRect(buttons)));

@@ -5,6 +5,7 @@
 #include "board/viewcontroller.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
+#include "common/windowtitles.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/btext.h"
@@ -84,6 +85,7 @@ void TestMainWindowTextSearch::searchFromTheTouchBarMovesToTheFoundPage()
     auto *field = search->findChild<CustomLineEdit *>(QStringLiteral("lE_Search"));
     auto *results = search->findChild<CustomComboBoxList *>(QStringLiteral("cB_SearchResults"));
     QVERIFY(field && results);
+    WindowTitles::verifyOwnTitles(m_window.get());
     MainWindowRig::click(field);
     QTest::keyClicks(field, QStringLiteral("beta"));
     QCOMPARE(results->count(), 0);

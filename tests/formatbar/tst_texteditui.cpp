@@ -14,7 +14,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -35,6 +37,8 @@ private slots:
     void controllerMakesItsBarHidden();
     void wordUnderTheCursorTakesTheFormatAndIsSaved();
     void missingDefaultFamilyShowsItsStandIn();
+    void fontBoxShowsTheWholeFamily_data();
+    void fontBoxShowsTheWholeFamily();
     void fontSizeText_data();
     void fontSizeText();
     void unlistedSizeIsAddedToTheList();
@@ -159,6 +163,39 @@ void TestTextEditUi::missingDefaultFamilyShowsItsStandIn()
     settings->defaultFont = stored;
     QVERIFY(!shown.isEmpty());
     QCOMPARE(shown, QFontInfo(missing).family());
+}
+
+void TestTextEditUi::fontBoxShowsTheWholeFamily_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("sans") << "Liberation Sans";
+    QTest::newRow("long") << "DejaVu Math TeX Gyre";
+}
+
+// The family picked in the bar's font box is read whole, and the bar stays inside the board.
+void TestTextEditUi::fontBoxShowsTheWholeFamily()
+{
+    QFETCH(QString, family);
+    editText(QStringLiteral("hello"));
+    setCursor(2);
+    QTRY_VERIFY(m_bar->isVisible());
+    auto *box = m_bar->findChild<CustomComboBox *>(QStringLiteral("fcbFont"));
+    QVERIFY(box);
+    if (box->findText(family) < 0)
+        QSKIP("The family is not installed here.");
+    const QString before = box->currentText();
+    const auto restore = qScopeGuard([box, before]() { box->setCurrentText(before); });
+    box->setCurrentText(family);
+    QCOMPARE(box->currentText(), family);
+    const QLabel *caption = box->caption();
+    QTRY_VERIFY2(caption->fontMetrics().horizontalAdvance(caption->text().trimmed())
+                         <= caption->contentsRect().width(),
+                 qPrintable(caption->text()));
+    QVERIFY(caption->geometry().right() < box->arrow()->geometry().left());
+    QVERIFY(caption->fontInfo().pixelSize() >= 9);
+    QVERIFY(m_bar->x() >= 0 && m_bar->geometry().right() < window->width());
+    QCOMPARE(m_bar->findChild<QWidget *>(QStringLiteral("bMore"))->width(),
+             m_bar->findChild<QWidget *>(QStringLiteral("bBold"))->width());
 }
 
 void TestTextEditUi::wordUnderTheCursorTakesTheFormatAndIsSaved()
@@ -351,9 +388,10 @@ void TestTextEditUi::placementKeepsTheBarInsideItsParent_data()
 {
     QTest::addColumn<QPointF>("point");
     QTest::addColumn<QPoint>("placed");
-    // The parent is 1000 x 700, the bar 586 x 84.
+    // The parent is 1000 x 700, the bar 84 high and at least 586 wide (wider for a long font
+    // family); an x of -1 stands for "against the right edge".
     QTest::newRow("free") << QPointF(100.7, 200.2) << QPoint(100, 205);
-    QTest::newRow("right edge") << QPointF(900, 100) << QPoint(1000 - 586 - 1, 105);
+    QTest::newRow("right edge") << QPointF(900, 100) << QPoint(-1, 105);
     QTest::newRow("bottom edge") << QPointF(10, 690) << QPoint(10, 700 - 84 - 1);
     QTest::newRow("negative") << QPointF(-40, -30) << QPoint(-40, -25);
 }
@@ -362,6 +400,9 @@ void TestTextEditUi::placementKeepsTheBarInsideItsParent()
 {
     QFETCH(QPointF, point);
     QFETCH(QPoint, placed);
+    QVERIFY(m_bar->width() >= 586);
+    if (placed.x() == -1)
+        placed.setX(1000 - m_bar->width() - 1);
     m_bar->moveTo(point);
     QCOMPARE(m_bar->pos(), placed);
 }

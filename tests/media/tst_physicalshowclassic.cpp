@@ -8,7 +8,10 @@
 #include "core/settings.h"
 #include "media/bmultimedia.h"
 #include "media/physicalshowclassic.h"
+#include "textinput/key.h"
+#include "textinput/keyboard.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -19,12 +22,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -158,6 +163,7 @@ private slots:
     void recordingThatNeverStartsIsStoppedAndReported();
     void keyboardServesTheSaveDialog_data();
     void keyboardServesTheSaveDialog();
+    void ownKeyboardLeavesTheSaveDialogsFieldsFree();
 
 private:
     std::unique_ptr<TestSoundDaemon> m_sound;
@@ -614,6 +620,56 @@ void TestPhysicalShowClassic::keyboardServesTheSaveDialog()
     QTRY_COMPARE(program.ends(), starts);
     QTest::qWait(200);
     QCOMPARE(program.starts(), starts);
+    window.close();
+    Settings::instance()->onScreenKeyboardProgram.clear();
+}
+
+// With no keyboard program, the program's own keyboard opens before the save dialog: it stands
+// clear of the name, the file type and the dialog's buttons, and types into the name.
+void TestPhysicalShowClassic::ownKeyboardLeavesTheSaveDialogsFieldsFree()
+{
+    Settings::instance()->onScreenKeyboardProgram = QStringLiteral("/nonexistent/tavrin-osk");
+    Settings::instance()->keyboardMode = Settings::DEFAULT;
+    FakeCameraSource source(FakeCameraSource::oneCamera(), m_clip);
+    PhysicalShowClassic window(nullptr);
+    window.showWidget();
+    Keyboard *keyboard = Keyboard::instance();
+    bool served = false;
+    auto *timer = new QTimer(&window);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, &window, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        const auto close = qScopeGuard([dialog] { dialog->reject(); });
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTRY_VERIFY(keyboard->isVisible());
+        QTRY_VERIFY(name->hasFocus());
+        QList<QWidget *> kept{name,
+                              dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))};
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && button->text() == QLatin1String("Cancel"))
+                kept.append(button);
+        }
+        QCOMPARE(kept.size(), 3);
+        const auto covered = [keyboard, kept] {
+            const QRect keys(keyboard->pos(), keyboard->size());
+            return std::any_of(kept.cbegin(), kept.cend(), [keys](const QWidget *widget) {
+                return keys.intersects(QRect(widget->mapToGlobal(QPoint()), widget->size()));
+            });
+        };
+        QTRY_VERIFY(!covered());
+        Key *q = keyboard->key(81);
+        QTest::mouseClick(q, Qt::LeftButton, Qt::NoModifier, q->rect().center());
+        QTRY_VERIFY(name->text().endsWith(QLatin1Char('q')));
+        served = true;
+    });
+    timer->start();
+    QTest::mouseClick(part<QToolButton>(window, "tB_RecordVideo"), Qt::LeftButton);
+    QVERIFY(served);
+    keyboard->hideKeyboard();
     window.close();
     Settings::instance()->onScreenKeyboardProgram.clear();
 }

@@ -563,17 +563,15 @@ void TestApplicationSettingsWidget::languageSwitchesAtOnceAndSurvivesCancel()
     openWindow();
     auto *language = part<CustomComboBox>("cbLanguage");
     QCOMPARE(part<QLabel>("labelLanguage")->text(), QStringLiteral("Language:"));
-    QCOMPARE(language->itemText(3), QStringLiteral("Deutsch"));
-    QCOMPARE(part<CustomWidget>("cancelButton")->text(), QStringLiteral("Cancel"));
     language->setCurrentIndex(1);
     QCOMPARE(settings->Language, 1);
     QCOMPARE(storedValue(QStringLiteral("Language")).toInt(), 1);
     QTRY_COMPARE(part<QLabel>("labelLanguage")->text(), QStringLiteral("Język:"));
     QCOMPARE(part<CustomWidget>("buttonPageSettings")->text(), QStringLiteral("Ustawienia"));
     QCOMPARE(part<CustomWidget>("buttonPageLibrary")->text(), QStringLiteral("Biblioteka"));
+    // The lists and the buttons follow as well, and the list keeps its choice.
+    QCOMPARE(language->itemText(0), QStringLiteral("Angielski"));
     QCOMPARE(part<CustomWidget>("cancelButton")->text(), QStringLiteral("Anuluj"));
-    // List items keep the language they were made in.
-    QCOMPARE(language->itemText(0), QStringLiteral("English"));
     QCOMPARE(language->currentIndex(), 1);
 
     pressCancel();

@@ -15,8 +15,6 @@ const QString kInterface = QStringLiteral("org.onboard.Onboard.Keyboard");
 const QString kVisibleProperty = QStringLiteral("Visible");
 // The bus answers in a moment; a keyboard that does not answer in time counts as absent.
 constexpr int kBusTimeoutMsecs = 1000;
-// A program that ends with a failure this soon after its start could not run at all.
-constexpr qint64 kEarlyEndMsecs = 3000;
 constexpr int kEndWaitMsecs = 1000;
 
 QDBusMessage callBus(const QDBusMessage &message)
@@ -107,12 +105,13 @@ SystemKeyboard::StartResult SystemKeyboard::show(const QString &command)
     connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             [this](int code, QProcess::ExitStatus status) {
                 qDebug() << "--- on-screen keyboard program ended, exit code:" << code;
+                // However late it fails, a program nobody asked to end leaves the teacher
+                // without a keyboard.
                 const bool failed = status == QProcess::CrashExit || code != 0;
-                if (!m_stopping && failed && m_started.elapsed() < kEarlyEndMsecs)
+                if (!m_stopping && failed)
                     emit startFailed(m_program);
                 m_stopping = false;
             });
-    m_started.start();
     m_process->start(executable, arguments);
     qDebug() << "--- on-screen keyboard program started:" << executable << arguments;
     return Started;

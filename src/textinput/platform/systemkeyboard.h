@@ -1,7 +1,6 @@
 #ifndef SYSTEMKEYBOARD_H
 #define SYSTEMKEYBOARD_H
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -28,7 +27,8 @@ public:
     bool serviceAnswers() const;
 
 signals:
-    // The program that was started could not run after all (it ended at once, or crashed).
+    // The program that was started could not run after all: it failed or crashed, at once or
+    // later, without being asked to end.
     void startFailed(const QString &program);
 
 private:
@@ -37,7 +37,6 @@ private:
 
     QProcess *m_process = nullptr;
     QString m_program;
-    QElapsedTimer m_started;
     bool m_stopping = false;
 };
 

@@ -1,5 +1,6 @@
 #include "customcheckbox.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QResizeEvent>
@@ -176,11 +177,19 @@ void CustomCheckBox::resizeEvent(QResizeEvent *event)
     layoutChildren();
 }
 
+void CustomCheckBox::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        layoutChildren();
+}
+
 void CustomCheckBox::layoutChildren()
 {
     const int h = height();
     const int w = width();
-    if (m_iconOnLeft) {
+    // A right-to-left language reads the box first from the right.
+    if (m_iconOnLeft != (layoutDirection() == Qt::RightToLeft)) {
         m_box->setGeometry(0, 0, h, h);
         m_label->setGeometry(h + kCaptionGap, 0, w - h - kCaptionGap, h);
     } else {

@@ -1,5 +1,7 @@
 #include "customdialogheader.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -29,7 +31,32 @@ void CustomDialogHeader::setTitle(const QString &title)
 {
     m_title->setText(title);
     m_title->adjustSize();
-    m_title->move(int(width() * kTitleLeftPerWidth), int(height() * kTopPerHeight));
+    m_title->move(mirrored(int(width() * kTitleLeftPerWidth), m_title->width()),
+                  int(height() * kTopPerHeight));
+    nameWindow();
+}
+
+void CustomDialogHeader::showEvent(QShowEvent *event)
+{
+    CustomWidget::showEvent(event);
+    nameWindow();
+}
+
+void CustomDialogHeader::nameWindow()
+{
+    QWidget *window = this->window();
+    const QString title = m_title->text();
+    if (window == this || title.isEmpty())
+        return;
+    const QString current = window->windowTitle();
+    const bool unnamed
+            = current.isEmpty() || current == m_windowTitle || current == QLatin1String("Form")
+              || current == QCoreApplication::translate(window->metaObject()->className(), "Form");
+    if (!unnamed)
+        return;
+    // The window list and the window manager name the window as its header does.
+    m_windowTitle = title;
+    window->setWindowTitle(title);
 }
 
 QString CustomDialogHeader::title() const
@@ -46,7 +73,6 @@ void CustomDialogHeader::resizeEvent(QResizeEvent *event)
 {
     CustomWidget::resizeEvent(event);
     const int h = height();
-    const int w = width();
     const int side = int(h * kButtonPerHeight);
     m_closeButton->setFixedSize(side, side);
 
@@ -55,8 +81,28 @@ void CustomDialogHeader::resizeEvent(QResizeEvent *event)
     m_title->setFont(font);
     m_title->adjustSize();
 
+    placeParts();
+}
+
+int CustomDialogHeader::mirrored(int x, int partWidth) const
+{
+    // A right-to-left language reads the title from the right, the close button at the left.
+    return layoutDirection() == Qt::RightToLeft ? width() - x - partWidth : x;
+}
+
+void CustomDialogHeader::placeParts()
+{
+    const int h = height();
     const int left = int(h * kTitleLeftPerHeight);
     const int top = int(h * kTopPerHeight);
-    m_title->move(left, top);
-    m_closeButton->move(int(w - left * 0.5 - side), top);
+    const int side = m_closeButton->width();
+    m_title->move(mirrored(left, m_title->width()), top);
+    m_closeButton->move(mirrored(int(width() - left * 0.5 - side), side), top);
+}
+
+void CustomDialogHeader::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeParts();
 }

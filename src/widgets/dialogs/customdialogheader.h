@@ -24,8 +24,17 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Gives the window this header stands in the header's title, unless the window has a
+    // title of its own (not the designer's "Form").
+    void nameWindow();
+    int mirrored(int x, int partWidth) const;
+    void placeParts();
+
+    QString m_windowTitle;
     CustomWidget *m_closeButton = nullptr;
     QLabel *m_title = nullptr;
 };
