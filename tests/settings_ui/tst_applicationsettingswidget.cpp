@@ -563,6 +563,8 @@ void TestApplicationSettingsWidget::languageSwitchesAtOnceAndSurvivesCancel()
     openWindow();
     auto *language = part<CustomComboBox>("cbLanguage");
     QCOMPARE(part<QLabel>("labelLanguage")->text(), QStringLiteral("Language:"));
+    QCOMPARE(language->itemText(3), QStringLiteral("Deutsch"));
+    QCOMPARE(part<CustomWidget>("cancelButton")->text(), QStringLiteral("Cancel"));
     language->setCurrentIndex(1);
     QCOMPARE(settings->Language, 1);
     QCOMPARE(storedValue(QStringLiteral("Language")).toInt(), 1);
