@@ -382,10 +382,6 @@
         <translation>The bars, bands and menus show the new language when the program starts next.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -382,10 +382,6 @@
         <translation>Paski, panele i menu pokażą nowy język przy następnym uruchomieniu programu.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
