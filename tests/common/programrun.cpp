@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextStream>
 
@@ -104,5 +105,23 @@ bool ProgramRun::waitUntilRunning(int msecs)
     // The process id tells this run's log from an earlier run's that has not been rotated yet.
     const QString line
             = QStringLiteral("Entering event loop (process %1)").arg(m_process->processId());
-    return waitForText(userFolder() + QStringLiteral("ulvek-current.log"), line, msecs);
+    if (waitForText(userFolder() + QStringLiteral("ulvek-current.log"), line, msecs))
+        return true;
+    // What the program printed and how it ended tell a crash from a slow start.
+    m_output += QString::fromLocal8Bit(m_process->readAll());
+    qWarning("the program did not start (state %d, exit status %d, code %d, error %d)\n%s",
+             int(m_process->state()), int(m_process->exitStatus()), m_process->exitCode(),
+             int(m_process->error()), qPrintable(m_output.right(4000)));
+    // A program still running has hung somewhere: its threads' stacks say where.
+    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+    if (m_process->state() == QProcess::Running && !gdb.isEmpty()) {
+        QProcess debugger;
+        debugger.setProcessChannelMode(QProcess::MergedChannels);
+        debugger.start(gdb, {QStringLiteral("-batch"), QStringLiteral("-p"),
+                             QString::number(m_process->processId()), QStringLiteral("-ex"),
+                             QStringLiteral("thread apply all bt 30")});
+        if (debugger.waitForFinished(60000))
+            qWarning("%s", debugger.readAll().right(12000).constData());
+    }
+    return false;
 }

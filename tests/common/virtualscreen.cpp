@@ -212,15 +212,8 @@ bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings,
     settingsFile.close();
     run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     run.environment().insert(QStringLiteral("DISPLAY"), m_display);
-    if (!run.start(arguments) || !run.waitUntilRunning(kStartDeadlineMs)) {
-        // What the program printed and how it ended tell a crash from a slow start.
-        const QProcess &process = run.process();
-        qWarning("the program did not start (state %d, exit status %d, code %d, error %d)\n%s",
-                 int(process.state()), int(process.exitStatus()), process.exitCode(),
-                 int(process.error()),
-                 qPrintable(QString::fromLocal8Bit(run.process().readAll()).right(4000)));
+    if (!run.start(arguments) || !run.waitUntilRunning(kStartDeadlineMs))
         return false;
-    }
     const qint64 pid = run.process().processId();
     // The window may be made anew once after its first show (a change of its flags does
     // that), and the splash may still stand: the main window is the one visible window whose
