@@ -89,6 +89,10 @@ protected:
                 // The press put the cursor where the click was; the selection comes back.
                 m_armed = false;
                 QTimer::singleShot(0, this, &BaseNameSelector::select);
+            } else if (event->type() == QEvent::FocusOut) {
+                // Losing the focus clears the selection; until the teacher types, the base
+                // stays chosen, so that the first keys still replace it.
+                QTimer::singleShot(0, this, &BaseNameSelector::selectBase);
             }
         }
         return QObject::eventFilter(watched, event);
@@ -97,9 +101,16 @@ protected:
 private:
     void select()
     {
+        m_field->setFocus(Qt::OtherFocusReason);
+        selectBase();
+    }
+
+    void selectBase()
+    {
+        if (!m_armed)
+            return;
         const QString text = m_field->text();
         const int dot = text.lastIndexOf(QLatin1Char('.'));
-        m_field->setFocus(Qt::OtherFocusReason);
         m_field->setSelection(0, dot > 0 ? dot : text.size());
     }
 
