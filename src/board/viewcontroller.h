@@ -581,7 +581,7 @@ private:
     QPointer<QWidget> _resourceProgress;
     QPointF _resourceDropPos;
     bool _resourceDropCentred = false;
-    // A video placed at a point waits for its size to be centred there.
+    // A video placed at a point is centred there again when it reports its real size.
     QPointer<BMultimedia> _centringVideo;
     QPointF _centringVideoAt;
     QList<QMetaObject::Connection> _resourceConnections;

@@ -109,8 +109,8 @@ BObject *ViewController::addDropItem(const QPointF &at, const QString &text, boo
     }
 
     const QString ext = QFileInfo(path).suffix();
-    // A picture's size comes from its header, before its pixels are decoded; a video's is
-    // known only once it plays, so it is placed as a point and moved when the size comes.
+    // A picture's size comes from its header, before its pixels are decoded; a video's when
+    // it is opened, or, for a file that does not tell it, once it plays.
     QPointF pos = at;
     if (centred && suffixIn(ext, settings->readableImageFormats()))
         pos = placementTopLeft(at, QSizeF(headerPictureSize(path)));
@@ -126,6 +126,7 @@ BObject *ViewController::addDropItem(const QPointF &at, const QString &text, boo
             if (media->hasVideo()) {
                 connect(media, SIGNAL(requestRectUpdate()), this, SLOT(updateMediaPos()));
                 if (centred) {
+                    media->setPosition(placementTopLeft(at, media->contentRect().size()));
                     _centringVideo = media;
                     _centringVideoAt = at;
                 }

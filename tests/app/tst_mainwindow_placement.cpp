@@ -19,8 +19,10 @@
 #include "ui/classic/classicmenu.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -134,7 +136,7 @@ void TestMainWindowPlacement::insert(const QString &route)
         CommandLineActions *actions = CommandLineActions::instance();
         QVERIFY(actions->parseAction({QStringLiteral("add_file"), m_picture}));
         m_window->processCommandLine();
-    } else if (route == QLatin1String("online")) {
+    } else if (route == QLatin1String("online") || route == QLatin1String("video")) {
         const ResourceBankDialog::Form &form = m_bank->form();
         CustomResourceFileWidget *tile = m_bank->tiles().first();
         if (!tile->isChecked())
@@ -153,6 +155,7 @@ void TestMainWindowPlacement::secondItemStandsBesideTheFirst_data()
     QTest::newRow("typed formula, Insert") << QStringLiteral("formula") << true;
     QTest::newRow("picture from the command line") << QStringLiteral("add_file") << true;
     QTest::newRow("picture from an online source") << QStringLiteral("online") << true;
+    QTest::newRow("video from the resource bank") << QStringLiteral("video") << true;
 }
 
 void TestMainWindowPlacement::secondItemStandsBesideTheFirst()
@@ -167,6 +170,27 @@ void TestMainWindowPlacement::secondItemStandsBesideTheFirst()
         QTRY_VERIFY(m_bank->form().sourceClassFlow->isVisible());
         ResourceBankRig::tap(m_bank->form().sourceClassFlow);
         QTRY_VERIFY_WITH_TIMEOUT(m_bank->tiles().size() == 1, kConditionDeadlineMs);
+    } else if (route == QLatin1String("video")) {
+        const QString videos = m_home.filePath(QStringLiteral("videos"));
+        QVERIFY(QDir().mkpath(videos));
+        const QString clip = QDir(videos).filePath(QStringLiteral("clip.webm"));
+        if (!QFileInfo::exists(clip)) {
+            QProcess ffmpeg;
+            ffmpeg.start(QStringLiteral("ffmpeg"),
+                         {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                          QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                          QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("testsrc=duration=2:size=%1x%2:rate=5")
+                                  .arg(int(kPictureWidth))
+                                  .arg(int(kPictureHeight)),
+                          QStringLiteral("-c:v"), QStringLiteral("libvpx"), clip});
+            if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+                QSKIP("ffmpeg cannot make the video here");
+        }
+        prepareSettings(false);
+        QVERIFY((m_bank = ResourceBankWindow::open(m_window)));
+        ResourceBankRig::openFolder(m_bank, videos);
+        QTRY_VERIFY_WITH_TIMEOUT(m_bank->tiles().size() == 1, kConditionDeadlineMs);
     } else {
         openClassic();
     }
@@ -179,12 +203,14 @@ void TestMainWindowPlacement::secondItemStandsBesideTheFirst()
     if (QTest::currentTestFailed())
         return;
     BObject *first = page->objects().last();
+    // A video is a picture that plays.
     QVERIFY(picture ? dynamic_cast<BImage *>(first) != nullptr
                     : dynamic_cast<BText *>(first) != nullptr);
-    // A picture's size is known once its pixels have arrived.
     QTRY_VERIFY(!shownRect(first).isEmpty());
-    if (route == QLatin1String("add_file") || route == QLatin1String("online"))
-        QTRY_COMPARE(shownRect(first).size(), QSizeF(kPictureWidth, kPictureHeight));
+    // A picture's size is known once its pixels have arrived, a video's once it plays.
+    if (route != QLatin1String("calculator") && route != QLatin1String("formula"))
+        QTRY_COMPARE_WITH_TIMEOUT(shownRect(first).size(), QSizeF(kPictureWidth, kPictureHeight),
+                                  kConditionDeadlineMs);
     const QRectF firstRect = shownRect(first);
     QVERIFY2(QLineF(firstRect.center(), centre).length() <= 2.0, qPrintable(describe(firstRect)));
 
@@ -193,7 +219,7 @@ void TestMainWindowPlacement::secondItemStandsBesideTheFirst()
         return;
     BObject *second = page->objects().last();
     QVERIFY(second != first);
-    QTRY_COMPARE(shownRect(second).size(), firstRect.size());
+    QTRY_COMPARE_WITH_TIMEOUT(shownRect(second).size(), firstRect.size(), kConditionDeadlineMs);
     const QRectF secondRect = shownRect(second);
     // Moved down and to the right, by enough to see the first one's edge, and still in view.
     const QPointF offset = secondRect.topLeft() - firstRect.topLeft();
