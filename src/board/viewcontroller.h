@@ -201,12 +201,16 @@ public:
     bool isResourceDrop(const QString &text) const;
     // The same, and the drop carries the program's own resource-item type.
     bool isResourceDrop(const QMimeData *mimeData) const;
-    void processDroppedResource(const QString &text, const QPointF &scenePoint);
+    void processDroppedResource(const QString &text, const QPointF &scenePoint,
+                                bool centred = false);
     void cancelResourceDownload(RemoteResourceManager *manager, const QString &itemId);
-    void addDroppedFiles(const QString &text, const QPointF &scenePoint);
+    void addDroppedFiles(const QString &text, const QPointF &scenePoint, bool centred = false);
     // The files of a drop: its addresses, or its text when it carries none.
-    void addDroppedMimeData(const QMimeData *mimeData, const QPointF &scenePoint);
-    BObject *addDropItem(const QPointF &pos, const QString &text);
+    void addDroppedMimeData(const QMimeData *mimeData, const QPointF &scenePoint,
+                            bool centred = false);
+    // With centred, pos is the point the new object is centred on (placementTopLeft);
+    // otherwise it is the object's top-left corner.
+    BObject *addDropItem(const QPointF &pos, const QString &text, bool centred = false);
     // Stops every video among the objects (a page left, objects cut).
     void stopVideos(const BObjectList &objects);
     BObject *addSceneItemAt(const QPointF &scenePoint);
@@ -576,6 +580,10 @@ private:
     QString _resourceItemId;
     QPointer<QWidget> _resourceProgress;
     QPointF _resourceDropPos;
+    bool _resourceDropCentred = false;
+    // A video placed at a point is centred there again when it reports its real size.
+    QPointer<BMultimedia> _centringVideo;
+    QPointF _centringVideoAt;
     QList<QMetaObject::Connection> _resourceConnections;
     // Inserting files (viewcontroller_insert.cpp).
     BObject *makeTextFileObject(const QPointF &pos, const QString &path, const QString &ext);
@@ -626,6 +634,11 @@ private:
     QRectF screenToPage(const QRectF &screenRect) const;
     BPath *makeToolPath(ToolSelection::Tools type) const;
     QPointF viewportCentre() const;
+    // Where a new item of this size goes when it is placed at a point rather than dropped:
+    // centred on the point, and moved down and right past items already at that spot.
+    // The item itself (ignored) may already stand on the page.
+    QPointF placementTopLeft(const QPointF &centre, const QSizeF &size,
+                             const BObject *ignored = nullptr) const;
     QRectF shownPageArea() const;
     void closeSpeechToText();
     // Desktop mode: an instrument follows the controller's parent and stays under the touch bar.

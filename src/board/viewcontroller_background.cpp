@@ -2,14 +2,15 @@
 
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "records/pagebackground.h"
-#include "records/toolselection.h"
+#include "media/bmultimedia.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpageundo.h"
 #include "objects/chart.h"
 #include "objects/chartconfig.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "selection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "widgets/dialogs/itemsetasbackgroundwidget.h"
@@ -173,6 +174,16 @@ void ViewController::updateMediaPos()
     auto *media = dynamic_cast<QObject *>(first);
     if (!media)
         return;
+    if (_centringVideo && _centringVideo.data() == media) {
+        BMultimedia *video = _centringVideo.data();
+        _centringVideo.clear();
+        const QSizeF size = video->contentRect().size();
+        video->setPosition(placementTopLeft(_centringVideoAt, size, video));
+        frame->updateContentRect();
+        frame->positionMediaControls();
+        frame->positionMenus();
+        requestObjectPropertiesChanged(video);
+    }
     // The video's size is known now; later size reports no longer move the frame.
     disconnect(media, SIGNAL(requestRectUpdate()), frame, SLOT(updateContentRect()));
     disconnect(media, SIGNAL(requestRectUpdate()), this, SLOT(updateMediaPos()));

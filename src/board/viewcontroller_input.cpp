@@ -5,6 +5,7 @@
 #include "graphicsview.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
+#include "model/boardviewaccess.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
@@ -584,8 +585,11 @@ void ViewController::sceneDrop(QGraphicsSceneDragDropEvent *event)
         return;
     const QString text = mimeData->text();
     const QPointF position = event->scenePos();
+    // The resource bank's "put on the page" is a drop at the view's centre that asks to be
+    // placed there like any inserted item.
+    const bool centred = mimeData->hasFormat(BoardViewAccess::placeInViewFormat());
     if (isResourceDrop(mimeData)) {
-        processDroppedResource(text, position);
+        processDroppedResource(text, position, centred);
         return;
     }
     if (isResourceDrop(text)) {
@@ -593,7 +597,7 @@ void ViewController::sceneDrop(QGraphicsSceneDragDropEvent *event)
         qDebug() << "Refused dropped resource item from outside:" << text.left(kResourceKeyLength);
         return;
     }
-    addDroppedMimeData(mimeData, position);
+    addDroppedMimeData(mimeData, position, centred);
 }
 
 bool ViewController::isResourceDrop(const QString &text) const
@@ -612,7 +616,8 @@ bool ViewController::isResourceDrop(const QMimeData *mimeData) const
            && ResourceController::instance()->remoteManagerById(text.left(kResourceKeyLength));
 }
 
-void ViewController::processDroppedResource(const QString &text, const QPointF &scenePoint)
+void ViewController::processDroppedResource(const QString &text, const QPointF &scenePoint,
+                                            bool centred)
 {
     qDebug().noquote() << QStringLiteral("Processing dropped item: ") + text;
     const QString sourceKey = text.left(kResourceKeyLength);
@@ -628,6 +633,7 @@ void ViewController::processDroppedResource(const QString &text, const QPointF &
     else
         cancelResourceDownload(nullptr, QString());
     _resourceDropPos = scenePoint;
+    _resourceDropCentred = centred;
     _resourceManager = manager;
     _resourceItemId = itemId;
     _resourceConnections.append(connect(manager, &RemoteResourceManager::downloadComplete, this,
@@ -648,7 +654,7 @@ void ViewController::cancelResourceDownload(RemoteResourceManager *manager, cons
     _resourceItemId.clear();
 }
 
-void ViewController::addDroppedFiles(const QString &text, const QPointF &scenePoint)
+void ViewController::addDroppedFiles(const QString &text, const QPointF &scenePoint, bool centred)
 {
     const QStringList parts = text.split(kFileUrlPrefix, Qt::SkipEmptyParts, Qt::CaseSensitive);
     for (const QString &part : parts) {
@@ -657,6 +663,6 @@ void ViewController::addDroppedFiles(const QString &text, const QPointF &scenePo
         if (entry.isEmpty())
             continue;
         const QString url = entry.startsWith(kFileScheme) ? entry : kFileUrlPrefix + entry;
-        addDropItem(scenePoint, url);
+        addDropItem(scenePoint, url, centred);
     }
 }

@@ -53,6 +53,18 @@ bool readTextFile(const QString &path, QString *text)
     *text = stream.readAll();
     return true;
 }
+// A picture's size as it will stand on the page, read from its header; empty when unknown.
+QSize headerPictureSize(const QString &path)
+{
+    QImageReader reader(path);
+    QSize size = reader.size();
+    if (!size.isValid())
+        return QSize();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    return LimitedImageReader::limitedSize(size);
+}
+
 // The number a rendered page file carries after its last "-" ("-07.png" is page 7).
 QString renderedPageNumber(const QString &file)
 {
@@ -61,7 +73,8 @@ QString renderedPageNumber(const QString &file)
 }
 } // namespace
 
-void ViewController::addDroppedMimeData(const QMimeData *mimeData, const QPointF &scenePoint)
+void ViewController::addDroppedMimeData(const QMimeData *mimeData, const QPointF &scenePoint,
+                                        bool centred)
 {
     // A file manager drops "text/uri-list" (CR LF separated, percent-encoded, often without a
     // plain-text form); the text is only a fallback for drops that carry no addresses.
@@ -69,20 +82,20 @@ void ViewController::addDroppedMimeData(const QMimeData *mimeData, const QPointF
         const QList<QUrl> urls = mimeData->urls();
         for (const QUrl &url : urls) {
             if (url.isLocalFile())
-                addDropItem(scenePoint, url.toLocalFile());
+                addDropItem(scenePoint, url.toLocalFile(), centred);
             else
                 qDebug() << "Dropped address is not a local file:" << url.scheme();
         }
         return;
     }
-    addDroppedFiles(mimeData->text(), scenePoint);
+    addDroppedFiles(mimeData->text(), scenePoint, centred);
 }
 
-BObject *ViewController::addDropItem(const QPointF &pos, const QString &text)
+BObject *ViewController::addDropItem(const QPointF &at, const QString &text, bool centred)
 {
     if (!_currentPage)
         return nullptr;
-    qDebug() << Q_FUNC_INFO << "pos:" << pos << (_view ? _view->mapToScene(pos.toPoint()) : pos)
+    qDebug() << Q_FUNC_INFO << "pos:" << at << (_view ? _view->mapToScene(at.toPoint()) : at)
              << QCursor::pos() << text;
     if (text.isEmpty()) {
         qDebug() << "Mime data is empty!";
@@ -96,6 +109,13 @@ BObject *ViewController::addDropItem(const QPointF &pos, const QString &text)
     }
 
     const QString ext = QFileInfo(path).suffix();
+    // A picture's size comes from its header, before its pixels are decoded; a video's when
+    // it is opened, or, for a file that does not tell it, once it plays.
+    QPointF pos = at;
+    if (centred && suffixIn(ext, settings->readableImageFormats()))
+        pos = placementTopLeft(at, QSizeF(headerPictureSize(path)));
+    else if (centred && !suffixIn(ext, Settings::webFormats()))
+        pos = placementTopLeft(at, QSizeF());
     BObject *object = nullptr;
     // A picture decoded on a worker thread is published once its pixels are there.
     bool publishWhenLoaded = false;
@@ -103,8 +123,14 @@ BObject *ViewController::addDropItem(const QPointF &pos, const QString &text)
         auto *media = new BMultimedia(QString(), false);
         media->setAutoplay(true);
         if (media->openAt(pos, path, true)) {
-            if (media->hasVideo())
+            if (media->hasVideo()) {
                 connect(media, SIGNAL(requestRectUpdate()), this, SLOT(updateMediaPos()));
+                if (centred) {
+                    media->setPosition(placementTopLeft(at, media->contentRect().size()));
+                    _centringVideo = media;
+                    _centringVideoAt = at;
+                }
+            }
             object = media;
         } else {
             delete media;
@@ -141,8 +167,15 @@ BObject *ViewController::addDropItem(const QPointF &pos, const QString &text)
         return nullptr;
     }
 
-    if (!object && suffixIn(ext, Settings::webFormats()))
+    if (!object && suffixIn(ext, Settings::webFormats())) {
         object = makeTextFileObject(pos, path, ext);
+        if (object && centred) {
+            QGraphicsItem *item = object->graphicsItem();
+            const QRectF bounds = item->sceneBoundingRect();
+            const QPointF topLeft = placementTopLeft(at, bounds.size());
+            item->moveBy(topLeft.x() - bounds.left(), topLeft.y() - bounds.top());
+        }
+    }
 
     if (!object) {
         qDebug() << "Error durring creation or Item not implemented:"
@@ -387,7 +420,7 @@ void ViewController::resourceDownloadComplete(const QString &path, bool ok)
     cancelResourceDownload(nullptr, QString());
     removeResourceProgress();
     if (ok)
-        addDropItem(_resourceDropPos, path);
+        addDropItem(_resourceDropPos, path, _resourceDropCentred);
 }
 
 void ViewController::insertFormulaPictures(QList<QImage> pictures)
@@ -395,10 +428,14 @@ void ViewController::insertFormulaPictures(QList<QImage> pictures)
     if (pictures.isEmpty() || !_view)
         return;
     double height = 0.0;
-    for (const QImage &picture : qAsConst(pictures))
+    double width = 0.0;
+    for (const QImage &picture : qAsConst(pictures)) {
         height += picture.height() / picture.devicePixelRatio();
-    const QPointF centre = _view->mapToScene(_view->viewport()->rect().center());
-    double top = centre.y() - height / 2.0;
+        width = qMax(width, picture.width() / picture.devicePixelRatio());
+    }
+    const QPointF topLeft = placementTopLeft(viewportCentre(), QSizeF(width, height));
+    const QPointF centre(topLeft.x() + width / 2.0, topLeft.y() + height / 2.0);
+    double top = topLeft.y();
     if (_selectRect)
         _selectRect->removeSelectedItems();
     for (const QImage &picture : qAsConst(pictures)) {

@@ -28,7 +28,9 @@
 #include <QFileInfo>
 #include <QPainterPath>
 #include <QScrollBar>
+
 #include <QUrl>
+#include <algorithm>
 
 #include <limits>
 
@@ -320,7 +322,7 @@ void ViewController::onMandalaFinished()
         if (viewPan)
             _view->setPanModeEnabled(true);
     }
-    for (const char *name : { "viewPan", "viewTransform", "viewPos" })
+    for (const char *name : {"viewPan", "viewTransform", "viewPos"})
         _mandala->setProperty(name, QVariant());
     if (_currentPage)
         _currentPage->removeGraphicsItem(_mandala);
@@ -361,8 +363,8 @@ void ViewController::onMandalaFinished()
 void ViewController::startSplitScreen()
 {
     if (!_splitScreen) {
-        _splitScreen = BoardWindowFactory::create(BoardWindowFactory::SplitScreen,
-                                                  toolWindowParent());
+        _splitScreen
+                = BoardWindowFactory::create(BoardWindowFactory::SplitScreen, toolWindowParent());
         if (!_splitScreen) {
             qDebug() << "The split screen is not available";
             return;
@@ -380,6 +382,39 @@ QPointF ViewController::viewportCentre() const
     return _view->mapToScene(_view->viewport()->rect().center());
 }
 
+QPointF ViewController::placementTopLeft(const QPointF &centre, const QSizeF &size,
+                                         const BObject *ignored) const
+{
+    // One step is enough to show the edge of the item beneath; the limit keeps a crowded
+    // spot from sending the item far out of the view.
+    constexpr double kStep = 24.0;
+    constexpr double kSameSpot = 4.0;
+    constexpr int kMaxSteps = 20;
+    const QSizeF extent(qMax(0.0, size.width()), qMax(0.0, size.height()));
+    QPointF topLeft = centre - QPointF(extent.width(), extent.height()) / 2.0;
+    if (!_currentPage)
+        return topLeft;
+    QList<QRectF> standing;
+    for (BObject *object : _currentPage->objects()) {
+        QGraphicsItem *item = object && object != ignored ? object->graphicsItem() : nullptr;
+        if (item)
+            standing.append(item->sceneBoundingRect());
+    }
+    const auto near = [](const QPointF &a, const QPointF &b) {
+        return qAbs(a.x() - b.x()) < kSameSpot && qAbs(a.y() - b.y()) < kSameSpot;
+    };
+    for (int step = 0; step < kMaxSteps; ++step) {
+        const QRectF candidate(topLeft, extent);
+        const bool taken = std::any_of(standing.cbegin(), standing.cend(), [&](const QRectF &r) {
+            return near(r.topLeft(), candidate.topLeft()) || near(r.center(), candidate.center());
+        });
+        if (!taken)
+            break;
+        topLeft += QPointF(kStep, kStep);
+    }
+    return topLeft;
+}
+
 QRectF ViewController::shownPageArea() const
 {
     if (!_view)
@@ -394,8 +429,9 @@ void ViewController::addTextItem(QString text)
     item->setFont(settings->defaultFont);
     item->setDefaultTextColor(settings->textColor);
     item->setHtml(text);
-    const QPointF centre = viewportCentre();
-    item->moveBy(centre.x(), centre.y());
+    const QRectF bounds = item->boundingRect();
+    const QPointF topLeft = placementTopLeft(viewportCentre(), bounds.size());
+    item->moveBy(topLeft.x() - bounds.left(), topLeft.y() - bounds.top());
     addToCurrentPage(item, false);
 }
 
@@ -412,14 +448,13 @@ void ViewController::addScreenshot(QImage image)
         QRect screenArea;
         if (area.size() == 4)
             screenArea = QRect(area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt());
-        const QPoint start = screenArea.isValid() ? viewport->mapFromGlobal(screenArea.topLeft())
-                                                  : QPoint();
+        const QPoint start
+                = screenArea.isValid() ? viewport->mapFromGlobal(screenArea.topLeft()) : QPoint();
         if (screenArea.isValid()
             && viewport->rect().contains(QRect(start, screenArea.size()).center())) {
             topLeft = _view->mapToScene(start);
         } else {
-            const QPointF centre = _view->mapToScene(viewport->rect().center());
-            topLeft = centre - QPointF(size.width() / 2.0, size.height() / 2.0);
+            topLeft = placementTopLeft(viewportCentre(), size);
         }
     }
     auto *picture = new BImage(QString());
@@ -435,8 +470,8 @@ void ViewController::addScreenshot(QImage image)
 void ViewController::addWebPageObjectLink(QString url)
 {
     auto *link = new BImage(QString());
-    link->setPixmap(viewportCentre(),
-                    QPixmap(QStringLiteral(":/icons/icons/Hyperlink/WebPageLink_item.png")));
+    const QPixmap icon(QStringLiteral(":/icons/icons/Hyperlink/WebPageLink_item.png"));
+    link->setPixmap(placementTopLeft(viewportCentre(), QSizeF(icon.size())), icon);
     link->setHyperlink(QStringLiteral("i") + QUrl::fromUserInput(url).toString());
     addToCurrentPage(link, false);
 }
@@ -453,7 +488,7 @@ void ViewController::createImage(QPixmap &image)
                                    QPointF(viewSize.width() / 2.0, viewSize.height() / 2.0))
                                  : QPointF();
     auto *picture = new BImage(QString());
-    picture->setPixmap(centre - QPointF(150.0, 150.0 * ratio), image);
+    picture->setPixmap(placementTopLeft(centre, QSizeF(300.0, 300.0 * ratio)), image);
     picture->scaleTo(QSizeF(300.0, 300.0 * ratio));
     addToCurrentPage(picture, false);
 }
@@ -486,16 +521,18 @@ void ViewController::addFileItem(QString file)
 
 void ViewController::addFileItem(QString file, QPoint pos)
 {
-    if (pos.isNull() && _view)
+    // No point given: the file is placed in the middle of what the view shows.
+    const bool centred = pos.isNull() && _view;
+    if (centred)
         pos = viewportCentre().toPoint();
     if (!QFileInfo(file).suffix().contains(QLatin1String("SWF"), Qt::CaseInsensitive)) {
-        addDropItem(QPointF(pos), file);
+        addDropItem(centred ? viewportCentre() : QPointF(pos), file, centred);
         return;
     }
     // Flash clips no longer play anywhere; a placeholder keeps the link to the file.
     auto *placeholder = new BImage(QString());
     const QPixmap icon(QStringLiteral(":/icons/icons/fileFormats/swf.png"));
-    placeholder->setPixmap(QPointF(pos) - QPointF(icon.width() / 2.0, icon.height() / 2.0), icon);
+    placeholder->setPixmap(placementTopLeft(QPointF(pos), QSizeF(icon.size())), icon);
     placeholder->setHyperlink(QUrl::fromUserInput(file).toString());
     ChosenLinkFiles::noteLink(placeholder->hyperlink());
     addToCurrentPage(placeholder, false);

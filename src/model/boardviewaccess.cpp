@@ -59,6 +59,11 @@ void BoardViewAccess::objectDestroyed(BObject *object)
     }
 }
 
+QString BoardViewAccess::placeInViewFormat()
+{
+    return QStringLiteral("application/x-tavrin-place-in-view");
+}
+
 BoardViewAccess *BoardViewAccess::registered()
 {
     return g_access;

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
+#include <QString>
 
 class BObject;
 class BPage;
@@ -60,6 +61,10 @@ public:
     virtual QWidget *touchMenu() const;
     // The size of a page as the board shows it at 100 %; empty by default.
     virtual QSize pageSize() const;
+
+    // The drop format that asks the board to place the dropped files as it places inserted
+    // items (centred on the drop point, clear of items already there), not at the point.
+    static QString placeInViewFormat();
 
     // The registered access, or null. Registering does not pass ownership.
     static BoardViewAccess *registered();

@@ -2,7 +2,6 @@
 // the page, copying them into the bank, favourite folders and the folders of My Items.
 #include "resourcebankdialog.h"
 
-#include "base/limitedimagereader.h"
 #include "core/settings.h"
 #include "customresourcefilewidget.h"
 #include "favoriteswidget.h"
@@ -21,7 +20,6 @@
 #include <QFileSystemModel>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -49,18 +47,6 @@ QPointF shownCentre(BPage *page)
     if (!largest)
         return QPointF(0, 0);
     return largest->mapToScene(largest->viewport()->rect().center());
-}
-
-// A picture's size as it will stand on the page, read from its header; empty for other files.
-QSize pictureSize(const QString &path)
-{
-    QImageReader reader(path);
-    QSize size = reader.size();
-    if (!size.isValid())
-        return QSize();
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-        size.transpose();
-    return LimitedImageReader::limitedSize(size);
 }
 } // namespace
 
@@ -140,20 +126,17 @@ void ResourceBankDialog::putOnPage(const QList<CustomResourceFileWidget *> &chos
         // until the queue has delivered the drop, then lets it go.
         auto *mime = new QMimeData;
         mime->setParent(page);
-        QPointF at = centre;
-        if (remote) {
+        if (remote)
             mime->setText(tile->path());
-        } else {
+        else
             mime->setUrls({QUrl::fromUserInput(tile->path())});
-            // The board places a picture by its top-left corner.
-            const QSize size = pictureSize(tile->path());
-            at -= QPointF(size.width(), size.height()) / 2.0;
-        }
         // The board takes online items only from the program's own drops.
         mime->setData(RemoteResourceManager::dropMimeType(), tile->path().toUtf8());
+        // The board centres the item on the view's centre, clear of those already there.
+        mime->setData(BoardViewAccess::placeInViewFormat(), QByteArrayLiteral("1"));
         auto *event = new QGraphicsSceneDragDropEvent(QEvent::GraphicsSceneDrop);
         event->setMimeData(mime);
-        event->setScenePos(at);
+        event->setScenePos(centre);
         event->setDropAction(Qt::CopyAction);
         QCoreApplication::postEvent(page, event);
         mime->deleteLater();

@@ -242,7 +242,7 @@ void TestMainWindowClassroomTools::calculatorFromItsTileCopiesItsResult()
     QCOMPARE(text->toPlainText(), QStringLiteral("14"));
     GraphicsView *view = m_window->boardView();
     const QPointF centre = view->mapToScene(view->viewport()->rect().center());
-    QCOMPARE(text->sceneBoundingRect().topLeft(), centre);
+    QVERIFY(QLineF(text->sceneBoundingRect().center(), centre).length() <= 1.0);
     QCOMPARE(document->undoStack()->count(), steps + 1);
     // The calculator keeps its result for the next copy.
     QVERIFY(calculator->isVisible());
@@ -333,9 +333,9 @@ void TestMainWindowClassroomTools::calculatorCopiesToTheShownPartOfAZoomedBoard(
     auto *text = dynamic_cast<BText *>(page->objectList().last());
     QVERIFY(text);
     QCOMPARE(text->toPlainText(), QStringLiteral("42"));
-    const QPointF topLeft = text->sceneBoundingRect().topLeft();
-    QVERIFY2(QLineF(topLeft, QPointF(1200, 900)).length() <= 1,
-             qPrintable(QStringLiteral("%1,%2").arg(topLeft.x()).arg(topLeft.y())));
+    const QPointF middle = text->sceneBoundingRect().center();
+    QVERIFY2(QLineF(middle, QPointF(1200, 900)).length() <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(middle.x()).arg(middle.y())));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassroomTools)

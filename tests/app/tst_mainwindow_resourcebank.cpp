@@ -484,9 +484,9 @@ void TestMainWindowResourceBank::picturesGoOnThePageByTouch()
         return image && image->mapRectToScene(image->contentRect()).size() == size ? image
                                                                                    : nullptr;
     };
-    const auto checkCentred = [view](BImage *image) {
+    const auto checkCentred = [view](BImage *image, const QPointF &step) {
         const QPointF off
-                = image->mapRectToScene(image->contentRect()).center() - shownCentre(view);
+                = image->mapRectToScene(image->contentRect()).center() - shownCentre(view) - step;
         QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
     };
@@ -498,14 +498,15 @@ void TestMainWindowResourceBank::picturesGoOnThePageByTouch()
     QTRY_COMPARE(page->objects().size(), objects + 1);
     BImage *first = nullptr;
     QTRY_VERIFY((first = placed(objects, QSizeF(120, 80))));
-    checkCentred(first);
+    checkCentred(first, QPointF());
 
     // A double tap puts a tile on the page without the add button.
     doubleTap(treeTile->iconWidget());
     QTRY_COMPARE(page->objects().size(), objects + 2);
     BImage *second = nullptr;
     QTRY_VERIFY((second = placed(objects + 1, QSizeF(60, 90))));
-    checkCentred(second);
+    // The first picture stands on the centre: the second steps down and right of it.
+    checkCentred(second, QPointF(24, 24));
     QVERIFY(bank->isVisible());
 }
 

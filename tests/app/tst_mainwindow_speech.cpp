@@ -302,7 +302,7 @@ void TestMainWindowSpeech::recordedSpeechBecomesOneText()
     if (m_utterance.isEmpty())
         QSKIP("espeak-ng and sox are not installed");
     open(true);
-    // The text lands with its top-left corner in the middle of what the board shows.
+    // The text lands centred in the middle of what the board shows.
     const QPointF shownCentre(1200, 900);
     if (zoomed)
         QVERIFY(BoardZoom::zoomAndCentre(m_window.get(), 2.0, shownCentre));
@@ -348,9 +348,9 @@ void TestMainWindowSpeech::recordedSpeechBecomesOneText()
     QVERIFY(placed);
     QVERIFY(!placed->plainText().trimmed().isEmpty());
     if (zoomed) {
-        const QPointF topLeft = placed->mapToScene(QPointF(0, 0));
-        QVERIFY2(QLineF(topLeft, shownCentre).length() <= 1,
-                 qPrintable(QStringLiteral("%1,%2").arg(topLeft.x()).arg(topLeft.y())));
+        const QPointF middle = placed->sceneBoundingRect().center();
+        QVERIFY2(QLineF(middle, shownCentre).length() <= 1,
+                 qPrintable(QStringLiteral("%1,%2").arg(middle.x()).arg(middle.y())));
     }
 }
 

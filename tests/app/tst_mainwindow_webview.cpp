@@ -119,9 +119,9 @@ void TestMainWindowWebView::browserLinkLandsInTheMiddleOfAZoomedBoard()
     auto *link = dynamic_cast<BImage *>(page->objects().last());
     QVERIFY(link);
     QCOMPARE(link->hyperlink(), QStringLiteral("i") + url);
-    const QPointF topLeft = link->graphicsItem()->mapRectToScene(link->contentRect()).topLeft();
-    QVERIFY2(QLineF(topLeft, shownCentre).length() <= 1,
-             qPrintable(QStringLiteral("%1,%2").arg(topLeft.x()).arg(topLeft.y())));
+    const QPointF middle = link->graphicsItem()->mapRectToScene(link->contentRect()).center();
+    QVERIFY2(QLineF(middle, shownCentre).length() <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(middle.x()).arg(middle.y())));
     browser->close();
 }
 

@@ -503,16 +503,19 @@ void TestInsertFiles::textLinkAndScreenshot()
     QCOMPARE(text->font().pointSize(), 31);
     QCOMPARE(text->defaultTextColor(), QColor(200, 10, 10));
     QCOMPARE(text->plainText().trimmed(), QStringLiteral("Ergebnis: 42"));
-    // The centre of what the board shows, on the page.
+    // Centred where the board shows the picture's centre: the text steps down and right
+    // once, clear of it.
     const QPointF centre = view->mapToScene(view->viewport()->rect().center());
-    QCOMPARE(text->mapToScene(QPointF(0, 0)), centre);
+    const QRectF textBounds = text->sceneBoundingRect();
+    QCOMPARE(textBounds.center(), centre + QPointF(24, 24));
     // The text leaves the selection as it was.
     QCOMPARE(controller->selection()->selectedObjects(), BObjectList{screenshot});
 
     controller->addWebPageObjectLink(QStringLiteral("https://example.org"));
     BObject *link = page()->objects().last();
     QCOMPARE(link->hyperlink(), QStringLiteral("ihttps://example.org"));
-    QCOMPARE(topLeftOf(link), centre);
+    // The centre is taken by the picture and the first step by the text.
+    QCOMPARE(boundsOf(link).center(), centre + QPointF(48, 48));
     QCOMPARE(page()->objects().size(), 3);
 }
 
@@ -559,21 +562,13 @@ void TestInsertFiles::resultsLandInTheShownArea()
     }
     QTRY_COMPARE(page()->objects().size(), before + 1);
     BObject *placed = page()->objects().last();
-    if (kind == QLatin1String("plotter")) {
-        // The picture centres on the view's middle, half a pixel from the middle pixel.
-        QTRY_VERIFY2(QLineF(boundsOf(placed).center(), centre).length() <= 1.5,
-                     qPrintable(QStringLiteral("%1,%2 %3,%4")
-                                        .arg(boundsOf(placed).center().x())
-                                        .arg(boundsOf(placed).center().y())
-                                        .arg(centre.x())
-                                        .arg(centre.y())));
-    } else {
-        const QPointF at = kind == QLatin1String("text")
-                                   ? placed->graphicsItem()->mapToScene(QPointF(0, 0))
-                                   : topLeftOf(placed);
-        QVERIFY2(QLineF(at, centre).length() <= 1,
-                 qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
-    }
+    // The item centres on the view's middle, half a pixel from the middle pixel.
+    QTRY_VERIFY2(QLineF(boundsOf(placed).center(), centre).length() <= 1.5,
+                 qPrintable(QStringLiteral("%1,%2 %3,%4")
+                                    .arg(boundsOf(placed).center().x())
+                                    .arg(boundsOf(placed).center().y())
+                                    .arg(centre.x())
+                                    .arg(centre.y())));
     view->resetView();
 }
 

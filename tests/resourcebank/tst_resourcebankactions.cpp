@@ -50,6 +50,7 @@ public:
         QList<QUrl> urls;
         QString text;
         QPointF scenePos;
+        bool placed = false;
     };
     QList<Drop> drops;
 
@@ -58,7 +59,8 @@ protected:
     {
         if (event->type() == QEvent::GraphicsSceneDrop) {
             auto *drop = static_cast<QGraphicsSceneDragDropEvent *>(event);
-            drops.append({drop->mimeData()->urls(), drop->mimeData()->text(), drop->scenePos()});
+            drops.append({drop->mimeData()->urls(), drop->mimeData()->text(), drop->scenePos(),
+                          drop->mimeData()->hasFormat(BoardViewAccess::placeInViewFormat())});
             return true;
         }
         return QObject::eventFilter(watched, event);
@@ -260,8 +262,9 @@ void TestResourceBankActions::addButtonPostsOneDropPerSelectedTile()
         const int tile = QList<int>{0, 2, 3}.at(i);
         QCOMPARE(recorder.drops.at(i).urls,
                  QList<QUrl>{QUrl::fromLocalFile(tiles.at(tile)->path())});
-        // Each 40 x 30 picture is centred on the middle of what the board shows.
-        QCOMPARE(recorder.drops.at(i).scenePos, middle - QPointF(20, 15));
+        // Each is dropped on the middle of what the board shows, asking to be placed there.
+        QCOMPARE(recorder.drops.at(i).scenePos, middle);
+        QVERIFY(recorder.drops.at(i).placed);
     }
 }
 

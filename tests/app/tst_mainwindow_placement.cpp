@@ -1,0 +1,234 @@
+#include "board/graphicsview.h"
+#include "common/classicbarrig.h"
+#include "common/mainwindowrig.h"
+#include "common/resourcebankrig.h"
+#include "common/resourcebankwindow.h"
+#include "common/testenvironment.h"
+#include "core/commandlineactions.h"
+#include "instruments/calculator.h"
+#include "model/bdocument.h"
+#include "model/bimage.h"
+#include "model/bpage.h"
+#include "model/btext.h"
+#include "onlinesources/classflowimitationremoteresourcemanager.h"
+#include "recognition/formula/formulapad.h"
+#include "resourcebank/customresourcefilewidget.h"
+#include "resourcebank/resourcebankdialog.h"
+#include "resources/resourcecontroller.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace MainWindowRig;
+
+// Items a teacher inserts without pointing at a place: each lands in the middle of what the
+// board shows, and a second one does not hide the first.
+class TestMainWindowPlacement : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void secondItemStandsBesideTheFirst_data();
+    void secondItemStandsBesideTheFirst();
+
+private:
+    // Inserts one item by the route; the page then holds one object more.
+    void insert(const QString &route);
+    void openClassic();
+
+    QTemporaryDir m_home;
+    QString m_picture;
+    std::unique_ptr<MainWindow> m_window;
+    ResourceBankDialog *m_bank = nullptr;
+};
+
+namespace {
+constexpr double kPictureWidth = 120;
+constexpr double kPictureHeight = 80;
+
+// Where an object shows on the page: a picture by its content, anything else by its bounds.
+QRectF shownRect(BObject *object)
+{
+    if (auto *picture = dynamic_cast<BImage *>(object))
+        return picture->mapRectToScene(picture->contentRect());
+    return object->graphicsItem()->sceneBoundingRect();
+}
+
+QString describe(const QRectF &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height());
+}
+} // namespace
+
+void TestMainWindowPlacement::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("samples")));
+    QImage picture(int(kPictureWidth), int(kPictureHeight), QImage::Format_RGB32);
+    picture.fill(Qt::darkMagenta);
+    m_picture = m_home.filePath(QStringLiteral("samples/owl.png"));
+    QVERIFY(picture.save(m_picture));
+    QVERIFY(picture.save(m_home.filePath(QStringLiteral("samples/owl.thm")), "JPG"));
+    const QString samples = m_home.filePath(QStringLiteral("samples"));
+    ResourceController::registerSource(ResourceController::CLASSFLOW, [samples]() {
+        return new ClassFlowImitationRemoteResourceManager(samples);
+    });
+    CommandLineActions::instance()->interval = 20;
+}
+
+void TestMainWindowPlacement::cleanup()
+{
+    CommandLineActions::instance()->connectReceivers(nullptr);
+    m_bank = nullptr;
+    m_window.reset();
+}
+
+void TestMainWindowPlacement::openClassic()
+{
+    prepareSettings(true);
+    QVERIFY(open(m_window));
+}
+
+void TestMainWindowPlacement::insert(const QString &route)
+{
+    BPage *page = m_window->documents()->document()->currentPage();
+    const int before = page->objects().size();
+    ClassicMenu *bar = m_window->classicBar();
+    if (route == QLatin1String("calculator")) {
+        auto *calculator = m_window->findChild<Calculator *>();
+        if (!calculator || !calculator->isVisible()) {
+            ClassicBarRig::clickRowItem(bar, QStringLiteral("Math Tools"), ClassicMenu::MathPanel,
+                                        QStringLiteral("Calculator"));
+            QTRY_VERIFY((calculator = m_window->findChild<Calculator *>())
+                        && calculator->isVisible());
+            for (const char *key : {"button4", "button2"})
+                click(calculator->findChild<CustomWidget *>(QLatin1String(key)));
+        }
+        click(calculator->findChild<CustomWidget *>(QStringLiteral("buttonAddToScene")));
+    } else if (route == QLatin1String("formula")) {
+        ClassicBarRig::clickRowItem(bar, QStringLiteral("Math Tools"), ClassicMenu::MathPanel,
+                                    QStringLiteral("Math Formula"));
+        FormulaPad *pad = nullptr;
+        QTRY_VERIFY((pad = m_window->findChild<FormulaPad *>()) && pad->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(pad));
+        auto *line = pad->findChild<QLineEdit *>(QStringLiteral("formulaText"));
+        QVERIFY(line);
+        QTest::keyClicks(line, QStringLiteral("x^2+1"));
+        auto *button = pad->findChild<QPushButton *>(QStringLiteral("insert"));
+        QTRY_VERIFY(button->isEnabled());
+        clickThroughWindow(button);
+    } else if (route == QLatin1String("add_file")) {
+        CommandLineActions *actions = CommandLineActions::instance();
+        QVERIFY(actions->parseAction({QStringLiteral("add_file"), m_picture}));
+        m_window->processCommandLine();
+    } else if (route == QLatin1String("online") || route == QLatin1String("video")) {
+        const ResourceBankDialog::Form &form = m_bank->form();
+        CustomResourceFileWidget *tile = m_bank->tiles().first();
+        if (!tile->isChecked())
+            ResourceBankRig::tap(tile->iconWidget());
+        QTRY_VERIFY(tile->isChecked());
+        ResourceBankRig::tap(form.buttonAddToDocument);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), before + 1, kConditionDeadlineMs);
+}
+
+void TestMainWindowPlacement::secondItemStandsBesideTheFirst_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("calculator, Copy to document") << QStringLiteral("calculator") << false;
+    QTest::newRow("typed formula, Insert") << QStringLiteral("formula") << true;
+    QTest::newRow("picture from the command line") << QStringLiteral("add_file") << true;
+    QTest::newRow("picture from an online source") << QStringLiteral("online") << true;
+    QTest::newRow("video from the resource bank") << QStringLiteral("video") << true;
+}
+
+void TestMainWindowPlacement::secondItemStandsBesideTheFirst()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, picture);
+    if (route == QLatin1String("online")) {
+        prepareSettings(false);
+        Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
+        QVERIFY((m_bank = ResourceBankWindow::open(m_window)));
+        ResourceBankRig::tap(m_bank->form().buttonRemoteResources);
+        QTRY_VERIFY(m_bank->form().sourceClassFlow->isVisible());
+        ResourceBankRig::tap(m_bank->form().sourceClassFlow);
+        QTRY_VERIFY_WITH_TIMEOUT(m_bank->tiles().size() == 1, kConditionDeadlineMs);
+    } else if (route == QLatin1String("video")) {
+        const QString videos = m_home.filePath(QStringLiteral("videos"));
+        QVERIFY(QDir().mkpath(videos));
+        const QString clip = QDir(videos).filePath(QStringLiteral("clip.webm"));
+        if (!QFileInfo::exists(clip)) {
+            QProcess ffmpeg;
+            ffmpeg.start(QStringLiteral("ffmpeg"),
+                         {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                          QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                          QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("testsrc=duration=2:size=%1x%2:rate=5")
+                                  .arg(int(kPictureWidth))
+                                  .arg(int(kPictureHeight)),
+                          QStringLiteral("-c:v"), QStringLiteral("libvpx"), clip});
+            if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+                QSKIP("ffmpeg cannot make the video here");
+        }
+        prepareSettings(false);
+        QVERIFY((m_bank = ResourceBankWindow::open(m_window)));
+        ResourceBankRig::openFolder(m_bank, videos);
+        QTRY_VERIFY_WITH_TIMEOUT(m_bank->tiles().size() == 1, kConditionDeadlineMs);
+    } else {
+        openClassic();
+    }
+    GraphicsView *view = m_window->boardView();
+    BPage *page = m_window->documents()->document()->currentPage();
+    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+
+    insert(route);
+    if (QTest::currentTestFailed())
+        return;
+    BObject *first = page->objects().last();
+    // A video is a picture that plays.
+    QVERIFY(picture ? dynamic_cast<BImage *>(first) != nullptr
+                    : dynamic_cast<BText *>(first) != nullptr);
+    QTRY_VERIFY(!shownRect(first).isEmpty());
+    // A picture's size is known once its pixels have arrived, a video's once it plays.
+    if (route != QLatin1String("calculator") && route != QLatin1String("formula"))
+        QTRY_COMPARE_WITH_TIMEOUT(shownRect(first).size(), QSizeF(kPictureWidth, kPictureHeight),
+                                  kConditionDeadlineMs);
+    const QRectF firstRect = shownRect(first);
+    QVERIFY2(QLineF(firstRect.center(), centre).length() <= 2.0, qPrintable(describe(firstRect)));
+
+    insert(route);
+    if (QTest::currentTestFailed())
+        return;
+    BObject *second = page->objects().last();
+    QVERIFY(second != first);
+    QTRY_COMPARE_WITH_TIMEOUT(shownRect(second).size(), firstRect.size(), kConditionDeadlineMs);
+    const QRectF secondRect = shownRect(second);
+    // Moved down and to the right, by enough to see the first one's edge, and still in view.
+    const QPointF offset = secondRect.topLeft() - firstRect.topLeft();
+    QVERIFY2(offset.x() >= 10 && offset.y() >= 10 && offset.x() <= 60 && offset.y() <= 60,
+             qPrintable(describe(firstRect) + QStringLiteral(" / ") + describe(secondRect)));
+    QVERIFY2(shown.contains(secondRect), qPrintable(describe(secondRect)));
+    // The first stays where it landed.
+    QCOMPARE(shownRect(first), firstRect);
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowPlacement)
+#include "tst_mainwindow_placement.moc"
