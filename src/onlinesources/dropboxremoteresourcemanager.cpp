@@ -109,6 +109,16 @@ void DropBoxRemoteResourceManager::fetchMissingCache()
 
 void DropBoxRemoteResourceManager::getDirectoryFileList()
 {
+    // Nothing is asked of the account without its token: the sign-in comes first.
+    if (_tokenState != 2 || _token.isEmpty() || _tokenSecret.isEmpty()) {
+        qDebug() << "DropBox: not signed in yet, the listing waits for the sign-in";
+        const bool signingIn = _listingHeld;
+        _listingHeld = true;
+        if (!signingIn)
+            signIn();
+        return;
+    }
+    _listingHeld = false;
     qDebug().noquote() << "Getting content for directory: " + currentFolderPath();
     _loadState = 1;
     _dropbox->requestMetadata(currentFolderPath());
@@ -119,6 +129,7 @@ void DropBoxRemoteResourceManager::cancelSearch()
     RemoteResourceManager::cancelSearch();
     // A listing still on its way belongs to the search that was cancelled.
     _loadState = 0;
+    _listingHeld = false;
 }
 
 bool DropBoxRemoteResourceManager::askYesNo(const QString &question, bool yesByDefault)
@@ -147,6 +158,7 @@ void DropBoxRemoteResourceManager::requestTokenFinished(const QString &token, co
         _token.clear();
         _tokenSecret.clear();
         _tokenState = 0;
+        _listingHeld = false;
         // The panel has nothing to wait for.
         emit authorizationFailed();
         return;
@@ -157,6 +169,7 @@ void DropBoxRemoteResourceManager::requestTokenFinished(const QString &token, co
         _dropbox->requestAccessToken();
         return;
     }
+    _listingHeld = false;
     emit authorizationFailed();
 }
 
@@ -189,6 +202,8 @@ void DropBoxRemoteResourceManager::accountInfoReceived(const QString &accountJso
     _currentDir = kTopFolder;
     _resultsCount = -1;
     emit signedIn();
+    if (_listingHeld)
+        getDirectoryFileList();
 }
 
 void DropBoxRemoteResourceManager::errorOccured(QDropbox::Error errorCode)
@@ -209,6 +224,7 @@ void DropBoxRemoteResourceManager::errorOccured(QDropbox::Error errorCode)
         writeTokenFile();
     }
     _loadState = 0;
+    _listingHeld = false;
     // The toast above says why; the panel only stops waiting.
     emit searchError(QString());
 }

@@ -71,6 +71,8 @@ private:
     bool askYesNo(const QString &question, bool yesByDefault);
 
     QMap<QDropboxFileAsync *, DropboxDownload> _dropboxDownloads;
+    // A listing asked for before the sign-in has finished waits for it.
+    bool _listingHeld = false;
 };
 
 #endif // DROPBOXREMOTERESOURCEMANAGER_H

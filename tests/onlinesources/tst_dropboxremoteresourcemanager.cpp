@@ -106,6 +106,7 @@ private slots:
     void damagedTokenFileCountsAsNone();
     void declinedAuthorisationEndsTheWait();
     void foldersAreListedOneLevelAtATime();
+    void listingWaitsForTheSignIn();
     void damagedListingsAreReadAsFarAsTheyGo();
     void failuresAreToldAndEndTheWait_data();
     void failuresAreToldAndEndTheWait();
@@ -396,6 +397,31 @@ void TestDropBoxRemoteResourceManager::foldersAreListedOneLevelAtATime()
     QCOMPARE(source->path(), QStringList{QStringLiteral("dropbox")});
     QCOMPARE(dirs.last().first().toStringList().first(), QStringLiteral("Photos"));
     QCOMPARE(server->hits(kTopListing), 3);
+}
+
+void TestDropBoxRemoteResourceManager::listingWaitsForTheSignIn()
+{
+    serveSignIn();
+    server->serve(kTopListing,
+                  listing(QStringLiteral("/"), QJsonArray{entry(QStringLiteral("/Photos"), true)}));
+    BrowserCatcher browser;
+    MessageBoxAnswers answers({QMessageBox::Yes, QMessageBox::Yes});
+    DropBoxRemoteResourceManager source;
+    QSignalSpy signedIn(&source, &RemoteResourceManager::signedIn);
+    QSignalSpy dirs(&source, &RemoteResourceManager::dirsLoaded);
+    // Asked twice before there is a token: one sign-in, then one listing with the token.
+    source.loadDir(QString(), 10);
+    source.loadDir(QString(), 10);
+    QVERIFY(dirs.wait(10000));
+    QCOMPARE(signedIn.size(), 1);
+    QCOMPARE(dirs.last().first().toStringList(), QStringList{QStringLiteral("Photos")});
+    QCOMPARE(server->hits(kRequestToken), 1);
+    QCOMPARE(server->hits(kTopListing), 1);
+    for (const LocalHttpServer::Request &request : server->requests()) {
+        if (request.path == kTopListing)
+            QCOMPARE(request.query.queryItemValue(QStringLiteral("oauth_token")),
+                     kAccessTokenValue);
+    }
 }
 
 void TestDropBoxRemoteResourceManager::damagedListingsAreReadAsFarAsTheyGo()
