@@ -344,9 +344,11 @@ void GoogleDrive::sendRequest()
     // Nothing goes to the service without a token: the request waits for the sign-in it asks for.
     if (m_oauth->accessToken().isEmpty()) {
         qDebug() << "GoogleDrive: no token yet, the request waits for the sign-in";
+        // One sign-in is asked for, however many requests wait for it.
         const int signIn = m_oauth->state();
         const bool signingIn
-                = signIn != OAuth2Google::AUTH_IDLE && signIn != OAuth2Google::AUTH_AUTHORIZED;
+                = m_heldForToken
+                  || (signIn != OAuth2Google::AUTH_IDLE && signIn != OAuth2Google::AUTH_AUTHORIZED);
         m_heldForToken = true;
         if (!signingIn)
             login();
