@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -57,11 +58,7 @@ DropBoxRemoteResourceManager::~DropBoxRemoteResourceManager()
 {
     for (auto it = _dropboxDownloads.begin(); it != _dropboxDownloads.end(); ++it) {
         it.key()->disconnect(this);
-        if (it->file) {
-            it->file->close();
-            it->file->remove();
-            delete it->file;
-        }
+        delete it->file;
     }
     _dropboxDownloads.clear();
     _dropbox->disconnect(this);
@@ -112,6 +109,16 @@ void DropBoxRemoteResourceManager::fetchMissingCache()
 
 void DropBoxRemoteResourceManager::getDirectoryFileList()
 {
+    // Nothing is asked of the account without its token: the sign-in comes first.
+    if (_tokenState != 2 || _token.isEmpty() || _tokenSecret.isEmpty()) {
+        qDebug() << "DropBox: not signed in yet, the listing waits for the sign-in";
+        const bool signingIn = _listingHeld;
+        _listingHeld = true;
+        if (!signingIn)
+            signIn();
+        return;
+    }
+    _listingHeld = false;
     qDebug().noquote() << "Getting content for directory: " + currentFolderPath();
     _loadState = 1;
     _dropbox->requestMetadata(currentFolderPath());
@@ -122,6 +129,7 @@ void DropBoxRemoteResourceManager::cancelSearch()
     RemoteResourceManager::cancelSearch();
     // A listing still on its way belongs to the search that was cancelled.
     _loadState = 0;
+    _listingHeld = false;
 }
 
 bool DropBoxRemoteResourceManager::askYesNo(const QString &question, bool yesByDefault)
@@ -150,6 +158,7 @@ void DropBoxRemoteResourceManager::requestTokenFinished(const QString &token, co
         _token.clear();
         _tokenSecret.clear();
         _tokenState = 0;
+        _listingHeld = false;
         // The panel has nothing to wait for.
         emit authorizationFailed();
         return;
@@ -160,6 +169,7 @@ void DropBoxRemoteResourceManager::requestTokenFinished(const QString &token, co
         _dropbox->requestAccessToken();
         return;
     }
+    _listingHeld = false;
     emit authorizationFailed();
 }
 
@@ -192,6 +202,8 @@ void DropBoxRemoteResourceManager::accountInfoReceived(const QString &accountJso
     _currentDir = kTopFolder;
     _resultsCount = -1;
     emit signedIn();
+    if (_listingHeld)
+        getDirectoryFileList();
 }
 
 void DropBoxRemoteResourceManager::errorOccured(QDropbox::Error errorCode)
@@ -212,6 +224,7 @@ void DropBoxRemoteResourceManager::errorOccured(QDropbox::Error errorCode)
         writeTokenFile();
     }
     _loadState = 0;
+    _listingHeld = false;
     // The toast above says why; the panel only stops waiting.
     emit searchError(QString());
 }
@@ -288,8 +301,8 @@ void DropBoxRemoteResourceManager::downloadFile(const QString &url, const QStrin
         emit downloadFailed();
         return;
     }
-    auto *file = new QFile(localPath);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    auto *file = new QSaveFile(localPath);
+    if (!file->open(QIODevice::WriteOnly)) {
         qDebug() << "Cannot write the download" << localPath << file->errorString();
         delete file;
         emit downloadFailed();
@@ -304,13 +317,9 @@ void DropBoxRemoteResourceManager::downloadFile(const QString &url, const QStrin
             &DropBoxRemoteResourceManager::dropBoxDownloadError);
     connect(device, &QDropboxFileAsync::done, this,
             &DropBoxRemoteResourceManager::dropBoxDownloadFinished);
-    device->setFile(file);
     if (!device->open(QIODevice::ReadOnly)) {
         qDebug().noquote() << "DropBox: upload error, unable to open remote file:" << url;
-        file->close();
-        file->remove();
         delete file;
-        device->setFile(nullptr);
         device->deleteLater();
         emit downloadFailed();
         return;
@@ -345,7 +354,7 @@ void DropBoxRemoteResourceManager::progressUpdatedDropBox(QDropboxFileAsync *dbR
         if (found->written > kMaxDownloadBytes) {
             qDebug() << "Download larger than allowed, stopped:" << url;
             found->error = 99;
-            endDownload(dbRemoteFile, true);
+            endDownload(dbRemoteFile);
             emit downloadFailed();
             checkRemainingDownloads();
             return;
@@ -354,16 +363,11 @@ void DropBoxRemoteResourceManager::progressUpdatedDropBox(QDropboxFileAsync *dbR
     progressUpdated(url, bytesRead, bytesTotal);
 }
 
-void DropBoxRemoteResourceManager::endDownload(QDropboxFileAsync *device, bool removeFile)
+void DropBoxRemoteResourceManager::endDownload(QDropboxFileAsync *device)
 {
     auto found = _dropboxDownloads.find(device);
     if (found != _dropboxDownloads.end()) {
-        if (found->file) {
-            found->file->close();
-            if (removeFile)
-                found->file->remove();
-            delete found->file;
-        }
+        delete found->file;
         _downloadProgress.remove(found->url);
         _dropboxDownloads.erase(found);
     }
@@ -389,9 +393,9 @@ void DropBoxRemoteResourceManager::dropBoxDownloadFinished()
             device->buffer()->clear();
         }
         bool ok = entry.error == 0;
-        if (entry.file && !entry.file->flush())
+        if (ok && entry.file && !entry.file->commit())
             ok = false;
-        endDownload(device, !ok);
+        endDownload(device);
         qDebug() << "File downloaded";
         emit downloadComplete(entry.localPath, ok);
     } else {
@@ -410,7 +414,7 @@ void DropBoxRemoteResourceManager::dropBoxDownloadError()
     if (_dropboxDownloads.contains(device)) {
         const QString localPath = _dropboxDownloads.value(device).localPath;
         // A failed download leaves no partial file behind.
-        endDownload(device, true);
+        endDownload(device);
         emit downloadFailed();
         emit downloadComplete(localPath, false);
     } else {
@@ -433,7 +437,7 @@ void DropBoxRemoteResourceManager::cancelDownload(const QString &url)
             continue;
         QDropboxFileAsync *device = it.key();
         const QString localPath = it->localPath;
-        endDownload(device, false);
+        endDownload(device);
         removeTempFile(localPath);
         return;
     }

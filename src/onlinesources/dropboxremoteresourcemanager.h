@@ -9,7 +9,7 @@
 #include <QMap>
 
 class QDropboxFileAsync;
-class QFile;
+class QSaveFile;
 
 // A Dropbox account as a resource-bank source: the teacher signs in through the browser and
 // two questions, browses the account folder by folder with file-type thumbnails, and the file
@@ -58,17 +58,21 @@ private:
     {
         QString url;
         int state = 0;
-        QFile *file = nullptr;
+        // Named only once the download is whole: a cut one never passes for a downloaded file.
+        QSaveFile *file = nullptr;
         QString name;
         QString localPath;
         int error = 0;
         int downloadType = 0;
         qint64 written = 0;
     };
-    void endDownload(QDropboxFileAsync *device, bool removeFile);
+    // Ends the download; a file not committed before is dropped.
+    void endDownload(QDropboxFileAsync *device);
     bool askYesNo(const QString &question, bool yesByDefault);
 
     QMap<QDropboxFileAsync *, DropboxDownload> _dropboxDownloads;
+    // A listing asked for before the sign-in has finished waits for it.
+    bool _listingHeld = false;
 };
 
 #endif // DROPBOXREMOTERESOURCEMANAGER_H

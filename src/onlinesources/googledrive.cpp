@@ -72,8 +72,16 @@ GoogleDrive::GoogleDrive(QObject *parent)
     connect(m_oauth, &OAuth2Google::tokensReceived, this, &GoogleDrive::tokensReceived);
     connect(m_oauth, &OAuth2Google::authorized, this, &GoogleDrive::authComplete);
     connect(m_oauth, &OAuth2Google::tokenExpired, this, &GoogleDrive::tokenExpired);
+    connect(m_oauth, &OAuth2Google::failed, this, &GoogleDrive::signInFailed);
     connect(m_oauth, &OAuth2Google::failed, this, &GoogleDrive::authFailed);
+    connect(m_oauth, &OAuth2Google::unreachable, this, &GoogleDrive::signInFailed);
     connect(m_oauth, &OAuth2Google::unreachable, this, &GoogleDrive::unreachable);
+}
+
+GoogleDrive::~GoogleDrive()
+{
+    // Downloads still on their way are dropped, never kept under their names.
+    qDeleteAll(m_pendingFiles);
 }
 
 void GoogleDrive::handOverTokens()
@@ -333,6 +341,20 @@ QNetworkReply *GoogleDrive::get(const QUrl &url)
 
 void GoogleDrive::sendRequest()
 {
+    // Nothing goes to the service without a token: the request waits for the sign-in it asks for.
+    if (m_oauth->accessToken().isEmpty()) {
+        qDebug() << "GoogleDrive: no token yet, the request waits for the sign-in";
+        // One sign-in is asked for, however many requests wait for it.
+        const int signIn = m_oauth->state();
+        const bool signingIn
+                = m_heldForToken
+                  || (signIn != OAuth2Google::AUTH_IDLE && signIn != OAuth2Google::AUTH_AUTHORIZED);
+        m_heldForToken = true;
+        if (!signingIn)
+            login();
+        return;
+    }
+    m_heldForToken = false;
     m_oauth->authenticate(m_request);
     m_request.setTransferTimeout(kTransferTimeoutMs);
     // Downloads may be sent on to a content host; never from https to plain http.
@@ -343,9 +365,11 @@ void GoogleDrive::sendRequest()
     connect(reply, &QNetworkReply::errorOccurred, this, &GoogleDrive::networkReplyError);
     if (m_state != DRIVE_DOWNLOADING)
         return;
-    const QString path = localFilePath(m_downloadId, QString());
-    auto *file = new QFile(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QString path = localFilePath(m_downloadId, QString());
+    if (!m_finalFileName.isEmpty())
+        path = QFileInfo(path).absolutePath() + QLatin1Char('/') + m_finalFileName;
+    auto *file = new QSaveFile(path);
+    if (!file->open(QIODevice::WriteOnly)) {
         qDebug().noquote() << "GoogleDrive error: unable to open file for writing: " + path;
         delete file;
         // Nothing could keep what arrives: the request ends here.
@@ -379,7 +403,7 @@ void GoogleDrive::fileDownloadProgress(qlonglong bytesRead, qlonglong bytesTotal
 
 void GoogleDrive::dataReceived(QNetworkReply *reply)
 {
-    QFile *file = m_pendingFiles.value(reply);
+    QSaveFile *file = m_pendingFiles.value(reply);
     if (file && reply->isOpen())
         file->write(reply->readAll());
 }
@@ -398,7 +422,7 @@ void GoogleDrive::networkReplyFinished()
     else if (m_state == DRIVE_LISTING || m_state == DRIVE_SEARCHING)
         readListingReply(reply);
     else
-        releaseFile(reply, true);
+        releaseFile(reply);
     reply->deleteLater();
 }
 
@@ -547,8 +571,8 @@ void GoogleDrive::fetchNextThumbnail()
         return;
     }
     const QString path = localFilePath(id, QString());
-    auto *file = new QFile(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    auto *file = new QSaveFile(path);
+    if (!file->open(QIODevice::WriteOnly)) {
         qDebug().noquote() << "GoogleDrive error: unable to open file for writing: " + path;
         delete file;
         driveFile.thumbnail.clear();
@@ -560,15 +584,9 @@ void GoogleDrive::fetchNextThumbnail()
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { dataReceived(reply); });
 }
 
-void GoogleDrive::releaseFile(QNetworkReply *reply, bool remove)
+void GoogleDrive::releaseFile(QNetworkReply *reply)
 {
-    QFile *file = m_pendingFiles.take(reply);
-    if (!file)
-        return;
-    file->close();
-    if (remove)
-        file->remove();
-    delete file;
+    delete m_pendingFiles.take(reply);
 }
 
 void GoogleDrive::readThumbnailReply(QNetworkReply *reply)
@@ -577,12 +595,11 @@ void GoogleDrive::readThumbnailReply(QNetworkReply *reply)
     const QString id = m_pendingIds.take(reply);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString localPath;
-    QFile *file = m_pendingFiles.take(reply);
+    QSaveFile *file = m_pendingFiles.take(reply);
     if (file) {
         if (reply->isOpen())
             file->write(reply->readAll());
-        file->close();
-        if (status == 200 && reply->error() == QNetworkReply::NoError) {
+        if (status == 200 && reply->error() == QNetworkReply::NoError && file->commit()) {
             QString extension = reply->header(QNetworkRequest::ContentTypeHeader).toString();
             extension.remove(QStringLiteral("image/"));
             static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9+]{1,16}$"));
@@ -591,11 +608,9 @@ void GoogleDrive::readThumbnailReply(QNetworkReply *reply)
             localPath = localFilePath(id, extension);
             if (localPath != file->fileName()) {
                 QFile::remove(localPath);
-                if (!file->rename(localPath))
+                if (!QFile::rename(file->fileName(), localPath))
                     localPath.clear();
             }
-        } else {
-            file->remove();
         }
         delete file;
     }
@@ -659,7 +674,7 @@ void GoogleDrive::readDownloadReply(QNetworkReply *reply)
     qDebug() << "GoogleDrive: Processing download reply";
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 400) {
-        releaseFile(reply, true);
+        releaseFile(reply);
         if (m_retryCount == 1) {
             qDebug() << "GoogleDrive error: Max retry attempts done";
             m_state = DRIVE_IDLE;
@@ -676,30 +691,30 @@ void GoogleDrive::readDownloadReply(QNetworkReply *reply)
     }
     if (status != 200 || reply->error() != QNetworkReply::NoError) {
         // A lost or refused download leaves no partial file and is reported once.
-        releaseFile(reply, true);
+        releaseFile(reply);
         m_state = DRIVE_IDLE;
         m_retryCount = 0;
         m_finalFileName.clear();
         emit error(DOWNLOAD_NETWORK_ERROR);
         return;
     }
-    QFile *file = m_pendingFiles.take(reply);
+    QSaveFile *file = m_pendingFiles.take(reply);
     if (file) {
         if (reply->isOpen())
             file->write(reply->readAll());
-        file->close();
-        QString path = file->fileName();
-        if (!m_finalFileName.isEmpty()) {
-            path = QFileInfo(file->fileName()).absolutePath() + QLatin1Char('/') + m_finalFileName;
-            QFile::remove(path);
-            if (!file->rename(path))
-                qDebug() << "Warning, failed to rename file:" << file->errorString();
-        }
+        const QString path = file->fileName();
+        const bool kept = file->commit();
+        if (!kept)
+            qDebug() << "GoogleDrive error: the download could not be kept:" << file->errorString();
         delete file;
-        qDebug() << "GoogleDrive: file downloaded";
         m_retryCount = 0;
         m_state = DRIVE_IDLE;
         m_finalFileName.clear();
+        if (!kept) {
+            emit error(FILE_OPEN_ERROR);
+            return;
+        }
+        qDebug() << "GoogleDrive: file downloaded";
         emit fileDownloaded(path, true);
         return;
     }
@@ -726,12 +741,28 @@ void GoogleDrive::tokensReceived(const QString &accessToken, const QString &refr
     } else if (m_state == DRIVE_RENEWING_DOWNLOAD) {
         m_state = DRIVE_DOWNLOADING;
         sendRequest();
+    } else if (m_heldForToken) {
+        sendRequest();
     }
 }
 
 void GoogleDrive::authComplete()
 {
     emit authorized();
+    // A token held from an earlier run may be confirmed without a new one arriving.
+    if (m_heldForToken && !m_oauth->accessToken().isEmpty())
+        sendRequest();
+}
+
+void GoogleDrive::signInFailed()
+{
+    // The request that waited for the sign-in is given up with it.
+    if (!m_heldForToken)
+        return;
+    m_heldForToken = false;
+    m_state = DRIVE_IDLE;
+    m_retryCount = 0;
+    m_finalFileName.clear();
 }
 
 void GoogleDrive::tokenExpired() { }

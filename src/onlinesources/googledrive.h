@@ -11,7 +11,7 @@
 #include <QTime>
 
 class OAuth2Google;
-class QFile;
+class QSaveFile;
 class QNetworkAccessManager;
 
 // The tokens kept between runs. In the token file the three secrets are empty strings: they
@@ -76,6 +76,7 @@ public:
     };
 
     explicit GoogleDrive(QObject *parent = nullptr);
+    ~GoogleDrive() override;
 
     void setCredentials(const QString &clientId, const QString &clientSecret,
                         const QString &redirectUri);
@@ -131,6 +132,7 @@ private slots:
                         const QTime &expiryTime);
     void authComplete();
     void tokenExpired();
+    void signInFailed();
 
 private:
     bool readTokenFile();
@@ -145,7 +147,8 @@ private:
     void readDownloadReply(QNetworkReply *reply);
     void requestNextThumbnailLink();
     void fetchNextThumbnail();
-    void releaseFile(QNetworkReply *reply, bool remove);
+    // Drops what a download wrote: its file is never given its name.
+    void releaseFile(QNetworkReply *reply);
     QString localFilePath(const QString &id, const QString &extension) const;
     QString filesEndpoint() const;
     QString downloadEndpoint() const;
@@ -169,10 +172,13 @@ private:
     QString m_downloadFolder;
     QStringList m_thumbnailQueue;
     QMap<QNetworkReply *, QString> m_pendingIds;
-    QMap<QNetworkReply *, QFile *> m_pendingFiles;
+    // A download takes its name only once it is whole: a cut one never passes for a kept file.
+    QMap<QNetworkReply *, QSaveFile *> m_pendingFiles;
     QString m_finalFileName;
     QMap<QString, ExportFormat> m_exportFormats;
     int m_resumeState = DRIVE_LISTING;
+    // A request asked for before there was a token waits for the sign-in.
+    bool m_heldForToken = false;
 };
 
 } // namespace PellamGoogleDrive

@@ -49,6 +49,9 @@ public:
         qint64 announcedLength = -1;
         // The body goes as one chunk with no length announced; a cut leaves the chunk short.
         bool chunked = false;
+        // The connection stays open after the body: with a larger announced length the client
+        // keeps waiting for the rest.
+        bool keepOpen = false;
     };
     // How the server's side of a request ended, as its log keeps it.
     enum class Outcome { Open, Answered, ClosedByClient };
@@ -306,6 +309,10 @@ private:
         socket->write(answer.body);
         if (answer.chunked)
             socket->write("\r\n0\r\n\r\n");
+        if (answer.keepOpen) {
+            socket->flush();
+            return;
+        }
         socket->disconnectFromHost();
     }
 

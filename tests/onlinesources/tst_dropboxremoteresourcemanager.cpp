@@ -106,11 +106,13 @@ private slots:
     void damagedTokenFileCountsAsNone();
     void declinedAuthorisationEndsTheWait();
     void foldersAreListedOneLevelAtATime();
+    void listingWaitsForTheSignIn();
     void damagedListingsAreReadAsFarAsTheyGo();
     void failuresAreToldAndEndTheWait_data();
     void failuresAreToldAndEndTheWait();
     void fileIsDownloadedIntoTheTempFolder();
     void failedDownloadLeavesNoFile();
+    void brokenDownloadIsFetchedAgain();
     void cancellingASearchAbortsItsThumbnails();
 
 private:
@@ -397,6 +399,31 @@ void TestDropBoxRemoteResourceManager::foldersAreListedOneLevelAtATime()
     QCOMPARE(server->hits(kTopListing), 3);
 }
 
+void TestDropBoxRemoteResourceManager::listingWaitsForTheSignIn()
+{
+    serveSignIn();
+    server->serve(kTopListing,
+                  listing(QStringLiteral("/"), QJsonArray{entry(QStringLiteral("/Photos"), true)}));
+    BrowserCatcher browser;
+    MessageBoxAnswers answers({QMessageBox::Yes, QMessageBox::Yes});
+    DropBoxRemoteResourceManager source;
+    QSignalSpy signedIn(&source, &RemoteResourceManager::signedIn);
+    QSignalSpy dirs(&source, &RemoteResourceManager::dirsLoaded);
+    // Asked twice before there is a token: one sign-in, then one listing with the token.
+    source.loadDir(QString(), 10);
+    source.loadDir(QString(), 10);
+    QVERIFY(dirs.wait(10000));
+    QCOMPARE(signedIn.size(), 1);
+    QCOMPARE(dirs.last().first().toStringList(), QStringList{QStringLiteral("Photos")});
+    QCOMPARE(server->hits(kRequestToken), 1);
+    QCOMPARE(server->hits(kTopListing), 1);
+    for (const LocalHttpServer::Request &request : server->requests()) {
+        if (request.path == kTopListing)
+            QCOMPARE(request.query.queryItemValue(QStringLiteral("oauth_token")),
+                     kAccessTokenValue);
+    }
+}
+
 void TestDropBoxRemoteResourceManager::damagedListingsAreReadAsFarAsTheyGo()
 {
     std::unique_ptr<DropBoxRemoteResourceManager> source = signedInSource();
@@ -520,6 +547,57 @@ void TestDropBoxRemoteResourceManager::failedDownloadLeavesNoFile()
     failed.clear();
     source->downloadFile(QStringLiteral("https://elsewhere.example/x.png"), QString(), 0);
     QCOMPARE(failed.size(), 1);
+}
+
+void TestDropBoxRemoteResourceManager::brokenDownloadIsFetchedAgain()
+{
+    const QString remote = QStringLiteral("/dropbox/Photos/plan.png");
+    const QString served = QStringLiteral("/1/files") + remote;
+    QByteArray content(200000, Qt::Uninitialized);
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = char(i * 13);
+    std::unique_ptr<DropBoxRemoteResourceManager> source = signedInSource();
+    QVERIFY(source);
+
+    // The server closes the connection half way.
+    LocalHttpServer::Answer cut;
+    cut.body = content;
+    cut.cutAfter = 100000;
+    server->serve(served, cut);
+    QSignalSpy complete(source.get(), &RemoteResourceManager::downloadComplete);
+    source->downloadFile(remote, QString(), 0);
+    QVERIFY(complete.wait(10000));
+    QVERIFY(!complete.last().at(1).toBool());
+    const QString path = complete.last().at(0).toString();
+    QVERIFY(!QFile::exists(path));
+
+    // While half of it has come and the rest is awaited, the file has no name yet, and the
+    // program going away leaves none.
+    LocalHttpServer::Answer half;
+    half.body = content.left(100000);
+    half.announcedLength = content.size();
+    half.keepOpen = true;
+    server->serve(served, half);
+    source->downloadFile(remote, QString(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server->hits(served), 2, 10000);
+    QVERIFY(!QFile::exists(path));
+    source.reset();
+    QVERIFY(!QFile::exists(path));
+
+    // The next request downloads it again, whole.
+    source = signedInSource();
+    QVERIFY(source);
+    server->serve(served, content);
+    const int hits = server->hits(served);
+    QSignalSpy again(source.get(), &RemoteResourceManager::downloadComplete);
+    source->downloadFile(remote, QString(), 0);
+    QVERIFY(again.wait(10000));
+    QVERIFY(again.last().at(1).toBool());
+    QCOMPARE(again.last().at(0).toString(), path);
+    QCOMPARE(server->hits(served), hits + 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
 }
 
 void TestDropBoxRemoteResourceManager::cancellingASearchAbortsItsThumbnails()

@@ -79,6 +79,7 @@ FileContents readFile(const QString &path)
         read.status = -1;
     return read;
 }
+
 } // namespace
 
 // The Google OAuth client and the Drive client over a local HTTPS server: the consent address,
@@ -102,9 +103,14 @@ private slots:
     void searchTextIsEscaped();
     void downloadsGetPlainLocalNames_data();
     void downloadsGetPlainLocalNames();
+    void listingWaitsForTheSignIn_data();
+    void listingWaitsForTheSignIn();
+    void brokenDownloadsLeaveNoFile();
 
 private:
     std::unique_ptr<GoogleDrive> listedDrive(const QJsonArray &items);
+    // A token file as an earlier run signed in leaves it, its access token in the secret store.
+    QString signedInTokenFile();
 
     std::unique_ptr<LocalHttpServer> server;
     std::unique_ptr<QTemporaryDir> folder;
@@ -237,11 +243,25 @@ void TestGoogleDrive::damagedTokenFileCountsAsNone()
     QVERIFY(drive.token().accessToken.isEmpty());
 }
 
+QString TestGoogleDrive::signedInTokenFile()
+{
+    GoogleDriveToken token;
+    token.status = 2;
+    token.expiry = QTime(23, 59);
+    const QString path = folder->filePath(QStringLiteral("googledrive.token"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(GoogleDrive::tokenFileData(token));
+    SecretStore().write(QStringLiteral("googleAccessToken"), QStringLiteral("kept"));
+    SecretStore().write(QStringLiteral("googleRefreshToken"), QStringLiteral("rt"));
+    return path;
+}
+
 std::unique_ptr<GoogleDrive> TestGoogleDrive::listedDrive(const QJsonArray &items)
 {
     server->serve(kFilesPath, json(QJsonObject{{QStringLiteral("files"), items}}));
     auto drive = std::make_unique<GoogleDrive>();
-    drive->setTokenFile(folder->filePath(QStringLiteral("googledrive.token")));
+    drive->setTokenFile(signedInTokenFile());
     drive->setDownloadFolder(folder->path());
     QSignalSpy ready(drive.get(), &GoogleDrive::contentReady);
     drive->fetchDirectory();
@@ -278,7 +298,7 @@ void TestGoogleDrive::rootListingOverThreePagesAndThumbnails()
                                         server->url(QStringLiteral("/thumbs"))}}));
     }
     GoogleDrive drive;
-    drive.setTokenFile(folder->filePath(QStringLiteral("googledrive.token")));
+    drive.setTokenFile(signedInTokenFile());
     drive.setDownloadFolder(folder->path());
     QSignalSpy ready(&drive, &GoogleDrive::contentReady);
     drive.fetchDirectory();
@@ -334,7 +354,7 @@ void TestGoogleDrive::lostListingEndsInAnError()
     answer.cutAfter = cutAfter;
     server->serve(kFilesPath, answer);
     GoogleDrive drive;
-    drive.setTokenFile(folder->filePath(QStringLiteral("googledrive.token")));
+    drive.setTokenFile(signedInTokenFile());
     QSignalSpy errors(&drive, &GoogleDrive::error);
     QSignalSpy ready(&drive, &GoogleDrive::contentReady);
     drive.fetchDirectory();
@@ -348,7 +368,7 @@ void TestGoogleDrive::searchTextIsEscaped()
 {
     server->serve(kFilesPath, json(QJsonObject{{QStringLiteral("files"), QJsonArray()}}));
     GoogleDrive drive;
-    drive.setTokenFile(folder->filePath(QStringLiteral("googledrive.token")));
+    drive.setTokenFile(signedInTokenFile());
     QSignalSpy ready(&drive, &GoogleDrive::contentReady);
     drive.search(QStringLiteral("o'brien"));
     QVERIFY(ready.wait(10000));
@@ -405,6 +425,117 @@ void TestGoogleDrive::downloadsGetPlainLocalNames()
                                                                 QUrl::FullyDecoded),
                  QStringLiteral("application/vnd.openxmlformats-officedocument."
                                 "wordprocessingml.document"));
+}
+
+void TestGoogleDrive::listingWaitsForTheSignIn_data()
+{
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("folder") << false << false;
+    QTest::newRow("search") << true << false;
+    QTest::newRow("sign-in refused") << false << true;
+}
+
+void TestGoogleDrive::listingWaitsForTheSignIn()
+{
+    QFETCH(bool, search);
+    QFETCH(bool, refused);
+    LocalHttpServer::Answer consent;
+    consent.status = 302;
+    consent.headers << qMakePair(QByteArray("Location"),
+                                 QByteArray("https://consent.example/page"));
+    server->serve(QStringLiteral("/o/oauth2/v2/auth"), consent);
+    if (refused)
+        server->serve(kTokenPath, QByteArray("{\"error\":\"invalid_grant\"}"), 400);
+    else
+        server->serve(kTokenPath, tokenAnswer(QStringLiteral("at1"), QStringLiteral("rt1")));
+    server->serve(kFilesPath, json(QJsonObject{{QStringLiteral("files"), QJsonArray()}}));
+    GoogleDrive drive;
+    drive.setTokenFile(folder->filePath(QStringLiteral("googledrive.token")));
+    QSignalSpy required(&drive, &GoogleDrive::authCodeRequired);
+    QSignalSpy ready(&drive, &GoogleDrive::contentReady);
+    QSignalSpy failed(&drive, &GoogleDrive::authFailed);
+    // Asked twice before there is a token: one sign-in, and no listing goes out yet.
+    for (int i = 0; i < 2; ++i) {
+        if (search)
+            drive.search(QStringLiteral("plan"));
+        else
+            drive.fetchDirectory();
+    }
+    QVERIFY(required.wait(10000));
+    QCOMPARE(server->hits(QStringLiteral("/o/oauth2/v2/auth")), 1);
+    QCOMPARE(server->hits(kFilesPath), 0);
+
+    drive.authorize(QStringLiteral("code-1"));
+    if (refused) {
+        QVERIFY(failed.wait(10000));
+        QCOMPARE(drive.state(), int(GoogleDrive::DRIVE_IDLE));
+    } else {
+        QVERIFY(ready.wait(10000));
+        QCOMPARE(ready.size(), 1);
+        QCOMPARE(server->hits(kFilesPath), 1);
+        QCOMPARE(server->requests().last().headers.value("authorization"),
+                 QByteArray("Bearer at1"));
+    }
+    for (const LocalHttpServer::Request &request : server->requests())
+        QVERIFY2(request.headers.value("authorization").trimmed() != "Bearer",
+                 qPrintable(request.path));
+    if (refused)
+        QCOMPARE(server->hits(kFilesPath), 0);
+}
+
+void TestGoogleDrive::brokenDownloadsLeaveNoFile()
+{
+    const QString download = QStringLiteral("/download/drive/v3/files/f1");
+    server->serve(kFilesPath + QStringLiteral("/f1"),
+                  json(QJsonObject{{QStringLiteral("iconLink"), QString()}}));
+    const QByteArray content(200000, 'c');
+    const QString localPath = QDir(folder->path()).filePath(QStringLiteral("f1"));
+    {
+        // While half of it has come and the rest is awaited, nothing has the file's name yet,
+        // nor keeps it once the program is gone.
+        LocalHttpServer::Answer half;
+        half.body = content.left(100000);
+        half.announcedLength = content.size();
+        half.keepOpen = true;
+        server->serve(download, half);
+        std::unique_ptr<GoogleDrive> drive = listedDrive(
+                QJsonArray{item(QStringLiteral("f1"), QStringLiteral("Plan"), "image/png")});
+        QVERIFY(drive);
+        drive->downloadFileByID(QStringLiteral("f1"));
+        QTRY_COMPARE_WITH_TIMEOUT(server->hits(download), 1, 10000);
+        QVERIFY(!QFile::exists(localPath));
+    }
+    QVERIFY(!QFile::exists(localPath));
+
+    // The server closes the connection half way: an error, and still no file.
+    LocalHttpServer::Answer cut;
+    cut.body = content;
+    cut.cutAfter = 100000;
+    server->serve(download, cut);
+    std::unique_ptr<GoogleDrive> drive = listedDrive(
+            QJsonArray{item(QStringLiteral("f1"), QStringLiteral("Plan"), "image/png")});
+    QVERIFY(drive);
+    QSignalSpy errors(drive.get(), &GoogleDrive::error);
+    QSignalSpy downloaded(drive.get(), &GoogleDrive::fileDownloaded);
+    drive->downloadFileByID(QStringLiteral("f1"));
+    QVERIFY(errors.wait(10000));
+    QCOMPARE(errors.first().first().value<GoogleDrive::Error>(),
+             GoogleDrive::DOWNLOAD_NETWORK_ERROR);
+    QVERIFY(downloaded.isEmpty());
+    QVERIFY(!QFile::exists(localPath));
+
+    // The next request fetches the file again, whole.
+    const int hits = server->hits(download);
+    server->serve(download, content);
+    drive->downloadFileByID(QStringLiteral("f1"));
+    QVERIFY(downloaded.wait(10000));
+    QCOMPARE(server->hits(download), hits + 1);
+    QCOMPARE(downloaded.first().at(0).toString(), localPath);
+    QVERIFY(downloaded.first().at(1).toBool());
+    QFile file(localPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
 }
 
 TAVRIN_TEST_MAIN(TestGoogleDrive)
