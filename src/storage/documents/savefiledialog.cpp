@@ -92,7 +92,10 @@ protected:
             } else if (event->type() == QEvent::FocusOut) {
                 // Losing the focus clears the selection; until the teacher types, the base
                 // stays chosen, so that the first keys still replace it.
-                QTimer::singleShot(0, this, &BaseNameSelector::selectBase);
+                QTimer::singleShot(0, this, [this]() {
+                    if (m_armed)
+                        selectBase();
+                });
             }
         }
         return QObject::eventFilter(watched, event);
@@ -107,8 +110,6 @@ private:
 
     void selectBase()
     {
-        if (!m_armed)
-            return;
         const QString text = m_field->text();
         const int dot = text.lastIndexOf(QLatin1Char('.'));
         m_field->setSelection(0, dot > 0 ? dot : text.size());
