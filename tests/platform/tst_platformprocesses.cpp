@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -20,11 +23,19 @@ private slots:
 
 void TestPlatformLayers::findsAndEndsOnlyProcessesOfThatExecutable()
 {
+    // A private copy of sleep: ending the processes of /bin/sleep itself would end those of
+    // every other test and script running beside this one.
+    const QString program
+            = QDir(TestEnvironment::current()->tempBase()).filePath(QStringLiteral("sleeper"));
+    QFile::remove(program);
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), program));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
     QProcess sleeper;
-    sleeper.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+    sleeper.start(program, {QStringLiteral("30")});
     QVERIFY(sleeper.waitForStarted());
 
-    const QString sleepExe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(sleeper.processId())).symLinkTarget();
+    const QString sleepExe
+            = QFileInfo(QStringLiteral("/proc/%1/exe").arg(sleeper.processId())).symLinkTarget();
     const QList<qint64> found = PlatformProcesses::processesOfExecutable(sleepExe);
     QVERIFY(found.contains(sleeper.processId()));
     // The calling process is never among the matches, even for its own executable.
