@@ -276,27 +276,26 @@ def test_programs(size, folder, paths):
                 yield key, batch_number, path
 
 
+def read_listing(path):
+    """The listing's paths by their first column (library or folder), in the listing's order."""
+    groups = {}
+    with open(path, encoding="utf-8") as listing:
+        for line in listing:
+            if "\t" in line:
+                group, source = line.rstrip("\n").split("\t", 1)
+                groups.setdefault(group, []).append(source)
+    return groups
+
+
 def main():
     if sys.argv[1] == "--tests":
         size = int(sys.argv[2])
-        folders = {}
-        with open(sys.argv[3], encoding="utf-8") as listing:
-            for line in listing:
-                if "\t" in line:
-                    folder, path = line.rstrip("\n").split("\t", 1)
-                    folders.setdefault(folder, []).append(path)
-        for folder, paths in folders.items():
+        for folder, paths in read_listing(sys.argv[3]).items():
             for key, number, path in test_programs(size, folder, paths):
                 print(f"{folder}\t{key}\t{number}\t{path}")
         return
     size = int(sys.argv[1])
-    libraries = {}
-    with open(sys.argv[2], encoding="utf-8") as listing:
-        for line in listing:
-            if "\t" in line:
-                library, path = line.rstrip("\n").split("\t", 1)
-                libraries.setdefault(library, []).append(path)
-    for library, paths in libraries.items():
+    for library, paths in read_listing(sys.argv[2]).items():
         for number, files in enumerate(batch(size, paths)):
             for path in files:
                 print(f"{library}\t{number}\t{path}")
