@@ -46,7 +46,7 @@ pids+=($!)
 # temporary folder), its own screen and documents, so that it holds what a real copy holds
 # without touching the user's files.
 # The X server picks a free display itself and names it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 600); do
     [ -s "$work/display" ] && break

@@ -43,7 +43,9 @@ void TestScreenPlacement::initTestCase()
                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                      QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-screen"),
                      QStringLiteral("1"), QStringLiteral("1024x768x24"),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                     // No new start of the server between the runs of the program.
+                     QStringLiteral("-noreset")});
     QVERIFY(m_server->waitForStarted());
     QByteArray number;
     while (!number.contains('\n') && m_server->waitForReadyRead(10000))

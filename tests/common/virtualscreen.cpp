@@ -54,7 +54,11 @@ bool VirtualScreen::start(int width, int height, const QStringList &extraArgumen
                     QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
                                 QStringLiteral("-screen"), QStringLiteral("0"),
                                 QStringLiteral("%1x%2x24").arg(width).arg(height),
-                                QStringLiteral("-nolisten"), QStringLiteral("tcp")}
+                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                // The server would otherwise start anew each time its last
+                                // client ends, and a program started meanwhile (the next run of
+                                // a test, on a busy machine) could not connect.
+                                QStringLiteral("-noreset")}
                             + extraArguments);
     if (!m_server->waitForStarted())
         return false;
@@ -212,8 +216,12 @@ bool VirtualScreen::startProgram(ProgramRun &run, const QByteArray &settings,
     settingsFile.close();
     run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     run.environment().insert(QStringLiteral("DISPLAY"), m_display);
-    if (!run.start(arguments) || !run.waitUntilRunning(kStartDeadlineMs))
+    if (!run.start(arguments) || !run.waitUntilRunning(kStartDeadlineMs)) {
+        qWarning("the X server on %s %s; it said: %s", qPrintable(m_display),
+                 m_server->state() == QProcess::Running ? "runs" : "has ended",
+                 m_server->readAllStandardError().right(4000).constData());
         return false;
+    }
     const qint64 pid = run.process().processId();
     // The window may be made anew once after its first show (a change of its flags does
     // that), and the splash may still stand: the main window is the one visible window whose

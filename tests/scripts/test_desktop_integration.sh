@@ -72,7 +72,7 @@ done
 [ -f "$share/icons/hicolor/scalable/mimetypes/$(xdg-mime query filetype "$class/lesson.tavrin" |
     tr / -).svg" ] || fail "the lesson type has no icon"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 server=$!
 for _ in $(seq 1 200); do
     [ -s "$scratch/display" ] && break
