@@ -265,11 +265,9 @@ void flipchartLargeEntries(benchmark::State &state)
                   HostileFiles::largeEntries(int(state.range(0)), qint64(1) << 30, declared));
 }
 
-// Notes of 5,000 texts of this many characters (none: the count of texts alone), read into the
-// notebook as its open button does.
-void notesTexts(benchmark::State &state)
+// Reads the notes into the notebook as its open button does, and prints what that kept and cost.
+void readNotes(benchmark::State &state, const QByteArray &data)
 {
-    const QByteArray data = HostileFiles::notesTexts(5000, int(state.range(0)));
     int objects = 0;
     double peak = 0;
     for (auto _ : state) {
@@ -289,6 +287,14 @@ void notesTexts(benchmark::State &state)
     state.counters["goal_mb"] = 200;
     state.counters["goal_ms"] = 2000.0;
     state.counters["file_kb"] = data.size() / 1024.0;
+}
+
+// Notes of 5,000 texts of this many characters (none: the count of texts alone), read into the
+// notebook as its open button does.
+void notesTexts(benchmark::State &state)
+{
+    const QByteArray data = HostileFiles::notesTexts(5000, int(state.range(0)));
+    readNotes(state, data);
 }
 
 // The shapes bounded by the budget of the whole document, each at the size that showed its cost
@@ -351,25 +357,7 @@ void notesLargePictures(benchmark::State &state)
 {
     const QByteArray data
             = HostileFiles::notesPictures(int(state.range(0)), HostileFiles::blackPng(8000));
-    int objects = 0;
-    double peak = 0;
-    for (auto _ : state) {
-        QWidget window;
-        BPage page{QString()};
-        auto *view = new BoardInBoardView(&page, &window);
-        const double before = BenchMemory::residentMegabytes();
-        BenchMemory::resetPeak();
-        view->loadNotesData(data);
-        objects = view->objects().size();
-        peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
-        view->clearContent();
-        delete view;
-    }
-    state.counters["objects"] = objects;
-    state.counters["peak_mb"] = peak;
-    state.counters["goal_mb"] = 200;
-    state.counters["goal_ms"] = 2000.0;
-    state.counters["file_kb"] = data.size() / 1024.0;
+    readNotes(state, data);
 }
 
 // The largest real lesson the budget must leave whole: 100 pages of 1,000 objects, a text of
