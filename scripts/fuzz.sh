@@ -17,7 +17,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 TAVRIN_BUILD="${TAVRIN_FUZZ_BUILD:-$TAVRIN_ROOT/build-fuzzing}"
 FUZZ_DIR="$TAVRIN_ROOT/fuzz"
-SHARED_CORPUS="$TAVRIN_ROOT/../shared/corpus"
+# The shared corpus sits beside the main checkout; a worktree elsewhere names it in TAVRIN_CORPUS.
+SHARED_CORPUS="${TAVRIN_CORPUS:-$TAVRIN_ROOT/../shared/corpus}"
 ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs svgreader iwbreader smartnotebook
     pastedtext foreignhtml notesreader votexml flipchart orvixmessage ocrlanguage tokenfiles librarycatalogue)
 CHECK_RUNS="${TAVRIN_FUZZ_CHECK_RUNS:-3000}"
