@@ -141,10 +141,22 @@ qint64 DocumentBudget::pixelsLeft() const
     return qMax<qint64>(0, m_bounds.picturePixels - m_pixels.load());
 }
 
-void DocumentBudget::takePixels(qint64 pixels)
+bool DocumentBudget::reservePixels(qint64 pixels)
+{
+    if (pixels <= 0)
+        return true;
+    qint64 taken = m_pixels.load();
+    do {
+        if (taken + pixels > m_bounds.picturePixels)
+            return false;
+    } while (!m_pixels.compare_exchange_weak(taken, taken + pixels));
+    return true;
+}
+
+void DocumentBudget::releasePixels(qint64 pixels)
 {
     if (pixels > 0)
-        m_pixels += pixels;
+        m_pixels -= pixels;
 }
 
 bool DocumentBudget::takeNestedPackage()

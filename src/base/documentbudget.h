@@ -96,10 +96,13 @@ public:
     // the last object.
     int takeCells(int cells);
 
-    // The pixels a picture may be decoded with, at most wanted; the caller takes what it
-    // decodes with takePixels().
+    // The pixels pictures may still be decoded with. Pictures decode on worker threads too:
+    // a decode reserves its pixels before it starts, so that two at once cannot both take the
+    // last share, and gives back what it did not use.
     qint64 pixelsLeft() const;
-    void takePixels(qint64 pixels);
+    // False, taking nothing, when fewer than pixels are left.
+    bool reservePixels(qint64 pixels);
+    void releasePixels(qint64 pixels);
 
     bool takeNestedPackage();
     // A reference followed to an entry unpacked into its own file; false past the bound.

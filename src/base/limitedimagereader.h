@@ -22,6 +22,10 @@ public:
     // The size scaled down, keeping its aspect, until it holds at most most pixels.
     static QSize sizeWithin(const QSize &size, qint64 most);
 
+    // The size a drawing is rendered at: limitedSize(), and while a document is read, no more
+    // than its budget still allows, which it reserves. Empty when nothing is left.
+    static QSize renderSize(const QSize &size);
+
     // Reads from a reader already given its file or device; a null picture when the
     // picture does not decode or is refused.
     static QImage read(QImageReader &reader);

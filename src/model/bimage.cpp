@@ -201,12 +201,15 @@ bool BImage::loadImageDirect(const QString &path)
             size = QSize(box.right() - box.left() + 1, box.bottom() - box.top() + 1);
         }
         // A drawing may name any size; it is rendered no larger than a picture may be.
-        QImage image(LimitedImageReader::limitedSize(size), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        loaded = QPixmap::fromImage(image);
+        const QSize rendered = LimitedImageReader::renderSize(size);
+        if (!rendered.isEmpty()) {
+            QImage image(rendered, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            painter.end();
+            loaded = QPixmap::fromImage(image);
+        }
     } else {
         QImageReader reader(path);
         loaded = QPixmap::fromImage(LimitedImageReader::read(reader));

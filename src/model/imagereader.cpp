@@ -1,5 +1,6 @@
 #include "imagereader.h"
 
+#include "base/documentbudget.h"
 #include "base/limitedimagereader.h"
 
 #include <QDebug>
@@ -15,12 +16,15 @@ const QString kSvgSuffix = QStringLiteral("svg");
 ImageReader::ImageReader(const QString &path, const QSize &requestedSize)
     : _path(path)
     , _requestedSize(requestedSize)
+    , m_budget(DocumentBudget::currentShared())
 {
     setAutoDelete(false);
 }
 
 void ImageReader::run()
 {
+    // The pool's thread reads for the load that asked: its pictures spend that load's budget.
+    const DocumentBudget::Scope budgetScope(m_budget);
     const QImage result = decode();
     emit image(result);
 
@@ -72,9 +76,9 @@ QImage ImageReader::decode()
             size = QSize(box.right() - box.left() + 1, box.bottom() - box.top() + 1);
         }
         // A drawing may name any size; it is rendered no larger than a picture may be.
-        size = LimitedImageReader::limitedSize(size);
+        size = LimitedImageReader::renderSize(size);
         QImage result(size, QImage::Format_ARGB32_Premultiplied);
-        if (result.isNull()) {
+        if (size.isEmpty() || result.isNull()) {
             qDebug() << "ImageReader: error loading SVG, img is null" << result.isNull();
             emit error(tr("ImageReader: error loading SVG: %1, img is nul").arg(_path));
             return result;

@@ -9,8 +9,13 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class DocumentBudget;
+
 // Decodes one picture file on a worker of the thread pool and hands the picture back through
-// a signal. The pool never deletes it: its owner calls release() once it needs it no more.
+// a signal. A reader made while a document loads spends that load's budget. The pool never deletes
+// it: its owner calls release() once it needs it no more.
 class ImageReader : public QObject, public QRunnable
 {
     Q_OBJECT
@@ -40,6 +45,8 @@ private:
     const QString _path;
     const QSize _requestedSize;
     QColor _backgroundColor;
+    // The budget of the load that made the reader, if any: null outside a load.
+    std::shared_ptr<DocumentBudget> m_budget;
 
     QMutex m_stateMutex;
     bool m_finished = false;

@@ -1,4 +1,5 @@
 #include "base/datastreamcodec.h"
+#include "base/documentbudget.h"
 #include "common/testenvironment.h"
 #include "core/notification.h"
 #include "core/notificationwidget.h"
@@ -23,6 +24,7 @@
 #include <QThreadPool>
 
 #include <memory>
+#include <vector>
 
 namespace {
 const QString kPixmap = QStringLiteral("pixmap");
@@ -105,6 +107,7 @@ private slots:
     void imageReaderErrors();
     void imageLoaderThreadUsesKeyOrPath();
     void animatedPicture();
+    void threadedLoadsSpendTheLoadsBudget();
 };
 
 void TestBImage::initTestCase()
@@ -435,6 +438,53 @@ void TestBImage::animatedPicture()
     QVERIFY(static_cast<BImage *>(clone.get())->isMovie());
 
     QVERIFY(!image.loadAnimatedImage(path + QStringLiteral(".gone")));
+}
+
+// Pictures a load hands to the thread pool decode after the load has ended, side by side: they
+// still spend that load's pixels, and together never more than it allows.
+void TestBImage::threadedLoadsSpendTheLoadsBudget()
+{
+    DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    bounds.picturePixels = 3 * 100 * 100;
+    auto budget = std::make_shared<DocumentBudget>(bounds);
+    std::vector<std::unique_ptr<BImage>> pictures;
+    {
+        const DocumentBudget::Scope load(budget);
+        for (int i = 0; i < 8; ++i) {
+            const QString path = writePicture(QStringLiteral("budget%1.png").arg(i),
+                                              QSize(100, 100), Qt::blue);
+            pictures.push_back(std::make_unique<BImage>());
+            QVERIFY(pictures.back()->loadImage(path));
+        }
+    }
+    QVERIFY(!DocumentBudget::current());
+    int decoded = 0;
+    for (const auto &picture : pictures) {
+        waitForLoad(picture.get());
+        decoded += picture->pixmap().isNull() ? 0 : 1;
+    }
+    QCOMPARE(decoded, 3);
+    QCOMPARE(budget->pixelsLeft(), 0);
+    QVERIFY(budget->leftOut(DocumentBudget::Pictures));
+
+    // A drawing rendered for the same load gets nothing more either.
+    const QString drawing
+            = writeFile(QStringLiteral("budget.svg"),
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"50\" height=\"50\">"
+                        "<rect width=\"50\" height=\"50\"/></svg>");
+    BImage late;
+    {
+        const DocumentBudget::Scope load(budget);
+        QVERIFY(late.loadImage(drawing));
+    }
+    waitForLoad(&late);
+    QVERIFY(late.pixmap().isNull());
+
+    // Outside a load nothing is counted.
+    BImage unbounded;
+    QVERIFY(unbounded.loadImage(drawing));
+    waitForLoad(&unbounded);
+    QCOMPARE(unbounded.pixmap().size(), QSize(50, 50));
 }
 
 TAVRIN_TEST_MAIN(TestBImage)
