@@ -13,18 +13,20 @@
 #include "resources/resourcecontroller.h"
 
 #include <QBuffer>
-#include <QUrl>
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMovie>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <QUrl>
 
 namespace {
 const QString kFileSource = QStringLiteral("fileSource");
@@ -38,8 +40,8 @@ const QString kSvgSuffix = QStringLiteral("svg");
 constexpr int kMovieSpeedPercent = 100;
 constexpr int kPngCompression = 1;
 constexpr int kJpegCompression = 9;
-// A picture drawn at most this fraction of its own size is decoded at the drawn size only.
-constexpr int kPreviewDivisor = 4;
+// A picture decoded at the size it was drawn is read again once drawn this much larger.
+constexpr double kRedecodeGrowth = 1.25;
 
 QString flag(bool value)
 {
@@ -574,8 +576,7 @@ void BImage::setProperties(const BProperties &properties)
                 // An address may carry a password: the log shows it without user info.
                 const QUrl url(value);
                 qDebug() << "Picture path refused, outside the document's folders:"
-                         << (url.scheme().size() > 1 ? url.toString(QUrl::RemoveUserInfo)
-                                                     : value);
+                         << (url.scheme().size() > 1 ? url.toString(QUrl::RemoveUserInfo) : value);
             }
         } else if (key == kHasVlcMedia) {
             _hasVlcMedia = value.toInt() != 0;
@@ -651,20 +652,30 @@ void BImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QW
 
 void BImage::decodeForPainting(const QPainter *painter, const QRect &target)
 {
-    // A small preview of the page needs a few pixels of the picture, not all of it.
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QSize drawn = (painter->worldTransform().mapRect(QRectF(target)).size() * ratio).toSize();
-    const bool small = drawn.width() * kPreviewDivisor <= m_fileSize.width()
-                       && drawn.height() * kPreviewDivisor <= m_fileSize.height();
-    if (_pixmap.isNull()) {
-        decodeKeptFile(small ? drawn.expandedTo(QSize(1, 1)) : QSize());
-        return;
-    }
-    if (_pixmap.size() != m_fileSize && !small) {
-        decodeKeptFile();
+    const QSize wanted = shownSize(drawn);
+    // Drawn smaller again, the pixels already there serve; drawn larger, they are read anew.
+    if (_pixmap.isNull() || wanted.width() > _pixmap.width() * kRedecodeGrowth
+        || wanted.height() > _pixmap.height() * kRedecodeGrowth) {
+        decodeKeptFile(wanted == m_fileSize ? QSize() : wanted);
         return;
     }
     PictureCache::instance()->touch(this, pixmapBytes(_pixmap));
+}
+
+QSize BImage::shownSize(const QSize &drawn) const
+{
+    // A photo of tens of megapixels shown on a page needs no more pixels than it is drawn
+    // with, nor than a screen holds; the file keeps the rest for saving and for pixmap().
+    QSize wanted = drawn.expandedTo(QSize(1, 1)).boundedTo(m_fileSize);
+    QSize screen;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *each : screens)
+        screen = screen.expandedTo(each->size() * each->devicePixelRatio());
+    if (!screen.isEmpty() && (wanted.width() > screen.width() || wanted.height() > screen.height()))
+        wanted.scale(screen, Qt::KeepAspectRatio);
+    return wanted.expandedTo(QSize(1, 1));
 }
 
 // Animated pictures.

@@ -138,8 +138,11 @@ private:
     void forgetReader(ImageReader *reader);
     // Decodes the file of a picture kept as it, at the size or, with an empty size, whole.
     void decodeKeptFile(const QSize &size = QSize());
-    // Decodes for the painter: whole, or at the drawn size when drawn much smaller.
+    // Decodes for the painter at shownSize() of the drawn size.
     void decodeForPainting(const QPainter *painter, const QRect &target);
+    // The size a picture kept as its file is decoded at when drawn at drawn device pixels:
+    // no larger than drawn, than its file, nor than the largest screen.
+    QSize shownSize(const QSize &drawn) const;
     // The picture's pixels come from somewhere else than its file from now on.
     void stopKeepingFile();
     // A picture whose file did not decode leaves its page and the user is told.

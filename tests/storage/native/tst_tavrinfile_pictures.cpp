@@ -3,12 +3,16 @@
 #include "common/testenvironment.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
+#include "model/picturecache.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -104,6 +108,7 @@ private slots:
 
     void olderDocumentOpensAndSavesAlike();
     void unshownPicturesComeBackByteIdentical();
+    void largePhotoIsDecodedNoLargerThanShown();
 
 private:
     std::unique_ptr<BDocument> load(const QString &path);
@@ -240,6 +245,78 @@ void TestTavrinFilePictures::unshownPicturesComeBackByteIdentical()
         const QString name = QFileInfo(picture->sourcePath()).fileName();
         QVERIFY2(readBytes(picture->sourcePath()) == photos.value(name), qPrintable(name));
     }
+}
+
+// A photo of 12 megapixels on a page: opened and shown, it costs the pixels it is drawn with,
+// never more than the screen's even when drawn larger; saved, the package still holds the photo
+// as it came, and reading its pixels gives its whole resolution.
+void TestTavrinFilePictures::largePhotoIsDecodedNoLargerThanShown()
+{
+    const QSize full(4000, 3000);
+    QImage photo(full, QImage::Format_RGB32);
+    for (int y = 0; y < full.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < full.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x / 16 + y / 16) % 256);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(photo.save(&buffer, "JPEG", 85));
+    photo = QImage();
+    QVERIFY(writeBytes(path(QStringLiteral("large.jpg")), bytes));
+    {
+        BDocument document(BDocument::BoardDocument);
+        QVERIFY(addPicture(document.currentPage(), path(QStringLiteral("large.jpg")),
+                           QRectF(0, 0, 400, 300)));
+        QVERIFY(save(&document, path(QStringLiteral("lesson.tavrin"))));
+    }
+    PictureCache *cache = PictureCache::instance();
+    cache->setBudget(qint64(1) << 30);
+
+    std::unique_ptr<BDocument> opened = load(path(QStringLiteral("lesson.tavrin")));
+    QVERIFY(opened);
+    const QList<BImage *> pictures = picturesOf(opened.get());
+    QCOMPARE(pictures.size(), 1);
+    BImage *picture = pictures.first();
+    QVERIFY(!picture->isDecoded());
+    const QSizeF shown = picture->sceneBoundingRect().size();
+    QVERIFY(shown.width() < 1000);
+
+    // Shown at its size on the page.
+    const QRectF area = picture->sceneBoundingRect();
+    QImage view(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&view);
+        picture->scene()->render(&painter, QRectF(view.rect()), area);
+    }
+    QVERIFY(picture->isDecoded());
+    const qint64 shownBytes = qint64(shown.width() + 2) * (shown.height() + 2) * 4;
+    QVERIFY2(cache->decodedBytes() <= shownBytes,
+             qPrintable(QString::number(cache->decodedBytes())));
+
+    // Drawn eight times larger, far past the screen: as many pixels as the screen has at most.
+    QSize screen;
+    for (const QScreen *each : QGuiApplication::screens())
+        screen = screen.expandedTo(each->size() * each->devicePixelRatio());
+    QVERIFY(!screen.isEmpty());
+    QVERIFY(shown.width() * 8 > screen.width());
+    {
+        QPainter painter(&view);
+        picture->scene()->render(&painter, QRectF(view.rect()),
+                                 QRectF(area.topLeft(), area.size() / 8.0));
+    }
+    QVERIFY(cache->decodedBytes() > shownBytes);
+    QVERIFY(cache->decodedBytes() <= qint64(screen.width()) * screen.height() * 4);
+
+    // Saved, the photo goes back as it came.
+    QVERIFY(save(opened.get(), path(QStringLiteral("again.tavrin"))));
+    opened.reset();
+    const QMap<QString, QByteArray> entries = packageEntries(path(QStringLiteral("again.tavrin")));
+    QVERIFY(entries.value(QStringLiteral("large.jpg")) == bytes);
+    std::unique_ptr<BDocument> reopened = load(path(QStringLiteral("again.tavrin")));
+    QVERIFY(reopened);
+    QCOMPARE(picturesOf(reopened.get()).first()->pixmap().size(), full);
 }
 
 TAVRIN_TEST_MAIN(TestTavrinFilePictures)
