@@ -2397,6 +2397,14 @@ Please wait...</source>
         <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
         <translation>لم يتم تحويل المستند: تعذرت كتابة الإعدادات التي تمنع تحميل روابطه إلى ملفات وعناوين أخرى.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: its first page alone takes more disk space than a lesson may.</source>
+        <translation>لم يُستورد %1: صفحته الأولى وحدها تشغل من مساحة القرص أكثر مما يحق للدرس.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
+        <translation>تُركت صفحات %1 بعد الصفحة %2: كانت ستشغل من مساحة القرص أكثر مما يحق للدرس.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>
@@ -6506,6 +6514,10 @@ Choose another format (e.g PNG) to preserve transparency.</source>
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>هذا كائن تصويت، ولا يمكن تحريره إلا من قبل المعلم</translation>
+    </message>
+    <message>
+        <source>The imported document</source>
+        <translation>المستند المستورد</translation>
     </message>
 </context>
 <context>

@@ -2397,6 +2397,14 @@ Bitte warten...</translation>
         <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
         <translation>Das Dokument wurde nicht umgewandelt: Die Einstellungen, die seine Verknüpfungen zu anderen Dateien und Adressen ungeladen lassen, konnten nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: its first page alone takes more disk space than a lesson may.</source>
+        <translation>%1 wurde nicht importiert: Schon seine erste Seite braucht mehr Speicherplatz, als eine Lektion darf.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
+        <translation>Die Seiten von %1 nach Seite %2 wurden ausgelassen: Sie bräuchten mehr Speicherplatz, als eine Lektion darf.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>
@@ -6502,6 +6510,10 @@ Wählen Sie ein anderes Format (z. B. PNG), um die Transparenz zu erhalten.</tra
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>Dies ist ein Abstimmungsobjekt, das nur von einer Lehrkraft bearbeitet werden kann</translation>
+    </message>
+    <message>
+        <source>The imported document</source>
+        <translation>Das importierte Dokument</translation>
     </message>
 </context>
 <context>

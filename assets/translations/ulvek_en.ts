@@ -2397,6 +2397,14 @@ Please wait...</translation>
         <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
         <translation>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: its first page alone takes more disk space than a lesson may.</source>
+        <translation>%1 was not imported: its first page alone takes more disk space than a lesson may.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
+        <translation>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>
@@ -6502,6 +6510,10 @@ Choose another format (e.g PNG) to preserve transparency.</translation>
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>This is a vote object, and it can only be edited by a teacher</translation>
+    </message>
+    <message>
+        <source>The imported document</source>
+        <translation>The imported document</translation>
     </message>
 </context>
 <context>

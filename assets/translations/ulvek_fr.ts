@@ -2397,6 +2397,14 @@ Veuillez patienter...</translation>
         <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
         <translation>Le document n&apos;a pas été converti : les réglages qui empêchent le chargement de ses liens vers d&apos;autres fichiers et adresses n&apos;ont pas pu être écrits.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: its first page alone takes more disk space than a lesson may.</source>
+        <translation>%1 n&apos;a pas été importé : sa première page à elle seule occupe plus d&apos;espace disque qu&apos;une leçon ne le peut.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
+        <translation>Les pages de %1 après la page %2 ont été laissées de côté : elles occuperaient plus d&apos;espace disque qu&apos;une leçon ne le peut.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>
@@ -6502,6 +6510,10 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>Ceci est un objet de vote ; seul un enseignant peut le modifier</translation>
+    </message>
+    <message>
+        <source>The imported document</source>
+        <translation>Le document importé</translation>
     </message>
 </context>
 <context>

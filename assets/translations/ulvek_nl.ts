@@ -2397,6 +2397,14 @@ Even geduld...</translation>
         <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
         <translation>Het document is niet geconverteerd: de instellingen die de koppelingen naar andere bestanden en adressen niet laten laden, konden niet worden geschreven.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: its first page alone takes more disk space than a lesson may.</source>
+        <translation>%1 is niet geïmporteerd: alleen de eerste pagina neemt al meer schijfruimte in dan een les mag.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
+        <translation>De pagina&apos;s van %1 na pagina %2 zijn weggelaten: ze zouden meer schijfruimte innemen dan een les mag.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>
@@ -6502,6 +6510,10 @@ Kies een andere indeling (bijv. PNG) om de transparantie te behouden.</translati
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>Dit is een stemobject; alleen een leraar kan het bewerken</translation>
+    </message>
+    <message>
+        <source>The imported document</source>
+        <translation>Het geïmporteerde document</translation>
     </message>
 </context>
 <context>

@@ -2397,6 +2397,14 @@ Proszę czekać...</translation>
         <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
         <translation>Dokument nie został przekonwertowany: nie udało się zapisać ustawień, które zapobiegają wczytywaniu jego łączy do innych plików i adresów.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: its first page alone takes more disk space than a lesson may.</source>
+        <translation>Nie zaimportowano %1: już sama pierwsza strona zajmuje więcej miejsca na dysku, niż może lekcja.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
+        <translation>Strony %1 po stronie %2 zostały pominięte: zajęłyby więcej miejsca na dysku, niż może lekcja.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>
@@ -6503,6 +6511,10 @@ Wybierz inny format (np. PNG), aby zachować przezroczystość.</translation>
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
         <translation>To jest obiekt głosowania; może go edytować tylko nauczyciel</translation>
+    </message>
+    <message>
+        <source>The imported document</source>
+        <translation>Zaimportowany dokument</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "viewcontroller.h"
 
+#include "base/documentbudget.h"
 #include "base/limitedimagereader.h"
 #include "core/notification.h"
 #include "core/settings.h"
@@ -240,8 +241,16 @@ void ViewController::importedOfficePages(QStringList pageFiles)
         emit userMessage(tr("The imported pages cannot be stored."));
         return;
     }
+    // The import adds to the lesson what a lesson opened from elsewhere may hold: its pages are
+    // objects and their files bytes on disk. A test may install a smaller budget of its own.
+    const std::shared_ptr<DocumentBudget> budget = DocumentBudget::current()
+                                                           ? DocumentBudget::currentShared()
+                                                           : std::make_shared<DocumentBudget>();
     QStringList added;
     for (const QString &file : qAsConst(pageFiles)) {
+        // What stays behind is removed with the import's folder.
+        if (!budget->takeObject(&file) || !budget->takeUnpackedBytes(QFileInfo(file).size()))
+            break;
         const QSize size = QImageReader(file).size();
         if (!size.isValid()
             || qint64(size.width()) * size.height() > LimitedImageReader::largestPixels()) {
@@ -253,6 +262,11 @@ void ViewController::importedOfficePages(QStringList pageFiles)
         if (!addOfficePage(document, mediaFolder, file, origin))
             break;
         added.append(document->currentPage()->id());
+    }
+    if (budget->anythingLeftOut()) {
+        const QString name = _officeDocuments ? _officeDocuments->sourceName() : QString();
+        emit userMessage(
+                budget->leftOutMessage(name.isEmpty() ? tr("The imported document") : name));
     }
     if (added.isEmpty())
         return;

@@ -1,6 +1,7 @@
 #include "board/viewcontroller.h"
 #include "boardrig.h"
 
+#include "base/documentbudget.h"
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "common/logcapture.h"
@@ -102,6 +103,8 @@ private slots:
     void pictureRowsWrap();
     void plotterPictureIsCentred();
     void officePagesBecomePages();
+    void officePagesSpendTheImportsBudget_data();
+    void officePagesSpendTheImportsBudget();
     void textLinkAndScreenshot();
     void resultsLandInTheShownArea_data();
     void resultsLandInTheShownArea();
@@ -481,6 +484,51 @@ void TestInsertFiles::officePagesBecomePages()
     controller->importedOfficePages(files);
     QVERIFY(log.contains(QStringLiteral("Page list manager is NULL!")));
     controller->setDocumentManager(documents.get());
+}
+
+void TestInsertFiles::officePagesSpendTheImportsBudget_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::newRow("pages past the objects of a lesson") << int(DocumentBudget::Objects);
+    QTest::newRow("pages past the bytes a lesson unpacks") << int(DocumentBudget::UnpackedBytes);
+}
+
+// Rendered pages are objects of the lesson and bytes on its disk: past what a lesson from
+// elsewhere may hold, the rest is left out, once told, and left for the import to remove.
+void TestInsertFiles::officePagesSpendTheImportsBudget()
+{
+    QFETCH(int, part);
+    const int pagesBefore = document()->pageCount();
+    QTemporaryDir rendered;
+    QStringList files;
+    qint64 bytes = 0;
+    for (int i = 0; i < 5; ++i) {
+        const QString path = rendered.filePath(QStringLiteral("-%1.png").arg(i + 1));
+        QImage picture(120, 160, QImage::Format_RGB32);
+        picture.fill(QColor(20 * i, 90, 40));
+        QVERIFY(picture.save(path));
+        if (i < 2)
+            bytes += QFileInfo(path).size();
+        files.append(path);
+    }
+    DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    if (part == DocumentBudget::Objects)
+        bounds.objectsPerDocument = 2;
+    else
+        bounds.unpackedBytes = bytes + QFileInfo(files.at(2)).size() / 2;
+    QSignalSpy messages(controller, &ViewController::userMessage);
+    {
+        const DocumentBudget::Scope import(std::make_shared<DocumentBudget>(bounds));
+        controller->importedOfficePages(files);
+    }
+    QCOMPARE(document()->pageCount(), pagesBefore + 2);
+    DocumentBudget expected(bounds);
+    expected.noteLeftOut(DocumentBudget::Part(part));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(),
+             expected.leftOutMessage(QStringLiteral("The imported document")));
+    for (int i = 0; i < files.size(); ++i)
+        QCOMPARE(QFile::exists(files.at(i)), i >= 2);
 }
 
 void TestInsertFiles::textLinkAndScreenshot()

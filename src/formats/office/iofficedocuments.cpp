@@ -1,6 +1,7 @@
 #include "iofficedocuments.h"
 
 #include "base/diskutils.h"
+#include "base/documentbudget.h"
 #include "core/settings.h"
 #include "importofficewindow.h"
 #include "platform/platformprocesses.h"
@@ -17,6 +18,7 @@
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -40,6 +42,11 @@ const char kProfileSettings[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 const QString kRenderedPages = QStringLiteral("-*.png");
 constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
+// The longest side of a rendered page, as of the largest picture the board decodes.
+constexpr int kLongestRenderedSide = 16384;
+// How often the rendered pages' bytes are looked at, and the free space they always leave.
+constexpr int kRenderWatchMs = 500;
+constexpr qint64 kDiskReserve = 256 * kBytesPerMegabyte;
 
 QStringList &installFolders()
 {
@@ -277,6 +284,7 @@ void IOfficeDocuments::startImport(const QString &path)
         qDebug() << "Converting PDF file";
         m_sourceIsPdf = true;
         m_pdfPath = source;
+        m_source = source;
         prepareImportWindow();
         m_window->setPageRange(-1, -1, -1);
         runWhenSandboxKnown(Step::CountPages);
@@ -399,10 +407,12 @@ QProcess *IOfficeDocuments::makeProcess()
     auto *process = new QProcess(this);
     connect(process, &QProcess::started, this, &IOfficeDocuments::procStarted);
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this](int code, QProcess::ExitStatus status) {
+            [this, process](int code, QProcess::ExitStatus status) {
                 // A crash has no exit code of its own; the error slot has told the teacher.
                 if (status == QProcess::NormalExit)
                     procFinished(code);
+                else if (process == m_rasteriser && m_renderCut)
+                    renderingCut();
             });
     connect(process, &QProcess::errorOccurred, this, &IOfficeDocuments::procError);
     return process;
@@ -490,14 +500,80 @@ void IOfficeDocuments::startPDFtoPNG(int startPage, int endPage, int dpi, bool u
                   << QString::number(endPage);
     }
     arguments << QStringLiteral("-r") << QString::number(dpi);
+    // A page may name any size: the renderer draws no more of one than a picture may hold on a
+    // side, so a poster of metres at a high resolution cannot take gigabytes of memory.
+    arguments << QStringLiteral("-W") << QString::number(kLongestRenderedSide)
+              << QStringLiteral("-H") << QString::number(kLongestRenderedSide);
     // pdftoppm smooths by default: an unchecked box must turn it off.
     const QString smoothing = useFontAliasing ? QStringLiteral("yes") : QStringLiteral("no");
     arguments << QStringLiteral("-aa") << smoothing << QStringLiteral("-aaVector") << smoothing;
     arguments << m_pdfPath << withSlash(m_tempFolder);
     const QString program = QStandardPaths::findExecutable(kRasteriserTool);
     qDebug() << "PDF to PNG started" << program << arguments;
-    startSandboxed(m_rasteriser, program, arguments, {m_pdfPath}, {m_tempFolder},
-                   QIODevice::ReadOnly);
+    m_renderCut = false;
+    if (startSandboxed(m_rasteriser, program, arguments, {m_pdfPath}, {m_tempFolder},
+                       QIODevice::ReadOnly)) {
+        if (!m_renderWatch) {
+            m_renderWatch = new QTimer(this);
+            m_renderWatch->setInterval(kRenderWatchMs);
+            connect(m_renderWatch, &QTimer::timeout, this, &IOfficeDocuments::watchRenderedBytes);
+        }
+        m_renderWatch->start();
+    }
+}
+
+void IOfficeDocuments::watchRenderedBytes()
+{
+    if (!m_rasteriser || m_rasteriser->state() == QProcess::NotRunning) {
+        m_renderWatch->stop();
+        return;
+    }
+    // The rendered pages stay in the lesson's media folder: together they may take what a
+    // lesson opened from elsewhere may unpack, and never the last of the disk.
+    qint64 bytes = 0;
+    const QFileInfoList files
+            = QDir(m_tempFolder).entryInfoList({QStringLiteral("*.png")}, QDir::Files);
+    for (const QFileInfo &file : files)
+        bytes += file.size();
+    const qint64 freeBytes = DiskUtils::freeSpace(m_tempFolder);
+    const bool diskLow
+            = freeBytes != DiskUtils::UnknownSpace && freeBytes >= 0 && freeBytes < kDiskReserve;
+    if (bytes <= DocumentBudget::lessonBounds().unpackedBytes && !diskLow)
+        return;
+    qWarning() << "Rendering stopped after" << bytes << "bytes, free:" << freeBytes;
+    m_renderCut = true;
+    m_renderWatch->stop();
+    m_rasteriser->kill();
+}
+
+void IOfficeDocuments::renderingCut()
+{
+    m_renderCut = false;
+    QFileInfoList files = QDir(m_tempFolder).entryInfoList({QStringLiteral("*.png")}, QDir::Files);
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return renderedPageNumber(a.fileName()) < renderedPageNumber(b.fileName());
+    });
+    // The page being written when the renderer stopped is cut short.
+    if (!files.isEmpty())
+        QFile::remove(files.takeLast().absoluteFilePath());
+    const QString name = sourceName();
+    emit message(files.isEmpty()
+                         ? tr("%1 was not imported: its first page alone takes more disk space "
+                              "than a lesson may.")
+                                   .arg(name)
+                         : tr("The pages of %1 after page %2 were left out: they would take "
+                              "more disk space than a lesson may.")
+                                   .arg(name)
+                                   .arg(renderedPageNumber(files.last().fileName())));
+    emitPages();
+    cleanUp();
+    if (m_window)
+        m_window->close();
+}
+
+QString IOfficeDocuments::sourceName() const
+{
+    return QFileInfo(m_source).fileName();
 }
 
 // Process signals ------------------------------------------------------------------------
@@ -610,6 +686,9 @@ void IOfficeDocuments::procError(QProcess::ProcessError err)
         status = tr("PDF Info error!");
     } else if (process == m_rasteriser) {
         qDebug() << "PDF to PNG error" << name;
+        // Stopped for its size: the pages rendered so far are imported.
+        if (m_renderCut)
+            return;
         status = tr("Import Office document error!");
     }
     if (m_window && !status.isEmpty())

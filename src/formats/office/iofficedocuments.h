@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class ImportOfficeWindow;
+class QTimer;
 class QWidget;
 
 // Imports an office document as page pictures through outside programs: LibreOffice turns it
@@ -34,6 +35,8 @@ public:
     void setParentWidget(QWidget *parent);
     void forceProcStop();
     ImportOfficeWindow *window() const { return m_window; }
+    // The file name of the document being imported; empty before the first.
+    QString sourceName() const;
 
 signals:
     void message(QString msg);
@@ -72,11 +75,17 @@ private:
     QString profileUrl() const;
     bool writeProfileSettings() const;
     bool retryFromCopy();
+    // Stops the renderer once its pages pass what a lesson may unpack or the disk runs low.
+    void watchRenderedBytes();
+    // Imports the pages rendered whole before the renderer was stopped.
+    void renderingCut();
 
     ImportOfficeWindow *m_window = nullptr;
     QProcess *m_converter = nullptr;
     QProcess *m_rasteriser = nullptr;
     QProcess *m_pageCounter = nullptr;
+    QTimer *m_renderWatch = nullptr;
+    bool m_renderCut = false;
     QString m_appTempPath;
     QString m_appFolder;
     QString m_tempFolder;
