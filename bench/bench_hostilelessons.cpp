@@ -20,10 +20,14 @@
 #include "storage/documents/documentfixture.h"
 #include "storage/documents/documentmediafolder.h"
 #include "storage/native/tavrinfile.h"
+#include "storage/zip/bzipreader.h"
 #include "storage/zip/bzipwriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QThreadPool>
@@ -361,10 +365,14 @@ void notesLargePictures(benchmark::State &state)
 }
 
 // The largest real lesson the budget must leave whole: 100 pages of 1,000 objects, a text of
-// 100 KB on every tenth page and a 30-megapixel photo on ten pages. (A video is one packed file
-// the reader only copies out; it costs the copy of 300 MB and no budget but the bytes.) Its
-// objects and pages must all be there; its time is the figure to compare with the open time
-// before the budget.
+// 100 KB on every tenth page, a 30-megapixel photo on ten pages and a video of 300 MB on the
+// first, which the reader unpacks into the lesson's media folder. (Zeros stand in for the video's
+// frames: they pack small, and the reader unpacks and references the file as it would a real
+// one.) Its objects, pages and video must all be there; its time is the figure to compare with
+// the open time before the budget.
+const QString kVideoEntry = QStringLiteral("lessonvideo.mp4");
+constexpr qint64 kVideoBytes = qint64(300) << 20;
+
 QByteArray largestRealLesson()
 {
     static QByteArray bytes;
@@ -379,6 +387,7 @@ QByteArray largestRealLesson()
     }
     const QString photoFile = folder.filePath(QStringLiteral("photo.jpg"));
     photo.save(photoFile, "JPEG", 90);
+    photo = QImage();
     BDocument lesson(BDocument::BoardDocument);
     for (int page = 0; page < 100; ++page) {
         if (page > 0)
@@ -395,16 +404,55 @@ QByteArray largestRealLesson()
     TavrinFile writer;
     writer.setDocument(&lesson);
     writer.save(path);
+
+    // The video joins the package as the program packs a teacher's video, and the first page
+    // shows it.
+    QFile video(folder.filePath(kVideoEntry));
+    video.open(QIODevice::ReadWrite);
+    video.resize(kVideoBytes);
+    video.seek(0);
     QFile file(path);
     file.open(QIODevice::ReadOnly);
-    bytes = file.readAll();
+    const QByteArray saved = file.readAll();
+    const int start = saved.indexOf(QByteArray("PK\x03\x04", 4));
+    QBuffer source;
+    source.setData(saved);
+    source.open(QIODevice::ReadOnly);
+    source.seek(start);
+    BZipReader reader(&source);
+    QByteArray withVideo = saved.left(start);
+    QBuffer buffer(&withVideo);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    BZipWriter package(&buffer);
+    for (const BZipReader::FileInfo &entry : reader.entries()) {
+        QByteArray data = reader.fileData(entry.filePath);
+        if (entry.filePath == QLatin1String("pages.xml")) {
+            const int first = data.indexOf("<BObject ");
+            data.insert(first, QStringLiteral("<BObject objectType=\"T_VIDEO_VLC\" "
+                                              "objectId=\"lessonvideo\" fileSource=\"%1\" "
+                                              "isLocal=\"1\"/>")
+                                       .arg(kVideoEntry)
+                                       .toUtf8());
+        }
+        package.addFile(entry.filePath, data);
+    }
+    package.addFile(kVideoEntry, &video);
+    package.close();
+    bytes = withVideo;
     return bytes;
 }
+
+// The open time of the largest real lesson, video included, before the budget: the same open at
+// the commit before the budget came in, the median of five runs (1,193-1,682 ms) taken in turn
+// with five of this one (median 1,386 ms). Measured on 16 Dec 2026 on the shared 8-core Debian 12
+// build machine (2.6 GHz, load about 9 while other builds and two fuzz workers ran).
+constexpr double kLargestLessonBeforeMs = 1272;
 
 void largestLesson(benchmark::State &state)
 {
     const QByteArray bytes = largestRealLesson();
     openNative(state, bytes);
+    state.counters["before_ms"] = kLargestLessonBeforeMs;
     // Every page built, as they are when shown: the budget must cut nothing of it.
     BDocument document(BDocument::BoardDocument);
     TavrinFile handler;
@@ -420,6 +468,8 @@ void largestLesson(benchmark::State &state)
     for (BPage *page : document.pages())
         objects += page->objectList(false, false).size();
     state.counters["objects"] = objects;
+    const QDir media(DocumentMediaFolder::folderOf(&document));
+    state.counters["video_mb"] = double(QFileInfo(media.filePath(kVideoEntry)).size() >> 20);
     const DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
     state.counters["bound_objects"] = bounds.objectsPerDocument;
     state.counters["bound_text"] = bounds.charactersPerText;
