@@ -366,7 +366,7 @@ void notesLargePictures(benchmark::State &state)
 
 // The largest real lesson the budget must leave whole: 100 pages of 1,000 objects, a text of
 // 100 KB on every tenth page, a 30-megapixel photo on ten pages and a video of 300 MB on the
-// first, which the reader unpacks into the lesson's media folder. (Zeros stand in for the video's
+// last, which the open unpacks into the lesson's media folder. (Zeros stand in for the video's
 // frames: they pack small, and the reader unpacks and references the file as it would a real
 // one.) Its objects, pages and video must all be there; its time is the figure to compare with
 // the open time before the budget.
@@ -405,8 +405,8 @@ QByteArray largestRealLesson()
     writer.setDocument(&lesson);
     writer.save(path);
 
-    // The video joins the package as the program packs a teacher's video, and the first page
-    // shows it.
+    // The video joins the package as the program packs a teacher's video, and the last page,
+    // the one an open shows at once, shows it.
     QFile video(folder.filePath(kVideoEntry));
     video.open(QIODevice::ReadWrite);
     video.resize(kVideoBytes);
@@ -427,7 +427,7 @@ QByteArray largestRealLesson()
     for (const BZipReader::FileInfo &entry : reader.entries()) {
         QByteArray data = reader.fileData(entry.filePath);
         if (entry.filePath == QLatin1String("pages.xml")) {
-            const int first = data.indexOf("<BObject ");
+            const int first = data.indexOf("<BObject ", data.lastIndexOf("<page "));
             data.insert(first, QStringLiteral("<BObject objectType=\"T_VIDEO_VLC\" "
                                               "objectId=\"lessonvideo\" fileSource=\"%1\" "
                                               "isLocal=\"1\"/>")
@@ -442,11 +442,12 @@ QByteArray largestRealLesson()
     return bytes;
 }
 
-// The open time of the largest real lesson, video included, before the budget: the same open at
-// the commit before the budget came in, the median of five runs (1,193-1,682 ms) taken in turn
-// with five of this one (median 1,386 ms). Measured on 16 Dec 2026 on the shared 8-core Debian 12
-// build machine (2.6 GHz, load about 9 while other builds and two fuzz workers ran).
-constexpr double kLargestLessonBeforeMs = 1272;
+// The open time of the largest real lesson, its video unpacked, before the budget: the same open
+// at the commit before the budget came in, the median of five runs (1,540-2,318 ms) taken in
+// turn with five of this one (1,506-1,923 ms, median 1,722 ms). Measured on 16 Dec 2026 on the
+// shared 8-core Debian 12 build machine (2.6 GHz, load about 9 from other builds and two fuzz
+// workers).
+constexpr double kLargestLessonBeforeMs = 1977;
 
 void largestLesson(benchmark::State &state)
 {
