@@ -53,6 +53,8 @@ mkdir -p "$seeds/librarycatalogue"
 cp "$seeds"/made/zip/* "$seeds/zipreader/"
 cp "$seeds"/made/native/* "$seeds/nativedocument/"
 cp "$seeds"/made/pages/* "$seeds/pagerecords/"
+# Page descriptions that once broke a reader or a painter.
+cp "$FUZZ_DIR"/seeds/pagerecords/* "$seeds/pagerecords/"
 cp "$seeds"/made/records/* "$seeds/recordcodecs/"
 # SVG from other programs and from the project's own tests.
 if [ -d "$SHARED_CORPUS/svg" ]; then

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double kNearZero = 1e-12;
@@ -23,10 +24,19 @@ bool fuzzyEqual(double a, double b)
     return std::min(std::abs(a), std::abs(b)) >= std::abs(a - b) * 1e12;
 }
 
+// Toward zero as int() does, but a value past what an int holds, from a chart of huge values,
+// stops at the nearest int, and one that is no number is 0.
 int truncated(double value)
 {
-    return int(value);
+    if (!(value == value))
+        return 0;
+    return int(std::clamp(value, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
 }
+
+// Any range of values is shown with a handful of grid lines; more only come from values so far
+// apart that their difference is no number any more.
+constexpr int kMostTicks = 20;
 } // namespace
 
 double ceilToStep(double value, double step)
@@ -172,7 +182,10 @@ void ChartItem::computeLayout(QPainter *painter)
                        : m_maximumValue <= 0 ? -m_minimumValue
                                              : m_maximumValue - m_minimumValue;
         // All values zero: a unit axis, so that the grid still has a scale.
-        if (!(range > kNearZero) || !std::isfinite(range))
+        // Values of both signs near the ends of the numbers: their range is the largest number.
+        if (!std::isfinite(range))
+            range = std::numeric_limits<double>::max();
+        if (!(range > kNearZero))
             range = 1.0;
         const double l = std::log10(range);
         int p = 0;
@@ -188,8 +201,11 @@ void ChartItem::computeLayout(QPainter *painter)
         while (range / m_step >= 5)
             m_step *= 2;
 
-        m_axisMaximum = ceilToStep(m_maximumValue, m_step);
-        m_axisMinimum = floorToStep(m_minimumValue, m_step);
+        // A step past the largest value of all ends the axis at that value.
+        m_axisMaximum
+                = std::min(ceilToStep(m_maximumValue, m_step), std::numeric_limits<double>::max());
+        m_axisMinimum = std::max(floorToStep(m_minimumValue, m_step),
+                                 std::numeric_limits<double>::lowest());
         if (m_axisMaximum < 0 || std::abs(m_axisMaximum) <= kNearZero)
             m_axisMaximum = 0;
         if (m_axisMinimum > 0 || std::abs(m_axisMinimum) <= kNearZero)
@@ -199,7 +215,7 @@ void ChartItem::computeLayout(QPainter *painter)
                                      : std::abs(m_axisMinimum) + m_axisMaximum;
         if (!(span > kNearZero))
             span = m_step;
-        const int ticks = truncated(span / m_step);
+        const int ticks = std::min(truncated(span / m_step), kMostTicks);
         for (int j = 0; j <= ticks; ++j) {
             const QString text = QString::number(j * m_step + m_axisMinimum, 'g', 6);
             const QRectF measured = painter->boundingRect(
@@ -263,7 +279,9 @@ void ChartItem::drawGrid(QPainter *painter)
         const int x = truncated(i * slot + m_originX);
         painter->drawLine(x, 0, x, truncated(m_baseY));
     }
-    const int lines = m_step > 0 ? truncated((m_axisMaximum - m_axisMinimum) / m_step) : 0;
+    const int lines
+            = m_step > 0 ? std::min(truncated((m_axisMaximum - m_axisMinimum) / m_step), kMostTicks)
+                         : 0;
     const double spacing = lines > 0 ? m_plotHeight / lines : 0.0;
     for (int i = 0; i <= lines; ++i) {
         const int y = truncated(m_baseY - i * spacing);

@@ -23,6 +23,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 ChartData sampleData(int type)
 {
@@ -125,6 +129,8 @@ private slots:
     void valuesThatAreNoNumbersPaintAsZero_data();
     void valuesThatAreNoNumbersPaintAsZero();
     void documentWithADamagedChartOpens();
+    void valuesNearTheEndsOfTheNumbersPaint_data();
+    void valuesNearTheEndsOfTheNumbersPaint();
 };
 
 void TestChart::initTestCase()
@@ -551,6 +557,49 @@ void TestChart::documentWithADamagedChartOpens()
     QCOMPARE(chart->chartData().title, QStringLiteral("Kept title"));
     QVERIFY(chart->chartData().labels.isEmpty());
     QCOMPARE(panel.messages, QStringList{kDamagedMessage});
+}
+
+void TestChart::valuesNearTheEndsOfTheNumbersPaint_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<double>>("values");
+    const double largest = std::numeric_limits<double>::max();
+    const QList<QPair<const char *, QList<double>>> shapes{
+            {"both signs at the ends", {largest, -largest, 1}},
+            {"huge positives", {1e308, 1.5e308}},
+            {"huge and small", {-1e300, 5, 0.001}},
+            {"past an int", {3e12, -7e11}}};
+    for (const int type : {int(ChartData::Bar), int(ChartData::Lines), int(ChartData::Area)}) {
+        for (const auto &shape : shapes)
+            QTest::addRow("%d, %s", type, shape.first) << type << shape.second;
+    }
+}
+
+// Finite values as a record may hold them, however far apart: the chart paints a few grid lines
+// at once instead of counting to the end of the numbers.
+void TestChart::valuesNearTheEndsOfTheNumbersPaint()
+{
+    QFETCH(int, type);
+    QFETCH(QList<double>, values);
+    ChartData data = sampleData(type);
+    data.values = values;
+    data.labels.clear();
+    for (int i = 0; i < values.size(); ++i)
+        data.labels.append(QStringLiteral("L%1").arg(i));
+    ChartItem item(nullptr, &data);
+    item.setGeometry(QRectF(0, 0, 200, 200));
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    item.paint(&painter, nullptr);
+    painter.end();
+    QVERIFY(item.isLayoutComputed());
+    QVERIFY(item.step() > 0 && std::isfinite(item.step()));
+    // The axis reaches every value.
+    QVERIFY(std::isfinite(item.axisMinimum()) && std::isfinite(item.axisMaximum()));
+    QVERIFY(item.axisMinimum() <= *std::min_element(values.cbegin(), values.cend()));
+    QVERIFY(item.axisMaximum() >= *std::max_element(values.cbegin(), values.cend()));
+    QVERIFY(differingPixels(image, Qt::white) > 0);
 }
 
 TAVRIN_TEST_MAIN(TestChart)
