@@ -213,7 +213,8 @@ void TestOfficeDocuments::pdfBecomesPagesInPageOrder()
     QVERIFY(given.open(QIODevice::ReadOnly));
     const QByteArray command = given.readAll();
     QVERIFY(command.startsWith("--unshare-all --die-with-parent "));
-    QVERIFY(command.contains("/pdftoppm -png -f 1 -l 3 -r 50 -aa yes -aaVector yes "));
+    QVERIFY(command.contains(
+            "/pdftoppm -png -f 1 -l 3 -r 50 -W 16384 -H 16384 -aa yes -aaVector yes "));
     given.close();
 
     // pdftoppm smooths unless told not to: an unchecked box says so.
@@ -225,7 +226,8 @@ void TestOfficeDocuments::pdfBecomesPagesInPageOrder()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 30000);
     QCOMPARE(received.size(), 2);
     QVERIFY(given.open(QIODevice::ReadOnly));
-    QVERIFY(given.readAll().contains("/pdftoppm -png -f 2 -l 3 -r 50 -aa no -aaVector no "));
+    QVERIFY(given.readAll().contains(
+            "/pdftoppm -png -f 2 -l 3 -r 50 -W 16384 -H 16384 -aa no -aaVector no "));
 }
 
 void TestOfficeDocuments::missingDocumentIsNamed()
