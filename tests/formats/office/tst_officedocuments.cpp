@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -106,6 +107,7 @@ private slots:
     void withoutSandboxNothingIsConverted_data();
     void withoutSandboxNothingIsConverted();
     void windowShowsBeforeTheSandboxIsKnown();
+    void renderingPastWhatALessonHoldsStops();
 
 private:
     // Imports the document at 50 dpi and returns its pages.
@@ -872,6 +874,43 @@ void TestOfficeDocuments::windowShowsBeforeTheSandboxIsKnown()
     QCOMPARE(status(), QStringLiteral("Preparing Office Document ... please wait"));
     QVERIFY(waitForRange(2));
     QCOMPARE(probed.count(), 1);
+}
+
+// A document whose pages would take more disk space than a lesson may unpack: the renderer is
+// stopped as soon as its pages pass that, the pages drawn whole before it come in, the teacher
+// is told, and the import's folder goes. The stand-in renders the real pages, then a page as
+// large as five lessons (a sparse file: its size, not the disk's blocks) and would go on for a
+// minute.
+void TestOfficeDocuments::renderingPastWhatALessonHoldsStops()
+{
+    REQUIRE_SANDBOX();
+    ToolPath tools;
+    tools.link(QStringLiteral("bwrap"));
+    tools.link(QStringLiteral("pdfinfo"));
+    tools.script(QStringLiteral("pdftoppm"), "/usr/bin/pdftoppm \"$@\" || exit 1\n"
+                                             "for last; do :; done\n"
+                                             "/usr/bin/truncate -s 20G \"${last}-9.png\"\n"
+                                             "exec /bin/sleep 60");
+    const QString pdf = m_files.filePath(QStringLiteral("poster.pdf"));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 3));
+    QStringList received;
+    connect(m_engine.get(), &IOfficeDocuments::pages, this,
+            [&](const QStringList &files) { received = files; });
+    QSignalSpy messages(m_engine.get(), &IOfficeDocuments::message);
+    m_engine->getDocument(pdf);
+    QVERIFY(waitForRange(3));
+    part<QComboBox>("cB_Resolution")->setCurrentText(QStringLiteral("50"));
+    QElapsedTimer timer;
+    timer.start();
+    part<QPushButton>("pB_Import")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_engine->window()->isVisible(), 50000);
+    QVERIFY(timer.elapsed() < 50000);
+    QCOMPARE(received.size(), 3);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(),
+             QStringLiteral("The pages of poster.pdf after page 3 were left out: they would take "
+                            "more disk space than a lesson may."));
+    QVERIFY(importFolders().isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestOfficeDocuments)
