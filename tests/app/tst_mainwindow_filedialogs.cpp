@@ -32,12 +32,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -64,6 +68,8 @@ private slots:
     void dialogsShowTheirPartsWhole();
     void pickersStartWhereTheTeachersFilesAre_data();
     void pickersStartWhereTheTeachersFilesAre();
+    void printDialogShowsThePrinterWhole_data();
+    void printDialogShowsThePrinterWhole();
 
 private:
     void press(const QString &route);
@@ -477,6 +483,79 @@ void TestMainWindowFileDialogs::pickersStartWhereTheTeachersFilesAre()
     }
     if (ocr)
         ocr->close();
+}
+
+void TestMainWindowFileDialogs::printDialogShowsThePrinterWhole_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch Home, Print") << false;
+    QTest::newRow("classic File, Print") << true;
+}
+
+// The printer's name, and every other entry of the dialog's boxes, shows to its last letter
+// where the box draws it.
+void TestMainWindowFileDialogs::printDialogShowsThePrinterWhole()
+{
+    QFETCH(bool, classic);
+    // The program's own font at the size its start sets.
+    const QFont before = QApplication::font();
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QVERIFY(id >= 0);
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    const auto restoreFont = qScopeGuard([&before] { QApplication::setFont(before); });
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+    QStringList cut;
+    bool measured = false;
+    auto *timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [&, timer]() {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        for (QComboBox *box : dialog->findChildren<QComboBox *>()) {
+            if (!box->isVisible())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            option.frame = box->hasFrame();
+            // Where the box draws its current entry: its field, one pixel in at each side.
+            const int room = box->style()
+                                     ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, box)
+                                     .adjusted(1, 0, -1, 0)
+                                     .width();
+            for (int row = 0; row < box->count(); ++row) {
+                const int needed = box->fontMetrics().horizontalAdvance(box->itemText(row));
+                if (needed > room)
+                    cut << QStringLiteral("%1: \"%2\" %3 > %4")
+                                    .arg(box->objectName(), box->itemText(row))
+                                    .arg(needed)
+                                    .arg(room);
+            }
+        }
+        measured = true;
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    timer->start();
+    if (classic) {
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                    ClassicMenu::FilePanel, QStringLiteral("Print"));
+    } else {
+        ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
+        MainWindowRig::click(navigation->homeButton());
+        ModernDialogHome *homeDialog = navigation->homeDialog();
+        QTRY_VERIFY(homeDialog && homeDialog->isVisible());
+        ToolDialogRig::settle(homeDialog);
+        MainWindowRig::click(homeDialog->findChild<CustomWidget *>(QStringLiteral("buttonPrint")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(measured, 2 * kConditionDeadlineMs);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowFileDialogs)
