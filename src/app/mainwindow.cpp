@@ -172,6 +172,8 @@ void MainWindow::buildBoard()
     ToolSelection *tools = ToolSelection::instance();
     view = new GraphicsView(this, tools);
     connect(tools, &ToolSelection::menuToTop, view, &GraphicsView::menuOnTop);
+    // The classic bar moved to the other edge: what floats over the board follows.
+    connect(tools, &ToolSelection::menuToTop, this, &MainWindow::followBoardArea);
     connect(tools, &ToolSelection::requestNextPage, this, &MainWindow::nextPage);
     connect(tools, &ToolSelection::requestPreviousPage, this, &MainWindow::previousPage);
     view->setObjectName(QStringLiteral("view"));

@@ -213,6 +213,9 @@ public slots:
     void macLoadFileHelper();
 
     void updatePullOutButtonsPos();
+    // Keeps the pages, the handles' panels and the message hub in the board area that the
+    // shown bar leaves free (after a resize, a change of interface, a move of the bar).
+    void followBoardArea();
     void updatePullOutButtonsScale();
     // The next and the previous page of the document shown at that moment
     // (mainwindow_pageturn.cpp).

@@ -14,9 +14,11 @@
 #include "ui/touch/messagehubform.h"
 #include "widgets/dialogs/saveimagedialog.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsItem>
@@ -32,6 +34,8 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <memory>
 
@@ -101,6 +105,50 @@ bool writeImage(const QImage &image, const QString &path)
     DiskUtils::syncFolderOf(path);
     return true;
 }
+
+// The toolkit sizes a box to its widest entry, yet draws the entry one pixel in from each side
+// of that room: a long printer name lost its end. Each box gets the room its widest entry needs
+// where it is drawn.
+void widenBoxesToTheirEntries(QWidget *dialog)
+{
+    for (QComboBox *box : dialog->findChildren<QComboBox *>()) {
+        int widest = 0;
+        for (int row = 0; row < box->count(); ++row) {
+            int entry = box->fontMetrics().horizontalAdvance(box->itemText(row));
+            if (!box->itemIcon(row).isNull())
+                entry += box->iconSize().width() + 4;
+            widest = qMax(widest, entry);
+        }
+        const QSize hint = box->sizeHint();
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.rect = QRect(QPoint(), hint);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        const int drawn = box->style()
+                                  ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, box)
+                                  .adjusted(1, 0, -1, 0)
+                                  .width();
+        if (widest > drawn)
+            box->setMinimumWidth(qMax(box->minimumWidth(), hint.width() + widest - drawn));
+    }
+}
+
+// The print dialog fills its printer box as it shows, so the boxes are widened then.
+class BoxWidener : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            widenBoxesToTheirEntries(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 void MainWindow::connectOutputRequests()
@@ -305,6 +353,7 @@ void MainWindow::printFileDialog(bool onlyCurrent)
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
+    dialog.installEventFilter(new BoxWidener(&dialog));
     const bool paletteShown = setOneTouchToolAside();
     const int answer = dialog.exec();
     bringOneTouchToolBack(paletteShown);

@@ -241,9 +241,20 @@ void MainWindow::enableHandles()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (modernMenu)
-        modernMenu->updateMenu();
+    // The classic bar first: the touch bar's pass places the pages beside the bar shown.
     if (classicMenu)
         classicMenu->updateMenu();
+    if (modernMenu)
+        modernMenu->updateMenu();
+    followBoardArea();
+}
+
+void MainWindow::followBoardArea()
+{
+    if (modernMenu)
+        modernMenu->placePagesDialog();
     updatePullOutButtonsPos();
+    MessageHubForm *hub = MessageHubForm::instance();
+    if (hub && hub->isVisible())
+        hub->keepOnTheBoard();
 }

@@ -298,7 +298,7 @@ void MainWindow::setClassicMode(bool isClassic)
     controller->setMenuMode(isClassic);
     qDebug("Done processing incoming message!");
     emit doneProcessingIncomingMessage();
-    updatePullOutButtonsPos();
+    followBoardArea();
 }
 
 void MainWindow::toggleMenuVisibility(bool visible)

@@ -571,13 +571,8 @@ QString PhysicalShowClassic::saveFilter() const
 
 QString PhysicalShowClassic::askSavePath()
 {
-    if (m_lastDirectory.isEmpty())
-        m_lastDirectory = Settings::instance()->savePath();
-    const QString path = RecordingSaveDialog::ask(parentWidget(), tr("Save File"), m_lastDirectory,
-                                                  saveFilter(), m_currentProfile.extension);
-    if (!path.isEmpty())
-        m_lastDirectory = QFileInfo(path).path();
-    return path;
+    return RecordingSaveDialog::ask(parentWidget(), tr("Save File"), saveFilter(),
+                                    m_currentProfile.extension);
 }
 
 void PhysicalShowClassic::toggleRecord(bool show)

@@ -79,9 +79,9 @@ private slots:
     void recordingFailed();
     void recordingStalled();
     void fillAudioInputs();
-    void saveFileDialogAccepted() {}
-    void saveFileDialogRejected() {}
-    void fitOnCamChange() {}
+    void saveFileDialogAccepted() { }
+    void saveFileDialogRejected() { }
+    void fitOnCamChange() { }
 
 private:
     void buildForm();
@@ -132,7 +132,6 @@ private:
     QString m_captureWidth = QStringLiteral("320");
     QString m_captureHeight = QStringLiteral("240");
     QList<QImage> m_grabbedFrames;
-    QString m_lastDirectory;
     QString m_outputPath;
     qint64 m_recordingStart = -1;
     QString m_noCameraText;

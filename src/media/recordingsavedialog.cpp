@@ -4,14 +4,19 @@
 #include "textinput/keyboard.h"
 #include "widgets/base/customwidget.h"
 #include "widgets/base/floatingpaletteregistry.h"
+#include "widgets/dialogs/filepicker.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 
-QString RecordingSaveDialog::ask(QWidget *parent, const QString &title, const QString &directory,
-                                 const QString &filter, const QString &suffix)
+namespace {
+const QString kRecordingsPicker = QStringLiteral("recordings");
+}
+
+QString RecordingSaveDialog::ask(QWidget *parent, const QString &title, const QString &filter,
+                                 const QString &suffix)
 {
     if (Settings::instance()->keyboardMode != Settings::NEVER_SHOW)
         Keyboard::instance()->keyboardIconClicked();
@@ -23,16 +28,15 @@ QString RecordingSaveDialog::ask(QWidget *parent, const QString &title, const QS
         QCoreApplication::processEvents();
     }
 
-    QFileDialog dialog(parent, title, directory, filter);
+    QFileDialog dialog(parent ? parent->window() : nullptr, title,
+                       pickerStartFolder(kRecordingsPicker), filter);
     // The toolkit's own dialog adds the default suffix before it asks about replacing; a
     // desktop's dialog may ask about the name as typed and let the ending slip past.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
-    QString path;
-    if (dialog.exec() == QDialog::Accepted)
-        path = dialog.selectedFiles().value(0);
+    const QString path = runFilePicker(&dialog, parent, kRecordingsPicker);
 
     Keyboard *keyboard = Keyboard::instance();
     if (keyboard->isTouchKeyboardVisible())
@@ -42,14 +46,13 @@ QString RecordingSaveDialog::ask(QWidget *parent, const QString &title, const QS
     return path;
 }
 
-RecordingSaveDialog::Answer RecordingSaveDialog::ask(QWidget *parent, const QString &folder,
-                                                     const QString &extension)
+RecordingSaveDialog::Answer RecordingSaveDialog::ask(QWidget *parent, const QString &extension)
 {
     const QString filter = QStringLiteral("%1 (*.%2);;").arg(extension.toUpper(), extension)
                            + QCoreApplication::translate("ScreenCamera", "All files (*.*)");
     Answer answer;
-    answer.path = ask(parent, QCoreApplication::translate("ScreenCamera", "Save File"), folder,
-                      filter, extension);
+    answer.path = ask(parent, QCoreApplication::translate("ScreenCamera", "Save File"), filter,
+                      extension);
     // The dialog accepts an existing name only after the teacher said to replace it.
     answer.replaces = !answer.path.isEmpty() && QFileInfo::exists(answer.path);
     return answer;

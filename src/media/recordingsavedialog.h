@@ -20,11 +20,12 @@ public:
         bool replaces = false;
     };
 
-    // The chosen file, ending included; empty when the dialog was cancelled.
-    static QString ask(QWidget *parent, const QString &title, const QString &directory,
-                       const QString &filter, const QString &suffix);
+    // The chosen file, ending included; empty when the dialog was cancelled. The dialog is a
+    // picker of the "recordings" kind: it opens in the folder last saved to.
+    static QString ask(QWidget *parent, const QString &title, const QString &filter,
+                       const QString &suffix);
     // The screen recorder's question: "Save File" with the format's files and all files.
-    static Answer ask(QWidget *parent, const QString &folder, const QString &extension);
+    static Answer ask(QWidget *parent, const QString &extension);
 };
 
 #endif // RECORDINGSAVEDIALOG_H

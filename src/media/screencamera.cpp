@@ -83,15 +83,16 @@ ScreenCamera::ScreenCamera(QWidget *parent)
             iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/settings.png"), kSettingsIcon));
     m_bMinimize->setIconPath(
             iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/minimize.png"), kSettingsIcon));
-    m_bPlay->setIconPath(iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/Play.png"), kPlayIcon),
-                         iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/PlayActive.png"),
-                                kPlayIcon));
+    m_bPlay->setIconPath(
+            iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/Play.png"), kPlayIcon),
+            iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/PlayActive.png"), kPlayIcon));
     m_bRecord->setIconPath(
             iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/Record.png"), kRecordIcon),
             iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/RecordOffActive.png"),
                    kRecordIcon));
-    m_bInputRect->setIconPath(iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/ScreenSelection.png"),
-                                     QStringLiteral(":/icons/icons/modernMenu/Screenshare.png")));
+    m_bInputRect->setIconPath(
+            iconOr(QStringLiteral(":/icons/icons/ScreenRecorder/ScreenSelection.png"),
+                   QStringLiteral(":/icons/icons/modernMenu/Screenshare.png")));
     m_bOptions->setThemeObject(QStringLiteral("ScreenRecorderButton"));
     m_bClose->setThemeObject(QStringLiteral("ScreenRecorderButton"));
     m_bOptions->setBackgroundEllipse(true);
@@ -168,8 +169,8 @@ void ScreenCamera::buildForm()
     auto *bar = new QHBoxLayout(m_mainWidget);
     bar->setObjectName(QStringLiteral("horizontalLayout_10"));
     m_bRecord = addButton(QStringLiteral("bRecord"), m_mainWidget);
-    m_elapsedLabel = addLabel(QStringLiteral("l_ElapsedTime"), QStringLiteral("00:00:00"),
-                              m_mainWidget);
+    m_elapsedLabel
+            = addLabel(QStringLiteral("l_ElapsedTime"), QStringLiteral("00:00:00"), m_mainWidget);
     m_elapsedLabel->setMinimumWidth(120);
     m_elapsedLabel->setAlignment(Qt::AlignCenter);
     m_bPlay = addButton(QStringLiteral("bPlay"), m_mainWidget);
@@ -229,7 +230,8 @@ void ScreenCamera::buildForm()
     grid->addWidget(m_inWidth, row, 1);
     grid->addWidget(addLabel(QStringLiteral("label_13"), tr("Height"), m_pageOptions), row, 2);
     grid->addWidget(m_inHeight, row++, 3);
-    auto *outputLabel = addLabel(QStringLiteral("label_10"), tr("Output resolution"), m_pageOptions);
+    auto *outputLabel
+            = addLabel(QStringLiteral("label_10"), tr("Output resolution"), m_pageOptions);
     outputLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(outputLabel, row++, 0, 1, 4);
     m_outWidth = addSpin(QStringLiteral("sB_outWidth"), 2, 4096, 2, m_pageOptions);
@@ -266,11 +268,13 @@ void ScreenCamera::buildForm()
     m_containers = new QComboBox(m_pageAdvanced);
     m_containers->setObjectName(QStringLiteral("cB_Containers"));
     m_containers->addItems({QStringLiteral("WMV"), QStringLiteral("MP4"), QStringLiteral("OGG"),
-                            QStringLiteral("MPEGV"), QStringLiteral("MPEG1"), QStringLiteral("PS")});
+                            QStringLiteral("MPEGV"), QStringLiteral("MPEG1"),
+                            QStringLiteral("PS")});
     m_videoCodec = new QComboBox(m_pageAdvanced);
     m_videoCodec->setObjectName(QStringLiteral("cB_VideoCodec"));
     m_videoCodec->addItems({QStringLiteral("WMV2"), QStringLiteral("MP4V"), QStringLiteral("h264"),
-                            QStringLiteral("THEO"), QStringLiteral("MP1V"), QStringLiteral("MP2V")});
+                            QStringLiteral("THEO"), QStringLiteral("MP1V"),
+                            QStringLiteral("MP2V")});
     m_audioCodec = new QComboBox(m_pageAdvanced);
     m_audioCodec->setObjectName(QStringLiteral("cB_AudioCodec"));
     m_audioCodec->addItems({QStringLiteral("WMA2"), QStringLiteral("MP4A"), QStringLiteral("VORB"),
@@ -403,9 +407,9 @@ void ScreenCamera::setSourceRect(QRect rect)
     if (rect.isNull() && screen)
         rect = screen->geometry();
     const double ratio = screen ? screen->devicePixelRatio() : 1.0;
-    m_sourceRect = QRect(int(std::floor(rect.left() * ratio)), int(std::floor(rect.top() * ratio)),
-                         int(std::floor(rect.width() * ratio)),
-                         int(std::floor(rect.height() * ratio)));
+    m_sourceRect
+            = QRect(int(std::floor(rect.left() * ratio)), int(std::floor(rect.top() * ratio)),
+                    int(std::floor(rect.width() * ratio)), int(std::floor(rect.height() * ratio)));
     m_inTop->setValue(m_sourceRect.top());
     m_inLeft->setValue(m_sourceRect.left());
     m_inWidth->setValue(m_sourceRect.width());
@@ -485,13 +489,10 @@ void ScreenCamera::updateProfileUi(int index)
 
 QString ScreenCamera::askOutputPath()
 {
-    if (m_lastSaveFolder.isEmpty())
-        m_lastSaveFolder = Settings::instance()->savePath();
     const RecordingSaveDialog::Answer answer
-            = RecordingSaveDialog::ask(parentWidget(), m_lastSaveFolder, m_currentProfile.extension);
+            = RecordingSaveDialog::ask(parentWidget(), m_currentProfile.extension);
     if (answer.path.isEmpty())
         return QString();
-    m_lastSaveFolder = QFileInfo(answer.path).path();
     if (answer.replaces)
         m_recorder->allowReplacing(answer.path);
     return answer.path;
@@ -548,8 +549,7 @@ void ScreenCamera::toggleRecord(bool state)
                                                : m_fpsCombo->currentText();
     m_recorder->start(path, QSize(m_inWidth->value(), m_inHeight->value()),
                       QSize(m_outWidth->value(), m_outHeight->value()),
-                      m_audio->currentData().toString(), fps, m_inLeft->value(),
-                      m_inTop->value());
+                      m_audio->currentData().toString(), fps, m_inLeft->value(), m_inTop->value());
 }
 
 void ScreenCamera::recordStarted()
@@ -668,8 +668,8 @@ void ScreenCamera::updateScale()
     Settings *settings = Settings::instance();
     const bool fromSettings = sender() == settings;
     const double f = fromSettings ? settings->scaleChangeFactor : settings->uiScale;
-    for (QWidget *widget : {static_cast<QWidget *>(m_bMinimize), m_mainWidget, m_pageOptions,
-                            m_pageAdvanced})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_bMinimize), m_mainWidget, m_pageOptions, m_pageAdvanced})
         scaleWidgetTree(widget, f);
     const double s = settings->uiScale;
     setMinMaxWidth(int(kWindowWidth * s));
@@ -682,8 +682,8 @@ void ScreenCamera::updateScale()
     }
     for (QComboBox *combo : m_pageOptions->findChildren<QComboBox *>())
         combo->setFont(labelFont);
-    for (QSpinBox *spin : {m_fpsSpin, m_inHeight, m_inLeft, m_inTop, m_inWidth, m_outHeight,
-                           m_outWidth})
+    for (QSpinBox *spin :
+         {m_fpsSpin, m_inHeight, m_inLeft, m_inTop, m_inWidth, m_outHeight, m_outWidth})
         spin->setStyleSheet(QStringLiteral("font: %1pt;").arg(int(15 * s)));
     m_elapsedLabel->setStyleSheet(
             QStringLiteral("QLabel#l_ElapsedTime {background-color: white;border-style: outset;"

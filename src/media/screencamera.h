@@ -66,8 +66,8 @@ private slots:
     void recordStarted();
     void recordStopped();
     void showError(QString message);
-    void saveFileDialogAccepted() {}
-    void saveFileDialogRejected() {}
+    void saveFileDialogAccepted() { }
+    void saveFileDialogRejected() { }
     void updateScale();
     void setDefaultFps();
     void fillAudioList();
@@ -118,7 +118,6 @@ private:
     QList<ScreenCameraProfile> m_profileList;
     QTimer m_timer;
     QTime m_elapsed;
-    QString m_lastSaveFolder;
     QString m_lastOutputPath;
     // The file of the recording under way; it becomes the last output once it is written.
     QString m_pendingOutputPath;

@@ -7,13 +7,13 @@
 #include "model/bpage.h"
 #include "notesmanager.h"
 #include "records/pagebackground.h"
+#include "widgets/dialogs/filepicker.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -29,6 +29,7 @@ const QString kPictures
 const QString kNotesEnding = QStringLiteral(".notes");
 const QString kNotesPattern = QStringLiteral(" (*.notes)");
 const QString kStampFormat = QStringLiteral("yyMMdd-hhmmss");
+const QString kNotesPicker = QStringLiteral("notes");
 // Design heights: the tool bar, the handle, and the handle's part that shows at rest.
 constexpr double kToolBarHeight = 52.0;
 constexpr double kHandleHeight = 77.0;
@@ -347,13 +348,6 @@ void BoardInBoard::clearNotebook()
     m_view->clearContent();
 }
 
-QString BoardInBoard::dialogFolder()
-{
-    if (m_folder.isEmpty())
-        m_folder = Settings::instance()->savePath();
-    return m_folder;
-}
-
 QString BoardInBoard::notesFileName(const QString &chosen)
 {
     if (chosen.endsWith(kNotesEnding, Qt::CaseInsensitive))
@@ -363,10 +357,9 @@ QString BoardInBoard::notesFileName(const QString &chosen)
 
 void BoardInBoard::saveNotebook()
 {
-    const QString proposed
-            = QDir(dialogFolder()).filePath(QDateTime::currentDateTime().toString(kStampFormat));
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save as"), proposed,
-                                                        tr("Notes") + kNotesPattern);
+    const QString chosen
+            = pickFileToSave(this, tr("Save as"), tr("Notes") + kNotesPattern, kNotesPicker,
+                             QDateTime::currentDateTime().toString(kStampFormat));
     if (chosen.isEmpty())
         return;
     saveNotebookTo(notesFileName(chosen));
@@ -395,8 +388,8 @@ bool BoardInBoard::saveNotebookTo(const QString &fileName)
 
 void BoardInBoard::loadNotebook()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Open"), dialogFolder(),
-                                                        tr("Notes") + kNotesPattern);
+    const QString chosen
+            = pickFileToOpen(this, tr("Open"), tr("Notes") + kNotesPattern, kNotesPicker);
     if (!chosen.isEmpty())
         loadNotebookFrom(chosen);
 }
@@ -425,9 +418,9 @@ bool BoardInBoard::loadNotebookFrom(const QString &fileName)
 
 void BoardInBoard::saveImage()
 {
-    const QString chosen = QFileDialog::getSaveFileName(
-            this, tr("Save as"), QDateTime::currentDateTime().toString(kStampFormat),
-            Settings::saveImageFileFilter());
+    const QString chosen = pickFileToSave(this, tr("Save as"), Settings::saveImageFileFilter(),
+                                          QStringLiteral("pictures"),
+                                          QDateTime::currentDateTime().toString(kStampFormat));
     if (!chosen.isEmpty())
         saveImageTo(chosen);
 }

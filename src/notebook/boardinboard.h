@@ -67,7 +67,6 @@ protected:
 
 private:
     double scale() const;
-    QString dialogFolder();
     void slideBackIfAboveMiddle();
     // The height of the bars along the parent's top edge, which the panel leaves in sight.
     int barsAtTheTop() const;
@@ -80,7 +79,6 @@ private:
     bool m_hiding = false;
     bool m_closed = true;
     QPoint m_dragAnchor;
-    QString m_folder;
     QVariantAnimation *m_animation = nullptr;
     std::unique_ptr<BPage> m_page;
     BoardInBoardView *m_view = nullptr;

@@ -16,12 +16,12 @@
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customsliderwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
+#include "widgets/dialogs/filepicker.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -33,7 +33,6 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -173,14 +172,11 @@ void ImageOcrWidget::setParentWidget(QWidget *parent)
 
 void ImageOcrWidget::openImage()
 {
-    const QString start = m_lastFolder.isEmpty()
-            ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
-            : m_lastFolder;
-    const QString file = QFileDialog::getOpenFileName(
-            this, tr("Open Image"), start, tr("Images (*.png *.jpg *.jpeg *.bmp *.tga *.gif)"));
+    const QString file = pickFileToOpen(this, tr("Open Image"),
+                                        tr("Images (*.png *.jpg *.jpeg *.bmp *.tga *.gif)"),
+                                        QStringLiteral("pictures"));
     if (file.isEmpty())
         return;
-    m_lastFolder = QFileInfo(file).absolutePath();
     if (!loadImageFile(file)) {
         setStatus(tr("This picture cannot be read: %1").arg(QFileInfo(file).fileName()));
         return;

@@ -172,7 +172,6 @@ private:
     LanguageUpdater *m_languageUpdater = nullptr;
     QVector<ImagePreview::MarkArea> m_queue;
     QString m_resultText;
-    QString m_lastFolder;
     QImage m_image;
     QVector<DetectedArea> m_detected;
     qint16 m_windingDown = 0;

@@ -2,10 +2,10 @@
 
 #include "core/settings.h"
 #include "screengrabber.h"
+#include "widgets/dialogs/filepicker.h"
 
 #include <QCursor>
 #include <QDebug>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -117,8 +117,8 @@ void ScreenWrap::changeCurrentPixmap()
 {
     m_dialogOpen = true;
     repaint();
-    const QString file = QFileDialog::getOpenFileName(this, tr("Select image"), QString(),
-                                                      Settings::saveImageFileFilter());
+    const QString file = pickFileToOpen(this, tr("Select image"), pictureFileFilter(),
+                                        QStringLiteral("pictures"));
     m_dialogOpen = false;
     repaint();
     if (file.isEmpty())

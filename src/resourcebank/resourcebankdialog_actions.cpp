@@ -9,6 +9,7 @@
 #include "model/bpage.h"
 #include "resources/remoteresourcemanager.h"
 #include "widgets/controls/customlineedit.h"
+#include "widgets/dialogs/filepicker.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include <QUrl>
 
 namespace {
+const QString kBankFolderPicker = QStringLiteral("bankFolders");
 // Older favourites leave the tree once there are more than this many.
 constexpr int kMaxShownFavorites = 15;
 const QString kUserBank = QStringLiteral("UserBank");
@@ -171,8 +173,13 @@ void ResourceBankDialog::addItemsToResource()
     }
     const bool wasKeptOpen = keepOpen;
     keepOpen = true;
-    const QString chosen = QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
-            parentWidget(), tr("Choose folder"), bankRootPath, QFileDialog::ShowDirsOnly));
+    // The folder is one of the bank's own, so this picker always starts at the bank's root.
+    QFileDialog dialog(parentWidget() ? parentWidget()->window() : nullptr, tr("Choose folder"),
+                       bankRootPath);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    const QString chosen
+            = QDir::toNativeSeparators(runFilePicker(&dialog, parentWidget(), kBankFolderPicker));
     keepOpen = wasKeptOpen;
     if (chosen.isEmpty() || !isInsideBank(chosen)) {
         if (!chosen.isEmpty())

@@ -10,6 +10,7 @@
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/customsliderwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
+#include "widgets/dialogs/filepicker.h"
 #include "widgets/palettes/selectdefaultcolorswidget.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 namespace {
+const QString kFolderPicker = QStringLiteral("folders");
 constexpr int kDesignWidth = 720;
 constexpr int kDesignHeight = 770;
 constexpr int kLabelPixels = 18;
@@ -313,14 +315,17 @@ QString ApplicationSettingsWidget::chooseDirectory(const QString &caption,
 {
     if (!startFolder.isEmpty())
         lastDirectory = startFolder;
-    // The first chooser opens in the teacher's home; the program's folder is no place of theirs.
+    // Without a folder of its own the chooser opens where the teacher last chose a folder; the
+    // program's folder is no place of theirs.
     if (lastDirectory.isEmpty())
-        lastDirectory = QDir::homePath();
+        lastDirectory = pickerStartFolder(kFolderPicker);
     if (folderChooser)
         return folderChooser(this, caption, lastDirectory);
-    return QFileDialog::getExistingDirectory(this, caption, lastDirectory,
-                                             QFileDialog::ShowDirsOnly
-                                                     | QFileDialog::DontResolveSymlinks);
+    QFileDialog dialog(window(), caption, lastDirectory);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setOption(QFileDialog::DontResolveSymlinks, true);
+    return runFilePicker(&dialog, this, kFolderPicker);
 }
 
 void ApplicationSettingsWidget::showSelectPath()

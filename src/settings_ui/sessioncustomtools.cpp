@@ -4,10 +4,10 @@
 #include "core/settings.h"
 #include "externalapplication.h"
 #include "widgets/controls/customlineedit.h"
+#include "widgets/dialogs/filepicker.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -339,12 +339,10 @@ void SessionCustomTools::buttonShowClicked()
 
 void SessionCustomTools::openShortcutFile()
 {
-    QFileDialog dialog(this, tr("Check application"), QDir::homePath(), tr("All files (*)"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = pickFileToOpen(this, tr("Check application"), tr("All files (*)"),
+                                        QStringLiteral("applications"));
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
     const QFileInfo info(path);
     if (!info.isFile() || !info.isExecutable()) {
         m_lError->setText(tr("\"%1\" is not a program that can be run. Please choose an "

@@ -4,20 +4,20 @@
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/desktopclassicmenu.h"
-#include "common/mainwindowrig.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
-#include "pages/pagesdialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -115,8 +115,8 @@ void TestMainWindowClassicMenu::pressAt(const QPointF &scenePoint)
 
 // Opens a bar item's row and hands back the row's item whose property has the value.
 CustomWidget *TestMainWindowClassicMenu::openRowItem(const QString &barItem,
-                                                     ClassicMenu::Panel panel,
-                                                     const char *property, const QVariant &value)
+                                                     ClassicMenu::Panel panel, const char *property,
+                                                     const QVariant &value)
 {
     ClassicMenu *bar = m_window->classicBar();
     click(bar->item(barItem));
@@ -245,13 +245,14 @@ void TestMainWindowClassicMenu::pagesItemFollowsAPageAddedFromTheBar()
 void TestMainWindowClassicMenu::sidePanelsOpenInsideTheWindow()
 {
     // The pages stand along the window's right edge, the resource bank along its left, in
-    // the window's own coordinates wherever the window is.
+    // the window's own coordinates wherever the window is, both below the bar.
     ClassicMenu *bar = m_window->classicBar();
+    QCOMPARE(bar->y(), 0);
     PagesDialog *pages = m_window->touchMenu()->pagesDialog();
     click(bar->item(QStringLiteral("Pages")));
     QTRY_VERIFY(pages->isVisible());
     QCOMPARE(pages->geometry().right(), m_window->width() - 1);
-    QCOMPARE(pages->y(), 0);
+    QCOMPARE(pages->y(), bar->height());
     pages->hide();
 
     click(bar->item(QStringLiteral("More...")));
@@ -259,7 +260,8 @@ void TestMainWindowClassicMenu::sidePanelsOpenInsideTheWindow()
     click(bar->item(QStringLiteral("Resource Bank")));
     ResourceBankDialog *bank = m_window->touchMenu()->resourceBankDialog();
     QTRY_VERIFY(bank->isVisible());
-    QCOMPARE(bank->pos(), QPoint(0, 0));
+    QCOMPARE(bank->pos(), QPoint(0, bar->height()));
+    QCOMPARE(bank->geometry().bottom(), m_window->height() - 1);
     QTRY_COMPARE(bank->width(), 706);
     QVERIFY(bar->item(QStringLiteral("Resource Bank"))->isChecked());
 }
@@ -274,15 +276,15 @@ void TestMainWindowClassicMenu::penAfterADashedLineDrawsSolid()
     click(dashed);
     QCOMPARE(ToolSelection::instance()->currentParams().penStyle, int(Qt::DashLine));
 
-    CustomWidget *pointToPoint = openRowItem(QStringLiteral("Pens"), ClassicMenu::PensPanel,
-                                             "name", QStringLiteral("Point to Point"));
+    CustomWidget *pointToPoint = openRowItem(QStringLiteral("Pens"), ClassicMenu::PensPanel, "name",
+                                             QStringLiteral("Point to Point"));
     QVERIFY(pointToPoint);
     click(pointToPoint);
     QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_PEN_POINT2POINT);
     const int before = page->objects().size();
     // Three points, then the first point again, where the OK picture stands.
-    for (const QPointF &point : {QPointF(200, 200), QPointF(400, 220), QPointF(300, 380),
-                                 QPointF(202, 202)})
+    for (const QPointF &point :
+         {QPointF(200, 200), QPointF(400, 220), QPointF(300, 380), QPointF(202, 202)})
         pressAt(point);
     QTRY_COMPARE(page->objects().size(), before + 1);
     auto *polyline = dynamic_cast<BPath *>(page->objects().last());

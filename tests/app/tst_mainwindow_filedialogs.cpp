@@ -12,11 +12,15 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "hyperlinkeditor/edithyperlink.h"
+#include "model/bimage.h"
 #include "model/bpath.h"
+#include "ocr_speech/imageocrwidget.h"
+#include "presentation/screenwrap.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
 #include "ui/classic/classicmenu.h"
+#include "ui/classic/customtoollistdialog.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
@@ -28,15 +32,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
 
@@ -58,11 +68,14 @@ private slots:
     void dialogsShowTheirPartsWhole();
     void pickersStartWhereTheTeachersFilesAre_data();
     void pickersStartWhereTheTeachersFilesAre();
+    void printDialogShowsThePrinterWhole_data();
+    void printDialogShowsThePrinterWhole();
 
 private:
     void press(const QString &route);
-    // The board's rectangle, selected, and its selection menu's More entry of that caption.
-    void chooseFromSelectionMore(const QString &caption);
+    // A rectangle (or a picture) on the board, selected, and its selection menu's More entry
+    // of that caption.
+    void chooseFromSelectionMore(const QString &caption, bool picture = false);
 
     // Short, so that the pictures' folder's path fits the folder box of the small screen.
     QTemporaryDir home{QStringLiteral("/tmp/h-XXXXXX")};
@@ -201,8 +214,9 @@ void TestMainWindowFileDialogs::init()
     // The program's own folders beside the lessons.
     for (const char *own : {"backup", "Collections", "ResourceBank"})
         QVERIFY(lessons.mkpath(QLatin1String(own)));
-    for (const char *name : {"Fractions and decimals for year five.tavrin",
-                             "Weather diary with the whole class.pdf"}) {
+    for (const char *name :
+         {"Fractions and decimals for year five.tavrin", "Weather diary with the whole class.pdf",
+          "Leaf shapes drawn by the class.png"}) {
         QFile file(lessons.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x");
@@ -270,18 +284,26 @@ void TestMainWindowFileDialogs::dialogsShowTheirPartsWhole()
     }
 }
 
-void TestMainWindowFileDialogs::chooseFromSelectionMore(const QString &caption)
+void TestMainWindowFileDialogs::chooseFromSelectionMore(const QString &caption, bool picture)
 {
     ViewController *controller = ViewController::getInstance();
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
-    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
-    QPainterPath outline;
-    outline.addRect(QRectF(200, 150, 200, 120));
-    rectangle->setPath(outline, false);
-    rectangle->finishDrawing();
-    controller->addToCurrentPage(rectangle, false);
+    if (picture) {
+        QImage content(160, 120, QImage::Format_ARGB32);
+        content.fill(QColor(20, 140, 60));
+        auto *image = new BImage(QString());
+        image->setPixmap(QPointF(220, 150), QPixmap::fromImage(content));
+        controller->addToCurrentPage(image, false);
+    } else {
+        auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+        QPainterPath outline;
+        outline.addRect(QRectF(200, 150, 200, 120));
+        rectangle->setPath(outline, false);
+        rectangle->finishDrawing();
+        controller->addToCurrentPage(rectangle, false);
+    }
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 150));
+    MainWindowRig::pressOnBoard(m_window.get(), picture ? QPointF(300, 210) : QPointF(300, 150));
     QTRY_COMPARE(controller->selection()->selectedObjects().size(), 1);
     SelectionMenu *menu = controller->selectionMenu();
     QTRY_VERIFY(menu && menu->isVisible());
@@ -305,6 +327,15 @@ void TestMainWindowFileDialogs::pickersStartWhereTheTeachersFilesAre_data()
                                            << "pictures" << QString();
     QTest::newRow("hyperlink window's file") << "hyperlink"
                                              << "documents" << QString();
+    QTest::newRow("selection's Export") << "export"
+                                        << "documents"
+                                        << "Weather week.png";
+    QTest::newRow("screen wrap's picture") << "classic screen wrap"
+                                           << "pictures" << QString();
+    QTest::newRow("image OCR's picture") << "image ocr"
+                                         << "pictures" << QString();
+    QTest::newRow("external applications' program") << "classic external apps"
+                                                    << "documents" << QString();
 }
 
 // Each picker opens where the teacher's files of its kind are, whole, with a name to offer
@@ -326,8 +357,59 @@ void TestMainWindowFileDialogs::pickersStartWhereTheTeachersFilesAre()
     QVERIFY(chosen.open(QIODevice::WriteOnly));
     chosen.close();
 
+    if (route == QLatin1String("export")) {
+        // The export is named after the lesson, saved as the Save dialog saves it.
+        const QString lesson = QDir(Settings::instance()->savePath())
+                                       .filePath(QStringLiteral("Weather week.tavrin"));
+        m_window->saveFileDialogAccepted(lesson);
+        QTRY_VERIFY(QFile::exists(lesson));
+    }
+
     EditHyperLink *editor = nullptr;
+    ImageOcrWidget *ocr = nullptr;
+    CustomToolListDialog *applications = nullptr;
     const auto open = [&]() {
+        if (route == QLatin1String("classic screen wrap")) {
+            ScreenWrap *wrap = nullptr;
+            const auto findWrap = [&wrap]() {
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    if (auto *candidate = qobject_cast<ScreenWrap *>(top);
+                        candidate && top->isVisible())
+                        wrap = candidate;
+                }
+                return wrap != nullptr;
+            };
+            if (!findWrap()) {
+                ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("Others"),
+                                            ClassicMenu::OthersPanel,
+                                            QStringLiteral("Screen Wrap"));
+                QTRY_VERIFY(findWrap());
+            }
+            QTest::mouseClick(wrap, Qt::LeftButton, {}, wrap->settingsRect().center());
+            return;
+        }
+        if (route == QLatin1String("image ocr")) {
+            if (!ocr) {
+                chooseFromSelectionMore(QStringLiteral("Image OCR"), true);
+                QTRY_VERIFY((ocr = ViewController::getInstance()->imageOcrWidget())
+                            && ocr->isVisible());
+            }
+            MainWindowRig::click(ocr->findChild<QToolButton *>(QStringLiteral("tB_LoadImage")));
+            return;
+        }
+        if (route == QLatin1String("classic external apps")) {
+            if (!applications) {
+                QVERIFY(ClassicBarRig::chooseSystemMenuItem(m_window->classicBar(),
+                                                            QStringLiteral("External Apps List")));
+                QTRY_VERIFY((applications = m_window->findChild<CustomToolListDialog *>())
+                            && applications->isVisible());
+                MainWindowRig::click(
+                        applications->findChild<QPushButton *>(QStringLiteral("buttonNew")));
+            }
+            MainWindowRig::click(
+                    applications->findChild<QPushButton *>(QStringLiteral("buttonOpen")));
+            return;
+        }
         if (route == QLatin1String("classic image")) {
             ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("Insert"),
                                         ClassicMenu::InsertPanel, QStringLiteral("Image"));
@@ -360,12 +442,15 @@ void TestMainWindowFileDialogs::pickersStartWhereTheTeachersFilesAre()
             shownFolder = dialog->directory().absolutePath();
             if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                 shownName = name->text();
-            // The first time the teacher chooses from another folder.
+            // The first time the teacher chooses from another folder (a new name where the
+            // picker saves).
             if (time == 1) {
+                const QString name = dialog->acceptMode() == QFileDialog::AcceptSave
+                                             ? QStringLiteral("exported.png")
+                                             : QStringLiteral("chosen.png");
                 dialog->setDirectory(elsewhere.absolutePath());
-                dialog->selectFile(QStringLiteral("chosen.png"));
-                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-                        ->setText(QStringLiteral("chosen.png"));
+                dialog->selectFile(name);
+                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             } else {
                 QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
@@ -375,7 +460,7 @@ void TestMainWindowFileDialogs::pickersStartWhereTheTeachersFilesAre()
         timer->start();
         open();
         QTRY_VERIFY_WITH_TIMEOUT(answered, 2 * kConditionDeadlineMs);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("time %1: ").arg(time) + faults));
         QCOMPARE(QDir(shownFolder), QDir(time == 1 ? start : elsewhere.absolutePath()));
         if (!suggested.isEmpty() && time == 1)
             QCOMPARE(shownName, suggested);
@@ -389,6 +474,88 @@ void TestMainWindowFileDialogs::pickersStartWhereTheTeachersFilesAre()
         if (route == QLatin1String("export"))
             QTRY_VERIFY(!ViewController::getInstance()->selectionMenu()->editMenu()->isVisible());
     }
+    if (route == QLatin1String("export"))
+        QVERIFY(QFile::exists(elsewhere.filePath(QStringLiteral("exported.png"))));
+    // Tools that stand beside the window close with the case.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ScreenWrap *>(top) && top->isVisible())
+            top->close();
+    }
+    if (ocr)
+        ocr->close();
+}
+
+void TestMainWindowFileDialogs::printDialogShowsThePrinterWhole_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch Home, Print") << false;
+    QTest::newRow("classic File, Print") << true;
+}
+
+// The printer's name, and every other entry of the dialog's boxes, shows to its last letter
+// where the box draws it.
+void TestMainWindowFileDialogs::printDialogShowsThePrinterWhole()
+{
+    QFETCH(bool, classic);
+    // The program's own font at the size its start sets.
+    const QFont before = QApplication::font();
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/icons/SourceSansPro-Regular.ttf"));
+    QVERIFY(id >= 0);
+    QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0), 16));
+    const auto restoreFont = qScopeGuard([&before] { QApplication::setFont(before); });
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+    QStringList cut;
+    bool measured = false;
+    auto *timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [&, timer]() {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        for (QComboBox *box : dialog->findChildren<QComboBox *>()) {
+            if (!box->isVisible())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            option.frame = box->hasFrame();
+            // Where the box draws its current entry: its field, one pixel in at each side.
+            const int room = box->style()
+                                     ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, box)
+                                     .adjusted(1, 0, -1, 0)
+                                     .width();
+            for (int row = 0; row < box->count(); ++row) {
+                const int needed = box->fontMetrics().horizontalAdvance(box->itemText(row));
+                if (needed > room)
+                    cut << QStringLiteral("%1: \"%2\" %3 > %4")
+                                    .arg(box->objectName(), box->itemText(row))
+                                    .arg(needed)
+                                    .arg(room);
+            }
+        }
+        measured = true;
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    timer->start();
+    if (classic) {
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                    ClassicMenu::FilePanel, QStringLiteral("Print"));
+    } else {
+        ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
+        MainWindowRig::click(navigation->homeButton());
+        ModernDialogHome *homeDialog = navigation->homeDialog();
+        QTRY_VERIFY(homeDialog && homeDialog->isVisible());
+        ToolDialogRig::settle(homeDialog);
+        MainWindowRig::click(homeDialog->findChild<CustomWidget *>(QStringLiteral("buttonPrint")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(measured, 2 * kConditionDeadlineMs);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowFileDialogs)

@@ -9,16 +9,23 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
 #include "ui/touch/customtooldialog.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/base/customwidget.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <memory>
@@ -34,7 +41,9 @@ private slots:
     void panelsAreMadeWhenFirstNeeded();
     void lockedHandleStaysLockedWithItsPanel();
     void toolBandsLeaveTheHandlesInPlace();
-    void classicInterfaceLeavesOutTheSessionToolsHandle();
+    void classicInterfaceShowsNoHandle();
+    void nothingFloatsOverTheBarInUse_data();
+    void nothingFloatsOverTheBarInUse();
     void handlesStandOutOnEveryPage_data();
     void handlesStandOutOnEveryPage();
 };
@@ -57,40 +66,137 @@ double shareSeenOnThePage(const QImage &window, const QRect &handle, bool rightE
 }
 } // namespace
 
-// The classic bar has no way to the touch interface's session tools: their handle stays away
-// however the window is laid out again, and comes back with the touch interface.
-void TestMainWindowHandles::classicInterfaceLeavesOutTheSessionToolsHandle()
+// The classic bar has its own items for the resource bank and the desktop mode: no handle
+// stands over the board however the window is laid out again, and the touch interface brings
+// all three back.
+void TestMainWindowHandles::classicInterfaceShowsNoHandle()
 {
     MainWindowRig::prepareSettings(true);
     std::unique_ptr<MainWindow> window;
     QVERIFY(MainWindowRig::open(window));
     const QList<PullOutWidget *> handles = window->handles();
-    PullOutWidget *sessionTools = handles.at(1);
-    QCOMPARE(sessionTools->kind(), int(PullOutWidget::SessionTools));
-    const auto classicHandles = [&]() {
-        return !sessionTools->isVisible() && handles.at(0)->isVisible()
-               && handles.at(2)->isVisible();
+    QCOMPARE(handles.size(), 3);
+    const auto noneShown = [&handles]() {
+        for (PullOutWidget *handle : handles) {
+            if (handle->isVisible())
+                return false;
+        }
+        return true;
     };
-    QVERIFY(classicHandles());
+    QVERIFY(noneShown());
     window->resize(1200, 760);
     QTRY_COMPARE(window->height(), 760);
-    QVERIFY(classicHandles());
-    // A slide show hides every handle and brings back those of the interface.
+    QVERIFY(noneShown());
+    // A slide show hides every handle and brings back those of the interface: none.
     window->toggleMenuVisibility(false);
-    QVERIFY(!handles.at(0)->isVisible());
     window->toggleMenuVisibility(true);
-    QVERIFY(classicHandles());
+    QVERIFY(noneShown());
     window->updatePullOutButtonsScale();
-    QVERIFY(classicHandles());
+    QVERIFY(noneShown());
 
     // As the settings window switches the interface.
     Settings *settings = Settings::instance();
     settings->classicMode = false;
     window->setClassicMode(false);
-    QTRY_VERIFY(sessionTools->isVisible());
+    for (PullOutWidget *handle : handles)
+        QTRY_VERIFY(handle->isVisible());
     settings->classicMode = true;
     window->setClassicMode(true);
-    QTRY_VERIFY(!sessionTools->isVisible());
+    QTRY_VERIFY(noneShown());
+    window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+void TestMainWindowHandles::nothingFloatsOverTheBarInUse_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("barAtBottom");
+    QTest::newRow("started classic") << QStringLiteral("classic") << false;
+    QTest::newRow("started touch, switched to classic") << QStringLiteral("touch-classic") << false;
+    QTest::newRow("classic, to touch and back") << QStringLiteral("classic-touch-classic") << false;
+    QTest::newRow("classic, bar moved to the bottom") << QStringLiteral("classic") << true;
+}
+
+// The Thumbnails panel and the message hub's question take the board the classic bar leaves
+// free: the bar's right end and its first items stay in sight and in reach.
+void TestMainWindowHandles::nothingFloatsOverTheBarInUse()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, barAtBottom);
+    const QStringList steps = route.split(QLatin1Char('-'));
+    MainWindowRig::prepareSettings(steps.first() == QLatin1String("classic"));
+    std::unique_ptr<MainWindow> window;
+    QVERIFY(MainWindowRig::open(window));
+    Settings *settings = Settings::instance();
+    for (const QString &step : steps.mid(1)) {
+        settings->classicMode = step == QLatin1String("classic");
+        window->setClassicMode(settings->classicMode);
+    }
+    ClassicMenu *bar = window->classicBar();
+    QTRY_VERIFY(bar->isVisible());
+    if (steps.size() > 1) {
+        // The switch maximises the window; the panels are looked at once it has its size.
+        const int screenWidth = window->screen()->availableGeometry().width();
+        QTRY_COMPARE(window->frameGeometry().width(), screenWidth);
+        QTRY_COMPARE(bar->width(), window->width());
+    }
+    if (barAtBottom) {
+        MainWindowRig::click(bar->item(QStringLiteral("Switch")));
+        QTRY_VERIFY(bar->y() > 0);
+    }
+    const QRect barPlace = bar->geometry();
+    const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QCOMPARE(barPlace.width(), window->width());
+    for (PullOutWidget *handle : window->handles())
+        QVERIFY(!handle->isVisible());
+
+    PagesDialog *pages = window->touchMenu()->pagesDialog();
+    MainWindowRig::click(bar->item(QStringLiteral("Pages")));
+    QTRY_VERIFY(pages->isVisible() && !pages->isAnimationRunning());
+    QVERIFY2(!pages->geometry().intersects(barPlace),
+             qPrintable(QStringLiteral("pages at %1,%2 %3x%4")
+                                .arg(pages->x())
+                                .arg(pages->y())
+                                .arg(pages->width())
+                                .arg(pages->height())));
+    // It still fills the free height along the right edge.
+    QCOMPARE(pages->geometry().right(), window->width() - 1);
+    QCOMPARE(pages->height(), window->height() - barPlace.height());
+    pages->hideWidget();
+    QTRY_VERIFY(!pages->isVisible());
+
+    // The question, asked with the bar at one edge and then at the other.
+    MessageHubForm *hub = MessageHubForm::instance();
+    for (int edge = 0; edge < 2; ++edge) {
+        const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        MainWindowRig::click(bar->item(QStringLiteral("Delete Page")));
+        QTRY_VERIFY(hub->isVisible());
+        QCOMPARE(hub->entries().size(), 1);
+        QVERIFY2(!hub->frameGeometry().intersects(barOnScreen),
+                 qPrintable(QStringLiteral("hub at %1,%2, bar at y %3")
+                                    .arg(hub->x())
+                                    .arg(hub->y())
+                                    .arg(barOnScreen.y())));
+        auto *buttons = hub->entries().first()->findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        buttons->button(QDialogButtonBox::Cancel)->click();
+        QTRY_VERIFY(hub->entries().isEmpty());
+        hub->hide();
+        MainWindowRig::click(bar->item(QStringLiteral("Switch")));
+    }
+    QCOMPARE(window->documents()->document()->pageCount(), 1);
+
+    // Back in the touch interface the same rule keeps the pages beside the touch bar.
+    settings->classicMode = false;
+    window->setClassicMode(false);
+    QTRY_VERIFY(window->touchMenu()->isVisible());
+    window->touchMenu()->placePagesDialog();
+    pages->showPages();
+    QTRY_VERIFY(pages->isVisible() && !pages->isAnimationRunning());
+    QVERIFY(!pages->geometry().intersects(window->touchMenu()->geometry()));
+    pages->hideWidget();
+    QTRY_VERIFY(!pages->isVisible());
+    hub->hide();
     window.reset();
     Settings::instance()->classicMode = false;
 }
@@ -100,13 +206,11 @@ void TestMainWindowHandles::handlesStandOutOnEveryPage_data()
     QTest::addColumn<bool>("classic");
     QTest::addColumn<int>("barAt");
     QTest::addColumn<QColor>("page");
-    for (bool classic : {false, true}) {
-        const char *bar = classic ? "classic" : "touch";
-        QTest::addRow("%s, white page", bar) << classic << int(MP_BOTTOM) << QColor(Qt::white);
-        QTest::addRow("%s, black page", bar) << classic << int(MP_BOTTOM) << QColor(Qt::black);
-        QTest::addRow("%s, charcoal page", bar)
-                << classic << int(MP_BOTTOM) << QColor(0x2b, 0x2b, 0x2b);
-    }
+    // The classic interface shows no handle.
+    const bool classic = false;
+    QTest::newRow("touch, white page") << classic << int(MP_BOTTOM) << QColor(Qt::white);
+    QTest::newRow("touch, black page") << classic << int(MP_BOTTOM) << QColor(Qt::black);
+    QTest::newRow("touch, charcoal page") << classic << int(MP_BOTTOM) << QColor(0x2b, 0x2b, 0x2b);
     // The handles stand at the right edge, their tab turned.
     QTest::newRow("touch bar on the left, black page")
             << false << int(MP_LEFT) << QColor(Qt::black);
@@ -150,7 +254,7 @@ void TestMainWindowHandles::handlesStandOutOnEveryPage()
                                                  .arg(handle->kind())
                                                  .arg(share)));
     }
-    QCOMPARE(checked, 2 + (classic ? 0 : 1));
+    QCOMPARE(checked, 3);
     window.reset();
     Settings::instance()->classicMode = false;
     Settings::instance()->modernMenuPos = MP_BOTTOM;

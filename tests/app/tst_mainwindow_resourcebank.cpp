@@ -218,7 +218,8 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
     clickThroughWindow(bar->item(QStringLiteral("Resource Bank")));
     QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
     QCOMPARE(bank->width(), 706);
-    QCOMPARE(bank->pos(), QPoint(0, 0));
+    // Below the bar, which stays whole in sight.
+    QCOMPARE(bank->pos(), QPoint(0, bar->height()));
     QCOMPARE(bank->form().labelHeader->text(), QStringLiteral("Resource Items"));
 
     // The same panel puts a tapped tile on the page.

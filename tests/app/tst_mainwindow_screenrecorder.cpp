@@ -103,6 +103,8 @@ void TestMainWindowScreenRecorder::init()
     settings->onScreenKeyboardProgram.clear();
     settings->keyboardMode = Settings::DEFAULT;
     settings->screenCameraFPS = 24.0;
+    // Each case meets the save picker as on a first use.
+    settings->lastPickerFolders.clear();
     m_encoder.reset();
     useEncoder({});
     m_folder = TestEnvironment::current()->tempBase() + QStringLiteral("/recordings-")
@@ -294,10 +296,12 @@ void TestMainWindowScreenRecorder::recordsIntoTheNameTyped()
     bool keyboardDuringDialog = false;
     bool paletteDuringDialog = true;
     QString dialogSuffix;
+    QString startedIn;
     FileDialogAnswer::chooseNext(this, m_folder + QStringLiteral("/rec"), [&](QFileDialog *dialog) {
         keyboardDuringDialog = Keyboard::instance()->isTouchKeyboardVisible();
         paletteDuringDialog = palette->isVisible();
         dialogSuffix = dialog->defaultSuffix();
+        startedIn = dialog->directory().absolutePath();
     });
     s_watchedLabel = elapsed;
     s_labelAtCommand.clear();
@@ -309,6 +313,7 @@ void TestMainWindowScreenRecorder::recordsIntoTheNameTyped()
     QCOMPARE(keyboardDuringDialog, keyboardOffered);
     QVERIFY(!paletteDuringDialog);
     QCOMPARE(dialogSuffix, QStringLiteral("wmv"));
+    QCOMPARE(QDir(startedIn), QDir(Settings::instance()->savePath()));
     QVERIFY(!Keyboard::instance()->isTouchKeyboardVisible());
     QTRY_VERIFY(palette->isVisible());
     QCOMPARE(s_labelAtCommand, QStringLiteral("--:--:--"));
@@ -334,6 +339,17 @@ void TestMainWindowScreenRecorder::recordsIntoTheNameTyped()
     QCOMPARE(elapsed->text(), QStringLiteral("00:00:00"));
     QVERIFY(QFile::exists(output));
     QVERIFY(hubTexts().filter(QStringLiteral("Recording error")).isEmpty());
+
+    // The next recording's picker opens where this one went.
+    startedIn.clear();
+    FileDialogAnswer::chooseNext(
+            this, m_folder + QStringLiteral("/rec2"),
+            [&](QFileDialog *dialog) { startedIn = dialog->directory().absolutePath(); });
+    clickRecord(recorder);
+    QTRY_VERIFY(record->isChecked());
+    QCOMPARE(QDir(startedIn), QDir(m_folder));
+    clickRecord(recorder);
+    QTRY_VERIFY(play->isEnabled());
 }
 
 void TestMainWindowScreenRecorder::failedRecordingIsReportedAndNotOffered_data()

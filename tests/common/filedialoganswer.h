@@ -1,6 +1,8 @@
 #ifndef FILEDIALOGANSWER_H
 #define FILEDIALOGANSWER_H
 
+#include "core/settings.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -49,10 +51,11 @@ inline void chooseNext(QObject *owner, const QString &path,
     timer->start();
 }
 
-// Whether a dialog opens where a program is chosen: the home folder, every file shown.
-inline bool opensOnHomeForAnyFile(const QFileDialog *dialog)
+// Whether a dialog opens where a program is first chosen, as every picker of the program
+// does: the teacher's documents folder, every file shown.
+inline bool opensInDocumentsForAnyFile(const QFileDialog *dialog)
 {
-    return QDir(dialog->directory()) == QDir(QDir::homePath())
+    return QDir(dialog->directory()) == QDir(Settings::instance()->savePath())
            && dialog->nameFilters() == QStringList{QStringLiteral("All files (*)")};
 }
 

@@ -184,6 +184,8 @@ void TestPhysicalShowClassic::init()
 {
     Settings::instance()->keyboardMode = Settings::NEVER_SHOW;
     Settings::instance()->autoAddRecordings = true;
+    // Each case meets the save picker as on a first use.
+    Settings::instance()->lastPickerFolders.clear();
 }
 
 void TestPhysicalShowClassic::saysThatNoCameraIsThere_data()

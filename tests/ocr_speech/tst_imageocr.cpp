@@ -23,9 +23,9 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QMovie>
-#include <QStyleFactory>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTextBrowser>
 #include <QThread>
 #include <QToolButton>
@@ -695,7 +695,8 @@ void TestImageOcr::languagesPageDownloadsALanguageToReadWith()
     auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("tW_Langauges"));
     auto *download = window.findChild<CustomWidget *>(QStringLiteral("pB_Download"));
     auto *update = window.findChild<CustomWidget *>(QStringLiteral("pB_GetAvailableLanguages"));
-    QVERIFY(download && update && window.findChild<CustomWidget *>(QStringLiteral("pB_DownloadCancel")));
+    QVERIFY(download && update
+            && window.findChild<CustomWidget *>(QStringLiteral("pB_DownloadCancel")));
     emit update->clicked();
     QCOMPARE(tree->topLevelItemCount(), 107);
 
@@ -831,7 +832,8 @@ void TestImageOcr::openImageKeepsThePictureWhenAFileIsRefused()
     const QString good = folder.filePath(QStringLiteral("good.png"));
     QVERIFY(helloPicture().save(good, "PNG"));
 
-    // The user's pictures folder, as the desktop names it.
+    // The user's pictures folder, as the desktop names it; the picker has not been used yet.
+    Settings::instance()->lastPickerFolders.clear();
     QTemporaryDir config;
     const QString pictures = folder.filePath(QStringLiteral("My Pictures"));
     QVERIFY(QDir().mkpath(pictures));
@@ -845,8 +847,8 @@ void TestImageOcr::openImageKeepsThePictureWhenAFileIsRefused()
     ImageOcrWidget window;
     auto *open = window.findChild<QToolButton *>(QStringLiteral("tB_LoadImage"));
     QString startedIn;
-    FileDialogAnswer::chooseNext(this, good,
-                                 [&](QFileDialog *dialog) { startedIn = dialog->directory().path(); });
+    FileDialogAnswer::chooseNext(
+            this, good, [&](QFileDialog *dialog) { startedIn = dialog->directory().path(); });
     open->click();
     if (configHome.isNull())
         qunsetenv("XDG_CONFIG_HOME");

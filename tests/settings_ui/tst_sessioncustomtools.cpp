@@ -84,6 +84,8 @@ void TestSessionCustomTools::init()
     settings->customToolsPixmap.clear();
     settings->customToolsName.clear();
     settings->customToolsDescription.clear();
+    // Each case meets the picker as on a first use.
+    settings->lastPickerFolders.clear();
 
     m_window = std::make_unique<QWidget>();
     m_window->resize(1200, 900);
@@ -309,12 +311,12 @@ void TestSessionCustomTools::choosingAProgram()
         QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
 
     openForm();
-    bool opensOnHome = false;
-    FileDialogAnswer::chooseNext(this, path, [&opensOnHome](QFileDialog *dialog) {
-        opensOnHome = FileDialogAnswer::opensOnHomeForAnyFile(dialog);
+    bool opensInDocuments = false;
+    FileDialogAnswer::chooseNext(this, path, [&opensInDocuments](QFileDialog *dialog) {
+        opensInDocuments = FileDialogAnswer::opensInDocumentsForAnyFile(dialog);
     });
     click(m_page->chooseFileButton());
-    QVERIFY(opensOnHome);
+    QVERIFY(opensInDocuments);
     // The panel did not close while the dialog had the focus.
     QVERIFY(m_panel->isVisible());
     if (executable) {

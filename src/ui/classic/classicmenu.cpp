@@ -6,6 +6,7 @@
 #include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "storage/documents/savefiledialog.h"
+#include "widgets/base/boardarea.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -76,6 +77,7 @@ bool actsWhileBlocked(int number)
 ClassicMenu::ClassicMenu(QWidget *parent)
     : CustomWidget(parent)
 {
+    BoardArea::markEdgeBar(this);
     m_mainLayout = new QHBoxLayout(this);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
     m_mainLayout->setSpacing(kLayoutSpacing);
@@ -463,21 +465,20 @@ void ClassicMenu::reapply(CustomWidget *current)
     emit current->clicked();
 }
 
-// The side panels take their place from the window itself, which also holds on a screen
-// whose origin is not (0, 0).
+// The side panels fill the board beside the bar, whichever edge it stands at.
 void ClassicMenu::showResourceBank(CustomWidget *item)
 {
     if (!m_resourceBankDialog)
         return;
-    const int height = Settings::instance()->currentScreenAvailableGeometry().height();
     selectMainItem(item);
     // The bank keeps the width its form needs; the bar chooses only its place and height.
-    m_resourceBankDialog->setGeometry(0, 0, qMax(0, int(440 * m_scale)), height);
-    const int width = m_resourceBankDialog->width();
+    m_resourceBankDialog->resize(qMax(0, int(440 * m_scale)), m_resourceBankDialog->height());
+    const BoardArea::SlideRects ends = BoardArea::sidePanel(m_resourceBankDialog->parentWidget(),
+                                                            m_resourceBankDialog->width(), true);
     // The handle slides the bank between ends it measured at its own size; from the bar it
     // slides in at the size just given.
-    m_resourceBankDialog->setAnimationGeometries(QRect(-width, 0, width, height),
-                                                 QRect(0, 0, width, height));
+    m_resourceBankDialog->setGeometry(ends.shown);
+    m_resourceBankDialog->setAnimationGeometries(ends.hidden, ends.shown);
     m_resourceBankDialog->showWidget(false, true);
 }
 
@@ -485,11 +486,10 @@ void ClassicMenu::showPagesDialog()
 {
     if (!m_pagesDialog)
         return;
-    QWidget *window = m_pagesDialog->parentWidget();
-    const int width = m_pagesDialog->width();
-    const int height = window ? window->height() : m_pagesDialog->height();
-    const int windowWidth = window ? window->width() : width;
-    m_pagesDialog->setGeometry(windowWidth - width, 0, width, height);
+    const BoardArea::SlideRects ends
+            = BoardArea::sidePanel(m_pagesDialog->parentWidget(), m_pagesDialog->width(), false);
+    m_pagesDialog->setGeometry(ends.shown);
+    m_pagesDialog->setAnimationGeometries(ends.hidden, ends.shown);
     m_pagesDialog->showPages();
 }
 

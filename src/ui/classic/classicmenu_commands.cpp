@@ -4,6 +4,7 @@
 #include "classicmenubackgroungs.h"
 #include "core/settings.h"
 #include "settings_ui/externalapplication.h"
+#include "widgets/dialogs/filepicker.h"
 
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -273,11 +274,7 @@ void ClassicMenu::clickedZoomItem()
 
 QString ClassicMenu::imageFileFilter() const
 {
-    QString list;
-    for (const QString &format : Settings::instance()->readableImageFormats())
-        list += QStringLiteral("*.") + format + QLatin1Char(' ');
-    return QStringLiteral("All types (") + list + QStringLiteral(");; ")
-           + Settings::saveImageFileFilter();
+    return pictureFileFilter();
 }
 
 void ClassicMenu::clickedInsertItem()

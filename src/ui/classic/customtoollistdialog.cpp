@@ -2,11 +2,11 @@
 
 #include "core/settings.h"
 #include "settings_ui/externalapplication.h"
+#include "widgets/dialogs/filepicker.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFrame>
@@ -299,12 +299,11 @@ void CustomToolListDialog::newItemCancel()
 
 void CustomToolListDialog::openFile()
 {
-    QFileDialog dialog(this, tr("Check application"), QDir::homePath(), tr("All files (*)"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString chosen = pickFileToOpen(this, tr("Check application"), tr("All files (*)"),
+                                          QStringLiteral("applications"));
+    if (chosen.isEmpty())
         return;
-    choose(QDir::fromNativeSeparators(dialog.selectedFiles().constFirst()));
+    choose(QDir::fromNativeSeparators(chosen));
 }
 
 void CustomToolListDialog::choose(const QString &path)

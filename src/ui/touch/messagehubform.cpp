@@ -6,6 +6,7 @@
 #include "core/theme.h"
 #include "messagehubentry.h"
 #include "ui_messagehubform.h"
+#include "widgets/base/boardarea.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QAbstractButton>
@@ -167,10 +168,35 @@ void MessageHubForm::addMessage(const QString &message, bool isModal,
         connectCaller(entry, caller, slot);
 
     emit newMessageAvailable(true);
-    showWidgetOnScreen();
+    ensureOnScreen();
+    keepOnTheBoard();
+    showWidget(false, true);
     raise();
     if (isModal && StartupDialog::autoAnswer())
         answerWithoutPerson(entry);
+}
+
+void MessageHubForm::keepOnTheBoard()
+{
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    const QRect area = BoardArea::globalOf(owner);
+    QRect placed = geometry();
+    if (area.isEmpty() || area.contains(placed))
+        return;
+    placed.moveLeft(qBound(area.left(), placed.left(),
+                           qMax(area.left(), area.right() - placed.width() + 1)));
+    placed.moveTop(qBound(area.top(), placed.top(),
+                          qMax(area.top(), area.bottom() - placed.height() + 1)));
+    move(placed.topLeft());
+}
+
+void MessageHubForm::showEvent(QShowEvent *event)
+{
+    // However it is shown (a message, the Home dialog's Messages, the window's link to it).
+    keepOnTheBoard();
+    CustomWidget::showEvent(event);
 }
 
 void MessageHubForm::addQuestion(const QString &message, bool isModal)

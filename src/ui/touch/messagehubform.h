@@ -30,6 +30,9 @@ public:
     CustomDialogHeader *header() const;
     // The waiting entries, the newest first.
     QList<MessageHubEntry *> entries() const;
+    // Moves the panel, as little as it takes, into the board area of the window it belongs
+    // to, so that it covers no bar of that window.
+    void keepOnTheBoard();
 
 public slots:
     // The caller's slot is a slot signature in the form the SLOT macro gives
@@ -47,6 +50,9 @@ public slots:
 signals:
     void newMessageAvailable(bool available);
     void messageFinished(bool result);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void onFinished(bool result);

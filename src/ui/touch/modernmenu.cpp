@@ -14,6 +14,7 @@
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "widgets/base/barfit.h"
+#include "widgets/base/boardarea.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QDebug>
@@ -64,6 +65,7 @@ ModernMenu::ModernMenu(QWidget *parent, int kind, ModernMenuPos position, QObjec
     , m_kind(kind)
     , m_position(position)
 {
+    BoardArea::markEdgeBar(this);
     createPanels();
     createPopups();
     setToolSelection(toolSelection);
@@ -355,6 +357,21 @@ int ModernMenu::visibleToolDialogWidth() const
     return openToolDialogExtent().width();
 }
 
+void ModernMenu::placePagesDialog()
+{
+    QWidget *window = parentWidget();
+    if (!m_pagesDialog || !window || m_position < MP_BOTTOM || m_position > MP_RIGHT)
+        return;
+    // The pages fill the board beside whichever bar is shown, this one or the classic bar,
+    // and slide in from the edge away from a bar on the right.
+    const bool fromLeft = m_position == MP_RIGHT && !isHidden();
+    const BoardArea::SlideRects ends
+            = BoardArea::sidePanel(window, m_pagesDialog->width(), fromLeft);
+    const bool open = m_pagesDialog->isVisible() && !m_pagesDialog->isAnimationRunning();
+    m_pagesDialog->setGeometry(open ? ends.shown : ends.hidden);
+    m_pagesDialog->setAnimationGeometries(ends.hidden, ends.shown);
+}
+
 void ModernMenu::updateMenu()
 {
     QWidget *window = parentWidget();
@@ -365,46 +382,29 @@ void ModernMenu::updateMenu()
     const int windowWidth = window->geometry().width();
     const int windowHeight = window->geometry().height();
     const double scale = settings->uiScale;
-    const int pagesWidth = m_pagesDialog ? m_pagesDialog->width() : 0;
 
     int thickness = 0;
-    QRect hidden;
-    QRect shown;
     switch (m_position) {
     case MP_BOTTOM:
     case MP_TOP:
         thickness = int(scale * kHorizontalThickness);
         if (settings->modernButtonsDescription)
             thickness = int(thickness * kCaptionFactor);
-        if (m_position == MP_BOTTOM) {
+        if (m_position == MP_BOTTOM)
             setGeometry(0, windowHeight - thickness, windowWidth, thickness);
-            hidden = QRect(windowWidth, 0, pagesWidth, windowHeight - thickness);
-            shown = QRect(windowWidth - pagesWidth, 0, pagesWidth, windowHeight - thickness);
-        } else {
+        else
             setGeometry(0, 0, windowWidth, thickness);
-            hidden = QRect(windowWidth, thickness, pagesWidth, windowHeight - thickness);
-            shown = QRect(windowWidth - pagesWidth, thickness, pagesWidth,
-                          windowHeight - thickness);
-        }
         break;
     case MP_LEFT:
         thickness = int(scale * kVerticalThickness);
         setGeometry(0, 0, thickness, windowHeight);
-        hidden = QRect(windowWidth, 0, pagesWidth, windowHeight);
-        shown = QRect(windowWidth - pagesWidth, 0, pagesWidth, windowHeight);
         break;
     case MP_RIGHT:
-        // The pages slide in from the edge away from the bar.
         thickness = int(scale * kVerticalThickness);
         setGeometry(windowWidth - thickness, 0, thickness, windowHeight);
-        hidden = QRect(-pagesWidth, 0, pagesWidth, windowHeight);
-        shown = QRect(0, 0, pagesWidth, windowHeight);
         break;
     }
-    if (m_pagesDialog && hidden.isValid()) {
-        m_pagesDialog->setGeometry(hidden);
-        m_pagesDialog->setAnimationGeometries(hidden, shown);
-    }
+    placePagesDialog();
 
     QMargins margins = m_layout->contentsMargins();
     const bool known = m_position >= MP_BOTTOM && m_position <= MP_RIGHT;

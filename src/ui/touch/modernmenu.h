@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE int visibleToolDialogWidth() const;
 
     void updateMenu();
+    // Gives the pages dialog its two slide ends in the board area that the shown bar leaves.
+    void placePagesDialog();
     void disableConnections(bool keepZoom);
     void enableConnections();
     // While board painting is blocked only zooming and scrolling stay usable.

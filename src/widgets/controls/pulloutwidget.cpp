@@ -1,6 +1,7 @@
 #include "pulloutwidget.h"
 
 #include "core/settings.h"
+#include "widgets/base/boardarea.h"
 #include "widgets/controls/pulloutpanel.h"
 
 #include <QMouseEvent>
@@ -304,18 +305,11 @@ void PullOutWidget::updatePos(int modernMenuHeight, int submenuHeight)
 {
     const Settings *settings = Settings::instance();
     if (settings->classicMode) {
-        // The session tools belong to the touch interface; the classic bar has no way to them.
-        if (m_kind == SessionTools) {
-            hide();
-            return;
-        }
-        const int free = parentWidget() ? parentWidget()->height() : 0;
-        const int centre = (height() - 1) / 2;
+        // The classic bar has items of its own for these panels and for the desktop mode; a
+        // handle at the board's edge would only stand over the board for nothing.
         backgroundFlipX = isOnRightEdge();
-        const bool tooLow = free < height() * (minSlots + 1);
-        place(free, int(free * m_positionRatio - centre), int(free * 0.5 - centre));
-        if (!tooLow)
-            updateControlledWidgetPos(modernMenuHeight);
+        hide();
+        updateControlledWidgetPos(modernMenuHeight);
         return;
     }
     switch (settings->modernMenuPos) {
@@ -386,13 +380,15 @@ void PullOutWidget::updateControlledWidgetPos(int mainMenuHeight)
 
     if (settings->classicMode) {
         if (m_kind == SessionTools || m_kind == Classroom || m_kind == ResourceBank) {
-            const bool right = isOnRightEdge();
-            const QRect hidden(right ? parentW : -panelW, 0, panelW, parentH);
-            // A bank kept open stays where it is; only its slide ends follow the window.
-            if (!isBankKeptOpen())
-                controlledWidget->setGeometry(hidden);
-            controlledWidget->setAnimationGeometries(
-                    hidden, QRect(right ? parentW - panelW : 0, 0, panelW, parentH));
+            // The panel fills the board below (or above) the classic bar, never over it.
+            const BoardArea::SlideRects ends
+                    = BoardArea::sidePanel(parentWidget(), panelW, !isOnRightEdge());
+            // A bank kept open stays where it is; only its slide ends follow the window. An
+            // open panel stays open at the new size.
+            if (!isBankKeptOpen() && !controlledWidget->isAnimationRunning())
+                controlledWidget->setGeometry(controlledWidget->isVisible() ? ends.shown
+                                                                            : ends.hidden);
+            controlledWidget->setAnimationGeometries(ends.hidden, ends.shown);
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "customdialogheader.h"
+#include "filepicker.h"
 #include "widgets/controls/customlineedit.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 namespace {
+const QString kExportsPicker = QStringLiteral("exports");
 const QString kDefaultSuffix = QStringLiteral("JPG");
 const QString kDefaultPrefix = QStringLiteral("file");
 const QString kSearchIcon = QStringLiteral(":/icons/icons/Settings/Search.png");
@@ -283,9 +285,12 @@ void SaveImageDialog::closeWidget()
 
 void SaveImageDialog::dirFileDialog()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-            this, tr("Select Directory"), lastDirectory,
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    QFileDialog dialog(window(), tr("Select Directory"),
+                       lastDirectory.isEmpty() ? pickerStartFolder(kExportsPicker) : lastDirectory);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setOption(QFileDialog::DontResolveSymlinks, true);
+    const QString folder = runFilePicker(&dialog, this, kExportsPicker);
     if (folder.isEmpty())
         return;
     lastDirectory = folder;
@@ -294,8 +299,12 @@ void SaveImageDialog::dirFileDialog()
 
 void SaveImageDialog::fileFileDialog()
 {
-    const QString file = QFileDialog::getSaveFileName(this, tr("Save File"), lastDirectory,
-                                                      Settings::saveImageFileFilter());
+    QFileDialog dialog(window(), tr("Save File"),
+                       lastDirectory.isEmpty() ? pickerStartFolder(kExportsPicker) : lastDirectory,
+                       Settings::saveImageFileFilter());
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString file = runFilePicker(&dialog, this, kExportsPicker);
     if (file.isEmpty())
         return;
     lastDirectory = QFileInfo(file).path();

@@ -3,9 +3,9 @@
 #include "core/settings.h"
 #include "core/theme.h"
 #include "customdialogheader.h"
+#include "filepicker.h"
 
 #include <QDebug>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,8 +22,8 @@ const QString kFontFamily = QStringLiteral("Source Sans Pro");
 
 QString chooseWithDialog(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent, QObject::tr("Load theme"), QString(),
-                                        QStringLiteral("xml(*.xml)"));
+    return pickFileToOpen(parent, QObject::tr("Load theme"), QStringLiteral("xml(*.xml)"),
+                          QStringLiteral("themes"));
 }
 } // namespace
 

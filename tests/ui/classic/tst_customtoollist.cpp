@@ -65,13 +65,15 @@ void TestCustomToolList::init()
     settings->customToolsPixmap.clear();
     settings->customToolsName.clear();
     settings->customToolsDescription.clear();
+    // Each case meets the picker as on a first use.
+    settings->lastPickerFolders.clear();
     m_fileDialogChecked = false;
 }
 
 void TestCustomToolList::answerFileDialog(const QString &path)
 {
     FileDialogAnswer::chooseNext(this, path, [this](QFileDialog *dialog) {
-        m_fileDialogChecked = FileDialogAnswer::opensOnHomeForAnyFile(dialog);
+        m_fileDialogChecked = FileDialogAnswer::opensInDocumentsForAnyFile(dialog);
     });
 }
 
@@ -113,7 +115,7 @@ void TestCustomToolList::addedEntryIsSavedAtOnceOnClose()
     QFETCH(bool, withWorkPath);
     QFETCH(bool, titleBarClose);
     const QString program = RecorderScript::write(m_folder->filePath(QStringLiteral("recorder.sh")),
-                                          m_folder->filePath(QStringLiteral("out")));
+                                                  m_folder->filePath(QStringLiteral("out")));
     const QString workPath = withWorkPath ? m_folder->path() : QString();
 
     CustomToolListDialog dialog;
@@ -153,7 +155,7 @@ void TestCustomToolList::nonExecutableFileIsRefused()
     file.write("not a program\n");
     file.close();
     const QString program = RecorderScript::write(m_folder->filePath(QStringLiteral("tool")),
-                                          m_folder->filePath(QStringLiteral("out")));
+                                                  m_folder->filePath(QStringLiteral("out")));
 
     CustomToolListDialog dialog;
     dialog.showOnScreen();
@@ -185,7 +187,7 @@ void TestCustomToolList::nonExecutableFileIsRefused()
 void TestCustomToolList::entryWithoutANameIsRefused()
 {
     const QString program = RecorderScript::write(m_folder->filePath(QStringLiteral("tool")),
-                                          m_folder->filePath(QStringLiteral("out")));
+                                                  m_folder->filePath(QStringLiteral("out")));
     CustomToolListDialog dialog;
     dialog.showOnScreen();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -389,11 +389,15 @@ void TestPullOutWidget::keptOpenBankIsLeftAlone()
     QVERIFY(!bank->isAnimationRunning());
     QVERIFY(isOpen(bank));
 
-    // The classic interface places a bank kept open nowhere new.
+    // The classic interface places a bank kept open nowhere new (and shows no handle until
+    // the touch interface is back).
     Settings::instance()->classicMode = true;
     board.handle->updatePos(0, 0);
     QCOMPARE(bank->x(), 0);
+    QVERIFY(!board.handle->isVisible());
     Settings::instance()->classicMode = false;
+    board.handle->updatePos(0, 0);
+    QVERIFY(board.handle->isVisible());
 
     bank->keepOpen = false;
     QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
