@@ -1496,7 +1496,7 @@ Please wait...</source>
         <translation>قطع ناقص</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
+        <source>Parallelogram</source>
         <translation>متوازي الأضلاع</translation>
     </message>
     <message>

@@ -1496,7 +1496,7 @@ Bitte warten...</translation>
         <translation>Ellipse</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
+        <source>Parallelogram</source>
         <translation>Parallelogramm</translation>
     </message>
     <message>

@@ -1496,8 +1496,8 @@ Please wait...</translation>
         <translation>Ellipse</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
-        <translation>Parellelogram</translation>
+        <source>Parallelogram</source>
+        <translation>Parallelogram</translation>
     </message>
     <message>
         <source>Trapezoidal</source>

@@ -1496,7 +1496,7 @@ Veuillez patienter...</translation>
         <translation>Ellipse</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
+        <source>Parallelogram</source>
         <translation>Parallélogr.</translation>
     </message>
     <message>

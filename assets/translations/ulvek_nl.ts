@@ -1496,7 +1496,7 @@ Even geduld...</translation>
         <translation>Ellips</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
+        <source>Parallelogram</source>
         <translation>Parallellogram</translation>
     </message>
     <message>

@@ -1496,7 +1496,7 @@ Proszę czekać...</translation>
         <translation>Elipsa</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
+        <source>Parallelogram</source>
         <translation>Równoległobok</translation>
     </message>
     <message>
