@@ -310,8 +310,8 @@
         <translation>Automatic Update</translation>
     </message>
     <message>
-        <source>Show Desktop Moder Mode side dock bars</source>
-        <translation>Show Desktop Moder Mode side dock bars</translation>
+        <source>Show Desktop Modern Mode side dock bars</source>
+        <translation>Show Desktop Modern Mode side dock bars</translation>
     </message>
     <message>
         <source>Tool Colours - Lined Menu</source>

@@ -310,7 +310,7 @@
         <translation>Mise à jour automatique</translation>
     </message>
     <message>
-        <source>Show Desktop Moder Mode side dock bars</source>
+        <source>Show Desktop Modern Mode side dock bars</source>
         <translation>Afficher les barres latérales du mode bureau moderne</translation>
     </message>
     <message>

@@ -310,7 +310,7 @@
         <translation>Automatisch bijwerken</translation>
     </message>
     <message>
-        <source>Show Desktop Moder Mode side dock bars</source>
+        <source>Show Desktop Modern Mode side dock bars</source>
         <translation>Zijbalken van de moderne bureaubladmodus tonen</translation>
     </message>
     <message>

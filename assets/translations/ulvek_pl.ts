@@ -310,7 +310,7 @@
         <translation>Automatyczna aktualizacja</translation>
     </message>
     <message>
-        <source>Show Desktop Moder Mode side dock bars</source>
+        <source>Show Desktop Modern Mode side dock bars</source>
         <translation>Pokazuj boczne paski nowoczesnego trybu pulpitu</translation>
     </message>
     <message>
