@@ -310,7 +310,7 @@
         <translation>التحديث التلقائي</translation>
     </message>
     <message>
-        <source>Show Desktop Moder Mode side dock bars</source>
+        <source>Show Desktop Modern Mode side dock bars</source>
         <translation>إظهار الأشرطة الجانبية لوضع سطح المكتب الحديث</translation>
     </message>
     <message>
@@ -1496,7 +1496,7 @@ Please wait...</source>
         <translation>قطع ناقص</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
+        <source>Parallelogram</source>
         <translation>متوازي الأضلاع</translation>
     </message>
     <message>

@@ -310,7 +310,7 @@
         <translation>Automatische Aktualisierung</translation>
     </message>
     <message>
-        <source>Show Desktop Moder Mode side dock bars</source>
+        <source>Show Desktop Modern Mode side dock bars</source>
         <translation>Seitenleisten im modernen Desktopmodus anzeigen</translation>
     </message>
     <message>
@@ -1496,7 +1496,7 @@ Bitte warten...</translation>
         <translation>Ellipse</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
+        <source>Parallelogram</source>
         <translation>Parallelogramm</translation>
     </message>
     <message>

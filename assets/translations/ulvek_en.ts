@@ -310,8 +310,8 @@
         <translation>Automatic Update</translation>
     </message>
     <message>
-        <source>Show Desktop Moder Mode side dock bars</source>
-        <translation>Show Desktop Moder Mode side dock bars</translation>
+        <source>Show Desktop Modern Mode side dock bars</source>
+        <translation>Show Desktop Modern Mode side dock bars</translation>
     </message>
     <message>
         <source>Tool Colours - Lined Menu</source>
@@ -1496,8 +1496,8 @@ Please wait...</translation>
         <translation>Ellipse</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
-        <translation>Parellelogram</translation>
+        <source>Parallelogram</source>
+        <translation>Parallelogram</translation>
     </message>
     <message>
         <source>Trapezoidal</source>

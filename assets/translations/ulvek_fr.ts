@@ -310,7 +310,7 @@
         <translation>Mise à jour automatique</translation>
     </message>
     <message>
-        <source>Show Desktop Moder Mode side dock bars</source>
+        <source>Show Desktop Modern Mode side dock bars</source>
         <translation>Afficher les barres latérales du mode bureau moderne</translation>
     </message>
     <message>
@@ -1496,7 +1496,7 @@ Veuillez patienter...</translation>
         <translation>Ellipse</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
+        <source>Parallelogram</source>
         <translation>Parallélogr.</translation>
     </message>
     <message>

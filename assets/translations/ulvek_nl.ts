@@ -310,7 +310,7 @@
         <translation>Automatisch bijwerken</translation>
     </message>
     <message>
-        <source>Show Desktop Moder Mode side dock bars</source>
+        <source>Show Desktop Modern Mode side dock bars</source>
         <translation>Zijbalken van de moderne bureaubladmodus tonen</translation>
     </message>
     <message>
@@ -1496,7 +1496,7 @@ Even geduld...</translation>
         <translation>Ellips</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
+        <source>Parallelogram</source>
         <translation>Parallellogram</translation>
     </message>
     <message>

@@ -310,7 +310,7 @@
         <translation>Automatyczna aktualizacja</translation>
     </message>
     <message>
-        <source>Show Desktop Moder Mode side dock bars</source>
+        <source>Show Desktop Modern Mode side dock bars</source>
         <translation>Pokazuj boczne paski nowoczesnego trybu pulpitu</translation>
     </message>
     <message>
@@ -1496,7 +1496,7 @@ Proszę czekać...</translation>
         <translation>Elipsa</translation>
     </message>
     <message>
-        <source>Parellelogram</source>
+        <source>Parallelogram</source>
         <translation>Równoległobok</translation>
     </message>
     <message>

@@ -67,6 +67,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->menuBar->hide();
     Notification::instance(this);
     settings->mainWindow = this;
+    // Before anything is laid out or shown: the parts are built for the size it opens at.
+    restoreWindowGeometry();
     // The touch bar's Home dialog and message dot follow the hub, so it exists before them.
     MessageHubForm *hub = MessageHubForm::instance(this);
     hub->hide();

@@ -262,6 +262,12 @@ private:
     // Window modes (mainwindow_modes.cpp).
     void connectModes();
     void fitWindowIntoScreen(QWidget *window);
+    // Moves a window that does not lie inside the area to its top-left corner and shrinks it
+    // to the area's size where it is larger.
+    static void fitWindowInto(QWidget *window, const QRect &available);
+    // A windowed touch start takes the geometry the last run left; either way the window
+    // then fits the free area of the screen it opens on.
+    void restoreWindowGeometry();
     void createDesktopView();
     void bindDocument(bool connectSignals);
     // The one-touch palette out of the way of a dialog and back afterwards; moved under the

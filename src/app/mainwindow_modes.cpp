@@ -5,6 +5,7 @@
 #include "board/classiccontextmenu.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
+#include "core/screendetection.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
@@ -26,6 +27,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplashScreen>
 #include <QTimer>
@@ -191,12 +193,33 @@ void MainWindow::createDesktopView()
 
 void MainWindow::fitWindowIntoScreen(QWidget *window)
 {
-    const QRect available = Settings::instance()->currentScreenAvailableGeometry();
+    fitWindowInto(window, Settings::instance()->currentScreenAvailableGeometry());
+}
+
+void MainWindow::fitWindowInto(QWidget *window, const QRect &available)
+{
     if (!available.isValid() || available.contains(window->geometry()))
         return;
     window->move(available.topLeft());
     window->resize(qMin(window->width(), available.width()),
                    qMin(window->height(), available.height()));
+}
+
+void MainWindow::restoreWindowGeometry()
+{
+    const Settings *settings = Settings::instance();
+    if (settings->startWindowed && !settings->classicMode
+        && !settings->mainWindowGeometry.isEmpty())
+        restoreGeometry(settings->mainWindowGeometry);
+    // The form's size, or one saved on a larger screen, may be more than the screen the window
+    // opens on holds: the chosen screen, else the one it lies on.
+    QScreen *screen = ScreenDetection::instance()->screen(-1);
+    if (!screen)
+        screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        fitWindowInto(this, screen->availableGeometry());
 }
 
 void MainWindow::showDesktopMode()

@@ -2,12 +2,12 @@
 
 #include "core/settings.h"
 #include "graphicsview.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/objectclipboard.h"
 #include "model/smartanimationinterface.h"
+#include "records/toolselection.h"
 #include "selection.h"
 
 #include <QDebug>
@@ -145,6 +145,11 @@ void ViewController::itemPaste()
     for (BObject *object : pasted)
         object->recordCreationTime();
     requestObjectPropertiesChanged(pasted);
+    // What the teacher does next (move it, restyle it) is meant for the copy, not the original.
+    Selection *frame = selection();
+    frame->removeSelectedItems();
+    for (BObject *object : pasted)
+        frame->addObject(object, false);
 }
 
 void ViewController::itemPasteFromDesktop()

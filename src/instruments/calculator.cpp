@@ -5,10 +5,13 @@
 #include "core/settings.h"
 #include "widgets/dialogs/customdialogheader.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 
 namespace {
 const QString kPictureFolder
@@ -16,17 +19,49 @@ const QString kPictureFolder
 const QString kThemeObject = QStringLiteral("Calculator");
 const QString kFontFamily = QStringLiteral("Source Sans Pro");
 const QColor kKeyFace(38, 41, 47);
-const QColor kAddToSceneFace(30, 32, 37);
-const QColor kAddToSceneChecked(2, 180, 254);
+// The faces of the key pictures, a gradient from top to bottom, and their outline.
+const QColor kFaceTop(44, 47, 54);
+const QColor kFaceBottom(34, 36, 42);
+const QColor kFaceOutline(20, 21, 25);
+const QColor kPressedTop(2, 180, 254);
+const QColor kPressedBottom(0, 150, 214);
+const QColor kPressedOutline(255, 255, 255, 150);
+// The key pictures' corner radius and inset, as parts of a key's side.
+constexpr double kFaceRadius = 0.07;
+constexpr double kFaceInset = 0.015;
+constexpr double kCaptionPerKey = 0.34;
+constexpr int kAddToSceneRow = 7;
+constexpr int kColumns = 5;
 constexpr int kWidth = 330;
 constexpr int kHeight = 520;
 constexpr int kHeaderHeight = 40;
 constexpr int kKey = 50;
-constexpr int kAddToSceneHeight = 30;
 constexpr int kMemoryLabelWidth = 15;
 constexpr int kScreenLabelHeight = 50;
 constexpr int kMemoryPixelSize = 20;
 constexpr int kScreenPixelSize = 28;
+
+// A key face as the key pictures draw it, at the size given, without a sign: the caption is
+// the widget's own text, so that it can be translated.
+QPixmap keyFace(const QSize &size, int keySide, bool pressed)
+{
+    QPixmap face(size);
+    face.fill(Qt::transparent);
+    if (size.isEmpty())
+        return face;
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double inset = qMax(1.0, keySide * kFaceInset);
+    const QRectF body = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(inset, inset, -inset, -inset);
+    QLinearGradient shade(body.topLeft(), body.bottomLeft());
+    shade.setColorAt(0, pressed ? kPressedTop : kFaceTop);
+    shade.setColorAt(1, pressed ? kPressedBottom : kFaceBottom);
+    painter.setPen(QPen(pressed ? kPressedOutline : kFaceOutline, 1));
+    painter.setBrush(shade);
+    const double radius = keySide * kFaceRadius;
+    painter.drawRoundedRect(body, radius, radius);
+    return face;
+}
 } // namespace
 
 Calculator::Calculator(QWidget *parent)
@@ -43,7 +78,8 @@ Calculator::Calculator(QWidget *parent)
 
     m_buttonAddToScene->setText(tr("Copy to document"));
     m_buttonAddToScene->setTextColor(Qt::white);
-    m_buttonAddToScene->setBackgroundColors(kAddToSceneFace, kAddToSceneChecked);
+    m_buttonAddToScene->installEventFilter(this);
+    paintAddToSceneFace();
 
     for (QObject *child : m_buttonFrame->children()) {
         auto *key = qobject_cast<CustomWidget *>(child);
@@ -120,11 +156,15 @@ void Calculator::buildForm()
     keys->setObjectName(QStringLiteral("gridLayout_2"));
     gridLayout6->addWidget(m_buttonFrame, 1, 0);
 
+    // A key as wide as the key grid under the keys: it reads as a button of the calculator,
+    // not as a note over its keys.
     m_buttonAddToScene = new CustomWidget(m_buttonFrame);
     m_buttonAddToScene->setObjectName(QStringLiteral("buttonAddToScene"));
-    m_buttonAddToScene->setMinimumHeight(kAddToSceneHeight);
-    m_buttonAddToScene->setMaximumHeight(kAddToSceneHeight);
-    keys->addWidget(m_buttonAddToScene, 0, 2, 1, 3);
+    m_buttonAddToScene->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_buttonAddToScene->setMinimumSize(kColumns * kKey, kKey);
+    m_buttonAddToScene->setMaximumHeight(kKey);
+    m_buttonAddToScene->setTextFont(QFont(kFontFamily));
+    keys->addWidget(m_buttonAddToScene, kAddToSceneRow, 0, 1, kColumns);
 
     addKey(QStringLiteral("buttonMC"), QStringLiteral("MC"), QStringLiteral("MC.png"),
            QStringLiteral("MCa.png"), 1, 0);
@@ -231,9 +271,26 @@ void Calculator::updateScale()
         if (!k->text().isEmpty())
             k->setTextPixelSize(qMax(8, int(key * 0.4)));
     }
-    m_buttonAddToScene->setMinimumHeight(int(kAddToSceneHeight * s));
-    m_buttonAddToScene->setMaximumHeight(int(kAddToSceneHeight * s));
-    m_buttonAddToScene->setTextPixelSize(qMax(8, int(kAddToSceneHeight * s * 0.5)));
+    m_buttonAddToScene->setMinimumSize(kColumns * key, key);
+    m_buttonAddToScene->setMaximumHeight(key);
+    m_buttonAddToScene->setTextPixelSize(qMax(8, int(key * kCaptionPerKey)));
+    paintAddToSceneFace();
+}
+
+void Calculator::paintAddToSceneFace()
+{
+    const QSize size = m_buttonAddToScene->size();
+    const int keySide = qMin(size.width(), size.height());
+    m_buttonAddToScene->setBackgroundImage(keyFace(size, keySide, false),
+                                           keyFace(size, keySide, true), Qt::IgnoreAspectRatio);
+}
+
+bool Calculator::eventFilter(QObject *watched, QEvent *event)
+{
+    // The face is drawn at the button's own size, so its corners stay those of the keys.
+    if (watched == m_buttonAddToScene && event->type() == QEvent::Resize)
+        paintAddToSceneFace();
+    return CustomWidget::eventFilter(watched, event);
 }
 
 QString Calculator::displayText() const

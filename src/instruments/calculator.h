@@ -34,6 +34,9 @@ signals:
 public slots:
     void updateScale();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void buttonClicked();
     void dotClicked();
@@ -60,6 +63,7 @@ private:
                          int columnSpan = 1);
     // Shows the engine's display text and memory marker.
     void refresh();
+    void paintAddToSceneFace();
 
     CalculatorEngine m_engine;
     CustomDialogHeader *m_header = nullptr;

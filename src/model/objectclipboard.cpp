@@ -13,11 +13,14 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPixmap>
-#include <QRandomGenerator>
 
 #include <memory>
 
 namespace {
+// How far each paste of a copy moves it from the one before, in scene units: well clear of
+// the original at any zoom a teacher works at.
+constexpr qreal kPasteStep = 30.0;
+
 // The system clipboard, or null in a process without a GUI application.
 QClipboard *systemClipboard()
 {
@@ -68,12 +71,6 @@ BObject *ObjectClipboard::cloneWithPosition(const BObject *source) const
     return copy;
 }
 
-int ObjectClipboard::randomShift() const
-{
-    return minPasteOffset
-           + int(QRandomGenerator::global()->bounded(maxPasteOffset - minPasteOffset + 1));
-}
-
 void ObjectClipboard::offerToSystem(BObject *object)
 {
     QClipboard *system = systemClipboard();
@@ -99,6 +96,8 @@ void ObjectClipboard::copyObjects(BObjectList objects, bool toSystem)
         copiedObjects.append(copy);
     }
     isCut = false;
+    m_fromOtherProgram = false;
+    m_pastes = 0;
     if (!copiedObjects.isEmpty())
         emit pasteAvailable();
 }
@@ -111,6 +110,8 @@ void ObjectClipboard::cutObjects(BObjectList objects)
         offerToSystem(objects.first());
     copiedObjects = objects;
     isCut = true;
+    m_fromOtherProgram = false;
+    m_pastes = 0;
     if (!copiedObjects.isEmpty())
         emit pasteAvailable();
 }
@@ -123,19 +124,18 @@ BObjectList ObjectClipboard::paste(BPage *page, QPointF offset)
         return pasted;
     }
     qDebug() << "- Paste:" << copiedObjects.size() << "is Cur" << isCut;
-    const QTransform byOffset = QTransform::fromTranslate(offset.x(), offset.y());
+    if (!isCut)
+        ++m_pastes;
+    const qreal step = m_pastes * kPasteStep;
+    QTransform shift = QTransform::fromTranslate(step, step);
+    if (m_fromOtherProgram)
+        shift *= QTransform::fromTranslate(offset.x(), offset.y());
     for (const BObject *source : qAsConst(copiedObjects)) {
         BObject *copy = source->clone();
         if (!copy)
             continue;
         copy->setPageId(page->id());
-        QTransform transform = sceneTransformOf(source);
-        if (!isCut) {
-            const int dy = randomShift();
-            const int dx = randomShift();
-            transform *= QTransform::fromTranslate(dx, dy);
-        }
-        setItemTransform(copy, transform * byOffset);
+        setItemTransform(copy, sceneTransformOf(source) * shift);
         page->addObject(copy);
         pasted.append(copy);
     }
@@ -208,6 +208,7 @@ void ObjectClipboard::importForeignObject(BObject *object)
 {
     std::unique_ptr<BObject> temporary(object);
     copyObjects(BObjectList{temporary.get()}, false);
+    m_fromOtherProgram = true;
 }
 
 void ObjectClipboard::osClipboardChanged()

@@ -24,8 +24,10 @@ public:
     void copyObjects(BObjectList objects, bool toSystem);
     // The buffer becomes the objects themselves, already taken off their page.
     void cutObjects(BObjectList objects);
-    // Clones of the buffer on the page, moved by the offset, and after a copy by a fresh
-    // random shift each time. A cut pastes once.
+    // Clones of the buffer on the page. Cut objects come back where they were, once. Copies
+    // of board objects land a step down and right of their originals, one step further with
+    // each paste, so that no copy hides another; things copied in other programs land at the
+    // offset (the corner of the board's view), stepped alike.
     BObjectList paste(BPage *page, QPointF offset);
     // Collects clones for the board document until the next pasteFromDesktop.
     void copyToDocument(BObjectList objects);
@@ -48,13 +50,14 @@ private:
     // A single object on the system clipboard, without importing that write back.
     void offerToSystem(BObject *object);
     void importForeignObject(BObject *object);
-    int randomShift() const;
 
     bool isCut = false;
+    // The buffer holds what another program copied; it has no place on the board.
+    bool m_fromOtherProgram = false;
+    // Pastes of the buffer so far: each one lands a step further on.
+    int m_pastes = 0;
     BObjectList documentObjects;
     BObjectList copiedObjects;
-    int maxPasteOffset = 40;
-    int minPasteOffset = 5;
 };
 
 #endif // OBJECTCLIPBOARD_H

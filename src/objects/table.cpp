@@ -18,6 +18,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QHash>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSet>
 
 #include <algorithm>
@@ -312,6 +313,34 @@ bool Table::isBorderDragged() const
 {
     return std::any_of(m_borders.cbegin(), m_borders.cend(),
                        [](const TableBorder *border) { return border->dragged; });
+}
+
+bool Table::isBorderMoving() const
+{
+    return std::any_of(m_borders.cbegin(), m_borders.cend(),
+                       [](const TableBorder *border) { return border->moving; });
+}
+
+void Table::growRowEndingAt(qreal y, qreal by)
+{
+    if (m_holdRows || by <= 0)
+        return;
+    m_holdRows = true;
+    prepareGeometryChange();
+    for (TableCell *cell : qAsConst(m_cells)) {
+        QRectF r = cell->rect();
+        if (r.top() > y || TableBorder::matches(r.top(), y))
+            r.translate(0, by);
+        else if (r.bottom() > y || TableBorder::matches(r.bottom(), y))
+            r.setHeight(r.height() + by);
+        else
+            continue;
+        cell->setRect(r);
+    }
+    for (TableBorder *border : qAsConst(m_borders))
+        border->shiftBelow(y, by);
+    fitToCells(false);
+    m_holdRows = false;
 }
 
 bool Table::allCellMenusHidden() const
@@ -616,6 +645,9 @@ void Table::setProperties(const BProperties &properties)
         return;
     }
     const QVector<QPair<TableCell *, QRectF>> before = cellLayout();
+    // The record's rectangles hold as they are: a cell laid out while they are applied does
+    // not push the others.
+    const QScopedValueRollback<bool> holdRows(m_holdRows, true);
     QSet<QString> ids;
     QVector<TableCell *> added;
     // The first cell of each id, as a walk through the cells in order finds it.

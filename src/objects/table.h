@@ -61,6 +61,11 @@ public:
     bool allCellsFlagged() const;
     bool anyCellFlagged() const;
     bool isBorderDragged() const;
+    // Whether a border is in the middle of a move (a drag, or a push by another border).
+    bool isBorderMoving() const;
+    // Makes the row ending at the line y taller by the amount: the cells ending on or
+    // crossing the line grow, those below it move down and keep their height.
+    void growRowEndingAt(qreal y, qreal by);
     bool allCellMenusHidden() const;
     bool bordersMoved() const { return m_bordersMoved; }
     bool isMerging() const { return m_merging; }
@@ -113,6 +118,9 @@ private:
     QPointer<ControlIcon> m_pressedIcon;
     bool m_merging = false;
     bool m_bordersMoved = false;
+    // Set while a row grows or a record is applied: cells laid out meanwhile ask for no
+    // growth of their own.
+    bool m_holdRows = false;
 };
 
 #endif // TABLE_H

@@ -85,6 +85,16 @@ TableCell *TableBorder::findTooSmallCell(qreal dx, qreal dy) const
     return nullptr;
 }
 
+void TableBorder::shiftBelow(qreal y, qreal by)
+{
+    prepareGeometryChange();
+    for (QPointF *end : {&p1, &p2}) {
+        if (end->y() > y || matches(end->y(), y))
+            end->ry() += by;
+    }
+    update();
+}
+
 void TableBorder::moveBy(const QPointF &delta, bool updateSelection)
 {
     if (moving)

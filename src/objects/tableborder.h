@@ -32,6 +32,8 @@ public:
     // The first cell on the shrinking side that a move by (dx, dy) would leave 20 or less
     // across, or null.
     TableCell *findTooSmallCell(qreal dx, qreal dy) const;
+    // Follows a row that grew at the line y: every end point on or below it moves down.
+    void shiftBelow(qreal y, qreal by);
 
     QPointF p1;
     QPointF p2;

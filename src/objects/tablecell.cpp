@@ -1,13 +1,13 @@
 #include "tablecell.h"
 
 #include "base/datastreamcodec.h"
-#include "records/recordcodec.h"
 #include "model/bgroup.h"
 #include "model/boardviewaccess.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "model/objectkindregistry.h"
 #include "objecteditingaccess.h"
+#include "records/recordcodec.h"
 #include "table.h"
 #include "tableborder.h"
 #include "tablecellbackground.h"
@@ -229,8 +229,15 @@ void TableCell::growToText()
     if (!item || m_content->objectTypeGroup() != ToolSelection::T_TEXT)
         return;
     const double overflow = item->boundingRect().height() - m_rect.height();
-    TableBorder *bottom = cellBorder(Bottom);
-    if (overflow > 0 && bottom)
+    if (overflow <= 0)
+        return;
+    // The row makes room for the text and the rows below keep their heights. A border that
+    // is being dragged shrank the cell; it pushes the far border as a drag does.
+    if (m_table && !m_table->isBorderMoving()) {
+        m_table->growRowEndingAt(m_rect.bottom(), overflow);
+        return;
+    }
+    if (TableBorder *bottom = cellBorder(Bottom))
         bottom->moveBy(QPointF(0, overflow), false);
 }
 

@@ -704,7 +704,7 @@ void ApplicationSettingsWidget::translateControls()
     checkButtonDescription->setText(tr("ModernMenu buttons description"));
     checkClassicMode->setText(tr("Classic Mode"));
     checkAutoUpdate->setText(tr("Automatic Update"));
-    checkDesktopSideDocks->setText(tr("Show Desktop Moder Mode side dock bars"));
+    checkDesktopSideDocks->setText(tr("Show Desktop Modern Mode side dock bars"));
     checkToolColorsLined->setText(tr("Tool Colours - Lined Menu"));
     checkCollectionRemoteDisable->setText(tr("Visible Collection/Remote RB entry"));
     checkCollectionRemoteDisable->setToolTip(

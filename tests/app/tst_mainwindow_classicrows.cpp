@@ -11,12 +11,14 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/classicmenubackgroungs.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QTimer>
@@ -38,6 +40,7 @@ private slots:
     void gridPictureTilesThePageBackground();
     void alignLeftFromTheContextMenu();
     void circleMenuOffersItsEntriesAndDeletes();
+    void shapeRowSpellsParallelogram();
 
 private:
     void click(QWidget *widget);
@@ -96,8 +99,8 @@ void TestMainWindowClassicRows::clickBarItem(const QString &name)
     click(item);
 }
 
-void TestMainWindowClassicRows::rightClickBoard(
-        const QPoint &inWindow, const std::function<void(ClassicAppMenu *)> &choose)
+void TestMainWindowClassicRows::rightClickBoard(const QPoint &inWindow,
+                                                const std::function<void(ClassicAppMenu *)> &choose)
 {
     bool ran = false;
     QTimer poll;
@@ -278,6 +281,26 @@ void TestMainWindowClassicRows::circleMenuOffersItsEntriesAndDeletes()
         QVERIFY2(!shown.contains(QLatin1String(entry)), entry);
     QTRY_VERIFY(!page->objects().contains(circle));
     QCOMPARE(stack->count(), steps + 1);
+}
+
+// The item keeps its old name where settings and records know it; the teacher reads it spelt
+// right and it still chooses the parallelogram.
+void TestMainWindowClassicRows::shapeRowSpellsParallelogram()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    clickBarItem(QStringLiteral("Shape"));
+    CustomWidget *row = bar->panel(ClassicMenu::ShapePanel);
+    QTRY_VERIFY(row->isVisible());
+    auto *item = row->findChild<CustomWidget *>(QStringLiteral("Parellelogram"));
+    QVERIFY(item);
+    QStringList captions;
+    for (QLabel *label : item->findChildren<QLabel *>())
+        captions << label->text();
+    QCOMPARE(captions, QStringList{QStringLiteral("Parallelogram")});
+    QCOMPARE(item->toolTip(), QStringLiteral("Parallelogram"));
+    click(item);
+    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SHAPE_PARALLELOGRAM);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassicRows)

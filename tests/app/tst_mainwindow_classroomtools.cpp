@@ -63,6 +63,8 @@ private slots:
     void touchPanelTilesShowTheirToolAndHide();
     void teachingClockFromItsTileReadsAndSteps();
     void calculatorFromItsTileCopiesItsResult();
+    void calculatorCopyKeyIsAKeyOfItsGrid_data();
+    void calculatorCopyKeyIsAKeyOfItsGrid();
     void calculatorResultIsSavedWhereItStands();
     void timerPlayedAtZeroCountsUp();
     void calculatorCopiesToTheShownPartOfAZoomedBoard_data();
@@ -247,6 +249,79 @@ void TestMainWindowClassroomTools::calculatorFromItsTileCopiesItsResult()
     // The calculator keeps its result for the next copy.
     QVERIFY(calculator->isVisible());
     QCOMPARE(calculator->displayText(), QStringLiteral("14"));
+}
+
+void TestMainWindowClassroomTools::calculatorCopyKeyIsAKeyOfItsGrid_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+// "Copy to document" is a key of the calculator like the others: as wide as the key grid under
+// its last row, as tall as a key, with the keys' face and corners and its caption whole, and
+// it still copies the display.
+void TestMainWindowClassroomTools::calculatorCopyKeyIsAKeyOfItsGrid()
+{
+    QFETCH(bool, classic);
+    if (classic) {
+        MainWindowRig::prepareSettings(true);
+        QVERIFY(MainWindowRig::open(m_window));
+        ClassicMenu *bar = m_window->classicBar();
+        CustomWidget *entry = bar->item(QStringLiteral("Math Tools"));
+        QVERIFY(entry);
+        if (!entry->isVisible()) {
+            MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("More...")));
+            QTRY_VERIFY(entry->isVisible());
+            ClassicBarRig::revealInMoreRow(bar, entry);
+        }
+        MainWindowRig::clickThroughWindow(entry);
+        CustomWidget *panel = bar->panel(ClassicMenu::MathPanel);
+        QTRY_VERIFY(panel->isVisible());
+        MainWindowRig::clickThroughWindow(
+                panel->findChild<CustomWidget *>(QStringLiteral("Calculator")));
+    } else {
+        openTouchWindow();
+        tapTile(1, QStringLiteral("Subjects\n "), QStringLiteral("Calculator"));
+    }
+    Calculator *calculator = nullptr;
+    QTRY_VERIFY((calculator = m_window->findChild<Calculator *>()) && calculator->isVisible());
+    const auto key = [calculator](const char *name) {
+        return calculator->findChild<CustomWidget *>(QLatin1String(name));
+    };
+    CustomWidget *copy = key("buttonAddToScene");
+    CustomWidget *first = key("buttonMC");
+    CustomWidget *last = key("buttonMminus");
+    QVERIFY(copy && first && last);
+    QTRY_COMPARE(copy->width(), last->geometry().right() - first->x() + 1);
+    QCOMPARE(copy->x(), first->x());
+    QCOMPARE(copy->height(), first->height());
+    for (CustomWidget *other : calculator->findChildren<CustomWidget *>()) {
+        if (other->parentWidget() != copy->parentWidget() || other == copy)
+            continue;
+        QVERIFY2(!other->geometry().intersects(copy->geometry()), qPrintable(other->objectName()));
+        QVERIFY2(other->geometry().bottom() < copy->y(), qPrintable(other->objectName()));
+    }
+    QVERIFY(QFontMetrics(copy->getTextFont()).horizontalAdvance(copy->text()) < copy->width());
+
+    // The keys' face: the same colour at the rounded corner and beside the left edge.
+    const QImage copyLook = copy->grab().toImage();
+    const QImage keyLook = first->grab().toImage();
+    for (const QPoint &at : {QPoint(0, 0), QPoint(1, 1), QPoint(4, first->height() / 2)}) {
+        const QColor a = copyLook.pixelColor(at);
+        const QColor b = keyLook.pixelColor(at);
+        QVERIFY2(qAbs(a.red() - b.red()) <= 16 && qAbs(a.green() - b.green()) <= 16
+                         && qAbs(a.blue() - b.blue()) <= 16 && qAbs(a.alpha() - b.alpha()) <= 32,
+                 qPrintable(QStringLiteral("at %1,%2: %3 beside a key's %4")
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(a.name(QColor::HexArgb), b.name(QColor::HexArgb))));
+    }
+
+    BPage *page = m_window->documents()->document()->currentPage();
+    const int objects = page->objectList().size();
+    MainWindowRig::click(copy);
+    QTRY_COMPARE(page->objectList().size(), objects + 1);
 }
 
 // The copied result, saved and read back, stands where the board showed it.

@@ -26,8 +26,8 @@
 #include <QAction>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QMenu>
 #include <QLayout>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -157,6 +157,7 @@ private slots:
     void init();
     void cleanup();
     void homeSettingsShowsStoredValuesAndOkSavesThem();
+    void desktopDocksOptionNamesTheModernMode();
     void updatePageCheckReachesTheServer();
     void systemSettingsUntickingClassicModeShowsTheTouchBar();
     void automaticUpdatesMakeTheWindowForTheCheck_data();
@@ -284,6 +285,16 @@ void TestMainWindowSettings::homeSettingsShowsStoredValuesAndOkSavesThem()
     QCOMPARE(storedValue(QStringLiteral("autoSaveInterval")).toInt(), 7);
     // The auto-save timer follows at once.
     QCOMPARE(m_window->autoSaves()->interval(), 7 * 60 * 1000);
+}
+
+void TestMainWindowSettings::desktopDocksOptionNamesTheModernMode()
+{
+    open(false);
+    ApplicationSettingsWidget *window = openFromHome();
+    QVERIFY(window);
+    auto *docks = part<CustomCheckBox>(window, "checkDesktopSideDocks");
+    QVERIFY(docks);
+    QCOMPARE(docks->text(), QStringLiteral("Show Desktop Modern Mode side dock bars"));
 }
 
 void TestMainWindowSettings::updatePageCheckReachesTheServer()

@@ -28,16 +28,36 @@ class TestMainWindowTableCellEdit : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
     void doubleClickEditsTheCell_data();
     void doubleClickEditsTheCell();
+    void typingGrowsOnlyItsRow_data();
+    void typingGrowsOnlyItsRow();
 
 private:
     Table *placeTable();
     void doubleClickOnBoard(const QPointF &scenePoint);
 
     std::unique_ptr<MainWindow> m_window;
+    QFont m_defaultFont;
 };
+
+namespace {
+// The cells' rectangles, in the table's order.
+QVector<QRectF> cellRects(const Table *table)
+{
+    QVector<QRectF> rects;
+    for (const TableCell *cell : table->cells())
+        rects.append(cell->rect());
+    return rects;
+}
+} // namespace
+
+void TestMainWindowTableCellEdit::initTestCase()
+{
+    m_defaultFont = Settings::instance()->defaultFont;
+}
 
 void TestMainWindowTableCellEdit::cleanup()
 {
@@ -45,6 +65,7 @@ void TestMainWindowTableCellEdit::cleanup()
         m_window->documents()->setDocumentModified(false);
     m_window.reset();
     Settings::instance()->classicMode = false;
+    Settings::instance()->defaultFont = m_defaultFont;
 }
 
 Table *TestMainWindowTableCellEdit::placeTable()
@@ -92,8 +113,7 @@ void TestMainWindowTableCellEdit::doubleClickEditsTheCell()
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
     TableCell *cell = table->cells().at(4);
     const QPointF middle = table->mapToScene(cell->rect().center());
-    const QPointF away = table->mapToScene(table->boundingRect().bottomRight())
-                         + QPointF(200, 150);
+    const QPointF away = table->mapToScene(table->boundingRect().bottomRight()) + QPointF(200, 150);
     if (!selectedFirst) {
         MainWindowRig::pressOnBoard(m_window.get(), away);
         QTRY_VERIFY(controller->selectedObjects().isEmpty());
@@ -117,6 +137,95 @@ void TestMainWindowTableCellEdit::doubleClickEditsTheCell()
     QVERIFY(!table->anyCellFlagged());
     QVERIFY(!table->activeBorder());
     QVERIFY(!table->isMerging());
+}
+
+void TestMainWindowTableCellEdit::typingGrowsOnlyItsRow_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<int>("pointSize");
+    // Text sizes whose first line is a little taller than a new row, and much taller.
+    for (int size : {18, 20, 22, 26, 40}) {
+        QTest::addRow("touch, %d pt", size) << false << size;
+        QTest::addRow("classic, %d pt", size) << true << size;
+    }
+}
+
+// Typing into one cell makes its row as tall as the text needs; the rows above keep their
+// place and height, the rows below only move down, and editing it again changes nothing.
+void TestMainWindowTableCellEdit::typingGrowsOnlyItsRow()
+{
+    QFETCH(bool, classic);
+    QFETCH(int, pointSize);
+    MainWindowRig::prepareSettings(classic);
+    QFont font = Settings::instance()->defaultFont;
+    font.setPointSize(pointSize);
+    Settings::instance()->defaultFont = font;
+    QVERIFY(MainWindowRig::open(m_window));
+    ToolSelection::instance()->setTableSize(4, 3);
+    Table *table = placeTable();
+    QVERIFY(table);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    const QVector<QRectF> before = cellRects(table);
+    const int tableHeight = table->tableRect().height();
+    const qreal rowTop = before.first().height();
+    // The middle cell of the second row.
+    int edited = -1;
+    for (int i = 0; i < before.size(); ++i) {
+        if (qFuzzyCompare(before.at(i).top() + 1, rowTop + 1) && before.at(i).left() > 0
+            && before.at(i).right() < table->tableRect().width())
+            edited = i;
+    }
+    QVERIFY(edited >= 0);
+    TableCell *cell = table->cells().at(edited);
+    const QPointF away = table->mapToScene(table->boundingRect().bottomRight()) + QPointF(200, 150);
+
+    QVector<QRectF> grown;
+    for (int round = 0; round < 2; ++round) {
+        doubleClickOnBoard(table->mapToScene(cell->rect().center()));
+        QTRY_VERIFY(cell->isEditing());
+        auto *text = dynamic_cast<BText *>(cell->textObject());
+        QVERIFY(text);
+        // The second time the teacher only enters the cell and leaves it again.
+        if (round == 0) {
+            QTest::keyClicks(m_window->boardView()->viewport(), QStringLiteral("Wg"));
+            QTRY_COMPARE(text->document()->toPlainText(), QStringLiteral("Wg"));
+        }
+        MainWindowRig::pressOnBoard(m_window.get(), away);
+        QTRY_VERIFY(!cell->isEditing());
+        const qreal needed = cell->textObject()->graphicsItem()->boundingRect().height();
+
+        const QVector<QRectF> after = cellRects(table);
+        // Every text size of the table is taller than a new row.
+        QVERIFY(needed > before.at(edited).height());
+        const qreal growth = needed - before.at(edited).height();
+        for (int i = 0; i < before.size(); ++i) {
+            const QRectF was = before.at(i);
+            const QRectF now = after.at(i);
+            QCOMPARE(now.left(), was.left());
+            QCOMPARE(now.width(), was.width());
+            if (was.bottom() < rowTop + 1) {
+                QCOMPARE(now, was);
+            } else if (was.top() < rowTop + 1) {
+                QCOMPARE(now.top(), was.top());
+                QVERIFY2(qAbs(now.height() - (was.height() + growth)) <= 1,
+                         qPrintable(QStringLiteral("row of the text: %1 high, %2 needed")
+                                            .arg(now.height())
+                                            .arg(needed)));
+            } else {
+                QVERIFY2(qAbs(now.top() - (was.top() + growth)) <= 1,
+                         qPrintable(QStringLiteral("row below at %1").arg(now.top())));
+                QCOMPARE(now.height(), was.height());
+            }
+        }
+        QVERIFY2(qAbs(table->tableRect().height() - (tableHeight + growth)) <= 1,
+                 qPrintable(QStringLiteral("table %1 high, %2 before")
+                                    .arg(table->tableRect().height())
+                                    .arg(tableHeight)));
+        if (round == 0)
+            grown = after;
+        else
+            QCOMPARE(after, grown);
+    }
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTableCellEdit)

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QWidget>
 
 #include <memory>
 
 // The real program on a virtual X server with two screens: "defaultScreen" decides where
-// the main window appears. Needs Xvfb and xwininfo; without them the test is skipped.
+// the main window appears, and the window fits inside that screen also when the last run on a
+// larger screen left a larger window. Needs Xvfb and xwininfo; without them the test is skipped.
 class TestScreenPlacement : public QObject
 {
     Q_OBJECT
@@ -95,24 +98,35 @@ void TestScreenPlacement::mainWindowOpensOnTheChosenScreen_data()
 {
     QTest::addColumn<int>("defaultScreen");
     QTest::addColumn<int>("expectedScreen");
-    QTest::newRow("second screen") << 1 << 1;
-    QTest::newRow("first screen") << 0 << 0;
-    QTest::newRow("screen that is not there") << 4 << 0;
+    QTest::addColumn<QRect>("savedGeometry");
+    QTest::newRow("second screen") << 1 << 1 << QRect();
+    QTest::newRow("first screen") << 0 << 0 << QRect();
+    QTest::newRow("screen that is not there") << 4 << 0 << QRect();
+    // Left by a run on a larger screen, wider and taller than either screen here.
+    QTest::newRow("first screen, saved on a larger one") << 0 << 0 << QRect(200, 150, 1600, 1000);
+    QTest::newRow("second screen, saved on a larger one") << 1 << 1 << QRect(900, 700, 1400, 900);
 }
 
 void TestScreenPlacement::mainWindowOpensOnTheChosenScreen()
 {
     QFETCH(int, defaultScreen);
     QFETCH(int, expectedScreen);
+    QFETCH(QRect, savedGeometry);
 
     ProgramRun run;
     QDir().mkpath(run.userFolder());
-    QFile settings(run.userFolder() + QStringLiteral("settings.data"));
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write(QStringLiteral("[General]\ndefaultScreen=%1\nstartWindowed=true\n")
-                           .arg(defaultScreen)
-                           .toUtf8());
-    settings.close();
+    {
+        QSettings settings(run.userFolder() + QStringLiteral("settings.data"),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("defaultScreen"), defaultScreen);
+        settings.setValue(QStringLiteral("startWindowed"), true);
+        if (savedGeometry.isValid()) {
+            // The geometry as a window of that size saves it.
+            QWidget saved;
+            saved.setGeometry(savedGeometry);
+            settings.setValue(QStringLiteral("mainWindowGeometry"), saved.saveGeometry());
+        }
+    }
     run.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     run.environment().insert(QStringLiteral("DISPLAY"), m_display);
 
@@ -122,15 +136,19 @@ void TestScreenPlacement::mainWindowOpensOnTheChosenScreen()
     QTRY_COMPARE(shownWindows(expectedScreen, title).size(), 1);
     QCOMPARE(shownWindows(1 - expectedScreen, title).size(), 0);
 
-    // On the second screen the window also fits inside it (1024 x 768 at 0, 0).
-    if (expectedScreen == 1) {
-        const QString geometry = shownWindows(1, title).first().section(QLatin1Char(' '), 1);
-        const QRegularExpressionMatch size
-                = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)")).match(geometry);
-        QVERIFY2(size.hasMatch(), qPrintable(geometry));
-        QVERIFY2(size.captured(1).toInt() <= 1024 && size.captured(2).toInt() <= 768,
-                 qPrintable(geometry));
-    }
+    // The window lies wholly inside its screen (800 x 600 and 1024 x 768, each at 0, 0).
+    const QSize screen = expectedScreen == 0 ? QSize(800, 600) : QSize(1024, 768);
+    const QString geometry
+            = shownWindows(expectedScreen, title).first().section(QLatin1Char(' '), 1);
+    const QRegularExpressionMatch parts
+            = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)([+-]\\d+)([+-]\\d+)$"))
+                      .match(geometry);
+    QVERIFY2(parts.hasMatch(), qPrintable(geometry));
+    const QRect placed(parts.captured(3).toInt(), parts.captured(4).toInt(),
+                       parts.captured(1).toInt(), parts.captured(2).toInt());
+    QVERIFY2(QRect(QPoint(0, 0), screen).contains(placed), qPrintable(geometry));
+    if (QRect(QPoint(0, 0), screen).contains(savedGeometry))
+        QCOMPARE(placed, savedGeometry);
 
     run.terminate();
     QVERIFY(run.waitForFinished());

@@ -2,14 +2,14 @@
 
 #include "board/graphicsview.h"
 #include "board/selection.h"
+#include "boardrig.h"
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
-#include "boardrig.h"
 #include "model/btext.h"
 #include "model/objectclipboard.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QClipboard>
@@ -40,10 +40,8 @@ PageState stateOf(BPage *page)
     return state;
 }
 
-bool isRandomShift(const QPointF &shift)
-{
-    return shift.x() >= 5 && shift.x() <= 40 && shift.y() >= 5 && shift.y() <= 40;
-}
+// Each paste of a copy lands this much further down and right.
+const QPointF kStep(30, 30);
 } // namespace
 
 // One step of a table row: what to select or do before the command, or the command itself.
@@ -206,13 +204,13 @@ void TestEditCommands::cutThenPasteTwice()
     QCOMPARE(page()->objects().size(), 1);
     QVERIFY(controller->selection()->selectedObjects().isEmpty());
 
-    const QPointF origin = controller->insertOrigin();
-    const QTransform offset = QTransform::fromTranslate(origin.x(), origin.y());
     controller->itemPaste();
     const QList<BObject *> objects = page()->objects();
     QCOMPARE(objects.size(), 3);
-    QCOMPARE(objects.at(1)->graphicsItem()->sceneTransform(), first * offset);
-    QCOMPARE(objects.at(2)->graphicsItem()->sceneTransform(), second * offset);
+    QCOMPARE(objects.at(1)->graphicsItem()->sceneTransform(), first);
+    QCOMPARE(objects.at(2)->graphicsItem()->sceneTransform(), second);
+    QCOMPARE(controller->selection()->selectedObjects(),
+             BObjectList({objects.at(1), objects.at(2)}));
 
     const int steps = undoCount();
     QSignalSpy published(controller, &ViewController::documentUpdate);
@@ -226,20 +224,20 @@ void TestEditCommands::copyThenPasteTwice()
 {
     select({shapes[0], shapes[1]});
     controller->itemCopy();
-    const QPointF origin = controller->insertOrigin();
     for (int round = 1; round <= 2; ++round) {
         controller->itemPaste();
         const QList<BObject *> objects = page()->objects();
         QCOMPARE(objects.size(), 3 + 2 * round);
+        BObjectList copies;
         for (int i = 0; i < 2; ++i) {
-            const QTransform placed
-                    = objects.at(1 + 2 * round + i)->graphicsItem()->sceneTransform();
+            BObject *copy = objects.at(1 + 2 * round + i);
+            const QTransform placed = copy->graphicsItem()->sceneTransform();
             const QTransform source = shapes[i]->sceneTransform();
-            const QPointF shift(placed.dx() - source.dx() - origin.x(),
-                                placed.dy() - source.dy() - origin.y());
-            QVERIFY2(isRandomShift(shift),
-                     qPrintable(QStringLiteral("%1,%2").arg(shift.x()).arg(shift.y())));
+            QCOMPARE(QPointF(placed.dx() - source.dx(), placed.dy() - source.dy()), kStep * round);
+            copies.append(copy);
         }
+        // The copies of this paste are selected, not the originals nor the earlier copies.
+        QCOMPARE(controller->selection()->selectedObjects(), copies);
     }
 }
 

@@ -40,11 +40,8 @@ QPointF shiftOf(const BObject *pasted, const QTransform &source)
     return QPointF(placed.dx() - source.dx(), placed.dy() - source.dy());
 }
 
-bool isRandomShift(const QPointF &shift)
-{
-    return shift.x() >= 5 && shift.x() <= 40 && shift.y() >= 5 && shift.y() <= 40
-           && shift.x() == int(shift.x()) && shift.y() == int(shift.y());
-}
+// Each paste of a copy lands this much further down and right.
+const QPointF kStep(30, 30);
 
 void putHtml(const QString &html, const QString &text = QString())
 {
@@ -62,8 +59,8 @@ class TestObjectClipboard : public QObject
 private slots:
     void init();
     void cleanup();
-    void cutPastesOnceWithTheOffsetOnly();
-    void copyPastesAgainWithNewShifts();
+    void cutPastesOnceWhereTheObjectsWere();
+    void copyPastesStepByStep();
     void animatedObjectIsCopiedWhereItStarted();
     void nullPageKeepsTheBuffer();
     void oneTextGoesToTheSystemClipboard();
@@ -99,7 +96,7 @@ void TestObjectClipboard::cleanup()
     page.reset();
 }
 
-void TestObjectClipboard::cutPastesOnceWithTheOffsetOnly()
+void TestObjectClipboard::cutPastesOnceWhereTheObjectsWere()
 {
     BObject *first = addRectangle(QRectF(10, 20, 30, 30));
     BObject *second = addRectangle(QRectF(100, 50, 20, 20));
@@ -116,10 +113,9 @@ void TestObjectClipboard::cutPastesOnceWithTheOffsetOnly()
     const BObjectList pasted = clipboard->paste(page.get(), QPointF(3, 4));
     QCOMPARE(pasted.size(), 2);
     QCOMPARE(page->objects().size(), 2);
-    QCOMPARE(pasted.at(0)->graphicsItem()->sceneTransform(),
-             firstPlace * QTransform::fromTranslate(3, 4));
-    QCOMPARE(pasted.at(1)->graphicsItem()->sceneTransform(),
-             secondPlace * QTransform::fromTranslate(3, 4));
+    // The view's corner given as the offset does not move them.
+    QCOMPARE(pasted.at(0)->graphicsItem()->sceneTransform(), firstPlace);
+    QCOMPARE(pasted.at(1)->graphicsItem()->sceneTransform(), secondPlace);
     QCOMPARE(pasted.at(0)->pageId(), page->id());
     QCOMPARE(gone.count(), 1);
     QVERIFY(!clipboard->hasObjects());
@@ -128,30 +124,33 @@ void TestObjectClipboard::cutPastesOnceWithTheOffsetOnly()
     QCOMPARE(page->objects().size(), 2);
 }
 
-void TestObjectClipboard::copyPastesAgainWithNewShifts()
+void TestObjectClipboard::copyPastesStepByStep()
 {
     BObject *first = addRectangle(QRectF(10, 20, 30, 30));
     BObject *second = addRectangle(QRectF(200, 20, 30, 30));
     clipboard->copyObjects({first, second}, false);
     QVERIFY(!clipboard->holdsCut());
 
-    QList<QPointF> shifts;
-    for (int round = 0; round < 2; ++round) {
+    // Each paste steps on from the one before, whatever the view's corner; the copies keep
+    // their arrangement.
+    for (int round = 1; round <= 3; ++round) {
         const BObjectList pasted = clipboard->paste(page.get(), QPointF(100, 0));
         QCOMPARE(pasted.size(), 2);
         for (int i = 0; i < 2; ++i) {
             const BObject *source = i == 0 ? first : second;
-            const QPointF shift = shiftOf(pasted.at(i), source->graphicsItem()->sceneTransform())
-                                  - QPointF(100, 0);
-            QVERIFY2(isRandomShift(shift),
-                     qPrintable(QStringLiteral("shift %1,%2").arg(shift.x()).arg(shift.y())));
-            shifts.append(shift);
+            QCOMPARE(shiftOf(pasted.at(i), source->graphicsItem()->sceneTransform()),
+                     kStep * round);
             QVERIFY(pasted.at(i) != source);
             QVERIFY(pasted.at(i)->objectId() != source->objectId());
         }
     }
-    QCOMPARE(page->objects().size(), 6);
+    QCOMPARE(page->objects().size(), 8);
     QVERIFY(clipboard->hasObjects());
+
+    // A new copy starts again one step from its original.
+    clipboard->copyObjects({second}, false);
+    const BObjectList again = clipboard->paste(page.get(), QPointF());
+    QCOMPARE(shiftOf(again.first(), second->graphicsItem()->sceneTransform()), kStep);
 }
 
 void TestObjectClipboard::animatedObjectIsCopiedWhereItStarted()
@@ -161,7 +160,7 @@ void TestObjectClipboard::animatedObjectIsCopiedWhereItStarted()
     clipboard->copyObjects({object}, false);
     const BObjectList pasted = clipboard->paste(page.get(), QPointF());
     QCOMPARE(pasted.size(), 1);
-    QVERIFY(isRandomShift(shiftOf(pasted.first(), QTransform::fromTranslate(7, 9))));
+    QCOMPARE(shiftOf(pasted.first(), QTransform::fromTranslate(7, 9)), kStep);
 }
 
 void TestObjectClipboard::nullPageKeepsTheBuffer()
@@ -202,7 +201,8 @@ void TestObjectClipboard::foreignText()
     auto *text = dynamic_cast<BText *>(pasted.first());
     QVERIFY(text);
     QCOMPARE(text->plainText(), QStringLiteral("a < b\nsecond line"));
-    QVERIFY(isRandomShift(shiftOf(text, QTransform::fromTranslate(50, 60))));
+    // It has no place on the board: it lands at the view's corner, a step in.
+    QCOMPARE(shiftOf(text, QTransform::fromTranslate(50, 60)), kStep);
 
     putHtml(QStringLiteral("<p>rich <i>text</i></p>"), QStringLiteral("plain"));
     pasted = clipboard->paste(page.get(), QPointF());

@@ -30,6 +30,13 @@ const char ClassicBarCommon::kNameProperty[] = "name";
 // called alike wherever the teacher meets it.
 QString ClassicBarCommon::shownName(const QString &name)
 {
+    // Item names are also keys of settings and records, so a misspelt one keeps its name
+    // there and is only shown spelt right.
+    static const QMap<QString, const char *> kSpelling = {
+            {QStringLiteral("Parellelogram"), QT_TRANSLATE_NOOP("ClassicMenu", "Parallelogram")}};
+    const auto spelt = kSpelling.constFind(name);
+    if (spelt != kSpelling.constEnd())
+        return QCoreApplication::translate("ClassicMenu", spelt.value());
     return QCoreApplication::translate("ClassicMenu", name.toUtf8().constData());
 }
 

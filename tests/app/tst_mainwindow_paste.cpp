@@ -1,0 +1,178 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "board/selection.h"
+#include "board/viewcontroller.h"
+#include "common/mainwindowrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "model/bdocument.h"
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "records/toolselection.h"
+#include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicappmenu.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenuedit.h"
+#include "widgets/controls/modernmenubutton.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <QStyleHints>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// Copy and paste of a board object on the real main window, through the touch bar's Copy and
+// Paste buttons and through the classic object menu: each copy lands where it is seen beside
+// its original, the next one beside the one before, and the pasted copy is what is selected.
+class TestMainWindowPaste : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void pastedCopiesStepAwayAndAreSelected_data();
+    void pastedCopiesStepAwayAndAreSelected();
+
+private:
+    // Chooses the entry of the classic object menu that a right click on the point opens.
+    void chooseFromObjectMenu(const QPointF &scenePoint, const QString &entry);
+    // Taps the touch bar's edit button of the caption once it shows.
+    void tapEditButton(const QString &caption);
+    void copySelection(bool classic, const QPointF &on);
+    void paste(bool classic, const QPointF &on);
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowPaste::cleanup()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    if (m_window)
+        m_window->documents()->setDocumentModified(false);
+    m_window.reset();
+    Settings::instance()->classicMode = false;
+}
+
+void TestMainWindowPaste::chooseFromObjectMenu(const QPointF &scenePoint, const QString &entry)
+{
+    bool chosen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<ClassicAppMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || chosen)
+            return;
+        chosen = true;
+        poll.stop();
+        QAction *action = menu->action(entry);
+        menu->close();
+        if (action && action->isEnabled())
+            action->trigger();
+    });
+    poll.start();
+    // A right press right after a left one would count as a double click.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    MainWindowRig::pressOnBoard(m_window.get(), scenePoint, Qt::RightButton);
+    QTRY_VERIFY(chosen);
+}
+
+void TestMainWindowPaste::tapEditButton(const QString &caption)
+{
+    ModernMenuButton *button = nullptr;
+    for (ModernMenuButton *each :
+         m_window->touchMenu()->editPanel()->findChildren<ModernMenuButton *>()) {
+        if (each->captionText() == caption)
+            button = each;
+    }
+    QVERIFY2(button, qPrintable(caption));
+    QTRY_VERIFY(button->isVisible());
+    MainWindowRig::tapBarButton(*m_window, button);
+}
+
+void TestMainWindowPaste::copySelection(bool classic, const QPointF &on)
+{
+    if (classic)
+        chooseFromObjectMenu(on, QStringLiteral("Copy"));
+    else
+        tapEditButton(QStringLiteral("Copy"));
+}
+
+void TestMainWindowPaste::paste(bool classic, const QPointF &on)
+{
+    if (classic)
+        chooseFromObjectMenu(on, QStringLiteral("Paste"));
+    else
+        tapEditButton(QStringLiteral("Paste"));
+}
+
+void TestMainWindowPaste::pastedCopiesStepAwayAndAreSelected_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+void TestMainWindowPaste::pastedCopiesStepAwayAndAreSelected()
+{
+    QFETCH(bool, classic);
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    ViewController *controller = ViewController::getInstance();
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(300, 250, 160, 100));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    controller->addToCurrentPage(rectangle, false);
+    const QPointF onEdge(380, 250);
+    MainWindowRig::pressOnBoard(m_window.get(), onEdge);
+    Selection *frame = controller->selection();
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
+    copySelection(classic, onEdge);
+
+    BPage *page = m_window->documents()->document()->currentPage();
+    GraphicsView *view = m_window->boardView();
+    const auto onScreen = [view](const BObject *object) {
+        return view->mapFromScene(object->graphicsItem()->sceneBoundingRect()).boundingRect();
+    };
+    const QRect original = onScreen(rectangle);
+    QList<QRect> seen{original};
+    QPoint lastShift;
+    for (int round = 1; round <= 3; ++round) {
+        const int before = page->objects().size();
+        paste(classic, onEdge);
+        QTRY_COMPARE(page->objects().size(), before + 1);
+        BObject *copy = page->objects().last();
+        QVERIFY(copy != rectangle);
+        // The copy is the selection: the next move, colour or delete is for it.
+        QTRY_COMPARE(frame->selectedObjects(), BObjectList{copy});
+        QVERIFY(frame->isVisible());
+
+        // Seen beside its original and the copies before, each one as far again, and all
+        // of it on the board where the teacher looks.
+        const QRect placed = onScreen(copy);
+        QCOMPARE(placed.size(), original.size());
+        const QPoint shift = placed.topLeft() - original.topLeft();
+        QVERIFY2(shift.x() >= 20 && shift.y() >= 20,
+                 qPrintable(QStringLiteral("copy %1 moved by %2,%3")
+                                    .arg(round)
+                                    .arg(shift.x())
+                                    .arg(shift.y())));
+        if (round > 1)
+            QCOMPARE(shift, lastShift / (round - 1) * round);
+        lastShift = shift;
+        QVERIFY(!seen.contains(placed));
+        seen.append(placed);
+        QVERIFY(view->viewport()->rect().contains(placed));
+    }
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowPaste)
+#include "tst_mainwindow_paste.moc"
