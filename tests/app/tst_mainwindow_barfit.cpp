@@ -2,6 +2,8 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/editmenu.h"
+#include "board/editmenuentry.h"
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "board/selectionmenu.h"
@@ -10,6 +12,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
+#include "model/bimage.h"
 #include "model/bpath.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -33,6 +36,11 @@ namespace {
 QRect inWindow(QWidget *widget)
 {
     return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+}
+
+QRect onScreen(QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint()), widget->size());
 }
 
 QString described(QWidget *widget)
@@ -91,6 +99,9 @@ private:
     // Taps a bar button where a person finds it: on the bar, or through the overflow panel.
     void tap(const QString &icon);
     void checkBand(CustomToolDialog *band, const QString &name);
+    // Opens the selection's command list from its "…" button and checks that every command
+    // in it stands inside the screen and clear of the bar, then goes back to the column.
+    void checkCommandList(const QString &name);
     void shoot(const QString &name);
 
     std::unique_ptr<MainWindow> m_window;
@@ -180,6 +191,44 @@ void TestMainWindowBarFit::checkBand(CustomToolDialog *band, const QString &name
         QVERIFY2(screen.contains(inWindow(item)),
                  qPrintable(name + QStringLiteral(": ") + described(item)));
     }
+}
+
+void TestMainWindowBarFit::checkCommandList(const QString &name)
+{
+    SelectionMenu *column = ViewController::getInstance()->selectionMenu();
+    QTRY_VERIFY(column->isVisible());
+    CustomWidget *more = column->button(QStringLiteral("buttonMore"));
+    QVERIFY(more && more->isVisible());
+    MainWindowRig::clickThroughWindow(more);
+    EditMenu *list = column->editMenu();
+    QTRY_VERIFY(list->isVisible());
+    const QRect screen(m_window->mapToGlobal(QPoint()), m_window->size());
+    const QRect bar = onScreen(m_window->touchMenu());
+    QList<QWidget *> items = {list->backButton(), list->deleteButton()};
+    int commands = 0;
+    for (EditMenuEntry *row : list->entries()) {
+        if (row->isVisible()) {
+            items.append(row);
+            ++commands;
+        }
+    }
+    QVERIFY2(commands > 10, qPrintable(name));
+    for (QWidget *item : qAsConst(items)) {
+        const QString what
+                = name + QStringLiteral(": ")
+                  + (qobject_cast<EditMenuEntry *>(item)
+                             ? qobject_cast<EditMenuEntry *>(item)->caption()
+                             : item->objectName())
+                  + QStringLiteral(" at %1,%2").arg(onScreen(item).x()).arg(onScreen(item).y());
+        QVERIFY2(screen.contains(onScreen(item)), qPrintable(what));
+        QVERIFY2(!onScreen(item).intersects(bar),
+                 qPrintable(what + QStringLiteral(" under the bar")));
+    }
+    // The list is a window of its own beside the main window.
+    QVERIFY(list->grab().save(
+            QDir(m_shots).filePath(m_tag + QLatin1Char('-') + name + QStringLiteral(".png"))));
+    MainWindowRig::clickThroughWindow(list->backButton());
+    QTRY_VERIFY(!list->isVisible() && column->isVisible());
 }
 
 void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized_data()
@@ -275,6 +324,20 @@ void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized()
                 QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
         }
         shoot(QStringLiteral("selection"));
+        checkCommandList(QStringLiteral("commands"));
+        if (QTest::currentTestFailed())
+            return;
+        // A single picture has the longest list of commands.
+        QImage content(160, 120, QImage::Format_ARGB32);
+        content.fill(QColor(20, 140, 60));
+        auto *picture = new BImage(QString());
+        picture->setPixmap(QPointF(620, 200), QPixmap::fromImage(content));
+        controller->addToCurrentPage(picture, false);
+        MainWindowRig::pressOnBoard(m_window.get(), QPointF(700, 260));
+        QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{picture});
+        checkCommandList(QStringLiteral("picture-commands"));
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // The bar's buttons: on the bar at their size, or in the overflow panel.
