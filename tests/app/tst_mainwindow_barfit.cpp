@@ -11,6 +11,7 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "instruments/textwidget.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpath.h"
@@ -19,8 +20,13 @@
 #include "ui/touch/baroverflowpanel.h"
 #include "ui/touch/customtoolcheckerbutton.h"
 #include "ui/touch/customtooldialog.h"
+#include "ui/touch/moderndialogcolorline.h"
+#include "ui/touch/moderndialogeraser.h"
+#include "ui/touch/moderndialogmagnifier.h"
 #include "ui/touch/moderndialogmultitool.h"
 #include "ui/touch/moderndialogpen.h"
+#include "ui/touch/moderndialogscratch.h"
+#include "ui/touch/moderndialogtext.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/base/barfit.h"
@@ -66,6 +72,39 @@ bool namedByToolTip(QWidget *button)
     while (widget->toolTip().isEmpty() && widget != button)
         widget = widget->parentWidget();
     return !widget->toolTip().isEmpty();
+}
+
+// Every caption shown inside the widget is at least at the reading size and whole: its text
+// at its font fits the room its label has, and the label lies inside what holds it.
+void checkCaptions(QWidget *root, const QString &name)
+{
+    const int reading = BarFit::readingPixelSize();
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty())
+            continue;
+        const QString what = name + QStringLiteral(": \"") + label->text()
+                             + QStringLiteral("\" in ") + label->parentWidget()->objectName();
+        QVERIFY2(label->font().pixelSize() >= reading,
+                 qPrintable(what + QStringLiteral(" at %1 px").arg(label->font().pixelSize())));
+        const int room = label->wordWrap() ? label->contentsRect().width() * 2
+                                           : label->contentsRect().width();
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        QVERIFY2(needed <= room,
+                 qPrintable(what + QStringLiteral(" needs %1 px of %2").arg(needed).arg(room)));
+        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
+                 qPrintable(what + QStringLiteral(" cut by its holder")));
+    }
+    for (TextWidget *text : root->findChildren<TextWidget *>()) {
+        if (!text->isVisibleTo(root) || text->text().isEmpty())
+            continue;
+        const QString what = name + QStringLiteral(": \"") + text->text() + QLatin1Char('"');
+        QVERIFY2(text->textFont().pixelSize() >= reading,
+                 qPrintable(what + QStringLiteral(" at %1 px").arg(text->textFont().pixelSize())));
+        const int room = text->rotationAngle() % 180 == 0 ? text->width() : text->height();
+        const int needed = QFontMetrics(text->textFont()).horizontalAdvance(text->text());
+        QVERIFY2(needed <= room,
+                 qPrintable(what + QStringLiteral(" needs %1 px of %2").arg(needed).arg(room)));
+    }
 }
 
 ModernMenuButton *barButton(ModernMenu *bar, const QString &icon)
@@ -191,6 +230,7 @@ void TestMainWindowBarFit::checkBand(CustomToolDialog *band, const QString &name
         QVERIFY2(screen.contains(inWindow(item)),
                  qPrintable(name + QStringLiteral(": ") + described(item)));
     }
+    checkCaptions(band, name);
 }
 
 void TestMainWindowBarFit::checkCommandList(const QString &name)
@@ -403,11 +443,27 @@ void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized()
     auto *pens = m_window->findChild<ModernDialogPen *>();
     QVERIFY(pens);
     checkBand(pens, QStringLiteral("pens"));
+    if (QTest::currentTestFailed())
+        return;
+    // Its colour strip: every circle at its size at scale 1 (29 pixels) times the scale, on
+    // the screen and clear of the bar.
+    ModernDialogColorLine *strip = pens->colorLine();
+    QVERIFY(strip);
+    QTRY_VERIFY(strip->isVisible());
+    const int circle = int(29 * scale) - 2;
+    for (CustomWidget *cell : strip->cells()) {
+        QVERIFY2(cell->width() >= circle && cell->height() >= circle,
+                 qPrintable(QStringLiteral("colour ") + described(cell)));
+        QVERIFY2(window.contains(inWindow(cell)) && !inWindow(cell).intersects(barRect),
+                 qPrintable(QStringLiteral("colour ") + described(cell)));
+    }
     shoot(QStringLiteral("pens"));
     tap(QStringLiteral("menu_multitool"));
     auto *draw = m_window->findChild<ModernDialogMultiTool *>();
     QVERIFY(draw);
     checkBand(draw, QStringLiteral("draw"));
+    if (QTest::currentTestFailed())
+        return;
     // The band's type buttons (shapes, 3-D shapes, lines) are pictures named in tool tips.
     QVERIFY(draw->typeSelector());
     const auto types = draw->typeSelector()->findChildren<CustomWidget *>();
@@ -415,6 +471,22 @@ void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized()
     for (CustomWidget *type : types)
         QVERIFY2(!type->toolTip().isEmpty(), qPrintable(described(type)));
     shoot(QStringLiteral("draw"));
+
+    // The other bands, each from its tool's button.
+    const QList<QPair<QString, CustomToolDialog *>> others
+            = {{QStringLiteral("menu_text"), m_window->findChild<ModernDialogText *>()},
+               {QStringLiteral("menu_eraser"), m_window->findChild<ModernDialogEraser *>()},
+               {QStringLiteral("menu_scratch"), m_window->findChild<ModernDialogScratch *>()},
+               {QStringLiteral("menu_zoom"), m_window->findChild<ModernDialogMagnifier *>()}};
+    for (const auto &other : others) {
+        if (!barButton(bar, other.first) || !barButton(bar, other.first)->isWanted())
+            continue;
+        QVERIFY2(other.second, qPrintable(other.first));
+        tap(other.first);
+        checkBand(other.second, other.first);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowBarFit)
