@@ -609,16 +609,17 @@ void ResourceBankDialog::setSourceCaptions(bool wide)
     setButtonCaption(ui->sourceGoogleDrive, tr("Google Drive  "), alignment, 0.3);
 }
 
-// A checked category's caption takes the colour of its checked background, the others that of
-// their own background, so that the captions read as part of the buttons.
+// A category's caption stands out from the background it is drawn on, checked or not: dark
+// on a light button, white on a dark one. Each names itself in a tool tip too.
 void ResourceBankDialog::setCaptionColours()
 {
     for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
                                  ui->buttonFavorite, ui->buttonRemoteResources}) {
         const QColor colour = button->isChecked() ? button->getBackgroundColorChecked()
                                                   : button->backgroundColor();
-        if (colour.isValid())
-            button->setTextColor(colour);
+        const bool dark = colour.isValid() && colour.alpha() > 0 && colour.lightness() < 128;
+        button->setTextColor(dark ? QColor(Qt::white) : kCaptionColour);
+        button->setToolTip(button->text().trimmed());
     }
 }
 

@@ -83,6 +83,22 @@ void checkReadable(ResourceBankDialog *bank)
         QVERIFY2(contrast >= 3.0, qPrintable(button->objectName() + QStringLiteral(": ")
                                              + QString::number(contrast)));
     }
+    // Every category's caption stands out from the background it is drawn on, checked or
+    // not, and the category names itself in a tool tip.
+    for (CustomWidget *button :
+         {form.buttonMyComputer, form.buttonMyResource, form.buttonCollections, form.buttonFavorite,
+          form.buttonRemoteResources}) {
+        if (!button->isVisible())
+            continue;
+        QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+        auto *caption = button->findChild<QLabel *>();
+        QVERIFY2(caption && caption->isVisible(), qPrintable(button->objectName()));
+        const QRect area(caption->mapTo(bank, QPoint(0, 0)), caption->size());
+        const double contrast
+                = Contrast::ratio(Contrast::background(shown, area), button->textColor().rgb());
+        QVERIFY2(contrast >= 4.5, qPrintable(button->objectName() + QStringLiteral(" caption: ")
+                                             + QString::number(contrast)));
+    }
     CustomResourceFileWidget *tile = bank->tiles().first();
     QTRY_VERIFY(!tile->picture().isNull());
     // The thumbnail is decoded in the background and drawn once it has arrived.
