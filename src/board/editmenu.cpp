@@ -51,6 +51,7 @@ EditMenu::EditMenu(QWidget *parent)
                                         kMoreMenu + QStringLiteral("OnPressBackground.png"));
     _buttonDelete = new CustomWidget(this);
     _buttonDelete->setObjectName(QStringLiteral("buttonDelete"));
+    _buttonDelete->setToolTip(tr("Delete"));
     _buttonDelete->setMinMaxDimensions(kHeaderButton, kHeaderButton);
     _buttonDelete->setBackgroundImagePath(kMoreMenu + QStringLiteral("Delete.png"),
                                           kMoreMenu + QStringLiteral("OnPressBackground.png"));

@@ -244,6 +244,9 @@ void TestMainWindowBarFit::checkCommandList(const QString &name)
     QTRY_VERIFY(list->isVisible());
     const QRect screen(m_window->mapToGlobal(QPoint()), m_window->size());
     const QRect bar = onScreen(m_window->touchMenu());
+    // Its back and delete buttons are pictures named in tool tips.
+    for (QWidget *button : {list->backButton(), list->deleteButton()})
+        QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
     QList<QWidget *> items = {list->backButton(), list->deleteButton()};
     int commands = 0;
     for (EditMenuEntry *row : list->entries()) {
