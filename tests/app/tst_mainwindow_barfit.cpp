@@ -8,6 +8,7 @@
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/contrast.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -471,8 +472,17 @@ void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized()
     QVERIFY(draw->typeSelector());
     const auto types = draw->typeSelector()->findChildren<CustomWidget *>();
     QCOMPARE(types.size(), 3);
-    for (CustomWidget *type : types)
+    // Their pictures stand out from their circles, checked or not.
+    const QImage band = m_window->grab().toImage();
+    for (CustomWidget *type : types) {
         QVERIFY2(!type->toolTip().isEmpty(), qPrintable(described(type)));
+        const QRect circle = inWindow(type);
+        const int inset = circle.width() / 5;
+        const double contrast
+                = Contrast::ofArea(band, circle.adjusted(inset, inset, -inset, -inset));
+        QVERIFY2(contrast >= 3.0,
+                 qPrintable(described(type) + QStringLiteral(": ") + QString::number(contrast)));
+    }
     shoot(QStringLiteral("draw"));
 
     // The other bands, each from its tool's button.
