@@ -10,6 +10,7 @@
 #include "resources/remoteresourcemanager.h"
 #include "textinput/keyboard.h"
 #include "treeitemdelegate.h"
+#include "widgets/base/barfit.h"
 #include "widgets/controls/customlineedit.h"
 
 #include <QApplication>
@@ -532,10 +533,11 @@ void ResourceBankDialog::setupButtons()
     setCategoryIcon(ui->buttonCollections, "MenuCollections");
     setCategoryIcon(ui->buttonFavorite, "MenuFavourites");
     setCategoryIcon(ui->buttonRemoteResources, "MenuRemote");
-    ui->sourceSMART->setIconPath(iconFile("Smart"));
-    ui->sourceDropbox->setIconPath(iconFile("DropBox"));
-    ui->sourceClassFlow->setIconPath(iconFile("ClassFlow"));
-    ui->sourceGoogleDrive->setIconPath(iconFile("GoogleDrive"));
+    // A source's picture stands before its name, not under it.
+    ui->sourceSMART->setTextIcon(iconFile("Smart"));
+    ui->sourceDropbox->setTextIcon(iconFile("DropBox"));
+    ui->sourceClassFlow->setTextIcon(iconFile("ClassFlow"));
+    ui->sourceGoogleDrive->setTextIcon(iconFile("GoogleDrive"));
     ui->buttonDialogCancel->setIconPath(iconFile("Cancel"));
     ui->buttonDialogOk->setIconPath(iconFile("Apply"));
     ui->buttonAddItemsToResource->setIconPath(iconFile("Favourite"));
@@ -549,11 +551,7 @@ void ResourceBankDialog::setupButtons()
     ui->buttonPin->setIconPath(iconFile("Pin"), iconFile("PinIn"));
 
     setCategoryCaptions();
-    const int sourceAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    setButtonCaption(ui->sourceSMART, tr("SMART        "), sourceAlignment, 0.3);
-    setButtonCaption(ui->sourceClassFlow, tr("ClassFlow    "), sourceAlignment, 0.3);
-    setButtonCaption(ui->sourceDropbox, tr("Dropbox      "), sourceAlignment, 0.3);
-    setButtonCaption(ui->sourceGoogleDrive, tr("Google Drive "), sourceAlignment, 0.3);
+    setSourceCaptions(true);
     setButtonCaption(ui->signOut, tr("Sign out"), Qt::AlignCenter, 0.4);
 
     for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
@@ -602,11 +600,21 @@ void ResourceBankDialog::setSourceCaptions(bool wide)
 {
     if (!wide)
         return;
-    const int alignment = Qt::AlignRight | Qt::AlignVCenter;
-    setButtonCaption(ui->sourceSMART, tr("SMART         "), alignment, 0.3);
-    setButtonCaption(ui->sourceDropbox, tr("Dropbox       "), alignment, 0.3);
-    setButtonCaption(ui->sourceClassFlow, tr("ClassFlow     "), alignment, 0.3);
-    setButtonCaption(ui->sourceGoogleDrive, tr("Google Drive  "), alignment, 0.3);
+    // The names follow their pictures at a reading size; a button widens for a long one.
+    const int alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QList<QPair<CustomWidget *, QString>> sources
+            = {{ui->sourceSMART, tr("SMART         ")},
+               {ui->sourceDropbox, tr("Dropbox       ")},
+               {ui->sourceClassFlow, tr("ClassFlow     ")},
+               {ui->sourceGoogleDrive, tr("Google Drive  ")}};
+    for (const auto &source : sources) {
+        CustomWidget *button = source.first;
+        button->setTextMargins(QMargins(BarFit::scaled(4), 0, BarFit::scaled(4), 0));
+        setButtonCaption(button, source.second.trimmed(), alignment, 0.3);
+        QFont font = button->getTextFont();
+        font.setPixelSize(qMax(font.pixelSize(), BarFit::readingPixelSize()));
+        button->setTextFont(font);
+    }
 }
 
 // A category's caption stands out from the background it is drawn on, checked or not: dark

@@ -21,6 +21,7 @@
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/desktopclassicmenu.h"
 #include "ui/touch/modernmenu.h"
+#include "widgets/base/barfit.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/pulloutwidget.h"
 
@@ -345,6 +346,17 @@ void TestMainWindowResourceBank::onlineTileLandsThroughTheDownloadPath()
     const ResourceBankDialog::Form &form = bank->form();
     ResourceBankRig::tap(form.buttonRemoteResources);
     QTRY_VERIFY(form.sourceClassFlow->isVisible());
+    // The source's name stands whole beside its picture, at a reading size, not over it.
+    {
+        CustomWidget *source = form.sourceClassFlow;
+        auto *name = source->findChild<QLabel *>();
+        QVERIFY(name && name->isVisible());
+        QCOMPARE(name->text(), QStringLiteral("ClassFlow"));
+        QVERIFY(name->font().pixelSize() >= BarFit::readingPixelSize());
+        QVERIFY2(name->x() >= source->height() / 2, qPrintable(QString::number(name->x())));
+        QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) <= name->width());
+        QVERIFY(source->rect().contains(name->geometry()));
+    }
     ResourceBankRig::tap(form.sourceClassFlow);
     QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 1, kConditionDeadlineMs);
 
