@@ -1898,6 +1898,30 @@ Please wait...</source>
         <source>End point</source>
         <translation>نقطة النهاية</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>عنوان ويب</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>رسالة نصية</translation>
+    </message>
+    <message>
+        <source>Page of the document</source>
+        <translation>صفحة من المستند</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>ملف صوتي</translation>
+    </message>
+    <message>
+        <source>Location on the board</source>
+        <translation>موضع على اللوح</translation>
+    </message>
 </context>
 <context>
     <name>EditMenu</name>
@@ -2024,6 +2048,10 @@ Please wait...</source>
     <message>
         <source>Read Aloud</source>
         <translation>قراءة بصوت عالٍ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>

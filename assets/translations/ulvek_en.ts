@@ -1898,6 +1898,30 @@ Please wait...</translation>
         <source>End point</source>
         <translation>End point</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Web address</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Text message</translation>
+    </message>
+    <message>
+        <source>Page of the document</source>
+        <translation>Page of the document</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Audio file</translation>
+    </message>
+    <message>
+        <source>Location on the board</source>
+        <translation>Location on the board</translation>
+    </message>
 </context>
 <context>
     <name>EditMenu</name>
@@ -2024,6 +2048,10 @@ Please wait...</translation>
     <message>
         <source>Read Aloud</source>
         <translation>Read Aloud</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>

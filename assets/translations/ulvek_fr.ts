@@ -1898,6 +1898,30 @@ Veuillez patienter...</translation>
         <source>End point</source>
         <translation>Point d&apos;arrivée</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Adresse web</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Message texte</translation>
+    </message>
+    <message>
+        <source>Page of the document</source>
+        <translation>Page du document</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Fichier audio</translation>
+    </message>
+    <message>
+        <source>Location on the board</source>
+        <translation>Emplacement sur le tableau</translation>
+    </message>
 </context>
 <context>
     <name>EditMenu</name>
@@ -2024,6 +2048,10 @@ Veuillez patienter...</translation>
     <message>
         <source>Read Aloud</source>
         <translation>Lire à voix haute</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>

@@ -1898,6 +1898,30 @@ Even geduld...</translation>
         <source>End point</source>
         <translation>Eindpunt</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Webadres</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Tekstbericht</translation>
+    </message>
+    <message>
+        <source>Page of the document</source>
+        <translation>Pagina van het document</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Audiobestand</translation>
+    </message>
+    <message>
+        <source>Location on the board</source>
+        <translation>Plek op het bord</translation>
+    </message>
 </context>
 <context>
     <name>EditMenu</name>
@@ -2024,6 +2048,10 @@ Even geduld...</translation>
     <message>
         <source>Read Aloud</source>
         <translation>Voorlezen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>

@@ -1898,6 +1898,30 @@ Proszę czekać...</translation>
         <source>End point</source>
         <translation>Punkt końcowy</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Adres internetowy</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Wiadomość tekstowa</translation>
+    </message>
+    <message>
+        <source>Page of the document</source>
+        <translation>Strona dokumentu</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Plik dźwiękowy</translation>
+    </message>
+    <message>
+        <source>Location on the board</source>
+        <translation>Miejsce na tablicy</translation>
+    </message>
 </context>
 <context>
     <name>EditMenu</name>
@@ -2024,6 +2048,10 @@ Proszę czekać...</translation>
     <message>
         <source>Read Aloud</source>
         <translation>Czytaj na głos</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>

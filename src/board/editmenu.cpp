@@ -6,6 +6,7 @@
 #include "widgets/base/customwidget.h"
 
 #include <QDebug>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -50,21 +51,25 @@ EditMenu::EditMenu(QWidget *parent)
                                         kMoreMenu + QStringLiteral("OnPressBackground.png"));
     _buttonDelete = new CustomWidget(this);
     _buttonDelete->setObjectName(QStringLiteral("buttonDelete"));
+    _buttonDelete->setToolTip(tr("Delete"));
     _buttonDelete->setMinMaxDimensions(kHeaderButton, kHeaderButton);
     _buttonDelete->setBackgroundImagePath(kMoreMenu + QStringLiteral("Delete.png"),
                                           kMoreMenu + QStringLiteral("OnPressBackground.png"));
     _headerLayout->addWidget(_buttonMore);
     _headerLayout->addWidget(_buttonDelete);
+    // Over a list of several columns the two buttons keep to the first.
+    _headerLayout->addStretch();
     _layout->addLayout(_headerLayout);
 
     _mainWidget = new CustomWidget(this);
     _mainWidget->setObjectName(QStringLiteral("mainWidget"));
     _mainWidget->setBackgroundColor(kListBackground);
     _mainWidget->setBorder(true, kListBorder, 1);
-    _mainLayout = new QVBoxLayout(_mainWidget);
+    _mainLayout = new QGridLayout(_mainWidget);
     _mainLayout->setObjectName(QStringLiteral("mainWidgetlayout"));
     _mainLayout->setSpacing(0);
     _mainLayout->setContentsMargins(1, 1, 1, 1);
+    _mainLayout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     _layout->addWidget(_mainWidget);
 
     addRow(QString(), tr("Edit Menu"), ME_INVALID);
@@ -125,7 +130,7 @@ EditMenuEntry *EditMenu::addRow(const QString &icon, const QString &caption, Men
     auto *row = new EditMenuEntry(_mainWidget);
     row->setup(icon, caption, entry);
     connect(row, &EditMenuEntry::entryClicked, this, &EditMenu::itemClicked);
-    _mainLayout->addWidget(row);
+    _mainLayout->addWidget(row, _rows.size(), 0);
     _rows.append(row);
     return row;
 }
@@ -259,7 +264,6 @@ void EditMenu::updateScale()
     const double scale = Settings::instance()->uiScale;
     _buttonMore->setMinMaxDimensions(int(kHeaderButton * scale), int(kHeaderButton * scale));
     _buttonDelete->setMinMaxDimensions(int(kHeaderButton * scale), int(kHeaderButton * scale));
-    _mainWidget->setMinMaxWidth(int(kMenuWidth * scale));
     for (EditMenuEntry *row : findChildren<EditMenuEntry *>()) {
         row->setMinMaxDimensions(int(kRowWidth * scale), int(kRowHeight * scale));
         row->textWidget()->setTextPixelSize(int(kCaptionPixelSize * scale));
@@ -278,8 +282,44 @@ void EditMenu::setHeaderMargin()
     _headerLayout->setContentsMargins(margins);
 }
 
+void EditMenu::setHeightLimit(int limit)
+{
+    if (limit == _heightLimit)
+        return;
+    _heightLimit = qMax(0, limit);
+    fitToContent();
+}
+
+void EditMenu::placeRows()
+{
+    QList<EditMenuEntry *> shown;
+    for (EditMenuEntry *row : qAsConst(_rows)) {
+        _mainLayout->removeWidget(row);
+        if (!row->isHidden())
+            shown.append(row);
+    }
+    const int rowHeight = _rows.first()->minimumHeight();
+    const QMargins outer = _layout->contentsMargins();
+    const QMargins inner = _mainLayout->contentsMargins();
+    const int room = _heightLimit - outer.top() - outer.bottom() - _buttonMore->minimumHeight()
+                     - _layout->spacing() - inner.top() - inner.bottom();
+    int perColumn = shown.size();
+    if (_heightLimit > 0 && rowHeight > 0)
+        perColumn = qMax(1, room / rowHeight);
+    _columns = qMax(1, (shown.size() + perColumn - 1) / qMax(1, perColumn));
+    // The columns share the rows evenly, the first one the longest.
+    perColumn = qMax(1, (shown.size() + _columns - 1) / _columns);
+    for (int i = 0; i < shown.size(); ++i)
+        _mainLayout->addWidget(shown.at(i), i % perColumn, i / perColumn);
+
+    const double scale = Settings::instance()->uiScale;
+    _mainWidget->setMinMaxWidth(int(kMenuWidth * scale)
+                                + (_columns - 1) * _rows.first()->minimumWidth());
+}
+
 void EditMenu::fitToContent()
 {
+    placeRows();
     _mainLayout->activate();
     _mainWidget->adjustSize();
     _layout->activate();

@@ -8,6 +8,7 @@
 
 class CustomWidget;
 class EditMenuEntry;
+class QGridLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -61,6 +62,10 @@ public:
     bool isOrderMode() const { return _orderMode; }
     // A new parent without losing the window flags that make the menu a window of its own.
     void setParentKeepingFlags(QWidget *parent);
+    // The height the menu may take (0: any). Rows that do not fit under one another at their
+    // size go on in a further column, so that every command stays on the screen.
+    void setHeightLimit(int limit);
+    int columnCount() const { return _columns; }
 
     // Every row, the title row first, in list order.
     QList<EditMenuEntry *> entries() const { return _rows; }
@@ -80,15 +85,18 @@ private:
     EditMenuEntry *addRow(const QString &icon, const QString &caption, MenuEntry entry);
     void setHeaderMargin();
     void fitToContent();
+    void placeRows();
 
     QList<int> _types;
     bool _orderMode = false;
+    int _heightLimit = 0;
+    int _columns = 1;
     QVBoxLayout *_layout = nullptr;
     QHBoxLayout *_headerLayout = nullptr;
     CustomWidget *_buttonMore = nullptr;
     CustomWidget *_buttonDelete = nullptr;
     CustomWidget *_mainWidget = nullptr;
-    QVBoxLayout *_mainLayout = nullptr;
+    QGridLayout *_mainLayout = nullptr;
     QList<EditMenuEntry *> _rows;
     EditMenuEntry *_order = nullptr;
     EditMenuEntry *_editHyperlink = nullptr;

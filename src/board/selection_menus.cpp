@@ -216,6 +216,8 @@ QPoint Selection::clampMenuPos(const QPoint &viewPoint)
     const MenuRoom room = touchMenuRoom();
     menu->topInset = room.top;
     menu->bottomInset = room.bottom;
+    menu->leftInset = room.left;
+    menu->rightInset = room.right;
 
     int x = viewPoint.x();
     if (v.right() < x + menu->width() + menu->popupWidth() + menuGap) {
@@ -248,34 +250,18 @@ QPoint Selection::editMenuAnchor() const
 
 QPoint Selection::clampToScreen(const QPoint &globalPoint)
 {
-    const Settings *settings = Settings::instance();
-    const QRect s = settings->startWindowed ? settings->currentScreenAvailableGeometry()
-                                            : settings->currentScreenGeometry();
-    QRect e;
-    if (_selectionMenu) {
-        _selectionMenu->editMenuLeft = false;
-        e = _selectionMenu->editMenuRect();
-    }
-    const MenuRoom room = touchMenuRoom();
+    if (!_selectionMenu)
+        return globalPoint;
+    _selectionMenu->editMenuLeft = false;
+    // The room the bar takes is already left out of the area.
+    const QRect area = _selectionMenu->editMenuArea();
+    const QRect e = _selectionMenu->editMenuRect();
     int x = globalPoint.x();
-    if (s.right() < globalPoint.x() + e.width() + room.right) {
-        x = int(globalPoint.x() - boundingRect().width() - e.width() - room.right);
-        if (_selectionMenu)
-            _selectionMenu->editMenuLeft = true;
+    if (area.right() < globalPoint.x() + e.width()) {
+        x = int(globalPoint.x() - boundingRect().width() - e.width());
+        _selectionMenu->editMenuLeft = true;
     }
-    if (x <= s.left() + room.left)
-        x = s.left() + room.left;
-    int y = globalPoint.y();
-    int top = s.top();
-    if (settings->startWindowed) {
-        if (s.bottom() < y + e.height())
-            y = s.bottom() - e.height();
-    } else {
-        if (s.bottom() < y + e.height() + room.bottom)
-            y = s.bottom() - e.height() - room.bottom;
-        top += room.top;
-    }
-    if (y <= top)
-        y = top;
+    x = qMax(qMin(x, area.right() + 1 - e.width()), area.left());
+    const int y = qMax(qMin(globalPoint.y(), area.bottom() + 1 - e.height()), area.top());
     return QPoint(x, y);
 }

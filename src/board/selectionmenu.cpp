@@ -262,6 +262,23 @@ void SelectionMenu::reparent(QWidget *parent)
         _editMenu->setParentKeepingFlags(parent);
 }
 
+QRect SelectionMenu::editMenuArea() const
+{
+    const Settings *settings = Settings::instance();
+    QRect area = settings->startWindowed ? settings->currentScreenAvailableGeometry()
+                                         : settings->currentScreenGeometry();
+    if (QWidget *parent = parentWidget()) {
+        // A full-screen board is its screen; a board in a window keeps its menus on the
+        // part of that window the screen shows. The bar's room is measured on the window.
+        const QWidget *board = parent->window();
+        const QRect window(board->mapToGlobal(QPoint(0, 0)), board->size());
+        const QRect shown = settings->startWindowed ? window.intersected(area) : window;
+        if (!shown.isEmpty())
+            area = shown;
+    }
+    return area.adjusted(leftInset, topInset, -rightInset, -bottomInset);
+}
+
 QRect SelectionMenu::editMenuRect() const
 {
     return editMenu()->rect();
@@ -393,8 +410,10 @@ void SelectionMenu::clickedMoreWidget()
     }
     _form->buttonMore->setChecked(false);
 
-    // The list is set first, so that its height is known when it is kept on the screen.
+    // The list is set first, so that its size is known when it is kept on the screen.
     EditMenu *edit = editMenu();
+    const QRect area = editMenuArea();
+    edit->setHeightLimit(area.height());
     edit->showEntries(false);
     const Settings *settings = Settings::instance();
     QWidget *parent = parentWidget();
@@ -404,19 +423,8 @@ void SelectionMenu::clickedMoreWidget()
     QPoint p = pos() + origin;
     if (editMenuLeft)
         p.rx() += width() - edit->width();
-    const int height = edit->height();
-    QRect screen;
-    if (settings->startWindowed) {
-        screen = settings->currentScreenAvailableGeometry();
-        if (p.y() + height > screen.bottom())
-            p.setY(screen.bottom() - height);
-    } else {
-        screen = settings->currentScreenGeometry();
-        if (p.y() + height + bottomInset > screen.bottom())
-            p.setY(screen.bottom() - height - bottomInset);
-    }
-    p.setX(qMax(p.x(), screen.left()));
-    p.setY(qMax(p.y(), screen.top() + topInset));
+    p.setX(qMax(qMin(p.x(), area.right() + 1 - edit->width()), area.left()));
+    p.setY(qMax(qMin(p.y(), area.bottom() + 1 - edit->height()), area.top()));
     edit->move(p);
     hide();
     edit->show();

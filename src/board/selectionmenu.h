@@ -45,6 +45,9 @@ public:
     // Moves the column, its pickers and its edit menu to another view.
     void reparent(QWidget *parent);
     QRect editMenuRect() const;
+    // Where on the screen the edit menu may stand: the board's window without the room the
+    // touch menu bar takes, in global coordinates.
+    QRect editMenuArea() const;
     int editMenuWidth() const;
 
     // Made on first use: most lessons never open it, and it is many rows to build at start.
@@ -56,10 +59,12 @@ public:
     int menuWidth() const { return _menuWidth; }
 
     // Written by the selection frame: the side the pickers and the edit menu open on, and the
-    // room the touch menu bar takes at the top and the bottom of the view.
+    // room the touch menu bar takes at each edge of the view.
     bool editMenuLeft = false;
     int topInset = 0;
     int bottomInset = 0;
+    int leftInset = 0;
+    int rightInset = 0;
 
 signals:
     void widthChanged(int width);

@@ -134,6 +134,10 @@ void EditHyperLink::buildForm()
         auto *box = new CustomCheckBox(background);
         box->setObjectName(kKindBoxNames.at(i));
         box->setFixedSize(kKindBoxWidth, kKindBoxHeight);
+        // The kinds are pictures over check boxes: each names itself when the pointer rests.
+        const QString name = kindName(i);
+        icon->setToolTip(name);
+        box->setToolTip(name);
         kinds->addWidget(icon, 0, i, Qt::AlignHCenter);
         kinds->addWidget(box, 1, i, Qt::AlignHCenter);
         m_kindIcons.append(icon);
@@ -222,6 +226,26 @@ void EditHyperLink::applyStyle()
     m_search->setIconPath(kIconFolder + QStringLiteral("Search.png"));
     for (int i = 0; i < m_kindIcons.size(); ++i)
         m_kindIcons.at(i)->setIconPath(kIconFolder + kKindIcons.at(i));
+}
+
+QString EditHyperLink::kindName(int kind)
+{
+    switch (kind) {
+    case 0:
+        return tr("File");
+    case 1:
+        return tr("Web address");
+    case 2:
+        return tr("Text message");
+    case 3:
+        return tr("Page of the document");
+    case 4:
+        return tr("Audio file");
+    case 5:
+        return tr("Location on the board");
+    default:
+        return QString();
+    }
 }
 
 void EditHyperLink::setDocumentManager(BDocumentManager *manager)

@@ -45,6 +45,9 @@ public:
     CustomComboBox *targetLocations() const { return m_targets; }
     CustomCheckBox *animatedBox() const { return m_animated; }
     CustomCheckBox *kindBox(Kind kind) const { return m_kindBoxes.value(kind); }
+    CustomWidget *kindIcon(Kind kind) const { return m_kindIcons.value(kind); }
+    // The kind's name in the teacher's language, as its picture's tool tip gives it.
+    static QString kindName(int kind);
     CustomWidget *acceptButton() const { return m_accept; }
     CustomWidget *searchButton() const { return m_search; }
     CustomDialogHeader *header() const { return m_header; }

@@ -10,6 +10,7 @@
 #include "resources/remoteresourcemanager.h"
 #include "textinput/keyboard.h"
 #include "treeitemdelegate.h"
+#include "widgets/base/barfit.h"
 #include "widgets/controls/customlineedit.h"
 
 #include <QApplication>
@@ -532,10 +533,11 @@ void ResourceBankDialog::setupButtons()
     setCategoryIcon(ui->buttonCollections, "MenuCollections");
     setCategoryIcon(ui->buttonFavorite, "MenuFavourites");
     setCategoryIcon(ui->buttonRemoteResources, "MenuRemote");
-    ui->sourceSMART->setIconPath(iconFile("Smart"));
-    ui->sourceDropbox->setIconPath(iconFile("DropBox"));
-    ui->sourceClassFlow->setIconPath(iconFile("ClassFlow"));
-    ui->sourceGoogleDrive->setIconPath(iconFile("GoogleDrive"));
+    // A source's picture stands before its name, not under it.
+    ui->sourceSMART->setTextIcon(iconFile("Smart"));
+    ui->sourceDropbox->setTextIcon(iconFile("DropBox"));
+    ui->sourceClassFlow->setTextIcon(iconFile("ClassFlow"));
+    ui->sourceGoogleDrive->setTextIcon(iconFile("GoogleDrive"));
     ui->buttonDialogCancel->setIconPath(iconFile("Cancel"));
     ui->buttonDialogOk->setIconPath(iconFile("Apply"));
     ui->buttonAddItemsToResource->setIconPath(iconFile("Favourite"));
@@ -549,11 +551,7 @@ void ResourceBankDialog::setupButtons()
     ui->buttonPin->setIconPath(iconFile("Pin"), iconFile("PinIn"));
 
     setCategoryCaptions();
-    const int sourceAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    setButtonCaption(ui->sourceSMART, tr("SMART        "), sourceAlignment, 0.3);
-    setButtonCaption(ui->sourceClassFlow, tr("ClassFlow    "), sourceAlignment, 0.3);
-    setButtonCaption(ui->sourceDropbox, tr("Dropbox      "), sourceAlignment, 0.3);
-    setButtonCaption(ui->sourceGoogleDrive, tr("Google Drive "), sourceAlignment, 0.3);
+    setSourceCaptions(true);
     setButtonCaption(ui->signOut, tr("Sign out"), Qt::AlignCenter, 0.4);
 
     for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
@@ -602,23 +600,34 @@ void ResourceBankDialog::setSourceCaptions(bool wide)
 {
     if (!wide)
         return;
-    const int alignment = Qt::AlignRight | Qt::AlignVCenter;
-    setButtonCaption(ui->sourceSMART, tr("SMART         "), alignment, 0.3);
-    setButtonCaption(ui->sourceDropbox, tr("Dropbox       "), alignment, 0.3);
-    setButtonCaption(ui->sourceClassFlow, tr("ClassFlow     "), alignment, 0.3);
-    setButtonCaption(ui->sourceGoogleDrive, tr("Google Drive  "), alignment, 0.3);
+    // The names follow their pictures at a reading size; a button widens for a long one.
+    const int alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QList<QPair<CustomWidget *, QString>> sources
+            = {{ui->sourceSMART, tr("SMART         ")},
+               {ui->sourceDropbox, tr("Dropbox       ")},
+               {ui->sourceClassFlow, tr("ClassFlow     ")},
+               {ui->sourceGoogleDrive, tr("Google Drive  ")}};
+    for (const auto &source : sources) {
+        CustomWidget *button = source.first;
+        button->setTextMargins(QMargins(BarFit::scaled(4), 0, BarFit::scaled(4), 0));
+        setButtonCaption(button, source.second.trimmed(), alignment, 0.3);
+        QFont font = button->getTextFont();
+        font.setPixelSize(qMax(font.pixelSize(), BarFit::readingPixelSize()));
+        button->setTextFont(font);
+    }
 }
 
-// A checked category's caption takes the colour of its checked background, the others that of
-// their own background, so that the captions read as part of the buttons.
+// A category's caption stands out from the background it is drawn on, checked or not: dark
+// on a light button, white on a dark one. Each names itself in a tool tip too.
 void ResourceBankDialog::setCaptionColours()
 {
     for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
                                  ui->buttonFavorite, ui->buttonRemoteResources}) {
         const QColor colour = button->isChecked() ? button->getBackgroundColorChecked()
                                                   : button->backgroundColor();
-        if (colour.isValid())
-            button->setTextColor(colour);
+        const bool dark = colour.isValid() && colour.alpha() > 0 && colour.lightness() < 128;
+        button->setTextColor(dark ? QColor(Qt::white) : kCaptionColour);
+        button->setToolTip(button->text().trimmed());
     }
 }
 

@@ -10,6 +10,8 @@
 #include "ui/touch/customtoolsizewidget.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
+#include "widgets/base/barfit.h"
+#include "widgets/base/barfit.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QFontMetrics>
@@ -47,10 +49,8 @@ QString captionFault(CustomWidget *item)
                                  .arg(text)
                                  .arg(label->font().pixelSize())
                                  .arg(width);
-    // 14 % of the height, or of the height at the usual proportions of a narrowed item.
-    const double side = qMin(double(item->height()), item->width() * 50.0 / 73);
-    if (label->font().pixelSize() < int(side * 0.14))
-        return name + QStringLiteral("font below its smallest size");
+    if (label->font().pixelSize() < BarFit::readingPixelSize())
+        return name + QStringLiteral("font below the reading size");
     if (!label->wordWrap())
         return metrics.horizontalAdvance(text) < width ? QString() : name + QStringLiteral("cut");
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -107,8 +107,9 @@ void TestMainWindowBandCaptions::everyCaptionFitsItsItem()
     QTRY_VERIFY((dialog = m_window->touchMenu()->toolsPanel()->firstVisibleToolDialog()));
     QTRY_VERIFY(!dialog->isAnimationRunning());
 
-    // Items keep their size (a band too long for the window wraps onto more lines), and the
-    // caption fits the item as it is shown.
+    // Items keep their size (a band too long for the window wraps onto more lines), a caption
+    // too long for its item at the reading size widens it, and the caption fits the item as
+    // it is shown.
     const QSize itemSize(int(73 * scale), int(50 * scale));
     int items = 0;
     QStringList faults;
@@ -120,8 +121,13 @@ void TestMainWindowBandCaptions::everyCaptionFitsItsItem()
             || item == static_cast<CustomWidget *>(dialog->typeSelector()))
             continue;
         ++items;
-        QVERIFY2(item->width() <= itemSize.width() && item->height() <= itemSize.height(),
+        QVERIFY2(item->width() >= itemSize.width() && item->height() == itemSize.height(),
                  qPrintable(item->text()));
+        if (item->width() > itemSize.width()) {
+            const QFontMetrics metrics(item->findChild<QLabel *>()->font());
+            QVERIFY2(metrics.horizontalAdvance(item->text()) > itemSize.width() - int(4 * scale),
+                     qPrintable(item->text() + QStringLiteral(" widened without need")));
+        }
         const QString fault = captionFault(item);
         if (!fault.isEmpty())
             faults.append(fault);

@@ -2,22 +2,32 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/editmenu.h"
+#include "board/editmenuentry.h"
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/contrast.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "instruments/textwidget.h"
 #include "model/bdocument.h"
+#include "model/bimage.h"
 #include "model/bpath.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/baroverflowpanel.h"
 #include "ui/touch/customtoolcheckerbutton.h"
 #include "ui/touch/customtooldialog.h"
+#include "ui/touch/moderndialogcolorline.h"
+#include "ui/touch/moderndialogeraser.h"
+#include "ui/touch/moderndialogmagnifier.h"
 #include "ui/touch/moderndialogmultitool.h"
 #include "ui/touch/moderndialogpen.h"
+#include "ui/touch/moderndialogscratch.h"
+#include "ui/touch/moderndialogtext.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/base/barfit.h"
@@ -33,6 +43,11 @@ namespace {
 QRect inWindow(QWidget *widget)
 {
     return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+}
+
+QRect onScreen(QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint()), widget->size());
 }
 
 QString described(QWidget *widget)
@@ -58,6 +73,39 @@ bool namedByToolTip(QWidget *button)
     while (widget->toolTip().isEmpty() && widget != button)
         widget = widget->parentWidget();
     return !widget->toolTip().isEmpty();
+}
+
+// Every caption shown inside the widget is at least at the reading size and whole: its text
+// at its font fits the room its label has, and the label lies inside what holds it.
+void checkCaptions(QWidget *root, const QString &name)
+{
+    const int reading = BarFit::readingPixelSize();
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty())
+            continue;
+        const QString what = name + QStringLiteral(": \"") + label->text()
+                             + QStringLiteral("\" in ") + label->parentWidget()->objectName();
+        QVERIFY2(label->font().pixelSize() >= reading,
+                 qPrintable(what + QStringLiteral(" at %1 px").arg(label->font().pixelSize())));
+        const int room = label->wordWrap() ? label->contentsRect().width() * 2
+                                           : label->contentsRect().width();
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        QVERIFY2(needed <= room,
+                 qPrintable(what + QStringLiteral(" needs %1 px of %2").arg(needed).arg(room)));
+        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
+                 qPrintable(what + QStringLiteral(" cut by its holder")));
+    }
+    for (TextWidget *text : root->findChildren<TextWidget *>()) {
+        if (!text->isVisibleTo(root) || text->text().isEmpty())
+            continue;
+        const QString what = name + QStringLiteral(": \"") + text->text() + QLatin1Char('"');
+        QVERIFY2(text->textFont().pixelSize() >= reading,
+                 qPrintable(what + QStringLiteral(" at %1 px").arg(text->textFont().pixelSize())));
+        const int room = text->rotationAngle() % 180 == 0 ? text->width() : text->height();
+        const int needed = QFontMetrics(text->textFont()).horizontalAdvance(text->text());
+        QVERIFY2(needed <= room,
+                 qPrintable(what + QStringLiteral(" needs %1 px of %2").arg(needed).arg(room)));
+    }
 }
 
 ModernMenuButton *barButton(ModernMenu *bar, const QString &icon)
@@ -91,6 +139,9 @@ private:
     // Taps a bar button where a person finds it: on the bar, or through the overflow panel.
     void tap(const QString &icon);
     void checkBand(CustomToolDialog *band, const QString &name);
+    // Opens the selection's command list from its "…" button and checks that every command
+    // in it stands inside the screen and clear of the bar, then goes back to the column.
+    void checkCommandList(const QString &name);
     void shoot(const QString &name);
 
     std::unique_ptr<MainWindow> m_window;
@@ -180,6 +231,48 @@ void TestMainWindowBarFit::checkBand(CustomToolDialog *band, const QString &name
         QVERIFY2(screen.contains(inWindow(item)),
                  qPrintable(name + QStringLiteral(": ") + described(item)));
     }
+    checkCaptions(band, name);
+}
+
+void TestMainWindowBarFit::checkCommandList(const QString &name)
+{
+    SelectionMenu *column = ViewController::getInstance()->selectionMenu();
+    QTRY_VERIFY(column->isVisible());
+    CustomWidget *more = column->button(QStringLiteral("buttonMore"));
+    QVERIFY(more && more->isVisible());
+    MainWindowRig::clickThroughWindow(more);
+    EditMenu *list = column->editMenu();
+    QTRY_VERIFY(list->isVisible());
+    const QRect screen(m_window->mapToGlobal(QPoint()), m_window->size());
+    const QRect bar = onScreen(m_window->touchMenu());
+    // Its back and delete buttons are pictures named in tool tips.
+    for (QWidget *button : {list->backButton(), list->deleteButton()})
+        QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+    QList<QWidget *> items = {list->backButton(), list->deleteButton()};
+    int commands = 0;
+    for (EditMenuEntry *row : list->entries()) {
+        if (row->isVisible()) {
+            items.append(row);
+            ++commands;
+        }
+    }
+    QVERIFY2(commands > 10, qPrintable(name));
+    for (QWidget *item : qAsConst(items)) {
+        const QString what
+                = name + QStringLiteral(": ")
+                  + (qobject_cast<EditMenuEntry *>(item)
+                             ? qobject_cast<EditMenuEntry *>(item)->caption()
+                             : item->objectName())
+                  + QStringLiteral(" at %1,%2").arg(onScreen(item).x()).arg(onScreen(item).y());
+        QVERIFY2(screen.contains(onScreen(item)), qPrintable(what));
+        QVERIFY2(!onScreen(item).intersects(bar),
+                 qPrintable(what + QStringLiteral(" under the bar")));
+    }
+    // The list is a window of its own beside the main window.
+    QVERIFY(list->grab().save(
+            QDir(m_shots).filePath(m_tag + QLatin1Char('-') + name + QStringLiteral(".png"))));
+    MainWindowRig::clickThroughWindow(list->backButton());
+    QTRY_VERIFY(!list->isVisible() && column->isVisible());
 }
 
 void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized_data()
@@ -275,6 +368,20 @@ void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized()
                 QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
         }
         shoot(QStringLiteral("selection"));
+        checkCommandList(QStringLiteral("commands"));
+        if (QTest::currentTestFailed())
+            return;
+        // A single picture has the longest list of commands.
+        QImage content(160, 120, QImage::Format_ARGB32);
+        content.fill(QColor(20, 140, 60));
+        auto *picture = new BImage(QString());
+        picture->setPixmap(QPointF(620, 200), QPixmap::fromImage(content));
+        controller->addToCurrentPage(picture, false);
+        MainWindowRig::pressOnBoard(m_window.get(), QPointF(700, 260));
+        QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{picture});
+        checkCommandList(QStringLiteral("picture-commands"));
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // The bar's buttons: on the bar at their size, or in the overflow panel.
@@ -340,18 +447,59 @@ void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized()
     auto *pens = m_window->findChild<ModernDialogPen *>();
     QVERIFY(pens);
     checkBand(pens, QStringLiteral("pens"));
+    if (QTest::currentTestFailed())
+        return;
+    // Its colour strip: every circle at its size at scale 1 (29 pixels) times the scale, on
+    // the screen and clear of the bar.
+    ModernDialogColorLine *strip = pens->colorLine();
+    QVERIFY(strip);
+    QTRY_VERIFY(strip->isVisible());
+    const int circle = int(29 * scale) - 2;
+    for (CustomWidget *cell : strip->cells()) {
+        QVERIFY2(cell->width() >= circle && cell->height() >= circle,
+                 qPrintable(QStringLiteral("colour ") + described(cell)));
+        QVERIFY2(window.contains(inWindow(cell)) && !inWindow(cell).intersects(barRect),
+                 qPrintable(QStringLiteral("colour ") + described(cell)));
+    }
     shoot(QStringLiteral("pens"));
     tap(QStringLiteral("menu_multitool"));
     auto *draw = m_window->findChild<ModernDialogMultiTool *>();
     QVERIFY(draw);
     checkBand(draw, QStringLiteral("draw"));
+    if (QTest::currentTestFailed())
+        return;
     // The band's type buttons (shapes, 3-D shapes, lines) are pictures named in tool tips.
     QVERIFY(draw->typeSelector());
     const auto types = draw->typeSelector()->findChildren<CustomWidget *>();
     QCOMPARE(types.size(), 3);
-    for (CustomWidget *type : types)
+    // Their pictures stand out from their circles, checked or not.
+    const QImage band = m_window->grab().toImage();
+    for (CustomWidget *type : types) {
         QVERIFY2(!type->toolTip().isEmpty(), qPrintable(described(type)));
+        const QRect circle = inWindow(type);
+        const int inset = circle.width() / 5;
+        const double contrast
+                = Contrast::ofArea(band, circle.adjusted(inset, inset, -inset, -inset));
+        QVERIFY2(contrast >= 3.0,
+                 qPrintable(described(type) + QStringLiteral(": ") + QString::number(contrast)));
+    }
     shoot(QStringLiteral("draw"));
+
+    // The other bands, each from its tool's button.
+    const QList<QPair<QString, CustomToolDialog *>> others
+            = {{QStringLiteral("menu_text"), m_window->findChild<ModernDialogText *>()},
+               {QStringLiteral("menu_eraser"), m_window->findChild<ModernDialogEraser *>()},
+               {QStringLiteral("menu_scratch"), m_window->findChild<ModernDialogScratch *>()},
+               {QStringLiteral("menu_zoom"), m_window->findChild<ModernDialogMagnifier *>()}};
+    for (const auto &other : others) {
+        if (!barButton(bar, other.first) || !barButton(bar, other.first)->isWanted())
+            continue;
+        QVERIFY2(other.second, qPrintable(other.first));
+        tap(other.first);
+        checkBand(other.second, other.first);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowBarFit)

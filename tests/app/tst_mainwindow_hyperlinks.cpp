@@ -11,26 +11,27 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
+#include "hyperlinkeditor/edithyperlink.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenuedit.h"
 #include "widgets/base/modernmenupos.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
-#include "ui/touch/modernmenu.h"
-#include "ui/touch/modernmenuedit.h"
-#include "hyperlinkeditor/edithyperlink.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QSet>
 #include <QStyleHints>
 #include <QUndoStack>
 #include <QUrl>
@@ -103,7 +104,8 @@ EditHyperLink *TestMainWindowHyperlinks::openEditorAt(const QPointF &scenePoint)
     // Apart from a press before, so that it does not read as a double click.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     MainWindowRig::pressOnBoard(m_window.get(), scenePoint);
-    if (!QTest::qWaitFor([&] { return controller->selection()->selectedObjects().size() == 1; }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&] { return controller->selection()->selectedObjects().size() == 1; },
+                         kConditionDeadlineMs))
         return nullptr;
     SelectionMenu *menu = controller->selectionMenu();
     if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }, kConditionDeadlineMs))
@@ -133,8 +135,8 @@ void TestMainWindowHyperlinks::editorShowsEachObjectsOwnLink_data()
     QTest::newRow("anchor, then no link")
             << "pos://Start,end,1" << QString() << int(EditHyperLink::FileKind) << QString();
     QTest::newRow("message, then a web address")
-            << "txt://Hello" << "http://example.org" << int(EditHyperLink::UrlKind)
-            << "example.org";
+            << "txt://Hello"
+            << "http://example.org" << int(EditHyperLink::UrlKind) << "example.org";
 }
 
 void TestMainWindowHyperlinks::editorShowsEachObjectsOwnLink()
@@ -202,6 +204,17 @@ void TestMainWindowHyperlinks::badgeFollowsAndEditorChangesTheLink()
     EditHyperLink *editor = controller->hyperlinkEditor();
     QVERIFY(editor);
     QTRY_VERIFY(editor->isVisible());
+    // The six kinds are pictures over check boxes, each named in a tool tip of its own.
+    QSet<QString> names;
+    for (int kind = EditHyperLink::FileKind; kind <= EditHyperLink::AnchorKind; ++kind) {
+        const auto which = EditHyperLink::Kind(kind);
+        QVERIFY(editor->kindIcon(which) && editor->kindBox(which));
+        const QString name = editor->kindIcon(which)->toolTip();
+        QVERIFY2(!name.isEmpty(), qPrintable(QString::number(kind)));
+        QCOMPARE(editor->kindBox(which)->toolTip(), name);
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), 6);
     MainWindowRig::click(editor->kindBox(EditHyperLink::MessageKind));
     QCOMPARE(editor->currentKind(), EditHyperLink::MessageKind);
     editor->linkEdit()->clear();

@@ -21,6 +21,7 @@
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/desktopclassicmenu.h"
 #include "ui/touch/modernmenu.h"
+#include "widgets/base/barfit.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/pulloutwidget.h"
 
@@ -81,6 +82,22 @@ void checkReadable(ResourceBankDialog *bank)
         const QRect area(button->mapTo(bank, QPoint(0, 0)), button->size());
         const double contrast = Contrast::ofArea(shown, area);
         QVERIFY2(contrast >= 3.0, qPrintable(button->objectName() + QStringLiteral(": ")
+                                             + QString::number(contrast)));
+    }
+    // Every category's caption stands out from the background it is drawn on, checked or
+    // not, and the category names itself in a tool tip.
+    for (CustomWidget *button :
+         {form.buttonMyComputer, form.buttonMyResource, form.buttonCollections, form.buttonFavorite,
+          form.buttonRemoteResources}) {
+        if (!button->isVisible())
+            continue;
+        QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+        auto *caption = button->findChild<QLabel *>();
+        QVERIFY2(caption && caption->isVisible(), qPrintable(button->objectName()));
+        const QRect area(caption->mapTo(bank, QPoint(0, 0)), caption->size());
+        const double contrast
+                = Contrast::ratio(Contrast::background(shown, area), button->textColor().rgb());
+        QVERIFY2(contrast >= 4.5, qPrintable(button->objectName() + QStringLiteral(" caption: ")
                                              + QString::number(contrast)));
     }
     CustomResourceFileWidget *tile = bank->tiles().first();
@@ -330,6 +347,17 @@ void TestMainWindowResourceBank::onlineTileLandsThroughTheDownloadPath()
     const ResourceBankDialog::Form &form = bank->form();
     ResourceBankRig::tap(form.buttonRemoteResources);
     QTRY_VERIFY(form.sourceClassFlow->isVisible());
+    // The source's name stands whole beside its picture, at a reading size, not over it.
+    {
+        CustomWidget *source = form.sourceClassFlow;
+        auto *name = source->findChild<QLabel *>();
+        QVERIFY(name && name->isVisible());
+        QCOMPARE(name->text(), QStringLiteral("ClassFlow"));
+        QVERIFY(name->font().pixelSize() >= BarFit::readingPixelSize());
+        QVERIFY2(name->x() >= source->height() / 2, qPrintable(QString::number(name->x())));
+        QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) <= name->width());
+        QVERIFY(source->rect().contains(name->geometry()));
+    }
     ResourceBankRig::tap(form.sourceClassFlow);
     QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 1, kConditionDeadlineMs);
 

@@ -235,7 +235,7 @@ void TestResourceBankDialog::scaleChangeHidesAndUnpins()
     bank->setGeometry(0, 0, 706, 800);
     bank->show();
     const ResourceBankDialog::Form &form = bank->form();
-    QCOMPARE(form.sourceSMART->text(), QStringLiteral("SMART        "));
+    QCOMPARE(form.sourceSMART->text(), QStringLiteral("SMART"));
     QTest::mouseClick(form.buttonPin, Qt::LeftButton);
     QVERIFY(bank->isKeptOpen());
 
@@ -245,10 +245,10 @@ void TestResourceBankDialog::scaleChangeHidesAndUnpins()
     QVERIFY(!bank->isKeptOpen());
     QVERIFY(!form.buttonPin->isChecked());
     QTRY_VERIFY(!bank->isVisible());
-    QCOMPARE(form.sourceSMART->text(), QStringLiteral("SMART         "));
-    QCOMPARE(form.sourceDropbox->text(), QStringLiteral("Dropbox       "));
-    QCOMPARE(form.sourceClassFlow->text(), QStringLiteral("ClassFlow     "));
-    QCOMPARE(form.sourceGoogleDrive->text(), QStringLiteral("Google Drive  "));
+    QCOMPARE(form.sourceSMART->text(), QStringLiteral("SMART"));
+    QCOMPARE(form.sourceDropbox->text(), QStringLiteral("Dropbox"));
+    QCOMPARE(form.sourceClassFlow->text(), QStringLiteral("ClassFlow"));
+    QCOMPARE(form.sourceGoogleDrive->text(), QStringLiteral("Google Drive"));
 
     Settings::instance()->uiScale = 1.0;
     emit Settings::instance()->scaleUpdateRequest();

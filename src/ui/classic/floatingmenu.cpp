@@ -15,6 +15,7 @@ constexpr int kHeaderHeight = 40;
 constexpr int kButtonSide = 50;
 constexpr int kEraserWidth = 40;
 const QString kFloatingIcons = QStringLiteral(":/icons/icons/floatingMenu/");
+const QColor kPaletteGround(240, 240, 240);
 
 const QString kPenRed = QStringLiteral("buttonPenRed");
 const QString kPenBlue = QStringLiteral("buttonPenBlue");
@@ -95,6 +96,9 @@ FloatingMenu::FloatingMenu(QWidget *parent)
     : CustomWidget(parent)
 {
     buildForm();
+    // Its pictures are dark: the palette paints a light ground of its own rather than take
+    // whatever the window system leaves behind a frameless tool window.
+    setBackgroundColor(kPaletteGround);
 
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                    | Qt::NoDropShadowWindowHint);

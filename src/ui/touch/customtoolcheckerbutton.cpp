@@ -5,7 +5,8 @@
 #include <QGridLayout>
 
 namespace {
-const QColor kButtonColor(13, 18, 19);
+// The type pictures are dark: an unchecked circle is light so that they read on it.
+const QColor kButtonColor(222, 226, 230);
 const QColor kCheckedColor(2, 180, 254);
 // The bar is 80 % as thick as the touch bar: 60 pixels across a row, 50 along a column.
 constexpr int kRowBar = 60;

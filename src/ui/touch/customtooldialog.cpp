@@ -8,6 +8,7 @@
 #include "ui/touch/moderndialogcolorline.h"
 #include "ui/touch/moderndialogsize.h"
 #include "ui/touch/moderndialogtransparency.h"
+#include "widgets/base/barfit.h"
 #include "widgets/base/cachedpixmap.h"
 
 #include <QFontMetrics>
@@ -23,7 +24,7 @@ constexpr int kButtonWidth = 73;
 constexpr int kButtonHeight = 50;
 constexpr int kSliderLength = 150;
 constexpr double kCaptionHeightFactor = 0.22;
-constexpr double kSmallestCaptionFactor = 0.14;
+constexpr int kCaptionPadding = 2;
 constexpr double kCaptionMarginFactor = 0.08;
 constexpr double kColorBoxScale = 0.6;
 constexpr int kColorLineThickness = 35;
@@ -38,21 +39,18 @@ double uiScale()
 
 } // namespace
 
-void CustomToolDialog::sizeCaption(CustomWidget *button, const QString &text, int width, int height)
+int CustomToolDialog::sizeCaption(CustomWidget *button, const QString &text, int width, int height)
 {
-    // An item narrowed to keep its band in the window takes a smallest size in proportion.
-    const double side = qMin(double(height), width * double(kButtonHeight) / kButtonWidth);
-    const int smallest = int(side * kSmallestCaptionFactor);
-    int pixelSize = int(height * kCaptionHeightFactor);
+    const int pixelSize = qMax(BarFit::readingPixelSize(), int(height * kCaptionHeightFactor));
     QFont font = button->getTextFont();
     font.setPixelSize(pixelSize);
-    while (pixelSize > smallest && QFontMetrics(font).horizontalAdvance(text) >= width) {
-        --pixelSize;
-        font.setPixelSize(pixelSize);
-    }
     button->setTextPixelSize(pixelSize);
-    button->setTextWordWrap(QFontMetrics(font).horizontalAdvance(text) >= width);
+    button->setTextWordWrap(false);
     button->setTextMarginBottom(int(height * kCaptionMarginFactor));
+    // A caption longer than the button at the reading size widens it rather than being cut.
+    const int needed
+            = QFontMetrics(font).horizontalAdvance(text) + 2 * BarFit::scaled(kCaptionPadding);
+    return qMax(width, needed);
 }
 
 CustomToolDialog::CustomToolDialog(QWidget *parent, bool docked, ToolSelection *tools)
@@ -113,10 +111,10 @@ CustomWidget *CustomToolDialog::addItemButton(const QString &icon, const QString
     auto *button = new CustomWidget(this);
     button->setMinMaxDimensions(width, height);
     button->setIconPath(icon, QString(), Qt::IgnoreAspectRatio);
-    // The buttons keep their size; a caption too long for them is cut rather than widening them.
+    // The caption's room is set here alone, from its width at the reading size.
     button->setElideText(true);
     button->setTextMargins(QMargins(0, 0, 0, 0));
-    sizeCaption(button, text, width, height);
+    button->setMinMaxDimensions(sizeCaption(button, text, width, height), height);
     button->setText(text, Qt::AlignHCenter | Qt::AlignBottom);
     appendToRow(button);
     button->setThemeObject(kButtonThemeObject);
@@ -398,11 +396,16 @@ QList<int> CustomToolDialog::lineOfItems(const QList<QWidget *> &items, int leng
 
 int CustomToolDialog::cellsOf(QWidget *item) const
 {
-    if (!qobject_cast<CustomToolSizeWidget *>(item))
-        return 1;
+    const bool vertical = !isHorizontalMenuPos(m_menuPosition);
+    if (!qobject_cast<CustomToolSizeWidget *>(item)) {
+        // A button widened for its caption takes as many cells as it reaches into.
+        if (vertical)
+            return 1;
+        const int cell = int(kButtonWidth * uiScale());
+        return qMax(1, (item->minimumWidth() + cell - 1) / cell);
+    }
     // A slider takes the cells of as many buttons as its length comes nearest to, so that
     // the lines share one grid of button-sized cells.
-    const bool vertical = !isHorizontalMenuPos(m_menuPosition);
     return qMax(1, qRound(double(kSliderLength) / (vertical ? kButtonHeight : kButtonWidth)));
 }
 
@@ -410,6 +413,16 @@ int CustomToolDialog::bandLines(int length) const
 {
     const QList<int> lines = lineOfItems(itemsInOrder(), length);
     return lines.isEmpty() ? 1 : lines.last() + 1;
+}
+
+int CustomToolDialog::widestItem() const
+{
+    int widest = 0;
+    for (QWidget *item : itemsInOrder()) {
+        if (!item->isHidden() && !qobject_cast<CustomToolSizeWidget *>(item))
+            widest = qMax(widest, item->minimumWidth());
+    }
+    return widest;
 }
 
 void CustomToolDialog::placeOnLines(const QList<QWidget *> &items, const QList<int> &lines,
@@ -479,8 +492,8 @@ void CustomToolDialog::fitItemsToLength(int length)
         auto *button = qobject_cast<CustomWidget *>(item);
         if (!button)
             continue;
-        button->setMinMaxDimensions(buttonWidth, buttonHeight);
-        sizeCaption(button, button->text(), buttonWidth, buttonHeight);
+        button->setMinMaxDimensions(sizeCaption(button, button->text(), buttonWidth, buttonHeight),
+                                    buttonHeight);
     }
     placeOnLines(items, lineOfItems(items, length), vertical);
 }
@@ -724,10 +737,15 @@ void CustomToolDialog::moveDialogColorLine()
         return;
     const double s = uiScale();
     const QRect g = geometry();
-    const int thickness = int(kColorLineThickness * s);
+    // The strip's circles keep their size: a strip too long for the band's length takes
+    // further lines.
+    const int line = int(kColorLineThickness * s);
+    const bool horizontal = isHorizontalMenuPos(m_menuPosition);
+    const int thickness = line * m_colorLine->linesFor(horizontal ? g.width() : g.height(), line);
+    m_colorLine->setLineThickness(line);
     switch (m_menuPosition) {
     case MP_BOTTOM:
-        m_colorLine->setGeometry(g.x(), int(g.y() - kColorLineThickness * s), g.width(), thickness);
+        m_colorLine->setGeometry(g.x(), g.y() - thickness, g.width(), thickness);
         break;
     case MP_TOP:
         m_colorLine->setGeometry(g.x(), g.y() + g.height(), g.width(), thickness);
@@ -736,8 +754,7 @@ void CustomToolDialog::moveDialogColorLine()
         m_colorLine->setGeometry(g.x() + g.width(), g.y(), thickness, g.height());
         break;
     case MP_RIGHT:
-        m_colorLine->setGeometry(int(g.x() - kColorLineThickness * s), g.y(), thickness,
-                                 g.height());
+        m_colorLine->setGeometry(g.x() - thickness, g.y(), thickness, g.height());
         break;
     }
 }

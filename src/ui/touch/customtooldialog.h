@@ -61,6 +61,9 @@ public:
     // does not fit on one line wraps to the next, so the band grows across the bar instead
     // of shrinking its items.
     int bandLines(int length) const;
+    // The widest item across a side bar's band: a button widened for its caption makes each
+    // of the band's lines that much thicker.
+    int widestItem() const;
 
     ToolSelection::Tools currentTool() const { return m_currentTool; }
     // The button of a variant or of a parameter, or null.
@@ -148,10 +151,9 @@ private:
     void storeAndApply(ToolSelection::ToolParams record, bool notify);
     void applyParams(ToolSelection::ToolParams record, bool notify);
     static int paramKey(ToolSelection::Tools tool);
-    // Caption of an item button: 22 % of its height, a pixel smaller at a time while it does
-    // not fit the width, down to 14 % (of the height the item's width would have at the usual
-    // proportions, when that is less); one that still does not fit wraps to two lines.
-    static void sizeCaption(CustomWidget *button, const QString &text, int width, int height);
+    // Caption of an item button: 22 % of its height, never under the reading size, on one
+    // line; gives the width the button needs for it, at least the given width.
+    static int sizeCaption(CustomWidget *button, const QString &text, int width, int height);
 
     QGridLayout *m_layout = nullptr;
     CustomWidget *m_leftSpacer = nullptr;

@@ -454,9 +454,7 @@ void CustomToolDialog::updateScale()
         auto *button = qobject_cast<CustomWidget *>(child);
         if (!button)
             continue;
-        sizeCaption(button, button->text(), w73, h50);
-        if (button->width() < w73 || button->height() < h50)
-            button->setMinMaxDimensions(w73, h50);
+        button->setMinMaxDimensions(sizeCaption(button, button->text(), w73, h50), h50);
         if (vertical) {
             height += h50;
             width = qMax(width, button->width() + m10);

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "instruments/textwidget.h"
+#include "widgets/base/barfit.h"
 #include "widgets/controls/customsliderwidget.h"
 
 #include <QGridLayout>
@@ -113,7 +114,7 @@ void CustomToolSizeWidget::resizeEvent(QResizeEvent *event)
         const int side = int((w - length) * 0.5);
         const int end = int(h * kEndMarginShare);
         m_layout->setContentsMargins(side, end, side, end);
-        m_captionText->setTextPixelSize(int(b * kCaptionShare));
+        m_captionText->setTextPixelSize(qMax(BarFit::readingPixelSize(), int(b * kCaptionShare)));
     } else {
         const int length = int(h - w * kUprightPlateInset);
         const int plateWidth = int(length / kPlateLength);
@@ -122,9 +123,12 @@ void CustomToolSizeWidget::resizeEvent(QResizeEvent *event)
         m_captionButton->setBackgroundImagePath(lineRow ? kThicknessPlateUpright
                                                         : kTransparencyPlateUpright);
         const int side = int((h - length) * 0.5);
-        m_slider->setMinMaxDimensions(int((w - 2 * side) * 0.5), length);
+        // Upright, the value text stands across the slider: it is at least as wide.
+        m_slider->setMinMaxDimensions(qMax(int((w - 2 * side) * 0.5), m_slider->valueTextRoom()),
+                                      length);
         const int end = int(w * kEndMarginShare);
         m_layout->setContentsMargins(side, end, side, end);
-        m_captionText->setTextPixelSize(int(plateWidth * kUprightCaptionShare));
+        m_captionText->setTextPixelSize(
+                qMax(BarFit::readingPixelSize(), int(plateWidth * kUprightCaptionShare)));
     }
 }

@@ -1,7 +1,5 @@
 #include "moderndialogcolorline.h"
 
-#include "widgets/base/gridturn.h"
-
 #include "widgets/palettes/colorpaletewidget.h"
 
 #include <QDebug>
@@ -57,7 +55,8 @@ ModernDialogColorLine::ModernDialogColorLine(ModernMenuPos position, QWidget *pa
     m_lineButton->setChecked(true);
     m_fillButton->hide();
 
-    m_layout->addWidget(makeSpacer(), 0, 0);
+    m_spacers.append(makeSpacer());
+    m_layout->addWidget(m_spacers.first(), 0, 0);
     m_layout->addWidget(m_lineButton, 0, 1);
     m_layout->addWidget(m_fillButton, 0, 2);
     m_layout->addWidget(m_transparentButton, 0, 3);
@@ -75,9 +74,15 @@ ModernDialogColorLine::ModernDialogColorLine(ModernMenuPos position, QWidget *pa
             connect(cell, &CustomWidget::clicked, this, &ModernDialogColorLine::colorClicked);
             m_layout->addWidget(cell, 0, m_layout->count());
             m_cells.insert(cell, color);
+            m_order.append(cell);
         }
     }
-    m_layout->addWidget(makeSpacer(), 0, m_layout->count());
+    m_spacers.append(makeSpacer());
+    m_layout->addWidget(m_spacers.last(), 0, m_layout->count());
+    m_order.prepend(m_transparentButton);
+    m_order.prepend(m_fillButton);
+    m_order.prepend(m_lineButton);
+    m_vertical = !isHorizontalMenuPos(position);
 
     // Drawn over the cells; a tap on the ringed cell still reaches the cell.
     m_selector = new CustomWidget(this);
@@ -104,50 +109,73 @@ CustomWidget *ModernDialogColorLine::cellOf(const QColor &color) const
     return nullptr;
 }
 
+int ModernDialogColorLine::shownItems() const
+{
+    int shown = 0;
+    for (CustomWidget *item : m_order)
+        shown += item->isHidden() ? 0 : 1;
+    return shown;
+}
+
+int ModernDialogColorLine::linesFor(int length, int thickness) const
+{
+    const int margin = int(kMarginShare * thickness);
+    const int cell = thickness - 2 * margin;
+    const int perLine = qMax(1, (length - 2 * margin + kSpacing) / qMax(1, cell + kSpacing));
+    return qMax(1, (shownItems() + perLine - 1) / perLine);
+}
+
+void ModernDialogColorLine::placeItems(int perLine, bool vertical)
+{
+    if (perLine == m_perLine && m_vertical == vertical)
+        return;
+    m_perLine = perLine;
+    m_vertical = vertical;
+    for (CustomWidget *item : qAsConst(m_order))
+        m_layout->removeWidget(item);
+    for (CustomWidget *spacer : qAsConst(m_spacers))
+        m_layout->removeWidget(spacer);
+    const auto place = [this](QWidget *widget, int line, int along) {
+        if (m_vertical)
+            m_layout->addWidget(widget, along, line);
+        else
+            m_layout->addWidget(widget, line, along);
+    };
+    place(m_spacers.first(), 0, 0);
+    int index = 0;
+    for (CustomWidget *item : qAsConst(m_order)) {
+        if (item->isHidden()) {
+            // A hidden button keeps a place of its own, at the first line's end.
+            place(item, 0, perLine + 1 + index);
+            continue;
+        }
+        place(item, index / perLine, 1 + index % perLine);
+        ++index;
+    }
+    place(m_spacers.last(), 0, perLine + 1 + m_order.size());
+}
+
 void ModernDialogColorLine::resizeEvent(QResizeEvent *event)
 {
     CustomWidget::resizeEvent(event);
-    int side = 0;
-    switch (menuPosition) {
-    case MP_BOTTOM:
-    case MP_TOP:
-        side = height();
-        break;
-    case MP_LEFT:
-    case MP_RIGHT:
-        side = width();
-        break;
-    default:
+    if (menuPosition != MP_BOTTOM && menuPosition != MP_TOP && menuPosition != MP_LEFT
+        && menuPosition != MP_RIGHT)
         return;
-    }
+    const bool horizontal = isHorizontalMenuPos(menuPosition);
+    const int whole = horizontal ? height() : width();
+    const int side = m_lineThickness > 0 ? qMin(m_lineThickness, whole) : whole;
     const int margin = int(kMarginShare * side);
-    int cell = side - 2 * margin;
+    const int cell = side - 2 * margin;
     m_layout->setContentsMargins(margin, margin, margin, margin);
-    // Buttons, cells and the ring take the strip's thickness; the transparent spacers take
-    // the rest of its length and so centre the row.
-    QList<CustomWidget *> items;
-    const QList<CustomWidget *> children = findChildren<CustomWidget *>();
-    for (CustomWidget *child : children) {
-        if (child->backgroundColor() != QColor(Qt::transparent) || child == m_transparentButton)
-            items.append(child);
-    }
-    items.removeAll(m_selector);
-    // A strip shorter than its row (a side bar on a low screen, a large scale) gets smaller
-    // cells and gaps, so that every colour stays in sight.
-    const int length
-            = isHorizontalMenuPos(menuPosition) ? event->size().width() : event->size().height();
-    int shown = 0;
-    for (CustomWidget *item : qAsConst(items))
-        shown += item->isHidden() ? 0 : 1;
-    int spacing = kSpacing;
-    if (shown > 1 && cell * shown + spacing * (shown - 1) > length - 2 * margin) {
-        spacing = qMax(1, qMin(kSpacing, cell / 10));
-        cell = qMax(1, qMin(cell, (length - 2 * margin - spacing * (shown - 1)) / shown));
-    }
-    m_layout->setSpacing(spacing);
-    for (CustomWidget *item : qAsConst(items))
+    m_layout->setSpacing(kSpacing);
+    // Buttons, cells and the ring keep one line's thickness; a strip shorter than its row (a
+    // side bar on a low screen, a large scale) goes on in further lines.
+    const int length = horizontal ? event->size().width() : event->size().height();
+    const int perLine = qMax(1, (length - 2 * margin + kSpacing) / qMax(1, cell + kSpacing));
+    for (CustomWidget *item : qAsConst(m_order))
         item->setMinMaxDimensions(cell, cell);
     m_selector->setMinMaxDimensions(cell, cell);
+    placeItems(perLine, !horizontal);
 }
 
 QColor ModernDialogColorLine::currentKindColor() const
@@ -231,7 +259,8 @@ bool ModernDialogColorLine::isFillColorVisible() const
 
 void ModernDialogColorLine::arrangeHorizontally()
 {
-    turnGridToRow(m_layout);
+    m_perLine = 0;
+    placeItems(qMax(1, shownItems()), false);
     CustomWidget *cell = cellOf(currentKindColor());
     if (!cell) {
         qDebug("Error, selector widget null for horizontal re-layout.");
@@ -244,7 +273,8 @@ void ModernDialogColorLine::arrangeHorizontally()
 
 void ModernDialogColorLine::arrangeVertically()
 {
-    turnGridToColumn(m_layout);
+    m_perLine = 0;
+    placeItems(qMax(1, shownItems()), true);
     CustomWidget *cell = cellOf(currentKindColor());
     if (!cell) {
         qDebug("Error, selector widget null for vertical re-layout.");

@@ -35,6 +35,12 @@ public:
     CustomWidget *selector() const { return m_selector; }
     // The cell showing a colour, or null.
     CustomWidget *cellOf(const QColor &color) const;
+    // The thickness of one line of the strip, set by the owning dialog (0: the whole strip).
+    // The cells keep their size; what one line along the bar cannot hold goes on the next.
+    void setLineThickness(int thickness) { m_lineThickness = thickness; }
+    // How many lines of that thickness the strip needs along a length.
+    int linesFor(int length, int thickness) const;
+    QList<CustomWidget *> cells() const { return m_cells.keys(); }
 
 signals:
     void colorChanged(QColor color);
@@ -54,6 +60,9 @@ protected:
 
 private:
     QColor currentKindColor() const;
+    // Puts the buttons and cells on lines of the strip, the spacers around the first.
+    void placeItems(int perLine, bool vertical);
+    int shownItems() const;
 
     CustomWidget *m_lineButton = nullptr;
     CustomWidget *m_fillButton = nullptr;
@@ -61,6 +70,12 @@ private:
     CustomWidget *m_selector = nullptr;
     QGridLayout *m_layout = nullptr;
     QMap<CustomWidget *, QColor> m_cells;
+    // The buttons and cells in their order along the strip, and the two spacers.
+    QList<CustomWidget *> m_order;
+    QList<CustomWidget *> m_spacers;
+    int m_lineThickness = 0;
+    int m_perLine = 0;
+    bool m_vertical = false;
     QColor m_lineColor;
     QColor m_fillColor;
     QPropertyAnimation *m_animation = nullptr;

@@ -30,6 +30,7 @@ constexpr int kSpacing = 5;
 // a side bar, where the items stand in a column and need more room.
 constexpr int kBandHeight = 60;
 constexpr int kBandWidth = 83;
+constexpr int kBandButtonWidth = 73;
 // A box beside its button keeps this distance from it.
 constexpr int kButtonGap = 10;
 constexpr double kColorBoxScale = 0.8;
@@ -473,7 +474,10 @@ QRect ModernMenuTools::dialogRect(QWidget *button, QWidget *dialog) const
             const int y = m_position == MP_BOTTOM ? m.y() - t : m.bottom();
             return QRect(m.x(), y, m.width(), t);
         }
-        const int t = int(s * kBandWidth) * toolDialog->bandLines(m.height());
+        // A line is a button wide and a little more, or as wide as a widened button needs.
+        const int line = qMax(int(s * kBandWidth),
+                              toolDialog->widestItem() + int(s * (kBandWidth - kBandButtonWidth)));
+        const int t = line * toolDialog->bandLines(m.height());
         toolDialog->setMinMaxWidth(t);
         toolDialog->setMinMaxHeight(m.height());
         const int x = m_position == MP_LEFT ? m.right() : m.x() - t;

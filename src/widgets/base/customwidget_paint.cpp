@@ -287,7 +287,8 @@ void CustomWidget::layoutText()
         area.setLeft(m_textMargins.left() + iconExtra);
 
     const int textWidth = QFontMetrics(m_textLabel->font()).horizontalAdvance(m_text);
-    if (textWidth > area.right() + 1) {
+    // The room beside a text icon is what the text has, not the whole width.
+    if (textWidth > area.width()) {
         m_savedWidths.insert(QStringLiteral("minimumWidth"), minimumWidth());
         m_savedWidths.insert(QStringLiteral("maximumWidth"), maximumWidth());
         m_savedWidths.insert(QStringLiteral("width"), width());
@@ -305,7 +306,7 @@ void CustomWidget::layoutText()
         } else {
             resize(needed, height());
         }
-        area.setRight(area.left() + needed - 1);
+        area.setRight(needed - 1 - right);
     }
 
     m_textLabel->setGeometry(area);

@@ -1,5 +1,8 @@
 #include "customsliderwidget.h"
 
+#include "widgets/base/barfit.h"
+
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -22,7 +25,8 @@ const QString kNavigatorButton
         = QStringLiteral(":/icons/icons/PageDialog/PageNavigatorSliderButton.png");
 const QString kTextTrack = QStringLiteral(":/icons/icons/modernMenu/SliderBg.png");
 
-// The text looks keep the last fifth of their length for the value text.
+// The text looks keep the last fifth of their length for the value text, or what the widest
+// value needs at the reading size.
 constexpr double kTrackShare = 0.8;
 constexpr double kTextShare = 0.2;
 constexpr double kEditMenuButtonShare = 0.86;
@@ -31,6 +35,7 @@ constexpr double kValueBarShare = 0.38;
 constexpr double kTextPixelShare = 0.4;
 constexpr double kVerticalTextPixelShare = 0.08;
 constexpr double kAutomaticStepShare = 0.1;
+constexpr int kValueTextPadding = 2;
 
 const QColor kValueBarColor(153, 153, 153);
 const QColor kNavigatorLine(102, 106, 115);
@@ -188,9 +193,9 @@ void CustomSliderWidget::applyButtonGeometry()
     m_sliderButton->resize(button);
 
     if (m_style == SS_NORMAL_WITH_TEXT)
-        m_sliderButton->setMovableMaxX(int(w * kTrackShare - button.width() + 1));
+        m_sliderButton->setMovableMaxX(trackEnd() - button.width() + 1);
     else if (m_style == SS_NORMAL_WITH_TEXT_VERTICAL)
-        m_sliderButton->setMovableMaxY(int(h * kTrackShare - button.height() + 1));
+        m_sliderButton->setMovableMaxY(trackEnd() - button.height() + 1);
     else
         m_sliderButton->setMovableMaxX(w - button.width());
 }
@@ -202,22 +207,42 @@ void CustomSliderWidget::applyTextGeometry()
         return;
     const int w = width();
     const int h = height();
-    int pixelSize = 0;
+    m_valueLabel->setFont(valueFont());
+    const int end = trackEnd();
     if (isVertical()) {
         m_valueBar->setBackgroundRounded(true, int(w * kValueBarShare), true);
-        m_valueLabel->setGeometry(0, int(h * kTrackShare), w, int(h * kTextShare));
-        pixelSize = int(h * kVerticalTextPixelShare);
+        m_valueLabel->setGeometry(0, end, w, h - end);
     } else {
         m_valueBar->setBackgroundRounded(true, int(h * kValueBarShare), false);
-        m_valueLabel->setGeometry(int(w * kTrackShare), 0, int(w * kTextShare), h);
-        pixelSize = int(h * kTextPixelShare);
-    }
-    if (pixelSize > 0) {
-        QFont font = m_valueLabel->font();
-        font.setPixelSize(pixelSize);
-        m_valueLabel->setFont(font);
+        m_valueLabel->setGeometry(end, 0, w - end, h);
     }
     m_valueBar->update();
+}
+
+QFont CustomSliderWidget::valueFont() const
+{
+    QFont font = m_valueLabel ? m_valueLabel->font() : this->font();
+    const int share = isVertical() ? int(height() * kVerticalTextPixelShare)
+                                   : int(height() * kTextPixelShare);
+    font.setPixelSize(qMax(BarFit::readingPixelSize(), share));
+    return font;
+}
+
+int CustomSliderWidget::valueTextRoom() const
+{
+    const QFontMetrics metrics(valueFont());
+    const int widest = qMax(metrics.horizontalAdvance(textFor(m_minimum)),
+                            metrics.horizontalAdvance(textFor(m_maximum)));
+    return widest + 2 * kValueTextPadding;
+}
+
+int CustomSliderWidget::trackEnd() const
+{
+    if (isVertical()) {
+        const int room = QFontMetrics(valueFont()).height() + 2 * kValueTextPadding;
+        return height() - qMax(height() - int(height() * kTrackShare), room);
+    }
+    return width() - qMax(width() - int(width() * kTrackShare), valueTextRoom());
 }
 
 void CustomSliderWidget::resizeEvent(QResizeEvent *event)
@@ -238,9 +263,9 @@ double CustomSliderWidget::trackLength() const
 {
     const QSize button = m_sliderButton->size();
     if (m_style == SS_NORMAL_WITH_TEXT)
-        return width() * kTrackShare - button.width();
+        return trackEnd() - button.width();
     if (isVertical())
-        return height() * kTrackShare - button.height();
+        return trackEnd() - button.height();
     return width() - button.width();
 }
 
@@ -314,20 +339,25 @@ void CustomSliderWidget::updateValueText()
 {
     if (!m_valueLabel)
         return;
-    QString text;
+    const QString text = textFor(m_value);
+    m_valueLabel->setText(text);
+}
+
+QString CustomSliderWidget::textFor(int value) const
+{
     if (m_textPercentage) {
         // The value itself, not its distance from the minimum, is the share.
         const int range = m_maximum - m_minimum;
-        const int percent = range == 0 ? 0 : int(float(m_value) / float(range) * 100.0f);
-        text = QString::number(percent) + QLatin1Char('%');
-    } else if (m_textMultiplierEnabled) {
-        text = QString::number(m_value * m_textMultiplier, 'g', 6);
+        const int percent = range == 0 ? 0 : int(float(value) / float(range) * 100.0f);
+        return QString::number(percent) + QLatin1Char('%');
+    }
+    if (m_textMultiplierEnabled) {
+        QString text = QString::number(value * m_textMultiplier, 'g', 6);
         if (!text.contains(QLatin1Char('.')))
             text += QStringLiteral(".0");
-    } else {
-        text = QString::number(m_value);
+        return text;
     }
-    m_valueLabel->setText(text);
+    return QString::number(value);
 }
 
 QString CustomSliderWidget::valueText() const
@@ -339,6 +369,9 @@ void CustomSliderWidget::setRange(int min, int max)
 {
     m_minimum = min;
     m_maximum = max;
+    // The widest value may need another share of the length.
+    applyButtonGeometry();
+    applyTextGeometry();
     setValue(m_value);
 }
 
@@ -370,6 +403,9 @@ void CustomSliderWidget::stepDown()
 void CustomSliderWidget::setTextPercentage(bool percentage)
 {
     m_textPercentage = percentage;
+    // The widest value may need another share of the length.
+    applyButtonGeometry();
+    applyTextGeometry();
     setValue(m_value);
 }
 
@@ -377,6 +413,9 @@ void CustomSliderWidget::setTextMultiplier(bool enabled, double factor)
 {
     m_textMultiplierEnabled = enabled;
     m_textMultiplier = factor;
+    // The widest value may need another share of the length.
+    applyButtonGeometry();
+    applyTextGeometry();
     setValue(m_value);
 }
 

@@ -52,6 +52,8 @@ public:
     CustomWidget *sliderButton() const { return m_sliderButton; }
     // The value text as shown; empty for the looks without text.
     QString valueText() const;
+    // The width the widest value's text needs at its reading size.
+    int valueTextRoom() const;
 
 signals:
     void valueChanged(int value);
@@ -92,6 +94,10 @@ private:
     CustomWidget *m_sliderButton = nullptr;
     CustomWidget *m_valueBar = nullptr;
     QLabel *m_valueLabel = nullptr;
+    QString textFor(int value) const;
+    QFont valueFont() const;
+    // Where the track ends and the value text begins, along the slider's length.
+    int trackEnd() const;
     SliderStyle m_style = SS_NORMAL;
     bool m_textPercentage = false;
     bool m_textMultiplierEnabled = false;

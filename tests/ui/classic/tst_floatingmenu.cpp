@@ -1,3 +1,4 @@
+#include "common/contrast.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "records/toolselection.h"
@@ -81,6 +82,19 @@ void TestFloatingMenu::titleSizeAndWindow()
     // The header's close button closes the palette.
     palette.show();
     QVERIFY(QTest::qWaitForWindowExposed(&palette));
+    // Every dark picture stands out from what it is drawn on (the highlighters show their
+    // own ink's colour), on a ground the palette paints itself.
+    QVERIFY(palette.backgroundColor().isValid() && palette.backgroundColor().lightness() > 200);
+    const QImage shown = palette.grab().toImage();
+    for (const char *name : {"buttonPenRed", "buttonPenBlack", "buttonRectangle", "buttonLine",
+                             "buttonEllipse", "buttonTriangle", "buttonEraser", "buttonHandWriting",
+                             "buttonPrevPage", "buttonNextPage", "buttonAddPage"}) {
+        CustomWidget *button = palette.button(QLatin1String(name));
+        QVERIFY2(button, name);
+        const QRect area(button->mapTo(&palette, QPoint()), button->size());
+        const double contrast = Contrast::ofArea(shown, area);
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(name).arg(contrast)));
+    }
     emit palette.header()->hideWidgetRequest();
     QVERIFY(!palette.isVisible());
 }

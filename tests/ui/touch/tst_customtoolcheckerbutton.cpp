@@ -56,7 +56,8 @@ void TestCustomToolCheckerButton::tapChecksTheTypeAndAsksForIt()
     QVERIFY(rig.exposed());
     QSignalSpy request(rig.bar, &CustomToolCheckerButton::changeTypeRequest);
     CustomWidget *cube = rig.bar->button(ToolSelection::T_COMPLEX_SHAPE);
-    QCOMPARE(cube->backgroundColor(), QColor(13, 18, 19));
+    // Light when not chosen: the type pictures are dark.
+    QCOMPARE(cube->backgroundColor(), QColor(222, 226, 230));
     QCOMPARE(cube->getBackgroundColorChecked(), QColor(2, 180, 254));
 
     QTest::mouseClick(rig.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,

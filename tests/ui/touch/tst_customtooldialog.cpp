@@ -113,8 +113,9 @@ void TestCustomToolDialog::itemSizes_data()
     QTest::addColumn<QSize>("button");
     QTest::addColumn<int>("caption");
     QTest::addColumn<int>("captionMargin");
-    QTest::newRow("scale 1") << 1.0 << 77 << QSize(73, 50) << 11 << 4;
-    QTest::newRow("scale 1.5") << 1.5 << 116 << QSize(109, 75) << 16 << 6;
+    // Captions at the reading size, 12 pixels times the scale.
+    QTest::newRow("scale 1") << 1.0 << 77 << QSize(73, 50) << 12 << 4;
+    QTest::newRow("scale 1.5") << 1.5 << 116 << QSize(109, 75) << 18 << 6;
 }
 
 void TestCustomToolDialog::itemSizes()
@@ -137,7 +138,25 @@ void TestCustomToolDialog::itemSizes()
 
     // Eight pens, the line colour button and two slider items.
     ModernDialogPen pen(&window, true);
-    QCOMPARE(pen.minimumWidth(), empty + 9 * button.width() + 2 * int(150 * scale));
+    // A caption too long for its button at the reading size ("Chinese Brush") widens it.
+    int buttons = 0;
+    for (ToolSelection::Tools tool :
+         {ToolSelection::T_PEN_PEN, ToolSelection::T_PEN_DOTTED, ToolSelection::T_PEN_HIGHTLIGHTER,
+          ToolSelection::T_PEN_PAINT_BRUSH, ToolSelection::T_PEN_CHINESE_BRUSH,
+          ToolSelection::T_PEN_LASER, ToolSelection::T_PEN_MAGIC, ToolSelection::T_PEN_TEXTURE}) {
+        CustomWidget *item = pen.toolButton(tool);
+        QVERIFY(item);
+        QFont font = item->getTextFont();
+        font.setPixelSize(caption);
+        const int needed = QFontMetrics(font).horizontalAdvance(item->text());
+        QVERIFY2(item->minimumWidth() >= qMax(button.width(), needed), qPrintable(item->text()));
+        QVERIFY2(item->minimumWidth() <= qMax(button.width(), needed + int(8 * scale)),
+                 qPrintable(item->text()));
+        buttons += item->minimumWidth();
+    }
+    QVERIFY(buttons > 8 * button.width());
+    QCOMPARE(pen.minimumWidth(), empty + buttons + pen.paramButton(TP_LINE_COLOR)->minimumWidth()
+                                         + 2 * int(150 * scale));
     CustomWidget *hard = pen.toolButton(ToolSelection::T_PEN_PEN);
     QCOMPARE(hard->minimumSize(), button);
     QCOMPARE(hard->maximumSize(), button);
@@ -168,8 +187,10 @@ void TestCustomToolDialog::scaleChangeHidesAndResizes()
     QTRY_VERIFY(pen.isVisible());
     for (ToolSelection::Tools tool : {ToolSelection::T_PEN_PEN, ToolSelection::T_PEN_TEXTURE}) {
         CustomWidget *button = pen.toolButton(tool);
-        QCOMPARE(button->size(), QSize(109, 75));
-        QCOMPARE(button->textPixelSize(), 16);
+        // At least the button's size; "Texture Pen" at 18 pixels takes a little more.
+        QVERIFY(button->width() >= 109);
+        QCOMPARE(button->height(), 75);
+        QCOMPARE(button->textPixelSize(), 18);
         QCOMPARE(button->textMarginBottom(), 6);
     }
     QCOMPARE(pen.paramButton(TP_LINE_COLOR)->size(), QSize(109, 75));

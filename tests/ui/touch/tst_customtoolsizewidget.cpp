@@ -4,6 +4,7 @@
 #include "common/testenvironment.h"
 #include "instruments/textwidget.h"
 #include "ui/touch/customtoolsizewidget.h"
+#include "widgets/base/barfit.h"
 #include "widgets/controls/customsliderwidget.h"
 
 #include <QGridLayout>
@@ -62,7 +63,8 @@ void TestCustomToolSizeWidget::horizontalRowGeometry()
     QCOMPARE(rig.row->captionText()->geometry(), QRect(0, 0, 122, 18));
     QCOMPARE(rig.row->slider()->width(), 122);
     QCOMPARE(rig.grid()->contentsMargins(), QMargins(14, 2, 14, 2));
-    QCOMPARE(rig.row->captionText()->textFont().pixelSize(), 11);
+    // 65 % of the plate would be 11 pixels: the caption keeps the reading size.
+    QCOMPARE(rig.row->captionText()->textFont().pixelSize(), BarFit::readingPixelSize());
     QCOMPARE(rig.row->captionText()->rotationAngle(), 0);
     // Slider above the caption.
     QCOMPARE(rig.grid()->itemAtPosition(1, 0)->widget(), rig.row->captionButton());
@@ -80,9 +82,10 @@ void TestCustomToolSizeWidget::verticalRowGeometry()
     QCOMPARE(rig.row->captionText()->rotationAngle(), 90);
     QCOMPARE(rig.row->captionButton()->size(), QSize(20, 142));
     QCOMPARE(rig.row->captionText()->geometry(), QRect(0, 0, 20, 142));
-    QCOMPARE(rig.row->slider()->size(), QSize(32, 142));
+    // Half the room beside the plate, or as wide as the value's text, whichever is more.
+    QCOMPARE(rig.row->slider()->size(), QSize(qMax(32, rig.row->slider()->valueTextRoom()), 142));
     QCOMPARE(rig.grid()->contentsMargins(), QMargins(4, 3, 4, 3));
-    QCOMPARE(rig.row->captionText()->textFont().pixelSize(), 9);
+    QCOMPARE(rig.row->captionText()->textFont().pixelSize(), BarFit::readingPixelSize());
     // Slider left of the upright caption.
     QCOMPARE(rig.grid()->itemAtPosition(0, 1)->widget(), rig.row->captionButton());
     QTRY_VERIFY(rig.row->slider()->geometry().right() < rig.row->captionButton()->x());

@@ -24,7 +24,8 @@ struct LineWindow
     void showLine()
     {
         line->showWidget();
-        QVERIFY(QTest::qWaitFor([this] { return !line->isAnimationRunning(); }, kConditionDeadlineMs));
+        QVERIFY(QTest::qWaitFor([this] { return !line->isAnimationRunning(); },
+                                kConditionDeadlineMs));
     }
     void tap(QWidget *target)
     {
@@ -44,8 +45,8 @@ private slots:
     void newLineHoldsButtonsAndTheMap();
     void thicknessSetsMarginAndCells_data();
     void thicknessSetsMarginAndCells();
-    void shortStripKeepsEveryColourInSight_data();
-    void shortStripKeepsEveryColourInSight();
+    void shortStripGoesOnInMoreLines_data();
+    void shortStripGoesOnInMoreLines();
     void noColourButton();
     void setColorJumpsWhileHiddenAndSlidesWhileShown();
     void kindsKeepTheirOwnColours();
@@ -118,7 +119,7 @@ void TestModernDialogColorLine::thicknessSetsMarginAndCells()
     QVERIFY(spacer->minMaxSize() != side);
 }
 
-void TestModernDialogColorLine::shortStripKeepsEveryColourInSight_data()
+void TestModernDialogColorLine::shortStripGoesOnInMoreLines_data()
 {
     QTest::addColumn<ModernMenuPos>("position");
     QTest::addColumn<QRect>("place");
@@ -126,24 +127,33 @@ void TestModernDialogColorLine::shortStripKeepsEveryColourInSight_data()
     QTest::newRow("along a bottom bar of a narrow window") << MP_BOTTOM << QRect(10, 10, 900, 35);
 }
 
-void TestModernDialogColorLine::shortStripKeepsEveryColourInSight()
+void TestModernDialogColorLine::shortStripGoesOnInMoreLines()
 {
     QFETCH(ModernMenuPos, position);
     QFETCH(QRect, place);
+    const bool horizontal = isHorizontalMenuPos(position);
     LineWindow rig(position, place);
-    if (!isHorizontalMenuPos(position))
+    if (!horizontal)
         rig.line->arrangeVertically();
+    // The owner gives the strip as many lines of 35 pixels as its length needs.
+    const int lines = rig.line->linesFor(horizontal ? place.width() : place.height(), 35);
+    QVERIFY(lines > 1);
+    rig.line->setLineThickness(35);
+    if (horizontal)
+        rig.line->setGeometry(place.adjusted(0, 0, 0, 35 * (lines - 1)));
+    else
+        rig.line->setGeometry(place.adjusted(0, 0, 35 * (lines - 1), 0));
+    rig.window.resize(rig.line->geometry().right() + 11, rig.line->geometry().bottom() + 11);
     rig.showLine();
     QVERIFY(rig.exposed());
     const QRect strip = rig.line->rect();
-    const QList<CustomWidget *> cells = rig.line->findChildren<CustomWidget *>();
     int colours = 0;
-    for (CustomWidget *cell : cells) {
-        if (!cell->isVisible() || cell->backgroundColor() == QColor(Qt::transparent))
-            continue;
+    for (CustomWidget *cell : rig.line->cells()) {
+        QVERIFY(cell->isVisible());
         ++colours;
         QVERIFY(strip.contains(cell->geometry()));
-        QVERIFY(cell->width() > 0 && cell->width() == cell->height());
+        // Each circle keeps its size: the strip's 35 pixels less a margin of 3 on each side.
+        QCOMPARE(cell->size(), QSize(29, 29));
     }
     QVERIFY(colours > 40);
 }
@@ -250,7 +260,8 @@ void TestModernDialogColorLine::relayoutWithoutACell()
         QVERIFY(log.contains(
                 QStringLiteral("Error, selector widget null for vertical re-layout.")));
     }
-    QCOMPARE(rig.grid()->itemAtPosition(45, 0)->widget(), rig.line->cellOf(QColor(187, 187, 187)));
+    // The hidden fill button keeps a place past the shown ones, so the last colour is 44th.
+    QCOMPARE(rig.grid()->itemAtPosition(44, 0)->widget(), rig.line->cellOf(QColor(187, 187, 187)));
     QCOMPARE(rig.grid()->itemAtPosition(1, 0)->widget(), rig.line->lineButton());
     {
         LogCapture log;
@@ -258,7 +269,7 @@ void TestModernDialogColorLine::relayoutWithoutACell()
         QVERIFY(log.contains(
                 QStringLiteral("Error, selector widget null for horizontal re-layout.")));
     }
-    QCOMPARE(rig.grid()->itemAtPosition(0, 45)->widget(), rig.line->cellOf(QColor(187, 187, 187)));
+    QCOMPARE(rig.grid()->itemAtPosition(0, 44)->widget(), rig.line->cellOf(QColor(187, 187, 187)));
     QCOMPARE(rig.grid()->count(), 47);
 
     // With a colour of the map, the ring is put on its cell at once and nothing is logged.

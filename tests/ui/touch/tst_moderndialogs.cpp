@@ -219,7 +219,11 @@ void TestModernDialogs::textDialogOfEachBar()
     QFETCH(int, buttons);
     Window window;
     ModernDialogText text(&window.widget, kind, true);
-    QCOMPARE(text.minimumWidth(), 77 + buttons * 73);
+    // "Handwriting to Text" is wider than a button at the reading size: its button widens.
+    if (buttons == 1)
+        QCOMPARE(text.minimumWidth(), 77 + 73);
+    else
+        QVERIFY(text.minimumWidth() > 77 + buttons * 73);
     window.open(&text);
     QTRY_VERIFY(text.isVisible());
     const QList<CustomWidget *> shown = visibleButtons(&text);

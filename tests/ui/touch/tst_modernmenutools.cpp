@@ -291,6 +291,15 @@ void TestModernMenuTools::pensOpenABandAlongTheBar()
 
     click(rig.pens());
     QVERIFY(pen->isVisible());
+    if (!isHorizontalMenuPos(ModernMenuPos(position))) {
+        // "Chinese Brush" widens its button at the reading size, and the band's line with it.
+        QVERIFY(pen->widestItem() > 73);
+        const int thickness = pen->widestItem() + 10;
+        if (position == MP_RIGHT)
+            band.setLeft(band.right() + 1 - thickness);
+        else
+            band.setWidth(thickness);
+    }
     QCOMPARE(pen->geometry(), band);
     QCOMPARE(rig.panel->firstVisibleToolDialog(), pen);
     QCOMPARE(rig.checkedButtons(), QStringList{"Pens"});

@@ -87,9 +87,9 @@ void TestCustomSliderWidget::valueIsStoredUnclampedAndSilently()
     QSignalSpy changed(slider, &CustomSliderWidget::valueChanged);
     slider->setTextPercentage(true);
 
-    slider->setValue(150);
-    QCOMPARE(slider->property("value").toInt(), 150);
-    QCOMPARE(slider->valueText(), QStringLiteral("150%"));
+    slider->setValue(300);
+    QCOMPARE(slider->property("value").toInt(), 300);
+    QCOMPARE(slider->valueText(), QStringLiteral("300%"));
     // The far end of the widget, not of the track.
     QCOMPARE(slider->sliderButton()->geometry().right(), slider->width() - 1);
 
@@ -213,29 +213,32 @@ void TestCustomSliderWidget::dragReportsEveryNewValue()
     QSignalSpy changed(slider, &CustomSliderWidget::valueChanged);
     QSignalSpy released(slider, &CustomSliderWidget::sliderReleased);
 
-    // 150 x 50: a 40-pixel button on a track of 120 - 40 = 80 pixels.
+    // 150 x 50: a 40-pixel button on a track of 120 - 40 = 80 pixels, one a value; the
+    // widest value's text fits the last fifth.
+    slider->setRange(0, 80);
+    slider->setValue(40);
     QCOMPARE(slider->sliderButton()->pos(), QPoint(40, 5));
     const QPoint start = rig.buttonCentre();
     QTest::mousePress(rig.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
     QTest::mouseMove(rig.window.windowHandle(), start + QPoint(20, 0));
     QCOMPARE(slider->sliderButton()->x(), 60);
-    QCOMPARE(slider->value(), 75);
+    QCOMPARE(slider->value(), 60);
     QTest::mouseMove(rig.window.windowHandle(), start + QPoint(-40, 0));
     QCOMPARE(slider->value(), 0);
     // Past the end of the track the button stops one pixel after it, at the maximum.
     QTest::mouseMove(rig.window.windowHandle(), start + QPoint(90, 0));
     QCOMPARE(slider->sliderButton()->x(), 81);
-    QCOMPARE(slider->value(), 100);
+    QCOMPARE(slider->value(), 80);
     QCOMPARE(released.count(), 0);
     QTest::mouseRelease(rig.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                         start + QPoint(90, 0));
 
     QCOMPARE(changed.count(), 3);
-    QCOMPARE(changed.at(0).at(0).toInt(), 75);
+    QCOMPARE(changed.at(0).at(0).toInt(), 60);
     QCOMPARE(changed.at(1).at(0).toInt(), 0);
-    QCOMPARE(changed.at(2).at(0).toInt(), 100);
+    QCOMPARE(changed.at(2).at(0).toInt(), 80);
     QCOMPARE(released.count(), 1);
-    QCOMPARE(rig.label()->text(), QStringLiteral("100"));
+    QCOMPARE(rig.label()->text(), QStringLiteral("80"));
     // The grey bar reaches the button's centre.
     const QRect button = slider->sliderButton()->geometry();
     QCOMPARE(slider->findChildren<CustomWidget *>().size(), 2);
