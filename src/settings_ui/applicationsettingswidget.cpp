@@ -65,7 +65,6 @@ QString shownToolName(const QString &name)
 
 ApplicationSettingsWidget::ApplicationSettingsWidget(QWidget *parent)
     : CustomWidget(parent)
-    , startLanguage(Settings::instance()->Language)
 {
     buildForm();
     for (CustomCheckBox *box : optionBoxes())
