@@ -100,6 +100,7 @@ private:
     void showKeyboardIconFor(QWidget *widget);
     void startSystemKeyboard();
     void onSystemKeyboardFailed(const QString &program);
+    void onSystemKeyboardWindowless(const QString &program);
     void showOwnKeyboard();
     // Where the window goes to type into edit: its usual place low on the screen, unless that
     // covers the edit; then below or above the edit's window or the edit itself, or at the
@@ -136,6 +137,8 @@ private:
     SystemKeyboard *systemKeyboard = nullptr;
     // Programs already reported as impossible to start: the teacher is told once.
     QSet<QString> reportedPrograms;
+    // Programs that ran without showing a window: the program's own keyboard serves at once.
+    QSet<QString> windowlessPrograms;
 
     static QPointer<Keyboard> s_instance;
 };

@@ -220,6 +220,10 @@ void Keyboard::keyboardIconClicked()
 void Keyboard::startSystemKeyboard()
 {
     const QString command = Settings::instance()->onScreenKeyboardProgram.trimmed();
+    if (windowlessPrograms.contains(QProcess::splitCommand(command).value(0))) {
+        showOwnKeyboard();
+        return;
+    }
     switch (systemKeyboard->show(command)) {
     case SystemKeyboard::Started:
         keyboardStarted();
@@ -249,6 +253,12 @@ void Keyboard::onSystemKeyboardFailed(const QString &program)
                                  .arg(program));
     }
     // The teacher still gets a keyboard: the program's own.
+    showOwnKeyboard();
+}
+
+void Keyboard::onSystemKeyboardWindowless(const QString &program)
+{
+    windowlessPrograms.insert(program);
     showOwnKeyboard();
 }
 
