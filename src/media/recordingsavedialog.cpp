@@ -1,6 +1,7 @@
 #include "recordingsavedialog.h"
 
 #include "core/settings.h"
+#include "storage/documents/savefiledialog.h"
 #include "textinput/keyboard.h"
 #include "widgets/base/customwidget.h"
 #include "widgets/base/floatingpaletteregistry.h"
@@ -8,13 +9,12 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 
 QString RecordingSaveDialog::ask(QWidget *parent, const QString &title, const QString &directory,
                                  const QString &filter, const QString &suffix)
 {
-    if (Settings::instance()->keyboardMode != Settings::NEVER_SHOW)
-        Keyboard::instance()->keyboardIconClicked();
     const QPointer<CustomWidget> palette = FloatingPaletteRegistry::palette();
     const bool paletteShown = palette && palette->isVisible();
     if (paletteShown) {
@@ -30,6 +30,16 @@ QString RecordingSaveDialog::ask(QWidget *parent, const QString &title, const QS
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
+    showFittedFileDialog(&dialog, parent);
+    // Once the dialog stands where it shows: the keyboard goes where it covers neither the
+    // name field nor the type list and the buttons.
+    if (Settings::instance()->keyboardMode != Settings::NEVER_SHOW) {
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (name)
+            Keyboard::instance()->openFor(name);
+        else
+            Keyboard::instance()->keyboardIconClicked();
+    }
     QString path;
     if (dialog.exec() == QDialog::Accepted)
         path = dialog.selectedFiles().value(0);

@@ -7,6 +7,7 @@
 #include "model/bpage.h"
 #include "notesmanager.h"
 #include "records/pagebackground.h"
+#include "storage/documents/savefiledialog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -354,6 +355,14 @@ QString BoardInBoard::dialogFolder()
     return m_folder;
 }
 
+QString BoardInBoard::runFitted(QFileDialog *dialog)
+{
+    showFittedFileDialog(dialog, this);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return dialog->selectedFiles().constFirst();
+}
+
 QString BoardInBoard::notesFileName(const QString &chosen)
 {
     if (chosen.endsWith(kNotesEnding, Qt::CaseInsensitive))
@@ -365,8 +374,10 @@ void BoardInBoard::saveNotebook()
 {
     const QString proposed
             = QDir(dialogFolder()).filePath(QDateTime::currentDateTime().toString(kStampFormat));
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save as"), proposed,
-                                                        tr("Notes") + kNotesPattern);
+    QFileDialog dialog(this, tr("Save as"), proposed, tr("Notes") + kNotesPattern);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString chosen = runFitted(&dialog);
     if (chosen.isEmpty())
         return;
     saveNotebookTo(notesFileName(chosen));
@@ -395,8 +406,10 @@ bool BoardInBoard::saveNotebookTo(const QString &fileName)
 
 void BoardInBoard::loadNotebook()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Open"), dialogFolder(),
-                                                        tr("Notes") + kNotesPattern);
+    QFileDialog dialog(this, tr("Open"), dialogFolder(), tr("Notes") + kNotesPattern);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QString chosen = runFitted(&dialog);
     if (!chosen.isEmpty())
         loadNotebookFrom(chosen);
 }
@@ -425,9 +438,11 @@ bool BoardInBoard::loadNotebookFrom(const QString &fileName)
 
 void BoardInBoard::saveImage()
 {
-    const QString chosen = QFileDialog::getSaveFileName(
-            this, tr("Save as"), QDateTime::currentDateTime().toString(kStampFormat),
-            Settings::saveImageFileFilter());
+    QFileDialog dialog(this, tr("Save as"), QDateTime::currentDateTime().toString(kStampFormat),
+                       Settings::saveImageFileFilter());
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString chosen = runFitted(&dialog);
     if (!chosen.isEmpty())
         saveImageTo(chosen);
 }

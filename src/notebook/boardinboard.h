@@ -12,6 +12,7 @@
 
 class BPage;
 class BoardInBoardView;
+class QFileDialog;
 class QVariantAnimation;
 
 // The sliding panel that holds the notebook: a sheet hanging from the top of the window with
@@ -66,6 +67,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    // The chosen file of a picker fitted over the panel's window; empty when backed out of.
+    QString runFitted(QFileDialog *dialog);
     double scale() const;
     QString dialogFolder();
     void slideBackIfAboveMiddle();

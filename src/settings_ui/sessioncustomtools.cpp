@@ -3,6 +3,7 @@
 #include "base/widgetscaling.h"
 #include "core/settings.h"
 #include "externalapplication.h"
+#include "storage/documents/savefiledialog.h"
 #include "widgets/controls/customlineedit.h"
 
 #include <QDebug>
@@ -342,6 +343,7 @@ void SessionCustomTools::openShortcutFile()
     QFileDialog dialog(this, tr("Check application"), QDir::homePath(), tr("All files (*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    showFittedFileDialog(&dialog, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();

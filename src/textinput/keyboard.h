@@ -53,6 +53,10 @@ public:
     ListWidget *languageListWidget() const;
     ListWidget *alternativesListWidget() const { return alternativesList; }
     CustomDialogHeader *header() const { return m_header; }
+    // Opens a keyboard for the edit, as a tap on the icon beside it does; the program's own
+    // keyboard stands clear of the edit and of its window's buttons and lists, and moves
+    // there when it is already open.
+    void openFor(QWidget *edit);
 
 signals:
     void capslockActive(bool active);

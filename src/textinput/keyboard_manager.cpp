@@ -217,6 +217,17 @@ void Keyboard::keyboardIconClicked()
         currentEdit->activateWindow();
 }
 
+void Keyboard::openFor(QWidget *edit)
+{
+    if (!edit)
+        return;
+    lastFocus = currentEdit = edit;
+    keyboardIcon->hide();
+    if (isVisible())
+        move(placeClearOf(edit));
+    keyboardIconClicked();
+}
+
 void Keyboard::startSystemKeyboard()
 {
     const QString command = Settings::instance()->onScreenKeyboardProgram.trimmed();

@@ -544,16 +544,21 @@ void rememberPickerFolder(const QString &kind, const QString &chosenFile)
     Settings::instance()->lastPickerFolders.insert(kind, QFileInfo(chosenFile).absolutePath());
 }
 
-namespace {
-QString runPicker(QFileDialog *dialog, QWidget *parent, const QString &kind)
+void showFittedFileDialog(QFileDialog *dialog, const QWidget *over)
 {
     // Modal before it shows: a visible window takes no new modality.
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setViewMode(QFileDialog::Detail);
-    fitFileDialog(dialog, parent);
+    fitFileDialog(dialog, over);
     dialog->show();
     // Again once shown, when its own frame and folder box are known.
-    fitFileDialog(dialog, parent);
+    fitFileDialog(dialog, over);
+}
+
+namespace {
+QString runPicker(QFileDialog *dialog, QWidget *parent, const QString &kind)
+{
+    showFittedFileDialog(dialog, parent);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog->selectedFiles().constFirst();

@@ -84,6 +84,9 @@ QRect fittedDialogFrame(const QSize &wanted, const QSize &least, const QRect &wi
 // the dialog's saved state is overridden. A save dialog's suggested base name is selected
 // (selectSuggestedBaseName).
 void fitFileDialog(QFileDialog *dialog, const QWidget *over);
+// Shows the dialog application-modal over the window of `over`, in the detail view and fitted
+// (fitFileDialog) before and once it is shown; the caller runs it with exec().
+void showFittedFileDialog(QFileDialog *dialog, const QWidget *over);
 // A name for a lesson that has none yet, in folder: "Untitled", numbered past the names of the
 // files already there, with the ending suffix.
 QString untitledFileName(const QString &folder, const QString &suffix);

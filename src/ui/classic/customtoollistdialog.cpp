@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "settings_ui/externalapplication.h"
+#include "storage/documents/savefiledialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -302,6 +303,7 @@ void CustomToolListDialog::openFile()
     QFileDialog dialog(this, tr("Check application"), QDir::homePath(), tr("All files (*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    showFittedFileDialog(&dialog, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     choose(QDir::fromNativeSeparators(dialog.selectedFiles().constFirst()));
