@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -18,8 +19,6 @@ const QString kRecordingsPicker = QStringLiteral("recordings");
 QString RecordingSaveDialog::ask(QWidget *parent, const QString &title, const QString &filter,
                                  const QString &suffix)
 {
-    if (Settings::instance()->keyboardMode != Settings::NEVER_SHOW)
-        Keyboard::instance()->keyboardIconClicked();
     const QPointer<CustomWidget> palette = FloatingPaletteRegistry::palette();
     const bool paletteShown = palette && palette->isVisible();
     if (paletteShown) {
@@ -36,7 +35,17 @@ QString RecordingSaveDialog::ask(QWidget *parent, const QString &title, const QS
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
-    const QString path = runFilePicker(&dialog, parent, kRecordingsPicker);
+    // Once the dialog stands where it shows: the keyboard goes where it covers neither the
+    // name field nor the type list and the buttons.
+    const QString path = runFilePicker(&dialog, parent, kRecordingsPicker, [](QFileDialog *shown) {
+        if (Settings::instance()->keyboardMode == Settings::NEVER_SHOW)
+            return;
+        auto *name = shown->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (name)
+            Keyboard::instance()->openFor(name);
+        else
+            Keyboard::instance()->keyboardIconClicked();
+    });
 
     Keyboard *keyboard = Keyboard::instance();
     if (keyboard->isTouchKeyboardVisible())

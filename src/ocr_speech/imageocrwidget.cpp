@@ -29,6 +29,7 @@
 #include <QLayout>
 #include <QMetaMethod>
 #include <QMovie>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QSpinBox>
@@ -737,6 +738,27 @@ void ImageOcrWidget::closeEvent(QCloseEvent *event)
     m_queue.clear();
     m_resultText.clear();
     CustomWidget::closeEvent(event);
+}
+
+void ImageOcrWidget::showEvent(QShowEvent *event)
+{
+    CustomWidget::showEvent(event);
+    // On a screen smaller than the form the window takes the screen, frame included, and the
+    // picture scrolls inside it: a larger window would leave the picture's edges and the
+    // controls under it off the screen.
+    const QWidget *host = parentWidget() ? parentWidget()->window() : this;
+    const QScreen *screen = host->screen();
+    if (!screen)
+        return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+    const QSize room = screen->availableGeometry().size() - frame;
+    const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
+    if (fitted != size()) {
+        resize(fitted);
+        fitImage();
+    }
 }
 
 void ImageOcrWidget::keyPressEvent(QKeyEvent *event)

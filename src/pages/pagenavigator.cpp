@@ -2,8 +2,8 @@
 
 #include "base/widgetscaling.h"
 #include "board/graphicsview.h"
-#include "records/toolselection.h"
 #include "model/bpage.h"
+#include "records/toolselection.h"
 #include "widgets/controls/customsliderwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
 
@@ -32,6 +32,18 @@ const QString kObjectName = QStringLiteral("PageNavigator");
 const QString kViewObjectName = QStringLiteral("pageNavigator");
 } // namespace
 
+void PageNavigator::retranslate()
+{
+    m_header->setTitle(tr("Page Navigator"));
+}
+
+void PageNavigator::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 PageNavigator::PageNavigator(QWidget *parent)
     : CustomWidget(parent)
 {
@@ -45,10 +57,10 @@ PageNavigator::PageNavigator(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto *header = new CustomDialogHeader(this);
-    header->setTitle(tr("Page Navigator"));
-    connect(header, &CustomDialogHeader::hideWidgetRequest, this, &CustomWidget::hideWidget);
-    layout->addWidget(header);
+    m_header = new CustomDialogHeader(this);
+    retranslate();
+    connect(m_header, &CustomDialogHeader::hideWidgetRequest, this, &CustomWidget::hideWidget);
+    layout->addWidget(m_header);
 
     auto *body = new QWidget(this);
     auto *bodyLayout = new QVBoxLayout(body);

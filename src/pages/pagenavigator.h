@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class BPage;
+class CustomDialogHeader;
 class CustomSliderWidget;
 class GraphicsView;
 
@@ -29,12 +30,16 @@ public:
     CustomSliderWidget *slider() const { return m_slider; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private slots:
     void scaleChanged(int factor);
 
 private:
+    void retranslate();
+
+    CustomDialogHeader *m_header = nullptr;
     GraphicsView *m_view = nullptr;
     QPointer<BPage> m_page;
     CustomSliderWidget *m_slider = nullptr;

@@ -73,8 +73,8 @@ PagesDialog::PagesDialog(QWidget *parent)
     m_ui->buttonAcceptRemove->setIconPath(kApplyIcon, kApplyIconPressed);
     m_ui->buttonRemove->setIconPath(kRecycleIcon, kRecycleIconPressed);
     m_ui->selectAllCheckBox->setIconOnLeft(false);
-    m_ui->selectAllCheckBox->setText(tr("Select All"));
     m_ui->selectAllCheckBox->setCheckIcons(kSelectAllIcon, kSelectAllIconOn);
+    retranslate();
     m_ui->selectFrame->hide();
     m_ui->buttonCancelRemove->hide();
     m_ui->buttonAcceptRemove->hide();
@@ -733,4 +733,18 @@ void PagesDialog::updateScale()
     m_ui->labelHeader->setFont(font);
     m_ui->widgetPages->setFixedWidth(width() - kContainerInset);
     m_ui->widgetPages->setScale(s);
+}
+
+void PagesDialog::retranslate()
+{
+    m_ui->selectAllCheckBox->setText(tr("Select All"));
+}
+
+void PagesDialog::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_ui->retranslateUi(this);
+    retranslate();
 }

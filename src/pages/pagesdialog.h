@@ -2,8 +2,8 @@
 #define PAGESDIALOG_H
 
 #include "board/viewcontroller.h"
-#include "records/bproperties.h"
 #include "model/bdocument.h"
+#include "records/bproperties.h"
 #include "widgets/base/customwidget.h"
 
 #include <QList>
@@ -80,9 +80,12 @@ private slots:
     void scrollToCurrentPage();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Texts the form does not hold, in the interface language; again when it changes.
+    void retranslate();
     void rebuildPages();
     void buildPendingThumbnails();
     void buildThumbnails();

@@ -67,7 +67,6 @@ QString shownToolName(const QString &name)
 
 ApplicationSettingsWidget::ApplicationSettingsWidget(QWidget *parent)
     : CustomWidget(parent)
-    , startLanguage(Settings::instance()->Language)
 {
     buildForm();
     for (CustomCheckBox *box : optionBoxes())

@@ -157,10 +157,6 @@ private:
     QWidget *pageTheme = nullptr;
 
     QLabel *labelLanguage = nullptr;
-    // Shown once the language differs from the one the program started with: most windows
-    // build their texts once and show the new language at the next start.
-    QLabel *labelLanguageNote = nullptr;
-    int startLanguage = 0;
     CustomComboBox *cbLanguage = nullptr;
     QWidget *wSpeechControl = nullptr;
     QLabel *labelVoice = nullptr;

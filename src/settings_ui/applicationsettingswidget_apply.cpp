@@ -290,5 +290,4 @@ void ApplicationSettingsWidget::changeLanguage(int index)
     settings->Language = cbLanguage->currentIndex();
     settings->saveSettings();
     settings->installTranslator();
-    labelLanguageNote->setVisible(settings->Language != startLanguage);
 }

@@ -190,9 +190,6 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     cbLanguage = newList(frameLang, "cbLanguage", 180);
     langLayout->addWidget(labelLanguage, 0, 0);
     langLayout->addWidget(cbLanguage, 1, 0);
-    labelLanguageNote = newLabel(frameLang, "labelLanguageNote");
-    labelLanguageNote->setWordWrap(true);
-    labelLanguageNote->hide();
     wSpeechControl = named(new QWidget(frameLang), "wSpeechControl");
     auto *speechLayout = new QGridLayout(wSpeechControl);
     speechLayout->setContentsMargins(0, 0, 0, 0);
@@ -206,7 +203,6 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     speechLayout->addWidget(labelSpeechRate, 0, 1);
     speechLayout->addWidget(cbSpeechRate, 1, 1);
     langLayout->addWidget(wSpeechControl, 0, 1, 2, 1);
-    langLayout->addWidget(labelLanguageNote, 2, 0, 1, 2);
     langLayout->addItem(horizontalSpacer(), 0, 2);
     pageSettingsGridLayout->addWidget(frameLang, row++, 0);
     pageSettingsGridLayout->addItem(verticalSpacer(), row++, 0);
@@ -541,8 +537,6 @@ void ApplicationSettingsWidget::retranslateForm()
     setWindowTitle(tr("Settings"));
     header->setTitle(tr("Settings"));
     labelLanguage->setText(tr("Language:"));
-    labelLanguageNote->setText(
-            tr("The bars, bands and menus show the new language when the program starts next."));
     labelVoice->setText(tr("Voice:"));
     labelSpeechRate->setText(tr("Speech Rate:"));
     checkAutoSave->setText(tr("Auto save file"));

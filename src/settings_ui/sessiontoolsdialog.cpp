@@ -41,15 +41,13 @@ SessionToolsDialog::SessionToolsDialog(QWidget *parent)
     const QStringList icons
             = {QStringLiteral("MenuThemes.png"), QStringLiteral("MenuSubjects.png"),
                QStringLiteral("MenuPresentationTools.png"), QStringLiteral("MenuCustomTools.png")};
-    const QStringList captions = {tr("Background\nThemes"), tr("Subjects\n "),
-                                  tr("Presentation\nTools"), tr("External\nApps")};
     const QList<CustomWidget *> buttons = menuButtons();
     for (int i = 0; i < buttons.size(); ++i) {
         CustomWidget *button = buttons.at(i);
         button->setIconPath(kIconFolder + icons.at(i), QString(), Qt::IgnoreAspectRatio);
-        setMenuButtonText(button, captions.at(i));
         button->setThemeObject(kMenuButtonThemeObject);
     }
+    retranslateMenu();
 
     // Every page button keeps the theme's caption colour, which reads on both its backgrounds.
     m_currentMenuButton = ui->menuThemes;
@@ -62,6 +60,24 @@ SessionToolsDialog::SessionToolsDialog(QWidget *parent)
 }
 
 SessionToolsDialog::~SessionToolsDialog() = default;
+
+void SessionToolsDialog::retranslateMenu()
+{
+    const QStringList captions = {tr("Background\nThemes"), tr("Subjects\n "),
+                                  tr("Presentation\nTools"), tr("External\nApps")};
+    const QList<CustomWidget *> buttons = menuButtons();
+    for (int i = 0; i < buttons.size(); ++i)
+        setMenuButtonText(buttons.at(i), captions.at(i));
+}
+
+void SessionToolsDialog::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    retranslateMenu();
+}
 
 QList<CustomWidget *> SessionToolsDialog::menuButtons() const
 {

@@ -32,6 +32,7 @@ public:
     void hideQuickPenToolbar();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 public slots:
@@ -42,6 +43,8 @@ private slots:
     void onAutoHideRequest(bool autoHide);
 
 private:
+    // The page buttons' captions in the interface language; again when it changes.
+    void retranslateMenu();
     void setMenuButtonText(CustomWidget *button, const QString &text);
     // Builds the page at index in place of its placeholder, once: the pages hold well over
     // a hundred items, so they are made when first shown, not while the window starts.

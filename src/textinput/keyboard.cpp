@@ -127,6 +127,8 @@ Keyboard::Keyboard(QWidget *parent)
     connect(m_header, &CustomDialogHeader::hideWidgetRequest, this, &Keyboard::hideKeyboard);
     connect(keyboardIcon, &CustomWidget::clicked, this, &Keyboard::keyboardIconClicked);
     connect(systemKeyboard, &SystemKeyboard::startFailed, this, &Keyboard::onSystemKeyboardFailed);
+    connect(systemKeyboard, &SystemKeyboard::showedNoWindow, this,
+            &Keyboard::onSystemKeyboardWindowless);
     hide();
 }
 

@@ -53,6 +53,10 @@ public:
     ListWidget *languageListWidget() const;
     ListWidget *alternativesListWidget() const { return alternativesList; }
     CustomDialogHeader *header() const { return m_header; }
+    // Opens a keyboard for the edit, as a tap on the icon beside it does; the program's own
+    // keyboard stands clear of the edit and of its window's buttons and lists, and moves
+    // there when it is already open.
+    void openFor(QWidget *edit);
 
 signals:
     void capslockActive(bool active);
@@ -100,6 +104,7 @@ private:
     void showKeyboardIconFor(QWidget *widget);
     void startSystemKeyboard();
     void onSystemKeyboardFailed(const QString &program);
+    void onSystemKeyboardWindowless(const QString &program);
     void showOwnKeyboard();
     // Where the window goes to type into edit: its usual place low on the screen, unless that
     // covers the edit; then below or above the edit's window or the edit itself, or at the
@@ -136,6 +141,8 @@ private:
     SystemKeyboard *systemKeyboard = nullptr;
     // Programs already reported as impossible to start: the teacher is told once.
     QSet<QString> reportedPrograms;
+    // Programs that ran without showing a window: the program's own keyboard serves at once.
+    QSet<QString> windowlessPrograms;
 
     static QPointer<Keyboard> s_instance;
 };

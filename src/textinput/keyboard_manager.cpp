@@ -217,9 +217,24 @@ void Keyboard::keyboardIconClicked()
         currentEdit->activateWindow();
 }
 
+void Keyboard::openFor(QWidget *edit)
+{
+    if (!edit)
+        return;
+    lastFocus = currentEdit = edit;
+    keyboardIcon->hide();
+    if (isVisible())
+        move(placeClearOf(edit));
+    keyboardIconClicked();
+}
+
 void Keyboard::startSystemKeyboard()
 {
     const QString command = Settings::instance()->onScreenKeyboardProgram.trimmed();
+    if (windowlessPrograms.contains(QProcess::splitCommand(command).value(0))) {
+        showOwnKeyboard();
+        return;
+    }
     switch (systemKeyboard->show(command)) {
     case SystemKeyboard::Started:
         keyboardStarted();
@@ -249,6 +264,12 @@ void Keyboard::onSystemKeyboardFailed(const QString &program)
                                  .arg(program));
     }
     // The teacher still gets a keyboard: the program's own.
+    showOwnKeyboard();
+}
+
+void Keyboard::onSystemKeyboardWindowless(const QString &program)
+{
+    windowlessPrograms.insert(program);
     showOwnKeyboard();
 }
 

@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/keyboardprogram.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
 #include "common/virtualscreen.h"
@@ -69,16 +70,22 @@ QString xwininfo(const QString &display, const QStringList &arguments)
 // The real program on a virtual screen, used as a teacher would with no keyboard program
 // installed: Text, "Text Search", a tap into the search field and on the keyboard icon
 // beside it open the built-in keyboard at the foot of the screen, and its "q" types into the
-// field.
+// field. A keyboard program that runs without showing a window gives way to the built-in one.
 class TestKeyboardRun : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void builtInKeyboardTypesIntoTheSearchField();
+    void keyboardProgramWithoutWindowGivesWay_data();
+    void keyboardProgramWithoutWindowGivesWay();
 
 private:
     void measureLayout();
+    // Opens the search window and taps into its field; the window's place on the screen.
+    bool tapSearchField(qint64 pid, QRect *field);
+    // The id of the built-in keyboard's window while it is mapped at its place; else empty.
+    QString ownKeyboardWindow() const;
 
     VirtualScreen m_screen;
     QPoint m_textTools;
@@ -142,18 +149,14 @@ void TestKeyboardRun::measureLayout()
     QVERIFY(m_referenceInk.isValid());
 }
 
-void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
+bool TestKeyboardRun::tapSearchField(qint64 pid, QRect *field)
 {
-    ProgramRun run;
-    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
-                                       "keyboardMode=0\nonScreenKeyboardProgram=\n"));
-    const qint64 pid = run.process().processId();
     m_screen.clickAndSettle(m_textTools);
     const QStringList before = m_screen.windows(pid);
     m_screen.click(m_textSearch);
     // The search window: the new window of the measured size.
     QPoint dialogAt(-1, -1);
-    QTRY_VERIFY_WITH_TIMEOUT(
+    const bool found = QTest::qWaitFor(
             [&]() {
                 for (const QString &id : m_screen.windows(pid)) {
                     if (before.contains(id))
@@ -173,10 +176,91 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
                     }
                 }
                 return false;
-            }(),
+            },
             10000);
-    const QRect field = m_field.translated(dialogAt);
-    m_screen.clickAndSettle(field.center());
+    if (!found)
+        return false;
+    *field = m_field.translated(dialogAt);
+    m_screen.clickAndSettle(field->center());
+    return true;
+}
+
+QString TestKeyboardRun::ownKeyboardWindow() const
+{
+    const QString tree
+            = xwininfo(m_screen.display(), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) .*940x380\\+490\\+680"));
+    const QString id = line.match(tree).captured(1);
+    if (id.isEmpty()
+        || !xwininfo(m_screen.display(), {QStringLiteral("-id"), id})
+                    .contains(QStringLiteral("Map State: IsViewable")))
+        return QString();
+    return id;
+}
+
+void TestKeyboardRun::keyboardProgramWithoutWindowGivesWay_data()
+{
+    QTest::addColumn<bool>("showsWindow");
+    // The project's stand-in keeps running and never shows a window; xmessage shows one.
+    QTest::newRow("no window") << false;
+    QTest::newRow("window") << true;
+}
+
+// The system's keyboard program is started for a tap into a field (keyboardMode 1). One that
+// shows no window within a few seconds is ended and the built-in keyboard opens in its place;
+// one that shows its window is left to serve alone.
+void TestKeyboardRun::keyboardProgramWithoutWindowGivesWay()
+{
+    QFETCH(bool, showsWindow);
+    const QString script = QFINDTESTDATA("../data/keyboard-program.sh");
+    QVERIFY(!script.isEmpty());
+    KeyboardProgram stand(script);
+    QString command;
+    if (showsWindow) {
+        if (QStandardPaths::findExecutable(QStringLiteral("xmessage")).isEmpty())
+            QSKIP("needs xmessage");
+        command = QStringLiteral("xmessage -geometry +0+0 keyboard");
+    } else {
+        command = QStringLiteral("sh %1 %2").arg(script, stand.record());
+    }
+    // The setting is read from a settings file: the command must be one plain value.
+    QVERIFY(!command.contains(QLatin1Char('"')) && !command.contains(QLatin1Char(',')));
+
+    ProgramRun run;
+    run.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                             QStringLiteral("unix:path=/nonexistent/tavrin-test-bus"));
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
+                                       "keyboardMode=1\nonScreenKeyboardProgram="
+                                               + command.toUtf8() + "\n"));
+    const qint64 pid = run.process().processId();
+    QRect field;
+    QVERIFY(tapSearchField(pid, &field));
+    const QString log = run.userFolder() + QStringLiteral("ulvek-current.log");
+    if (showsWindow) {
+        QVERIFY2(ProgramRun::waitForText(log, QStringLiteral("program shows its window"), 30000),
+                 qPrintable(ProgramRun::readText(log)));
+        QVERIFY(ownKeyboardWindow().isEmpty());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(stand.starts() == 1, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!ownKeyboardWindow().isEmpty(),
+                                  qPrintable(ProgramRun::readText(log)), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(stand.ends(), 1, 10000);
+        // The next tap goes to the built-in keyboard at once: the program is not started again.
+        m_screen.clickAndSettle(field.center());
+        QCOMPARE(stand.starts(), 1);
+    }
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+}
+
+void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
+{
+    ProgramRun run;
+    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
+                                       "keyboardMode=0\nonScreenKeyboardProgram=\n"));
+    const qint64 pid = run.process().processId();
+    QRect field;
+    QVERIFY(tapSearchField(pid, &field));
     // The icon: right-aligned with the field, 5 pixels below it.
     const QRect icon(field.right() - 40, field.bottom() + 5, 40, 40);
     // The icon is a small window of its own, standing there.
@@ -187,19 +271,7 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
     m_screen.click(icon.center());
 
     // The keyboard window at the foot of the screen, mapped.
-    QString keyboardId;
-    QTRY_VERIFY_WITH_TIMEOUT(
-            [&]() {
-                const QString tree = xwininfo(m_screen.display(),
-                                              {QStringLiteral("-root"), QStringLiteral("-tree")});
-                const QRegularExpression line(
-                        QStringLiteral("(0x[0-9a-f]+) .*940x380\\+490\\+680"));
-                keyboardId = line.match(tree).captured(1);
-                return !keyboardId.isEmpty();
-            }(),
-            10000);
-    QVERIFY(xwininfo(m_screen.display(), {QStringLiteral("-id"), keyboardId})
-                    .contains(QStringLiteral("Map State: IsViewable")));
+    QTRY_VERIFY_WITH_TIMEOUT(!ownKeyboardWindow().isEmpty(), 10000);
 
     // Its second row of keys, then the second key of that row: "q"; read once it is painted.
     m_screen.settle(QImage());

@@ -9,14 +9,18 @@
 #include "board/viewcontroller.h"
 #include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
+#include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "hyperlinkeditor/edithyperlink.h"
 #include "model/bimage.h"
 #include "model/bpath.h"
+#include "notebook/boardinboard.h"
+#include "notebook/boardinboardedge.h"
 #include "ocr_speech/imageocrwidget.h"
 #include "presentation/screenwrap.h"
 #include "records/toolselection.h"
+#include "settings_ui/sessioncustomtools.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
 #include "ui/classic/classicmenu.h"
@@ -53,7 +57,8 @@
 #include <functional>
 #include <memory>
 
-// The file dialogs a teacher meets from both bars show their parts whole: the folder box's
+// The file dialogs a teacher meets from both bars, the notebook's and the external apps' page
+// show their parts whole: the folder box's
 // path, the standard places in the side bar and the file list's columns, inside the screen and
 // over the program's window, on the first start and again on the next one. The test's screen
 // (800 x 600) is smaller than the window (1280 x 800) and than the dialog would like to be.
@@ -216,7 +221,7 @@ void TestMainWindowFileDialogs::init()
         QVERIFY(lessons.mkpath(QLatin1String(own)));
     for (const char *name :
          {"Fractions and decimals for year five.tavrin", "Weather diary with the whole class.pdf",
-          "Leaf shapes drawn by the class.png"}) {
+          "Leaf shapes drawn by the class.png", "Seating plan for the spring term.notes"}) {
         QFile file(lessons.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x");
@@ -236,6 +241,30 @@ void TestMainWindowFileDialogs::press(const QString &route)
     if (route == QLatin1String("classic open")) {
         ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
                                     ClassicMenu::FilePanel, QStringLiteral("Open"));
+        return;
+    }
+    if (route.startsWith(QLatin1String("notes"))) {
+        ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Board In Board"));
+        BoardInBoard *panel = nullptr;
+        QTRY_VERIFY((panel = m_window->findChild<BoardInBoard *>()) && panel->isVisible()
+                    && !panel->isAnimating());
+        const QString button = route == QLatin1String("notes save") ? QStringLiteral("saveNotebook")
+                               : route == QLatin1String("notes open") ? QStringLiteral("open")
+                                                                      : QStringLiteral("saveImage");
+        QVERIFY(panel->toolBar()->button(button));
+        MainWindowRig::click(panel->toolBar()->button(button));
+        return;
+    }
+    if (route == QLatin1String("check application")) {
+        QWidget *page
+                = SessionToolsRig::openPage(m_window.get(), 3, QStringLiteral("External\nApps"));
+        auto *tools = page ? page->findChild<SessionCustomTools *>() : nullptr;
+        if (!tools)
+            tools = qobject_cast<SessionCustomTools *>(page);
+        QVERIFY(tools);
+        MainWindowRig::click(tools->showButton());
+        QTRY_VERIFY(tools->editForm()->isVisible());
+        MainWindowRig::click(tools->chooseFileButton());
         return;
     }
     ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
@@ -261,7 +290,8 @@ void TestMainWindowFileDialogs::press(const QString &route)
 void TestMainWindowFileDialogs::dialogsShowTheirPartsWhole_data()
 {
     QTest::addColumn<QString>("route");
-    for (const char *route : {"touch open", "classic open", "touch save", "touch pdf"})
+    for (const char *route : {"touch open", "classic open", "touch save", "touch pdf", "notes save",
+                              "notes open", "notes picture", "check application"})
         QTest::newRow(route) << QString::fromLatin1(route);
 }
 
@@ -270,7 +300,8 @@ void TestMainWindowFileDialogs::dialogsShowTheirPartsWhole()
     QFETCH(QString, route);
     // The second start finds what the first left in the dialogs' saved state.
     for (int start = 1; start <= 2; ++start) {
-        MainWindowRig::prepareSettings(route.startsWith(QLatin1String("classic")));
+        MainWindowRig::prepareSettings(route.startsWith(QLatin1String("classic"))
+                                       || route.startsWith(QLatin1String("notes")));
         Settings::instance()->systemSaveDialog = false;
         QVERIFY(MainWindowRig::open(m_window));
         QString faults;

@@ -25,6 +25,7 @@
 #include "ui/touch/modernmenutools.h"
 #include "widgets/base/modernmenupos.h"
 #include "widgets/controls/customcombobox.h"
+#include "widgets/controls/customsliderwidget.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -50,6 +53,8 @@ private slots:
     void init();
     void cleanup();
     void rightClickMenuOpensTheWindowWithThePicture();
+    void fullSizePreviewScrollsToEveryEdge_data();
+    void fullSizePreviewScrollsToEveryEdge();
     void touchLanguagesPageDownloadsGerman();
     void classicLanguagesPageCancelsADownload();
     void languageInTwoFoldersIsListedOnce_data();
@@ -57,9 +62,9 @@ private slots:
 
 private:
     void openWindow(bool classic);
-    BImage *addPicture();
-    ImageOcrWidget *openOcrFromRightClick();
-    ImageOcrWidget *openOcrFromSelectionMenu();
+    BImage *addPicture(const QSize &size = QSize(160, 120));
+    ImageOcrWidget *openOcrFromRightClick(const QSize &pictureSize = QSize(160, 120));
+    ImageOcrWidget *openOcrFromSelectionMenu(const QSize &pictureSize = QSize(160, 120));
     // Shows the languages page and fills its list through its buttons.
     QTreeWidget *showLanguages(ImageOcrWidget *window);
     void clickRow(QTreeWidget *tree, const QString &name);
@@ -91,6 +96,8 @@ void TestMainWindowImageOcr::cleanup()
     m_window.reset();
     m_server.reset();
     Settings::instance()->classicMode = false;
+    Settings::instance()->uiScale = 1.0;
+    Settings::instance()->scaleChangeFactor = 1.0;
     QDir(LanguageUpdater::localFolder()).removeRecursively();
 }
 
@@ -100,9 +107,9 @@ void TestMainWindowImageOcr::openWindow(bool classic)
     QVERIFY(MainWindowRig::open(m_window));
 }
 
-BImage *TestMainWindowImageOcr::addPicture()
+BImage *TestMainWindowImageOcr::addPicture(const QSize &size)
 {
-    QImage content(160, 120, QImage::Format_ARGB32);
+    QImage content(size, QImage::Format_ARGB32);
     content.fill(QColor(20, 140, 60));
     auto *picture = new BImage(QString());
     picture->setPixmap(QPointF(300, 200), QPixmap::fromImage(content));
@@ -110,11 +117,11 @@ BImage *TestMainWindowImageOcr::addPicture()
     return picture;
 }
 
-ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick()
+ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick(const QSize &pictureSize)
 {
     ViewController *controller = ViewController::getInstance();
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
-    BImage *picture = addPicture();
+    BImage *picture = addPicture(pictureSize);
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
     if (!QTest::qWaitFor(
                 [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; },
@@ -146,7 +153,7 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick()
     return shown ? controller->imageOcrWidget() : nullptr;
 }
 
-ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu()
+ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu(const QSize &pictureSize)
 {
     ViewController *controller = ViewController::getInstance();
     ModernMenuButton *select = nullptr;
@@ -164,7 +171,7 @@ ImageOcrWidget *TestMainWindowImageOcr::openOcrFromSelectionMenu()
                 },
                 kConditionDeadlineMs))
         return nullptr;
-    BImage *picture = addPicture();
+    BImage *picture = addPicture(pictureSize);
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
     if (!QTest::qWaitFor(
                 [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; },
@@ -235,6 +242,70 @@ void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
              qPrintable(QStringLiteral("%1x%2")
                                 .arg(window->minimumWidth())
                                 .arg(window->minimumHeight())));
+}
+
+// A picture larger than the window, shown at 100 %: the window stays on the screen, the
+// preview keeps the picture's size and the view scrolls to each of its edges.
+void TestMainWindowImageOcr::fullSizePreviewScrollsToEveryEdge_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("classic at 1") << 1.0 << true;
+    QTest::newRow("classic at 1.5") << 1.5 << true;
+    // The test's screen (800 x 600) is too small for the window's controls at scale 2.
+    QTest::newRow("touch at 1.5") << 1.5 << false;
+}
+
+void TestMainWindowImageOcr::fullSizePreviewScrollsToEveryEdge()
+{
+    QFETCH(double, scale);
+    QFETCH(bool, classic);
+    MainWindowRig::prepareSettings(classic);
+    Settings::instance()->uiScale = scale;
+    Settings::instance()->scaleChangeFactor = scale;
+    QVERIFY(MainWindowRig::open(m_window));
+    const QSize large(1500, 1100);
+    ImageOcrWidget *window
+            = classic ? openOcrFromRightClick(large) : openOcrFromSelectionMenu(large);
+    QVERIFY(window);
+    auto *zoom = window->findChild<CustomSliderWidget *>(QStringLiteral("hS_Zoom"));
+    auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("imageScrollArea"));
+    auto *preview = window->findChild<QWidget *>(QStringLiteral("imagePreview"));
+    QVERIFY(zoom && scroll && preview);
+    zoom->setValue(100);
+    QTRY_COMPARE(preview->size(), large);
+    const auto reachable = [&]() {
+        QStringList faults;
+        const QRect shown(preview->mapTo(scroll->widget(), QPoint()), preview->size());
+        if (!scroll->widget()->rect().contains(shown))
+            faults << QStringLiteral("preview cut by its page");
+        const QSize room = scroll->viewport()->size();
+        const QSize page = scroll->widget()->size();
+        if (scroll->horizontalScrollBar()->maximum() < page.width() - room.width())
+            faults << QStringLiteral("right edge out of reach");
+        if (scroll->verticalScrollBar()->maximum() < page.height() - room.height())
+            faults << QStringLiteral("bottom edge out of reach");
+        if (page.width() > room.width() && !scroll->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("no horizontal scroll bar");
+        if (page.height() > room.height() && !scroll->verticalScrollBar()->isVisible())
+            faults << QStringLiteral("no vertical scroll bar");
+        return faults.join(QStringLiteral("; "));
+    };
+    QTRY_VERIFY2(reachable().isEmpty(), qPrintable(reachable()));
+    // The window stays on the screen, and the controls under the preview inside the window.
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("window %1,%2 %3x%4")
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())));
+    const QRect inside(zoom->mapTo(window, QPoint()), zoom->size());
+    QVERIFY2(window->rect().contains(inside), qPrintable(QStringLiteral("zoom at %1,%2 in %3x%4")
+                                                                 .arg(inside.right())
+                                                                 .arg(inside.bottom())
+                                                                 .arg(window->width())
+                                                                 .arg(window->height())));
 }
 
 void TestMainWindowImageOcr::touchLanguagesPageDownloadsGerman()

@@ -115,9 +115,9 @@ ModernMenuButton *firstVisible(const QList<ModernMenuButton *> &buttons)
 
 Q_DECLARE_METATYPE(QList<Expected>)
 
-// The interface language chosen in the settings window: the settings window itself follows at
-// once, and the touch bar, its bands, the Home menu, the message hub and the classic bar show
-// it from the next start; Arabic lays the window out right to left.
+// The interface language chosen in the settings window: the settings window, the touch bar,
+// its bands and the Home menu follow at once, and every bar shows it from the next start too;
+// Arabic lays the window out right to left.
 class TestMainWindowLanguage : public QObject
 {
     Q_OBJECT
@@ -366,17 +366,13 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
     const QPoint pageCorner = m_window->boardView()->mapFromScene(QPointF(0, 0));
     ApplicationSettingsWidget *settings = openSettingsFromHome(QStringLiteral("Home"));
     QVERIFY(settings);
-    auto *note = settings->findChild<QLabel *>(QStringLiteral("labelLanguageNote"));
-    QVERIFY(note && note->isHidden());
     QCOMPARE(settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"))->itemText(3),
              QStringLiteral("Deutsch"));
     settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"))->setCurrentIndex(language);
     QCOMPARE(Settings::instance()->Language, language);
-    // The settings window follows at once and says when the rest follows.
+    // The settings window follows at once.
     QTRY_COMPARE(settings->findChild<QLabel *>(QStringLiteral("labelLanguage"))->text(),
                  languageLabel);
-    QVERIFY(!note->isHidden());
-    QVERIFY(!note->text().startsWith(QLatin1String("The bars")));
     // The whole window, its lists, options, pens and buttons included, not only its labels.
     const QString englishSources[]
             = {QStringLiteral("Cancel"), QStringLiteral("Polish"),
@@ -409,6 +405,25 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
     MainWindowRig::clickThroughWindow(
             settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
     QTRY_VERIFY(!settings->isVisible());
+
+    // So does the main window, without a restart: the bar, the Home menu and the Pens band
+    // read in the new language, and the bar's captions still show whole.
+    QTRY_VERIFY2(touchBarTexts().contains(expected.at(0).text),
+                 qPrintable(touchBarTexts().join(QStringLiteral(" | "))));
+    QTRY_VERIFY2(cutTexts(m_window->touchMenu()).isEmpty(),
+                 qPrintable(cutTexts(m_window->touchMenu()).join(QStringLiteral(" | "))));
+    {
+        QMap<Place, QStringList> live;
+        live[TouchBar] = touchBarTexts();
+        live[HomeMenu] = homeMenuTexts(expected.at(0).text);
+        live[PensBand] = pensBandTexts(expected.at(2).text);
+        for (const Expected &text : expected) {
+            if (live.contains(text.place))
+                QVERIFY2(live.value(text.place).contains(text.text),
+                         qPrintable(QStringLiteral("%1 not in %2")
+                                            .arg(text.text, live.value(text.place).join(" | "))));
+        }
+    }
 
     // The next start of the touch interface.
     m_window.reset();

@@ -297,11 +297,25 @@ void TestMainWindowScreenRecorder::recordsIntoTheNameTyped()
     bool paletteDuringDialog = true;
     QString dialogSuffix;
     QString startedIn;
+    QStringList covered;
     FileDialogAnswer::chooseNext(this, m_folder + QStringLiteral("/rec"), [&](QFileDialog *dialog) {
         keyboardDuringDialog = Keyboard::instance()->isTouchKeyboardVisible();
         paletteDuringDialog = palette->isVisible();
         dialogSuffix = dialog->defaultSuffix();
         startedIn = dialog->directory().absolutePath();
+        // The keyboard leaves the name, the type list and the buttons to be tapped.
+        const QRect keys = Keyboard::instance()->frameGeometry();
+        const QList<QWidget *> controls
+                = {dialog->findChild<QWidget *>(QStringLiteral("fileNameEdit")),
+                   dialog->findChild<QWidget *>(QStringLiteral("fileTypeCombo")),
+                   dialog->findChild<QWidget *>(QStringLiteral("buttonBox"))};
+        for (QWidget *control : controls) {
+            if (!control || !control->isVisible())
+                covered << QStringLiteral("missing control");
+            else if (Keyboard::instance()->isVisible()
+                     && keys.intersects(QRect(control->mapToGlobal(QPoint()), control->size())))
+                covered << control->objectName();
+        }
     });
     s_watchedLabel = elapsed;
     s_labelAtCommand.clear();
@@ -311,6 +325,7 @@ void TestMainWindowScreenRecorder::recordsIntoTheNameTyped()
     s_watchedLabel.clear();
 
     QCOMPARE(keyboardDuringDialog, keyboardOffered);
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));
     QVERIFY(!paletteDuringDialog);
     QCOMPARE(dialogSuffix, QStringLiteral("wmv"));
     QCOMPARE(QDir(startedIn), QDir(Settings::instance()->savePath()));

@@ -1,5 +1,7 @@
 #include "systemkeyboard.h"
 
+#include "platform/processwindows.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 const QString kService = QStringLiteral("org.onboard.Onboard");
@@ -16,6 +19,9 @@ const QString kVisibleProperty = QStringLiteral("Visible");
 // The bus answers in a moment; a keyboard that does not answer in time counts as absent.
 constexpr int kBusTimeoutMsecs = 1000;
 constexpr int kEndWaitMsecs = 1000;
+// A keyboard program starting on a busy machine shows its window within this time, or it
+// never will (a program run without a display it can use, one that waits for a session bus).
+constexpr int kWindowWaitMsecs = 5000;
 
 QDBusMessage callBus(const QDBusMessage &message)
 {
@@ -43,7 +49,11 @@ QString executableOf(const QString &program)
 
 SystemKeyboard::SystemKeyboard(QObject *parent)
     : QObject(parent)
+    , m_windowWait(new QTimer(this))
 {
+    m_windowWait->setSingleShot(true);
+    m_windowWait->setInterval(kWindowWaitMsecs);
+    connect(m_windowWait, &QTimer::timeout, this, &SystemKeyboard::checkWindowShown);
 }
 
 SystemKeyboard::~SystemKeyboard()
@@ -108,13 +118,36 @@ SystemKeyboard::StartResult SystemKeyboard::show(const QString &command)
                 // However late it fails, a program nobody asked to end leaves the teacher
                 // without a keyboard.
                 const bool failed = status == QProcess::CrashExit || code != 0;
+                m_windowWait->stop();
                 if (!m_stopping && failed)
                     emit startFailed(m_program);
                 m_stopping = false;
             });
     m_process->start(executable, arguments);
     qDebug() << "--- on-screen keyboard program started:" << executable << arguments;
+    m_windowWait->start();
     return Started;
+}
+
+void SystemKeyboard::checkWindowShown()
+{
+    if (!processRunning())
+        return;
+    // onboard names its windows' class after itself, as most programs do.
+    const QString windowClass = QFileInfo(m_program).fileName();
+    switch (ProcessWindows::windowShown(m_process->processId(), windowClass)) {
+    case ProcessWindows::Shown:
+        qDebug() << "--- on-screen keyboard program shows its window:" << m_program;
+        break;
+    case ProcessWindows::Unknown:
+        qDebug() << "--- on-screen keyboard program runs; its window cannot be looked for";
+        break;
+    case ProcessWindows::NotShown:
+        qDebug() << "Warning: the on-screen keyboard program shows no window, ended:" << m_program;
+        endProcess();
+        emit showedNoWindow(m_program);
+        break;
+    }
 }
 
 void SystemKeyboard::hide()
@@ -128,6 +161,7 @@ void SystemKeyboard::hide()
 
 void SystemKeyboard::endProcess()
 {
+    m_windowWait->stop();
     if (!processRunning())
         return;
     m_stopping = true;

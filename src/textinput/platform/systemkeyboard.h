@@ -5,6 +5,7 @@
 #include <QString>
 
 class QProcess;
+class QTimer;
 
 // The system's on-screen keyboard program (onboard by default), started as a child process
 // and never waited for. When the program's D-Bus service answers on the user's session bus,
@@ -30,12 +31,16 @@ signals:
     // The program that was started could not run after all: it failed or crashed, at once or
     // later, without being asked to end.
     void startFailed(const QString &program);
+    // The program runs but has shown no window on the display for a while: it was ended.
+    void showedNoWindow(const QString &program);
 
 private:
     bool processRunning() const;
     void endProcess();
+    void checkWindowShown();
 
     QProcess *m_process = nullptr;
+    QTimer *m_windowWait = nullptr;
     QString m_program;
     bool m_stopping = false;
 };

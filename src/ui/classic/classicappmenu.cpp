@@ -46,10 +46,11 @@ ClassicAppMenu::ClassicAppMenu(QWidget *parent)
     connectActions();
 }
 
-QAction *ClassicAppMenu::makeAction(const QString &text, const QString &iconPath,
+QAction *ClassicAppMenu::makeAction(const char *text, const QString &iconPath,
                                     const QKeySequence &shortcut)
 {
-    auto *action = new QAction(text, this);
+    auto *action = new QAction(tr(text), this);
+    m_sources.insert(action, text);
     if (!iconPath.isEmpty())
         action->setIcon(QIcon(iconPath));
     action->setShortcut(shortcut);
@@ -57,10 +58,31 @@ QAction *ClassicAppMenu::makeAction(const QString &text, const QString &iconPath
     return action;
 }
 
-ClassicWidgetMenu *ClassicAppMenu::makePicker(const QString &title, QWidget *picker)
+QMenu *ClassicAppMenu::makeMenu(const char *title)
+{
+    auto *menu = new QMenu(tr(title), this);
+    m_sources.insert(menu, title);
+    return menu;
+}
+
+void ClassicAppMenu::changeEvent(QEvent *event)
+{
+    QMenu::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (auto it = m_sources.cbegin(); it != m_sources.cend(); ++it) {
+        if (auto *menu = qobject_cast<QMenu *>(it.key()))
+            menu->setTitle(tr(it.value()));
+        else if (auto *action = qobject_cast<QAction *>(it.key()))
+            action->setText(tr(it.value()));
+    }
+}
+
+ClassicWidgetMenu *ClassicAppMenu::makePicker(const char *title, QWidget *picker)
 {
     auto *pickerMenu = new ClassicWidgetMenu(this);
-    pickerMenu->setTitle(title);
+    pickerMenu->setTitle(tr(title));
+    m_sources.insert(pickerMenu, title);
     pickerMenu->setFont(font());
     auto *holder = new QWidgetAction(pickerMenu);
     holder->setDefaultWidget(picker);
@@ -73,14 +95,14 @@ void ClassicAppMenu::buildMenu()
     // Only the property editor, OCR and slicing entries carry a picture; the others show
     // their text alone.
     // Block 1: clipboard and the selection as a whole.
-    m_cut = makeAction(tr("Cut"), QString(), QKeySequence(Qt::CTRL + Qt::Key_X));
-    m_copy = makeAction(tr("Copy"), QString(), QKeySequence(Qt::CTRL + Qt::Key_C));
-    m_paste = makeAction(tr("Paste"), QString(), QKeySequence(Qt::CTRL + Qt::Key_V));
-    m_delete = makeAction(tr("Delete"), QString(), QKeySequence(Qt::Key_Delete));
-    m_clone = makeAction(tr("Clone"), QString());
-    m_propertyEditor = makeAction(tr("Show Property Editor"),
+    m_cut = makeAction(QT_TR_NOOP("Cut"), QString(), QKeySequence(Qt::CTRL + Qt::Key_X));
+    m_copy = makeAction(QT_TR_NOOP("Copy"), QString(), QKeySequence(Qt::CTRL + Qt::Key_C));
+    m_paste = makeAction(QT_TR_NOOP("Paste"), QString(), QKeySequence(Qt::CTRL + Qt::Key_V));
+    m_delete = makeAction(QT_TR_NOOP("Delete"), QString(), QKeySequence(Qt::Key_Delete));
+    m_clone = makeAction(QT_TR_NOOP("Clone"), QString());
+    m_propertyEditor = makeAction(QT_TR_NOOP("Show Property Editor"),
                                   QStringLiteral(":/icons/icons/classicMenu/property.png"));
-    m_copyToDocument = makeAction(tr("Copy To Document"), QString());
+    m_copyToDocument = makeAction(QT_TR_NOOP("Copy To Document"), QString());
 
     // Block 2: the pickers.
     m_penWidthWidget = new PenWidthWidget;
@@ -104,65 +126,68 @@ void ClassicAppMenu::buildMenu()
     connect(m_fillPalette, &FillPaleteWidget::objectFillChanged, this,
             &ClassicAppMenu::objectFillChanged);
 
-    ClassicWidgetMenu *penWidthMenu = makePicker(tr("Pen width"), m_penWidthWidget);
-    ClassicWidgetMenu *penColorMenu = makePicker(tr("Pen colour"), m_penPalette);
-    ClassicWidgetMenu *fillColorMenu = makePicker(tr("Fill colour"), m_fillPalette);
+    ClassicWidgetMenu *penWidthMenu = makePicker(QT_TR_NOOP("Pen width"), m_penWidthWidget);
+    ClassicWidgetMenu *penColorMenu = makePicker(QT_TR_NOOP("Pen colour"), m_penPalette);
+    ClassicWidgetMenu *fillColorMenu = makePicker(QT_TR_NOOP("Fill colour"), m_fillPalette);
 
     // Block 3: arrangement.
-    m_groupMenu = new QMenu(tr("Group"), this);
+    m_groupMenu = makeMenu(QT_TR_NOOP("Group"));
     m_groupMenu->setFont(font());
-    m_group = makeAction(tr("Group"), QString());
-    m_ungroup = makeAction(tr("Ungroup"), QString());
+    m_group = makeAction(QT_TR_NOOP("Group"), QString());
+    m_ungroup = makeAction(QT_TR_NOOP("Ungroup"), QString());
     m_groupMenu->addAction(m_group);
     m_groupMenu->addAction(m_ungroup);
 
-    m_orderMenu = new QMenu(tr("Order"), this);
+    m_orderMenu = makeMenu(QT_TR_NOOP("Order"));
     m_orderMenu->setFont(font());
-    m_toFront = makeAction(tr("Bring Item To Front"), QString());
-    m_toTop = makeAction(tr("Bring Item To Top"), QString());
-    m_toBottom = makeAction(tr("Send Item To Bottom"), QString());
-    m_toBack = makeAction(tr("Send Item To Back"), QString());
+    m_toFront = makeAction(QT_TR_NOOP("Bring Item To Front"), QString());
+    m_toTop = makeAction(QT_TR_NOOP("Bring Item To Top"), QString());
+    m_toBottom = makeAction(QT_TR_NOOP("Send Item To Bottom"), QString());
+    m_toBack = makeAction(QT_TR_NOOP("Send Item To Back"), QString());
     m_orderMenu->addActions({m_toFront, m_toTop, m_toBottom, m_toBack});
 
-    m_alignMenu = new QMenu(tr("Align"), this);
+    m_alignMenu = makeMenu(QT_TR_NOOP("Align"));
     m_alignMenu->setFont(font());
-    const QList<QPair<QString, int>> edges
-            = {{tr("Top"), ViewController::AlignTop},
-               {tr("Vertical Center"), ViewController::AlignVerticalCentre},
-               {tr("Bottom"), ViewController::AlignBottom},
-               {tr("Left"), ViewController::AlignLeft},
-               {tr("Horizontal Center"), ViewController::AlignHorizontalCentre},
-               {tr("Right"), ViewController::AlignRight}};
+    const QList<QPair<const char *, int>> edges
+            = {{QT_TR_NOOP("Top"), ViewController::AlignTop},
+               {QT_TR_NOOP("Vertical Center"), ViewController::AlignVerticalCentre},
+               {QT_TR_NOOP("Bottom"), ViewController::AlignBottom},
+               {QT_TR_NOOP("Left"), ViewController::AlignLeft},
+               {QT_TR_NOOP("Horizontal Center"), ViewController::AlignHorizontalCentre},
+               {QT_TR_NOOP("Right"), ViewController::AlignRight}};
     for (const auto &edge : edges) {
-        auto *action = new QAction(edge.first, m_alignMenu);
+        auto *action = new QAction(tr(edge.first), m_alignMenu);
+        m_sources.insert(action, edge.first);
         const int value = edge.second;
         connect(action, &QAction::triggered, this, [this, value]() { emit align(value); });
         m_alignMenu->addAction(action);
     }
 
-    m_voteSettings = makeAction(tr("Vote settings"), QString());
+    m_voteSettings = makeAction(QT_TR_NOOP("Vote settings"), QString());
 
     // Block 4.
-    m_selectAll = makeAction(tr("Select All"), QString(), QKeySequence(Qt::CTRL + Qt::Key_A));
+    m_selectAll
+            = makeAction(QT_TR_NOOP("Select All"), QString(), QKeySequence(Qt::CTRL + Qt::Key_A));
 
     // Block 5: commands for the objects themselves.
-    m_editHyperlink = makeAction(tr("Edit hyperlink"), QString());
-    m_readAloud = makeAction(tr("Read Aloud"), QString());
-    m_replay = makeAction(tr("Replay"), QString());
-    m_lock = makeAction(tr("Lock"), QString());
-    m_edit = makeAction(tr("Edit"), QString());
-    m_center = makeAction(tr("Center"), QString());
-    m_radius = makeAction(tr("Radius"), QString());
-    m_inscribed = makeAction(tr("Inscribed Circle"), QString());
-    m_export = makeAction(tr("Export"), QString());
-    m_setAsBackground = makeAction(tr("Set As Background"), QString());
-    m_flip = makeAction(tr("Flip"), QString());
-    m_mirrored = makeAction(tr("Mirrored"), QString());
-    m_animation = makeAction(tr("Animation"), QString());
-    m_recognizeHandwriting = makeAction(tr("Recognize handwriting"), QString());
-    m_imageOcr = makeAction(tr("Image Ocr"), QStringLiteral(":/icons/icons/imageOcr/menuIcon.png"));
+    m_editHyperlink = makeAction(QT_TR_NOOP("Edit hyperlink"), QString());
+    m_readAloud = makeAction(QT_TR_NOOP("Read Aloud"), QString());
+    m_replay = makeAction(QT_TR_NOOP("Replay"), QString());
+    m_lock = makeAction(QT_TR_NOOP("Lock"), QString());
+    m_edit = makeAction(QT_TR_NOOP("Edit"), QString());
+    m_center = makeAction(QT_TR_NOOP("Center"), QString());
+    m_radius = makeAction(QT_TR_NOOP("Radius"), QString());
+    m_inscribed = makeAction(QT_TR_NOOP("Inscribed Circle"), QString());
+    m_export = makeAction(QT_TR_NOOP("Export"), QString());
+    m_setAsBackground = makeAction(QT_TR_NOOP("Set As Background"), QString());
+    m_flip = makeAction(QT_TR_NOOP("Flip"), QString());
+    m_mirrored = makeAction(QT_TR_NOOP("Mirrored"), QString());
+    m_animation = makeAction(QT_TR_NOOP("Animation"), QString());
+    m_recognizeHandwriting = makeAction(QT_TR_NOOP("Recognize handwriting"), QString());
+    m_imageOcr = makeAction(QT_TR_NOOP("Image Ocr"),
+                            QStringLiteral(":/icons/icons/imageOcr/menuIcon.png"));
     m_imageSlice = makeAction(
-            tr("Image Slice"),
+            QT_TR_NOOP("Image Slice"),
             QStringLiteral(":/icons/icons/modernMenu/EditMenu/moreMenu/ImageSlice.png"));
     m_objectActions = {m_lock,
                        m_edit,

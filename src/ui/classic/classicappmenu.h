@@ -4,6 +4,7 @@
 #include "board/classiccontextmenu.h"
 
 #include <QColor>
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
@@ -84,19 +85,26 @@ public slots:
     void widgetFillColorChanged(QColor color);
     void widgetFillOpacityChanged(QColor color);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     explicit ClassicAppMenu(QWidget *parent = nullptr);
 
     void buildMenu();
     void connectActions();
-    QAction *makeAction(const QString &text, const QString &iconPath,
+    // Each takes its text's English source and keeps it, so that the entry reads in the
+    // language chosen later too.
+    QAction *makeAction(const char *text, const QString &iconPath,
                         const QKeySequence &shortcut = QKeySequence());
-    ClassicWidgetMenu *makePicker(const QString &title, QWidget *picker);
+    ClassicWidgetMenu *makePicker(const char *title, QWidget *picker);
+    QMenu *makeMenu(const char *title);
     // Puts every entry back in its block, so entries left out at construction find their place.
     void placeEntries();
     // The entries that the type's own group hides, whatever the other types would show.
     QSet<QAction *> hiddenFor(int type) const;
 
+    QHash<QObject *, const char *> m_sources;
     bool m_pasteEnabled = false;
 
     QMenu *m_groupMenu = nullptr;

@@ -49,6 +49,19 @@ QString ClassicBarCommon::nameItem(CustomWidget *item, const QString &name)
     return shown;
 }
 
+QList<CustomWidget *> ClassicBarCommon::renameItems(const QWidget *bar)
+{
+    QList<CustomWidget *> named;
+    for (CustomWidget *item : bar->findChildren<CustomWidget *>()) {
+        const QString name = itemName(item);
+        if (name.isEmpty())
+            continue;
+        item->setToolTip(shownName(name));
+        named.append(item);
+    }
+    return named;
+}
+
 QString ClassicBarCommon::itemName(const QObject *item)
 {
     return item ? item->property(kNameProperty).toString() : QString();

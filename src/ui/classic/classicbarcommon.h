@@ -37,6 +37,9 @@ public:
     // tool tip; returns the translated text.
     static QString nameItem(CustomWidget *item, const QString &name);
     static QString itemName(const QObject *item);
+    // After a change of language: every named item inside the bar takes its tool tip in the
+    // new language; returns the items.
+    static QList<CustomWidget *> renameItems(const QWidget *bar);
     // The item of that name among the bar's items, then among its other items (null ones
     // are passed over).
     static CustomWidget *findItem(const QList<CustomWidget *> &items, const QString &name,

@@ -242,6 +242,20 @@ void ClassicMenu::fitCaption(QLabel *caption, const QString &text, int pointSize
     caption->setText(QFontMetrics(font).elidedText(text, Qt::ElideMiddle, width));
 }
 
+void ClassicMenu::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (CustomWidget *item : ClassicBarCommon::renameItems(this)) {
+        auto *caption = item->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!caption)
+            continue;
+        const int w = caption->width();
+        fitCaption(caption, item->toolTip(), captionFontSize(caption, itemHeight(), w), w);
+    }
+}
+
 CustomWidget *ClassicMenu::addAction(const QString &name, const QString &iconPath)
 {
     CustomWidget *widget = ClassicBarCommon::addBarItem(this, createWidget(name, iconPath),

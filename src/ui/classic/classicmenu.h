@@ -140,6 +140,7 @@ signals:
     void questionRequested(QString message, QObject *caller, const char *answerSlot);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:

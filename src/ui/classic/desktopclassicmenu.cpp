@@ -245,6 +245,13 @@ CustomWidget *DesktopClassicMenu::createWidget(const QString &name, const QStrin
     return widget;
 }
 
+void DesktopClassicMenu::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ClassicBarCommon::renameItems(this);
+}
+
 CustomWidget *DesktopClassicMenu::addAction(const QString &name, const QString &iconPath)
 {
     return ClassicBarCommon::addBarItem(this, createWidget(name, iconPath),

@@ -82,6 +82,7 @@ signals:
     void closeApplication();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     // The area the column stands in: the available part of the screen of the main window.
     virtual QRect availableScreenGeometry() const;

@@ -11,6 +11,7 @@
 #include "widgets/base/barfit.h"
 #include "widgets/base/cachedpixmap.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 
@@ -104,8 +105,27 @@ void CustomToolDialog::appendToRow(QWidget *item)
     setMinMaxDimensions(minimumWidth() + item->minimumWidth(), minimumHeight());
 }
 
-CustomWidget *CustomToolDialog::addItemButton(const QString &icon, const QString &text)
+QString CustomToolDialog::translatedCaption(const char *text) const
 {
+    return QCoreApplication::translate(metaObject()->className(), text);
+}
+
+void CustomToolDialog::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (auto it = m_captionSources.cbegin(); it != m_captionSources.cend(); ++it) {
+        CustomWidget *button = it.key();
+        const QString text = translatedCaption(it.value());
+        button->setText(text, Qt::AlignHCenter | Qt::AlignBottom);
+        sizeCaption(button, text, button->minimumWidth(), button->minimumHeight());
+    }
+}
+
+CustomWidget *CustomToolDialog::addItemButton(const QString &icon, const char *source)
+{
+    const QString text = translatedCaption(source);
     const int width = int(uiScale() * kButtonWidth);
     const int height = int(uiScale() * kButtonHeight);
     auto *button = new CustomWidget(this);
@@ -118,10 +138,11 @@ CustomWidget *CustomToolDialog::addItemButton(const QString &icon, const QString
     button->setText(text, Qt::AlignHCenter | Qt::AlignBottom);
     appendToRow(button);
     button->setThemeObject(kButtonThemeObject);
+    m_captionSources.insert(button, source);
     return button;
 }
 
-CustomWidget *CustomToolDialog::addTool(const QString &icon, const QString &text,
+CustomWidget *CustomToolDialog::addTool(const QString &icon, const char *text,
                                         ToolSelection::Tools tool)
 {
     CustomWidget *button = addItemButton(icon, text);
@@ -218,7 +239,7 @@ void CustomToolDialog::createTransparencyDialog()
             &CustomToolDialog::showAnimationEnded);
 }
 
-void CustomToolDialog::addParam(const QString &icon, const QString &text, ToolParam param)
+void CustomToolDialog::addParam(const QString &icon, const char *text, ToolParam param)
 {
     const bool lined = Settings::instance()->linedToolColors;
     const double s = uiScale();

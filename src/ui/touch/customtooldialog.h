@@ -5,6 +5,7 @@
 #include "widgets/base/customwidget.h"
 #include "widgets/base/modernmenupos.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QRect>
@@ -96,8 +97,11 @@ public slots:
     ToolSelection::ToolParams getToolParams(ToolSelection::Tools tool) const;
 
 protected:
-    CustomWidget *addTool(const QString &icon, const QString &text, ToolSelection::Tools tool);
-    void addParam(const QString &icon, const QString &text, ToolParam param);
+    // text is the caption's English source (QT_TR_NOOP in the subclass): the item shows it in
+    // the interface language and again whenever the language changes.
+    CustomWidget *addTool(const QString &icon, const char *text, ToolSelection::Tools tool);
+    void addParam(const QString &icon, const char *text, ToolParam param);
+    void changeEvent(QEvent *event) override;
     void selectTool(ToolSelection::Tools tool);
 
 protected slots:
@@ -136,7 +140,10 @@ private:
     void placeOnLines(const QList<QWidget *> &items, const QList<int> &lines, bool vertical);
     bool m_wrapVertical = false;
     mutable QList<QWidget *> m_itemOrder;
-    CustomWidget *addItemButton(const QString &icon, const QString &text);
+    CustomWidget *addItemButton(const QString &icon, const char *text);
+    // A caption's source in the words of the subclass that gave it.
+    QString translatedCaption(const char *text) const;
+    QHash<CustomWidget *, const char *> m_captionSources;
     void appendToRow(QWidget *item);
     void createColorLine();
     void createLineColorBox();

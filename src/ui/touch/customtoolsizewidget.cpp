@@ -48,19 +48,30 @@ CustomToolSizeWidget::CustomToolSizeWidget(QWidget *parent, int kind)
         m_slider->setRange(settings->penWidthMinimum, settings->penWidthMaximum);
         m_slider->setValue(settings->penWidthMinimum);
         m_captionButton->setBackgroundImagePath(kThicknessPlate);
-        m_captionText->setText(tr("Line Thickness"));
     } else {
         m_slider->setRange(0, kOpaque);
         m_slider->setValue(kOpaque);
         m_slider->setTextPercentage(true);
         m_captionButton->setBackgroundImagePath(kTransparencyPlate);
-        m_captionText->setText(tr("Transparency"));
     }
 
+    retranslate();
     connect(m_slider, &CustomSliderWidget::valueChanged, this,
             &CustomToolSizeWidget::sizeValueChanged);
     connect(m_captionButton, &CustomWidget::clicked, this,
             &CustomToolSizeWidget::showSizeDialogRequest);
+}
+
+void CustomToolSizeWidget::retranslate()
+{
+    m_captionText->setText(m_kind == LineThickness ? tr("Line Thickness") : tr("Transparency"));
+}
+
+void CustomToolSizeWidget::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void CustomToolSizeWidget::setSliderValue(int value)

@@ -35,9 +35,11 @@ public slots:
     void setSliderValue(int value);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void retranslate();
     void placeItems();
 
     CustomSliderWidget *m_slider = nullptr;

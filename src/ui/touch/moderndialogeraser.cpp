@@ -16,10 +16,11 @@ ModernDialogEraser::ModernDialogEraser(QWidget *parent, bool docked, ToolSelecti
     eraser.penStyle = Qt::NoPen;
     setToolParamsMap({{ToolSelection::T_ERASER, eraser}});
 
-    addTool(QStringLiteral("eraser_eraser"), tr("Eraser"), ToolSelection::T_ERASER_LINE);
-    addTool(QStringLiteral("eraser_selection"), tr("Clear Selection"),
+    addTool(QStringLiteral("eraser_eraser"), QT_TR_NOOP("Eraser"), ToolSelection::T_ERASER_LINE);
+    addTool(QStringLiteral("eraser_selection"), QT_TR_NOOP("Clear Selection"),
             ToolSelection::T_ERASER_SELECTDELETE);
-    addTool(QStringLiteral("eraser_page"), tr("Clear Page"), ToolSelection::T_ERASER_PAGECLEAR);
+    addTool(QStringLiteral("eraser_page"), QT_TR_NOOP("Clear Page"),
+            ToolSelection::T_ERASER_PAGECLEAR);
 
     selectTool(ToolSelection::T_ERASER_LINE);
 }

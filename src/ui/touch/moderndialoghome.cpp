@@ -11,6 +11,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QList>
+#include <QPair>
+#include <QStringList>
 
 namespace {
 const QString kPictures = QStringLiteral(":/icons/icons/modernMenu/StartMenu/");
@@ -59,20 +62,12 @@ ModernDialogHome::ModernDialogHome(QWidget *parent)
                                      kPictures + QStringLiteral("CloseActive.png"));
     ui->buttonMenu->setBackgroundImagePath(kPictures + QStringLiteral("Menu.png"));
 
-    setupItem(ui->buttonNew, tr("New"));
-    setupItem(ui->buttonOpen, tr("Open"));
-    setupItem(ui->buttonSave, tr("Save"));
-    setupItem(ui->buttonSaveAs, tr("Save As"));
-    setupItem(ui->buttonPrint, tr("Print"));
-    setupItem(ui->buttonSettings, tr("Settings"));
-    setupItem(ui->buttonMessage, tr("Messages"));
-    setupItem(ui->buttonAbout, tr("About"));
-    setupItem(ui->buttonExit, tr("Exit"));
+    for (CustomWidget *item : items())
+        setupItem(item);
+    retranslateItems();
     // Highlighted while their panel (the message hub, the save-as panel) is open.
     ui->buttonMessage->setIconPath(QString(), kItemActive);
     ui->buttonSaveAs->setIconPath(QString(), kItemActive);
-
-    adjustDialogSize();
 
     connect(ui->buttonExit, &CustomWidget::clicked, qApp, &QApplication::closeAllWindows);
     connect(ui->buttonCloseMini, &CustomWidget::clicked, this, &CustomWidget::hideWidget);
@@ -89,9 +84,50 @@ ModernDialogHome::ModernDialogHome(QWidget *parent)
 
 ModernDialogHome::~ModernDialogHome() = default;
 
-void ModernDialogHome::setupItem(CustomWidget *item, const QString &text)
+QList<CustomWidget *> ModernDialogHome::items() const
 {
-    item->setText(text, Qt::AlignLeft | Qt::AlignVCenter);
+    return {ui->buttonNew,     ui->buttonOpen,  ui->buttonSave,
+            ui->buttonSaveAs,  ui->buttonPrint, ui->buttonSettings,
+            ui->buttonMessage, ui->buttonAbout, ui->buttonExit};
+}
+
+void ModernDialogHome::retranslateItems()
+{
+    const QStringList texts
+            = {tr("New"),      tr("Open"),     tr("Save"),  tr("Save As"), tr("Print"),
+               tr("Settings"), tr("Messages"), tr("About"), tr("Exit")};
+    const QList<CustomWidget *> all = items();
+    for (int i = 0; i < all.size(); ++i)
+        all[i]->setText(texts[i], Qt::AlignLeft | Qt::AlignVCenter);
+    // Longer words take a wider block.
+    adjustDialogSize();
+}
+
+void ModernDialogHome::retranslateSaveAs()
+{
+    if (!m_saveAsPanel)
+        return;
+    const QList<QPair<CustomWidget *, QString>> captions = {{m_buttonPicture, tr("Picture")},
+                                                            {m_buttonUlvek, tr("Lesson")},
+                                                            {m_buttonPdf, tr("PDF")},
+                                                            {m_buttonPptx, tr("PowerPoint")}};
+    for (const auto &caption : captions) {
+        caption.first->setText(caption.second, Qt::AlignHCenter | Qt::AlignBottom);
+        caption.first->setToolTip(caption.second);
+    }
+}
+
+void ModernDialogHome::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateItems();
+    retranslateSaveAs();
+}
+
+void ModernDialogHome::setupItem(CustomWidget *item)
+{
     item->setTextMarginValues(int(kItemTextMargin * Settings::instance()->uiScale), 0, 0, 0);
     item->setBackgroundImageHoverPath(kItemActive);
     item->setThemeObject(kItemThemeObject);
@@ -266,26 +302,25 @@ void ModernDialogHome::createSaveAsPanel()
     m_saveAsLayout = new QGridLayout(m_saveAsPanel);
 
     // Each button names what it writes, under its picture.
-    auto addButton = [this](const QString &name, const QString &picture,
-                            const QString &checkedPicture, const QString &caption) {
-        auto *button = new CustomWidget(m_saveAsPanel);
-        button->setObjectName(name);
-        button->setIconPath(kPictures + picture, kPictures + checkedPicture);
-        button->setText(caption, Qt::AlignHCenter | Qt::AlignBottom);
-        button->setTextColor(Qt::white);
-        button->setToolTip(caption);
-        m_saveAsLayout->addWidget(button, m_saveAsLayout->count(), 0);
-        return button;
-    };
+    auto addButton
+            = [this](const QString &name, const QString &picture, const QString &checkedPicture) {
+                  auto *button = new CustomWidget(m_saveAsPanel);
+                  button->setObjectName(name);
+                  button->setIconPath(kPictures + picture, kPictures + checkedPicture);
+                  button->setTextColor(Qt::white);
+                  m_saveAsLayout->addWidget(button, m_saveAsLayout->count(), 0);
+                  return button;
+              };
     m_buttonPicture
             = addButton(QStringLiteral("buttonSaveAsPicture"), QStringLiteral("SaveImage.png"),
-                        QStringLiteral("SaveImageActive.png"), tr("Picture"));
+                        QStringLiteral("SaveImageActive.png"));
     m_buttonUlvek = addButton(QStringLiteral("buttonSaveAsUlvek"), QStringLiteral("SaveTavrin.png"),
-                              QStringLiteral("SaveTavrinActive.png"), tr("Lesson"));
+                              QStringLiteral("SaveTavrinActive.png"));
     m_buttonPdf = addButton(QStringLiteral("buttonSaveAsPdf"), QStringLiteral("SavePdf.png"),
-                            QStringLiteral("SavePdfActive.png"), tr("PDF"));
+                            QStringLiteral("SavePdfActive.png"));
     m_buttonPptx = addButton(QStringLiteral("buttonSaveAsPptx"), QStringLiteral("SavePptx.png"),
-                             QStringLiteral("SavePptxActive.png"), tr("PowerPoint"));
+                             QStringLiteral("SavePptxActive.png"));
+    retranslateSaveAs();
 
     connect(m_saveAsPanel, &CustomWidget::visibleChanged, ui->buttonSaveAs,
             &CustomWidget::setChecked);

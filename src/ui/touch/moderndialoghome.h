@@ -40,6 +40,7 @@ public:
     CustomWidget *saveAsPanel() const { return m_saveAsPanel; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private slots:
@@ -60,7 +61,11 @@ private slots:
 
 private:
     void scaleBy(double factor);
-    void setupItem(CustomWidget *item, const QString &text);
+    QList<CustomWidget *> items() const;
+    void setupItem(CustomWidget *item);
+    // The entries' words in the interface language; again when it changes.
+    void retranslateItems();
+    void retranslateSaveAs();
     void createSaveAsPanel();
     void placeSaveAsPanel();
     void hideSaveAsPanel();

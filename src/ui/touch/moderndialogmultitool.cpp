@@ -72,23 +72,23 @@ ModernDialogMultiTool::ModernDialogMultiTool(QWidget *parent, bool docked, ToolS
                {"line_rubber_band", QT_TR_NOOP("Rubber Band"), ToolSelection::T_LINE_RUBBER_BAND}};
 
     for (const Variant &variant : shapes)
-        m_shapeItems.append(addTool(QLatin1String(variant.icon), tr(variant.text), variant.tool));
+        m_shapeItems.append(addTool(QLatin1String(variant.icon), variant.text, variant.tool));
     for (const Variant &variant : shapes3d)
-        m_shape3dItems.append(addTool(QLatin1String(variant.icon), tr(variant.text), variant.tool));
+        m_shape3dItems.append(addTool(QLatin1String(variant.icon), variant.text, variant.tool));
     for (const Variant &variant : lines)
-        m_lineItems.append(addTool(QLatin1String(variant.icon), tr(variant.text), variant.tool));
+        m_lineItems.append(addTool(QLatin1String(variant.icon), variant.text, variant.tool));
 
-    addParam(kFillColorIcon, tr("Fill Colour"), TP_FILL_COLOR);
-    addParam(kLineColorIcon, tr("Line Colour"), TP_LINE_COLOR);
-    addParam(kLineThicknessIcon, tr("Line Thickness"), TP_SIZE);
-    addParam(kTransparencyIcon, tr("Transparency"), TP_TRANSPARENCY);
+    addParam(kFillColorIcon, QT_TR_NOOP("Fill Colour"), TP_FILL_COLOR);
+    addParam(kLineColorIcon, QT_TR_NOOP("Line Colour"), TP_LINE_COLOR);
+    addParam(kLineThicknessIcon, QT_TR_NOOP("Line Thickness"), TP_SIZE);
+    addParam(kTransparencyIcon, QT_TR_NOOP("Transparency"), TP_TRANSPARENCY);
 
     CustomToolCheckerButton *selector = typeSelector();
     selector->show();
-    selector->addButton(ToolSelection::T_SHAPE, QStringLiteral("draw_shape"), tr("Shapes"));
-    selector->addButton(ToolSelection::T_COMPLEX_SHAPE, QStringLiteral("draw_3d"),
-                        tr("3-D Shapes"));
-    selector->addButton(ToolSelection::T_LINE, QStringLiteral("draw_line"), tr("Lines"));
+    selector->addButton(ToolSelection::T_SHAPE, QStringLiteral("draw_shape"), QString());
+    selector->addButton(ToolSelection::T_COMPLEX_SHAPE, QStringLiteral("draw_3d"), QString());
+    selector->addButton(ToolSelection::T_LINE, QStringLiteral("draw_line"), QString());
+    retranslateTypes();
 
     m_lastLineTool = ToolSelection::T_LINE_LINE;
     m_lastShapeTool = ToolSelection::T_SHAPE_RECTANGLE;
@@ -153,4 +153,19 @@ void ModernDialogMultiTool::onToolClicked(ToolSelection::Tools tool)
     default:
         break;
     }
+}
+
+void ModernDialogMultiTool::retranslateTypes()
+{
+    CustomToolCheckerButton *selector = typeSelector();
+    selector->button(ToolSelection::T_SHAPE)->setToolTip(tr("Shapes"));
+    selector->button(ToolSelection::T_COMPLEX_SHAPE)->setToolTip(tr("3-D Shapes"));
+    selector->button(ToolSelection::T_LINE)->setToolTip(tr("Lines"));
+}
+
+void ModernDialogMultiTool::changeEvent(QEvent *event)
+{
+    CustomToolDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateTypes();
 }

@@ -17,7 +17,12 @@ public slots:
     void onToolClicked(ToolSelection::Tools tool);
     void changeType(ToolSelection::Tools tool);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The type selector's tool tips in the interface language.
+    void retranslateTypes();
     void showFillColorFor(ToolSelection::Tools type);
 
     QList<QWidget *> m_lineItems;

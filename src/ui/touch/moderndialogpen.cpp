@@ -27,19 +27,21 @@ ModernDialogPen::ModernDialogPen(QWidget *parent, bool docked, ToolSelection *to
     }
     setToolParamsMap(params);
 
-    addTool(QStringLiteral("pen_hard"), tr("Hard Pen"), ToolSelection::T_PEN_PEN);
-    addTool(QStringLiteral("pen_dotted"), tr("Dotted Pen"), ToolSelection::T_PEN_DOTTED);
-    addTool(QStringLiteral("pen_highlighter"), tr("Highlighter"),
+    addTool(QStringLiteral("pen_hard"), QT_TR_NOOP("Hard Pen"), ToolSelection::T_PEN_PEN);
+    addTool(QStringLiteral("pen_dotted"), QT_TR_NOOP("Dotted Pen"), ToolSelection::T_PEN_DOTTED);
+    addTool(QStringLiteral("pen_highlighter"), QT_TR_NOOP("Highlighter"),
             ToolSelection::T_PEN_HIGHTLIGHTER);
-    addTool(QStringLiteral("pen_paintbrush"), tr("Paintbrush"), ToolSelection::T_PEN_PAINT_BRUSH);
-    addTool(QStringLiteral("pen_chinese"), tr("Chinese Brush"), ToolSelection::T_PEN_CHINESE_BRUSH);
-    addTool(QStringLiteral("pen_laser"), tr("Laser Pen"), ToolSelection::T_PEN_LASER);
-    addTool(QStringLiteral("pen_magic"), tr("Magic Pen"), ToolSelection::T_PEN_MAGIC);
-    addTool(QStringLiteral("pen_texture"), tr("Texture Pen"), ToolSelection::T_PEN_TEXTURE);
+    addTool(QStringLiteral("pen_paintbrush"), QT_TR_NOOP("Paintbrush"),
+            ToolSelection::T_PEN_PAINT_BRUSH);
+    addTool(QStringLiteral("pen_chinese"), QT_TR_NOOP("Chinese Brush"),
+            ToolSelection::T_PEN_CHINESE_BRUSH);
+    addTool(QStringLiteral("pen_laser"), QT_TR_NOOP("Laser Pen"), ToolSelection::T_PEN_LASER);
+    addTool(QStringLiteral("pen_magic"), QT_TR_NOOP("Magic Pen"), ToolSelection::T_PEN_MAGIC);
+    addTool(QStringLiteral("pen_texture"), QT_TR_NOOP("Texture Pen"), ToolSelection::T_PEN_TEXTURE);
 
-    addParam(kLineColorIcon, tr("Line Colour"), TP_LINE_COLOR);
-    addParam(kLineThicknessIcon, tr("Line Thickness"), TP_SIZE);
-    addParam(kTransparencyIcon, tr("Transparency"), TP_TRANSPARENCY);
+    addParam(kLineColorIcon, QT_TR_NOOP("Line Colour"), TP_LINE_COLOR);
+    addParam(kLineThicknessIcon, QT_TR_NOOP("Line Thickness"), TP_SIZE);
+    addParam(kTransparencyIcon, QT_TR_NOOP("Transparency"), TP_TRANSPARENCY);
 
     selectTool(ToolSelection::T_PEN_PEN);
     setFocusTracking(true);

@@ -8,12 +8,14 @@ constexpr int kMainWindowKind = 0;
 ModernDialogText::ModernDialogText(QWidget *parent, int kind, bool docked, ToolSelection *tools)
     : CustomToolDialog(parent, docked, tools)
 {
-    addTool(QStringLiteral("text_text"), tr("Text"), ToolSelection::T_TEXT);
+    addTool(QStringLiteral("text_text"), QT_TR_NOOP("Text"), ToolSelection::T_TEXT);
     if (kind == kMainWindowKind) {
-        addTool(QStringLiteral("text_handwriting"), tr("Handwriting to Text"),
+        addTool(QStringLiteral("text_handwriting"), QT_TR_NOOP("Handwriting to Text"),
                 ToolSelection::T_TEXT_WORD);
-        addTool(QStringLiteral("text_stt"), tr("Speech to Text"), ToolSelection::T_TEXT_STT);
-        addTool(QStringLiteral("text_search"), tr("Text Search"), ToolSelection::T_TEXT_SEARCH);
+        addTool(QStringLiteral("text_stt"), QT_TR_NOOP("Speech to Text"),
+                ToolSelection::T_TEXT_STT);
+        addTool(QStringLiteral("text_search"), QT_TR_NOOP("Text Search"),
+                ToolSelection::T_TEXT_SEARCH);
     }
     selectTool(ToolSelection::T_TEXT);
 }

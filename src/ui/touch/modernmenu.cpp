@@ -101,8 +101,8 @@ void ModernMenu::createPanels()
 
     m_overflowButton = new ModernMenuButton(this);
     m_overflowButton->setObjectName(QStringLiteral("barOverflowButton"));
-    m_overflowButton->setIcon(height(), QStringLiteral("menu_more"), tr("More"));
-    m_overflowButton->setToolTip(tr("More tools"));
+    m_overflowButton->setIcon(height(), QStringLiteral("menu_more"), QString());
+    retranslate();
     m_overflowButton->hide();
     m_layout->addWidget(m_overflowButton, 0, 4);
     connect(m_overflowButton, &ModernMenuButton::buttonClicked, this,
@@ -131,6 +131,23 @@ QList<ModernMenuButton *> ModernMenu::barButtons() const
         }
     }
     return list;
+}
+
+void ModernMenu::retranslate()
+{
+    m_overflowButton->setCaption(tr("More"));
+    m_overflowButton->setToolTip(tr("More tools"));
+}
+
+void ModernMenu::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslate();
+    // The panels take their new captions after the bar has the event: the buttons are sized
+    // and fitted to the bar's length again once they all have them.
+    QTimer::singleShot(0, this, &ModernMenu::updateButtonsDescription);
 }
 
 void ModernMenu::queueFit()

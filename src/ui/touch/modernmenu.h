@@ -83,7 +83,11 @@ signals:
     // The same for the session tools panel.
     void sessionToolsDialogMade(SessionToolsDialog *dialog);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     void createPanels();
     void createPopups();
     void connectPanels();

@@ -24,9 +24,10 @@ ModernMenuEdit::ModernMenuEdit(ModernMenuPos position, QWidget *parent)
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(kSpacing);
 
-    m_pasteButton = addButton(QStringLiteral("menu_paste"), tr("Paste"));
-    m_copyButton = addButton(QStringLiteral("menu_copy"), tr("Copy"));
-    m_cutButton = addButton(QStringLiteral("menu_cut"), tr("Cut"));
+    m_pasteButton = addButton(QStringLiteral("menu_paste"), QString());
+    m_copyButton = addButton(QStringLiteral("menu_copy"), QString());
+    m_cutButton = addButton(QStringLiteral("menu_cut"), QString());
+    retranslate();
 
     ViewController *controller = ViewController::instance();
     connectButtons();
@@ -44,6 +45,20 @@ ModernMenuButton *ModernMenuEdit::addButton(const QString &iconName, const QStri
     m_layout->addWidget(button, 0, m_layout->count());
     button->hide();
     return button;
+}
+
+void ModernMenuEdit::retranslate()
+{
+    m_pasteButton->setCaption(tr("Paste"));
+    m_copyButton->setCaption(tr("Copy"));
+    m_cutButton->setCaption(tr("Cut"));
+}
+
+void ModernMenuEdit::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 QList<ModernMenuButton *> ModernMenuEdit::buttons() const

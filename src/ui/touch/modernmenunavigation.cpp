@@ -30,9 +30,10 @@ ModernMenuNavigation::ModernMenuNavigation(ModernMenuPos position, QWidget *pare
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(kSpacing);
 
-    m_homeButton = addButton(QStringLiteral("menu_home"), tr("Home"));
-    m_saveButton = addButton(QStringLiteral("menu_save"), tr("Save"));
-    m_oneTouchButton = addButton(QStringLiteral("menu_one_touch"), tr("One Touch"));
+    m_homeButton = addButton(QStringLiteral("menu_home"), QString());
+    m_saveButton = addButton(QStringLiteral("menu_save"), QString());
+    m_oneTouchButton = addButton(QStringLiteral("menu_one_touch"), QString());
+    retranslate();
     connect(m_homeButton, &ModernMenuButton::buttonClicked, this,
             &ModernMenuNavigation::mainItemClicked);
     connectButtons();
@@ -70,6 +71,20 @@ ModernDialogHome *ModernMenuNavigation::homeDialog() const
                 &ModernMenuNavigation::onWidgetVisibleChanged);
     }
     return m_homeDialog;
+}
+
+void ModernMenuNavigation::retranslate()
+{
+    m_homeButton->setCaption(tr("Home"));
+    m_saveButton->setCaption(tr("Save"));
+    m_oneTouchButton->setCaption(tr("One Touch"));
+}
+
+void ModernMenuNavigation::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 ModernMenuButton *ModernMenuNavigation::addButton(const QString &iconName, const QString &caption)

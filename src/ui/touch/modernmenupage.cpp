@@ -52,9 +52,8 @@ ModernMenuPage::ModernMenuPage(ModernMenuPos position, QWidget *parent, bool isS
     m_navigator->hide();
 
     if (isSplitView) {
-        m_closeSplitButton = addButton(QStringLiteral("menu_splitscreen_close"), tr("Close"));
-        m_splitSettingsButton
-                = addButton(QStringLiteral("menu_splitscreen_settings"), tr("Settings"));
+        m_closeSplitButton = addButton(QStringLiteral("menu_splitscreen_close"), QString());
+        m_splitSettingsButton = addButton(QStringLiteral("menu_splitscreen_settings"), QString());
         connect(m_closeSplitButton, &ModernMenuButton::buttonClicked, this,
                 &ModernMenuPage::mainItemClicked);
         connect(m_splitSettingsButton, &ModernMenuButton::buttonClicked, this,
@@ -64,16 +63,15 @@ ModernMenuPage::ModernMenuPage(ModernMenuPos position, QWidget *parent, bool isS
     const bool mirrored = QApplication::layoutDirection() == Qt::RightToLeft;
     m_backButton = addButton(mirrored ? QStringLiteral("menu_page_next")
                                       : QStringLiteral("menu_page_back"),
-                             tr("Back"));
+                             QString());
     m_nextButton = addButton(mirrored ? QStringLiteral("menu_page_back")
                                       : QStringLiteral("menu_page_next"),
-                             tr("Next"));
-    m_locateButton = addButton(QStringLiteral("menu_locate"), tr("Locate"));
-    m_pageButton = addButton(QStringLiteral("menu_page"), tr("Page"));
-    m_addPageButton = addButton(QStringLiteral("menu_add_page"), tr("Add Page"));
+                             QString());
+    m_locateButton = addButton(QStringLiteral("menu_locate"), QString());
+    m_pageButton = addButton(QStringLiteral("menu_page"), QString());
+    m_addPageButton = addButton(QStringLiteral("menu_add_page"), QString());
     m_moveMenuButton = addButton(QStringLiteral("menu_move_menu"), QString());
-    // The only picture without a caption names itself when the pointer rests on it.
-    m_moveMenuButton->setToolTip(tr("Move the bar"));
+    retranslate();
     connectButtons();
 
     m_pageButton->setText(QStringLiteral("1"));
@@ -92,6 +90,28 @@ QWidget *ModernMenuPage::barWindow() const
     if (bar && bar->parentWidget())
         return bar->parentWidget();
     return bar;
+}
+
+void ModernMenuPage::retranslate()
+{
+    if (m_closeSplitButton) {
+        m_closeSplitButton->setCaption(tr("Close"));
+        m_splitSettingsButton->setCaption(tr("Settings"));
+    }
+    m_backButton->setCaption(tr("Back"));
+    m_nextButton->setCaption(tr("Next"));
+    m_locateButton->setCaption(tr("Locate"));
+    m_pageButton->setCaption(tr("Page"));
+    m_addPageButton->setCaption(tr("Add Page"));
+    // The only picture without a caption names itself when the pointer rests on it.
+    m_moveMenuButton->setToolTip(tr("Move the bar"));
+}
+
+void ModernMenuPage::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 ModernMenuButton *ModernMenuPage::addButton(const QString &iconName, const QString &caption)

@@ -61,9 +61,12 @@ public slots:
     void showMoveMenuDialog();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Captions and tool tips in the interface language; again when it changes.
+    void retranslate();
     ModernMenuButton *addButton(const QString &iconName, const QString &caption);
     QList<ModernMenuButton *> buttons() const;
     QList<ModernMenuButton *> blockableButtons() const;

@@ -75,26 +75,27 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     m_layout->setSpacing(kSpacing);
     m_scrollArea->setWidget(m_strip);
 
-    m_selectButton = addButton(barHeight, QStringLiteral("menu_select"), tr("Select"));
-    m_scrollButton = addButton(barHeight, QStringLiteral("menu_scroll"), tr("Scroll"));
-    m_resetButton = addButton(barHeight, QStringLiteral("menu_reset"), tr("Reset"));
-    m_zoomButton = addButton(barHeight, QStringLiteral("menu_zoom"), tr("Zoom"));
-    m_pensButton = addButton(barHeight, QStringLiteral("menu_pens"), tr("Pens"));
-    m_drawButton = addButton(barHeight, QStringLiteral("menu_multitool"), tr("Draw"));
-    m_textButton = addButton(barHeight, QStringLiteral("menu_text"), tr("Text"));
-    m_fillButton = addButton(barHeight, QStringLiteral("menu_fill"), tr("Fill"));
+    m_selectButton = addButton(barHeight, QStringLiteral("menu_select"), QString());
+    m_scrollButton = addButton(barHeight, QStringLiteral("menu_scroll"), QString());
+    m_resetButton = addButton(barHeight, QStringLiteral("menu_reset"), QString());
+    m_zoomButton = addButton(barHeight, QStringLiteral("menu_zoom"), QString());
+    m_pensButton = addButton(barHeight, QStringLiteral("menu_pens"), QString());
+    m_drawButton = addButton(barHeight, QStringLiteral("menu_multitool"), QString());
+    m_textButton = addButton(barHeight, QStringLiteral("menu_text"), QString());
+    m_fillButton = addButton(barHeight, QStringLiteral("menu_fill"), QString());
     if (kind == 0)
-        m_scratchButton = addButton(barHeight, QStringLiteral("menu_scratch"), tr("Scratch"));
-    m_eraserButton = addButton(barHeight, QStringLiteral("menu_eraser"), tr("Eraser"));
+        m_scratchButton = addButton(barHeight, QStringLiteral("menu_scratch"), QString());
+    m_eraserButton = addButton(barHeight, QStringLiteral("menu_eraser"), QString());
     // Read from the right, undo turns back to the right: the two arrows trade their pictures.
     const bool mirrored = QApplication::layoutDirection() == Qt::RightToLeft;
     m_undoButton = addButton(barHeight,
                              mirrored ? QStringLiteral("menu_redo") : QStringLiteral("menu_undo"),
-                             tr("Undo"));
+                             QString());
     m_redoButton = addButton(barHeight,
                              mirrored ? QStringLiteral("menu_undo") : QStringLiteral("menu_redo"),
-                             tr("Redo"));
+                             QString());
     m_pensButton->setObjectName(QStringLiteral("_buttonPen"));
+    retranslate();
 
     // Queued, so that the window shows first.
     QTimer::singleShot(0, this, &ModernMenuTools::makeToolDialogsOnceShown);
@@ -113,6 +114,23 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     connect(m_resetButton, &ModernMenuButton::wantedChanged, this,
             &ModernMenuTools::resetButtonWantedChanged);
     m_resetButton->hide();
+}
+
+void ModernMenuTools::retranslate()
+{
+    m_selectButton->setCaption(tr("Select"));
+    m_scrollButton->setCaption(tr("Scroll"));
+    m_resetButton->setCaption(tr("Reset"));
+    m_zoomButton->setCaption(tr("Zoom"));
+    m_pensButton->setCaption(tr("Pens"));
+    m_drawButton->setCaption(tr("Draw"));
+    m_textButton->setCaption(tr("Text"));
+    m_fillButton->setCaption(tr("Fill"));
+    if (m_scratchButton)
+        m_scratchButton->setCaption(tr("Scratch"));
+    m_eraserButton->setCaption(tr("Eraser"));
+    m_undoButton->setCaption(tr("Undo"));
+    m_redoButton->setCaption(tr("Redo"));
 }
 
 void ModernMenuTools::makeToolDialogsOnceShown()
@@ -646,6 +664,13 @@ void ModernMenuTools::resizeEvent(QResizeEvent *event)
         m_strip->setFixedWidth(width());
     updateButtons();
     updateStripLength();
+}
+
+void ModernMenuTools::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void ModernMenuTools::showEvent(QShowEvent *event)

@@ -74,11 +74,14 @@ public slots:
     void onDialogVisibleChanged();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Captions and tool tips in the interface language; again when it changes.
+    void retranslate();
     // The fill colour box, made when Fill is first chosen.
     ModernDialogColorBox *colorBox();
     ModernMenuButton *addButton(int size, const QString &icon, const QString &caption);

@@ -55,6 +55,19 @@ void ModernMenuButton::setIcon(int size, const QString &iconPath, const QString 
     setButtonSize(size);
 }
 
+void ModernMenuButton::setCaption(const QString &text)
+{
+    if (text == m_captionText)
+        return;
+    m_captionText = text;
+    m_captionLabel->setText(text);
+    m_captionLabel->setToolTip(text);
+    if (m_tall)
+        setButtonSizeTall(height());
+    else
+        setButtonSize(height());
+}
+
 int ModernMenuButton::widthFor(int size) const
 {
     if (!Settings::instance()->modernButtonsDescription)

@@ -22,6 +22,8 @@ public:
     explicit ModernMenuButton(QWidget *parent = nullptr);
 
     void setIcon(int size, const QString &iconPath, const QString &text);
+    // A new caption (another language) under the same icon, fitted by the size rule in force.
+    void setCaption(const QString &text);
     // size is the height; with captions the width is a bit more than three quarters of it.
     void setButtonSize(int size);
     // The width setButtonSize gives for a height: wider than usual for a caption that would

@@ -301,7 +301,8 @@ void rememberPickerFolder(const QString &kind, const QString &chosenFile)
     Settings::instance()->lastPickerFolders.insert(kind, QFileInfo(chosenFile).absolutePath());
 }
 
-QString runFilePicker(QFileDialog *dialog, QWidget *over, const QString &kind)
+QString runFilePicker(QFileDialog *dialog, QWidget *over, const QString &kind,
+                      const std::function<void(QFileDialog *)> &whenShown)
 {
     // Modal before it shows: a visible window takes no new modality.
     dialog->setWindowModality(Qt::ApplicationModal);
@@ -310,6 +311,8 @@ QString runFilePicker(QFileDialog *dialog, QWidget *over, const QString &kind)
     dialog->show();
     // Again once shown, when its own frame and folder box are known.
     fitFileDialog(dialog, over);
+    if (whenShown)
+        whenShown(dialog);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog->selectedFiles().constFirst();

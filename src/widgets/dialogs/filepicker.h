@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The program's file pickers, one rule for all: each kind of picker ("pictures", "links",
@@ -44,8 +46,10 @@ QString pickerStartFolder(const QString &kind);
 void rememberPickerFolder(const QString &kind, const QString &chosenFile);
 // Runs a dialog the caller has set up (its filters, mode and options) as a picker of that
 // kind fitted over the window of `over`, and remembers the chosen file's folder (or the
-// chosen folder) for the kind; empty when the teacher backs out.
-QString runFilePicker(QFileDialog *dialog, QWidget *over, const QString &kind);
+// chosen folder) for the kind; empty when the teacher backs out. whenShown runs once the
+// dialog stands where it shows, before the teacher answers.
+QString runFilePicker(QFileDialog *dialog, QWidget *over, const QString &kind,
+                      const std::function<void(QFileDialog *)> &whenShown = {});
 // A file to open, chosen in a picker of that kind fitted over parent's window; empty when the
 // teacher backs out.
 QString pickFileToOpen(QWidget *parent, const QString &caption, const QString &filter,
