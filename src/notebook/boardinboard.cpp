@@ -418,9 +418,10 @@ bool BoardInBoard::loadNotebookFrom(const QString &fileName)
 
 void BoardInBoard::saveImage()
 {
-    const QString chosen = pickFileToSave(this, tr("Save as"), Settings::saveImageFileFilter(),
-                                          QStringLiteral("pictures"),
-                                          QDateTime::currentDateTime().toString(kStampFormat));
+    // Offered as PNG, so the picker shows that type and the pictures of it already there.
+    const QString chosen = pickFileToSave(
+            this, tr("Save as"), Settings::saveImageFileFilter(), QStringLiteral("pictures"),
+            QDateTime::currentDateTime().toString(kStampFormat) + QStringLiteral(".png"));
     if (!chosen.isEmpty())
         saveImageTo(chosen);
 }
