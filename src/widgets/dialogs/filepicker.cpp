@@ -384,6 +384,10 @@ void hideProgramFolders(QFileDialog *dialog)
     // Only the toolkit's own dialog takes a filter; a desktop's dialog lists what it lists.
     if (!dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo")) || dialog->proxyModel())
         return;
+    // A folder picker may be asked for one of the program's own folders (the resource bank's);
+    // a filter that hid the folder it stands in would lose its place and answer the root.
+    if (dialog->fileMode() == QFileDialog::Directory)
+        return;
     const Settings *settings = Settings::instance();
     const QDir resources(settings->resourcePath());
     const QStringList folders{QDir(settings->settingsPath()).filePath(QStringLiteral("backup")),

@@ -39,7 +39,7 @@ void fitFileDialog(QFileDialog *dialog, const QWidget *over);
 void selectSuggestedBaseName(QFileDialog *dialog);
 
 // The dialog's lists leave out the folders the program keeps beside the teacher's lessons
-// (backups, collections, the resource banks).
+// (backups, collections, the resource banks); a folder picker lists them.
 void hideProgramFolders(QFileDialog *dialog);
 // Where a picker of that kind starts, and the memory of the folder chosen from.
 QString pickerStartFolder(const QString &kind);

@@ -1,8 +1,10 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "common/filedialoganswer.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "widgets/base/customwidget.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/dialogs/saveimagedialog.h"
 
@@ -26,6 +28,7 @@ private slots:
     void singlePageHandsOnTheFile();
     void lastPresetIsTheScreen();
     void outputPathTakesTheFolderOfAFile();
+    void folderButtonChoosesAFolderAndTheNextPickerStartsThere();
 
 private:
     static void accept(SaveImageDialog &dialog);
@@ -177,6 +180,33 @@ void TestSaveImageDialog::outputPathTakesTheFolderOfAFile()
     QCOMPARE(QDir(dialog.outputPathEdit()->text()), QDir(base));
     dialog.setOutputPath(base);
     QCOMPARE(dialog.outputPathEdit()->text(), base);
+}
+
+// The folder button's picker starts in the documents folder, hands back the folder chosen,
+// and the next export's picker opens there.
+void TestSaveImageDialog::folderButtonChoosesAFolderAndTheNextPickerStartsThere()
+{
+    Settings::instance()->lastPickerFolders.clear();
+    const QDir chosen(QDir(TestEnvironment::current()->tempBase())
+                              .filePath(QStringLiteral("class pictures")));
+    QVERIFY(chosen.mkpath(QStringLiteral(".")));
+    for (int time = 1; time <= 2; ++time) {
+        SaveImageDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QString startedIn;
+        FileDialogAnswer::chooseNext(this, chosen.absolutePath(),
+                                     [&startedIn](QFileDialog *picker) {
+                                         startedIn = picker->directory().absolutePath();
+                                     });
+        auto *button = dialog.findChild<CustomWidget *>(QStringLiteral("tb_PathSearch"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QTRY_COMPARE(QDir(dialog.outputPathEdit()->text()), chosen);
+        QCOMPARE(QDir(startedIn),
+                 time == 1 ? QDir(Settings::instance()->savePath()) : QDir(chosen.absolutePath()));
+    }
+    QDir(chosen).removeRecursively();
 }
 
 TAVRIN_TEST_MAIN(TestSaveImageDialog)
