@@ -2433,6 +2433,14 @@ Please wait...</source>
         <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
         <translation>تُركت صفحات %1 بعد الصفحة %2: كانت ستشغل من مساحة القرص أكثر مما يحق للدرس.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: the disk is nearly full.</source>
+        <translation>لم يُستورد %1: القرص ممتلئ تقريبًا.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: the disk is nearly full.</source>
+        <translation>تُركت صفحات %1 بعد الصفحة %2: القرص ممتلئ تقريبًا.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>

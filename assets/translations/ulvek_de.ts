@@ -2433,6 +2433,14 @@ Bitte warten...</translation>
         <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
         <translation>Die Seiten von %1 nach Seite %2 wurden ausgelassen: Sie bräuchten mehr Speicherplatz, als eine Lektion darf.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: the disk is nearly full.</source>
+        <translation>%1 wurde nicht importiert: Der Datenträger ist fast voll.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: the disk is nearly full.</source>
+        <translation>Die Seiten von %1 nach Seite %2 wurden ausgelassen: Der Datenträger ist fast voll.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>

@@ -2433,6 +2433,14 @@ Please wait...</translation>
         <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
         <translation>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: the disk is nearly full.</source>
+        <translation>%1 was not imported: the disk is nearly full.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: the disk is nearly full.</source>
+        <translation>The pages of %1 after page %2 were left out: the disk is nearly full.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>

@@ -2433,6 +2433,14 @@ Veuillez patienter...</translation>
         <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
         <translation>Les pages de %1 après la page %2 ont été laissées de côté : elles occuperaient plus d&apos;espace disque qu&apos;une leçon ne le peut.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: the disk is nearly full.</source>
+        <translation>%1 n&apos;a pas été importé : le disque est presque plein.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: the disk is nearly full.</source>
+        <translation>Les pages de %1 après la page %2 ont été laissées de côté : le disque est presque plein.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>

@@ -2433,6 +2433,14 @@ Even geduld...</translation>
         <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
         <translation>De pagina&apos;s van %1 na pagina %2 zijn weggelaten: ze zouden meer schijfruimte innemen dan een les mag.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: the disk is nearly full.</source>
+        <translation>%1 is niet geïmporteerd: de schijf is bijna vol.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: the disk is nearly full.</source>
+        <translation>De pagina&apos;s van %1 na pagina %2 zijn weggelaten: de schijf is bijna vol.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>

@@ -2433,6 +2433,14 @@ Proszę czekać...</translation>
         <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
         <translation>Strony %1 po stronie %2 zostały pominięte: zajęłyby więcej miejsca na dysku, niż może lekcja.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: the disk is nearly full.</source>
+        <translation>Nie zaimportowano %1: dysk jest prawie pełny.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 after page %2 were left out: the disk is nearly full.</source>
+        <translation>Strony %1 po stronie %2 zostały pominięte: dysk jest prawie pełny.</translation>
+    </message>
 </context>
 <context>
     <name>ImageOCR</name>

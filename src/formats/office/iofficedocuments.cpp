@@ -542,6 +542,7 @@ void IOfficeDocuments::watchRenderedBytes()
         return;
     qWarning() << "Rendering stopped after" << bytes << "bytes, free:" << freeBytes;
     m_renderCut = true;
+    m_renderCutForDisk = diskLow;
     m_renderWatch->stop();
     m_rasteriser->kill();
 }
@@ -557,14 +558,20 @@ void IOfficeDocuments::renderingCut()
     if (!files.isEmpty())
         QFile::remove(files.takeLast().absoluteFilePath());
     const QString name = sourceName();
-    emit message(files.isEmpty()
-                         ? tr("%1 was not imported: its first page alone takes more disk space "
-                              "than a lesson may.")
-                                   .arg(name)
-                         : tr("The pages of %1 after page %2 were left out: they would take "
-                              "more disk space than a lesson may.")
-                                   .arg(name)
-                                   .arg(renderedPageNumber(files.last().fileName())));
+    if (files.isEmpty())
+        emit message(m_renderCutForDisk
+                             ? tr("%1 was not imported: the disk is nearly full.").arg(name)
+                             : tr("%1 was not imported: its first page alone takes more disk "
+                                  "space than a lesson may.")
+                                       .arg(name));
+    else
+        emit message((m_renderCutForDisk ? tr("The pages of %1 after page %2 were left out: the "
+                                              "disk is nearly full.")
+                                         : tr("The pages of %1 after page %2 were left out: "
+                                              "they would take more disk space than a lesson "
+                                              "may."))
+                             .arg(name)
+                             .arg(renderedPageNumber(files.last().fileName())));
     emitPages();
     cleanUp();
     if (m_window)

@@ -86,6 +86,8 @@ private:
     QProcess *m_pageCounter = nullptr;
     QTimer *m_renderWatch = nullptr;
     bool m_renderCut = false;
+    // Whether it was stopped for the disk's free space rather than the lesson's bound.
+    bool m_renderCutForDisk = false;
     QString m_appTempPath;
     QString m_appFolder;
     QString m_tempFolder;
