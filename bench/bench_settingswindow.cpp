@@ -1,9 +1,11 @@
 // The application settings window's first show on the main window, from the teacher's request
 // to the window painted once (the goal is under 300 ms), and a later show of the same window,
-// which reloads every control from the settings.
+// which reloads every control from the settings. The text-recognition plugin is found where
+// the program finds it, so the first show does what the program's first show does.
 #include "app/mainwindow.h"
 #include "benchmain.h"
 #include "benchwindow.h"
+#include "core/ocrengineloader.h"
 #include "core/settings.h"
 #include "settings_ui/applicationsettingswidget.h"
 
@@ -32,6 +34,7 @@ double showSettingsMs(MainWindow *window)
 
 void firstShow(benchmark::State &state)
 {
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PLUGIN_DIR));
     double worstMs = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -692,6 +692,8 @@ private:
     {
         QPointer<BPage> page;
         QPointF position;
+        // The writing's bounds, whose height the text takes.
+        QRectF area;
     };
     QList<HandwritingRequest> _handwritingPositions;
     void readHandwriting(const QList<QPainterPath> &strokes);

@@ -331,10 +331,10 @@ void ViewController::itemRecognizeHandwriting()
     if (!_handwritingRecognizer)
         setHandwritingRecognizer(new HandRecognitionText(this));
     const BObjectList selected = currentSelection();
+    const QList<QPainterPath> strokes = HandRecognitionText::penStrokesOf(selected);
     // Queued first: a selection without pen strokes is answered before the call returns.
-    _handwritingPositions.append(
-            {_currentPage,
-             HandRecognitionText::topLeftOf(HandRecognitionText::penStrokesOf(selected))});
+    _handwritingPositions.append({_currentPage, HandRecognitionText::topLeftOf(strokes),
+                                  HandRecognitionText::boundsOf(strokes)});
     _handwritingRecognizer->recognizeObjects(selected);
 }
 
@@ -344,7 +344,8 @@ void ViewController::readHandwriting(const QList<QPainterPath> &strokes)
         setHandwritingRecognizer(new HandRecognitionText(this));
     // The strokes were written on the page that holds the word tool's item.
     BPage *page = _multiClickItem ? qobject_cast<BPage *>(_multiClickItem->scene()) : nullptr;
-    _handwritingPositions.append(
-            {page ? page : currentPage(), HandRecognitionText::topLeftOf(strokes)});
+    _handwritingPositions.append({page ? page : currentPage(),
+                                  HandRecognitionText::topLeftOf(strokes),
+                                  HandRecognitionText::boundsOf(strokes)});
     _handwritingRecognizer->recognize(strokes);
 }

@@ -28,6 +28,9 @@
 #include <QFileInfo>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <QUrl>
 #include <algorithm>
@@ -229,6 +232,19 @@ void ViewController::textRecognized(QString text)
         item->setDefaultTextColor(settings->textColor);
         item->setFromRecognition(true);
         item->setPlainText(text, true);
+        // As tall as it was written: the settings' text size is a size for typing.
+        const qreal size = HandRecognitionText::pointSizeFor(text, settings->defaultFont,
+                                                             request.area.height());
+        if (size > 0) {
+            QFont font = item->font();
+            font.setPointSizeF(size);
+            item->setFont(font);
+            QTextCharFormat format;
+            format.setFontPointSize(size);
+            QTextCursor whole(item->document());
+            whole.select(QTextCursor::Document);
+            whole.mergeCharFormat(format);
+        }
         QPointF position;
         if (requested)
             position = request.position;

@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -33,6 +34,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString kFolderPicker = QStringLiteral("folders");
@@ -97,16 +99,7 @@ void ApplicationSettingsWidget::initWindow()
     currentToolButton = buttonPen;
     arrangeOptions({checkDisableWarnings});
 
-    cbHrLanguages->addItems(installedInkRecognizers());
-    if (settings->hrLanguage.isEmpty() || cbHrLanguages->findText(settings->hrLanguage) < 0)
-        settings->hrLanguage = cbHrLanguages->currentText();
-    const QString language = cbLanguage->itemText(settings->Language);
-    for (int i = 0; !language.isEmpty() && i < cbHrLanguages->count(); ++i) {
-        if (cbHrLanguages->itemText(i).contains(language, Qt::CaseInsensitive)) {
-            cbHrLanguages->setCurrentIndex(i);
-            break;
-        }
-    }
+    loadInkRecognizers();
 
     const QList<CustomWidget *> pens = penButtons();
     const QList<int> tools = {ToolSelection::T_PEN_PEN,           ToolSelection::T_PEN_DOTTED,
@@ -122,6 +115,31 @@ void ApplicationSettingsWidget::initWindow()
     sbSceneZoomFactor->setValue(settings->sceneZoomFactor);
     // Shown once the speech engine names its voices.
     wSpeechControl->hide();
+}
+
+void ApplicationSettingsWidget::loadInkRecognizers()
+{
+    auto *watcher = new QFutureWatcher<QStringList>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher]() {
+        showInkRecognizers(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(&installedInkRecognizers));
+}
+
+void ApplicationSettingsWidget::showInkRecognizers(const QStringList &languages)
+{
+    Settings *settings = Settings::instance();
+    cbHrLanguages->addItems(languages);
+    if (settings->hrLanguage.isEmpty() || cbHrLanguages->findText(settings->hrLanguage) < 0)
+        settings->hrLanguage = cbHrLanguages->currentText();
+    const QString language = cbLanguage->itemText(settings->Language);
+    for (int i = 0; !language.isEmpty() && i < cbHrLanguages->count(); ++i) {
+        if (cbHrLanguages->itemText(i).contains(language, Qt::CaseInsensitive)) {
+            cbHrLanguages->setCurrentIndex(i);
+            break;
+        }
+    }
 }
 
 void ApplicationSettingsWidget::connectSignals()

@@ -124,6 +124,10 @@ private:
     // The installed voices, asked for off the interface's thread.
     void loadVoices();
     void showVoices(const QStringList &voices);
+    // The handwriting languages come from the text reader, which loads and starts its engine
+    // to name them: asked off the window's thread, shown when they come.
+    void loadInkRecognizers();
+    void showInkRecognizers(const QStringList &languages);
     QRect placementArea() const;
     // Sizes the window to its design or to the area, whichever is smaller, and brings it into
     // the area (centred when it was outside).

@@ -234,7 +234,9 @@ void ApplicationSettingsWidget::applySettings()
         emit settings->defaultPenSizeChanged(ToolSelection::T_PEN_HIGHTLIGHTER);
     changedPenSizes.clear();
 
-    settings->hrLanguage = cbHrLanguages->currentText();
+    // Before the reader has named its languages the list is empty: the stored one stays.
+    if (cbHrLanguages->count() > 0)
+        settings->hrLanguage = cbHrLanguages->currentText();
 
     settings->isVisibleCollectionRemoteRBEntry = checkCollectionRemoteDisable->isChecked();
     emit settings->updateCollectionRemoteRBVisibility();

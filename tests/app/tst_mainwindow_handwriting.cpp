@@ -40,7 +40,10 @@
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -61,6 +64,42 @@ QList<Stroke> handwriting(const QString &text, const QPointF &origin)
     hand.slantDegrees = 2;
     hand.wobble = 0.02;
     return HandwritingGlyphs::write(text, hand);
+}
+
+// The height of a text's letters as they are drawn: the rows of its picture that hold ink.
+int inkHeight(BText *text)
+{
+    const QRectF bounds = text->boundingRect();
+    QImage picture(bounds.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.translate(-bounds.topLeft());
+    QStyleOptionGraphicsItem option;
+    option.rect = bounds.toRect();
+    text->paint(&painter, &option, nullptr);
+    painter.end();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) > 64) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// The word's letters stand about as tall as they were written.
+void verifyWrittenHeight(BText *text, const QRectF &written)
+{
+    const int drawn = inkHeight(text);
+    QVERIFY2(drawn >= written.height() * 0.8 && drawn <= written.height() * 1.2,
+             qPrintable(QStringLiteral("letters %1 high, written %2 high")
+                                .arg(drawn)
+                                .arg(written.height())));
 }
 } // namespace
 
@@ -276,6 +315,7 @@ void TestMainWindowHandwriting::touchWordToolWritesText()
     QVERIFY(QLineF(texts().first()->scenePos(), HandwritingGlyphs::boundsOf(strokes).topLeft())
                     .length()
             < 2.0);
+    verifyWrittenHeight(texts().first(), HandwritingGlyphs::boundsOf(strokes));
     // The written strokes went with the word.
     QCOMPARE(page()->objects().size(), 1);
 }
@@ -286,9 +326,11 @@ void TestMainWindowHandwriting::classicWordToolWritesText()
     clickClassicItem(QStringLiteral("Text"), ClassicMenu::TextPanel, QStringLiteral("Handwriting"));
     QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_TEXT_WORD);
 
-    writeOnBoard(handwriting(QStringLiteral("TEA"), QPointF(300, 250)));
+    const QList<Stroke> strokes = handwriting(QStringLiteral("TEA"), QPointF(300, 250));
+    writeOnBoard(strokes);
     QTRY_COMPARE_WITH_TIMEOUT(texts().size(), 1, kReadTimeoutMs);
     QCOMPARE(texts().first()->toPlainText(), QStringLiteral("TEA"));
+    verifyWrittenHeight(texts().first(), HandwritingGlyphs::boundsOf(strokes));
     QCOMPARE(page()->objects().size(), 1);
 }
 
@@ -375,6 +417,7 @@ void TestMainWindowHandwriting::touchMoreMenuReadsSelectedStrokes()
     // The text stands where the strokes begin (the pointer gives whole pixels); the strokes
     // stay.
     QVERIFY(QLineF(text->scenePos(), bounds.topLeft()).length() < 2.0);
+    verifyWrittenHeight(text, bounds);
     QCOMPARE(page()->objects().size(), strokes.size() + 1);
 }
 
@@ -410,6 +453,7 @@ void TestMainWindowHandwriting::classicRightClickReadsSelectedStrokes()
     QTRY_COMPARE_WITH_TIMEOUT(texts().size(), 1, kReadTimeoutMs);
     QCOMPARE(texts().first()->toPlainText(), QStringLiteral("HAT"));
     QVERIFY(QLineF(texts().first()->scenePos(), bounds.topLeft()).length() < 2.0);
+    verifyWrittenHeight(texts().first(), bounds);
 }
 
 void TestMainWindowHandwriting::classicMathFormulaInsertsAPicture()

@@ -8,8 +8,10 @@
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/appupdate.h"
+#include "core/ocrengineloader.h"
 #include "core/settings.h"
 #include "ocr_speech/platform/speechkit.h"
+#include "recognition/handwriting/handrecognitiontext.h"
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/restoreuiscaledialog.h"
 #include "settings_ui/updatewidget.h"
@@ -158,6 +160,7 @@ private slots:
     void cleanup();
     void homeSettingsShowsStoredValuesAndOkSavesThem();
     void desktopDocksOptionNamesTheModernMode();
+    void handwritingLanguagesComeWithTheReader();
     void updatePageCheckReachesTheServer();
     void systemSettingsUntickingClassicModeShowsTheTouchBar();
     void automaticUpdatesMakeTheWindowForTheCheck_data();
@@ -295,6 +298,27 @@ void TestMainWindowSettings::desktopDocksOptionNamesTheModernMode()
     auto *docks = part<CustomCheckBox>(window, "checkDesktopSideDocks");
     QVERIFY(docks);
     QCOMPARE(docks->text(), QStringLiteral("Show Desktop Modern Mode side dock bars"));
+}
+
+// The reader names its languages after the window shows; they fill the list, and OK stores
+// the one chosen.
+void TestMainWindowSettings::handwritingLanguagesComeWithTheReader()
+{
+    OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
+    const QStringList installed = installedInkRecognizers();
+    QVERIFY2(!installed.isEmpty(), "the text reader beside the program names no language");
+    Settings::instance()->hrLanguage.clear();
+    open(false);
+    ApplicationSettingsWidget *window = openFromHome();
+    QVERIFY(window);
+    auto *languages = part<CustomComboBox>(window, "cbHrLanguages");
+    QTRY_COMPARE(languages->count(), installed.size());
+    for (int i = 0; i < installed.size(); ++i)
+        QCOMPARE(languages->itemText(i), installed.at(i));
+    QCOMPARE(Settings::instance()->hrLanguage, languages->currentText());
+    clickControl(part<CustomWidget>(window, "okButton"));
+    QTRY_VERIFY(!window->isVisible());
+    QCOMPARE(Settings::instance()->hrLanguage, languages->currentText());
 }
 
 void TestMainWindowSettings::updatePageCheckReachesTheServer()

@@ -168,7 +168,9 @@ void TestHandwritingWord::writtenWordBecomesText()
     QCOMPARE(texts.size(), 1);
     BText *text = texts.first();
     QCOMPARE(text->toPlainText(), QStringLiteral("HAT"));
-    QCOMPARE(text->font(), Settings::instance()->defaultFont);
+    // The settings' typeface, at the size of the writing rather than the size for typing.
+    QCOMPARE(text->font().family(), Settings::instance()->defaultFont.family());
+    QVERIFY(text->font().pointSizeF() > Settings::instance()->defaultFont.pointSizeF());
     QVERIFY(text->isFromRecognition());
     QCOMPARE(text->scenePos(), topLeft);
     // The written strokes are gone with the collector.

@@ -5,6 +5,15 @@
 #include "strokesrecognizer.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
+#include <QStringList>
+
+namespace {
+// The size the letters' ink is measured at, and the sizes a recognised text is kept within.
+constexpr qreal kProbePointSize = 100.0;
+constexpr qreal kSmallestPointSize = 8.0;
+constexpr qreal kLargestPointSize = 300.0;
+} // namespace
 
 HandRecognitionText::HandRecognitionText(QObject *parent)
     : QObject(parent)
@@ -74,6 +83,45 @@ QPointF HandRecognitionText::topLeftOf(const QList<QPainterPath> &paths)
         found = true;
     }
     return topLeft;
+}
+
+QRectF HandRecognitionText::boundsOf(const QList<QPainterPath> &paths)
+{
+    // Gathered corner by corner, as above: united() would drop a straight stroke.
+    bool found = false;
+    QPointF topLeft;
+    QPointF bottomRight;
+    for (const QPainterPath &path : paths) {
+        if (path.elementCount() == 0)
+            continue;
+        const QRectF box = path.boundingRect();
+        topLeft = found ? QPointF(qMin(topLeft.x(), box.left()), qMin(topLeft.y(), box.top()))
+                        : box.topLeft();
+        bottomRight = found ? QPointF(qMax(bottomRight.x(), box.right()),
+                                      qMax(bottomRight.y(), box.bottom()))
+                            : box.bottomRight();
+        found = true;
+    }
+    return found ? QRectF(topLeft, bottomRight) : QRectF();
+}
+
+qreal HandRecognitionText::pointSizeFor(const QString &text, const QFont &font, qreal writtenHeight)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.isEmpty() || writtenHeight <= 0)
+        return 0;
+    // The ink of the text's own letters (capitals, ascenders, descenders) is matched to the
+    // ink of the writing, measured once at a large size: it grows with the size in step.
+    QFont probe(font);
+    probe.setPointSizeF(kProbePointSize);
+    const QFontMetricsF metrics(probe);
+    qreal inkHeight = 0;
+    for (const QString &line : lines)
+        inkHeight = qMax(inkHeight, metrics.tightBoundingRect(line).height());
+    if (inkHeight <= 0)
+        return 0;
+    const qreal lineHeight = writtenHeight / lines.size();
+    return qBound(kSmallestPointSize, kProbePointSize * lineHeight / inkHeight, kLargestPointSize);
 }
 
 void HandRecognitionText::recognizeObjects(const BObjectList &objects)

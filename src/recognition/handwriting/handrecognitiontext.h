@@ -3,10 +3,12 @@
 
 #include "model/bobject.h"
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,12 @@ public:
     static QList<QPainterPath> penStrokesOf(const BObjectList &objects);
     // Top-left corner of the paths' united bounds; (0, 0) for none.
     static QPointF topLeftOf(const QList<QPainterPath> &paths);
+    // The paths' united bounds, straight strokes included; a null rectangle for none.
+    static QRectF boundsOf(const QList<QPainterPath> &paths);
+    // The point size at which the text, in the font's family and style, stands about as tall
+    // as handwriting of that height (in the units the text is drawn in), each line as tall as
+    // its share; 0 when either gives no height.
+    static qreal pointSizeFor(const QString &text, const QFont &font, qreal writtenHeight);
 
 signals:
     void recognized(QString text);
