@@ -41,6 +41,7 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void newDocument();
@@ -61,6 +62,9 @@ private slots:
 private:
     void scaleBy(double factor);
     void setupItem(CustomWidget *item, const QString &text);
+    // The captions' margin and the Messages picture at the end of the line where the words
+    // end: on the right for left-to-right languages, on the left for right-to-left ones.
+    void placeForReadingDirection();
     void createSaveAsPanel();
     void placeSaveAsPanel();
     void hideSaveAsPanel();
