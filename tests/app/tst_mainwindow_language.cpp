@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTextDocument>
 
 #include <memory>
@@ -138,6 +139,8 @@ private:
     QStringList saveQuestionTexts();
 
     std::unique_ptr<MainWindow> m_window;
+    // What the Home menu showed wrong: a picture over the words of its line.
+    QStringList m_homeFaults;
 };
 
 void TestMainWindowLanguage::cleanup()
@@ -220,6 +223,21 @@ QStringList TestMainWindowLanguage::homeMenuTexts(const QString &homeCaption)
     if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }, kConditionDeadlineMs))
         return {};
     const QStringList texts = shownTexts(menu);
+    // A picture on an item's line stands clear of the words, as the reading direction puts
+    // them.
+    for (CustomWidget *item : menu->findChildren<CustomWidget *>()) {
+        auto *label = item->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!item->isVisible() || !label || label->text().isEmpty())
+            continue;
+        const QSize textSize = QFontMetrics(label->font()).size(0, label->text());
+        const QRect words = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                textSize, label->geometry());
+        for (CustomWidget *picture :
+             item->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (picture->isVisible() && picture->geometry().intersects(words))
+                m_homeFaults << label->text();
+        }
+    }
     menu->hide();
     return texts;
 }
@@ -458,7 +476,9 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
             rightArrow = rightArrow || icon->iconPath().endsWith(QLatin1String("/Redo.png"));
         QVERIFY(rightArrow);
     }
+    m_homeFaults.clear();
     found[HomeMenu] = homeMenuTexts(expected.at(0).text);
+    QVERIFY2(m_homeFaults.isEmpty(), qPrintable(m_homeFaults.join(QStringLiteral(" | "))));
     found[PensBand] = pensBandTexts(expected.at(2).text);
     found[SaveQuestion] = saveQuestionTexts();
     MessageHubForm *hub = MessageHubForm::instance();

@@ -68,6 +68,7 @@ ModernDialogHome::ModernDialogHome(QWidget *parent)
     // Highlighted while their panel (the message hub, the save-as panel) is open.
     ui->buttonMessage->setIconPath(QString(), kItemActive);
     ui->buttonSaveAs->setIconPath(QString(), kItemActive);
+    placeForReadingDirection();
 
     connect(ui->buttonExit, &CustomWidget::clicked, qApp, &QApplication::closeAllWindows);
     connect(ui->buttonCloseMini, &CustomWidget::clicked, this, &CustomWidget::hideWidget);
@@ -120,6 +121,8 @@ void ModernDialogHome::retranslateSaveAs()
 void ModernDialogHome::changeEvent(QEvent *event)
 {
     CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeForReadingDirection();
     if (event->type() != QEvent::LanguageChange)
         return;
     retranslateItems();
@@ -128,7 +131,6 @@ void ModernDialogHome::changeEvent(QEvent *event)
 
 void ModernDialogHome::setupItem(CustomWidget *item)
 {
-    item->setTextMarginValues(int(kItemTextMargin * Settings::instance()->uiScale), 0, 0, 0);
     item->setBackgroundImageHoverPath(kItemActive);
     item->setThemeObject(kItemThemeObject);
 }
@@ -404,22 +406,27 @@ void ModernDialogHome::scaleBy(double factor)
     scaleWidgetTree(ui->widgetArrowBottom, factor);
     scaleWidgetTree(ui->widgetButtons, factor);
 
-    const QList<CustomWidget *> items = {ui->buttonNew,     ui->buttonOpen,  ui->buttonSave,
-                                         ui->buttonSaveAs,  ui->buttonPrint, ui->buttonSettings,
-                                         ui->buttonMessage, ui->buttonAbout, ui->buttonExit};
     QFont font = ui->buttonNew->getTextFont();
     font.setPixelSize(int(0.5 * ui->buttonNew->height()));
-    const int textMargin = int(kItemTextMargin * Settings::instance()->uiScale * m_fitFactor);
-    for (CustomWidget *item : items) {
+    for (CustomWidget *item : items())
         item->setTextFont(font);
-        item->setTextMarginLeft(textMargin);
-    }
+    placeForReadingDirection();
+
+    adjustDialogSize();
+}
+
+void ModernDialogHome::placeForReadingDirection()
+{
+    const bool rightToLeft = isRightToLeft();
+    const int textMargin = int(kItemTextMargin * Settings::instance()->uiScale * m_fitFactor);
+    for (CustomWidget *item : items())
+        item->setTextMarginValues(rightToLeft ? 0 : textMargin, rightToLeft ? textMargin : 0, 0, 0);
 
     const int itemWidth = ui->buttonMessage->width();
     const int itemHeight = ui->buttonMessage->height();
     const int iconSide = int(0.55 * itemHeight);
-    m_messageIcon->setGeometry(int(itemWidth - 0.8 * itemHeight), int(0.25 * itemHeight), iconSide,
-                               iconSide);
-
-    adjustDialogSize();
+    int x = int(itemWidth - 0.8 * itemHeight);
+    if (rightToLeft)
+        x = itemWidth - x - iconSide;
+    m_messageIcon->setGeometry(x, int(0.25 * itemHeight), iconSide, iconSide);
 }

@@ -66,6 +66,9 @@ private:
     // The entries' words in the interface language; again when it changes.
     void retranslateItems();
     void retranslateSaveAs();
+    // The captions' margin and the Messages picture at the end of the line where the words
+    // end: on the right for left-to-right languages, on the left for right-to-left ones.
+    void placeForReadingDirection();
     void createSaveAsPanel();
     void placeSaveAsPanel();
     void hideSaveAsPanel();
