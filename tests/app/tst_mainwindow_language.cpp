@@ -2,12 +2,14 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicappmenu.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/messagehubentry.h"
@@ -164,6 +166,7 @@ private slots:
     void chosenLanguageReachesEveryBar();
     void captionsShowWhole_data();
     void captionsShowWhole();
+    void classicInterfaceFollowsAtOnce();
 
 private:
     void open(bool classic);
@@ -706,6 +709,38 @@ void TestMainWindowLanguage::captionsShowWhole()
     QVERIFY(window->findChildren<CustomCheckBox *>().size() >= 14);
     QVERIFY2(smallTexts(window).isEmpty(),
              qPrintable(smallTexts(window).join(QStringLiteral(" | "))));
+}
+
+// The classic bar and the board's right-click menu take a language chosen in the settings
+// window, opened from the bar's system menu, without a restart; the captions still show whole.
+void TestMainWindowLanguage::classicInterfaceFollowsAtOnce()
+{
+    MainWindowRig::prepareSettings(true);
+    QVERIFY(MainWindowRig::open(m_window));
+    ClassicMenu *bar = m_window->classicBar();
+    QVERIFY(bar);
+    ClassicAppMenu *menu = ClassicAppMenu::instance();
+    QVERIFY(menu->action(QStringLiteral("Copy")));
+    QVERIFY(ClassicBarRig::chooseSystemMenuItem(bar, QStringLiteral("System Settings")));
+    ApplicationSettingsWidget *settings = nullptr;
+    QTRY_VERIFY((settings = m_window->settingsWindow()) && settings->isVisible());
+    settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"))->setCurrentIndex(3);
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
+    QTRY_VERIFY(!settings->isVisible());
+
+    CustomWidget *file = bar->findChild<CustomWidget *>(QStringLiteral("File"));
+    QVERIFY(file);
+    QTRY_COMPARE(file->toolTip(), QStringLiteral("Datei"));
+    QStringList cut;
+    for (CustomWidget *item : bar->findChildren<CustomWidget *>()) {
+        auto *caption = item->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        if (caption && item->property("name").isValid() && caption->text() != item->toolTip())
+            cut << caption->text();
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    QVERIFY(menu->action(QStringLiteral("Kopieren")));
+    QVERIFY(!menu->action(QStringLiteral("Copy")));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowLanguage)
