@@ -581,6 +581,27 @@ void ApplicationSettingsWidget::fitSaveRow(int available)
         saveLayout->addWidget(undoLevelsWidget, 0, 5);
 }
 
+void ApplicationSettingsWidget::fitPenRow(int available)
+{
+    const QList<CustomWidget *> pens = penButtons();
+    const int spacing = penRows[0]->spacing();
+    // The pen editor's grid takes its margins around the row.
+    const QMargins frame = pens.constFirst()->parentWidget()->layout()->contentsMargins();
+    int needed = frame.left() + frame.right() + spacing * (pens.size() - 1);
+    for (CustomWidget *pen : pens)
+        needed += qMax(pen->minimumWidth(), pen->width());
+    const bool twoRows = needed > available;
+    const bool isTwoRows = penRows[1]->count() > 2;
+    if (twoRows == isTwoRows)
+        return;
+    const int firstOfSecond = (pens.size() + 1) / 2;
+    for (int i = firstOfSecond; i < pens.size(); ++i) {
+        penRows[isTwoRows ? 1 : 0]->removeWidget(pens.at(i));
+        QHBoxLayout *to = penRows[twoRows ? 1 : 0];
+        to->insertWidget(to->count() - 1, pens.at(i));
+    }
+}
+
 void ApplicationSettingsWidget::fitCaptionRows(int available)
 {
     // Captions stay on one line and rows whole while the page fits; only a page too wide for
@@ -590,6 +611,7 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
     fitLanguageRow(available);
     fitSaveRow(QWIDGETSIZE_MAX);
     fitKeyboardRow(QWIDGETSIZE_MAX);
+    fitPenRow(QWIDGETSIZE_MAX);
     const QMargins margins = pageSettingsGridLayout->contentsMargins();
     if (pageSettings->minimumSizeHint().width() - margins.left() - margins.right() <= available)
         return;
@@ -597,6 +619,7 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
         label->setWordWrap(true);
     fitSaveRow(available);
     fitKeyboardRow(available);
+    fitPenRow(available);
 }
 
 void ApplicationSettingsWidget::fitLanguageRow(int available)

@@ -22,6 +22,7 @@ class LibraryWidget;
 class QDoubleSpinBox;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QSlider;
@@ -136,6 +137,8 @@ private:
     void fitOptionColumns();
     void fitSaveRow(int available);
     void fitKeyboardRow(int available);
+    // The pen buttons stand in one row, or in two where their names make one too wide.
+    void fitPenRow(int available);
     void fitCaptionRows(int available);
     void fitLanguageRow(int available);
 
@@ -277,6 +280,9 @@ private:
     QGridLayout *saveLayout = nullptr;
     QWidget *undoLevelsWidget = nullptr;
     QGridLayout *keyboardRow = nullptr;
+    // The two rows of pen buttons, each between two spacers; the second is empty while the
+    // first holds them all.
+    QHBoxLayout *penRows[2] = {nullptr, nullptr};
     QList<QLabel *> wrappingLabels;
     bool placedOnce = false;
     bool refitPending = false;

@@ -4,6 +4,7 @@
 #include "recognition/handwriting/handrecognitiontext.h"
 #include "resourcebank/librarywidget.h"
 #include "updatewidget.h"
+#include "widgets/base/barfit.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customlineedit.h"
@@ -393,9 +394,17 @@ void ApplicationSettingsWidget::buildPenEditor(QFrame *frame)
     labelDrawingProperties->setAlignment(Qt::AlignCenter);
     grid->addWidget(labelDrawingProperties, 0, 0);
 
-    auto *buttonRow = new QHBoxLayout();
-    // Tight enough that a pen button widened for a longer name keeps the row within the page.
-    buttonRow->setSpacing(3);
+    auto *pensBox = new QVBoxLayout();
+    pensBox->setSpacing(3);
+    for (QHBoxLayout *&row : penRows) {
+        row = new QHBoxLayout();
+        // Tight enough that a pen button widened for a longer name keeps the row within the
+        // page.
+        row->setSpacing(3);
+        row->addItem(horizontalSpacer());
+        row->addItem(horizontalSpacer());
+        pensBox->addLayout(row);
+    }
     buttonPen = named(new CustomWidget(frame), "buttonPen");
     buttonDottedPen = named(new CustomWidget(frame), "buttonDottedPen");
     buttonHighlighter = named(new CustomWidget(frame), "buttonHighlighter");
@@ -404,14 +413,12 @@ void ApplicationSettingsWidget::buildPenEditor(QFrame *frame)
     buttonLaserPen = named(new CustomWidget(frame), "buttonLaserPen");
     buttonMagicPen = named(new CustomWidget(frame), "buttonMagicPen");
     buttonTexturePen = named(new CustomWidget(frame), "buttonTexturePen");
-    buttonRow->addItem(horizontalSpacer());
     for (CustomWidget *button : penButtons()) {
         button->setFixedSize(kPenButtonSize);
         button->setCheckable(true);
-        buttonRow->addWidget(button);
+        penRows[0]->insertWidget(penRows[0]->count() - 1, button);
     }
-    buttonRow->addItem(horizontalSpacer());
-    grid->addLayout(buttonRow, 1, 0);
+    grid->addLayout(pensBox, 1, 0);
 
     auto *framePenSet = named(new CustomWidget(frame), "framePenSet");
     penSetLayout = new QGridLayout(framePenSet);
@@ -733,13 +740,20 @@ void ApplicationSettingsWidget::styleButton(CustomWidget *button, const QString 
 void ApplicationSettingsWidget::fitButtonText(CustomWidget *button)
 {
     const int height = button->height();
-    int pixels = qMax(1, int(height * 0.26));
+    // A longer name gets a smaller font, never below the reading size; one still too long
+    // there is shortened and named whole in the tool tip.
+    const int reading = BarFit::readingPixelSize();
+    int pixels = qMax(reading, int(height * 0.26));
     button->setTextMarginBottom(int(height * 0.04));
     QFont font = button->getTextFont();
     font.setPixelSize(pixels);
-    while (QFontMetrics(font).horizontalAdvance(button->text()) > button->width() && pixels > 1) {
+    while (QFontMetrics(font).horizontalAdvance(button->text()) > button->width()
+           && pixels > reading) {
         --pixels;
         font.setPixelSize(pixels);
     }
     button->setTextFont(font);
+    const bool shortened = QFontMetrics(font).horizontalAdvance(button->text()) > button->width();
+    button->setElideText(shortened);
+    button->setToolTip(shortened ? button->text() : QString());
 }

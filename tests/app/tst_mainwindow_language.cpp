@@ -2,12 +2,14 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicappmenu.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/messagehubentry.h"
@@ -16,6 +18,7 @@
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "ui/touch/modernmenutools.h"
+#include "widgets/base/barfit.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customsliderwidget.h"
@@ -25,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -104,6 +108,41 @@ QStringList cutTexts(QWidget *root)
     return cut;
 }
 
+// The texts drawn smaller than the reading size (BarFit) in a widget and the visible widgets
+// inside it, with their cap height.
+QStringList smallTexts(QWidget *root)
+{
+    QStringList small;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        QString text;
+        QFont font;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            text = label->text();
+            font = label->font();
+        } else if (auto *custom = qobject_cast<CustomWidget *>(widget);
+                   custom && !qobject_cast<ModernMenuButton *>(widget)) {
+            text = custom->text();
+            font = custom->getTextFont();
+        }
+        // A slider's value stands over its knob in the knob's size.
+        if (text.isEmpty() || Qt::mightBeRichText(text)
+            || qobject_cast<CustomSliderWidget *>(widget->parentWidget()))
+            continue;
+        // Measured against the reading size in the text's own face; a rounding step under it
+        // still reads.
+        QFont reading = font;
+        reading.setPixelSize(BarFit::readingPixelSize());
+        const qreal cap = QFontMetricsF(font).capHeight();
+        if (cap < QFontMetricsF(reading).capHeight() - 0.75)
+            small << QStringLiteral("%1 (%2 px)").arg(text).arg(cap, 0, 'f', 1);
+    }
+    return small;
+}
+
 ModernMenuButton *firstVisible(const QList<ModernMenuButton *> &buttons)
 {
     for (ModernMenuButton *button : buttons) {
@@ -128,6 +167,7 @@ private slots:
     void chosenLanguageReachesEveryBar();
     void captionsShowWhole_data();
     void captionsShowWhole();
+    void classicInterfaceFollowsAtOnce();
 
 private:
     void open(bool classic);
@@ -544,14 +584,23 @@ void TestMainWindowLanguage::captionsShowWhole_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("pens");
     QTest::addColumn<QString>("home");
+    struct Shipped
+    {
+        const char *tag;
+        int language;
+        const char *pens;
+        const char *home;
+    };
+    // Every language the program ships a translation for.
+    const Shipped shipped[] = {{"en", 0, "Pens", "Home"},      {"pl", 1, "Pióra", "Start"},
+                               {"fr", 2, "Stylos", "Accueil"}, {"de", 3, "Stifte", "Start"},
+                               {"nl", 4, "Pennen", "Start"},   {"ar", 7, "الأقلام", "الرئيسية"}};
     for (double scale : {1.0, 1.5}) {
         const QByteArray at = scale == 1.0 ? " at 1" : " at 1.5";
-        QTest::newRow(QByteArray("de" + at).constData()) << 3 << scale << "Stifte"
-                                                         << "Start";
-        QTest::newRow(QByteArray("fr" + at).constData()) << 2 << scale << "Stylos"
-                                                         << "Accueil";
-        QTest::newRow(QByteArray("ar" + at).constData()) << 7 << scale << "الأقلام"
-                                                         << "الرئيسية";
+        for (const Shipped &language : shipped)
+            QTest::newRow(QByteArray(language.tag + at).constData())
+                    << language.language << scale << QString::fromUtf8(language.pens)
+                    << QString::fromUtf8(language.home);
     }
 }
 
@@ -566,10 +615,31 @@ QStringList cutOptionCaptions(ApplicationSettingsWidget *window, bool sideways)
     if (!scroll)
         return {QStringLiteral("no page")};
     const QWidget *page = scroll->widget();
-    if (sideways && page->width() > scroll->viewport()->width())
+    if (sideways && page->width() > scroll->viewport()->width()) {
         cut << QStringLiteral("page %1 wider than %2")
                         .arg(page->width())
                         .arg(scroll->viewport()->width());
+        // What reaches past the visible width: the right column the teacher cannot see.
+        for (QWidget *widget : page->findChildren<QWidget *>()) {
+            const int right = widget->mapTo(page, QPoint(widget->width(), 0)).x();
+            if (widget->isVisible() && !widget->objectName().isEmpty()
+                && right > scroll->viewport()->width())
+                cut << QStringLiteral("%1 to %2").arg(widget->objectName()).arg(right);
+        }
+    }
+    // A caption and the control beside it side by side, not one over the other.
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty()
+            || qobject_cast<CustomCheckBox *>(label->parentWidget()))
+            continue;
+        const auto siblings = label->parentWidget()->findChildren<QWidget *>(
+                QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *sibling : siblings) {
+            if (sibling != label && sibling->isVisible()
+                && sibling->geometry().intersects(label->geometry()))
+                cut << QStringLiteral("%1 over %2").arg(sibling->objectName(), label->text());
+        }
+    }
     for (CustomCheckBox *box : window->findChildren<CustomCheckBox *>()) {
         if (!box->isVisible() || box->text().isEmpty())
             continue;
@@ -589,8 +659,10 @@ QStringList cutOptionCaptions(ApplicationSettingsWidget *window, bool sideways)
 }
 } // namespace
 
-// The touch bar, its Pens band and the settings window show every caption whole in the
-// longer languages at both scales, the option boxes' captions included.
+// In every shipped language at both scales the touch bar, its Pens band, the Home menu, the
+// question about unsaved work and the settings window show every caption whole, the option
+// boxes' captions included, and the bar, the menu, the question and the settings window none
+// under the reading size; the settings window's page fits its width at scale 1.
 void TestMainWindowLanguage::captionsShowWhole()
 {
     QFETCH(int, language);
@@ -606,13 +678,44 @@ void TestMainWindowLanguage::captionsShowWhole()
     QVERIFY(MainWindowRig::open(m_window));
 
     QStringList cut = cutTexts(m_window->touchMenu());
+    QStringList small = smallTexts(m_window->touchMenu());
     ModernMenuButton *pensButton = barButton(pens);
     QVERIFY(pensButton);
     MainWindowRig::clickThroughWindow(pensButton);
     CustomToolDialog *band = nullptr;
     QTRY_VERIFY((band = m_window->touchMenu()->toolsPanel()->firstVisibleToolDialog()));
     cut << cutTexts(band);
+
+    // The Home menu.
+    MainWindowRig::clickThroughWindow(barButton(home));
+    ModernDialogHome *menu = m_window->touchMenu()->navigationPanel()->homeDialog();
+    QTRY_VERIFY(menu && menu->isVisible());
+    cut << cutTexts(menu);
+    small << smallTexts(menu);
+    menu->hide();
+
+    // The question closing a changed lesson asks; Cancel keeps the window open.
+    m_window->documents()->setDocumentModified(true);
+    QVERIFY(!m_window->close());
+    MessageHubForm *hub = MessageHubForm::instance();
+    QTRY_VERIFY(!hub->entries().isEmpty() && hub->entries().constFirst()->isVisible());
+    MessageHubEntry *question = hub->entries().constFirst();
+    const auto questionCut = [question]() {
+        QStringList cut = cutTexts(question);
+        for (QAbstractButton *button : question->findChild<QDialogButtonBox *>()->buttons()) {
+            if (button->fontMetrics().horizontalAdvance(button->text())
+                > button->contentsRect().width())
+                cut << button->text();
+        }
+        return cut;
+    };
+    // The entry settles in the hub's list after it shows.
+    QTRY_VERIFY2(questionCut().isEmpty(), qPrintable(questionCut().join(QStringLiteral(" | "))));
+    small << smallTexts(question);
+    question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    m_window->documents()->setDocumentModified(false);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(" | "))));
 
     ApplicationSettingsWidget *window = openSettingsFromHome(home);
     QVERIFY(window);
@@ -624,6 +727,40 @@ void TestMainWindowLanguage::captionsShowWhole()
                               qPrintable(settingsCut().join(QStringLiteral(" | "))),
                               kConditionDeadlineMs);
     QVERIFY(window->findChildren<CustomCheckBox *>().size() >= 14);
+    QVERIFY2(smallTexts(window).isEmpty(),
+             qPrintable(smallTexts(window).join(QStringLiteral(" | "))));
+}
+
+// The classic bar and the board's right-click menu take a language chosen in the settings
+// window, opened from the bar's system menu, without a restart; the captions still show whole.
+void TestMainWindowLanguage::classicInterfaceFollowsAtOnce()
+{
+    MainWindowRig::prepareSettings(true);
+    QVERIFY(MainWindowRig::open(m_window));
+    ClassicMenu *bar = m_window->classicBar();
+    QVERIFY(bar);
+    ClassicAppMenu *menu = ClassicAppMenu::instance();
+    QVERIFY(menu->action(QStringLiteral("Copy")));
+    QVERIFY(ClassicBarRig::chooseSystemMenuItem(bar, QStringLiteral("System Settings")));
+    ApplicationSettingsWidget *settings = nullptr;
+    QTRY_VERIFY((settings = m_window->settingsWindow()) && settings->isVisible());
+    settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"))->setCurrentIndex(3);
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
+    QTRY_VERIFY(!settings->isVisible());
+
+    CustomWidget *file = bar->findChild<CustomWidget *>(QStringLiteral("File"));
+    QVERIFY(file);
+    QTRY_COMPARE(file->toolTip(), QStringLiteral("Datei"));
+    QStringList cut;
+    for (CustomWidget *item : bar->findChildren<CustomWidget *>()) {
+        auto *caption = item->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        if (caption && item->property("name").isValid() && caption->text() != item->toolTip())
+            cut << caption->text();
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    QVERIFY(menu->action(QStringLiteral("Kopieren")));
+    QVERIFY(!menu->action(QStringLiteral("Copy")));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowLanguage)
