@@ -33,10 +33,11 @@ SMARTRemoteResourceManager::SMARTRemoteResourceManager(QObject *parent)
 
 SMARTRemoteResourceManager::~SMARTRemoteResourceManager()
 {
-    if (_view) {
+    // The page and its script engine go with the source: a later deletion would never come
+    // once the event loop has ended, as when the program quits.
+    if (_view)
         _view->disconnect(this);
-        _view->deleteLater();
-    }
+    delete _view;
 }
 
 QString SMARTRemoteResourceManager::displayName() const
