@@ -13,7 +13,6 @@
 #include "resources/resourcecontroller.h"
 
 #include <QBuffer>
-#include <QUrl>
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
@@ -24,7 +23,7 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
-#include <QThreadPool>
+#include <QUrl>
 
 namespace {
 const QString kFileSource = QStringLiteral("fileSource");
@@ -167,7 +166,7 @@ bool BImage::loadImage(const QString &path)
     m_readers.append(reader);
     _loadState = Loading;
     ResourceController::instance()->resourceLoadingStarted(path);
-    QThreadPool::globalInstance()->start(reader, 0);
+    reader->start();
     return true;
 }
 
@@ -571,8 +570,7 @@ void BImage::setProperties(const BProperties &properties)
                 // An address may carry a password: the log shows it without user info.
                 const QUrl url(value);
                 qDebug() << "Picture path refused, outside the document's folders:"
-                         << (url.scheme().size() > 1 ? url.toString(QUrl::RemoveUserInfo)
-                                                     : value);
+                         << (url.scheme().size() > 1 ? url.toString(QUrl::RemoveUserInfo) : value);
             }
         } else if (key == kHasVlcMedia) {
             _hasVlcMedia = value.toInt() != 0;

@@ -1,12 +1,13 @@
 #include "imagereader.h"
 
 #include "base/limitedimagereader.h"
+#include "base/threadhandoff.h"
 
 #include <QDebug>
 #include <QImageReader>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace {
 const QString kSvgSuffix = QStringLiteral("svg");
@@ -19,14 +20,21 @@ ImageReader::ImageReader(const QString &path, const QSize &requestedSize)
     setAutoDelete(false);
 }
 
+void ImageReader::start(int priority)
+{
+    ThreadHandOff::send(this);
+    QThreadPool::globalInstance()->start(this, priority);
+}
+
 void ImageReader::run()
 {
+    ThreadHandOff::receive(this);
     const QImage result = decode();
     emit image(result);
 
     bool released = false;
     {
-        QMutexLocker locker(&m_stateMutex);
+        const std::lock_guard<std::mutex> locker(m_stateMutex);
         m_finished = true;
         released = m_released;
     }
@@ -39,7 +47,7 @@ void ImageReader::release()
 {
     bool finished = false;
     {
-        QMutexLocker locker(&m_stateMutex);
+        const std::lock_guard<std::mutex> locker(m_stateMutex);
         m_released = true;
         finished = m_finished;
     }

@@ -3,11 +3,12 @@
 
 #include <QColor>
 #include <QImage>
-#include <QMutex>
 #include <QObject>
 #include <QRunnable>
 #include <QSize>
 #include <QString>
+
+#include <mutex>
 
 // Decodes one picture file on a worker of the thread pool and hands the picture back through
 // a signal. The pool never deletes it: its owner calls release() once it needs it no more.
@@ -22,6 +23,8 @@ public:
     void setBackgroundColor(const QColor &color) { _backgroundColor = color; }
     QString path() const { return _path; }
 
+    // Hands the reader to a worker of the global thread pool.
+    void start(int priority = 0);
     void run() override;
 
     // Instead of deleting: the reader goes once its run has ended, which may be later than
@@ -41,7 +44,8 @@ private:
     const QSize _requestedSize;
     QColor _backgroundColor;
 
-    QMutex m_stateMutex;
+    // A standard mutex: the race checker sees its ordering, which Qt's own mutex hides from it.
+    std::mutex m_stateMutex;
     bool m_finished = false;
     bool m_released = false;
 };
