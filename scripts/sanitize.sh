@@ -49,8 +49,9 @@ tavrin_configure -DTAVRIN_BUILD_TESTS=ON -DTAVRIN_DEBUG_INFO=lines \
     -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" >/dev/null
 tavrin_phase configure
 
-# The program and the test programs that hold the chosen tests (the rest are scripts). ctest
-# names a test's program only once it is built, so the programs are read from CTest's own files.
+# The program and the test programs that hold the chosen tests; a chosen script (the installed
+# program, the desktop files) takes the whole tree. ctest names a test's program only once it
+# is built, so the programs are read from CTest's own files.
 targets=(tavrin)
 while read -r name; do
     targets+=("$name")
@@ -62,7 +63,8 @@ for listing in pathlib.Path(".").rglob("CTestTestfile.cmake"):
     for name, command in re.findall(r"^add_test\(\"?([^\s\"]+)\"? \"([^\"]+)\"", listing.read_text(), re.M):
         if name in chosen:
             programs.add(os.path.basename(command))
-print("\n".join(sorted(name for name in programs if name.startswith(("tst_", "tests_")))))')
+tests = sorted(name for name in programs if name.startswith(("tst_", "tests_")))
+print("\n".join(tests if len(tests) == len(programs) else ["all"]))')
 nice -n 10 cmake --build "$TAVRIN_BUILD" --parallel "${TAVRIN_SANITIZE_JOBS:-4}" --target "${targets[@]}"
 tavrin_phase "$mode build"
 
