@@ -49,25 +49,41 @@ tavrin_configure -DTAVRIN_BUILD_TESTS=ON -DTAVRIN_DEBUG_INFO=lines \
     -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" >/dev/null
 tavrin_phase configure
 
-# The program and the test programs that hold the chosen tests (the rest are scripts).
+# The program and the test programs that hold the chosen tests; a chosen script (the installed
+# program, the desktop files) takes the whole tree. ctest names a test's program only once it
+# is built, so the programs are read from CTest's own files.
 targets=(tavrin)
 while read -r name; do
     targets+=("$name")
 done < <(cd "$TAVRIN_BUILD" && ctest --show-only=json-v1 "${selection[@]}" | python3 -c '
-import json, os, sys
-programs = {os.path.basename(test["command"][0]) for test in json.load(sys.stdin)["tests"]
-            if test.get("command")}
-print("\n".join(sorted(name for name in programs if name.startswith(("tst_", "tests_")))))')
+import json, os, pathlib, re, sys
+chosen = {test["name"] for test in json.load(sys.stdin)["tests"]}
+programs = set()
+for listing in pathlib.Path(".").rglob("CTestTestfile.cmake"):
+    for name, command in re.findall(r"^add_test\(\"?([^\s\"]+)\"? \"([^\"]+)\"", listing.read_text(), re.M):
+        if name in chosen:
+            programs.add(os.path.basename(command))
+tests = sorted(name for name in programs if name.startswith(("tst_", "tests_")))
+print("\n".join(tests if len(tests) == len(programs) else ["all"]))')
 nice -n 10 cmake --build "$TAVRIN_BUILD" --parallel "${TAVRIN_SANITIZE_JOBS:-4}" --target "${targets[@]}"
 tavrin_phase "$mode build"
 
 # A report ends the process with a failure, with the stack that led to it. The speech
 # dispatcher's client library splits its long voice list with strstr() over the whole rest of
-# the reply, which the checked strstr() makes quadratic: minutes for one list.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:intercept_strstr=0}"
+# the reply, which the checked strstr() of either sanitizer makes quadratic: minutes for one list.
+# The leak checker of GCC 12 takes some of glibc 2.36's dynamic thread-local blocks (those of
+# the browser engine's threads) for an older layout and its tracer then reads outside memory
+# at exit; without following __tls_get_addr it scans no such block, which can only add leak
+# reports, never hide one.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:intercept_strstr=0:intercept_tls_get_addr=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$supp/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-export TSAN_OPTIONS="${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:print_suppressions=0:second_deadlock_stack=1:halt_on_error=0:exitcode=66}"
+# Debian's Qt is not built for the race checker: it sees neither Qt's own reads and writes nor
+# its futex-based locks. ignore_noninstrumented_modules makes the C library calls that Qt's
+# code makes (malloc, free, memcpy) as unseen as the rest of that code, instead of half-seen
+# without the locks that order them; every access of the program's own code is still checked,
+# and the pthread locks and thread starts inside Qt still order them.
+export TSAN_OPTIONS="${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:print_suppressions=0:second_deadlock_stack=1:halt_on_error=0:exitcode=66:ignore_noninstrumented_modules=1:intercept_strstr=0}"
 
 tavrin_test_environment
 trap tavrin_test_environment_stop EXIT

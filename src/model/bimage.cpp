@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
-#include <QThreadPool>
 #include <QUrl>
 
 namespace {
@@ -169,7 +168,7 @@ bool BImage::loadImage(const QString &path)
     m_readers.append(reader);
     _loadState = Loading;
     ResourceController::instance()->resourceLoadingStarted(path);
-    QThreadPool::globalInstance()->start(reader, 0);
+    reader->start();
     return true;
 }
 

@@ -2,12 +2,13 @@
 
 #include "base/documentbudget.h"
 #include "base/limitedimagereader.h"
+#include "base/threadhandoff.h"
 
 #include <QDebug>
 #include <QImageReader>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace {
 const QString kSvgSuffix = QStringLiteral("svg");
@@ -21,8 +22,15 @@ ImageReader::ImageReader(const QString &path, const QSize &requestedSize)
     setAutoDelete(false);
 }
 
+void ImageReader::start(int priority)
+{
+    ThreadHandOff::send(this);
+    QThreadPool::globalInstance()->start(this, priority);
+}
+
 void ImageReader::run()
 {
+    ThreadHandOff::receive(this);
     // The pool's thread reads for the load that asked: its pictures spend that load's budget.
     const DocumentBudget::Scope budgetScope(m_budget);
     const QImage result = decode();
@@ -30,7 +38,7 @@ void ImageReader::run()
 
     bool released = false;
     {
-        QMutexLocker locker(&m_stateMutex);
+        const std::lock_guard<std::mutex> locker(m_stateMutex);
         m_finished = true;
         released = m_released;
     }
@@ -43,7 +51,7 @@ void ImageReader::release()
 {
     bool finished = false;
     {
-        QMutexLocker locker(&m_stateMutex);
+        const std::lock_guard<std::mutex> locker(m_stateMutex);
         m_released = true;
         finished = m_finished;
     }

@@ -3,13 +3,13 @@
 
 #include <QColor>
 #include <QImage>
-#include <QMutex>
 #include <QObject>
 #include <QRunnable>
 #include <QSize>
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 class DocumentBudget;
 
@@ -27,6 +27,8 @@ public:
     void setBackgroundColor(const QColor &color) { _backgroundColor = color; }
     QString path() const { return _path; }
 
+    // Hands the reader to a worker of the global thread pool.
+    void start(int priority = 0);
     void run() override;
 
     // Instead of deleting: the reader goes once its run has ended, which may be later than
@@ -48,7 +50,8 @@ private:
     // The budget of the load that made the reader, if any: null outside a load.
     std::shared_ptr<DocumentBudget> m_budget;
 
-    QMutex m_stateMutex;
+    // A standard mutex: the race checker sees its ordering, which Qt's own mutex hides from it.
+    std::mutex m_stateMutex;
     bool m_finished = false;
     bool m_released = false;
 };

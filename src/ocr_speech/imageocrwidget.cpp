@@ -1,6 +1,7 @@
 #include "imageocrwidget.h"
 
 #include "base/limitedimagereader.h"
+#include "base/threadhandoff.h"
 #include "base/widgetscaling.h"
 #include "core/notification.h"
 #include "core/programfolders.h"
@@ -291,7 +292,12 @@ void ImageOcrWidget::stopWorker()
         connect(thread, &QThread::finished, worker, &QObject::deleteLater);
         connect(worker, &QObject::destroyed, this, &ImageOcrWidget::imagOcrDestroyed);
         // The copy goes with the worker that may still be reading it.
-        connect(worker, &QObject::destroyed, [jobImage] { delete jobImage; });
+        connect(worker, &QObject::destroyed, [jobImage] {
+            ThreadHandOff::receive(QThread::currentThread());
+            delete jobImage;
+        });
+        // The worker's thread makes that call when the worker goes, after this has set it up.
+        ThreadHandOff::send(thread);
         ++m_windingDown;
         // Not the window's child any more: it may outlive the window and ends by itself.
         thread->setParent(nullptr);

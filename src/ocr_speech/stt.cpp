@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QVector>
 
 #include <cstring>
@@ -72,7 +71,7 @@ STT::STT(const SpeechModel &model, QObject *parent)
 STT::~STT()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.clear();
         m_stopping = true;
     }
@@ -122,26 +121,26 @@ bool STT::configure()
 
 QString STT::errorString() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_error;
 }
 
 void STT::setError(const QString &text)
 {
     // The engine is rebuilt on the recogniser's thread while the window may read the text.
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_error = text;
 }
 
 bool STT::isBusy() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_busy;
 }
 
 void STT::addData(const QByteArray &block)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_queue.append(block);
     if (m_busy)
         return;
@@ -159,7 +158,7 @@ void STT::run()
     for (;;) {
         QByteArray block;
         {
-            QMutexLocker lock(&m_mutex);
+            const std::lock_guard<std::mutex> lock(m_mutex);
             if (m_queue.isEmpty() || m_stopping) {
                 m_busy = false;
                 break;

@@ -3,11 +3,11 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 
 struct cmd_ln_s;
 struct ps_decoder_s;
@@ -59,7 +59,8 @@ private:
     void releaseEngine();
     void setError(const QString &text);
 
-    mutable QMutex m_mutex;
+    // A standard mutex: the race checker sees its ordering, which Qt's own mutex hides from it.
+    mutable std::mutex m_mutex;
     QList<QByteArray> m_queue;
     bool m_busy = false;
     bool m_stopping = false;

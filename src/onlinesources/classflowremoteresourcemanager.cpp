@@ -62,10 +62,11 @@ ClassFlowRemoteResourceManager::ClassFlowRemoteResourceManager(QObject *parent)
 
 ClassFlowRemoteResourceManager::~ClassFlowRemoteResourceManager()
 {
-    if (_view) {
+    // The page and its script engine go with the source: a later deletion would never come
+    // once the event loop has ended, as when the program quits.
+    if (_view)
         _view->disconnect(this);
-        _view->deleteLater();
-    }
+    delete _view;
 }
 
 QString ClassFlowRemoteResourceManager::displayName() const

@@ -435,10 +435,8 @@ void DropBoxRemoteResourceManager::cancelDownload(const QString &url)
     for (auto it = _dropboxDownloads.begin(); it != _dropboxDownloads.end(); ++it) {
         if (it->url != url)
             continue;
-        QDropboxFileAsync *device = it.key();
-        const QString localPath = it->localPath;
-        endDownload(device);
-        removeTempFile(localPath);
+        // The part fetched so far was never named; a whole copy from before stays.
+        endDownload(it.key());
         return;
     }
     // Thumbnails are downloads of the base.

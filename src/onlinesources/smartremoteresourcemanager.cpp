@@ -33,10 +33,11 @@ SMARTRemoteResourceManager::SMARTRemoteResourceManager(QObject *parent)
 
 SMARTRemoteResourceManager::~SMARTRemoteResourceManager()
 {
-    if (_view) {
+    // The page and its script engine go with the source: a later deletion would never come
+    // once the event loop has ended, as when the program quits.
+    if (_view)
         _view->disconnect(this);
-        _view->deleteLater();
-    }
+    delete _view;
 }
 
 QString SMARTRemoteResourceManager::displayName() const
@@ -63,6 +64,7 @@ void SMARTRemoteResourceManager::cancelSearch()
 {
     RemoteResourceManager::cancelSearch();
     _pageRequested = false;
+    releasePage();
 }
 
 void SMARTRemoteResourceManager::fetchMissingCache()
@@ -83,13 +85,7 @@ void SMARTRemoteResourceManager::loadSearchPage(const QString &query, int page)
 void SMARTRemoteResourceManager::initQml()
 {
     qDebug() << "Initializing QML...";
-    if (_view) {
-        _view->disconnect(this);
-        _view->deleteLater();
-    }
-    if (_webView)
-        _webView->disconnect(this);
-    _webView = nullptr;
+    releasePage();
     QObject *root = nullptr;
     QString error;
     _view = WebScenePages::make(QUrl(kScene), &root, &error);
@@ -202,6 +198,7 @@ void SMARTRemoteResourceManager::getSearchResultCallback(const QVariant &result)
         ++added;
     }
     _pageRequested = false;
+    releasePage();
     // A site page with nothing the program opens ends the fetching with what there is.
     if (added == 0)
         givePagedSearchResults();
@@ -219,11 +216,26 @@ void SMARTRemoteResourceManager::pollResults()
 void SMARTRemoteResourceManager::giveWhatIsThere()
 {
     _pageRequested = false;
+    releasePage();
     givePagedSearchResults();
 }
 
 void SMARTRemoteResourceManager::fail()
 {
     _pageRequested = false;
+    releasePage();
     emit searchError(tr("SMART Exchange cannot be reached"));
+}
+
+void SMARTRemoteResourceManager::releasePage()
+{
+    if (_webView)
+        _webView->disconnect(this);
+    // Later, as the page's own signal may be what brought us here.
+    if (_view) {
+        _view->disconnect(this);
+        _view->deleteLater();
+    }
+    _view = nullptr;
+    _webView = nullptr;
 }

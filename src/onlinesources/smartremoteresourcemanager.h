@@ -41,6 +41,8 @@ private:
     // Ends the fetching with what the cache holds, so the panel never waits for ever.
     void giveWhatIsThere();
     void fail();
+    // The page and its engines go once its answer is read or no longer wanted.
+    void releasePage();
 
     int _sitePage = 0;
     QPointer<QWindow> _view;

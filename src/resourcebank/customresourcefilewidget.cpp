@@ -109,7 +109,7 @@ void CustomResourceFileWidget::setFile(const QString &name, const QString &path,
         imageReader = new ImageReader(path, QSize(side, side));
         connect(imageReader, &ImageReader::image, this, &CustomResourceFileWidget::setIcon);
         connect(imageReader, &ImageReader::error, this, &CustomResourceFileWidget::thumbnailFailed);
-        QThreadPool::globalInstance()->start(imageReader);
+        imageReader->start();
     } else {
         setIconPath(path);
     }

@@ -1,5 +1,7 @@
 #include "modelloader.h"
 
+#include "base/threadhandoff.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardItem>
@@ -13,17 +15,26 @@ ModelLoader::~ModelLoader()
 {
     requestInterruption();
     wait();
+    ThreadHandOff::receive(this);
     delete result;
 }
 
 QStandardItem *ModelLoader::takeResult()
 {
+    ThreadHandOff::receive(this);
     QStandardItem *taken = result;
     result = nullptr;
     return taken;
 }
 
 void ModelLoader::run()
+{
+    readTree();
+    // The thread's end, which Qt tells without an order the race checker sees.
+    ThreadHandOff::send(this);
+}
+
+void ModelLoader::readTree()
 {
     delete result;
     result = nullptr;

@@ -30,6 +30,7 @@ protected:
     void run() override;
 
 private:
+    void readTree();
     // False when the read was asked to stop.
     bool readFolder(QStandardItem *parent, const QString &folder, QStringList &branch);
 };

@@ -39,6 +39,9 @@ private:
     void sendMouse(QEvent::Type type, const QPoint &pos);
     void drag(const QVector<QPoint> &points);
     QList<int> objectTypes() const;
+    // Whether a drawn stroke still shows on the page; the board's own markers, which stand at
+    // the same height as the selection frame in no fixed order, do not count.
+    bool strokeShows() const;
 };
 
 void TestShapeDetection::sendMouse(QEvent::Type type, const QPoint &pos)
@@ -67,6 +70,15 @@ QList<int> TestShapeDetection::objectTypes() const
     for (BObject *object : page()->objects())
         types << object->objectType();
     return types;
+}
+
+bool TestShapeDetection::strokeShows() const
+{
+    for (QGraphicsItem *item : page()->items()) {
+        if (item->isVisible() && dynamic_cast<BPath *>(item))
+            return true;
+    }
+    return false;
 }
 
 void TestShapeDetection::initTestCase()
@@ -161,7 +173,7 @@ void TestShapeDetection::scribbleIsNotIdentified()
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.first().first().toString(), QStringLiteral("Can not identify."));
     QVERIFY(page()->objects().isEmpty());
-    QVERIFY(page()->items().isEmpty() || !page()->items().first()->isVisible());
+    QVERIFY(!strokeShows());
     QCOMPARE(published.count(), 0);
     QCOMPARE(document()->undoStack()->count(), 0);
 }
@@ -179,8 +191,7 @@ void TestShapeDetection::tapLeavesNothing()
     QSignalSpy messages(controller, &ViewController::userMessage);
     drag(points);
     QVERIFY(page()->objects().isEmpty());
-    for (QGraphicsItem *item : page()->items())
-        QVERIFY(!item->isVisible() || !dynamic_cast<BPath *>(item));
+    QVERIFY(!strokeShows());
     QCOMPARE(messages.count(), 0);
     QCOMPARE(document()->undoStack()->count(), 0);
     QVERIFY(!documents->isDocumentModified());

@@ -132,7 +132,8 @@ void TestAppInstanceMonitor::strangeMessagesHandNothingOver_data()
     QTest::newRow("plain absolute path") << QByteArray("/tmp/lesson.tavrin\n");
     QTest::newRow("web address") << QByteArray("https://example.com/lesson.tavrin\n");
     QTest::newRow("other scheme") << QByteArray("smb://server/share/lesson.tavrin\n");
-    QTest::newRow("binary") << QByteArray("\x00\xff\xfe file:\x01\n", 14);
+    static const char binary[] = "\x00\xff\xfe file:\x01\n";
+    QTest::newRow("binary") << QByteArray(binary, sizeof(binary) - 1);
     QTest::newRow("too long") << QByteArray("file:///tmp/" + QByteArray(70 * 1024, 'a')
                                             + ".tavrin\n");
 }

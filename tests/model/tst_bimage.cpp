@@ -404,12 +404,19 @@ void TestBImage::imageLoaderThreadUsesKeyOrPath()
         ImageLoaderThread thread;
         thread.setPath(path);
         thread.setKey(key);
-        QSignalSpy loaded(&thread, &ImageLoaderThread::imageLoaded);
+        // Taken on this thread, as a window takes the picture, not on the loading one.
+        QList<QPair<QSize, QString>> loaded;
+        connect(
+                &thread, &ImageLoaderThread::imageLoaded, this,
+                [&loaded](const QImage &image, const QString &name) {
+                    loaded.append({image.size(), name});
+                },
+                Qt::QueuedConnection);
         thread.start();
         QVERIFY(thread.wait());
-        QCOMPARE(loaded.count(), 1);
-        QCOMPARE(loaded.first().at(0).value<QImage>().size(), QSize(3, 3));
-        QCOMPARE(loaded.first().at(1).toString(), key.isEmpty() ? path : key);
+        QTRY_COMPARE(loaded.size(), 1);
+        QCOMPARE(loaded.first().first, QSize(3, 3));
+        QCOMPARE(loaded.first().second, key.isEmpty() ? path : key);
     }
 }
 

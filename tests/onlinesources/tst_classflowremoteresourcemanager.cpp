@@ -12,9 +12,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+
+#include <memory>
 
 namespace {
 const QString kStorePath = QStringLiteral("/activfoundation/store/list");
@@ -380,22 +383,23 @@ void TestClassFlowRemoteResourceManager::cancellingAnItemStopsItsDownload()
 void TestClassFlowRemoteResourceManager::signInReportsTheSitesAnswer()
 {
     FakeSignInPage page;
-    QWindow window;
+    // The source owns the page's window, as it owns the one the browser plugin makes.
+    QPointer<QWindow> window = new QWindow;
     QUrl sceneAsked;
     WebScenePages::setMaker([&](const QUrl &scene, QObject **root, QString *) {
         sceneAsked = scene;
         *root = &page;
-        return &window;
+        return window.data();
     });
     Settings::instance()->classFlowAccount = QStringLiteral("teacher@school.example");
     Settings::instance()->classFlowPassword = QStringLiteral("s3cret\"pass");
-    ClassFlowRemoteResourceManager source;
-    QSignalSpy signedIn(&source, &RemoteResourceManager::signedIn);
-    QSignalSpy refused(&source, &RemoteResourceManager::authorizationFailed);
-    QSignalSpy pages(&source, &RemoteResourceManager::filesLoaded);
-    QSignalSpy counts(&source, &RemoteResourceManager::searchResultsCountKnown);
+    auto source = std::make_unique<ClassFlowRemoteResourceManager>();
+    QSignalSpy signedIn(source.get(), &RemoteResourceManager::signedIn);
+    QSignalSpy refused(source.get(), &RemoteResourceManager::authorizationFailed);
+    QSignalSpy pages(source.get(), &RemoteResourceManager::filesLoaded);
+    QSignalSpy counts(source.get(), &RemoteResourceManager::searchResultsCountKnown);
     LogCapture log;
-    source.signIn();
+    source->signIn();
     QCOMPARE(sceneAsked.toString(),
              QStringLiteral("qrc:/qml/controls/resourceHandling/RemoteResourceManagers/"
                             "classFlowWebView.qml"));
@@ -405,7 +409,7 @@ void TestClassFlowRemoteResourceManager::signInReportsTheSitesAnswer()
     QCOMPARE(page.property("loginUrl").toString(),
              QStringLiteral("https://") + server->hostAndPort()
                      + QStringLiteral("/classflow/#!/login/teacher"));
-    QVERIFY(window.isVisible());
+    QVERIFY(window->isVisible());
 
     emit page.loginFailed();
     QCOMPARE(refused.count(), 1);
@@ -417,7 +421,9 @@ void TestClassFlowRemoteResourceManager::signInReportsTheSitesAnswer()
     QCOMPARE(signedIn.count(), 1);
     QCOMPARE(pages.count(), 2);
     QVERIFY(!log.contains(QStringLiteral("s3cret")));
-    window.hide();
+    // The page goes with its source, even when no event loop runs after it.
+    source.reset();
+    QVERIFY(window.isNull());
     WebScenePages::setMaker({});
 }
 

@@ -113,6 +113,8 @@ private slots:
     void fileIsDownloadedIntoTheTempFolder();
     void failedDownloadLeavesNoFile();
     void brokenDownloadIsFetchedAgain();
+    void unfinishedRedownloadKeepsTheEarlierCopy_data();
+    void unfinishedRedownloadKeepsTheEarlierCopy();
     void cancellingASearchAbortsItsThumbnails();
 
 private:
@@ -598,6 +600,77 @@ void TestDropBoxRemoteResourceManager::brokenDownloadIsFetchedAgain()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
+}
+
+void TestDropBoxRemoteResourceManager::unfinishedRedownloadKeepsTheEarlierCopy_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("cancelled by the teacher") << true;
+    QTest::newRow("connection cut") << false;
+}
+
+void TestDropBoxRemoteResourceManager::unfinishedRedownloadKeepsTheEarlierCopy()
+{
+    QFETCH(bool, cancelled);
+    const QString remote = QStringLiteral("/dropbox/Photos/map.png");
+    const QString served = QStringLiteral("/1/files") + remote;
+    QByteArray earlier(120000, Qt::Uninitialized);
+    QByteArray newer(200000, Qt::Uninitialized);
+    for (int i = 0; i < newer.size(); ++i) {
+        if (i < earlier.size())
+            earlier[i] = char(i * 5);
+        newer[i] = char(i * 11);
+    }
+    std::unique_ptr<DropBoxRemoteResourceManager> source = signedInSource();
+    QVERIFY(source);
+    server->serve(served, earlier);
+    QSignalSpy complete(source.get(), &RemoteResourceManager::downloadComplete);
+    source->downloadFile(remote, QString(), 0);
+    QVERIFY(complete.wait(10000));
+    QVERIFY(complete.last().at(1).toBool());
+    const QString path = complete.last().at(0).toString();
+
+    // Fetched again on purpose; half of the newer copy comes, then it ends unfinished.
+    source->setForceDownload(1);
+    LocalHttpServer::Answer half;
+    half.body = newer;
+    if (cancelled) {
+        half.body = newer.left(100000);
+        half.announcedLength = newer.size();
+        half.keepOpen = true;
+    } else {
+        half.cutAfter = 100000;
+    }
+    server->serve(served, half);
+    complete.clear();
+    source->downloadFile(remote, QString(), 0);
+    if (cancelled) {
+        QTRY_COMPARE_WITH_TIMEOUT(server->hits(served), 2, 10000);
+        source->cancelDownload(remote);
+    } else {
+        QVERIFY(complete.wait(10000));
+        QVERIFY(!complete.last().at(1).toBool());
+    }
+    QCOMPARE(source->dropboxDownloads(), 0);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+    }
+    // Nothing of the unfinished copy is left beside it.
+    const QFileInfo info(path);
+    QCOMPARE(info.dir().entryList({info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden),
+             QStringList{info.fileName()});
+
+    // A forced download that ends whole replaces it.
+    server->serve(served, newer);
+    complete.clear();
+    source->downloadFile(remote, QString(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 10000);
+    QVERIFY(complete.last().at(1).toBool());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), newer);
 }
 
 void TestDropBoxRemoteResourceManager::cancellingASearchAbortsItsThumbnails()

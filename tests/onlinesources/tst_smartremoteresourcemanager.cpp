@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +97,8 @@ private:
 
     std::unique_ptr<LocalHttpServer> server;
     std::unique_ptr<FakeSearchPage> page;
+    // The windows of the site pages made so far.
+    QList<QPointer<QWindow>> windows;
 };
 
 void TestSMARTRemoteResourceManager::init()
@@ -105,6 +108,7 @@ void TestSMARTRemoteResourceManager::init()
     QDir(Settings::instance()->tempPath()).removeRecursively();
     QDir().mkpath(Settings::instance()->tempPath());
     page = std::make_unique<FakeSearchPage>();
+    windows.clear();
     // Each site page gets a new window, which the source lets go of itself.
     WebScenePages::setMaker([this](const QUrl &scene, QObject **root, QString *) {
         if (scene.toString()
@@ -112,7 +116,9 @@ void TestSMARTRemoteResourceManager::init()
                               "smartWebView.qml"))
             return static_cast<QWindow *>(nullptr);
         *root = page.get();
-        return new QWindow;
+        auto *window = new QWindow;
+        windows << window;
+        return window;
     });
 }
 
@@ -187,6 +193,9 @@ void TestSMARTRemoteResourceManager::pageResultsBecomeRecords()
     QCOMPARE(found.first().title, QStringLiteral("Cat"));
     QCOMPARE(found.first().url, site + QStringLiteral("/files/cat.png"));
     QVERIFY(!QImage(found.first().iconPath).isNull());
+    // The site page and its engines go once its results are read.
+    QCOMPARE(windows.size(), 1);
+    QTRY_VERIFY(windows.first().isNull());
 
     QCOMPARE(server->requests().first().query.queryItemValue(QStringLiteral("q")),
              QStringLiteral("a b"));

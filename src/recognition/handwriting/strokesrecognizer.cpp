@@ -1,27 +1,50 @@
 #include "strokesrecognizer.h"
 
+#include "base/threadhandoff.h"
 #include "core/settings.h"
 #include "recognition/platform/tesseractreader.h"
 #include "strokepicture.h"
 
 #include <QDebug>
-#include <QtConcurrent>
+#include <QMetaObject>
+#include <QRunnable>
 
 #include <memory>
+
+// One request on the recogniser's worker thread.
+class StrokesRecognizer::Job : public QRunnable
+{
+public:
+    Job(StrokesRecognizer *owner, const QList<QList<QPointF>> &strokes, const QString &language)
+        : m_owner(owner)
+        , m_strokes(strokes)
+        , m_language(language)
+    {
+    }
+
+    void run() override
+    {
+        ThreadHandOff::receive(this);
+        m_owner->deliver(StrokesRecognizer::run(m_strokes, m_language));
+    }
+
+private:
+    StrokesRecognizer *const m_owner;
+    const QList<QList<QPointF>> m_strokes;
+    const QString m_language;
+};
 
 StrokesRecognizer::StrokesRecognizer(QObject *parent)
     : QObject(parent)
 {
     // One reader thread: jobs of one recogniser never overlap and finish in request order.
     m_pool.setMaxThreadCount(1);
-    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this,
-            &StrokesRecognizer::onJobFinished);
 }
 
 StrokesRecognizer::~StrokesRecognizer()
 {
-    m_watcher.disconnect(this);
     m_waiting.clear();
+    // The outcome's call, still queued, goes with this object.
     m_pool.waitForDone();
 }
 
@@ -39,12 +62,29 @@ void StrokesRecognizer::startNext()
     m_running = true;
     const QList<QList<QPointF>> strokes = m_waiting.dequeue();
     const QString language = Settings::instance()->hrLanguage;
-    m_watcher.setFuture(QtConcurrent::run(&m_pool, &StrokesRecognizer::run, strokes, language));
+    auto *job = new Job(this, strokes, language);
+    ThreadHandOff::send(job);
+    m_pool.start(job);
+}
+
+void StrokesRecognizer::deliver(const Outcome &outcome)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_doneMutex);
+        m_done = outcome;
+    }
+    // Called by name: the call carries nothing the worker wrote.
+    QMetaObject::invokeMethod(this, "onJobFinished", Qt::QueuedConnection);
 }
 
 void StrokesRecognizer::onJobFinished()
 {
-    const Outcome outcome = m_watcher.result();
+    Outcome outcome;
+    {
+        const std::lock_guard<std::mutex> lock(m_doneMutex);
+        outcome = std::move(m_done);
+        m_done = Outcome();
+    }
     m_running = false;
     m_text = outcome.text;
     m_errorString = outcome.errorString;

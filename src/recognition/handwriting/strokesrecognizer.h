@@ -3,13 +3,14 @@
 
 #include "recognition/platform/tesseractreader.h"
 
-#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QQueue>
 #include <QString>
 #include <QThreadPool>
+
+#include <mutex>
 
 // One handwriting job at a time: the strokes are drawn into a picture and read by the text
 // reader on a worker thread, so the board keeps painting while it reads. Requests made while a
@@ -48,12 +49,19 @@ public:
 signals:
     void recognized(QString text);
 
-private:
-    void startNext();
+private slots:
     void onJobFinished();
 
+private:
+    class Job;
+    void startNext();
+    // On the worker: keeps the outcome for onJobFinished() on the recogniser's thread.
+    void deliver(const Outcome &outcome);
+
     QThreadPool m_pool;
-    QFutureWatcher<Outcome> m_watcher;
+    // The finished job's outcome passes through a standard mutex, which the race checker sees.
+    std::mutex m_doneMutex;
+    Outcome m_done;
     QQueue<QList<QList<QPointF>>> m_waiting;
     bool m_running = false;
     QString m_text;
