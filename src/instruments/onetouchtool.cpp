@@ -253,6 +253,12 @@ void OneTouchTool::setCentreButtonsVisible(bool visible)
 void OneTouchTool::setLocked(bool locked)
 {
     m_locked = locked;
+    // What does nothing while locked shows so; close still closes.
+    for (CustomWidget *item : qAsConst(m_items))
+        item->setEnabled(!locked);
+    for (CustomWidget *button :
+         {m_selectButton, m_newPageButton, m_previousPageButton, m_nextPageButton})
+        button->setEnabled(!locked);
 }
 
 void OneTouchTool::showWidget(bool showLower)
