@@ -289,6 +289,8 @@ void OneTouchTool::hideWidget()
 void OneTouchTool::widgetVisibleChanged(bool visible)
 {
     watchBackdrop(visible && !m_backdrop.isNull());
+    if (visible)
+        m_resizer->show();
     if (!visible || !m_showAnimation)
         return;
     if (m_hideAnimation)
@@ -461,8 +463,9 @@ void OneTouchTool::focusInEvent(QFocusEvent *event)
 
 void OneTouchTool::focusOutEvent(QFocusEvent *event)
 {
+    // The ring stays: a stroke on the board takes the focus, and the palette must still be
+    // resizable without being opened anew.
     CustomWidget::focusOutEvent(event);
-    m_resizer->hide();
 }
 
 void OneTouchTool::resizeEvent(QResizeEvent *event)

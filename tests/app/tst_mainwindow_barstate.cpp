@@ -11,6 +11,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/onetouchtool.h"
+#include "instruments/onetouchtoolresizer.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
@@ -375,7 +376,12 @@ void TestMainWindowBarState::oneTouchMarkStaysOnItsToolAfterAStroke()
         for (int y = 150; y <= 450; y += 10)
             points << QPointF(200 + 150 * i + (y % 20), y);
         QVERIFY(drawStroke(points));
+        // A window system gives the focus to the window drawn on.
+        m_window->activateWindow();
+        QTRY_VERIFY(m_window->isActiveWindow());
+        // The tool keeps its mark, and the ring along the edge still resizes the palette.
         QCOMPARE(palette->checkedItem(), item);
+        QVERIFY(palette->resizer()->isVisible());
         QVERIFY(item->isChecked());
         QCOMPARE(ToolSelection::instance()->currentTool(),
                  ToolSelection::Tools(palette->itemTool(item)));
