@@ -49,6 +49,8 @@ private slots:
     void replayLeavesNothingPressableThatDoesNothing();
     void paletteToolLightsOnlyTheButtonThatOffersIt_data();
     void paletteToolLightsOnlyTheButtonThatOffersIt();
+    void palettesTakeNoChoiceDuringAReplay_data();
+    void palettesTakeNoChoiceDuringAReplay();
     void oneTouchMarkStaysOnItsToolAfterAStroke_data();
     void oneTouchMarkStaysOnItsToolAfterAStroke();
 
@@ -64,6 +66,9 @@ private:
     QStringList litTools(bool classic) const;
     OneTouchTool *openOneTouch(bool classic);
     void choose(bool classic, ToolPalette palette, const QString &entry);
+    // The buttons of an open palette that choose a tool or act on the page.
+    QList<CustomWidget *> paletteButtons(ToolPalette palette) const;
+    void startTouchReplay();
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -191,6 +196,36 @@ void TestMainWindowBarState::choose(bool classic, ToolPalette palette, const QSt
                  ToolSelection::T_INKFORM);
 }
 
+QList<CustomWidget *> TestMainWindowBarState::paletteButtons(ToolPalette palette) const
+{
+    if (palette == ToolPalette::OneTouch) {
+        OneTouchTool *oneTouch = OneTouchTool::instance();
+        return oneTouch->items()
+               + QList<CustomWidget *>{oneTouch->selectButton(), oneTouch->newPageButton(),
+                                       oneTouch->previousPageButton(), oneTouch->nextPageButton()};
+    }
+    if (palette == ToolPalette::QuickPen)
+        return m_window->findChild<ModernMenuBussines *>()->penButtons();
+    QList<CustomWidget *> buttons;
+    auto *inkform = m_window->findChild<ModernInkformDialog *>();
+    for (const char *name : {"pieChart", "lineChart", "barChart", "flowChart", "mindMap",
+                             "buttonText", "startRecognition", "buttonClear", "buttonClose"})
+        buttons << inkform->findChild<CustomWidget *>(QLatin1String(name));
+    return buttons;
+}
+
+void TestMainWindowBarState::startTouchReplay()
+{
+    QWidget *presentation
+            = SessionToolsRig::openPage(m_window.get(), 2, QStringLiteral("Presentation\nTools"));
+    SessionItemTile *tile = SessionToolsRig::tile(presentation, QStringLiteral("Page Replay"));
+    QVERIFY(tile);
+    MainWindowRig::click(tile);
+    ViewController *controller = ViewController::getInstance();
+    QTRY_VERIFY(controller->isReplayOpen());
+    QTRY_VERIFY(controller->replayBar()->isVisible());
+}
+
 void TestMainWindowBarState::replayLeavesNothingPressableThatDoesNothing_data()
 {
     QTest::addColumn<bool>("classic");
@@ -235,15 +270,10 @@ void TestMainWindowBarState::replayLeavesNothingPressableThatDoesNothing()
     if (!classic)
         QTRY_VERIFY(paste->isVisible() && paste->isEnabled());
 
-    if (classic) {
+    if (classic)
         ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Page Replay"));
-    } else {
-        QWidget *presentation = SessionToolsRig::openPage(m_window.get(), 2,
-                                                          QStringLiteral("Presentation\nTools"));
-        SessionItemTile *tile = SessionToolsRig::tile(presentation, QStringLiteral("Page Replay"));
-        QVERIFY(tile);
-        MainWindowRig::click(tile);
-    }
+    else
+        startTouchReplay();
     QTRY_VERIFY(controller->isReplayOpen());
     ReplayWidget *replayBar = controller->replayBar();
     QTRY_VERIFY(replayBar->isVisible());
@@ -339,6 +369,56 @@ void TestMainWindowBarState::paletteToolLightsOnlyTheButtonThatOffersIt()
     QTRY_COMPARE(litTools(classic), QStringList{QStringLiteral("Select")});
     choose(classic, palette, entry);
     QTRY_COMPARE(litTools(classic), lit.isEmpty() ? QStringList() : QStringList{lit});
+}
+
+void TestMainWindowBarState::palettesTakeNoChoiceDuringAReplay_data()
+{
+    QTest::addColumn<ToolPalette>("palette");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("one-touch") << ToolPalette::OneTouch << "BlackPen"
+                               << "RedPen";
+    QTest::newRow("quick pens") << ToolPalette::QuickPen << "BlackArrow"
+                                << "BlueLine";
+    QTest::newRow("inkform") << ToolPalette::Inkform << "pieChart"
+                             << "mindMap";
+}
+
+// A palette left open over the board would otherwise hand out a drawing tool, or change the
+// page, while the replay shows in-between states of it.
+void TestMainWindowBarState::palettesTakeNoChoiceDuringAReplay()
+{
+    QFETCH(ToolPalette, palette);
+    QFETCH(QString, entry);
+    QFETCH(QString, pressed);
+    open(false);
+    ToolSelection *tools = ToolSelection::instance();
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+    QVERIFY(drawStroke({{200, 200}, {260, 300}, {320, 200}, {380, 300}}));
+    QVERIFY(drawStroke({{200, 450}, {260, 550}, {320, 450}, {380, 550}}));
+    choose(false, palette, entry);
+    const ToolSelection::Tools chosen = tools->currentTool();
+    startTouchReplay();
+
+    const QList<CustomWidget *> buttons = paletteButtons(palette);
+    CustomWidget *press = nullptr;
+    for (CustomWidget *button : buttons) {
+        QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        if (button->objectName() == pressed)
+            press = button;
+    }
+    QVERIFY(press);
+    const ToolSelection::Tools during = tools->currentTool();
+    QTest::mouseClick(press, Qt::LeftButton, Qt::NoModifier, press->rect().center());
+    QCoreApplication::processEvents();
+    QCOMPARE(tools->currentTool(), during);
+
+    ViewController *controller = ViewController::getInstance();
+    MainWindowRig::clickThroughWindow(controller->replayBar()->closeButton());
+    QTRY_VERIFY(!controller->isReplayOpen());
+    for (CustomWidget *button : buttons)
+        QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    QCOMPARE(tools->currentTool(), chosen);
 }
 
 void TestMainWindowBarState::oneTouchMarkStaysOnItsToolAfterAStroke_data()
