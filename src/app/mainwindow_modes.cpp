@@ -18,6 +18,7 @@
 #include "ui/classic/fullscreenwidget.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenubussines.h"
 #include "ui_mainwindow.h"
 #include "widgets/base/desktopbackdrop.h"
 #include "widgets/controls/pulloutwidget.h"
@@ -354,7 +355,11 @@ void MainWindow::onBlockPaintingUiChanged(bool block)
         modernMenu->setUiBlocked(block);
     if (classicMenu)
         classicMenu->setUiBlocked(block);
+    // The palettes that choose tools of their own take no choice while the board is held.
     OneTouchTool::instance()->setLocked(block);
+    for (ModernMenuBussines *quickPens : findChildren<ModernMenuBussines *>())
+        quickPens->setLocked(block);
+    controller->setInkformLocked(block);
     if (block)
         disableHandles();
     else

@@ -296,6 +296,8 @@ public slots:
     void showMagnifier();
     void updateMagniferSize();
     void showInkform();
+    // The Inkform palette takes no choice while the board is held, also when it is made then.
+    void setInkformLocked(bool locked);
     void showWebView(QString url = QString());
     void showMandalaSettings();
     void showTextSearch();
@@ -679,6 +681,7 @@ private:
     QPointer<Magnifier> _magnifier;
     QPointer<QWidget> _sttWidget;
     QPointer<ModernInkformDialog> _inkformDialog;
+    bool _inkformLocked = false;
     QPointer<QWidget> _textSearchDialog;
     QPointer<Mandala> _mandala;
     QPointer<MandalaSettingsWidget> _mandalaSettings;

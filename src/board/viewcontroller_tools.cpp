@@ -547,9 +547,18 @@ void ViewController::updateMagniferSize()
 
 void ViewController::showInkform()
 {
-    if (!_inkformDialog)
+    if (!_inkformDialog) {
         _inkformDialog = new ModernInkformDialog(toolWindowParent());
+        _inkformDialog->setLocked(_inkformLocked);
+    }
     _inkformDialog->showWidget(false, true);
+}
+
+void ViewController::setInkformLocked(bool locked)
+{
+    _inkformLocked = locked;
+    if (_inkformDialog)
+        _inkformDialog->setLocked(locked);
 }
 
 void ViewController::showWebView(QString url)

@@ -253,6 +253,12 @@ void OneTouchTool::setCentreButtonsVisible(bool visible)
 void OneTouchTool::setLocked(bool locked)
 {
     m_locked = locked;
+    // What does nothing while locked shows so; close still closes.
+    for (CustomWidget *item : qAsConst(m_items))
+        item->setEnabled(!locked);
+    for (CustomWidget *button :
+         {m_selectButton, m_newPageButton, m_previousPageButton, m_nextPageButton})
+        button->setEnabled(!locked);
 }
 
 void OneTouchTool::showWidget(bool showLower)
@@ -283,6 +289,8 @@ void OneTouchTool::hideWidget()
 void OneTouchTool::widgetVisibleChanged(bool visible)
 {
     watchBackdrop(visible && !m_backdrop.isNull());
+    if (visible)
+        m_resizer->show();
     if (!visible || !m_showAnimation)
         return;
     if (m_hideAnimation)
@@ -455,8 +463,9 @@ void OneTouchTool::focusInEvent(QFocusEvent *event)
 
 void OneTouchTool::focusOutEvent(QFocusEvent *event)
 {
+    // The ring stays: a stroke on the board takes the focus, and the palette must still be
+    // resizable without being opened anew.
     CustomWidget::focusOutEvent(event);
-    m_resizer->hide();
 }
 
 void OneTouchTool::resizeEvent(QResizeEvent *event)

@@ -75,7 +75,8 @@ OneTouchTool *TestMainWindowOneTouch::openFromTheTouchBar()
         return nullptr;
     MainWindowRig::click(button);
     OneTouchTool *palette = OneTouchTool::instance();
-    if (!QTest::qWaitFor([palette] { return palette->isVisible() && !palette->isOpening(); }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor([palette] { return palette->isVisible() && !palette->isOpening(); },
+                         kConditionDeadlineMs))
         return nullptr;
     return palette;
 }
@@ -177,10 +178,26 @@ void TestMainWindowOneTouch::blockedInterfaceLocksThePalette()
     openWindow(false);
     OneTouchTool *palette = openFromTheTouchBar();
     QVERIFY(palette);
+    QTRY_VERIFY(palette->newPageButton()->isVisible());
     m_window->onBlockPaintingUiChanged(true);
     QVERIFY(palette->isLocked());
+    // Only close can be pressed; a press on a pen changes no tool.
+    const QList<CustomWidget *> inert
+            = palette->items()
+              + QList<CustomWidget *>{palette->selectButton(), palette->newPageButton(),
+                                      palette->previousPageButton(), palette->nextPageButton()};
+    for (CustomWidget *button : inert)
+        QVERIFY(!button->isEnabled());
+    QVERIFY(palette->closeButton()->isEnabled());
+    ToolSelection *tools = ToolSelection::instance();
+    const ToolSelection::Tools before = tools->currentTool();
+    MainWindowRig::clickThroughWindow(palette->items().at(6));
+    QCoreApplication::processEvents();
+    QCOMPARE(tools->currentTool(), before);
     m_window->onBlockPaintingUiChanged(false);
     QVERIFY(!palette->isLocked());
+    for (CustomWidget *button : inert)
+        QVERIFY(button->isEnabled());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowOneTouch)

@@ -189,6 +189,13 @@ void ModernInkformDialog::checkedTool()
     setInkform();
 }
 
+void ModernInkformDialog::setLocked(bool locked)
+{
+    for (CustomWidget *button : {m_pieChart, m_lineChart, m_barChart, m_flowChart, m_mindMap,
+                                 m_buttonText, m_startRecognition, m_buttonClear, m_buttonClose})
+        button->setEnabled(!locked);
+}
+
 void ModernInkformDialog::closeRequest()
 {
     ToolSelection::instance()->setCurrentTool(static_cast<ToolSelection::Tools>(m_previousTool));

@@ -15,6 +15,9 @@ class ModernInkformDialog : public CustomWidget
     Q_OBJECT
 public:
     explicit ModernInkformDialog(QWidget *parent);
+    // While the board is held (a page replay runs) no button of the palette can be pressed:
+    // each would choose a tool or change the page.
+    void setLocked(bool locked);
 
 public slots:
     void startRecognition();

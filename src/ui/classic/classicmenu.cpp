@@ -106,6 +106,8 @@ ClassicMenu::ClassicMenu(QWidget *parent)
 
     connect(ToolSelection::instance(), &ToolSelection::currentToolChanged, this,
             &ClassicMenu::highlightCurrentTool);
+    // The tool in use when the bar is made is lit from the start.
+    highlightCurrentTool();
     connect(Settings::instance(), &Settings::defaulColorsChanged, this,
             &ClassicMenu::settingsDefaultColorChanged);
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &ClassicMenu::updateScale);
@@ -260,6 +262,7 @@ CustomWidget *ClassicMenu::addAction(const QString &name, const QString &iconPat
 {
     CustomWidget *widget = ClassicBarCommon::addBarItem(this, createWidget(name, iconPath),
                                                         &ClassicMenu::clickedHandler, &m_items);
+    // Nothing to undo or redo yet.
     if (name == QLatin1String("Redo") || name == QLatin1String("Undo"))
         widget->setEnabled(false);
     return widget;
@@ -298,6 +301,8 @@ void ClassicMenu::disableConnections()
 {
     for (CustomWidget *widget : qAsConst(m_items))
         disconnect(widget, &CustomWidget::clicked, this, &ClassicMenu::clickedHandler);
+    m_itemsConnected = false;
+    updateItemStates();
 }
 
 void ClassicMenu::enableConnections()
@@ -305,11 +310,31 @@ void ClassicMenu::enableConnections()
     for (CustomWidget *widget : qAsConst(m_items))
         connect(widget, &CustomWidget::clicked, this, &ClassicMenu::clickedHandler,
                 Qt::UniqueConnection);
+    m_itemsConnected = true;
+    updateItemStates();
+}
+
+void ClassicMenu::updateItemStates()
+{
+    for (CustomWidget *widget : qAsConst(m_items)) {
+        const QString name = widget->objectName();
+        bool acts
+                = m_itemsConnected && (!m_uiBlocked || actsWhileBlocked(m_itemNames.key(name, -1)));
+        if (name == QLatin1String("Undo"))
+            acts = acts && m_canUndo;
+        else if (name == QLatin1String("Redo"))
+            acts = acts && m_canRedo;
+        widget->setEnabled(acts);
+        // The picture is drawn by a child of its own, which greys apart.
+        if (auto *icon = widget->findChild<CustomWidget *>(ClassicBarCommon::kIconWidget))
+            icon->setEnabled(acts);
+    }
 }
 
 void ClassicMenu::setUiBlocked(bool block)
 {
     m_uiBlocked = block;
+    updateItemStates();
     if (!block)
         return;
     selectMainItem(item(QStringLiteral("Roam")));

@@ -155,8 +155,11 @@ private slots:
     void addNelvoraAction();
     void currentPagesChanged(int index);
     void currentPagesChangedString(const QString &pageId);
-    void setUndoButtonEnabled(bool canRedo);
+    void setUndoButtonEnabled(bool canUndo);
     void setRedoButtonEnabled(bool canRedo);
+    // An item is enabled exactly while a click on it acts: its connection is on, painting is
+    // not blocked or it acts anyway, and Undo and Redo have a step to take.
+    void updateItemStates();
     void updateSettingsDialog();
     void settingsUpdated();
     void updateCurrentToolParams();
@@ -261,6 +264,9 @@ private:
     QSlider *m_settingsSizeSlider = nullptr;
     QSlider *m_settingsTransparentWidget = nullptr;
     bool m_uiBlocked = false;
+    bool m_itemsConnected = true;
+    bool m_canUndo = false;
+    bool m_canRedo = false;
     QPointer<ResourceBankDialog> m_resourceBankDialog;
     QPointer<PagesDialog> m_pagesDialog;
     ToolSelection::ToolParams m_toolParams;
@@ -272,8 +278,6 @@ private:
     int m_captionPointSize = -1;
     CustomWidget *m_pageNumberWidget = nullptr;
     bool m_reapplyFromBar = false;
-    CustomWidget *m_undoItem = nullptr;
-    CustomWidget *m_redoItem = nullptr;
     int m_shownItemCount = 0;
     QMap<int, int> m_toolWidths;
     QMap<int, QColor> m_toolColors;

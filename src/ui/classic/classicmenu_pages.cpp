@@ -13,7 +13,6 @@ namespace {
 const QString kDefaultGroup = QStringLiteral("Default");
 const QString kPageIndex = QStringLiteral("pageIndex");
 const QString kCurrentPage = QStringLiteral("currentPage");
-const QString kIconWidget = QStringLiteral("iconWidget");
 } // namespace
 
 void ClassicMenu::setDocument(BDocument *document)
@@ -47,26 +46,16 @@ void ClassicMenu::setPagesDialog(PagesDialog *dialog)
                 Qt::UniqueConnection);
 }
 
-void ClassicMenu::setUndoButtonEnabled(bool canRedo)
+void ClassicMenu::setUndoButtonEnabled(bool canUndo)
 {
-    if (!m_undoItem)
-        m_undoItem = item(QStringLiteral("Undo"));
-    if (!m_undoItem)
-        return;
-    m_undoItem->setEnabled(canRedo);
-    if (auto *icon = m_undoItem->findChild<CustomWidget *>(kIconWidget))
-        icon->setEnabled(canRedo);
+    m_canUndo = canUndo;
+    updateItemStates();
 }
 
 void ClassicMenu::setRedoButtonEnabled(bool canRedo)
 {
-    if (!m_redoItem)
-        m_redoItem = item(QStringLiteral("Redo"));
-    if (!m_redoItem)
-        return;
-    m_redoItem->setEnabled(canRedo);
-    if (auto *icon = m_redoItem->findChild<CustomWidget *>(kIconWidget))
-        icon->setEnabled(canRedo);
+    m_canRedo = canRedo;
+    updateItemStates();
 }
 
 void ClassicMenu::currentPagesChanged(int index)

@@ -176,6 +176,10 @@ void ModernDialogHome::disconnectItems()
     disconnect(ui->buttonSave, &CustomWidget::clicked, this, &ModernDialogHome::save);
     disconnect(ui->buttonSaveAs, &CustomWidget::clicked, this, &ModernDialogHome::saveAs);
     disconnect(ui->buttonPrint, &CustomWidget::clicked, this, &ModernDialogHome::print);
+    // An entry that does nothing now shows so.
+    for (CustomWidget *item :
+         {ui->buttonNew, ui->buttonOpen, ui->buttonSave, ui->buttonSaveAs, ui->buttonPrint})
+        item->setEnabled(false);
 }
 
 void ModernDialogHome::connectItems()
@@ -190,6 +194,9 @@ void ModernDialogHome::connectItems()
             Qt::UniqueConnection);
     connect(ui->buttonPrint, &CustomWidget::clicked, this, &ModernDialogHome::print,
             Qt::UniqueConnection);
+    for (CustomWidget *item :
+         {ui->buttonNew, ui->buttonOpen, ui->buttonSave, ui->buttonSaveAs, ui->buttonPrint})
+        item->setEnabled(true);
 }
 
 void ModernDialogHome::closeMenu()

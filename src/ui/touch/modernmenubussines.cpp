@@ -110,6 +110,12 @@ void ModernMenuBussines::addPen(CustomWidget *button, const QString &icon,
     m_params.insert(button, params);
 }
 
+void ModernMenuBussines::setLocked(bool locked)
+{
+    for (CustomWidget *button : qAsConst(m_penButtons))
+        button->setEnabled(!locked);
+}
+
 void ModernMenuBussines::updateScale()
 {
     const int side = buttonSide();

@@ -19,6 +19,9 @@ public:
 
     // Resizes the buttons for the current interface scale.
     void updateScale();
+    // While the board is held (a page replay runs) the pens cannot be pressed; moving and
+    // closing the bar still work.
+    void setLocked(bool locked);
 
     CustomWidget *moveHandle() const { return m_moveHandle; }
     CustomWidget *closeButton() const { return m_closeButton; }

@@ -92,6 +92,8 @@ void ModernMenuEdit::connectButtons()
             Qt::UniqueConnection);
     connect(m_cutButton, &ModernMenuButton::buttonClicked, controller, &ViewController::itemCut,
             Qt::UniqueConnection);
+    for (ModernMenuButton *button : buttons())
+        button->setAnswering(true);
 }
 
 void ModernMenuEdit::disconnectButtons()
@@ -102,6 +104,8 @@ void ModernMenuEdit::disconnectButtons()
     disconnect(m_copyButton, &ModernMenuButton::buttonClicked, controller,
                &ViewController::itemCopy);
     disconnect(m_cutButton, &ModernMenuButton::buttonClicked, controller, &ViewController::itemCut);
+    for (ModernMenuButton *button : buttons())
+        button->setAnswering(false);
 }
 
 void ModernMenuEdit::viewItemSelectionChanged(bool isSelected)

@@ -167,6 +167,8 @@ void ModernMenuNavigation::connectButtons()
             &ModernMenuNavigation::mainItemClicked, Qt::UniqueConnection);
     connect(m_oneTouchButton, &ModernMenuButton::buttonClicked, this,
             &ModernMenuNavigation::mainItemClicked, Qt::UniqueConnection);
+    m_saveButton->setAnswering(true);
+    m_oneTouchButton->setAnswering(true);
 }
 
 void ModernMenuNavigation::disconnectButtons()
@@ -178,6 +180,8 @@ void ModernMenuNavigation::disconnectButtons()
                &ModernMenuNavigation::mainItemClicked);
     disconnect(m_oneTouchButton, &ModernMenuButton::buttonClicked, this,
                &ModernMenuNavigation::mainItemClicked);
+    m_saveButton->setAnswering(false);
+    m_oneTouchButton->setAnswering(false);
 }
 
 void ModernMenuNavigation::updateScale()

@@ -187,16 +187,20 @@ void ModernMenuPage::arrangeVertically()
 // blocked.
 void ModernMenuPage::connectButtons()
 {
-    for (ModernMenuButton *button : blockableButtons())
+    for (ModernMenuButton *button : blockableButtons()) {
         connect(button, &ModernMenuButton::buttonClicked, this, &ModernMenuPage::mainItemClicked,
                 Qt::UniqueConnection);
+        button->setAnswering(true);
+    }
 }
 
 void ModernMenuPage::disconnectButtons()
 {
-    for (ModernMenuButton *button : blockableButtons())
+    for (ModernMenuButton *button : blockableButtons()) {
         disconnect(button, &ModernMenuButton::buttonClicked, this,
                    &ModernMenuPage::mainItemClicked);
+        button->setAnswering(false);
+    }
 }
 
 void ModernMenuPage::mainItemClicked()

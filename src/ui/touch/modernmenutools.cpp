@@ -110,6 +110,10 @@ ModernMenuTools::ModernMenuTools(ModernMenuPos position, int kind, QWidget *pare
     m_selectButton->setChecked(true);
     m_currentButton = m_selectButton;
     m_toolSelection->setCurrentTool(ToolSelection::T_SELECTION);
+    // Whoever chose the tool (a palette, a quick pen, the other interface), the bar lights
+    // the button that offers it, or none.
+    connect(m_toolSelection, &ToolSelection::currentToolChanged, this,
+            &ModernMenuTools::followCurrentTool);
 
     connect(m_resetButton, &ModernMenuButton::wantedChanged, this,
             &ModernMenuTools::resetButtonWantedChanged);
@@ -252,7 +256,12 @@ void ModernMenuTools::setToolSelection(QObject *toolSelection)
     auto *tools = qobject_cast<ToolSelection *>(toolSelection);
     if (!tools)
         return;
+    if (m_toolSelection)
+        disconnect(m_toolSelection, &ToolSelection::currentToolChanged, this,
+                   &ModernMenuTools::followCurrentTool);
     m_toolSelection = tools;
+    connect(m_toolSelection, &ToolSelection::currentToolChanged, this,
+            &ModernMenuTools::followCurrentTool);
     for (CustomToolDialog *dialog : toolDialogs())
         dialog->setToolSelection(tools);
 }
@@ -279,28 +288,31 @@ ModernDialogColorBox *ModernMenuTools::colorBox()
 
 void ModernMenuTools::setUndoButtonEnabled(bool enabled)
 {
-    m_undoButton->setEnabled(enabled);
+    m_undoButton->setUsable(enabled);
 }
 
 void ModernMenuTools::setRedoButtonEnabled(bool enabled)
 {
-    m_redoButton->setEnabled(enabled);
+    m_redoButton->setUsable(enabled);
 }
 
 // Connections --------------------------------------------------------------------------------
 
 void ModernMenuTools::connectButton(ModernMenuButton *button)
 {
-    if (button)
-        connect(button, &ModernMenuButton::buttonClicked, this, &ModernMenuTools::mainItemClicked,
-                Qt::UniqueConnection);
+    if (!button)
+        return;
+    connect(button, &ModernMenuButton::buttonClicked, this, &ModernMenuTools::mainItemClicked,
+            Qt::UniqueConnection);
+    button->setAnswering(true);
 }
 
 void ModernMenuTools::disconnectButton(ModernMenuButton *button)
 {
-    if (button)
-        disconnect(button, &ModernMenuButton::buttonClicked, this,
-                   &ModernMenuTools::mainItemClicked);
+    if (!button)
+        return;
+    disconnect(button, &ModernMenuButton::buttonClicked, this, &ModernMenuTools::mainItemClicked);
+    button->setAnswering(false);
 }
 
 void ModernMenuTools::connectButtons()
@@ -457,6 +469,74 @@ void ModernMenuTools::mainItemClicked()
     }
 
     if (m_currentButton)
+        m_currentButton->setChecked(true);
+}
+
+ModernMenuButton *ModernMenuTools::hostButton(int tool) const
+{
+    switch (tool) {
+    case ToolSelection::T_SELECTION:
+        return m_selectButton;
+    case ToolSelection::T_CRUISE:
+        return m_scrollButton;
+    case ToolSelection::T_FILL:
+        return m_fillButton;
+    default:
+        break;
+    }
+    const QList<QPair<ModernMenuButton *, CustomToolDialog *>> hosts{
+            {m_pensButton, m_penDialog},
+            {m_drawButton, m_drawDialog},
+            {m_eraserButton, m_eraserDialog},
+            {m_scratchButton, m_scratchDialog},
+            {m_textButton, m_textDialog}};
+    if (m_penDialog) {
+        // The button whose dialog offers the tool; the lit one first, should two offer it.
+        for (const auto &host : hosts) {
+            if (host.first && host.first == m_currentButton
+                && host.second->toolButton(static_cast<ToolSelection::Tools>(tool)))
+                return host.first;
+        }
+        for (const auto &host : hosts) {
+            if (host.first && host.second->toolButton(static_cast<ToolSelection::Tools>(tool)))
+                return host.first;
+        }
+        return nullptr;
+    }
+    // Before the dialogs are made, the tool's group tells the button.
+    switch (ToolSelection::toolGroup(tool)) {
+    case ToolSelection::T_PEN:
+        return m_pensButton;
+    case ToolSelection::T_ERASER:
+        return tool == ToolSelection::T_ERASER_SCRATCHCARD ? m_scratchButton : m_eraserButton;
+    case ToolSelection::T_LINE:
+    case ToolSelection::T_SHAPE:
+    case ToolSelection::T_COMPLEX_SHAPE:
+        return m_drawButton;
+    case ToolSelection::T_TEXT:
+        return m_textButton;
+    case ToolSelection::T_SCRATCHCARD:
+        return m_scratchButton;
+    default:
+        return nullptr;
+    }
+}
+
+void ModernMenuTools::followCurrentTool()
+{
+    const ToolSelection::Tools tool = m_toolSelection->currentTool();
+    // A tool taken away for a moment is no choice of the teacher's.
+    if (tool == ToolSelection::T_NONE)
+        return;
+    ModernMenuButton *host = hostButton(tool);
+    if (host != m_scrollButton)
+        m_resetButton->hide();
+    if (host == m_currentButton)
+        return;
+    if (m_currentButton)
+        m_currentButton->setChecked(false);
+    m_currentButton = host;
+    if (m_currentButton && isVisible())
         m_currentButton->setChecked(true);
 }
 
@@ -676,36 +756,12 @@ void ModernMenuTools::changeEvent(QEvent *event)
 void ModernMenuTools::showEvent(QShowEvent *event)
 {
     const ToolSelection::Tools tool = m_toolSelection->takeCurrentTool();
-    switch (ToolSelection::toolGroup(tool)) {
-    case ToolSelection::T_SELECTION:
-        m_currentButton = m_selectButton;
-        break;
-    case ToolSelection::T_PEN:
-        m_currentButton = m_pensButton;
-        break;
-    case ToolSelection::T_ERASER:
-        m_currentButton
-                = tool == ToolSelection::T_ERASER_SCRATCHCARD ? m_scratchButton : m_eraserButton;
-        break;
-    case ToolSelection::T_LINE:
-    case ToolSelection::T_SHAPE:
-    case ToolSelection::T_COMPLEX_SHAPE:
-        m_currentButton = m_drawButton;
-        break;
-    case ToolSelection::T_FILL:
-        m_currentButton = m_fillButton;
-        break;
-    case ToolSelection::T_TEXT:
-        m_currentButton = m_textButton;
-        break;
-    case ToolSelection::T_CRUISE:
-        m_currentButton = m_scrollButton;
-        break;
-    case ToolSelection::T_SCRATCHCARD:
-        m_currentButton = m_scratchButton;
-        break;
-    default:
-        break;
+    // A tool the bar does not offer (an Inkform chart, say) is kept: no button stands for it.
+    // With no tool at all the button chosen last chooses again.
+    if (tool != ToolSelection::T_NONE) {
+        if (m_currentButton)
+            m_currentButton->setChecked(false);
+        m_currentButton = hostButton(tool);
     }
     if (m_currentButton) {
         m_currentButton->setChecked(true);

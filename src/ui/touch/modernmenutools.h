@@ -72,6 +72,7 @@ public slots:
     void resetButtonWantedChanged();
     void onAdjustedDialogVisibleChanged();
     void onDialogVisibleChanged();
+    void followCurrentTool();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -85,6 +86,9 @@ private:
     // The fill colour box, made when Fill is first chosen.
     ModernDialogColorBox *colorBox();
     ModernMenuButton *addButton(int size, const QString &icon, const QString &caption);
+    // The button that stands for a tool: its own button, or the one whose dialog offers it;
+    // null for a tool the bar does not offer.
+    ModernMenuButton *hostButton(int tool) const;
     QList<ModernMenuButton *> buttons() const;
     // The tool dialogs made so far: none until makeToolDialogs has run.
     QList<CustomToolDialog *> toolDialogs() const;

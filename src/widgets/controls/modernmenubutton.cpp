@@ -220,6 +220,18 @@ void ModernMenuButton::setChecked(bool checked)
     m_iconWidget->setChecked(checked);
 }
 
+void ModernMenuButton::setAnswering(bool answering)
+{
+    m_answering = answering;
+    setEnabled(m_answering && m_usable);
+}
+
+void ModernMenuButton::setUsable(bool usable)
+{
+    m_usable = usable;
+    setEnabled(m_answering && m_usable);
+}
+
 void ModernMenuButton::setText(const QString &text)
 {
     m_iconWidget->setText(text, Qt::AlignHCenter | Qt::AlignVCenter);

@@ -58,6 +58,13 @@ public:
     // Where the button shows to a person: itself, or its stand-in while overflowed.
     QWidget *shownAt();
 
+    // A button can be clicked only while its click reaches a command (its panel has not
+    // switched it off) and that command has something to act on (an undo step, say): a
+    // button that would do nothing shows so.
+    void setAnswering(bool answering);
+    void setUsable(bool usable);
+    bool isAnswering() const { return m_answering; }
+
 public slots:
     void setChecked(bool checked);
 
@@ -81,6 +88,8 @@ private:
     QString m_iconName;
     bool m_wanted = true;
     bool m_overflowed = false;
+    bool m_answering = true;
+    bool m_usable = true;
     QPointer<QWidget> m_standIn;
     bool m_resizing = false;
     // Which size rule the button follows, so that a later resize keeps it.

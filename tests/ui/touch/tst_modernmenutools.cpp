@@ -629,9 +629,12 @@ void TestModernMenuTools::showingChoosesTheButtonOfTheTool_data()
     QTest::newRow("scratch-card eraser, split view")
             << 1 << int(ToolSelection::T_ERASER_SCRATCHCARD) << QStringList()
             << int(ToolSelection::T_ERASER_SCRATCHCARD);
-    // A tool without a button of its own re-applies the current button's.
-    QTest::newRow("word text") << 0 << int(ToolSelection::T_TEXT_WORD) << QStringList{"Select"}
-                               << int(ToolSelection::T_SELECTION);
+    // Handwriting is offered by the text dialog, which hands over its own variant.
+    QTest::newRow("word text") << 0 << int(ToolSelection::T_TEXT_WORD) << QStringList{"Text"}
+                               << int(ToolSelection::T_TEXT);
+    // A tool the bar does not offer lights no button and stays the board's.
+    QTest::newRow("inkform chart") << 0 << int(ToolSelection::T_INKFORM_PIE_CHART) << QStringList()
+                                   << int(ToolSelection::T_INKFORM_PIE_CHART);
 }
 
 void TestModernMenuTools::showingChoosesTheButtonOfTheTool()
