@@ -27,8 +27,8 @@ const QColor kPressedTop(2, 180, 254);
 const QColor kPressedBottom(0, 150, 214);
 const QColor kPressedOutline(255, 255, 255, 150);
 // The key pictures' corner radius and inset, as parts of a key's side.
-constexpr double kFaceRadius = 0.07;
-constexpr double kFaceInset = 0.015;
+constexpr double kFaceRadius = 0.14;
+constexpr double kFaceInset = 0.03;
 constexpr double kCaptionPerKey = 0.34;
 constexpr int kAddToSceneRow = 7;
 constexpr int kColumns = 5;
