@@ -11,6 +11,7 @@
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
 #include "ui/classic/classicmenu.h"
+#include "ui/classic/floatingmenu.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
@@ -741,6 +742,8 @@ void TestMainWindowLanguage::classicInterfaceFollowsAtOnce()
     QVERIFY(bar);
     ClassicAppMenu *menu = ClassicAppMenu::instance();
     QVERIFY(menu->action(QStringLiteral("Copy")));
+    FloatingMenu *palette = FloatingMenu::instance();
+    QVERIFY(palette->findChild<CustomDialogHeader *>());
     QVERIFY(ClassicBarRig::chooseSystemMenuItem(bar, QStringLiteral("System Settings")));
     ApplicationSettingsWidget *settings = nullptr;
     QTRY_VERIFY((settings = m_window->settingsWindow()) && settings->isVisible());
@@ -761,6 +764,17 @@ void TestMainWindowLanguage::classicInterfaceFollowsAtOnce()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     QVERIFY(menu->action(QStringLiteral("Kopieren")));
     QVERIFY(!menu->action(QStringLiteral("Copy")));
+    QCOMPARE(palette->findChild<CustomDialogHeader *>()->title(),
+             QStringLiteral("One-Touch-Elemente"));
+    // The pen's property panel beside the bar.
+    QStringList panelTexts;
+    for (QLabel *label : m_window->findChildren<QLabel *>()) {
+        if (label->property("textSource").isValid())
+            panelTexts << label->text();
+    }
+    QVERIFY2(panelTexts.contains(QStringLiteral("Farbe"))
+                     && panelTexts.contains(QStringLiteral("Größe")),
+             qPrintable(panelTexts.join(QStringLiteral(" | "))));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowLanguage)

@@ -249,6 +249,8 @@ void ClassicMenu::changeEvent(QEvent *event)
     CustomWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    if (m_propertyPanel)
+        captionPropertyPanel();
     for (CustomWidget *item : ClassicBarCommon::renameItems(this)) {
         auto *caption = item->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
         if (!caption)

@@ -177,6 +177,8 @@ private:
     void initMoreDialog();
     void initToolParamMaps();
     void initPropertyPanel();
+    // The property panel's captions in the language of the moment.
+    void captionPropertyPanel();
     void initPensPanel();
     void initLinePanel();
     void initShapePanel();

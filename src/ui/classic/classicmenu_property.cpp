@@ -11,6 +11,8 @@
 
 namespace {
 const QColor kPanelColour(213, 213, 213);
+// The English source of a caption, which it shows in the language of the moment.
+const char kSourceProperty[] = "textSource";
 const QColor kBoxOutline(64, 64, 64);
 const QString kTransparentPicture = QStringLiteral(":/icons/icons/classicMenu/transparent.png");
 
@@ -83,12 +85,14 @@ void ClassicMenu::initPropertyPanel()
     m_propertyPanel->setAutoHide(true);
     m_propertyPanel->setBackgroundColor(kPanelColour);
 
-    auto *colourLabel = new QLabel(tr("Colour"), m_propertyPanel);
+    auto *colourLabel = new QLabel(m_propertyPanel);
+    colourLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("Colour")));
     m_settingsColorWidget = new CustomWidget(m_propertyPanel);
     m_settingsColorWidget->setObjectName(QStringLiteral("settingsColorWidget"));
     m_settingsColorWidget->setFixedSize(d, d);
     m_settingsColorWidget->setBackgroundColor(Qt::black);
-    auto *fillLabel = new QLabel(tr("Fill"), m_propertyPanel);
+    auto *fillLabel = new QLabel(m_propertyPanel);
+    fillLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("Fill")));
     m_settingsFillWidget = new CustomWidget(m_propertyPanel);
     m_settingsFillWidget->setObjectName(QStringLiteral("settingsFillWidget"));
     m_settingsFillWidget->setFixedSize(d, d);
@@ -97,7 +101,8 @@ void ClassicMenu::initPropertyPanel()
     // fill once left "Fill" bare, and the preview after the slider passed for its box.
     for (CustomWidget *box : {m_settingsColorWidget, m_settingsFillWidget})
         box->setBorder(true, kBoxOutline, qMax(1, int(m_scale)));
-    auto *transparentLabel = new QLabel(tr("Transparent"), m_propertyPanel);
+    auto *transparentLabel = new QLabel(m_propertyPanel);
+    transparentLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("Transparent")));
     m_settingsTransparentWidget = new QSlider(Qt::Horizontal, m_propertyPanel);
     m_settingsTransparentWidget->setObjectName(QStringLiteral("settingsTransparentWidget"));
     m_settingsTransparentWidget->setRange(0, 255);
@@ -108,7 +113,8 @@ void ClassicMenu::initPropertyPanel()
     m_settingsPreviewWidget = new CustomWidget(preview);
     m_settingsPreviewWidget->setFixedSize(d, d);
     m_settingsPreviewWidget->setBackgroundColor(Qt::black);
-    auto *sizeLabel = new QLabel(tr("Size"), m_propertyPanel);
+    auto *sizeLabel = new QLabel(m_propertyPanel);
+    sizeLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("Size")));
     Settings *settings = Settings::instance();
     m_settingsSizeSlider = new QSlider(Qt::Horizontal, m_propertyPanel);
     m_settingsSizeSlider->setRange(settings->penWidthMinimum, settings->penWidthMaximum);
@@ -140,6 +146,7 @@ void ClassicMenu::initPropertyPanel()
     connect(this, &ClassicMenu::setStrokeWidth, m_settingsSizeSlider, &QSlider::setValue);
     connect(this, &ClassicMenu::setStrokeWidthRange, m_settingsSizeSlider, &QSlider::setRange);
 
+    captionPropertyPanel();
     m_propertyPanel->setGeometry(0, 0, int(480 * m_scale), int(40 * m_scale));
     m_propertyPanel->hide();
 }
@@ -330,4 +337,13 @@ void ClassicMenu::clickedSettingsTransp(int value)
     m_settingsPreviewWidget->setBackgroundColor(preview);
     settingsUpdated();
     ToolSelection::instance()->setCurrentParams(m_toolParams, false);
+}
+
+void ClassicMenu::captionPropertyPanel()
+{
+    for (QLabel *label : m_propertyPanel->findChildren<QLabel *>()) {
+        const QByteArray source = label->property(kSourceProperty).toByteArray();
+        if (!source.isEmpty())
+            label->setText(tr(source.constData()));
+    }
 }

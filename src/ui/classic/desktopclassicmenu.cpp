@@ -248,8 +248,11 @@ CustomWidget *DesktopClassicMenu::createWidget(const QString &name, const QStrin
 void DesktopClassicMenu::changeEvent(QEvent *event)
 {
     CustomWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        ClassicBarCommon::renameItems(this);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ClassicBarCommon::renameItems(this);
+    if (m_settingsDialog)
+        captionSettingsDialog();
 }
 
 CustomWidget *DesktopClassicMenu::addAction(const QString &name, const QString &iconPath)

@@ -127,6 +127,7 @@ private:
     void buildMoreDialog();
     void buildLinesDialog();
     void buildSettingsDialog();
+    void captionSettingsDialog();
     void buildExternalAppsDialog();
     void buildExternalAppsItems();
     void openPopup(CustomWidget *item, CustomWidget *popup);

@@ -105,15 +105,14 @@ void DesktopClassicMenu::buildSettingsDialog()
 {
     m_settingsDialog = newPopup();
     QLayout *layout = m_settingsDialog->layout();
-    const auto addCaption = [this, layout](const QString &text) {
+    const auto addCaption = [this, layout](const char *source) {
         auto *label = new QLabel(m_settingsDialog);
-        label->setProperty(kCaptionProperty, text);
-        label->setToolTip(text);
+        label->setProperty(kCaptionProperty, QByteArray(source));
         layout->addWidget(label);
         layout->setAlignment(label, Qt::AlignHCenter);
     };
 
-    addCaption(tr("Colour"));
+    addCaption(QT_TR_NOOP("Colour"));
     m_colorSwatch = new CustomWidget(m_settingsDialog);
     m_colorSwatch->setObjectName(QStringLiteral("settingsColorWidget"));
     m_colorSwatch->setBackgroundColor(Qt::black);
@@ -121,7 +120,7 @@ void DesktopClassicMenu::buildSettingsDialog()
     layout->addWidget(m_colorSwatch);
     layout->setAlignment(m_colorSwatch, Qt::AlignHCenter);
 
-    addCaption(tr("Transparent"));
+    addCaption(QT_TR_NOOP("Transparent"));
     m_transparencySlider = new QSlider(Qt::Vertical, m_settingsDialog);
     m_transparencySlider->setObjectName(QStringLiteral("settingsTransparentWidget"));
     m_transparencySlider->setRange(0, 255);
@@ -131,7 +130,7 @@ void DesktopClassicMenu::buildSettingsDialog()
     layout->addWidget(m_transparencySlider);
     layout->setAlignment(m_transparencySlider, Qt::AlignHCenter);
 
-    addCaption(tr("Size"));
+    addCaption(QT_TR_NOOP("Size"));
     const Settings *settings = Settings::instance();
     m_sizeSpinBox = new QSpinBox(m_settingsDialog);
     m_sizeSpinBox->setRange(settings->penWidthMinimum, settings->penWidthMaximum);
@@ -142,15 +141,22 @@ void DesktopClassicMenu::buildSettingsDialog()
 
     m_settingsDialog->setGeometry(0, 0, scaled(44), scaled(400));
     m_colorSwatch->setMinMaxDimensions(scaled(35), scaled(35));
-    // The captions are cut to the pop-up's narrow width.
+    captionSettingsDialog();
+    m_settingsDialog->hide();
+}
+
+void DesktopClassicMenu::captionSettingsDialog()
+{
+    // The captions keep their English source, so that they read in a language chosen later;
+    // they are cut to the pop-up's narrow width and named whole in their tool tips.
     for (QLabel *label : m_settingsDialog->findChildren<QLabel *>()) {
+        const QString text = tr(label->property(kCaptionProperty).toByteArray().constData());
         QFont font = label->font();
         font.setPixelSize(qMax(1, scaled(14)));
         label->setFont(font);
-        label->setText(QFontMetrics(font).elidedText(label->property(kCaptionProperty).toString(),
-                                                     Qt::ElideRight, scaled(44)));
+        label->setToolTip(text);
+        label->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, scaled(44)));
     }
-    m_settingsDialog->hide();
 }
 
 void DesktopClassicMenu::buildExternalAppsDialog()

@@ -92,6 +92,18 @@ void FloatingMenu::setMadeHandler(const std::function<void(FloatingMenu *)> &han
         handler(palettePointer());
 }
 
+void FloatingMenu::retranslate()
+{
+    m_header->setTitle(tr("One Touch Common Items"));
+}
+
+void FloatingMenu::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 FloatingMenu::FloatingMenu(QWidget *parent)
     : CustomWidget(parent)
 {
@@ -103,7 +115,7 @@ FloatingMenu::FloatingMenu(QWidget *parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                    | Qt::NoDropShadowWindowHint);
     setMovable(true, true, true, false);
-    m_header->setTitle(tr("One Touch Common Items"));
+    retranslate();
     connect(m_header, &CustomDialogHeader::hideWidgetRequest, this, &QWidget::close);
 
     const int penWidth = penToolWidth(ToolSelection::T_PEN_PEN);

@@ -49,8 +49,12 @@ private slots:
     void onDefaulColorsChanged(bool strokeColorChanged, bool fillColorChanged);
     void onDefaultPenSizeChanged(ToolSelection::Tools tool);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildForm();
+    void retranslate();
     CustomWidget *addButton(const QString &name, const QString &icon);
     QList<CustomWidget *> toolButtons() const;
 
