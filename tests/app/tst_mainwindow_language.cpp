@@ -35,6 +35,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTextDocument>
+#include <climits>
 
 #include <memory>
 
@@ -493,6 +494,29 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar()
     QCOMPARE(m_window->boardView()->mapFromScene(QPointF(0, 0)), pageCorner);
     QMap<Place, QStringList> found;
     found[TouchBar] = touchBarTexts();
+    {
+        // The tools follow the navigation buttons where lines read on; the room the bar has
+        // left over comes after them, not between.
+        const auto inWindow = [this](QWidget *widget) {
+            return QRect(widget->mapTo(m_window.get(), QPoint()), widget->size());
+        };
+        QRect navigation;
+        for (ModernMenuButton *button :
+             m_window->touchMenu()->navigationPanel()->findChildren<ModernMenuButton *>()) {
+            if (button->isVisible())
+                navigation |= inWindow(button);
+        }
+        int gap = INT_MAX;
+        for (ModernMenuButton *button :
+             m_window->touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
+            if (!button->isVisible())
+                continue;
+            const QRect tool = inWindow(button);
+            gap = qMin(gap, rightToLeft ? navigation.left() - tool.right() - 1
+                                        : tool.left() - navigation.right() - 1);
+        }
+        QVERIFY2(gap >= 0 && gap <= 12, qPrintable(QString::number(gap)));
+    }
     if (rightToLeft) {
         // The bar reads from the right: its first button stands at the right end.
         const QList<ModernMenuButton *> buttons

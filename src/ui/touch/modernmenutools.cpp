@@ -665,6 +665,8 @@ void ModernMenuTools::updateStripLength()
         const int shown = qMin(length, width());
         m_scrollArea->setMinimumWidth(shown);
         m_scrollArea->setMaximumWidth(shown);
+        // The buttons start where lines start reading; the room left over follows them.
+        m_scrollArea->move(isRightToLeft() ? width() - shown : 0, 0);
     } else {
         m_strip->setFixedHeight(length);
         const int shown = qMin(length, height());
