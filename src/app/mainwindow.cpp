@@ -28,6 +28,7 @@
 #include "ui/touch/modernmenu.h"
 #include "ui_mainwindow.h"
 #include "webview/webviewloader.h"
+#include "widgets/base/windowplacement.h"
 #include "widgets/dialogs/aboutdialog.h"
 #include "widgets/dialogs/proxyauthdialog.h"
 
@@ -68,6 +69,8 @@ MainWindow::MainWindow(QWidget *parent)
     Notification::instance(this);
     settings->mainWindow = this;
     // The touch bar's Home dialog and message dot follow the hub, so it exists before them.
+    // Windows, palettes and questions open over the board the bars and handles leave free.
+    WindowPlacement::install(this, [this]() { return windowArea(); });
     MessageHubForm *hub = MessageHubForm::instance(this);
     hub->hide();
     connect(Theme::instance(), &Theme::userMessage, hub,

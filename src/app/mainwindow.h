@@ -128,6 +128,9 @@ public:
     // The part of the screen, in global coordinates, that the main window shows and its bars
     // leave free: where its floating windows may stand (mainwindow_settings.cpp).
     QRect uncoveredArea() const;
+    // The uncovered area without the strips of the pull-out handles at its side edges: where
+    // windows, palettes and questions open (mainwindow_settings.cpp).
+    QRect windowArea() const;
 
 public slots:
     // Window modes, zoom and view (mainwindow_modes.cpp).

@@ -5,6 +5,12 @@
 #include "settings_ui/updatewidget.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/modernmenu.h"
+#include "widgets/controls/pulloutwidget.h"
+
+namespace {
+// How near an edge a handle stands to count as standing on it.
+constexpr int kEdgeSlack = 4;
+} // namespace
 
 ApplicationSettingsWidget *MainWindow::ensureSettingsWindow()
 {
@@ -56,6 +62,22 @@ QRect MainWindow::uncoveredArea() const
         } else {
             area.setRight(qMin(area.right(), covered.left() - 1));
         }
+    }
+    return area;
+}
+
+QRect MainWindow::windowArea() const
+{
+    QRect area = uncoveredArea();
+    for (const PullOutWidget *handle : handles()) {
+        if (!handle->isVisible() || handle->window() != this)
+            continue;
+        const QRect covered(handle->mapToGlobal(QPoint(0, 0)), handle->size());
+        // A handle out on an open panel's edge stands over the board, not beside it.
+        if (covered.left() <= area.left() + kEdgeSlack && covered.right() >= area.left())
+            area.setLeft(covered.right() + 1);
+        else if (covered.right() >= area.right() - kEdgeSlack && covered.left() <= area.right())
+            area.setRight(covered.left() - 1);
     }
     return area;
 }
