@@ -9,10 +9,13 @@
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
 #include "common/classicbarrig.h"
+#include "common/filedialoganswer.h"
 #include "common/mainwindowrig.h"
+#include "common/officefixtures.h"
 #include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "formats/office/importofficewindow.h"
 #include "instruments/blackscreen.h"
 #include "instruments/calculator.h"
 #include "instruments/onetouchtool.h"
@@ -28,6 +31,7 @@
 #include "storage/documents/bdocumentmanager.h"
 #include "textsearch/textsearchdialog.h"
 #include "ui/classic/classicmenu.h"
+#include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/moderndialogtext.h"
@@ -37,12 +41,17 @@
 #include "ui/touch/tooldialogrig.h"
 #include "widgets/controls/customsliderwidget.h"
 #include "widgets/controls/pulloutwidget.h"
+#include "widgets/dialogs/customdialogheader.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -78,7 +87,8 @@ Kind *shownOf()
 
 // Every window, palette and question of the program opens over the board that the bar and the
 // pull-out handles leave free, centred on the program's window and inside the screen, with no
-// window manager to place it; the interface-scale question opens over the settings each time.
+// window manager to place it; a message about a modal window's field leaves the field in sight
+// and closes while that window is open; the interface-scale question opens over the settings.
 class TestMainWindowWindowPlaces : public QObject
 {
     Q_OBJECT
@@ -87,6 +97,7 @@ private slots:
     void cleanup();
     void windowsOpenOverTheFreeBoard_data();
     void windowsOpenOverTheFreeBoard();
+    void importMessageLeavesTheRangeInSightAndCloses();
     void scaleQuestionOpensOverTheSettingsEachTime();
 
 private:
@@ -377,6 +388,59 @@ void TestMainWindowWindowPlaces::windowsOpenOverTheFreeBoard()
     if (auto *custom = qobject_cast<CustomWidget *>(shown))
         QTRY_VERIFY(!custom->isAnimationRunning());
     verifyPlace(shown);
+}
+
+// "From" after "To" in the PDF import: the message about it stands clear of the range, its
+// text runs across the message panel, and its ✕ closes it while the import window is open.
+void TestMainWindowWindowPlaces::importMessageLeavesTheRangeInSightAndCloses()
+{
+    if (!OfficeFixtures::sandboxStarts())
+        QSKIP("outside programs cannot run in a sandbox here");
+    openWindow(true, 1.0);
+    QTemporaryDir files;
+    const QString pdf = files.filePath(QStringLiteral("pages.pdf"));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 3));
+    FileDialogAnswer::chooseNext(this, pdf);
+    ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                ClassicMenu::FilePanel, QStringLiteral("Import"));
+    ImportOfficeWindow *import = nullptr;
+    QTRY_VERIFY((import = m_window->findChild<ImportOfficeWindow *>()) && import->isVisible());
+    auto *from = import->findChild<QSpinBox *>(QStringLiteral("sB_Range_Start"));
+    auto *to = import->findChild<QSpinBox *>(QStringLiteral("sB_Range_End"));
+    QTRY_VERIFY_WITH_TIMEOUT(to->maximum() == 3, 30000);
+    from->setValue(3);
+    to->setValue(1);
+    MainWindowRig::clickThroughWindow(
+            import->findChild<QPushButton *>(QStringLiteral("pB_Import")));
+
+    MessageHubForm *hub = MessageHubForm::instance();
+    QTRY_VERIFY(hub->isVisible());
+    MessageHubEntry *entry = hub->entries().value(0);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QStringLiteral("Incorrect import page range."));
+    verifyPlace(hub, false);
+    for (QSpinBox *field : {from, to}) {
+        QVERIFY2(!globalRect(hub).intersects(globalRect(field)),
+                 qPrintable(text(globalRect(hub)) + QStringLiteral(" over ")
+                            + text(globalRect(field))));
+    }
+    // The text takes the panel's width rather than a narrow column of its own.
+    QTRY_VERIFY2(entry->textLabel()->width() >= hub->width() * 3 / 4,
+                 qPrintable(QString::number(entry->textLabel()->width())));
+
+    QVERIFY(QApplication::activeModalWidget() == import);
+    QWidget *close = hub->header()->closeButton();
+    QVERIFY(close);
+    QTRY_VERIFY(close->isVisible());
+    MainWindowRig::clickThroughWindow(close);
+    QTRY_VERIFY(!hub->isVisible());
+    QVERIFY(import->isVisible());
+
+    // The panel goes back to the program's window with the import window, and is not lost with it.
+    MainWindowRig::clickThroughWindow(
+            import->findChild<QPushButton *>(QStringLiteral("pB_Cancel")));
+    QTRY_VERIFY(!import->isVisible());
+    QTRY_COMPARE(hub->parentWidget(), m_window.get());
 }
 
 // Settings, scale 1.5, OK, and the question is answered No; the second time the question opens
