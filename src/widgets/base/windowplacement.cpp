@@ -18,7 +18,6 @@
 namespace {
 // Room left between a window and what it must not cover.
 constexpr int kBesideGap = 8;
-const char kOwnPlacementProperty[] = "windowPlacementOwn";
 const char kSubjectProperty[] = "windowPlacementSubject";
 
 QPointer<WindowPlacement> g_instance;
@@ -86,12 +85,6 @@ WindowPlacement *WindowPlacement::install(QWidget *host, AreaProvider freeArea)
 WindowPlacement *WindowPlacement::instance()
 {
     return g_instance.data();
-}
-
-void WindowPlacement::setOwnPlacement(QWidget *window, bool own)
-{
-    if (window)
-        window->setProperty(kOwnPlacementProperty, own);
 }
 
 void WindowPlacement::setAvoided(QWidget *window, QWidget *avoided)
@@ -271,7 +264,7 @@ QRect WindowPlacement::leastCovering(const QSize &size, const QWidget *avoided,
 
 bool WindowPlacement::takesPlacement(const QWidget *window) const
 {
-    if (!window->isWindow() || window == m_host || window->property(kOwnPlacementProperty).toBool())
+    if (!window->isWindow() || window == m_host)
         return false;
     switch (window->windowType()) {
     case Qt::Window:
@@ -338,10 +331,15 @@ void WindowPlacement::placeWindow(QWidget *window)
     if (target.isNull()) {
         if (!window->testAttribute(Qt::WA_Moved)) {
             target = centredRect(size, centre, free, screen);
-        } else {
-            // A window placed by its owner keeps its place, moved only as far as it must.
+        } else if (window->isModal()) {
+            // A question placed by its owner keeps its place, moved only as far as it must to
+            // stand inside the screen and off the bar.
             const QRect now(outer.topLeft(), size);
             target = centredRect(size, now.center(), free, screen);
+        } else {
+            // Split halves, menus beside their objects and the classic side column stand
+            // where their owners put them.
+            return;
         }
     }
     if (target.topLeft() != outer.topLeft())

@@ -11,8 +11,8 @@
 
 // Where the program's windows, palettes and questions open. Watching every top-level widget
 // as it shows, it centres one that has no place of its own on the part of the main window that
-// no bar or pull-out handle covers, keeps any window inside the screen and clear of that
-// part's edges where it fits, and brings it in front of the window that asked for it. A
+// no bar or pull-out handle covers, inside the screen, keeps a question that its owner placed
+// inside that part where it fits, and brings each in front of the window that asked for it. A
 // window told what it must not cover (the window or field a message is about) opens beside it.
 class WindowPlacement : public QObject
 {
@@ -26,9 +26,6 @@ public:
     static WindowPlacement *install(QWidget *host, AreaProvider freeArea);
     static WindowPlacement *instance();
 
-    // A window that places itself (a keyboard beside its field, a pop-up beside its button)
-    // is left where it puts itself.
-    static void setOwnPlacement(QWidget *window, bool own = true);
     // The window opens where it covers neither avoided nor, when there is no room for that,
     // avoided's focused field; null forgets it.
     static void setAvoided(QWidget *window, QWidget *avoided);
