@@ -294,7 +294,12 @@ void WindowPlacement::placeWindow(QWidget *window)
     const QPoint offset = parent ? parent->mapToGlobal(QPoint(0, 0)) : QPoint();
     const QRect screen = screenArea().translated(-offset);
     const QRect free = freeArea().translated(-offset);
-    if (!free.isValid())
+    QWidget *avoided = m_avoided.value(window);
+    const bool besideAvoided = avoided && avoided != m_host && avoided->isVisible() && !parent;
+    // Split halves, menus beside their objects and the classic side column stand where their
+    // owners put them; only a question they placed is kept off the bar.
+    const bool ownersPlace = window->testAttribute(Qt::WA_Moved) && !window->isModal();
+    if (!free.isValid() || (ownersPlace && !besideAvoided))
         return;
     // A window's frame counts: it is the frame that stays inside, and moving places it.
     const QRect inner = window->geometry();
@@ -311,8 +316,7 @@ void WindowPlacement::placeWindow(QWidget *window)
     const QPoint centre = free.center();
 
     QRect target;
-    QWidget *avoided = m_avoided.value(window);
-    if (avoided && avoided != m_host && avoided->isVisible() && !parent) {
+    if (besideAvoided) {
         target = besideRect(size, globalRect(avoided), centre, free);
         bool covers = false;
         if (target.isNull())
@@ -331,15 +335,11 @@ void WindowPlacement::placeWindow(QWidget *window)
     if (target.isNull()) {
         if (!window->testAttribute(Qt::WA_Moved)) {
             target = centredRect(size, centre, free, screen);
-        } else if (window->isModal()) {
+        } else {
             // A question placed by its owner keeps its place, moved only as far as it must to
             // stand inside the screen and off the bar.
             const QRect now(outer.topLeft(), size);
             target = centredRect(size, now.center(), free, screen);
-        } else {
-            // Split halves, menus beside their objects and the classic side column stand
-            // where their owners put them.
-            return;
         }
     }
     if (target.topLeft() != outer.topLeft())
