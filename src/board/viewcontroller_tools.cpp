@@ -513,7 +513,8 @@ void ViewController::showInkform()
 {
     if (!_inkformDialog)
         _inkformDialog = new ModernInkformDialog(toolWindowParent());
-    WindowPlacement::place(_inkformDialog);
+    // Along the top of the board, where the sketch it turns into a chart stays in sight.
+    WindowPlacement::place(_inkformDialog, false, WindowPlacement::TopEdge);
     _inkformDialog->showWidget(false, true);
 }
 

@@ -103,7 +103,8 @@ private slots:
 private:
     void openWindow(bool classic, double scale);
     QWidget *bar() const;
-    void verifyPlace(const QWidget *shown, bool centred = true) const;
+    enum Expected { Centred, AlongTheTop, Anywhere };
+    void verifyPlace(const QWidget *shown, Expected expected = Centred) const;
     QWidget *openAndFind(const QString &name);
     void tapTile(int page, const QString &caption, const QString &tile);
     void pressHomeOpen();
@@ -155,7 +156,7 @@ QWidget *TestMainWindowWindowPlaces::bar() const
 
 // Inside the screen; clear of the bar and of the handles at the screen's edges, and centred on
 // the program's window, as far as the window fits beside them.
-void TestMainWindowWindowPlaces::verifyPlace(const QWidget *shown, bool centred) const
+void TestMainWindowWindowPlaces::verifyPlace(const QWidget *shown, Expected expected) const
 {
     QVERIFY(shown);
     const QRect placed = globalRect(shown);
@@ -197,7 +198,13 @@ void TestMainWindowWindowPlaces::verifyPlace(const QWidget *shown, bool centred)
             QVERIFY2(!placed.intersects(handle),
                      qPrintable(text(placed) + QStringLiteral(" over a handle ") + text(handle)));
     }
-    if (centred && placed.width() <= free.width() && placed.height() <= free.height()) {
+    if (expected == AlongTheTop) {
+        // A palette that works on the board stands along its top, out of the middle.
+        QVERIFY2(qAbs(placed.top() - free.top()) <= 4
+                         && qAbs(placed.center().x() - window.center().x()) <= handleWidth / 2 + 4,
+                 qPrintable(text(placed) + QStringLiteral(" not along the top of ") + text(free)));
+    }
+    if (expected == Centred && placed.width() <= free.width() && placed.height() <= free.height()) {
         // The bar and the handles take their strips off the middle.
         const QPoint centre = window.center();
         QVERIFY2(qAbs(placed.center().x() - centre.x()) <= handleWidth / 2 + 4
@@ -387,7 +394,7 @@ void TestMainWindowWindowPlaces::windowsOpenOverTheFreeBoard()
     // Animated windows are measured where they come to rest.
     if (auto *custom = qobject_cast<CustomWidget *>(shown))
         QTRY_VERIFY(!custom->isAnimationRunning());
-    verifyPlace(shown);
+    verifyPlace(shown, window == QLatin1String("inkform palette") ? AlongTheTop : Centred);
 }
 
 // "From" after "To" in the PDF import: the message about it stands clear of the range, its
@@ -418,7 +425,7 @@ void TestMainWindowWindowPlaces::importMessageLeavesTheRangeInSightAndCloses()
     MessageHubEntry *entry = hub->entries().value(0);
     QVERIFY(entry);
     QCOMPARE(entry->text(), QStringLiteral("Incorrect import page range."));
-    verifyPlace(hub, false);
+    verifyPlace(hub, Anywhere);
     for (QSpinBox *field : {from, to}) {
         QVERIFY2(!globalRect(hub).intersects(globalRect(field)),
                  qPrintable(text(globalRect(hub)) + QStringLiteral(" over ")

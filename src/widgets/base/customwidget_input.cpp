@@ -543,8 +543,9 @@ void CustomWidget::ensureOnScreen()
     const QRect available = Settings::instance()->currentScreenAvailableGeometry();
     if (available.contains(geometry()))
         return;
-    move(available.x() + int((available.width() - width()) * 0.5),
-         available.y() + int((available.height() - height()) * 0.5));
+    // One larger than the screen keeps its header and top-left controls on it.
+    move(available.x() + qMax(0, int((available.width() - width()) * 0.5)),
+         available.y() + qMax(0, int((available.height() - height()) * 0.5)));
 }
 
 void CustomWidget::centerInParent()

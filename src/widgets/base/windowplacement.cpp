@@ -143,14 +143,14 @@ void WindowPlacement::returnFollowers(QWidget *modal)
     }
 }
 
-void WindowPlacement::place(QWidget *window, bool anew)
+void WindowPlacement::place(QWidget *window, bool anew, Spot spot)
 {
     WindowPlacement *placement = instance();
     if (!placement || !window)
         return;
     if (anew)
         window->setAttribute(Qt::WA_Moved, false);
-    placement->placeWindow(window);
+    placement->placeWindow(window, spot);
 }
 
 QRect WindowPlacement::screenArea() const
@@ -285,7 +285,7 @@ bool WindowPlacement::takesPlacement(const QWidget *window) const
                && (!m_host || window->size() != m_host->size()));
 }
 
-void WindowPlacement::placeWindow(QWidget *window)
+void WindowPlacement::placeWindow(QWidget *window, Spot spot)
 {
     // A palette inside the main window is placed in its parent's coordinates.
     QWidget *parent = window->isWindow() ? nullptr : window->parentWidget();
@@ -313,7 +313,9 @@ void WindowPlacement::placeWindow(QWidget *window)
             window->resize(fitted);
     }
     const QSize size = window->size() + frame;
-    const QPoint centre = free.center();
+    const QPoint centre = spot == TopEdge
+                                  ? QPoint(free.center().x(), free.top() + size.height() / 2)
+                                  : free.center();
 
     QRect target;
     if (besideAvoided) {

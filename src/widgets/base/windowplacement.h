@@ -35,10 +35,13 @@ public:
     // A window shown while a modal window is open takes that window as its parent, so that
     // the teacher can use and close it, and goes back to its own parent when that one closes.
     static void followActiveModal(QWidget *window);
+    // Where a window without a place of its own opens: in the middle of the free area, or
+    // along its top edge (a palette that works on the board, which it leaves in sight).
+    enum Spot { Middle, TopEdge };
     // Places a window now, by the rule its showing follows; anew forgets where it stood, so
     // that it opens centred (or beside what it must not cover) again. A palette that is a
     // child of the main window is placed by the same rule when its opener calls this.
-    static void place(QWidget *window, bool anew = false);
+    static void place(QWidget *window, bool anew = false, Spot spot = Middle);
 
     // The part of the screen windows open in: the host's free area inside its screen, or the
     // screen's available area without a host.
@@ -61,7 +64,7 @@ private:
     static QRect leastCovering(const QSize &size, const QWidget *avoided, const QPoint &centre,
                                const QRect &free, const QRect &screen, bool *coversSubject);
     bool takesPlacement(const QWidget *window) const;
-    void placeWindow(QWidget *window);
+    void placeWindow(QWidget *window, Spot spot = Middle);
     void returnFollowers(QWidget *modal);
 
     QPointer<QWidget> m_host;
