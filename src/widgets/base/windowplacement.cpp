@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -301,21 +302,23 @@ void WindowPlacement::placeWindow(QWidget *window, Spot spot)
     const bool ownersPlace = window->testAttribute(Qt::WA_Moved) && !window->isModal();
     if (!free.isValid() || (ownersPlace && !besideAvoided))
         return;
+    // The size the window shows at: its layout would settle it only after the show.
+    if (QLayout *own = window->layout()) {
+        own->activate();
+        const QSize settled = window->size().expandedTo(own->totalMinimumSize());
+        if (settled != window->size())
+            window->resize(settled);
+    }
     // A window's frame counts: it is the frame that stays inside, and moving places it.
     const QRect inner = window->geometry();
     const QRect outer = window->isWindow() ? window->frameGeometry() : inner;
     const QSize frame = outer.size() - inner.size();
-    // A window that can shrink keeps to the free area down to its least size.
-    if (window->minimumSize() != window->maximumSize()) {
-        const QSize fitted
-                = window->size().boundedTo(free.size() - frame).expandedTo(window->minimumSize());
-        if (fitted != window->size())
-            window->resize(fitted);
-    }
     const QSize size = window->size() + frame;
-    const QPoint centre = spot == TopEdge
-                                  ? QPoint(free.center().x(), free.top() + size.height() / 2)
-                                  : free.center();
+    // Centred on the main window itself, which may reach past the screen's edge.
+    const QPoint middle = m_host && m_host->isVisible() ? m_host->frameGeometry().center() - offset
+                                                        : free.center();
+    const QPoint centre
+            = spot == TopEdge ? QPoint(middle.x(), free.top() + size.height() / 2) : middle;
 
     QRect target;
     if (besideAvoided) {
