@@ -128,8 +128,9 @@ public:
     // The part of the screen, in global coordinates, that the main window shows and its bars
     // leave free: where its floating windows may stand (mainwindow_settings.cpp).
     QRect uncoveredArea() const;
-    // The uncovered area without the strips of the pull-out handles at its side edges: where
-    // windows, palettes and questions open (mainwindow_settings.cpp).
+    // The window's part beside its bars (also where the window reaches past the screen),
+    // without the strips of the pull-out handles at its side edges: where windows, palettes
+    // and questions open (mainwindow_settings.cpp).
     QRect windowArea() const;
 
 public slots:
@@ -243,6 +244,8 @@ private slots:
     void onAutoSaveChanged(bool enabled);
 
 private:
+    // area without the strips the visible bars take along its edges.
+    QRect areaBesideBars(QRect area) const;
     // The page's objects alone, the source area scaled into target.
     void renderLesson(BPage *page, QPainter &painter, const QRectF &target, const QRectF &source);
     // One board page on one sheet, whole, as large as fits and centred.

@@ -45,6 +45,11 @@ QRect MainWindow::uncoveredArea() const
     const QRect screen = Settings::instance()->currentScreenAvailableGeometry();
     if (screen.isValid())
         area &= screen;
+    return areaBesideBars(area);
+}
+
+QRect MainWindow::areaBesideBars(QRect area) const
+{
     // A bar along an edge takes that edge's strip away.
     for (QWidget *bar : {static_cast<QWidget *>(modernMenu), static_cast<QWidget *>(classicMenu)}) {
         if (!bar || !bar->isVisible() || bar->window() != this)
@@ -68,7 +73,9 @@ QRect MainWindow::uncoveredArea() const
 
 QRect MainWindow::windowArea() const
 {
-    QRect area = uncoveredArea();
+    // The whole window, also where it reaches past the screen: palettes inside it are placed
+    // on it, and windows of their own are kept inside the screen by their placement.
+    QRect area = areaBesideBars(QRect(mapToGlobal(QPoint(0, 0)), size()));
     for (const PullOutWidget *handle : handles()) {
         if (!handle->isVisible() || handle->window() != this)
             continue;

@@ -293,8 +293,15 @@ void WindowPlacement::placeWindow(QWidget *window, Spot spot)
     if (window->isWindow() ? !takesPlacement(window) : !parent)
         return;
     const QPoint offset = parent ? parent->mapToGlobal(QPoint(0, 0)) : QPoint();
-    const QRect screen = screenArea().translated(-offset);
-    const QRect free = freeArea().translated(-offset);
+    QRect screen = screenArea();
+    QRect free = freeArea();
+    if (parent) {
+        // A palette cannot leave its parent: that bounds it, not the screen.
+        screen = parent->rect();
+        free = screen;
+        if (m_freeArea && m_host && m_host->isVisible())
+            free &= m_freeArea().translated(-offset);
+    }
     QWidget *avoided = m_avoided.value(window);
     const bool besideAvoided = avoided && avoided != m_host && avoided->isVisible() && !parent;
     // Split halves, menus beside their objects and the classic side column stand where their
