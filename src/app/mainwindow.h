@@ -244,7 +244,7 @@ private slots:
     void onAutoSaveChanged(bool enabled);
 
 private:
-    // area without the strips the visible bars take along its edges.
+    // What is left of area once the visible bars take their strips along its edges.
     QRect areaBesideBars(QRect area) const;
     // The page's objects alone, the source area scaled into target.
     void renderLesson(BPage *page, QPainter &painter, const QRectF &target, const QRectF &source);
