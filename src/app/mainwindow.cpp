@@ -28,6 +28,7 @@
 #include "ui/touch/modernmenu.h"
 #include "ui_mainwindow.h"
 #include "webview/webviewloader.h"
+#include "widgets/base/windowplacement.h"
 #include "widgets/dialogs/aboutdialog.h"
 #include "widgets/dialogs/proxyauthdialog.h"
 
@@ -70,6 +71,8 @@ MainWindow::MainWindow(QWidget *parent)
     // Before anything is laid out or shown: the parts are built for the size it opens at.
     restoreWindowGeometry();
     // The touch bar's Home dialog and message dot follow the hub, so it exists before them.
+    // Windows, palettes and questions open over the board the bars and handles leave free.
+    WindowPlacement::install(this, [this]() { return windowArea(); });
     MessageHubForm *hub = MessageHubForm::instance(this);
     hub->hide();
     connect(Theme::instance(), &Theme::userMessage, hub,

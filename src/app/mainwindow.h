@@ -128,6 +128,10 @@ public:
     // The part of the screen, in global coordinates, that the main window shows and its bars
     // leave free: where its floating windows may stand (mainwindow_settings.cpp).
     QRect uncoveredArea() const;
+    // The window's part beside its bars (also where the window reaches past the screen),
+    // without the strips of the pull-out handles at its side edges: where windows, palettes
+    // and questions open (mainwindow_settings.cpp).
+    QRect windowArea() const;
 
 public slots:
     // Window modes, zoom and view (mainwindow_modes.cpp).
@@ -243,6 +247,8 @@ private slots:
     void onAutoSaveChanged(bool enabled);
 
 private:
+    // What is left of area once the visible bars take their strips along its edges.
+    QRect areaBesideBars(QRect area) const;
     // The page's objects alone, the source area scaled into target.
     void renderLesson(BPage *page, QPainter &painter, const QRectF &target, const QRectF &source);
     // One board page on one sheet, whole, as large as fits and centred.

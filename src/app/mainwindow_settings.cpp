@@ -5,6 +5,12 @@
 #include "settings_ui/updatewidget.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/modernmenu.h"
+#include "widgets/controls/pulloutwidget.h"
+
+namespace {
+// How near an edge a handle stands to count as standing on it.
+constexpr int kEdgeSlack = 4;
+} // namespace
 
 ApplicationSettingsWidget *MainWindow::ensureSettingsWindow()
 {
@@ -39,6 +45,11 @@ QRect MainWindow::uncoveredArea() const
     const QRect screen = Settings::instance()->currentScreenAvailableGeometry();
     if (screen.isValid())
         area &= screen;
+    return areaBesideBars(area);
+}
+
+QRect MainWindow::areaBesideBars(QRect area) const
+{
     // A bar along an edge takes that edge's strip away.
     for (QWidget *bar : {static_cast<QWidget *>(modernMenu), static_cast<QWidget *>(classicMenu)}) {
         if (!bar || !bar->isVisible() || bar->window() != this)
@@ -56,6 +67,24 @@ QRect MainWindow::uncoveredArea() const
         } else {
             area.setRight(qMin(area.right(), covered.left() - 1));
         }
+    }
+    return area;
+}
+
+QRect MainWindow::windowArea() const
+{
+    // The whole window, also where it reaches past the screen: palettes inside it are placed
+    // on it, and windows of their own are kept inside the screen by their placement.
+    QRect area = areaBesideBars(QRect(mapToGlobal(QPoint(0, 0)), size()));
+    for (const PullOutWidget *handle : handles()) {
+        if (!handle->isVisible() || handle->window() != this)
+            continue;
+        const QRect covered(handle->mapToGlobal(QPoint(0, 0)), handle->size());
+        // A handle out on an open panel's edge stands over the board, not beside it.
+        if (covered.left() <= area.left() + kEdgeSlack && covered.right() >= area.left())
+            area.setLeft(covered.right() + 1);
+        else if (covered.right() >= area.right() - kEdgeSlack && covered.left() <= area.right())
+            area.setRight(covered.left() - 1);
     }
     return area;
 }

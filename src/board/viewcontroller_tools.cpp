@@ -34,6 +34,7 @@
 #include "recognition/handwriting/handrecognitiontext.h"
 #include "recognition/inkform/moderninkformdialog.h"
 #include "selection.h"
+#include "widgets/base/windowplacement.h"
 #include "widgets/dialogs/themewidget.h"
 
 #include <QDebug>
@@ -45,43 +46,6 @@
 namespace {
 // How far a new instrument stands from one already open at its place.
 constexpr int kInstrumentOffset = 60;
-
-// The part of the tool's parent that no bar along its top or bottom edge covers.
-QRect areaBesideBars(const QWidget *tool, std::initializer_list<const QWidget *> bars)
-{
-    const QWidget *parent = tool->parentWidget();
-    if (!parent)
-        return QRect();
-    QRect free = parent->rect();
-    for (const QWidget *bar : bars) {
-        if (!bar || !bar->isVisible() || bar->parentWidget() != parent)
-            continue;
-        const QRect area = bar->geometry();
-        if (area.width() < parent->width() / 2)
-            continue;
-        if (area.top() <= free.top())
-            free.setTop(qMax(free.top(), area.bottom() + 1));
-        else if (area.bottom() >= free.bottom())
-            free.setBottom(qMin(free.bottom(), area.top() - 1));
-    }
-    return free;
-}
-
-// A tool window that would open over a bar opens in the middle of the board beside the bars.
-void placeClearOfBars(QWidget *tool, std::initializer_list<const QWidget *> bars)
-{
-    if (!tool || tool->isWindow())
-        return;
-    const QRect free = areaBesideBars(tool, bars);
-    if (free.isEmpty() || free.contains(tool->geometry()))
-        return;
-    QRect placed(QPoint(0, 0), tool->size());
-    placed.moveCenter(free.center());
-    // A tool taller or wider than the free area keeps to its top-left corner.
-    placed.moveTop(qMax(free.top(), placed.top()));
-    placed.moveLeft(qMax(free.left(), placed.left()));
-    tool->move(placed.topLeft());
-}
 
 // Instruments open at the middle of the board; one opened while others are open there moves
 // down and to the right by one step for each of them, as long as it stays on the window.
@@ -430,7 +394,7 @@ void ViewController::showCalculator()
         _calculator = new Calculator(toolWindowParent());
         connect(_calculator, SIGNAL(addTextToScene(QString)), this, SLOT(addTextItem(QString)));
     }
-    placeClearOfBars(_calculator, {_classicMenu, _modernMenu});
+    WindowPlacement::place(_calculator);
     _calculator->show();
 }
 
@@ -551,6 +515,8 @@ void ViewController::showInkform()
         _inkformDialog = new ModernInkformDialog(toolWindowParent());
         _inkformDialog->setLocked(_inkformLocked);
     }
+    // Along the top of the board, where the sketch it turns into a chart stays in sight.
+    WindowPlacement::place(_inkformDialog, false, WindowPlacement::TopEdge);
     _inkformDialog->showWidget(false, true);
 }
 
@@ -666,7 +632,7 @@ void ViewController::showTimer()
 {
     if (!_timer)
         _timer = new Timer(toolWindowParent());
-    placeClearOfBars(_timer, {_classicMenu, _modernMenu});
+    WindowPlacement::place(_timer);
     _timer->showTimer();
 }
 
@@ -676,5 +642,6 @@ void ViewController::showTeachingClock()
         _teachingClock = new TeachingClock(toolWindowParent());
         connect(_teachingClock, SIGNAL(readAloundRequest(QString)), this, SLOT(readAloud(QString)));
     }
+    WindowPlacement::place(_teachingClock);
     _teachingClock->showWidget(false, true);
 }

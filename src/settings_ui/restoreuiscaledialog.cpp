@@ -1,6 +1,7 @@
 #include "restoreuiscaledialog.h"
 
 #include "core/settings.h"
+#include "widgets/base/windowplacement.h"
 #include "widgets/controls/customprogressbar.h"
 
 #include <QEvent>
@@ -160,6 +161,10 @@ void RestoreUiScaleDialog::showDialog(double previousScale, double currentScale)
     // A second change while the count-down runs starts it again from the top.
     countdownTimer.stop();
     showWidget(false, true);
+    // Over the board beside the bar, in front of the settings window that asked, also when
+    // it shows again while the count-down runs.
+    WindowPlacement::place(this, true);
+    raise();
     if (isVisible() && !countdownTimer.isActive())
         countdownTimer.start();
 }

@@ -23,7 +23,7 @@
 namespace {
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
-const QRect kKeyboardPlace(490, 680, 940, 380);
+const QSize kKeyboardSize(940, 380);
 
 // The dark pixels of a picture: where text is drawn.
 QRect inkOf(const QImage &image)
@@ -189,7 +189,7 @@ QString TestKeyboardRun::ownKeyboardWindow() const
 {
     const QString tree
             = xwininfo(m_screen.display(), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) .*940x380\\+490\\+680"));
+    const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) .*940x380\\+\\d+\\+\\d+"));
     const QString id = line.match(tree).captured(1);
     if (id.isEmpty()
         || !xwininfo(m_screen.display(), {QStringLiteral("-id"), id})
@@ -270,31 +270,52 @@ void TestKeyboardRun::builtInKeyboardTypesIntoTheSearchField()
              qPrintable(tree));
     m_screen.click(icon.center());
 
-    // The keyboard window at the foot of the screen, mapped.
-    QTRY_VERIFY_WITH_TIMEOUT(!ownKeyboardWindow().isEmpty(), 10000);
+    // The keyboard window, mapped, clear of the field it types into (the search window opens
+    // in the middle of the board, and the keyboard steps aside from its field).
+    QString keyboardId;
+    QRect keyboardPlace;
+    QTRY_VERIFY_WITH_TIMEOUT(
+            [&]() {
+                const QString tree = xwininfo(m_screen.display(),
+                                              {QStringLiteral("-root"), QStringLiteral("-tree")});
+                const QRegularExpression line(
+                        QStringLiteral("(0x[0-9a-f]+) .*%1x%2\\+(\\d+)\\+(\\d+)")
+                                .arg(kKeyboardSize.width())
+                                .arg(kKeyboardSize.height()));
+                const QRegularExpressionMatch found = line.match(tree);
+                keyboardId = found.captured(1);
+                keyboardPlace = QRect(QPoint(found.captured(2).toInt(), found.captured(3).toInt()),
+                                      kKeyboardSize);
+                return !keyboardId.isEmpty();
+            }(),
+            10000);
+    QVERIFY(QRect(0, 0, kScreenWidth, kScreenHeight).contains(keyboardPlace));
+    QVERIFY(!keyboardPlace.intersects(field));
+    QVERIFY(xwininfo(m_screen.display(), {QStringLiteral("-id"), keyboardId})
+                    .contains(QStringLiteral("Map State: IsViewable")));
 
     // Its second row of keys, then the second key of that row: "q"; read once it is painted.
     m_screen.settle(QImage());
     const QImage shot = m_screen.grab();
     QVERIFY(!shot.isNull());
     QList<QPair<int, int>> rows;
-    for (const auto &run : keyRuns(shot, QPoint(kKeyboardPlace.x() + 38, kKeyboardPlace.y()),
-                                   QPoint(0, 1), kKeyboardPlace.height())) {
+    for (const auto &run : keyRuns(shot, QPoint(keyboardPlace.x() + 38, keyboardPlace.y()),
+                                   QPoint(0, 1), keyboardPlace.height())) {
         if (run.second - run.first >= 44 && run.second - run.first <= 52)
             rows.append(run);
     }
     QVERIFY2(rows.size() >= 2, qPrintable(QString::number(rows.size())));
-    const int rowTop = kKeyboardPlace.y() + rows.at(1).first;
-    const int rowMiddle = kKeyboardPlace.y() + (rows.at(1).first + rows.at(1).second) / 2;
+    const int rowTop = keyboardPlace.y() + rows.at(1).first;
+    const int rowMiddle = keyboardPlace.y() + (rows.at(1).first + rows.at(1).second) / 2;
     QList<QPair<int, int>> keys;
-    for (const auto &run : keyRuns(shot, QPoint(kKeyboardPlace.x(), rowTop + 4), QPoint(1, 0),
-                                   kKeyboardPlace.width())) {
+    for (const auto &run : keyRuns(shot, QPoint(keyboardPlace.x(), rowTop + 4), QPoint(1, 0),
+                                   keyboardPlace.width())) {
         if (run.second - run.first >= 40)
             keys.append(run);
     }
     QVERIFY2(keys.size() == 14, qPrintable(QString::number(keys.size())));
     m_screen.click(
-            QPoint(kKeyboardPlace.x() + (keys.at(1).first + keys.at(1).second) / 2, rowMiddle));
+            QPoint(keyboardPlace.x() + (keys.at(1).first + keys.at(1).second) / 2, rowMiddle));
 
     // The field shows one "q": the lightest of the pictures taken leaves the blinking cursor
     // out, however irregularly a busy program blinks it.

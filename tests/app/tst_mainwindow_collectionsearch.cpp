@@ -266,6 +266,13 @@ void TestMainWindowCollectionSearch::collectionWithoutCatalogueFallsBackToFileNa
     QCOMPARE(found->resultModel()->rowCount(), 1);
     clickThroughWindow(found->form()._buttonBoxOpen->button(QDialogButtonBox::Cancel));
     QTRY_VERIFY(!SqlCollectionWidget::existing());
+    // The search window opens over the middle of the board, so closing it there leaves the
+    // panel out; it is put away to be opened afresh, as a click beside it did before.
+    if (bank->isVisible()) {
+        QTRY_VERIFY(!bank->isAnimationRunning());
+        bank->hideWidget();
+        QTRY_VERIFY(!bank->isVisible());
+    }
     if (!bank->isVisible()) {
         clickThroughWindow(window->handles().at(0));
         QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());

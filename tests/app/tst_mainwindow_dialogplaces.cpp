@@ -142,13 +142,22 @@ void TestMainWindowDialogPlaces::windowsOpenOverTheMainWindow()
                                                          .arg(placed.y())
                                                          .arg(placed.width())
                                                          .arg(placed.height())));
-    // Centred on the program's window, as far as the screen lets it be.
+    // Centred on the program's window, as far as the screen lets it be, and clear of the bar
+    // and the pull-out handles in each direction it fits beside them.
+    const QRect room = m_window->windowArea() & screen;
+    const QRect across = placed.width() <= room.width() ? room : screen;
+    const QRect along = placed.height() <= room.height() ? room : screen;
     QRect expected(QPoint(), placed.size());
     expected.moveCenter(m_window->geometry().center());
     expected.moveLeft(
-            qBound(screen.left(), expected.left(), screen.right() - expected.width() + 1));
-    expected.moveTop(qBound(screen.top(), expected.top(), screen.bottom() - expected.height() + 1));
-    QVERIFY(qAbs(placed.x() - expected.x()) <= 2 && qAbs(placed.y() - expected.y()) <= 2);
+            qBound(across.left(), expected.left(), across.right() - expected.width() + 1));
+    expected.moveTop(qBound(along.top(), expected.top(), along.bottom() - expected.height() + 1));
+    QVERIFY2(qAbs(placed.x() - expected.x()) <= 2 && qAbs(placed.y() - expected.y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2 rather than %3,%4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
     QVERIFY(placed.topLeft() != screen.topLeft());
 }
 

@@ -96,13 +96,19 @@ QString faultsOf(QFileDialog *dialog, const QWidget *window)
     const QRect frame = dialog->frameGeometry();
     if (!screen.contains(frame))
         faults << QStringLiteral("dialog leaves the screen");
-    // As large as the screen lets it be, centred on the window unless the screen's edge stops it.
-    if (frame.width() < qMin(900, screen.width()) || frame.height() < qMin(600, screen.height()))
+    // Above the bar: the height the bar leaves is the dialog's room.
+    const auto *main = qobject_cast<const MainWindow *>(window);
+    const QRect room = main ? main->windowArea() & screen : screen;
+    if (frame.top() < room.top() || frame.bottom() > room.bottom())
+        faults << QStringLiteral("dialog over the bar");
+    // As large as the screen and the bar let it be, centred on the window unless an edge
+    // stops it.
+    if (frame.width() < qMin(900, screen.width()) || frame.height() < qMin(600, room.height()))
         faults << QStringLiteral("dialog only %1 x %2").arg(frame.width()).arg(frame.height());
     const QPoint off = frame.center() - window->frameGeometry().center();
     if (qAbs(off.x()) > 2 && frame.left() != screen.left() && frame.right() != screen.right())
         faults << QStringLiteral("not centred across the window");
-    if (qAbs(off.y()) > 2 && frame.top() != screen.top() && frame.bottom() != screen.bottom())
+    if (qAbs(off.y()) > 2 && frame.top() != room.top() && frame.bottom() != room.bottom())
         faults << QStringLiteral("not centred along the window");
 
     auto *lookIn = dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo"));

@@ -141,9 +141,9 @@ void TestOneTouchRun::redPenDrawsAndNewPageAdds()
     QPoint palette;
     QVERIFY(openPalette(m_screen, pid, &palette));
     m_screen.clickAndSettle(palette + m_redPen);
-    // A stroke across a part of the board the palette does not cover.
-    const QPoint from(900, 350);
-    const QPoint to(1300, 500);
+    // A stroke across a part of the board the palette does not cover: right of it.
+    const QPoint from(palette.x() + m_paletteSize.width() + 40, 350);
+    const QPoint to(from.x() + 400, 500);
     m_screen.drag(from, to, 20);
     QImage shot;
     const QPoint middle = (from + to) / 2;

@@ -1,6 +1,7 @@
 #include "importofficewindow.h"
 
 #include "ui_importofficewindow.h"
+#include "widgets/base/windowplacement.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QDebug>
@@ -103,6 +104,7 @@ void ImportOfficeWindow::importOffice()
     const int start = ui->sB_Range_Start->value();
     const int end = ui->sB_Range_End->value();
     if (start != -1 && end < start) {
+        WindowPlacement::setMessageSubject(ui->wRangeImport);
         emit userMessage(tr("Incorrect import page range."));
         return;
     }

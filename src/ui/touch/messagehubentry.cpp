@@ -31,6 +31,8 @@ MessageHubEntry::MessageHubEntry(QWidget *parent)
     , ui(std::make_unique<Ui::MessageHubEntry>())
 {
     ui->setupUi(this);
+    // The text wraps at the panel's width, not at the narrow width a label asks for.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     setStyleSheet(kEntryStyle);
     ui->timeLabel->setText(QTime::currentTime().toString(kTimeFormat));
     // Links are reported to whoever listens; the label opens nothing itself.

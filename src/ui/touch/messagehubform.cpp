@@ -7,9 +7,11 @@
 #include "messagehubentry.h"
 #include "ui_messagehubform.h"
 #include "widgets/base/boardarea.h"
+#include "widgets/base/windowplacement.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDebug>
 #include <QLabel>
 #include <QMetaMethod>
@@ -25,6 +27,9 @@ const QString kScrollAreaStyle = QStringLiteral(
 const QString kModalEntryStyle
         = QStringLiteral("MessageHubEntry { background-color: rgba(220,0,0,160) }");
 const QString kLabelColorStyle = QStringLiteral("QLabel { color: %1; }");
+// The form's height before scaling, and the margins round its list of entries.
+constexpr int kDesignHeight = 300;
+constexpr int kListMargin = 2;
 
 MessageHubForm *g_instance = nullptr;
 
@@ -168,9 +173,28 @@ void MessageHubForm::addMessage(const QString &message, bool isModal,
         connectCaller(entry, caller, slot);
 
     emit newMessageAvailable(true);
-    ensureOnScreen();
+    // The window the message is about stays in sight, and a modal one lets the panel be used
+    // and closed while it is open.
+    QWidget *asker = QApplication::activeModalWidget();
+    if (!asker || asker == this)
+        asker = QApplication::activeWindow();
+    WindowPlacement::setAvoided(this, asker != this ? asker : nullptr);
+    WindowPlacement::followActiveModal(this);
+    // At its designed height, but no taller than the newest entry needs when that keeps the
+    // field a message is about in sight on a small screen.
+    const int designed = int(kDesignHeight * Settings::instance()->uiScale);
+    const QMargins outer = layout()->contentsMargins();
+    const int entryWidth = width() - outer.left() - outer.right() - 2 * kListMargin;
+    const int entryHeight = entry->hasHeightForWidth() ? entry->heightForWidth(entryWidth)
+                                                       : entry->sizeHint().height();
+    const int needed = outer.top() + outer.bottom() + ui->header->height() + 2 * kListMargin
+                       + layout()->spacing() + entryHeight;
+    setMinimumHeight(qMin(designed, needed));
+    if (height() < designed)
+        resize(width(), designed);
+    showWidgetOnScreen();
+    WindowPlacement::place(this, true);
     keepOnTheBoard();
-    showWidget(false, true);
     raise();
     if (isModal && StartupDialog::autoAnswer())
         answerWithoutPerson(entry);
@@ -179,7 +203,8 @@ void MessageHubForm::addMessage(const QString &message, bool isModal,
 void MessageHubForm::keepOnTheBoard()
 {
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner || !owner->isVisible())
+    // Lent to an open modal window, the panel stands where the placement put it, beside it.
+    if (!owner || !owner->isVisible() || owner->isModal())
         return;
     const QRect area = BoardArea::globalOf(owner);
     QRect placed = geometry();

@@ -18,6 +18,8 @@
 #include <QRegion>
 #include <QUrl>
 
+#include <limits>
+
 namespace {
 constexpr int kOpacityAnimationMsecs = 200;
 constexpr int kGeometryAnimationMsecs = 210;
@@ -543,8 +545,10 @@ void CustomWidget::ensureOnScreen()
     const QRect available = Settings::instance()->currentScreenAvailableGeometry();
     if (available.contains(geometry()))
         return;
-    move(available.x() + int((available.width() - width()) * 0.5),
-         available.y() + int((available.height() - height()) * 0.5));
+    // A window larger than the screen keeps its header and top-left controls on it.
+    const int least = isWindow() ? 0 : std::numeric_limits<int>::min();
+    move(available.x() + qMax(least, int((available.width() - width()) * 0.5)),
+         available.y() + qMax(least, int((available.height() - height()) * 0.5)));
 }
 
 void CustomWidget::centerInParent()

@@ -1,6 +1,7 @@
 #include "filepicker.h"
 
 #include "core/settings.h"
+#include "widgets/base/windowplacement.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -254,8 +255,21 @@ void fitFileDialog(QFileDialog *dialog, const QWidget *over)
     QSize wanted = dialog->sizeHint().expandedTo(kComfortableFileDialogSize);
     wanted.setWidth(std::max({wanted.width(), listsNeeded, folderRowWidthNeeded(dialog, lookIn)}));
 
-    const QRect placed = fittedDialogFrame(
-            wanted.grownBy(frame), dialog->minimumSizeHint().grownBy(frame), around, available);
+    // Clear of the bar and the pull-out handles in each direction the dialog fits there: it
+    // gives up height to them, and width only down to what shows its columns whole.
+    const QSize least = dialog->minimumSizeHint().grownBy(frame);
+    QRect room = available;
+    const WindowPlacement *placement = WindowPlacement::instance();
+    const QRect free = placement ? placement->freeArea() & available : QRect();
+    if (free.isValid() && wanted.grownBy(frame).width() <= free.width()) {
+        room.setLeft(free.left());
+        room.setRight(free.right());
+    }
+    if (free.isValid() && least.height() <= free.height()) {
+        room.setTop(free.top());
+        room.setBottom(free.bottom());
+    }
+    const QRect placed = fittedDialogFrame(wanted.grownBy(frame), least, around, room);
     const QSize size = placed.marginsRemoved(frame).size();
     dialog->resize(size);
     dialog->move(placed.topLeft());
