@@ -152,8 +152,7 @@ void TestClassicMenu::barSpansTheTopWithItemsOfFixedSize()
     QCOMPARE(m_menu->item(QStringLiteral("Floating Menu"))->width(), 50);
     const QFontMetrics metrics(caption->font());
     QVERIFY(metrics.horizontalAdvance(caption->text()) > caption->width());
-    const QRect wrapped
-            = metrics.boundingRect(caption->rect(), Qt::TextWordWrap, caption->text());
+    const QRect wrapped = metrics.boundingRect(caption->rect(), Qt::TextWordWrap, caption->text());
     QVERIFY(wrapped.width() <= caption->width());
     QVERIFY(wrapped.height() <= caption->height());
     QCOMPARE(caption->geometry().bottom(), 64);
