@@ -15,8 +15,8 @@ const QColor kBarGrey(213, 213, 213);
 } // namespace
 
 // The real program on a virtual screen 1000 pixels wide, started with the classic interface
-// on: the bar stands at the top with sixteen items and "More...", which opens the row of the
-// other fourteen and closes it again on a second click.
+// on: the bar stands at the top with fifteen items and "More...", which opens the row of the
+// other fifteen and closes it again on a second click.
 class TestClassicMenuRun : public QObject
 {
     Q_OBJECT
@@ -55,7 +55,7 @@ void TestClassicMenuRun::measureLayout()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     ClassicMenu *bar = window.classicBar();
-    QCOMPARE(bar->shownItemCount(), 16);
+    QCOMPARE(bar->shownItemCount(), 15);
     CustomWidget *more = bar->item(QStringLiteral("More..."));
     m_more = more->mapTo(&window, more->rect().center());
     // The two pixels between the first two items show the bar itself.
@@ -65,7 +65,7 @@ void TestClassicMenuRun::measureLayout()
     QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
     QTRY_VERIFY(bar->moreDialog()->isVisible());
     m_moreRow = bar->moreDialog()->geometry();
-    QCOMPARE(m_moreRow.size(), QSize(765, 67));
+    QCOMPARE(m_moreRow.size(), QSize(820, 67));
     settings->classicMode = false;
 }
 
@@ -90,7 +90,7 @@ void TestClassicMenuRun::moreRowOpensAndClosesOnTheRealScreen()
             = [inRow](const QImage &screen) { return QColor(screen.pixel(inRow)) == kBarGrey; };
     QVERIFY2(m_screen.waitForScreen(rowShown, &shot, QStringLiteral("classicmenu-run-failure.png")),
              "no More row under the bar; screen saved as classicmenu-run-failure.png");
-    // The row ends at the window's right edge and starts 765 pixels before it.
+    // The row ends at the window's right edge and starts 820 pixels before it.
     QCOMPARE(m_moreRow.right(), kScreenWidth - 1);
     QVERIFY(QColor(shot.pixel(m_moreRow.x() - 3, m_moreRow.y() + 30)) != kBarGrey);
 

@@ -137,7 +137,7 @@ void TestMainWindowClassicMenu::barStandsAtTheTopAndTheBoardMakesRoom()
     QVERIFY(!m_window->touchMenu()->isVisible());
     QTRY_COMPARE(bar->geometry(), QRect(0, 0, kWidth, 65));
     QCOMPARE(m_window->menuHeights().first, 65);
-    QCOMPARE(bar->shownItemCount(), 16);
+    QCOMPARE(bar->shownItemCount(), 15);
     QVERIFY(bar->item(QStringLiteral("More..."))->isVisible());
     QVERIFY(!bar->item(QStringLiteral("Undo"))->isEnabled());
 }
@@ -270,6 +270,9 @@ void TestMainWindowClassicMenu::penAfterADashedLineDrawsSolid()
 {
     // The resource bank opened before would cover the board's left part.
     m_window->touchMenu()->resourceBankDialog()->hide();
+    // Line stands on the bar from 1100 pixels on.
+    m_window->resize(1100, kHeight);
+    QTRY_COMPARE(m_window->classicBar()->width(), 1100);
     BPage *page = m_window->documents()->document()->currentPage();
     CustomWidget *dashed = openRowItem(QStringLiteral("Line"), ClassicMenu::LinePanel, "type", 1);
     QVERIFY(dashed);
@@ -302,6 +305,8 @@ void TestMainWindowClassicMenu::penAfterADashedLineDrawsSolid()
     auto *line = dynamic_cast<BPath *>(page->objects().last());
     QVERIFY(line);
     QCOMPARE(line->pen().style(), Qt::DashLine);
+    m_window->resize(kWidth, kHeight);
+    QTRY_COMPARE(m_window->classicBar()->width(), kWidth);
 }
 
 void TestMainWindowClassicMenu::moreRowAfterDesktopModeMatchesAFreshBar()

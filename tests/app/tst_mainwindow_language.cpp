@@ -29,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
@@ -169,6 +170,7 @@ private slots:
     void chosenLanguageReachesEveryBar();
     void captionsShowWhole_data();
     void captionsShowWhole();
+    void classicInterfaceFollowsAtOnce_data();
     void classicInterfaceFollowsAtOnce();
 
 private:
@@ -756,11 +758,34 @@ void TestMainWindowLanguage::captionsShowWhole()
              qPrintable(smallTexts(window).join(QStringLiteral(" | "))));
 }
 
+void TestMainWindowLanguage::classicInterfaceFollowsAtOnce_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("copy");
+    // The two languages with the longest names of the bar's items.
+    for (double scale : {1.0, 1.5, 2.0}) {
+        const QByteArray at = " at " + QByteArray::number(scale);
+        QTest::newRow(QByteArray("de" + at).constData())
+                << scale << 3 << QStringLiteral("Datei") << QStringLiteral("Kopieren");
+        QTest::newRow(QByteArray("pl" + at).constData())
+                << scale << 1 << QStringLiteral("Plik") << QStringLiteral("Kopiuj");
+    }
+}
+
 // The classic bar and the board's right-click menu take a language chosen in the settings
-// window, opened from the bar's system menu, without a restart; the captions still show whole.
+// window, opened from the bar's system menu, without a restart; at every scale each item of
+// the bar, on it or in its More row, shows its whole name at least at the reading size.
 void TestMainWindowLanguage::classicInterfaceFollowsAtOnce()
 {
+    QFETCH(double, scale);
+    QFETCH(int, language);
+    QFETCH(QString, file);
+    QFETCH(QString, copy);
     MainWindowRig::prepareSettings(true);
+    Settings::instance()->uiScale = scale;
+    Settings::instance()->scaleChangeFactor = scale;
     QVERIFY(MainWindowRig::open(m_window));
     ClassicMenu *bar = m_window->classicBar();
     QVERIFY(bar);
@@ -771,14 +796,14 @@ void TestMainWindowLanguage::classicInterfaceFollowsAtOnce()
     QVERIFY(ClassicBarRig::chooseSystemMenuItem(bar, QStringLiteral("System Settings")));
     ApplicationSettingsWidget *settings = nullptr;
     QTRY_VERIFY((settings = m_window->settingsWindow()) && settings->isVisible());
-    settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"))->setCurrentIndex(3);
+    settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"))->setCurrentIndex(language);
     MainWindowRig::clickThroughWindow(
             settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
     QTRY_VERIFY(!settings->isVisible());
 
-    CustomWidget *file = bar->findChild<CustomWidget *>(QStringLiteral("File"));
-    QVERIFY(file);
-    QTRY_COMPARE(file->toolTip(), QStringLiteral("Datei"));
+    CustomWidget *fileItem = bar->findChild<CustomWidget *>(QStringLiteral("File"));
+    QVERIFY(fileItem);
+    QTRY_COMPARE(fileItem->toolTip(), file);
     QStringList cut;
     for (CustomWidget *item : bar->findChildren<CustomWidget *>()) {
         auto *caption = item->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
@@ -786,7 +811,39 @@ void TestMainWindowLanguage::classicInterfaceFollowsAtOnce()
             cut << caption->text();
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
-    QVERIFY(menu->action(QStringLiteral("Kopieren")));
+
+    // Every item, the ones waiting in the More row too: the reading size at this scale, the
+    // name whole inside the caption, and a place on the bar or in the row behind "More...".
+    QList<CustomWidget *> items = bar->items();
+    const QStringList fixed
+            = {QStringLiteral("More..."), QStringLiteral("Quellmark"), QStringLiteral("Switch")};
+    for (const QString &name : fixed)
+        items << bar->item(name);
+    const int reading = BarFit::readingPixelSize(scale);
+    QStringList faults;
+    for (int i = 0; i < items.size(); ++i) {
+        CustomWidget *item = items.at(i);
+        auto *caption = item->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(caption);
+        const QString name = item->toolTip();
+        const QFontMetrics metrics(caption->font());
+        const QRect drawn = metrics.boundingRect(caption->contentsRect(),
+                                                 Qt::TextWordWrap | caption->alignment(), name);
+        if (QFontInfo(caption->font()).pixelSize() < reading)
+            faults << QStringLiteral("%1 at %2 px").arg(name).arg(caption->font().pixelSize());
+        if (caption->text() != name || caption->text().contains(QChar(0x2026))
+            || !caption->contentsRect().contains(drawn))
+            faults << QStringLiteral("%1 cut as %2").arg(name, caption->text());
+        const bool onBar = item->isVisible() && item->parentWidget() == bar
+                           && bar->rect().contains(item->geometry());
+        const bool inMore = i < bar->items().size() && i >= bar->shownItemCount()
+                            && bar->item(QStringLiteral("More..."))->isVisible();
+        if (!onBar && !inMore
+            && !(item == bar->item(QStringLiteral("More...")) && item->isHidden()))
+            faults << QStringLiteral("%1 out of reach").arg(name);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+    QVERIFY(menu->action(copy));
     QVERIFY(!menu->action(QStringLiteral("Copy")));
     QCOMPARE(palette->findChild<CustomDialogHeader *>()->title(),
              QStringLiteral("One-Touch-Elemente"));

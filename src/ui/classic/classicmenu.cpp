@@ -6,6 +6,7 @@
 #include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "storage/documents/savefiledialog.h"
+#include "widgets/base/barfit.h"
 #include "widgets/base/boardarea.h"
 
 #include <QCursor>
@@ -188,60 +189,104 @@ CustomWidget *ClassicMenu::createWidget(const QString &name, const QString &icon
 
     auto *layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The caption's two lines take all the room under the icon.
+    layout->setSpacing(0);
 
     auto *icon = new CustomWidget(widget);
     icon->setObjectName(ClassicBarCommon::kIconWidget);
     icon->setIconPath(iconPath, QString(), Qt::IgnoreAspectRatio);
-    icon->setFixedSize(w, w);
     icon->setGrayOnDisable(true, {}, ClassicBarCommon::kGrayFactor);
 
     auto *caption = new QLabel(widget);
-    fitCaption(caption, shown, captionFontSize(caption, h, w), w);
-    caption->setFixedSize(w, int(15 * m_scale));
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     caption->setWordWrap(true);
 
     widget->setMouseTracking(true);
     icon->setMouseTracking(true);
     caption->setMouseTracking(true);
-    layout->addWidget(icon, 0);
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
     layout->addWidget(caption, 0);
+    fitItem(widget, shown);
     connect(icon, &CustomWidget::clicked, widget, &CustomWidget::clicked);
     return widget;
 }
 
-// The one caption size of all items: the largest whose line fits under the icon. Qt ignores
-// sizes below one point, so the search stops there; a tiny scale would otherwise never end.
-int ClassicMenu::captionFontSize(QLabel *caption, int height, int width)
+// Every caption is written at the reading size for the bar's scale.
+int ClassicMenu::captionPixelSizeNow()
 {
-    QFont font = caption->font();
-    const int startSize = qMax(1, int(20 * m_scale));
-    font.setPointSize(startSize);
-    if (m_captionPointSize != -1)
-        return m_captionPointSize;
-    m_captionPointSize = qMax(1, int(startSize * m_scale));
-    QFont measured = font;
-    while (QFontMetrics(measured).height() > height - width && m_captionPointSize > 1) {
-        --m_captionPointSize;
-        measured.setPointSize(m_captionPointSize);
-    }
-    return m_captionPointSize;
+    if (m_captionPixelSize == -1)
+        m_captionPixelSize = qMax(1, BarFit::readingPixelSize(m_scale));
+    return m_captionPixelSize;
 }
 
-// A longer name, as other languages have, gets a smaller font down to half the common size
-// before it is elided.
-void ClassicMenu::fitCaption(QLabel *caption, const QString &text, int pointSize, int width)
+namespace {
+int wrappedHeight(const QFontMetrics &metrics, int width, const QString &text)
 {
+    return metrics.boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, text)
+            .height();
+}
+
+int wrappedWidth(const QFontMetrics &metrics, int width, const QString &text)
+{
+    return metrics.boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, text)
+            .width();
+}
+
+// The narrowest width, at least slot, at which the text shows whole in the given height:
+// wrapped between its words, else as wide as its longest line needs.
+int captionWidth(const QFontMetrics &metrics, const QString &text, int slot, int height)
+{
+    const auto fits = [&](int width) {
+        return wrappedHeight(metrics, width, text) <= height
+               && wrappedWidth(metrics, width, text) <= width;
+    };
+    if (fits(slot))
+        return slot;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int width = metrics.horizontalAdvance(text);
+    for (int i = 1; i < words.size(); ++i) {
+        const int first = metrics.horizontalAdvance(words.mid(0, i).join(QLatin1Char(' ')));
+        const int second = metrics.horizontalAdvance(words.mid(i).join(QLatin1Char(' ')));
+        width = qMin(width, qMax(first, second));
+    }
+    width = qMax(slot, width);
+    // The measure of the whole words may differ from the wrapped lines by a pixel or two.
+    for (int extra = 0; extra < 8 && !fits(width); ++extra)
+        ++width;
+    return width;
+}
+} // namespace
+
+// The caption keeps the reading size and its whole text: it wraps to a second line, and an
+// item whose text still does not fit takes the width it needs; the icon gives up the height.
+void ClassicMenu::fitItem(CustomWidget *item, const QString &text)
+{
+    const int slot = itemWidth();
+    const int h = itemHeight();
+    auto *icon = item->findChild<CustomWidget *>(ClassicBarCommon::kIconWidget,
+                                                 Qt::FindDirectChildrenOnly);
+    auto *caption = item->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!caption) {
+        item->setFixedSize(slot, h);
+        if (icon)
+            icon->setFixedSize(slot, slot);
+        return;
+    }
     QFont font = caption->font();
-    font.setPointSize(pointSize);
-    const int smallest = qMax(1, pointSize / 2);
-    while (font.pointSize() > smallest
-           && QFontMetrics(font).elidedText(text, Qt::ElideRight, width) != text)
-        font.setPointSize(font.pointSize() - 1);
+    font.setPixelSize(captionPixelSizeNow());
+    const QFontMetrics metrics(font);
+    // Every item keeps room for two lines, so that the icons of a row stand level.
+    const int twoLines
+            = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, QStringLiteral("Ag\nAg"))
+                      .height();
+    const int captionHeight = qMin(h, twoLines);
+    const int width = captionWidth(metrics, text, slot, captionHeight);
+    item->setFixedSize(width, h);
+    if (icon)
+        icon->setFixedSize(h - captionHeight, h - captionHeight);
     caption->setFont(font);
-    // Cut in the middle, so that names that begin alike ("Background Colour", "Background
-    // Image") stay apart.
-    caption->setText(QFontMetrics(font).elidedText(text, Qt::ElideMiddle, width));
+    caption->setText(text);
+    caption->setFixedSize(width, captionHeight);
 }
 
 void ClassicMenu::changeEvent(QEvent *event)
@@ -251,13 +296,14 @@ void ClassicMenu::changeEvent(QEvent *event)
         return;
     if (m_propertyPanel)
         captionPropertyPanel();
-    for (CustomWidget *item : ClassicBarCommon::renameItems(this)) {
-        auto *caption = item->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
-        if (!caption)
-            continue;
-        const int w = caption->width();
-        fitCaption(caption, item->toolTip(), captionFontSize(caption, itemHeight(), w), w);
-    }
+    // Items standing in the More row are the bar's too.
+    QList<CustomWidget *> named = ClassicBarCommon::renameItems(this);
+    if (m_moreContent)
+        named += ClassicBarCommon::renameItems(m_moreContent);
+    for (CustomWidget *item : qAsConst(named))
+        fitItem(item, item->toolTip());
+    // Names of another length may move items to or from the More row.
+    showMenuItems();
 }
 
 CustomWidget *ClassicMenu::addAction(const QString &name, const QString &iconPath)

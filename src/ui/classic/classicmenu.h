@@ -84,7 +84,8 @@ public:
     CustomWidget *colourButton() const { return m_settingsColorWidget; }
     CustomWidget *fillButton() const { return m_settingsFillWidget; }
     ToolSelection::ToolParams toolParams() const { return m_toolParams; }
-    int captionPointSize() const { return m_captionPointSize; }
+    // The pixel size of every item's caption: the reading size at the bar's scale.
+    int captionPixelSize() const { return m_captionPixelSize; }
     ClassicMenuBackgroungs *backgroundChooser() const { return m_backgroundChooser; }
     // The Insert row's picture filter: every readable format first, then the saved ones.
     QString imageFileFilter() const;
@@ -211,11 +212,16 @@ private:
     void applyDrawingTool(int tool);
     void chooseEraserLine(int width, const QString &cursorPath);
     void chooseObjectEraser();
-    void fitCaption(QLabel *caption, const QString &text, int pointSize, int width);
-    int captionFontSize(QLabel *caption, int height, int width);
+    // Sizes an item, its icon and its caption for the text the teacher reads under the icon.
+    void fitItem(CustomWidget *item, const QString &text);
+    int captionPixelSizeNow();
     int itemWidth() const;
     int itemHeight() const;
+    // The room an item takes in a row: its own width, at least the slot of scale 1.
+    double slotWidth(const QWidget *item) const;
+    double rowWidth(const QList<CustomWidget *> &row, int spacing) const;
     int firstOverflowIndex() const;
+    bool allItemsFit() const;
     QWidget *hostWindow() const;
 
     // Tool tables.
@@ -277,7 +283,7 @@ private:
     CustomWidget *m_systemMenuItem = nullptr;
     CustomWidget *m_switchItem = nullptr;
     double m_scale = 1.0;
-    int m_captionPointSize = -1;
+    int m_captionPixelSize = -1;
     CustomWidget *m_pageNumberWidget = nullptr;
     bool m_reapplyFromBar = false;
     int m_shownItemCount = 0;

@@ -216,9 +216,10 @@ void ClassicMenu::updateCustomDialog()
         connect(item, &CustomWidget::clicked, this, &ClassicMenu::clickedCustomItem);
         m_externalAppsPanel->layout()->addWidget(item);
     }
-    const int n = names.size();
+    const QList<CustomWidget *> items = m_externalAppsPanel->findChildren<CustomWidget *>(
+            QString(), Qt::FindDirectChildrenOnly);
     const int spacing = m_externalAppsPanel->layout()->spacing();
-    const int width = n == 0 ? itemWidth() : (itemWidth() + spacing) * n;
+    const int width = items.isEmpty() ? itemWidth() : int(rowWidth(items, spacing));
     m_externalAppsPanel->setGeometry(0, 0, width, itemHeight());
 }
 

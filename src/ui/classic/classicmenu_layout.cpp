@@ -26,56 +26,69 @@ void takeOut(QLayout *layout, QWidget *widget)
 }
 } // namespace
 
-// How many items stay on the bar: three slots are kept for "More...", the system item and
-// "Switch".
+double ClassicMenu::slotWidth(const QWidget *item) const
+{
+    return qMax(50 * m_scale, double(item->width()));
+}
+
+double ClassicMenu::rowWidth(const QList<CustomWidget *> &row, int spacing) const
+{
+    double width = 0;
+    for (const CustomWidget *item : row)
+        width += spacing + slotWidth(item);
+    return width;
+}
+
+// How many items stay on the bar beside "More...", the system item and "Switch", each item
+// counted at its own width: a caption that needs more than the slot of scale 1 widens its item.
 int ClassicMenu::firstOverflowIndex() const
 {
-    const double slot = m_itemsLayout->spacing() + 50 * m_scale;
-    int count = int(width() / slot - 3.0);
-    if (count < 0)
-        count = 0;
-    return qMin(count, m_items.size());
+    const int spacing = m_itemsLayout->spacing();
+    double room = width() - rowWidth({m_moreItem, m_systemMenuItem, m_switchItem}, spacing);
+    int count = 0;
+    for (const CustomWidget *item : m_items) {
+        room -= spacing + slotWidth(item);
+        if (room < 0)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+// Without "More..." every item fits beside the system item and "Switch".
+bool ClassicMenu::allItemsFit() const
+{
+    const int spacing = m_itemsLayout->spacing();
+    return rowWidth(m_items, spacing) + rowWidth({m_systemMenuItem, m_switchItem}, spacing)
+           <= width();
 }
 
 void ClassicMenu::showMenuItems()
 {
-    const int n = firstOverflowIndex();
-    if (n == m_shownItemCount)
-        return;
-    if (m_shownItemCount == 0) {
-        for (CustomWidget *widget : qAsConst(m_items))
-            takeOut(m_itemsLayout, widget);
-    }
-    if (m_shownItemCount > n) {
-        for (int i = n; i < m_shownItemCount && i < m_items.size(); ++i)
-            takeOut(m_itemsLayout, m_items.at(i));
-    } else {
-        for (int i = m_shownItemCount; i < n; ++i) {
-            CustomWidget *widget = m_items.at(i);
+    const bool more = !allItemsFit();
+    const int n = more ? firstOverflowIndex() : m_items.size();
+    // "More..." stays last: it leaves the row while the items before it change.
+    m_itemsLayout->removeWidget(m_moreItem);
+    for (int i = 0; i < m_items.size(); ++i) {
+        CustomWidget *widget = m_items.at(i);
+        const bool onBar = m_itemsLayout->indexOf(widget) >= 0;
+        if (i < n && !onBar) {
             m_itemsLayout->addWidget(widget, 0);
             widget->show();
+        } else if (i >= n && (onBar || widget->parentWidget() == this)) {
+            takeOut(m_itemsLayout, widget);
         }
     }
-
-    const int count = m_items.size();
-    if (count - 1 == n) {
-        // A single item left over takes the place of "More...".
-        if (!m_moreItem->isHidden())
-            takeOut(m_itemsLayout, m_moreItem);
-        CustomWidget *last = m_items.last();
-        m_itemsLayout->addWidget(last, 0);
-        last->show();
-        m_shownItemCount = n + 1;
-    } else if (count - 2 >= n) {
-        m_itemsLayout->removeWidget(m_moreItem);
+    if (more) {
         m_itemsLayout->addWidget(m_moreItem, 0);
         m_moreItem->show();
-        m_shownItemCount = n;
     } else {
-        if (!m_moreItem->isHidden())
-            takeOut(m_itemsLayout, m_moreItem);
-        m_shownItemCount = n;
+        m_moreItem->hide();
     }
+    m_shownItemCount = n;
+    // The items stand in their new places at once, not after the next pass of events: a
+    // press right after a resize lands on the item drawn there.
+    m_mainLayout->activate();
 }
 
 void ClassicMenu::updateMenu()
@@ -132,7 +145,7 @@ void ClassicMenu::updateScale()
     } else {
         setGeometry(0, int(hostHeight - 65 * m_scale), hostWidth, h);
     }
-    m_captionPointSize = -1;
+    m_captionPixelSize = -1;
     for (CustomWidget *widget : qAsConst(m_items))
         updateWidgetScale(widget);
     updateWidgetScale(m_systemMenuItem);
@@ -179,19 +192,11 @@ void ClassicMenu::updateWidgetScale(CustomWidget *widget)
 {
     if (!widget)
         return;
-    const int w = itemWidth();
-    const int h = itemHeight();
-    widget->setFixedSize(w, h);
-    for (CustomWidget *icon :
-         widget->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        icon->setFixedSize(w, w);
-    for (QLabel *caption : widget->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-        // The whole name is kept as the tooltip, so a caption cut at one scale comes back whole
-        // at a larger one.
-        const QString text = widget->toolTip().isEmpty() ? caption->text() : widget->toolTip();
-        fitCaption(caption, text, captionFontSize(caption, h, w), w);
-        caption->setFixedSize(w, h - w);
-    }
+    auto *caption = widget->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    // The whole name is kept as the tooltip.
+    const QString text
+            = widget->toolTip().isEmpty() && caption ? caption->text() : widget->toolTip();
+    fitItem(widget, text);
 }
 
 void ClassicMenu::updateDialogSize(CustomWidget *dialog)
@@ -202,7 +207,6 @@ void ClassicMenu::updateDialogSize(CustomWidget *dialog)
             = dialog->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (CustomWidget *child : children)
         updateWidgetScale(child);
-    const int k = children.size();
     const int spacing = dialog->layout() ? dialog->layout()->spacing() : 0;
-    dialog->setGeometry(0, 0, int(k * spacing + 50 * m_scale * k), itemHeight());
+    dialog->setGeometry(0, 0, int(rowWidth(children, spacing)), itemHeight());
 }

@@ -58,15 +58,13 @@ void ClassicMenu::showMoreActions(QRect rect)
         delete child;
     m_moreContent->update();
 
-    int n = 0;
-    for (int i = first; i < m_items.size(); ++i) {
-        CustomWidget *widget = m_items.at(i);
+    const QList<CustomWidget *> held = m_items.mid(first);
+    for (CustomWidget *widget : held) {
         layout->addWidget(widget);
         widget->setVisible(true);
-        ++n;
     }
     const int h = int(65 * m_scale);
-    int w = int(kContentSpacing * (n - 1) + 50 * m_scale * n);
+    int w = int(rowWidth(held, kContentSpacing) - kContentSpacing);
     m_moreContent->setGeometry(0, 0, w, h);
 
     int x = int(rect.center().x() - 0.5 * w);

@@ -118,9 +118,9 @@ void ClassicMenu::addRowItems(CustomWidget *row, const Entries &entries,
 
 void ClassicMenu::fitRow(CustomWidget *row)
 {
-    const int n = row->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
-    const int spacing = row->layout()->spacing();
-    row->setGeometry(0, 0, int(n * spacing + n * 50 * m_scale), itemHeight());
+    const QList<CustomWidget *> items
+            = row->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    row->setGeometry(0, 0, int(rowWidth(items, row->layout()->spacing())), itemHeight());
     row->hide();
 }
 

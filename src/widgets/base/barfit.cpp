@@ -15,5 +15,10 @@ int BarFit::scaled(int scale1Length)
 
 int BarFit::readingPixelSize()
 {
-    return scaled(kReadingPixelSize);
+    return readingPixelSize(Settings::instance()->uiScale);
+}
+
+int BarFit::readingPixelSize(double scale)
+{
+    return qRound(kReadingPixelSize * scale);
 }

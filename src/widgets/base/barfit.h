@@ -11,6 +11,8 @@ public:
     static int scaled(int scale1Length);
     // The smallest caption font, in pixels: about 9 pixels from base line to cap at scale 1.
     static int readingPixelSize();
+    // The same for a bar that keeps a scale of its own.
+    static int readingPixelSize(double scale);
 };
 
 #endif // BARFIT_H

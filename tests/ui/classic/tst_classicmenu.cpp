@@ -134,18 +134,28 @@ void TestClassicMenu::barSpansTheTopWithItemsOfFixedSize()
     QCOMPARE(m_menu->geometry(), QRect(0, 0, kWindowWidth, 65));
     QCOMPARE(m_menu->backgroundColor(), QColor(213, 213, 213));
     QCOMPARE(m_menu->items().size(), 30);
-    for (CustomWidget *item : m_menu->items())
-        QCOMPARE(item->size(), QSize(50, 65));
+    // Items keep the slot of scale 1; one whose name is a single long word takes the width
+    // it needs.
+    for (CustomWidget *item : m_menu->items()) {
+        QCOMPARE(item->height(), 65);
+        QVERIFY(item->width() >= 50);
+    }
     QCOMPARE(m_menu->item(QStringLiteral("Switch"))->size(), QSize(50, 65));
-    // Every caption shares one size, small enough for its line to fit under the icon.
-    QVERIFY(m_menu->captionPointSize() > 1);
+    QCOMPARE(m_menu->item(QStringLiteral("File"))->size(), QSize(50, 65));
+    QCOMPARE(m_menu->item(QStringLiteral("ScreenShare"))->size(), QSize(64, 65));
+    // Every caption shares the reading size.
+    QCOMPARE(m_menu->captionPixelSize(), 12);
     auto *caption = m_menu->item(QStringLiteral("Floating Menu"))->findChild<QLabel *>();
-    // A long name is written smaller, down to half the bar's caption size, to show it whole.
+    // A long name wraps onto a second line to show it whole in its slot.
     QCOMPARE(caption->text(), QStringLiteral("Floating Menu"));
-    QVERIFY(caption->font().pointSize() < m_menu->captionPointSize());
-    QVERIFY(caption->font().pointSize() * 2 >= m_menu->captionPointSize());
-    QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
-    QVERIFY(QFontMetrics(caption->font()).height() <= 15);
+    QCOMPARE(caption->font().pixelSize(), m_menu->captionPixelSize());
+    QCOMPARE(m_menu->item(QStringLiteral("Floating Menu"))->width(), 50);
+    const QFontMetrics metrics(caption->font());
+    QVERIFY(metrics.horizontalAdvance(caption->text()) > caption->width());
+    const QRect wrapped = metrics.boundingRect(caption->rect(), Qt::TextWordWrap, caption->text());
+    QVERIFY(wrapped.width() <= caption->width());
+    QVERIFY(wrapped.height() <= caption->height());
+    QCOMPARE(caption->geometry().bottom(), 64);
     // The bar's grey shows between its items.
     const QImage picture = m_menu->grab().toImage();
     QCOMPARE(picture.pixelColor(m_menu->items().first()->width(), 30), QColor(213, 213, 213));
@@ -157,10 +167,10 @@ void TestClassicMenu::itemsThatDoNotFitGoToMore_data()
     QTest::addColumn<int>("barWidth");
     QTest::addColumn<int>("shown");
     QTest::addColumn<bool>("more");
-    QTest::newRow("1000 pixels: File to Line") << 1000 << 1000 << 16 << true;
+    QTest::newRow("1000 pixels: File to Pens") << 1000 << 1000 << 15 << true;
     QTest::newRow("all fit") << 1716 << 1716 << 30 << false;
-    QTest::newRow("one left over takes the place of More") << 1664 << 1664 << 30 << false;
-    QTest::newRow("two left over") << 1612 << 1612 << 28 << true;
+    QTest::newRow("one left over takes the place of More") << 1681 << 1681 << 30 << false;
+    QTest::newRow("two left over") << 1680 << 1680 << 28 << true;
     QTest::newRow("no room for any item") << 200 << 200 << 0 << true;
     QTest::newRow("narrower than 181 pixels") << 120 << 180 << 0 << true;
 }
@@ -187,10 +197,10 @@ void TestClassicMenu::itemsThatDoNotFitGoToMore()
     // Widening again brings the items back in their order.
     m_window->resize(1000, kWindowHeight);
     m_menu->updateMenu();
-    QCOMPARE(m_menu->shownItemCount(), 16);
-    QCOMPARE(m_menu->items().at(15)->objectName(), QStringLiteral("Line"));
-    QVERIFY(m_menu->items().at(15)->isVisible());
-    QVERIFY(!m_menu->items().at(16)->isVisible());
+    QCOMPARE(m_menu->shownItemCount(), 15);
+    QCOMPARE(m_menu->items().at(14)->objectName(), QStringLiteral("Pens"));
+    QVERIFY(m_menu->items().at(14)->isVisible());
+    QVERIFY(!m_menu->items().at(15)->isVisible());
 }
 
 void TestClassicMenu::moreRowHoldsTheRestAndASecondClickClosesIt()
@@ -199,12 +209,12 @@ void TestClassicMenu::moreRowHoldsTheRestAndASecondClickClosesIt()
     click(more);
     CustomWidget *row = m_menu->moreDialog();
     QTRY_VERIFY(row->isVisible());
-    QCOMPARE(row->size(), QSize(765, 67));
+    QCOMPARE(row->size(), QSize(820, 67));
     QCOMPARE(row->y(), m_menu->geometry().bottom() + 5);
     const QList<CustomWidget *> held = m_menu->moreContent()->findChildren<CustomWidget *>(
             QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(names(held), names(m_menu->items().mid(16)));
-    QCOMPARE(held.first()->objectName(), QStringLiteral("Shape"));
+    QCOMPARE(names(held), names(m_menu->items().mid(15)));
+    QCOMPARE(held.first()->objectName(), QStringLiteral("Line"));
     QCOMPARE(held.last()->objectName(), QStringLiteral("Desktop Mode"));
 
     // An item in the row acts as on the bar and leaves the row open.
@@ -313,6 +323,9 @@ void TestClassicMenu::rowItemsChooseTheirTools()
 
 void TestClassicMenu::pageEraserClearsAndKeepsTheChosenEraser()
 {
+    // Line stands on the bar from 1100 pixels on.
+    m_window->resize(1100, kWindowHeight);
+    m_menu->updateMenu();
     click(m_menu->item(QStringLiteral("Line")));
     CustomWidget *lines = m_menu->panel(ClassicMenu::LinePanel);
     QTRY_VERIFY(lines->isVisible());
@@ -376,7 +389,7 @@ void TestClassicMenu::pensRowAtLargerScale()
     cleanup();
     Settings::instance()->uiScale = 1.5;
     build();
-    QCOMPARE(m_menu->panel(ClassicMenu::PensPanel)->size(), QSize(486, 97));
+    QCOMPARE(m_menu->panel(ClassicMenu::PensPanel)->size(), QSize(511, 97));
     QCOMPARE(m_menu->height(), 97);
     QCOMPARE(m_menu->items().first()->size(), QSize(75, 97));
 }
@@ -387,7 +400,7 @@ void TestClassicMenu::tinyScaleStillBuildsTheBar()
     cleanup();
     Settings::instance()->uiScale = 0.01;
     build();
-    QCOMPARE(m_menu->captionPointSize(), 1);
+    QCOMPARE(m_menu->captionPixelSize(), 1);
     QCOMPARE(m_menu->items().size(), 30);
 }
 
@@ -454,6 +467,8 @@ void TestClassicMenu::defaultStrokeColourReachesLinesShapesAndBorderFill()
 
 void TestClassicMenu::lineTransparencyGoesToTheStroke()
 {
+    m_window->resize(1100, kWindowHeight);
+    m_menu->updateMenu();
     click(m_menu->item(QStringLiteral("Line")));
     QTRY_VERIFY(m_menu->panel(ClassicMenu::LinePanel)->isVisible());
     ToolSelection *tools = ToolSelection::instance();
