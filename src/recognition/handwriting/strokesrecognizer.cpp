@@ -9,29 +9,31 @@
 #include <QMetaObject>
 #include <QRunnable>
 
-#include <memory>
+#include <utility>
 
-// One request on the recogniser's worker thread.
+namespace {
+// An idle reader is closed after half a minute, as long as an idle pool thread stays: each
+// open reader holds its language's data in memory.
+constexpr int kIdleCloseMs = 30000;
+} // namespace
+
+// One piece of work on the recogniser's worker thread.
 class StrokesRecognizer::Job : public QRunnable
 {
 public:
-    Job(StrokesRecognizer *owner, const QList<QList<QPointF>> &strokes, const QString &language)
-        : m_owner(owner)
-        , m_strokes(strokes)
-        , m_language(language)
+    explicit Job(std::function<void()> work)
+        : m_work(std::move(work))
     {
     }
 
     void run() override
     {
         ThreadHandOff::receive(this);
-        m_owner->deliver(StrokesRecognizer::run(m_strokes, m_language));
+        m_work();
     }
 
 private:
-    StrokesRecognizer *const m_owner;
-    const QList<QList<QPointF>> m_strokes;
-    const QString m_language;
+    const std::function<void()> m_work;
 };
 
 StrokesRecognizer::StrokesRecognizer(QObject *parent)
@@ -39,13 +41,19 @@ StrokesRecognizer::StrokesRecognizer(QObject *parent)
 {
     // One reader thread: jobs of one recogniser never overlap and finish in request order.
     m_pool.setMaxThreadCount(1);
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(kIdleCloseMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, &StrokesRecognizer::closeIdleReader);
 }
 
 StrokesRecognizer::~StrokesRecognizer()
 {
     m_waiting.clear();
+    m_idleTimer.stop();
     // The outcome's call, still queued, goes with this object.
     m_pool.waitForDone();
+    // No job runs any more: the engine ends here, before the pool and its threads do.
+    closeReader();
 }
 
 void StrokesRecognizer::recognize(const QList<QList<QPointF>> &strokes)
@@ -55,16 +63,36 @@ void StrokesRecognizer::recognize(const QList<QList<QPointF>> &strokes)
         startNext();
 }
 
+void StrokesRecognizer::startJob(std::function<void()> work)
+{
+    auto *job = new Job(std::move(work));
+    ThreadHandOff::send(job);
+    m_pool.start(job);
+}
+
 void StrokesRecognizer::startNext()
 {
     if (m_waiting.isEmpty())
         return;
     m_running = true;
+    m_idleTimer.stop();
     const QList<QList<QPointF>> strokes = m_waiting.dequeue();
     const QString language = Settings::instance()->hrLanguage;
-    auto *job = new Job(this, strokes, language);
-    ThreadHandOff::send(job);
-    m_pool.start(job);
+    startJob([this, strokes, language] { deliver(read(strokes, language)); });
+}
+
+void StrokesRecognizer::closeIdleReader()
+{
+    // Behind the pool's one thread, a request made meanwhile waits for the closing.
+    if (!m_running)
+        startJob([this] { closeReader(); });
+}
+
+void StrokesRecognizer::closeReader()
+{
+    const std::lock_guard<std::mutex> lock(m_readerMutex);
+    m_reader.reset();
+    m_readerFor.clear();
 }
 
 void StrokesRecognizer::deliver(const Outcome &outcome)
@@ -92,24 +120,25 @@ void StrokesRecognizer::onJobFinished()
     m_symbols = outcome.symbols;
     // The next job starts first, so that a slot that asks for more only queues behind it.
     startNext();
+    if (!m_running)
+        m_idleTimer.start();
     emit recognized(outcome.text);
 }
 
-StrokesRecognizer::Outcome StrokesRecognizer::run(const QList<QList<QPointF>> &strokes,
-                                                  const QString &language)
+StrokesRecognizer::Outcome StrokesRecognizer::read(const QList<QList<QPointF>> &strokes,
+                                                   const QString &language)
 {
     Outcome outcome;
-    // Each worker thread keeps its reader open while the language and the data folder stay.
-    thread_local std::unique_ptr<TesseractReader> cached;
-    thread_local QString cachedFor;
+    const std::lock_guard<std::mutex> lock(m_readerMutex);
+    // The reader stays open while the language and the data folder stay.
     const QString key = language + QLatin1Char('\n') + qEnvironmentVariable("TESSDATA_PREFIX");
     QString engineError;
-    if (!cached || cachedFor != key) {
-        cached = std::make_unique<TesseractReader>();
-        cachedFor = key;
-        if (!cached->open(language)) {
-            engineError = cached->engineError();
-            cached.reset();
+    if (!m_reader || m_readerFor != key) {
+        m_reader = std::make_unique<TesseractReader>();
+        m_readerFor = key;
+        if (!m_reader->open(language)) {
+            engineError = m_reader->engineError();
+            m_reader.reset();
         }
     }
     if (!engineError.isEmpty()) {
@@ -117,7 +146,7 @@ StrokesRecognizer::Outcome StrokesRecognizer::run(const QList<QList<QPointF>> &s
         outcome.cannotStart = true;
         return outcome;
     }
-    if (!cached) {
+    if (!m_reader) {
         qDebug() << "The default recognizer is NOT installed. We can NOT reco Ink.";
         qDebug() << "Got some ERROR while creating reco.";
         qDebug() << "Error while initializing recognizer!";
@@ -126,7 +155,7 @@ StrokesRecognizer::Outcome StrokesRecognizer::run(const QList<QList<QPointF>> &s
         outcome.cannotStart = true;
         return outcome;
     }
-    TesseractReader &reader = *cached;
+    TesseractReader &reader = *m_reader;
     qDebug() << "Using recognizer: " << reader.language();
 
     for (const QList<QPointF> &stroke : strokes) {

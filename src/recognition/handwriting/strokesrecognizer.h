@@ -9,7 +9,10 @@
 #include <QQueue>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <mutex>
 
 // One handwriting job at a time: the strokes are drawn into a picture and read by the text
@@ -31,7 +34,7 @@ public:
     };
 
     explicit StrokesRecognizer(QObject *parent = nullptr);
-    // Waits for a job still reading; its result is dropped.
+    // Waits for a job still reading, whose result is dropped, and closes the reader.
     ~StrokesRecognizer() override;
 
     // The strokes as point lists, one per stroke, in page units.
@@ -43,9 +46,6 @@ public:
     bool cannotStart() const { return m_cannotStart; }
     QList<TesseractReader::Symbol> symbols() const { return m_symbols; }
 
-    // The whole job, as the worker runs it; language as the "hrLanguage" setting holds it.
-    static Outcome run(const QList<QList<QPointF>> &strokes, const QString &language);
-
 signals:
     void recognized(QString text);
 
@@ -54,11 +54,23 @@ private slots:
 
 private:
     class Job;
+    void startJob(std::function<void()> work);
     void startNext();
+    void closeIdleReader();
+    // On the worker: the whole job; language as the "hrLanguage" setting holds it.
+    Outcome read(const QList<QList<QPointF>> &strokes, const QString &language);
     // On the worker: keeps the outcome for onJobFinished() on the recogniser's thread.
     void deliver(const Outcome &outcome);
+    void closeReader();
 
     QThreadPool m_pool;
+    // The reader stays open between jobs and belongs to this object, not to the worker thread:
+    // a thread's own variables go after Qt has let the thread end, so the engine's teardown
+    // would still run when the pool, or the whole program, has gone.
+    std::mutex m_readerMutex;
+    std::unique_ptr<TesseractReader> m_reader;
+    QString m_readerFor;
+    QTimer m_idleTimer;
     // The finished job's outcome passes through a standard mutex, which the race checker sees.
     std::mutex m_doneMutex;
     Outcome m_done;
