@@ -764,13 +764,19 @@ void TestMainWindowLanguage::classicInterfaceFollowsAtOnce_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QStringList>("panel");
     // The two languages with the longest names of the bar's items.
     for (double scale : {1.0, 1.5, 2.0}) {
         const QByteArray at = " at " + QByteArray::number(scale);
         QTest::newRow(QByteArray("de" + at).constData())
-                << scale << 3 << QStringLiteral("Datei") << QStringLiteral("Kopieren");
+                << scale << 3 << QStringLiteral("Datei") << QStringLiteral("Kopieren")
+                << QStringLiteral("One-Touch-Elemente")
+                << QStringList{QStringLiteral("Farbe"), QStringLiteral("Größe")};
         QTest::newRow(QByteArray("pl" + at).constData())
-                << scale << 1 << QStringLiteral("Plik") << QStringLiteral("Kopiuj");
+                << scale << 1 << QStringLiteral("Plik") << QStringLiteral("Kopiuj")
+                << QStringLiteral("Elementy One Touch")
+                << QStringList{QStringLiteral("Kolor"), QStringLiteral("Rozmiar")};
     }
 }
 
@@ -783,6 +789,8 @@ void TestMainWindowLanguage::classicInterfaceFollowsAtOnce()
     QFETCH(int, language);
     QFETCH(QString, file);
     QFETCH(QString, copy);
+    QFETCH(QString, palette);
+    QFETCH(QStringList, panel);
     MainWindowRig::prepareSettings(true);
     Settings::instance()->uiScale = scale;
     Settings::instance()->scaleChangeFactor = scale;
@@ -791,8 +799,8 @@ void TestMainWindowLanguage::classicInterfaceFollowsAtOnce()
     QVERIFY(bar);
     ClassicAppMenu *menu = ClassicAppMenu::instance();
     QVERIFY(menu->action(QStringLiteral("Copy")));
-    FloatingMenu *palette = FloatingMenu::instance();
-    QVERIFY(palette->findChild<CustomDialogHeader *>());
+    FloatingMenu *floating = FloatingMenu::instance();
+    QVERIFY(floating->findChild<CustomDialogHeader *>());
     QVERIFY(ClassicBarRig::chooseSystemMenuItem(bar, QStringLiteral("System Settings")));
     ApplicationSettingsWidget *settings = nullptr;
     QTRY_VERIFY((settings = m_window->settingsWindow()) && settings->isVisible());
@@ -845,16 +853,14 @@ void TestMainWindowLanguage::classicInterfaceFollowsAtOnce()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     QVERIFY(menu->action(copy));
     QVERIFY(!menu->action(QStringLiteral("Copy")));
-    QCOMPARE(palette->findChild<CustomDialogHeader *>()->title(),
-             QStringLiteral("One-Touch-Elemente"));
+    QCOMPARE(floating->findChild<CustomDialogHeader *>()->title(), palette);
     // The pen's property panel beside the bar.
     QStringList panelTexts;
     for (QLabel *label : m_window->findChildren<QLabel *>()) {
         if (label->property("textSource").isValid())
             panelTexts << label->text();
     }
-    QVERIFY2(panelTexts.contains(QStringLiteral("Farbe"))
-                     && panelTexts.contains(QStringLiteral("Größe")),
+    QVERIFY2(panelTexts.contains(panel.at(0)) && panelTexts.contains(panel.at(1)),
              qPrintable(panelTexts.join(QStringLiteral(" | "))));
 }
 

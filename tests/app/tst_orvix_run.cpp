@@ -13,8 +13,6 @@
 #include "orvix/orvixadmissionprompt.h"
 #include "records/pagebackground.h"
 #include "storage/documents/bdocumentmanager.h"
-#include "ui/touch/messagehubentry.h"
-#include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 
 #include <QFile>
@@ -182,9 +180,8 @@ private:
     QRect m_bar;
     QPoint m_allow;
     QRect m_prompt;
-    // A lesson whose first page is red all over, and where the message hub shows an entry.
+    // A lesson whose first page is red all over.
     QByteArray m_redLesson;
-    QRect m_hubEntry;
 };
 
 void TestOrvixRun::initTestCase()
@@ -226,13 +223,6 @@ void TestOrvixRun::measureLayout()
     QVERIFY(file.open(QIODevice::ReadOnly));
     m_redLesson = file.readAll();
     QVERIFY(!m_redLesson.isEmpty());
-
-    MessageHubForm::instance()->addMessage(QStringLiteral("A note"), false);
-    QList<MessageHubEntry *> entries;
-    QTRY_VERIFY(!(entries = MessageHubForm::instance()->entries()).isEmpty()
-                && entries.last()->isVisible());
-    MessageHubEntry *entry = entries.last();
-    m_hubEntry = QRect(entry->mapTo(&window, QPoint(0, 0)), entry->size());
 }
 
 void TestOrvixRun::viewerStartsAndStopsViewing()
@@ -330,12 +320,13 @@ void TestOrvixRun::viewerOpensADocumentFromTheWeb()
     viewer.write(request);
     QCOMPARE(waitForReply(viewer), QByteArray(R"({"status":"ok"})"));
     const int row = m_bar.top() + 3;
-    const QPoint middle(kScreenWidth / 2, kScreenHeight / 2);
+    // Off the middle, where the message panel opens over the board.
+    const QPoint onTheBoard(kScreenWidth / 4, kScreenHeight / 4);
     const auto red = [](QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 90; };
     QImage shot;
     QVERIFY2(m_screen.waitForScreen(
                      [&](const QImage &screen) {
-                         return red(screen.pixel(middle)) && darkPixels(screen, row) == 0;
+                         return red(screen.pixel(onTheBoard)) && darkPixels(screen, row) == 0;
                      },
                      &shot, QStringLiteral("orvix-web-failure.png"), 15000),
              "the fetched lesson is not on the screen; screen saved as orvix-web-failure.png");
@@ -345,12 +336,10 @@ void TestOrvixRun::viewerOpensADocumentFromTheWeb()
     const QImage before = shot;
     viewer.write(request);
     QCOMPARE(waitForReply(viewer), QByteArray(R"({"status":"ok"})"));
-    const QRect hub = m_hubEntry;
-    QVERIFY2(m_screen.waitForScreen(
-                     [&](const QImage &screen) { return screen.copy(hub) != before.copy(hub); },
-                     &shot, QStringLiteral("orvix-web-failure.png"), 15000),
+    QVERIFY2(m_screen.waitForScreen([&](const QImage &screen) { return screen != before; }, &shot,
+                                    QStringLiteral("orvix-web-failure.png"), 15000),
              "no message on the board; screen saved as orvix-web-failure.png");
-    QVERIFY(red(shot.pixel(middle)));
+    QVERIFY(red(shot.pixel(onTheBoard)));
     const QString log
             = ProgramRun::readText(run.userFolder() + QStringLiteral("ulvek-current.log"));
     QVERIFY(log.contains(QStringLiteral("Reply error: reply status is invalid.")));

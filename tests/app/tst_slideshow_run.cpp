@@ -12,7 +12,9 @@
 #include "ui/touch/modernmenu.h"
 #include "widgets/controls/modernmenubutton.h"
 
+#include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QPushButton>
 
 namespace {
@@ -35,7 +37,10 @@ private:
     // Where the controls are: the same window laid out in this process at the same size.
     void measure();
     // Pulls the panel out, opens the set-up from the tile and starts; true once the bar goes.
-    bool startShow(QRgb barPixel, const QString &failureFile);
+    bool startShow(qint64 pid, QRgb barPixel, const QString &failureFile);
+    // Where the set-up window of about that size stands in the program under test; null until
+    // it shows.
+    QRect setupPlace(qint64 pid) const;
 
     VirtualScreen m_screen;
     QPoint m_addPage;
@@ -43,7 +48,10 @@ private:
     QPoint m_handle;
     QPoint m_pageButton;
     QPoint m_tile;
+    // The Start button from the set-up window's lower right corner, beside which it stands;
+    // the window's place is the program's to choose.
     QPoint m_start;
+    QSize m_setupSize;
 };
 
 void TestSlideShowRun::initTestCase()
@@ -96,11 +104,36 @@ void TestSlideShowRun::measure()
     MainWindowRig::click(tile);
     SlideShowWidget *setup = nullptr;
     QTRY_VERIFY((setup = window.findChild<SlideShowWidget *>()) && setup->isVisible());
-    m_start = centre(setup->findChild<QPushButton *>(QStringLiteral("pB_Start")));
+    QWidget *startButton = setup->findChild<QPushButton *>(QStringLiteral("pB_Start"));
+    QVERIFY(startButton);
+    m_start = startButton->mapTo(setup->window(), startButton->rect().center())
+              - QPoint(setup->window()->width(), setup->window()->height());
+    m_setupSize = setup->window()->size();
     setup->close();
 }
 
-bool TestSlideShowRun::startShow(QRgb barPixel, const QString &failureFile)
+QRect TestSlideShowRun::setupPlace(qint64 pid) const
+{
+    for (const QString &id : m_screen.windows(pid)) {
+        QString geometry;
+        m_screen.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id},
+                         &geometry);
+        QHash<QString, int> values;
+        for (const QString &line : geometry.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            values.insert(line.section(QLatin1Char('='), 0, 0),
+                          line.section(QLatin1Char('='), 1).toInt());
+        // Laid out by the same code, though the screen's fonts may make it a little wider.
+        const QRect place(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                          values.value(QStringLiteral("WIDTH")),
+                          values.value(QStringLiteral("HEIGHT")));
+        if (qAbs(place.width() - m_setupSize.width()) <= m_setupSize.width() / 10
+            && qAbs(place.height() - m_setupSize.height()) <= m_setupSize.height() / 10)
+            return place;
+    }
+    return QRect();
+}
+
+bool TestSlideShowRun::startShow(qint64 pid, QRgb barPixel, const QString &failureFile)
 {
     // Each step waits until the program has shown what the next one presses.
     const QImage beforePull = m_screen.grab();
@@ -108,7 +141,12 @@ bool TestSlideShowRun::startShow(QRgb barPixel, const QString &failureFile)
     m_screen.settle(beforePull);
     m_screen.clickAndSettle(m_pageButton);
     m_screen.clickAndSettle(m_tile);
-    m_screen.click(m_start);
+    QRect place;
+    if (!QTest::qWaitFor([&]() { return !(place = setupPlace(pid)).isNull(); }, 20000)) {
+        qWarning() << "no set-up window of" << m_setupSize << "among" << m_screen.windows(pid);
+        return false;
+    }
+    m_screen.click(place.topLeft() + QPoint(place.width(), place.height()) + m_start);
     // The bar goes while the show runs.
     QImage shot;
     return m_screen.waitForScreen(
@@ -125,7 +163,8 @@ void TestSlideShowRun::showStepsAndStopsWithThePointer()
     m_screen.clickAndSettle(m_addPage);
     const QRgb barPixel = m_screen.grab().pixel(m_home);
 
-    QVERIFY2(startShow(barPixel, QStringLiteral("slideshow-run-started.png")),
+    QVERIFY2(startShow(run.process().processId(), barPixel,
+                       QStringLiteral("slideshow-run-started.png")),
              "the touch bar stayed; screen saved as slideshow-run-started.png");
     QTest::qWait(500);
     const int pagesShown = ProgramRun::readText(log).count(kPageSet);
@@ -147,7 +186,8 @@ void TestSlideShowRun::showStepsAndStopsWithThePointer()
 
     // Started again, it ends at a press held still for a second, as a finger gives it.
     m_screen.settle(QImage());
-    QVERIFY2(startShow(barPixel, QStringLiteral("slideshow-run-restarted.png")),
+    QVERIFY2(startShow(run.process().processId(), barPixel,
+                       QStringLiteral("slideshow-run-restarted.png")),
              "the touch bar stayed; screen saved as slideshow-run-restarted.png");
     QTest::qWait(500);
     m_screen.xdotool(
