@@ -5,6 +5,7 @@
 #include "settings_ui/updatewidget.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/modernmenu.h"
+#include "widgets/base/boardarea.h"
 #include "widgets/controls/pulloutwidget.h"
 
 namespace {
@@ -50,25 +51,8 @@ QRect MainWindow::uncoveredArea() const
 
 QRect MainWindow::areaBesideBars(QRect area) const
 {
-    // A bar along an edge takes that edge's strip away.
-    for (QWidget *bar : {static_cast<QWidget *>(modernMenu), static_cast<QWidget *>(classicMenu)}) {
-        if (!bar || !bar->isVisible() || bar->window() != this)
-            continue;
-        const QRect covered(bar->mapToGlobal(QPoint(0, 0)), bar->size());
-        if (!area.intersects(covered))
-            continue;
-        if (covered.width() >= covered.height()) {
-            if (covered.center().y() > area.center().y())
-                area.setBottom(qMin(area.bottom(), covered.top() - 1));
-            else
-                area.setTop(qMax(area.top(), covered.bottom() + 1));
-        } else if (covered.center().x() < area.center().x()) {
-            area.setLeft(qMax(area.left(), covered.right() + 1));
-        } else {
-            area.setRight(qMin(area.right(), covered.left() - 1));
-        }
-    }
-    return area;
+    // The board's own rule for what the shown bar leaves free, which the panels follow too.
+    return area & BoardArea::globalOf(this);
 }
 
 QRect MainWindow::windowArea() const
