@@ -413,32 +413,20 @@ QByteArray largestRealLesson()
     video.seek(0);
     QFile file(path);
     file.open(QIODevice::ReadOnly);
-    const QByteArray saved = file.readAll();
-    const int start = saved.indexOf(QByteArray("PK\x03\x04", 4));
-    QBuffer source;
-    source.setData(saved);
-    source.open(QIODevice::ReadOnly);
-    source.seek(start);
-    BZipReader reader(&source);
-    QByteArray withVideo = saved.left(start);
-    QBuffer buffer(&withVideo);
-    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
-    BZipWriter package(&buffer);
-    for (const BZipReader::FileInfo &entry : reader.entries()) {
-        QByteArray data = reader.fileData(entry.filePath);
-        if (entry.filePath == QLatin1String("pages.xml")) {
-            const int first = data.indexOf("<BObject ", data.lastIndexOf("<page "));
-            data.insert(first, QStringLiteral("<BObject objectType=\"T_VIDEO_VLC\" "
-                                              "objectId=\"lessonvideo\" fileSource=\"%1\" "
-                                              "isLocal=\"1\"/>")
-                                       .arg(kVideoEntry)
-                                       .toUtf8());
-        }
-        package.addFile(entry.filePath, data);
-    }
-    package.addFile(kVideoEntry, &video);
-    package.close();
-    bytes = withVideo;
+    bytes = HostileFiles::repackedLesson(
+            file.readAll(),
+            [](const QString &name, QByteArray data) {
+                if (name == QLatin1String("pages.xml")) {
+                    const int first = data.indexOf("<BObject ", data.lastIndexOf("<page "));
+                    data.insert(first, QStringLiteral("<BObject objectType=\"T_VIDEO_VLC\" "
+                                                      "objectId=\"lessonvideo\" fileSource=\"%1\" "
+                                                      "isLocal=\"1\"/>")
+                                               .arg(kVideoEntry)
+                                               .toUtf8());
+                }
+                return data;
+            },
+            {{kVideoEntry, &video}});
     return bytes;
 }
 

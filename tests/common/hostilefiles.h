@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <functional>
+
 #include <zlib.h>
 
 // Files as a careless or hostile sender makes them: each a few kilobytes on disk that a naive
@@ -316,6 +318,33 @@ inline QByteArray notesPictures(int records, const QByteArray &png)
     return notes(list);
 }
 
+// A saved native lesson's bytes packed again: its header, then every entry of its package as
+// rewrite gives it back, then the added entries (name and file) in their order.
+inline QByteArray
+repackedLesson(const QByteArray &saved,
+               const std::function<QByteArray(const QString &, QByteArray)> &rewrite,
+               const QList<QPair<QString, QIODevice *>> &added = {})
+{
+    const int start = saved.indexOf(QByteArray("PK\x03\x04", 4));
+    if (start < 0)
+        return QByteArray();
+    QBuffer source;
+    source.setData(saved);
+    source.open(QIODevice::ReadOnly);
+    source.seek(start);
+    BZipReader reader(&source);
+    QByteArray bytes = saved.left(start);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    BZipWriter package(&buffer);
+    for (const BZipReader::FileInfo &entry : reader.entries())
+        package.addFile(entry.filePath, rewrite(entry.filePath, reader.fileData(entry.filePath)));
+    for (const auto &entry : added)
+        package.addFile(entry.first, entry.second);
+    package.close();
+    return bytes;
+}
+
 // A native lesson of one page with a text for each of htmls, each text's HTML put into the page
 // description in place of the words the program wrote there.
 inline QByteArray nativeLesson(const QStringList &htmls)
@@ -330,30 +359,15 @@ inline QByteArray nativeLesson(const QStringList &htmls)
     writer.setDocument(&lesson);
     if (!writer.save(plain))
         return QByteArray();
-    // The document's header, then its package.
     QFile file(plain);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
-    const QByteArray saved = file.readAll();
-    const int start = saved.indexOf(QByteArray("PK\x03\x04", 4));
-    QBuffer source;
-    source.setData(saved);
-    source.open(QIODevice::ReadOnly);
-    source.seek(start);
-    BZipReader reader(&source);
-    QByteArray bytes = saved.left(start);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
-    BZipWriter package(&buffer);
-    for (const BZipReader::FileInfo &entry : reader.entries()) {
-        QByteArray data = reader.fileData(entry.filePath);
+    return repackedLesson(file.readAll(), [&htmls](const QString &, QByteArray data) {
         for (int i = 0; i < htmls.size(); ++i)
             data.replace(QStringLiteral("HOSTILEMARKER%1X").arg(i).toUtf8(),
                          htmls.at(i).toHtmlEscaped().toUtf8());
-        package.addFile(entry.filePath, data);
-    }
-    package.close();
-    return bytes;
+        return data;
+    });
 }
 
 } // namespace HostileFiles
