@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileSystemModel>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -1033,6 +1034,17 @@ bool ResourceBankDialog::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->widgetItems && event->type() == QEvent::Resize)
         splitterPosChanged();
     return CustomWidget::eventFilter(watched, event);
+}
+
+void ResourceBankDialog::focusOutEvent(QFocusEvent *event)
+{
+    // A window opening over the board or closing (the collection search, say) takes the focus
+    // without a press outside the panel: the panel stays and gets the focus back with its window.
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+        QWidget::focusOutEvent(event);
+        return;
+    }
+    CustomWidget::focusOutEvent(event);
 }
 
 void ResourceBankDialog::resizeEvent(QResizeEvent *event)

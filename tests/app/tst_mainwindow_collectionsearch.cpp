@@ -266,17 +266,8 @@ void TestMainWindowCollectionSearch::collectionWithoutCatalogueFallsBackToFileNa
     QCOMPARE(found->resultModel()->rowCount(), 1);
     clickThroughWindow(found->form()._buttonBoxOpen->button(QDialogButtonBox::Cancel));
     QTRY_VERIFY(!SqlCollectionWidget::existing());
-    // The search window opens over the middle of the board, so closing it there leaves the
-    // panel out; it is put away to be opened afresh, as a click beside it did before.
-    if (bank->isVisible()) {
-        QTRY_VERIFY(!bank->isAnimationRunning());
-        bank->hideWidget();
-        QTRY_VERIFY(!bank->isVisible());
-    }
-    if (!bank->isVisible()) {
-        clickThroughWindow(window->handles().at(0));
-        QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
-    }
+    // Closing the search window leaves the panel standing, ready for the next folder.
+    QVERIFY(bank->isVisible() && !bank->isAnimationRunning());
 
     ResourceBankRig::openFolder(bank, collections() + QStringLiteral("/TeachingSecondary"));
     QTRY_COMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 2"));
