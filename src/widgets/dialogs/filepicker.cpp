@@ -207,13 +207,10 @@ QRect fittedDialogFrame(const QSize &wanted, const QSize &least, const QRect &wi
 {
     if (available.isEmpty())
         return QRect(window.topLeft(), wanted);
-    QSize size = wanted.expandedTo(least).boundedTo(available.size());
-    QRect frame(QPoint(), size);
-    frame.moveCenter(window.isEmpty() ? available.center() : window.center());
     // Centred on its window, but never past the screen the window may reach beyond.
-    frame.moveLeft(qBound(available.left(), frame.left(), available.right() - size.width() + 1));
-    frame.moveTop(qBound(available.top(), frame.top(), available.bottom() - size.height() + 1));
-    return frame;
+    return WindowPlacement::centredRect(wanted.expandedTo(least).boundedTo(available.size()),
+                                        window.isEmpty() ? available.center() : window.center(),
+                                        available, available);
 }
 
 void fitFileDialog(QFileDialog *dialog, const QWidget *over)
