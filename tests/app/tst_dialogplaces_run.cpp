@@ -391,15 +391,7 @@ QRect TestDialogPlacesRun::newWindowNear(qint64 pid, const QStringList &before, 
     for (const QString &window : m_screen.windows(pid)) {
         if (before.contains(window))
             continue;
-        QString geometry;
-        m_screen.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window},
-                         &geometry);
-        const auto value = [&geometry](const QString &name) {
-            const QRegularExpression line(name + QStringLiteral("=(-?\\d+)"));
-            return line.match(geometry).captured(1).toInt();
-        };
-        const QRect candidate(value(QStringLiteral("X")), value(QStringLiteral("Y")),
-                              value(QStringLiteral("WIDTH")), value(QStringLiteral("HEIGHT")));
+        const QRect candidate = m_screen.windowGeometry(window);
         if (qAbs(candidate.width() - size.width()) <= size.width() / 4
             && qAbs(candidate.height() - size.height()) <= size.height() / 4
             && (nearest.isNull() || gap(candidate) < gap(nearest))) {

@@ -161,17 +161,9 @@ bool TestKeyboardRun::tapSearchField(qint64 pid, QRect *field)
                 for (const QString &id : m_screen.windows(pid)) {
                     if (before.contains(id))
                         continue;
-                    QString geometry;
-                    m_screen.xdotool(
-                            {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id},
-                            &geometry);
-                    const auto value = [&geometry](const QString &name) {
-                        const QRegularExpression line(name + QStringLiteral("=(-?\\d+)"));
-                        return line.match(geometry).captured(1).toInt();
-                    };
-                    if (QSize(value(QStringLiteral("WIDTH")), value(QStringLiteral("HEIGHT")))
-                        == m_dialogSize) {
-                        dialogAt = QPoint(value(QStringLiteral("X")), value(QStringLiteral("Y")));
+                    const QRect place = m_screen.windowGeometry(id);
+                    if (place.size() == m_dialogSize) {
+                        dialogAt = place.topLeft();
                         return true;
                     }
                 }

@@ -15,7 +15,6 @@
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -160,15 +159,7 @@ void TestSettingsRun::measureLayout()
 
 QRect TestSettingsRun::geometryOf(const QString &window) const
 {
-    QString shell;
-    m_screen.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window},
-                     &shell);
-    const auto value = [&shell](const char *key) {
-        const QRegularExpression line(QStringLiteral("^%1=(\\d+)$").arg(QLatin1String(key)),
-                                      QRegularExpression::MultilineOption);
-        return line.match(shell).captured(1).toInt();
-    };
-    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    return m_screen.windowGeometry(window);
 }
 
 QString TestSettingsRun::newWindow(qint64 pid, const QStringList &before, int width) const

@@ -14,7 +14,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QHash>
 #include <QPushButton>
 
 namespace {
@@ -115,17 +114,8 @@ void TestSlideShowRun::measure()
 QRect TestSlideShowRun::setupPlace(qint64 pid) const
 {
     for (const QString &id : m_screen.windows(pid)) {
-        QString geometry;
-        m_screen.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id},
-                         &geometry);
-        QHash<QString, int> values;
-        for (const QString &line : geometry.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            values.insert(line.section(QLatin1Char('='), 0, 0),
-                          line.section(QLatin1Char('='), 1).toInt());
         // Laid out by the same code, though the screen's fonts may make it a little wider.
-        const QRect place(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-                          values.value(QStringLiteral("WIDTH")),
-                          values.value(QStringLiteral("HEIGHT")));
+        const QRect place = m_screen.windowGeometry(id);
         if (qAbs(place.width() - m_setupSize.width()) <= m_setupSize.width() / 10
             && qAbs(place.height() - m_setupSize.height()) <= m_setupSize.height() / 10)
             return place;

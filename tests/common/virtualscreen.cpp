@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QStandardPaths>
@@ -146,6 +147,19 @@ QStringList VirtualScreen::windows(qint64 pid, const QString &name) const
     QString output;
     xdotool(arguments, &output);
     return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QRect VirtualScreen::windowGeometry(const QString &id) const
+{
+    QString shell;
+    if (!xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id}, &shell))
+        return QRect();
+    const auto value = [&shell](const char *key) {
+        const QRegularExpression line(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(key)),
+                                      QRegularExpression::MultilineOption);
+        return line.match(shell).captured(1).toInt();
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
 QImage VirtualScreen::grab() const

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,8 @@ public:
     bool settle(const QImage &before, int msecs = 20000) const;
     // Visible top-level windows of the process whose name contains the text.
     QStringList windows(qint64 pid, const QString &name = QString()) const;
+    // Where a window stands and its size, as xdotool reports them; null when it cannot tell.
+    QRect windowGeometry(const QString &id) const;
     // The whole screen as the X server holds it.
     QImage grab() const;
     // Starts the real program on this screen with the settings text in its settings file,
