@@ -186,10 +186,11 @@ void SvgCodec::writeTransformPlaced(const QString &element, BObject *object,
     if (transform.isIdentity() || !writes(skip, QStringLiteral("transform")))
         return;
     if (writes(skip, QStringLiteral("matrix"))) {
+        // The order of SVG's matrix: a, b, c, d, e, f with x' = a x + c y + e.
         writer->writeAttribute(QStringLiteral("transform"),
                                QStringLiteral("matrix(%1,%2,%3,%4,%5,%6)")
-                                       .arg(plain(transform.m11()), plain(transform.m21()),
-                                            plain(transform.m12()), plain(transform.m22()),
+                                       .arg(plain(transform.m11()), plain(transform.m12()),
+                                            plain(transform.m21()), plain(transform.m22()),
                                             plain(transform.dx()), plain(transform.dy())));
         return;
     }

@@ -2,23 +2,72 @@
 
 #include "base/transformparts.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
-QVector<qreal> numbersOf(const QString &arguments)
+// The numbers of a function's arguments, separated by commas, blanks or both as SVG allows;
+// each with how it was written. "10-5" is two numbers.
+struct Arguments
 {
-    QVector<qreal> numbers;
-    const QStringList parts = arguments.split(QLatin1Char(','));
-    for (const QString &part : parts)
-        numbers.append(part.trimmed().toFloat());
-    return numbers;
+    QVector<qreal> values;
+    QStringList written;
+};
+
+Arguments argumentsOf(const QString &text)
+{
+    static const QRegularExpression number(
+            QStringLiteral("[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?"));
+    Arguments arguments;
+    QRegularExpressionMatchIterator found = number.globalMatch(text);
+    while (found.hasNext()) {
+        const QString written = found.next().captured();
+        arguments.written << written;
+        arguments.values << written.toDouble();
+    }
+    return arguments;
 }
 
 // "0" is how files say an unchanged axis.
-qreal scaleFactor(const QString &written, qreal value)
+qreal scaleFactor(const Arguments &arguments, int index)
 {
-    return written.trimmed() == QLatin1String("0") ? 1.0 : value;
+    return arguments.written.at(index) == QLatin1String("0") ? 1.0 : arguments.values.at(index);
+}
+
+QTransform functionTransform(const QString &name, const Arguments &arguments)
+{
+    const QVector<qreal> &n = arguments.values;
+    QTransform function;
+    if (name == QLatin1String("matrix")) {
+        // a, b, c, d, e, f: x' = a x + c y + e, y' = b x + d y + f.
+        if (n.size() >= 6)
+            function = QTransform(n[0], n[1], n[2], n[3], n[4], n[5]);
+    } else if (name == QLatin1String("translate")) {
+        function.translate(n[0], n.size() > 1 ? n[1] : 0.0);
+    } else if (name == QLatin1String("rotate")) {
+        // A centre needs both coordinates; a lone second number is no centre.
+        const bool centred = n.size() > 2;
+        if (n[0] != 0.0) {
+            if (centred)
+                function.translate(n[1], n[2]);
+            function.rotate(n[0]);
+            if (centred)
+                function.translate(-n[1], -n[2]);
+        }
+    } else if (name == QLatin1String("scale")) {
+        const qreal sx = scaleFactor(arguments, 0);
+        function.scale(sx, n.size() > 1 ? scaleFactor(arguments, 1) : sx);
+    } else if (name == QLatin1String("skewX")) {
+        function.shear(std::tan(qDegreesToRadians(n[0])), 0.0);
+    } else if (name == QLatin1String("skewY")) {
+        function.shear(0.0, std::tan(qDegreesToRadians(n[0])));
+    }
+    return function;
 }
 } // namespace
 
@@ -34,44 +83,20 @@ QTransform withoutRotation(const QTransform &transform, const QRectF &rect)
 
 QTransform transformFromSvgText(const QString &text)
 {
+    // Functions follow one another with or without commas and blanks between them; the
+    // first one written acts last on the points.
+    static const QRegularExpression function(QStringLiteral("([A-Za-z]+)\\s*\\(([^()]*)\\)"));
     QTransform result;
-    const QStringList functions = text.trimmed().split(QLatin1Char(')'));
-    for (const QString &function : functions) {
-        const int open = function.indexOf(QLatin1Char('('));
-        if (open < 0)
+    QRegularExpressionMatchIterator found = function.globalMatch(text);
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        const Arguments arguments = argumentsOf(match.captured(2));
+        // A function without numbers says nothing, and one past what a number holds is damage.
+        if (arguments.values.isEmpty()
+            || std::any_of(arguments.values.cbegin(), arguments.values.cend(),
+                           [](qreal value) { return !std::isfinite(value); }))
             continue;
-        const QString name = function.left(open).trimmed();
-        const QString arguments = function.mid(open + 1);
-        // A function without numbers says nothing.
-        if (arguments.trimmed().isEmpty())
-            continue;
-        const QVector<qreal> n = numbersOf(arguments);
-        if (name == QLatin1String("matrix")) {
-            if (n.size() < 6)
-                continue;
-            // The dialect lists m11, m21, m12, m22, dx, dy.
-            result = QTransform(n[0], n[2], n[1], n[3], n[4], n[5]);
-        } else if (name == QLatin1String("translate")) {
-            result.translate(n[0], n.size() > 1 ? n[1] : 0.0);
-        } else if (name == QLatin1String("rotate")) {
-            const qreal angle = n[0];
-            if (angle == 0.0)
-                continue;
-            // A centre needs both coordinates; a lone second number is no centre.
-            const bool centred = n.size() > 2;
-            const qreal cx = centred ? n[1] : 0.0;
-            const qreal cy = centred ? n[2] : 0.0;
-            if (centred)
-                result.translate(cx, cy);
-            result.rotate(angle);
-            if (cx != 0.0 || cy != 0.0)
-                result.translate(-cx, -cy);
-        } else if (name == QLatin1String("scale")) {
-            const QStringList written = arguments.split(QLatin1Char(','));
-            const qreal sx = scaleFactor(written[0], n[0]);
-            const qreal sy = n.size() > 1 ? scaleFactor(written[1], n[1]) : sx;
-            result.scale(sx, sy);
-        }
+        result = functionTransform(match.captured(1), arguments) * result;
     }
     return result;
 }

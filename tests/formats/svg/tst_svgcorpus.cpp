@@ -3,12 +3,12 @@
 // reference pictures when the page is rendered.
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
+#include "formats/svg/applytextstyles.h"
+#include "formats/svg/svgcodec.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "storage/documents/bobjectaction.h"
-#include "formats/svg/applytextstyles.h"
-#include "formats/svg/svgcodec.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -280,6 +280,7 @@ private slots:
     void dialectFilesMatchTheirPictures_data();
     void dialectFilesMatchTheirPictures();
     void comparisonSeesEveryPath();
+    void transformListCoversItsShape();
     void otherFilesAreReported();
 };
 
@@ -363,6 +364,30 @@ void TestSvgCorpus::comparisonSeesEveryPath()
     const Comparison atZero = compareWithReference(path, zeroed.toUtf8());
     QVERIFY2(atZero.differing > kDifferingBlockLimit,
              qPrintable(QStringLiteral("at zero: %1 blocks differ").arg(atZero.differing)));
+}
+
+void TestSvgCorpus::transformListCoversItsShape()
+{
+    // A group's list of a scale and a skew places its green square exactly over a red shape;
+    // the square keeps the dialect's default outline, so the picture is checked for red.
+    const QString path
+            = svgFolder() + QStringLiteral("/resvg/structure_transform_transform-list.svg");
+    const QByteArray content = fileContent(path);
+    std::unique_ptr<BDocument> document = readSvg(content);
+    const QImage rendered = renderPage(document->page(0), viewBoxOf(content), QSize(400, 400));
+    int red = 0;
+    int green = 0;
+    for (int y = 0; y < rendered.height(); ++y) {
+        for (int x = 0; x < rendered.width(); ++x) {
+            const QColor c = rendered.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+            green += c.green() > 100 && c.red() < 60 && c.blue() < 60;
+        }
+    }
+    // The square is a quarter of the picture's width and half its height, turned to a
+    // parallelogram of the same area.
+    QVERIFY2(green > 0.1 * 400 * 400, qPrintable(QString::number(green)));
+    QVERIFY2(red == 0, qPrintable(QStringLiteral("%1 red pixels").arg(red)));
 }
 
 void TestSvgCorpus::otherFilesAreReported()

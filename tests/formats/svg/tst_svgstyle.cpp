@@ -2,13 +2,13 @@
 // transforms and animations, also under a locale that writes decimal commas.
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
+#include "formats/svg/svgcodec.h"
+#include "formats/svg/svgfixture.h"
+#include "formats/svg/svgtransform.h"
 #include "model/bgroup.h"
 #include "model/bpath.h"
 #include "model/btext.h"
 #include "objects/bsmartanimation.h"
-#include "formats/svg/svgcodec.h"
-#include "formats/svg/svgfixture.h"
-#include "formats/svg/svgtransform.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -120,9 +120,12 @@ void TestSvgStyle::transformsRead_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QTransform>("expected");
-    QTest::newRow("matrix of a quarter turn") << "matrix(0,-1,1,0,0,0)" << QTransform().rotate(90);
-    QTest::newRow("matrix drops what came before")
-            << "translate(5,5)matrix(1,0,0,1,7,7)" << QTransform::fromTranslate(7, 7);
+    QTest::newRow("matrix of a quarter turn") << "matrix(0,1,-1,0,0,0)" << QTransform().rotate(90);
+    QTest::newRow("matrix after a move")
+            << "translate(5,5)matrix(1,0,0,1,7,7)" << QTransform::fromTranslate(12, 12);
+    QTest::newRow("matrix then a move")
+            << "matrix(2,0,0,2,0,0) translate(5,1)"
+            << QTransform::fromTranslate(5, 1) * QTransform::fromScale(2, 2);
     QTest::newRow("zero scale is one") << "scale(0,2)" << QTransform::fromScale(1, 2);
     QTest::newRow("no turn adds nothing") << "rotate(0,10,10)" << QTransform();
     QTest::newRow("turn about a centre")
@@ -137,7 +140,18 @@ void TestSvgStyle::transformsRead_data()
     QTest::newRow("turn with half a centre") << "rotate(90, 5)" << QTransform().rotate(90);
     QTest::newRow("short matrix") << "matrix(1,0,0,1)" << QTransform();
     QTest::newRow("empty functions") << "scale()translate()" << QTransform();
-    QTest::newRow("unknown function") << "skewX(30)" << QTransform();
+    QTest::newRow("unknown function") << "turn(30)" << QTransform();
+    QTest::newRow("numbers apart by blanks")
+            << "rotate(30 10 10)"
+            << QTransform::fromTranslate(-10, -10) * QTransform().rotate(30)
+                       * QTransform::fromTranslate(10, 10);
+    QTest::newRow("functions apart by a comma")
+            << "translate(10 0),scale(2)"
+            << QTransform::fromScale(2, 2) * QTransform::fromTranslate(10, 0);
+    QTest::newRow("numbers without separators")
+            << "translate(1e1-5)" << QTransform::fromTranslate(10, -5);
+    QTest::newRow("skewX") << "skewX(45)" << QTransform(1, 0, 1, 1, 0, 0);
+    QTest::newRow("skewY") << "skewY(45)" << QTransform(1, 1, 0, 1, 0, 0);
 }
 
 void TestSvgStyle::transformsRead()
@@ -165,12 +179,12 @@ void TestSvgStyle::transformsWritten_data()
     QTest::newRow("quarter turn as matrix")
             << int(ToolSelection::T_SHAPE_RECTANGLE) << QTransform().rotate(90) << QStringList()
             << "transform"
-            << "^matrix\\(0,-1,1,0,0,0\\)$";
+            << "^matrix\\(0,1,-1,0,0,0\\)$";
     QTest::newRow("moved quarter turn")
             << int(ToolSelection::T_SHAPE_RECTANGLE)
             << QTransform().rotate(90) * QTransform::fromTranslate(10, 20) << QStringList()
             << "transform"
-            << "^matrix\\(0,-1,1,0,10,20\\)$";
+            << "^matrix\\(0,1,-1,0,10,20\\)$";
     QTest::newRow("group decomposed") << int(ToolSelection::T_GROUP)
                                       << QTransform().rotate(30) * QTransform::fromTranslate(10, 20)
                                       << QStringList{"matrix"} << "xbk_transform"
