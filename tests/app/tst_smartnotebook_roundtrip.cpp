@@ -2,7 +2,8 @@
 // interface's Home and from the classic bar's File row: its arrow line, its rotated table, its
 // see-through pen stroke and the worksheet linked to a rectangle all come back, and the link
 // badge opens the copy of the worksheet that travelled inside the package. Line ends stay
-// line ends and a texture stroke keeps the width it was drawn at.
+// line ends and a texture stroke keeps the width it was drawn at; drawn with any of the Texture
+// Pen's textures, it comes back as the one band it was.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
@@ -20,11 +21,14 @@
 #include "model/bpath.h"
 #include "objects/table.h"
 #include "objects/tablecell.h"
+#include "records/pagebackground.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
 #include "ui/classic/classicmenu.h"
+#include "ui/touch/customtexturedialog.h"
 #include "ui/touch/moderndialoghome.h"
+#include "ui/touch/moderndialogpen.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "ui/touch/tooldialogrig.h"
@@ -34,6 +38,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QGraphicsItem>
 #include <QLineEdit>
@@ -92,6 +97,39 @@ int thicknessAt(QGraphicsScene *scene, qreal x, qreal top, qreal bottom)
     return drawn;
 }
 
+// The board's picture of a part of the page.
+QImage pictureOf(QGraphicsScene *scene, const QRectF &area)
+{
+    QImage image(area.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(QPointF(0, 0), area.size()), area);
+    return image;
+}
+
+// How many blocks of 4 x 4 pixels differ by more than a little in a channel, so that edges
+// smoothed a little differently even out while the faint textures still count.
+int differingBlocks(const QImage &a, const QImage &b)
+{
+    constexpr int block = 4;
+    constexpr int channelLimit = 16;
+    const QSize reduced = a.size() / block;
+    const QImage x = a.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage y = b.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            if (std::abs(qRed(p) - qRed(q)) > channelLimit
+                || std::abs(qGreen(p) - qGreen(q)) > channelLimit
+                || std::abs(qBlue(p) - qBlue(q)) > channelLimit)
+                ++count;
+        }
+    }
+    return count;
+}
+
 // The attributes of every element of a page document that has the attribute named.
 QList<QXmlStreamAttributes> elementsWith(const QByteArray &page, const QString &attribute)
 {
@@ -119,6 +157,8 @@ private slots:
     void strokesKeepTheirEndsAndWidths();
     void saveAsOffersTheNameItWrites_data();
     void saveAsOffersTheNameItWrites();
+    void textureStrokeComesBackAsOneBand_data();
+    void textureStrokeComesBackAsOneBand();
 
 private:
     void openWindow(bool classic);
@@ -582,6 +622,90 @@ void TestSmartNotebookRoundTrip::saveAsOffersTheNameItWrites()
     QVERIFY2(files.contains(written), qPrintable(files.join(QLatin1Char(','))));
     for (const QString &file : files)
         QVERIFY2(file == written || file == QLatin1String("markers.notebook"), qPrintable(file));
+}
+
+void TestSmartNotebookRoundTrip::textureStrokeComesBackAsOneBand_data()
+{
+    QTest::addColumn<int>("texture");
+    for (int i = 0; i < 8; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("Texture%1").arg(i))) << i;
+}
+
+void TestSmartNotebookRoundTrip::textureStrokeComesBackAsOneBand()
+{
+    QFETCH(int, texture);
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+
+    // The Texture Pen with the texture chosen in its strip.
+    auto *pens = m_window->findChild<ModernMenuButton *>(QStringLiteral("_buttonPen"));
+    QVERIFY(pens);
+    MainWindowRig::clickThroughWindow(pens);
+    auto *band = m_window->findChild<ModernDialogPen *>();
+    QVERIFY(band);
+    QTRY_VERIFY(band->isVisible() && !band->isAnimationRunning());
+    MainWindowRig::clickThroughWindow(band->toolButton(ToolSelection::T_PEN_TEXTURE));
+    CustomTextureDialog *strip = band->texturePicker();
+    QVERIFY(strip);
+    QTRY_VERIFY(strip->isVisible() && !strip->isAnimationRunning());
+    CustomWidget *picture = nullptr;
+    for (CustomWidget *button : strip->pictureButtons()) {
+        if (strip->pathOf(button).endsWith(QStringLiteral("/Texture%1.png").arg(texture)))
+            picture = button;
+    }
+    QVERIFY(picture);
+    MainWindowRig::clickThroughWindow(picture);
+    QTRY_VERIFY(strip->currentPath() == strip->pathOf(picture));
+    ToolSelection *tools = ToolSelection::instance();
+    QCOMPARE(tools->currentTool(), ToolSelection::T_PEN_TEXTURE);
+    MainWindowRig::clickThroughWindow(pens);
+    QTRY_VERIFY(band->isHidden());
+
+    // A slanting stroke with a bend, where square stamps would leave steps and gaps, on a
+    // dark page that the light textures show against.
+    PageBackground dark = document()->currentPage()->background();
+    dark.color = QColor(20, 40, 70);
+    document()->currentPage()->setBackground(dark);
+    GraphicsView *view = m_window->boardView();
+    QWidget *viewport = view->viewport();
+    QWindow *surface = m_window->windowHandle();
+    const auto at = [&](const QPointF &point) {
+        return viewport->mapTo(m_window.get(), view->mapFromScene(point));
+    };
+    QVector<QPointF> points;
+    for (int step = 0; step <= 12; ++step)
+        points << QPointF(200 + 20 * step, 150 + 13 * step);
+    for (int step = 1; step <= 8; ++step)
+        points << QPointF(440 + 20 * step, 306 - 17 * step);
+    BPage *page = document()->currentPage();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(points.first()));
+    for (const QPointF &point : qAsConst(points))
+        QTest::mouseMove(surface, at(point));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(points.last()));
+    QTRY_COMPARE(page->objects().size(), 1);
+    tools->setCurrentTool(ToolSelection::T_SELECTION);
+    const QRectF area = page->objects().first()->graphicsItem()->sceneBoundingRect().adjusted(
+            -20, -20, 20, 20);
+    QGraphicsScene *scene = view->scene();
+    const QImage drawn = pictureOf(scene, area);
+    m_window->documents()->setDocumentModified(true);
+
+    const QString name = QStringLiteral("texture stroke %1").arg(texture);
+    saveAsThroughBar(false, name);
+    QVERIFY(!QTest::currentTestFailed());
+    // The dialog may start in the folder last saved in: the name is this row's alone.
+    QDirIterator written(folder(), {name + QStringLiteral(".notebook")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    QVERIFY(written.hasNext());
+    const QString saved = written.next();
+    openThroughBar(false, saved);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(document()->currentPage()->objects().size(), 1);
+    const QImage back = pictureOf(m_window->boardView()->scene(), area);
+    // The band's ends and bend are rounded a little differently; steps or gaps along it
+    // differ in hundreds of blocks.
+    const int off = differingBlocks(drawn, back);
+    QVERIFY2(off <= 40, qPrintable(QStringLiteral("%1 blocks differ").arg(off)));
 }
 
 TAVRIN_TEST_MAIN(TestSmartNotebookRoundTrip)

@@ -905,6 +905,20 @@ BObject *SmartFile::readTable(QXmlStreamReader &reader, BPage *page)
     return table;
 }
 
+namespace {
+// A pen as wide as the stroke whose brush is the texture, tiled at its own size.
+QPen bandPen(const QImage &texture, int width)
+{
+    QImage tile = texture;
+    if (tile.width() > kLargestInk || tile.height() > kLargestInk)
+        tile = tile.scaled(int(kLargestInk), int(kLargestInk), Qt::KeepAspectRatio,
+                           Qt::SmoothTransformation);
+    QPen pen(tile.isNull() ? QBrush(Qt::transparent) : QBrush(QPixmap::fromImage(tile)), width,
+             Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return pen;
+}
+} // namespace
+
 BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec &codec)
 {
     QVector<QPointF> points;
@@ -922,6 +936,9 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
                              ? int(penWidth)
                              : 0;
     QString currentClass;
+    // An ink group marked as a band is a texture that fills the stroke's width along its
+    // whole length, as the texture pen draws it, rather than a picture stamped step by step.
+    bool bandInk = false;
     int depth = 0;
     bool inksReported = false;
     while (!reader.atEnd()) {
@@ -949,6 +966,8 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
         }
         if (name == QLatin1String("g")) {
             currentClass = attribute(reader, "class");
+            if (currentClass == QLatin1String("penink"))
+                bandInk = attribute(reader, "band") == QLatin1String("1");
             ++depth;
             const bool metafile = currentClass == QLatin1String("metafile");
             if (metafile && (full || !takeInkRoom(side, page))) {
@@ -979,6 +998,10 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
                 continue;
             const QByteArray href = attribute(reader, "xlink:href").toUtf8().mid(13);
             const QImage picture = LimitedImageReader::fromData(QByteArray::fromBase64(href));
+            if (bandInk) {
+                path->addTextureStamp(TextureStamp(bandPen(picture, side)));
+                continue;
+            }
             QPixmap stamp;
             if (!picture.isNull() && side > 0)
                 stamp = QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio,

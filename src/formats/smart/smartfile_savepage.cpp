@@ -577,12 +577,15 @@ void SmartFile_SavePage::SmartFile_SaveObject::writeFancyPen(BObject *object)
             m_writer->writeStartElement(QStringLiteral("g"));
             m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("penink"));
             m_writer->writeAttribute(QStringLiteral("order"), QString::number(i));
+            const QBrush inkBrush = stamp.pen().brush();
             if (stamp.hasPixmap()) {
                 m_writer->writeAttribute(QStringLiteral("inkstyle"), penType);
                 m_writer->writeAttribute(QStringLiteral("tiled_size"),
                                          QString::number(stamp.pixmap().width()));
                 SvgCodec::writeEmbeddedImage(
                         stamp.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), m_writer);
+            } else if (inkBrush.style() == Qt::TexturePattern) {
+                writeBandInk(inkBrush.textureImage(), penType);
             } else {
                 m_writer->writeAttribute(QStringLiteral("inkstyle"), QStringLiteral("1"));
                 m_writer->writeEmptyElement(QStringLiteral("polyline"));
@@ -592,21 +595,17 @@ void SmartFile_SavePage::SmartFile_SaveObject::writeFancyPen(BObject *object)
             }
             m_writer->writeEndElement(); // g
         }
+    } else if (textured) {
+        m_writer->writeStartElement(QStringLiteral("g"));
+        m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("penink"));
+        m_writer->writeAttribute(QStringLiteral("order"), QStringLiteral("0"));
+        writeBandInk(path->pattern().toImage(), penType);
+        m_writer->writeEndElement(); // g
     } else {
         QImage texture = path->pattern().toImage().convertToFormat(QImage::Format_ARGB32);
         const int side = int(std::min(strokeWidth, 1024.0));
-        if (magic) {
+        if (magic)
             texture = texture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        } else if (textured && side > 0 && !texture.isNull()) {
-            // The stamp read back is as wide as the stroke: the texture tiled at its own size
-            // keeps its grain there.
-            QImage tiled(side, side, QImage::Format_ARGB32);
-            tiled.fill(Qt::transparent);
-            QPainter painter(&tiled);
-            painter.fillRect(tiled.rect(), QBrush(texture));
-            painter.end();
-            texture = tiled;
-        }
         m_writer->writeStartElement(QStringLiteral("g"));
         m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("penink"));
         m_writer->writeAttribute(QStringLiteral("order"), QStringLiteral("0"));
@@ -619,6 +618,22 @@ void SmartFile_SavePage::SmartFile_SaveObject::writeFancyPen(BObject *object)
         m_writer->writeEndElement(); // g
         m_writer->writeEndElement(); // g
     }
+    m_writer->writeEndElement(); // g
+}
+
+// The texture fills the stroke's band along its whole length: read back, it is tiled at its
+// own size under the stroke instead of stamped as a square at each step.
+void SmartFile_SavePage::SmartFile_SaveObject::writeBandInk(const QImage &texture,
+                                                            const QString &penType)
+{
+    const QImage picture = texture.convertToFormat(QImage::Format_ARGB32);
+    m_writer->writeAttribute(QStringLiteral("inkstyle"), penType);
+    m_writer->writeAttribute(QStringLiteral("tiled_size"), QString::number(picture.width()));
+    m_writer->writeAttribute(QStringLiteral("band"), QStringLiteral("1"));
+    m_writer->writeStartElement(QStringLiteral("g"));
+    m_writer->writeAttribute(QStringLiteral("class"), QStringLiteral("imageink"));
+    m_writer->writeAttribute(QStringLiteral("anno_num"), QStringLiteral("0"));
+    SvgCodec::writeEmbeddedImage(picture, m_writer);
     m_writer->writeEndElement(); // g
 }
 

@@ -6,6 +6,7 @@
 #include "storage/documents/bpageaction.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QString>
@@ -92,6 +93,8 @@ public:
 
     private:
         void writeFancyPen(BObject *object);
+        // The attributes and content of an ink group whose texture fills the stroke's band.
+        void writeBandInk(const QImage &texture, const QString &penType);
         void writeTable(BObject *object);
 
         QXmlStreamWriter *m_writer;
