@@ -43,6 +43,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <QRegularExpression>
 #include <QUrl>
@@ -455,6 +456,18 @@ void writeNotebooks()
             pen->addTextureStamp(TextureStamp(QPixmap::fromImage(ink)));
             pen->addTextureStamp(TextureStamp(QPen(Qt::green, 13)));
         }
+        // A texture stroke, whose texture fills its band.
+        auto *band = dynamic_cast<BPath *>(page->addPath({{10.0, 150.0}, {120.0, 190.0}}));
+        if (band) {
+            band->setObjectType(ToolSelection::T_PEN_TEXTURE);
+            band->setPenWidthF(10);
+            QPainterPath line(QPointF(10, 150));
+            line.lineTo(120, 190);
+            band->setPath(line);
+            QImage grain(8, 8, QImage::Format_ARGB32);
+            grain.fill(Qt::darkGreen);
+            band->pattern() = QPixmap::fromImage(grain);
+        }
     });
     writeNotebook(QStringLiteral("tables"), [](BDocument *document) {
         BPage *page = document->currentPage();
@@ -639,6 +652,12 @@ void writeHostileLessons()
                         "font-size=\"-1e30px\" x=\"1e300\" y=\"nan\">a</svg:tspan></svg:text>"
                         "<svg:rect x=\"1e30\" y=\"1\" width=\"1e30\" height=\"inf\" "
                         "stroke-width=\"1e30\"/><svg:circle cx=\"1\" cy=\"1\" r=\"1e38\"/>"));
+    // Every form of transform a page may carry, one after the other and as lists.
+    bare(QStringLiteral("transforms"),
+         QStringLiteral("<svg:rect x=\"10\" y=\"10\" width=\"40\" height=\"20\" "
+                        "transform=\"rotate(20 30 20)\"/><svg:rect width=\"5\" height=\"5\" "
+                        "transform=\"matrix(0.9 0.4 -0.4 0.9 5 -3) skewX(30),skewY(-1e30)\"/>"
+                        "<svg:circle r=\"4\" transform=\"translate(7)scale(2 -3)rotate(1e1-5\"/>"));
 }
 
 // The readers' own hostile shapes, each just past the limit that bounds it so that a run stays
