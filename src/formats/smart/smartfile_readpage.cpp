@@ -928,6 +928,8 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
     if (!path)
         return nullptr;
     path->setObjectType(ToolSelection::T_PEN_FANCY);
+    // The stroke's look is its inks alone, whatever texture the tool in hand has.
+    path->pattern() = QPixmap();
     codec.readStyleAttributes(path, &reader);
     applyGroupOpacity(reader, path);
     const double penWidth = path->pen().widthF();

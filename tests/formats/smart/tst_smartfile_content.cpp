@@ -105,6 +105,7 @@ private slots:
     void drawnInksBecomeStamps();
     void tooManyInksAreLeftOut();
     void magicPenIsWrittenResampled();
+    void textureBandStaysABandWhenSavedAgain();
     void resamplingNeedsAPositiveStep_data();
     void resamplingNeedsAPositiveStep();
     void tableIsWrittenAndReadBack();
@@ -452,6 +453,51 @@ void TestSmartFileContent::magicPenIsWrittenResampled()
     QCOMPARE(pen.value(QStringLiteral("pentype")), QStringLiteral("3"));
     // Without a stamp picture there is no step: the stroke's own points are written.
     QCOMPARE(pen.value(QStringLiteral("points")), QStringLiteral("0,0 100,0 100,100"));
+}
+
+void TestSmartFileContent::textureBandStaysABandWhenSavedAgain()
+{
+    BDocument document(BDocument::BoardDocument);
+    auto *stroke = dynamic_cast<BPath *>(document.currentPage()->addPath({{0, 0}}));
+    QVERIFY(stroke);
+    stroke->setObjectType(ToolSelection::T_PEN_TEXTURE);
+    stroke->setPenWidthF(10);
+    QPainterPath line(QPointF(20, 20));
+    line.lineTo(200, 120);
+    stroke->setPath(line);
+    QImage grain(8, 8, QImage::Format_ARGB32);
+    grain.fill(Qt::darkGreen);
+    grain.setPixelColor(1, 1, Qt::yellow);
+    stroke->pattern() = QPixmap::fromImage(grain);
+
+    // Read back while a texture pen with another texture is in hand, and saved once more.
+    ToolSelection *tools = ToolSelection::instance();
+    const ToolSelection::Tools toolBefore = tools->currentTool();
+    tools->setCurrentTool(ToolSelection::T_PEN_TEXTURE);
+    ToolSelection::ToolParams params = tools->currentParams();
+    QImage other(4, 4, QImage::Format_ARGB32);
+    other.fill(Qt::red);
+    params.texture = QPixmap::fromImage(other);
+    tools->setCurrentParams(params, false);
+    std::unique_ptr<BDocument> reread;
+    BDocument *saving = &document;
+    for (int round = 1; round <= 2; ++round) {
+        const QString target = path(QStringLiteral("band %1.notebook").arg(round));
+        QVERIFY(save(saving, target));
+        reread = load(target);
+        saving = reread.get();
+        auto *band = firstOf<BPath>(reread->page(0));
+        QVERIFY(band);
+        QCOMPARE(band->penInks().size(), 1);
+        const TextureStamp ink = band->penInks().first();
+        QVERIFY(!ink.hasPixmap());
+        QCOMPARE(ink.pen().width(), 20);
+        QCOMPARE(ink.pen().brush().style(), Qt::TexturePattern);
+        const QImage texture = ink.pen().brush().textureImage();
+        QCOMPARE(texture.size(), grain.size());
+        QCOMPARE(QColor(texture.pixel(1, 1)), QColor(Qt::yellow));
+    }
+    tools->setCurrentTool(toolBefore);
 }
 
 void TestSmartFileContent::resamplingNeedsAPositiveStep_data()
