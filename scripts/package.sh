@@ -18,6 +18,4 @@ TAVRIN_BUILD_TYPE=Release tavrin_configure -DTAVRIN_BUILD_TESTS=OFF -DTAVRIN_DEB
     "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
     "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags" "-DCMAKE_MODULE_LINKER_FLAGS=$ldflags"
 tavrin_build
-rm -f "$TAVRIN_BUILD"/tavrin_*.deb
-(cd "$TAVRIN_BUILD" && cpack -G DEB >&2)
-ls "$TAVRIN_BUILD"/tavrin_*.deb
+"$(dirname "${BASH_SOURCE[0]}")/debian_package.sh" "$TAVRIN_BUILD"
