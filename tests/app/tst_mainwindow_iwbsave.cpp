@@ -3,6 +3,7 @@
 // is saved, natively and as IWB, and opened again.
 #include "base/transformparts.h"
 #include "common/mainwindowrig.h"
+#include "common/picturecompare.h"
 #include "common/testenvironment.h"
 #include "formats/iwb/iwbfile.h"
 #include "formats/iwb/iwbfixture.h"
@@ -26,9 +27,7 @@ namespace {
 const QRectF kShown(0, 0, 640, 480);
 const QRectF kShape(200, 150, 160, 90);
 const QColor kFill(0x33, 0x66, 0xcc);
-// Pictures are compared in blocks of this many pixels a side, so that edges smoothed a little
-// differently even out; a block differs when a channel is further apart than the limit.
-constexpr int kBlock = 4;
+// A block of the pictures differs when a channel is further apart than this.
 constexpr int kChannelLimit = 48;
 constexpr int kDifferingBlockLimit = 6;
 
@@ -55,25 +54,6 @@ QImage expectedPicture(const QTransform &transform)
     painter.setBrush(kFill);
     painter.drawRect(kShape);
     return image;
-}
-
-int differingBlocks(const QImage &a, const QImage &b)
-{
-    const QSize reduced = a.size() / kBlock;
-    const QImage x = a.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage y = b.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    int count = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row);
-            const QRgb q = y.pixel(column, row);
-            if (qAbs(qRed(p) - qRed(q)) > kChannelLimit
-                || qAbs(qGreen(p) - qGreen(q)) > kChannelLimit
-                || qAbs(qBlue(p) - qBlue(q)) > kChannelLimit)
-                ++count;
-        }
-    }
-    return count;
 }
 
 // The turn of a transform in degrees, clockwise on the page.
@@ -220,7 +200,8 @@ void TestMainWindowIwbSave::transformedShapeLooksTheSameEachWay()
     QVERIFY(shape);
     QGraphicsScene *scene = m_window->boardView()->scene();
     const QImage opened = pictureOf(scene);
-    const int offOpened = differingBlocks(opened, expectedPicture(transform));
+    const int offOpened
+            = PictureCompare::differingBlocks(opened, expectedPicture(transform), kChannelLimit);
     QVERIFY2(offOpened <= kDifferingBlockLimit,
              qPrintable(QStringLiteral("%1 blocks differ on opening").arg(offOpened)));
     QVERIFY2(sameTurn(turnOf(shape->graphicsItem()->sceneTransform()), turn),
@@ -233,7 +214,7 @@ void TestMainWindowIwbSave::transformedShapeLooksTheSameEachWay()
         QVERIFY2(QFile::exists(saved), qPrintable(saved));
         BObject *back = openedShape(saved);
         QVERIFY2(back, qPrintable(saved));
-        const int off = differingBlocks(pictureOf(scene), opened);
+        const int off = PictureCompare::differingBlocks(pictureOf(scene), opened, kChannelLimit);
         QVERIFY2(off <= kDifferingBlockLimit,
                  qPrintable(QStringLiteral("%1 blocks differ after %2").arg(off).arg(suffix)));
         QVERIFY2(sameTurn(turnOf(back->graphicsItem()->sceneTransform()), turn),

@@ -11,6 +11,7 @@
 #include "board/selection.h"
 #include "board/viewcontroller.h"
 #include "common/mainwindowrig.h"
+#include "common/picturecompare.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "formats/smart/smartfile.h"
@@ -105,29 +106,6 @@ QImage pictureOf(QGraphicsScene *scene, const QRectF &area)
     QPainter painter(&image);
     scene->render(&painter, QRectF(QPointF(0, 0), area.size()), area);
     return image;
-}
-
-// How many blocks of 4 x 4 pixels differ by more than a little in a channel, so that edges
-// smoothed a little differently even out while the faint textures still count.
-int differingBlocks(const QImage &a, const QImage &b)
-{
-    constexpr int block = 4;
-    constexpr int channelLimit = 16;
-    const QSize reduced = a.size() / block;
-    const QImage x = a.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage y = b.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    int count = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row);
-            const QRgb q = y.pixel(column, row);
-            if (std::abs(qRed(p) - qRed(q)) > channelLimit
-                || std::abs(qGreen(p) - qGreen(q)) > channelLimit
-                || std::abs(qBlue(p) - qBlue(q)) > channelLimit)
-                ++count;
-        }
-    }
-    return count;
 }
 
 // The attributes of every element of a page document that has the attribute named.
@@ -703,8 +681,9 @@ void TestSmartNotebookRoundTrip::textureStrokeComesBackAsOneBand()
     QCOMPARE(document()->currentPage()->objects().size(), 1);
     const QImage back = pictureOf(m_window->boardView()->scene(), area);
     // The band's ends and bend are rounded a little differently; steps or gaps along it
-    // differ in hundreds of blocks.
-    const int off = differingBlocks(drawn, back);
+    // differ in many more blocks. A block differs when a channel is more than a little apart,
+    // so that the faint textures still count.
+    const int off = PictureCompare::differingBlocks(drawn, back, 16);
     QVERIFY2(off <= 40, qPrintable(QStringLiteral("%1 blocks differ").arg(off)));
 }
 
