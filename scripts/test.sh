@@ -10,6 +10,8 @@ tavrin_install_packages pulseaudio pulseaudio-utils xvfb xauth x11-utils x11-app
 # The desktop files of an installation are checked with the desktop's own tools; xdg-utils
 # asks File::MimeInfo (libfile-mimeinfo-perl) for a file's type outside a desktop session.
 tavrin_install_packages desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+# The Debian package is made as scripts/package.sh makes it, with the same tools.
+tavrin_install_packages dpkg-dev file
 # Exported presentations are opened by LibreOffice, which turns them into PDF pages to count.
 tavrin_install_packages libreoffice-core libreoffice-impress
 # CI keeps line tables only: full debug information is most of what the compiler writes and
