@@ -43,7 +43,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <QRegularExpression>
 #include <QUrl>
@@ -457,17 +456,9 @@ void writeNotebooks()
             pen->addTextureStamp(TextureStamp(QPen(Qt::green, 13)));
         }
         // A texture stroke, whose texture fills its band.
-        auto *band = dynamic_cast<BPath *>(page->addPath({{10.0, 150.0}, {120.0, 190.0}}));
-        if (band) {
-            band->setObjectType(ToolSelection::T_PEN_TEXTURE);
-            band->setPenWidthF(10);
-            QPainterPath line(QPointF(10, 150));
-            line.lineTo(120, 190);
-            band->setPath(line);
-            QImage grain(8, 8, QImage::Format_ARGB32);
-            grain.fill(Qt::darkGreen);
-            band->pattern() = QPixmap::fromImage(grain);
-        }
+        QImage grain(8, 8, QImage::Format_ARGB32);
+        grain.fill(Qt::darkGreen);
+        SmartFixture::addTextureStroke(page, QPointF(10, 150), QPointF(120, 190), 10, grain);
     });
     writeNotebook(QStringLiteral("tables"), [](BDocument *document) {
         BPage *page = document->currentPage();

@@ -1,14 +1,20 @@
 #ifndef SMARTFIXTURE_H
 #define SMARTFIXTURE_H
 
+#include "model/bpage.h"
+#include "model/bpath.h"
+#include "records/toolselection.h"
 #include "storage/zip/bzipreader.h"
 #include "storage/zip/bzipwriter.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QPair>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -160,6 +166,23 @@ inline QList<Element> named(const QList<Element> &all, const QString &name)
             result.append(element);
     }
     return result;
+}
+
+// A stroke of the texture pen on the page from one point to another, of the pen width given,
+// in the texture given; null when the page makes no path.
+inline BPath *addTextureStroke(BPage *page, const QPointF &from, const QPointF &to, qreal width,
+                               const QImage &texture)
+{
+    auto *stroke = dynamic_cast<BPath *>(page->addPath({from, to}));
+    if (!stroke)
+        return nullptr;
+    stroke->setObjectType(ToolSelection::T_PEN_TEXTURE);
+    stroke->setPenWidthF(width);
+    QPainterPath line(from);
+    line.lineTo(to);
+    stroke->setPath(line);
+    stroke->pattern() = QPixmap::fromImage(texture);
+    return stroke;
 }
 
 } // namespace SmartFixture

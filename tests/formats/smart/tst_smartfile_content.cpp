@@ -458,17 +458,11 @@ void TestSmartFileContent::magicPenIsWrittenResampled()
 void TestSmartFileContent::textureBandStaysABandWhenSavedAgain()
 {
     BDocument document(BDocument::BoardDocument);
-    auto *stroke = dynamic_cast<BPath *>(document.currentPage()->addPath({{0, 0}}));
-    QVERIFY(stroke);
-    stroke->setObjectType(ToolSelection::T_PEN_TEXTURE);
-    stroke->setPenWidthF(10);
-    QPainterPath line(QPointF(20, 20));
-    line.lineTo(200, 120);
-    stroke->setPath(line);
     QImage grain(8, 8, QImage::Format_ARGB32);
     grain.fill(Qt::darkGreen);
     grain.setPixelColor(1, 1, Qt::yellow);
-    stroke->pattern() = QPixmap::fromImage(grain);
+    QVERIFY(addTextureStroke(document.currentPage(), QPointF(20, 20), QPointF(200, 120), 10,
+                             grain));
 
     // Read back while a texture pen with another texture is in hand, and saved once more.
     ToolSelection *tools = ToolSelection::instance();
