@@ -35,6 +35,8 @@ private slots:
     void undoKeyAfterABarButton();
     void ctrlWClosesTheMagnifierAtOnce_data();
     void ctrlWClosesTheMagnifierAtOnce();
+    void redoKeys_data();
+    void redoKeys();
 
 private:
     void openWindow(bool classic);
@@ -146,6 +148,42 @@ void TestMainWindowBarShortcuts::ctrlWClosesTheMagnifierAtOnce()
     QTRY_VERIFY(!magnifier->isAnimationRunning());
     QTest::keyClick(m_window->windowHandle(), Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(!magnifier->isVisible());
+}
+
+void TestMainWindowBarShortcuts::redoKeys_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("key");
+    for (const bool classic : {false, true}) {
+        const char *bar = classic ? "classic" : "touch";
+        QTest::addRow("%s Ctrl+Y", bar) << classic << int(Qt::ControlModifier) << int(Qt::Key_Y);
+        QTest::addRow("%s Ctrl+Shift+Z", bar)
+                << classic << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+    }
+}
+
+// A stroke taken back with Ctrl+Z comes again with either redo key the teacher knows.
+void TestMainWindowBarShortcuts::redoKeys()
+{
+    QFETCH(bool, classic);
+    QFETCH(int, modifiers);
+    QFETCH(int, key);
+    openWindow(classic);
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(500, 300, 200, 100));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(200, 600));
+    QTRY_VERIFY(history()->canUndo());
+    const int index = history()->index();
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(history()->index(), index - 1);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(history()->index(), index);
+    QVERIFY(!history()->canRedo());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowBarShortcuts)
