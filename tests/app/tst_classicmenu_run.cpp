@@ -23,6 +23,7 @@ class TestClassicMenuRun : public QObject
 private slots:
     void initTestCase();
     void moreRowOpensAndClosesOnTheRealScreen();
+    void strokeShowsAfterThePagesPanelAndADeletedPage();
 
 private:
     // Where the bar's parts are: the same window laid out in this process at the same size.
@@ -32,6 +33,11 @@ private:
     QPoint m_more;
     QRect m_barGap;
     QRect m_moreRow;
+    QPoint m_newPage;
+    QPoint m_pages;
+    QPoint m_deletePage;
+    QPoint m_pens;
+    QPoint m_pencil;
 };
 
 void TestClassicMenuRun::initTestCase()
@@ -58,6 +64,22 @@ void TestClassicMenuRun::measureLayout()
     QCOMPARE(bar->shownItemCount(), 15);
     CustomWidget *more = bar->item(QStringLiteral("More..."));
     m_more = more->mapTo(&window, more->rect().center());
+    const auto centreOf = [&window](QWidget *widget) {
+        return widget && widget->isVisible() ? widget->mapTo(&window, widget->rect().center())
+                                             : QPoint();
+    };
+    m_newPage = centreOf(bar->item(QStringLiteral("New Page")));
+    m_pages = centreOf(bar->item(QStringLiteral("Pages")));
+    m_deletePage = centreOf(bar->item(QStringLiteral("Delete Page")));
+    CustomWidget *pens = bar->item(QStringLiteral("Pens"));
+    m_pens = centreOf(pens);
+    QVERIFY(!m_newPage.isNull() && !m_pages.isNull() && !m_deletePage.isNull() && !m_pens.isNull());
+    QTest::mouseClick(pens, Qt::LeftButton, {}, pens->rect().center());
+    QTRY_VERIFY(bar->panel(ClassicMenu::PensPanel)->isVisible());
+    m_pencil = centreOf(bar->panel(ClassicMenu::PensPanel)
+                                ->findChild<CustomWidget *>(QStringLiteral("Pencil")));
+    QVERIFY(!m_pencil.isNull());
+    bar->panel(ClassicMenu::PensPanel)->hide();
     // The two pixels between the first two items show the bar itself.
     const QRect first(bar->items().first()->mapTo(&window, QPoint(0, 0)),
                       bar->items().first()->size());
@@ -97,6 +119,46 @@ void TestClassicMenuRun::moreRowOpensAndClosesOnTheRealScreen()
     m_screen.clickAndSettle(m_more);
     shot = m_screen.grab();
     QVERIFY(QColor(shot.pixel(inRow)) != kBarGrey);
+
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+}
+
+// New Page, Pages, a tap on the board that closes them, Delete Page (answered with OK), then a
+// Pencil stroke on the page that is left: the stroke shows on the screen.
+void TestClassicMenuRun::strokeShowsAfterThePagesPanelAndADeletedPage()
+{
+    ProgramRun run;
+    QVERIFY(m_screen.startProgram(run, "[General]\nclassicMode=true\n"));
+    QImage shot;
+    const QPoint gap = m_barGap.center();
+    QVERIFY(m_screen.waitForScreen(
+            [gap](const QImage &screen) { return QColor(screen.pixel(gap)) == kBarGrey; }, &shot,
+            QStringLiteral("classicmenu-run-bar.png")));
+    for (const QPoint &point :
+         {m_newPage, m_pages, QPoint(200, 450), m_deletePage, m_pens, m_pencil})
+        QVERIFY(m_screen.clickAndSettle(point));
+    QList<QPoint> line;
+    for (int step = 0; step <= 20; ++step)
+        line.append(QPoint(300 + step * 15, 300 + step * 6));
+    QVERIFY(m_screen.stroke(line));
+    // Along the stroke's middle the page is no longer white.
+    const auto strokeShown = [](const QImage &screen) {
+        int marked = 0;
+        for (int step = 4; step <= 16; ++step) {
+            const QPoint at(300 + step * 15, 300 + step * 6);
+            for (int dy = -2; dy <= 2; ++dy) {
+                if (qGray(screen.pixel(at + QPoint(0, dy))) < 128) {
+                    ++marked;
+                    break;
+                }
+            }
+        }
+        return marked >= 10;
+    };
+    QVERIFY2(m_screen.waitForScreen(strokeShown, &shot,
+                                    QStringLiteral("classicmenu-run-stroke.png")),
+             "the stroke does not show; screen saved as classicmenu-run-stroke.png");
 
     run.terminate();
     QVERIFY(run.waitForFinished());

@@ -22,7 +22,6 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QUndoStack>
 
@@ -50,15 +49,11 @@ private slots:
     void sidePanelsOpenInsideTheWindow();
     void penAfterADashedLineDrawsSolid();
     void moreRowAfterDesktopModeMatchesAFreshBar();
-    void strokeShowsAfterThePagesPanelAndADeletedPage();
 
 private:
     void click(QWidget *widget);
     void drawStroke();
     void pressAt(const QPointF &scenePoint);
-    // Whether the window as last painted shows something other than the page's white along
-    // the stroke drawStroke() draws.
-    bool strokeOnScreen();
     CustomWidget *openRowItem(const QString &barItem, ClassicMenu::Panel panel,
                               const char *property, const QVariant &value);
 
@@ -116,26 +111,6 @@ void TestMainWindowClassicMenu::pressAt(const QPointF &scenePoint)
     const QPoint at = view->viewport()->mapTo(m_window.get(), view->mapFromScene(scenePoint));
     QCursor::setPos(m_window->mapToGlobal(at));
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-}
-
-bool TestMainWindowClassicMenu::strokeOnScreen()
-{
-    // What the window system was given, not a fresh painting of the widgets.
-    const QImage shown = m_window->screen()->grabWindow(m_window->winId()).toImage();
-    GraphicsView *view = m_window->boardView();
-    const QRgb page = shown.pixel(view->viewport()->mapTo(m_window.get(), QPoint(150, 400)));
-    int marked = 0;
-    for (int step = 2; step <= 8; ++step) {
-        const QPoint at
-                = view->viewport()->mapTo(m_window.get(), QPoint(200 + step * 20, 200 + step * 8));
-        for (int dy = -2; dy <= 2; ++dy) {
-            if (shown.pixel(at + QPoint(0, dy)) != page) {
-                ++marked;
-                break;
-            }
-        }
-    }
-    return marked >= 5;
 }
 
 // Opens a bar item's row and hands back the row's item whose property has the value.
@@ -412,50 +387,6 @@ void TestMainWindowClassicMenu::moreRowAfterDesktopModeMatchesAFreshBar()
                                 .arg(opened.x())
                                 .arg(opened.top())));
     row->hide();
-}
-
-// The Pages panel opened and closed by a tap on the board, then a page deleted from the bar:
-// the pen still draws where the teacher sees it, and Undo can take the stroke back.
-void TestMainWindowClassicMenu::strokeShowsAfterThePagesPanelAndADeletedPage()
-{
-    // A new lesson: nothing on the page yet.
-    m_window->documents()->setDocumentModified(false);
-    emit Settings::instance()->newDocument();
-    ClassicMenu *bar = m_window->classicBar();
-    BDocument *document = m_window->documents()->document();
-    QTRY_VERIFY(document->currentPage()->objects().isEmpty());
-    PagesDialog *pages = m_window->touchMenu()->pagesDialog();
-    const int count = document->pageCount();
-    click(bar->item(QStringLiteral("New Page")));
-    QTRY_COMPARE(document->pageCount(), count + 1);
-    click(bar->item(QStringLiteral("Pages")));
-    QTRY_VERIFY(pages->isVisible() && !pages->isAnimationRunning());
-    pressAt(QPointF(150, 400));
-    QTRY_VERIFY(!pages->isVisible());
-
-    click(bar->item(QStringLiteral("Delete Page")));
-    MessageHubForm *hub = MessageHubForm::instance();
-    QTRY_VERIFY(hub->isVisible());
-    MessageHubEntry *question = hub->entries().first();
-    QCOMPARE(question->text(), QStringLiteral("Confirm delete this page?"));
-    MainWindowRig::clickThroughWindow(
-            question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
-    QTRY_COMPARE(document->pageCount(), count);
-    QTRY_VERIFY(!hub->isVisible());
-
-    click(bar->item(QStringLiteral("Pens")));
-    CustomWidget *pens = bar->panel(ClassicMenu::PensPanel);
-    QTRY_VERIFY(pens->isVisible());
-    click(pens->findChild<CustomWidget *>(QStringLiteral("Pencil")));
-    QTRY_VERIFY(!pens->isVisible());
-    BPage *page = document->currentPage();
-    const int before = page->objects().size();
-    document->undoStack()->clear();
-    QTRY_VERIFY(!bar->item(QStringLiteral("Undo"))->isEnabled());
-    drawStroke();
-    QTRY_COMPARE(page->objects().size(), before + 1);
-    QTRY_VERIFY(bar->item(QStringLiteral("Undo"))->isEnabled());
-    QTRY_VERIFY(strokeOnScreen());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassicMenu)

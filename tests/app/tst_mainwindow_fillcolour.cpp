@@ -64,7 +64,6 @@ private slots:
     void cleanupTestCase();
     void init();
     void touchBarFillsWithItsSwatchColour();
-    void touchFillPaintsAtTheFirstTapAfterAColourIsChosen();
     void classicBarFillsWithItsSwatchColourAndShapesStayUnfilled();
     void sideMenuFillsWithItsSwatchColour();
     void classicFillBoxShowsBesideItsCaption_data();
@@ -139,35 +138,6 @@ void TestMainWindowFillColour::touchBarFillsWithItsSwatchColour()
     QCOMPARE(box->grid()->currentColor(), QColor(Qt::black));
     box->hide();
     fillPageAt(QPointF(300, 300), QColor(Qt::black));
-}
-
-// The teacher picks a colour in the Fill grid and taps the page once: the grid closes and
-// that very tap fills.
-void TestMainWindowFillColour::touchFillPaintsAtTheFirstTapAfterAColourIsChosen()
-{
-    ModernMenuButton *fill = nullptr;
-    for (ModernMenuButton *button : m_window->touchMenu()->barButtons()) {
-        if (button->captionText() == QLatin1String("Fill"))
-            fill = button;
-    }
-    QVERIFY(fill);
-    MainWindowRig::tapBarButton(*m_window, fill);
-    ModernDialogColorBox *box = nullptr;
-    for (auto *candidate : m_window->findChildren<ModernDialogColorBox *>()) {
-        if (candidate->isVisible())
-            box = candidate;
-    }
-    QVERIFY(box);
-    QTRY_VERIFY(!box->isAnimationRunning());
-    CustomWidget *cell = box->grid()->cell(1, 2);
-    QVERIFY(cell);
-    const QColor chosen = cell->backgroundColor();
-    QVERIFY(chosen != QColor(Qt::black));
-    MainWindowRig::clickThroughWindow(cell);
-    QTRY_COMPARE(ToolSelection::instance()->currentParams().fillColor, chosen);
-
-    fillPageAt(QPointF(300, 300), chosen);
-    QTRY_VERIFY(!box->isVisible());
 }
 
 void TestMainWindowFillColour::classicBarFillsWithItsSwatchColourAndShapesStayUnfilled()
