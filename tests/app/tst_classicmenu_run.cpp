@@ -24,6 +24,7 @@ private slots:
     void initTestCase();
     void moreRowOpensAndClosesOnTheRealScreen();
     void strokeShowsAfterThePagesPanelAndADeletedPage();
+    void ctrlYRedoesOnTheRealScreen();
 
 private:
     // Where the bar's parts are: the same window laid out in this process at the same size.
@@ -124,6 +125,32 @@ void TestClassicMenuRun::moreRowOpensAndClosesOnTheRealScreen()
     QVERIFY(run.waitForFinished());
 }
 
+namespace {
+// Whether the screen shows the stroke along the points drawStroke-like lines pass: most of the
+// line's middle is no longer the page's white.
+bool showsLine(const QImage &screen, const QList<QPoint> &line)
+{
+    int marked = 0;
+    for (int i = line.size() / 5; i < line.size() * 4 / 5; ++i) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            if (qGray(screen.pixel(line.at(i) + QPoint(0, dy))) < 128) {
+                ++marked;
+                break;
+            }
+        }
+    }
+    return marked >= line.size() / 2;
+}
+
+QList<QPoint> strokeLine()
+{
+    QList<QPoint> line;
+    for (int step = 0; step <= 20; ++step)
+        line.append(QPoint(300 + step * 15, 300 + step * 6));
+    return line;
+}
+} // namespace
+
 // New Page, Pages, a tap on the board that closes them, Delete Page (answered with OK), then a
 // Pencil stroke on the page that is left: the stroke shows on the screen.
 void TestClassicMenuRun::strokeShowsAfterThePagesPanelAndADeletedPage()
@@ -138,27 +165,41 @@ void TestClassicMenuRun::strokeShowsAfterThePagesPanelAndADeletedPage()
     for (const QPoint &point :
          {m_newPage, m_pages, QPoint(200, 450), m_deletePage, m_pens, m_pencil})
         QVERIFY(m_screen.clickAndSettle(point));
-    QList<QPoint> line;
-    for (int step = 0; step <= 20; ++step)
-        line.append(QPoint(300 + step * 15, 300 + step * 6));
+    const QList<QPoint> line = strokeLine();
     QVERIFY(m_screen.stroke(line));
-    // Along the stroke's middle the page is no longer white.
-    const auto strokeShown = [](const QImage &screen) {
-        int marked = 0;
-        for (int step = 4; step <= 16; ++step) {
-            const QPoint at(300 + step * 15, 300 + step * 6);
-            for (int dy = -2; dy <= 2; ++dy) {
-                if (qGray(screen.pixel(at + QPoint(0, dy))) < 128) {
-                    ++marked;
-                    break;
-                }
-            }
-        }
-        return marked >= 10;
-    };
+    const auto strokeShown = [&line](const QImage &screen) { return showsLine(screen, line); };
     QVERIFY2(m_screen.waitForScreen(strokeShown, &shot,
                                     QStringLiteral("classicmenu-run-stroke.png")),
              "the stroke does not show; screen saved as classicmenu-run-stroke.png");
+
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+}
+
+// A Pencil stroke taken back with Ctrl+Z comes again with Ctrl+Y, on the X server's own
+// keyboard scheme, where the toolkit knows only Ctrl+Shift+Z as redo.
+void TestClassicMenuRun::ctrlYRedoesOnTheRealScreen()
+{
+    ProgramRun run;
+    QVERIFY(m_screen.startProgram(run, "[General]\nclassicMode=true\n"));
+    QImage shot;
+    const QPoint gap = m_barGap.center();
+    QVERIFY(m_screen.waitForScreen(
+            [gap](const QImage &screen) { return QColor(screen.pixel(gap)) == kBarGrey; }, &shot,
+            QStringLiteral("classicmenu-run-bar.png")));
+    QVERIFY(m_screen.clickAndSettle(m_pens));
+    QVERIFY(m_screen.clickAndSettle(m_pencil));
+    const QList<QPoint> line = strokeLine();
+    QVERIFY(m_screen.stroke(line));
+    const auto shown = [&line](const QImage &screen) { return showsLine(screen, line); };
+    const auto gone = [&line](const QImage &screen) { return !showsLine(screen, line); };
+    QVERIFY(m_screen.waitForScreen(shown, &shot, QStringLiteral("classicmenu-run-drawn.png")));
+    // The keys go to the window under the pointer, which stands on the board.
+    QVERIFY(m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
+    QVERIFY(m_screen.waitForScreen(gone, &shot, QStringLiteral("classicmenu-run-undone.png")));
+    QVERIFY(m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
+    QVERIFY2(m_screen.waitForScreen(shown, &shot, QStringLiteral("classicmenu-run-redone.png")),
+             "Ctrl+Y did not bring the stroke back; screen saved as classicmenu-run-redone.png");
 
     run.terminate();
     QVERIFY(run.waitForFinished());
