@@ -29,6 +29,8 @@ private slots:
 private:
     // Where the bar's parts are: the same window laid out in this process at the same size.
     void measureLayout();
+    // Starts the program in the classic interface and waits until its bar is painted.
+    bool startWithBar(ProgramRun &run);
 
     VirtualScreen m_screen;
     QPoint m_more;
@@ -125,9 +127,20 @@ void TestClassicMenuRun::moreRowOpensAndClosesOnTheRealScreen()
     QVERIFY(run.waitForFinished());
 }
 
+bool TestClassicMenuRun::startWithBar(ProgramRun &run)
+{
+    if (!m_screen.startProgram(run, "[General]\nclassicMode=true\n"))
+        return false;
+    QImage shot;
+    const QPoint gap = m_barGap.center();
+    return m_screen.waitForScreen(
+            [gap](const QImage &screen) { return QColor(screen.pixel(gap)) == kBarGrey; }, &shot,
+            QStringLiteral("classicmenu-run-bar.png"));
+}
+
 namespace {
-// Whether the screen shows the stroke along the points drawStroke-like lines pass: most of the
-// line's middle is no longer the page's white.
+// Whether the screen shows a stroke along the line: most of the line's middle is no longer the
+// page's white.
 bool showsLine(const QImage &screen, const QList<QPoint> &line)
 {
     int marked = 0;
@@ -156,12 +169,8 @@ QList<QPoint> strokeLine()
 void TestClassicMenuRun::strokeShowsAfterThePagesPanelAndADeletedPage()
 {
     ProgramRun run;
-    QVERIFY(m_screen.startProgram(run, "[General]\nclassicMode=true\n"));
+    QVERIFY(startWithBar(run));
     QImage shot;
-    const QPoint gap = m_barGap.center();
-    QVERIFY(m_screen.waitForScreen(
-            [gap](const QImage &screen) { return QColor(screen.pixel(gap)) == kBarGrey; }, &shot,
-            QStringLiteral("classicmenu-run-bar.png")));
     for (const QPoint &point :
          {m_newPage, m_pages, QPoint(200, 450), m_deletePage, m_pens, m_pencil})
         QVERIFY(m_screen.clickAndSettle(point));
@@ -181,12 +190,8 @@ void TestClassicMenuRun::strokeShowsAfterThePagesPanelAndADeletedPage()
 void TestClassicMenuRun::ctrlYRedoesOnTheRealScreen()
 {
     ProgramRun run;
-    QVERIFY(m_screen.startProgram(run, "[General]\nclassicMode=true\n"));
+    QVERIFY(startWithBar(run));
     QImage shot;
-    const QPoint gap = m_barGap.center();
-    QVERIFY(m_screen.waitForScreen(
-            [gap](const QImage &screen) { return QColor(screen.pixel(gap)) == kBarGrey; }, &shot,
-            QStringLiteral("classicmenu-run-bar.png")));
     QVERIFY(m_screen.clickAndSettle(m_pens));
     QVERIFY(m_screen.clickAndSettle(m_pencil));
     const QList<QPoint> line = strokeLine();

@@ -41,6 +41,8 @@ private slots:
 private:
     void openWindow(bool classic);
     void pressBarButton(bool classic, const QString &caption);
+    // A rectangle on the board's page, one step of the history.
+    static void addRectangle();
     QUndoStack *history() const { return m_window->documents()->document()->undoStack(); }
 
     std::unique_ptr<MainWindow> m_window;
@@ -83,6 +85,16 @@ void TestMainWindowBarShortcuts::pressBarButton(bool classic, const QString &cap
     MainWindowRig::clickThroughWindow(button);
 }
 
+void TestMainWindowBarShortcuts::addRectangle()
+{
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(500, 300, 200, 100));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+}
+
 void TestMainWindowBarShortcuts::undoKeyAfterABarButton_data()
 {
     QTest::addColumn<bool>("classic");
@@ -102,12 +114,7 @@ void TestMainWindowBarShortcuts::undoKeyAfterABarButton()
     const QString lesson = QDir(TestEnvironment::current()->tempBase())
                                    .filePath(QStringLiteral("shortcuts.tavrin"));
     Settings::instance()->saveParameters.insert(QStringLiteral("filePath"), lesson);
-    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
-    QPainterPath outline;
-    outline.addRect(QRectF(500, 300, 200, 100));
-    rectangle->setPath(outline, false);
-    rectangle->finishDrawing();
-    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    addRectangle();
     // The teacher last worked on the board.
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(200, 600));
     QTRY_VERIFY(history()->canUndo());
@@ -170,12 +177,7 @@ void TestMainWindowBarShortcuts::redoKeys()
     QFETCH(int, modifiers);
     QFETCH(int, key);
     openWindow(classic);
-    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
-    QPainterPath outline;
-    outline.addRect(QRectF(500, 300, 200, 100));
-    rectangle->setPath(outline, false);
-    rectangle->finishDrawing();
-    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    addRectangle();
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(200, 600));
     QTRY_VERIFY(history()->canUndo());
     const int index = history()->index();
