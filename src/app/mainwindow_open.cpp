@@ -306,9 +306,8 @@ void MainWindow::fileLoaded(bool clearDocument)
     }
     openingPath.clear();
     autoSaver->resumeTimer();
-    if (clearDocument)
-        restoredLessonPath = restored ? settings->autoSaveLastFilePath : QString();
     if (clearDocument) {
+        restoredLessonPath = restored ? settings->autoSaveLastFilePath : QString();
         if (QUndoStack *stack = documentManager->undoGroup()->activeStack())
             stack->clear();
     }
