@@ -104,6 +104,12 @@ public:
     // Where an export of the lesson is suggested: the lesson's folder and name (or "Untitled")
     // with the export's ending.
     QString suggestedExportName(const QString &suffix) const;
+    // The lesson on the board as Save knows it: the file it is saved to, or the one a restored
+    // copy was made from; empty for an untitled lesson.
+    QString lessonPath() const;
+    // Whether the folder is one the program keeps beside the lessons (auto-save copies,
+    // backups), where no lesson is saved.
+    static bool isProgramFolder(const QString &folder);
 
     // Window modes (mainwindow_modes.cpp).
     GraphicsView *desktopBoardView() const { return desktopView; }
@@ -353,6 +359,9 @@ private:
     bool modifiedBeforeOpening = false;
     QString titleBeforeOpening;
     QString lastSavePathBeforeOpening;
+    // The lesson a restored copy was made from, empty for an untitled one: its Save dialog
+    // offers that name and folder until the lesson is saved or another one takes the board.
+    QString restoredLessonPath;
     QMap<QString, QString> parametersBeforeOpening;
     bool documentModified = false;
     // The document waiting for the answer to the save question.

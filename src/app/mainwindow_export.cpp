@@ -543,7 +543,7 @@ void MainWindow::savePptxPresentation(QString fileName)
 QString MainWindow::suggestedExportName(const QString &suffix) const
 {
     Settings *settings = Settings::instance();
-    const QString lesson = settings->saveParameters.value(kFilePath);
+    const QString lesson = lessonPath();
     QString folder;
     QString base = QStringLiteral("Untitled");
     if (!lesson.isEmpty()) {
@@ -556,6 +556,8 @@ QString MainWindow::suggestedExportName(const QString &suffix) const
     } else {
         folder = settings->savePath();
     }
+    if (isProgramFolder(folder))
+        folder = settings->savePath();
     return QDir(folder).filePath(base + suffix);
 }
 

@@ -252,14 +252,16 @@ void MainWindow::openFile(QString path, bool clearDocument, bool appendFile)
     modifiedBeforeOpening = documentModified;
     rememberOldProperties(clearDocument);
 
+    // A restored copy is the lesson it was made from, or an untitled one: the copy's own name
+    // and the program's folder that holds it are never the lesson's.
+    const QString lessonPath = restoringAutoSave ? settings->autoSaveLastFilePath : path;
     if (clearDocument) {
         controller->releasePage();
-        const QString named = restoringAutoSave && !settings->autoSaveLastFilePath.isEmpty()
-                                      ? settings->autoSaveLastFilePath
-                                      : path;
-        const QFileInfo info(named);
-        setWindowTitle(baseTitle + QStringLiteral(" - ") + info.completeBaseName()
-                       + QLatin1Char('.') + info.suffix());
+        const QFileInfo info(lessonPath);
+        setWindowTitle(baseTitle + QStringLiteral(" - ")
+                       + (lessonPath.isEmpty()
+                                  ? QStringLiteral("Untitled.tavrin")
+                                  : info.completeBaseName() + QLatin1Char('.') + info.suffix()));
         settings->saveParameters.clear();
         settings->saveParameters.insert(kFilePath, path);
         // The documents are not emptied here: the loader replaces them once the file has
@@ -267,7 +269,7 @@ void MainWindow::openFile(QString path, bool clearDocument, bool appendFile)
     }
     if (restoringAutoSave)
         settings->saveParameters.clear();
-    settings->_lastSavePath = path;
+    settings->_lastSavePath = lessonPath;
     documentManager->load(path, BDocumentManager::formatForFile(path), clearDocument);
 }
 
@@ -305,6 +307,7 @@ void MainWindow::fileLoaded(bool clearDocument)
     openingPath.clear();
     autoSaver->resumeTimer();
     if (clearDocument) {
+        restoredLessonPath = restored ? settings->autoSaveLastFilePath : QString();
         if (QUndoStack *stack = documentManager->undoGroup()->activeStack())
             stack->clear();
     }
@@ -357,6 +360,7 @@ void MainWindow::fileLoadError(QString error, QString title)
         Settings *settings = Settings::instance();
         settings->_lastSavePath.clear();
         settings->saveParameters.clear();
+        restoredLessonPath.clear();
         setWindowTitle(baseTitle + QStringLiteral(" - Untitled.tavrin"));
         documentManager->setDocumentModified(false);
     } else if (stopped) {
@@ -428,6 +432,7 @@ void MainWindow::resetToNewDocument()
         controller->setPage(document->currentPage());
     Settings *settings = Settings::instance();
     settings->_lastSavePath.clear();
+    restoredLessonPath.clear();
     setWindowTitle(baseTitle + QStringLiteral(" - Untitled.tavrin"));
     settings->saveParameters.clear();
     if (modernMenu)

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "autosaver.h"
+#include "base/filereplacement.h"
 #include "board/viewcontroller.h"
 #include "core/notification.h"
 #include "core/settings.h"
@@ -29,6 +30,15 @@ QString folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
+// The name a lesson is offered under: a copy's name without the copy's mark.
+QString lessonFileName(const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    if (MainWindow::isProgramFolder(folderOf(path)) && name.startsWith(QLatin1String("~autosave-")))
+        name.remove(0, int(qstrlen("~autosave-")));
+    return name;
+}
+
 QString shownName(const QString &fileName)
 {
     if (fileName.size() <= kShownNameLength)
@@ -37,6 +47,24 @@ QString shownName(const QString &fileName)
            + fileName.right(kShownNameLength / 4);
 }
 } // namespace
+
+bool MainWindow::isProgramFolder(const QString &folder)
+{
+    const QDir own(Settings::instance()->settingsPath());
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (const char *name : {"autoSave", "backup"}) {
+        const QString held = QDir::cleanPath(own.absoluteFilePath(QLatin1String(name)));
+        if (path == held || path.startsWith(held + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+QString MainWindow::lessonPath() const
+{
+    const QString saved = Settings::instance()->saveParameters.value(kFilePath);
+    return saved.isEmpty() ? restoredLessonPath : saved;
+}
 
 void MainWindow::buildAutoSaver()
 {
@@ -94,16 +122,18 @@ QString MainWindow::showSaveDialog()
     Settings *settings = Settings::instance();
     if (settings->_lastSavePath.isEmpty())
         settings->_lastSavePath = settings->savePath();
-    // The lesson's own name; a lesson without one gets a new name, never an earlier lesson's,
-    // which a hasty Save would overwrite.
-    const QString lesson = settings->saveParameters.value(kFilePath);
-    const QString folder = lesson.isEmpty() ? folderOf(settings->_lastSavePath) : folderOf(lesson);
+    // The lesson's own name (a restored lesson's is that of the lesson it was); a lesson without
+    // one gets a new name, never an earlier lesson's, which a hasty Save would overwrite.
+    const QString lesson = lessonPath();
+    QString folder = lesson.isEmpty() ? folderOf(settings->_lastSavePath) : folderOf(lesson);
+    if (isProgramFolder(folder))
+        folder = settings->savePath();
     const QString suggested
             = lesson.isEmpty() ? untitledFileName(
                       folder,
                       filterSuffix(
                               Settings::saveDocumentFilters().split(QStringLiteral(";;")).value(0)))
-                               : QFileInfo(lesson).fileName();
+                               : lessonFileName(lesson);
 
     // Without a dialog of the desktop's own the toolkit's plain dialog would stand in, with no
     // password field and no notes box: the program's own dialog is shown instead.
@@ -234,6 +264,17 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
         return;
     }
 
+    // A lesson the teacher made read-only stays as it is, whoever runs the program.
+    if (!autosave && !FileReplacement::mayReplace(fileName)) {
+        qDebug() << "File is read-only:" << shownName(fileName);
+        const QString message = tr("%1 cannot be saved: the file is read-only.")
+                                        .arg(shownName(target.fileName()));
+        Notification::instance()->addNotification(Notification::Warning, tr("Error"), message);
+        MessageHubForm::instance()->addMessage(message);
+        saveFailed(autosave);
+        return;
+    }
+
     if (autosave) {
         // Only reading the board holds the window up; the title, the last saved path and
         // the modified state stay as they are.
@@ -258,8 +299,11 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
         saveFailed(false);
         return;
     }
-    // Only a document that is safely on disk lets its auto-save copy go.
+    // Only a document that is safely on disk lets its auto-save copy go. Open starts where the
+    // lesson was last saved or opened, whichever came last, in both interfaces.
     settings->_lastSavePath = fileName;
+    settings->_lastLoadPath = fileName;
+    restoredLessonPath.clear();
     autoSaver->recordDocumentPath(fileName);
     documentManager->setDocumentModified(false);
     if (quitting)
@@ -271,8 +315,10 @@ void MainWindow::quickSave()
     closeOpenReplay();
     const QMap<QString, QString> parameters = Settings::instance()->saveParameters;
     const QString path = parameters.value(kFilePath);
-    // Save keeps the lesson: an export (pictures, PDF, a presentation) is never its target.
-    if (path.isEmpty() || !parameters.value(kFileExtension).isEmpty())
+    // Save keeps the lesson: an export (pictures, PDF, a presentation) is never its target,
+    // nor a copy in the program's own folders.
+    if (path.isEmpty() || !parameters.value(kFileExtension).isEmpty()
+        || isProgramFolder(folderOf(path)))
         showSaveDialog();
     else
         saveFile(path, parameters.value(kFilePassword), false);

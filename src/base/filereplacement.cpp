@@ -15,6 +15,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -98,8 +99,25 @@ bool FileReplacement::commit()
         discard();
         return false;
     }
-    const QFileInfo old(m_target);
-    QFile::setPermissions(m_temporary, old.exists() ? old.permissions() : kNewFilePermissions);
+    if (!mayReplace(m_target)) {
+        m_error = QStringLiteral("the file is read-only");
+        discard();
+        return false;
+    }
+    if (QFileInfo::exists(m_target)) {
+#ifdef Q_OS_UNIX
+        const int descriptor
+                = ::open(QFile::encodeName(m_temporary).constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor >= 0) {
+            keepOwnerAndMode(descriptor, m_target);
+            ::close(descriptor);
+        }
+#else
+        QFile::setPermissions(m_temporary, QFileInfo(m_target).permissions());
+#endif
+    } else {
+        QFile::setPermissions(m_temporary, kNewFilePermissions);
+    }
     if (!syncFile(m_temporary)) {
         m_error = QStringLiteral("the file could not be synced to the disk");
         discard();
@@ -126,4 +144,44 @@ void FileReplacement::discard()
     QFile::remove(m_temporary);
     WriteJournal::end(m_temporary);
     m_temporary.clear();
+}
+
+bool FileReplacement::mayReplace(const QString &target)
+{
+    const QFileInfo info(target);
+    if (!info.exists())
+        return true;
+    if (!info.isWritable())
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(target).constData(), &status) != 0)
+        return true;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+#else
+    return true;
+#endif
+}
+
+void FileReplacement::keepOwnerAndMode(int descriptor, const QString &target)
+{
+#ifdef Q_OS_UNIX
+    struct stat status
+    {
+    };
+    if (descriptor < 0 || ::stat(QFile::encodeName(target).constData(), &status) != 0)
+        return;
+    // The owner first: a change of owner may clear bits that the mode then sets again. Only the
+    // administrator may give a file away; anyone may keep the group where they belong to it.
+    if (::fchown(descriptor, status.st_uid, status.st_gid) != 0
+        && ::fchown(descriptor, uid_t(-1), status.st_gid) != 0)
+        qDebug() << "The owner of" << target << "could not be kept:" << std::strerror(errno);
+    if (::fchmod(descriptor, status.st_mode & 07777) != 0)
+        qDebug() << "The mode of" << target << "could not be kept:" << std::strerror(errno);
+#else
+    Q_UNUSED(descriptor)
+    Q_UNUSED(target)
+#endif
 }

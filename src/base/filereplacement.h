@@ -29,6 +29,14 @@ public:
     // Why it failed, for the log; the caller tells the teacher in words of its own.
     QString errorString() const { return m_error; }
 
+    // Whether an existing file at target may be replaced: the user may write it and its mode
+    // lets it be written at all. A read-only file stays as it is, even for the administrator,
+    // whom the system's own check lets write anything. True when nothing is there.
+    static bool mayReplace(const QString &target);
+    // Gives the file open at descriptor, which is to take target's place, the target's mode
+    // and, as far as the system lets the user, its owner and group; nothing without a target.
+    static void keepOwnerAndMode(int descriptor, const QString &target);
+
 private:
     QString m_target;
     QString m_temporary;

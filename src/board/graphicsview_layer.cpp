@@ -185,14 +185,21 @@ void GraphicsView::sceneChanged(const QList<QRectF> &rects)
     }
     const QTransform transform = viewportTransform();
     const QRect bounds = viewport()->rect();
+    QRegion changed;
     for (const QRectF &rect : rects) {
         const QRect area = transform.mapRect(rect).toAlignedRect().adjusted(
                                    -kChangedAreaMargin, -kChangedAreaMargin, kChangedAreaMargin,
                                    kChangedAreaMargin)
                            & bounds;
         if (!area.isEmpty())
-            m_layerDirty += area;
+            changed += area;
     }
+    m_layerDirty += changed;
+    // The toolkit's own link from the page to the view can be left broken when the page shown
+    // before was deleted under it (a page removed after the pages panel was used): the view
+    // asks for its own repaint of what changed, so a new stroke always shows.
+    if (!changed.isEmpty())
+        viewport()->update(changed);
 }
 
 void GraphicsView::repaintLayer(const QRect &area)

@@ -387,12 +387,17 @@ void ViewController::forwardToMultiClick(QGraphicsSceneMouseEvent *event)
 
 bool ViewController::handleKeyPress(QKeyEvent *event)
 {
+    // Ctrl+Y redoes as well, as teachers know it from other programs; the desktop's own redo
+    // keys (Ctrl+Shift+Z here) stay.
+    const bool redo = event->matches(QKeySequence::Redo)
+                      || (event->key() == Qt::Key_Y
+                          && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier);
+    const bool undo = !redo && event->matches(QKeySequence::Undo);
     // An open replay shows in-between states of the page and lays its final records back on
     // close: a key that changed the page now would leave page and undo history apart.
     if (isReplayOpen()
         && (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)
-            || event->key() == Qt::Key_Delete || event->matches(QKeySequence::Undo)
-            || event->matches(QKeySequence::Redo))) {
+            || event->key() == Qt::Key_Delete || undo || redo)) {
         qDebug() << "Key ignored while the page replay is open:"
                  << QKeySequence(event->modifiers() | event->key()).toString();
         return true;
@@ -417,7 +422,7 @@ bool ViewController::handleKeyPress(QKeyEvent *event)
         itemDelete();
         return false;
     }
-    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+    if (undo || redo) {
         // The step may delete selected objects, so the selection lets go of them first; the
         // objects the step leaves on the page are selected again, as the teacher had them.
         QStringList selectedIds;
@@ -425,7 +430,7 @@ bool ViewController::handleKeyPress(QKeyEvent *event)
             selectedIds.append(object->objectId());
         deselectAll();
         if (BDocument *document = currentDocument()) {
-            if (event->matches(QKeySequence::Undo))
+            if (undo)
                 document->undo();
             else
                 document->redo();

@@ -23,15 +23,24 @@ class TestClassicMenuRun : public QObject
 private slots:
     void initTestCase();
     void moreRowOpensAndClosesOnTheRealScreen();
+    void strokeShowsAfterThePagesPanelAndADeletedPage();
+    void ctrlYRedoesOnTheRealScreen();
 
 private:
     // Where the bar's parts are: the same window laid out in this process at the same size.
     void measureLayout();
+    // Starts the program in the classic interface and waits until its bar is painted.
+    bool startWithBar(ProgramRun &run);
 
     VirtualScreen m_screen;
     QPoint m_more;
     QRect m_barGap;
     QRect m_moreRow;
+    QPoint m_newPage;
+    QPoint m_pages;
+    QPoint m_deletePage;
+    QPoint m_pens;
+    QPoint m_pencil;
 };
 
 void TestClassicMenuRun::initTestCase()
@@ -58,6 +67,22 @@ void TestClassicMenuRun::measureLayout()
     QCOMPARE(bar->shownItemCount(), 15);
     CustomWidget *more = bar->item(QStringLiteral("More..."));
     m_more = more->mapTo(&window, more->rect().center());
+    const auto centreOf = [&window](QWidget *widget) {
+        return widget && widget->isVisible() ? widget->mapTo(&window, widget->rect().center())
+                                             : QPoint();
+    };
+    m_newPage = centreOf(bar->item(QStringLiteral("New Page")));
+    m_pages = centreOf(bar->item(QStringLiteral("Pages")));
+    m_deletePage = centreOf(bar->item(QStringLiteral("Delete Page")));
+    CustomWidget *pens = bar->item(QStringLiteral("Pens"));
+    m_pens = centreOf(pens);
+    QVERIFY(!m_newPage.isNull() && !m_pages.isNull() && !m_deletePage.isNull() && !m_pens.isNull());
+    QTest::mouseClick(pens, Qt::LeftButton, {}, pens->rect().center());
+    QTRY_VERIFY(bar->panel(ClassicMenu::PensPanel)->isVisible());
+    m_pencil = centreOf(bar->panel(ClassicMenu::PensPanel)
+                                ->findChild<CustomWidget *>(QStringLiteral("Pencil")));
+    QVERIFY(!m_pencil.isNull());
+    bar->panel(ClassicMenu::PensPanel)->hide();
     // The two pixels between the first two items show the bar itself.
     const QRect first(bar->items().first()->mapTo(&window, QPoint(0, 0)),
                       bar->items().first()->size());
@@ -97,6 +122,89 @@ void TestClassicMenuRun::moreRowOpensAndClosesOnTheRealScreen()
     m_screen.clickAndSettle(m_more);
     shot = m_screen.grab();
     QVERIFY(QColor(shot.pixel(inRow)) != kBarGrey);
+
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+}
+
+bool TestClassicMenuRun::startWithBar(ProgramRun &run)
+{
+    if (!m_screen.startProgram(run, "[General]\nclassicMode=true\n"))
+        return false;
+    QImage shot;
+    const QPoint gap = m_barGap.center();
+    return m_screen.waitForScreen(
+            [gap](const QImage &screen) { return QColor(screen.pixel(gap)) == kBarGrey; }, &shot,
+            QStringLiteral("classicmenu-run-bar.png"));
+}
+
+namespace {
+// Whether the screen shows a stroke along the line: most of the line's middle is no longer the
+// page's white.
+bool showsLine(const QImage &screen, const QList<QPoint> &line)
+{
+    int marked = 0;
+    for (int i = line.size() / 5; i < line.size() * 4 / 5; ++i) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            if (qGray(screen.pixel(line.at(i) + QPoint(0, dy))) < 128) {
+                ++marked;
+                break;
+            }
+        }
+    }
+    return marked >= line.size() / 2;
+}
+
+QList<QPoint> strokeLine()
+{
+    QList<QPoint> line;
+    for (int step = 0; step <= 20; ++step)
+        line.append(QPoint(300 + step * 15, 300 + step * 6));
+    return line;
+}
+} // namespace
+
+// New Page, Pages, a tap on the board that closes them, Delete Page (answered with OK), then a
+// Pencil stroke on the page that is left: the stroke shows on the screen.
+void TestClassicMenuRun::strokeShowsAfterThePagesPanelAndADeletedPage()
+{
+    ProgramRun run;
+    QVERIFY(startWithBar(run));
+    QImage shot;
+    for (const QPoint &point :
+         {m_newPage, m_pages, QPoint(200, 450), m_deletePage, m_pens, m_pencil})
+        QVERIFY(m_screen.clickAndSettle(point));
+    const QList<QPoint> line = strokeLine();
+    QVERIFY(m_screen.stroke(line));
+    const auto strokeShown = [&line](const QImage &screen) { return showsLine(screen, line); };
+    QVERIFY2(m_screen.waitForScreen(strokeShown, &shot,
+                                    QStringLiteral("classicmenu-run-stroke.png")),
+             "the stroke does not show; screen saved as classicmenu-run-stroke.png");
+
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+}
+
+// A Pencil stroke taken back with Ctrl+Z comes again with Ctrl+Y, on the X server's own
+// keyboard scheme, where the toolkit knows only Ctrl+Shift+Z as redo.
+void TestClassicMenuRun::ctrlYRedoesOnTheRealScreen()
+{
+    ProgramRun run;
+    QVERIFY(startWithBar(run));
+    QImage shot;
+    QVERIFY(m_screen.clickAndSettle(m_pens));
+    QVERIFY(m_screen.clickAndSettle(m_pencil));
+    const QList<QPoint> line = strokeLine();
+    QVERIFY(m_screen.stroke(line));
+    const auto shown = [&line](const QImage &screen) { return showsLine(screen, line); };
+    const auto gone = [&line](const QImage &screen) { return !showsLine(screen, line); };
+    QVERIFY(m_screen.waitForScreen(shown, &shot, QStringLiteral("classicmenu-run-drawn.png")));
+    // The keys go to the window under the pointer, which stands on the board.
+    QVERIFY(m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
+    QVERIFY(m_screen.waitForScreen(gone, &shot, QStringLiteral("classicmenu-run-undone.png")));
+    QVERIFY(m_screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
+    QVERIFY2(m_screen.waitForScreen(shown, &shot, QStringLiteral("classicmenu-run-redone.png")),
+             "Ctrl+Y did not bring the stroke back; screen saved as classicmenu-run-redone.png");
 
     run.terminate();
     QVERIFY(run.waitForFinished());

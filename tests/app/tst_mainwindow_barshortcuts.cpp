@@ -35,10 +35,14 @@ private slots:
     void undoKeyAfterABarButton();
     void ctrlWClosesTheMagnifierAtOnce_data();
     void ctrlWClosesTheMagnifierAtOnce();
+    void redoKeys_data();
+    void redoKeys();
 
 private:
     void openWindow(bool classic);
     void pressBarButton(bool classic, const QString &caption);
+    // A rectangle on the board's page, one step of the history.
+    static void addRectangle();
     QUndoStack *history() const { return m_window->documents()->document()->undoStack(); }
 
     std::unique_ptr<MainWindow> m_window;
@@ -81,6 +85,16 @@ void TestMainWindowBarShortcuts::pressBarButton(bool classic, const QString &cap
     MainWindowRig::clickThroughWindow(button);
 }
 
+void TestMainWindowBarShortcuts::addRectangle()
+{
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(500, 300, 200, 100));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+}
+
 void TestMainWindowBarShortcuts::undoKeyAfterABarButton_data()
 {
     QTest::addColumn<bool>("classic");
@@ -100,12 +114,7 @@ void TestMainWindowBarShortcuts::undoKeyAfterABarButton()
     const QString lesson = QDir(TestEnvironment::current()->tempBase())
                                    .filePath(QStringLiteral("shortcuts.tavrin"));
     Settings::instance()->saveParameters.insert(QStringLiteral("filePath"), lesson);
-    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
-    QPainterPath outline;
-    outline.addRect(QRectF(500, 300, 200, 100));
-    rectangle->setPath(outline, false);
-    rectangle->finishDrawing();
-    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    addRectangle();
     // The teacher last worked on the board.
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(200, 600));
     QTRY_VERIFY(history()->canUndo());
@@ -146,6 +155,37 @@ void TestMainWindowBarShortcuts::ctrlWClosesTheMagnifierAtOnce()
     QTRY_VERIFY(!magnifier->isAnimationRunning());
     QTest::keyClick(m_window->windowHandle(), Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(!magnifier->isVisible());
+}
+
+void TestMainWindowBarShortcuts::redoKeys_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("key");
+    for (const bool classic : {false, true}) {
+        const char *bar = classic ? "classic" : "touch";
+        QTest::addRow("%s Ctrl+Y", bar) << classic << int(Qt::ControlModifier) << int(Qt::Key_Y);
+        QTest::addRow("%s Ctrl+Shift+Z", bar)
+                << classic << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+    }
+}
+
+// A stroke taken back with Ctrl+Z comes again with either redo key the teacher knows.
+void TestMainWindowBarShortcuts::redoKeys()
+{
+    QFETCH(bool, classic);
+    QFETCH(int, modifiers);
+    QFETCH(int, key);
+    openWindow(classic);
+    addRectangle();
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(200, 600));
+    QTRY_VERIFY(history()->canUndo());
+    const int index = history()->index();
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(history()->index(), index - 1);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(history()->index(), index);
+    QVERIFY(!history()->canRedo());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowBarShortcuts)

@@ -75,6 +75,8 @@ private slots:
     void pickersStartWhereTheTeachersFilesAre();
     void printDialogShowsThePrinterWhole_data();
     void printDialogShowsThePrinterWhole();
+    void openStartsWhereTheLessonWasSaved_data();
+    void openStartsWhereTheLessonWasSaved();
 
 private:
     void press(const QString &route);
@@ -592,6 +594,61 @@ void TestMainWindowFileDialogs::printDialogShowsThePrinterWhole()
     }
     QTRY_VERIFY_WITH_TIMEOUT(measured, 2 * kConditionDeadlineMs);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindowFileDialogs::openStartsWhereTheLessonWasSaved_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+// A lesson saved in another folder than the documents one: Open starts there next, in either
+// interface.
+void TestMainWindowFileDialogs::openStartsWhereTheLessonWasSaved()
+{
+    QFETCH(bool, classic);
+    MainWindowRig::prepareSettings(classic);
+    Settings::instance()->systemSaveDialog = false;
+    // A lesson that was never saved: Save asks where.
+    Settings::instance()->saveParameters.clear();
+    QVERIFY(MainWindowRig::open(m_window));
+    const QDir elsewhere(home.filePath(QStringLiteral("teacher/Desktop")));
+    const QString lesson = elsewhere.filePath(QStringLiteral("Weather week.tavrin"));
+    QFile::remove(lesson);
+
+    if (classic)
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                    ClassicMenu::FilePanel, QStringLiteral("Save"));
+    else
+        press(QStringLiteral("touch save"));
+    SaveFileDialog *save = nullptr;
+    QTRY_VERIFY((save = m_window->ownSaveDialog()) && save->isVisible());
+    auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->clear();
+    QTest::keyClicks(name, lesson);
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(QFile::exists(lesson));
+    QTRY_VERIFY(!save->isVisible());
+
+    QString shownFolder;
+    auto *timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [&shownFolder, timer]() {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        shownFolder = dialog->directory().absolutePath();
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    timer->start();
+    press(classic ? QStringLiteral("classic open") : QStringLiteral("touch open"));
+    QTRY_VERIFY_WITH_TIMEOUT(!shownFolder.isEmpty(), 2 * kConditionDeadlineMs);
+    QCOMPARE(QDir(shownFolder), QDir(elsewhere.absolutePath()));
     QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 

@@ -1,6 +1,7 @@
 // Pointer events go through the window system, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "app/autosaver.h"
 #include "app/mainwindow.h"
 #include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
@@ -10,8 +11,11 @@
 #include "model/bpage.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
+#include "storage/documents/iopages.h"
 #include "storage/documents/savefiledialog.h"
 #include "ui/classic/classicmenu.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
@@ -20,15 +24,25 @@
 #include "widgets/dialogs/saveimagedialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QRegularExpression>
-#include <QScreen>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The lesson's Save saves the lesson: an export to pictures, PDF or a presentation is never
 // its target afterwards. The PDF and presentation dialogs suggest the lesson's own name (or
@@ -45,6 +59,12 @@ private slots:
     void exportDialogSuggestsTheLessonName_data();
     void exportDialogSuggestsTheLessonName();
     void pictureSizesAreListedOnce();
+    void restoredLessonIsSavedAsTheLessonItWas_data();
+    void restoredLessonIsSavedAsTheLessonItWas();
+    void savingOverALessonKeepsItsModeAndOwner_data();
+    void savingOverALessonKeepsItsModeAndOwner();
+    void fullDiskIsNamedAsTheCause_data();
+    void fullDiskIsNamedAsTheCause();
 
 private:
     void openWindow(bool classic);
@@ -53,6 +73,9 @@ private:
     void pressSave(bool classic);
     QString folder() const { return TestEnvironment::current()->tempBase(); }
     BDocument *document() const { return m_window->documents()->document(); }
+    // A lesson saved through its dialog earlier, the Save target from then on.
+    QString savedLesson(const QString &name);
+    QString latestMessage() const;
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -67,8 +90,8 @@ void typeIntoNextDialog(QObject *owner, const QString &typed,
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, owner, [timer, typed, inspect] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        auto *field = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-                             : nullptr;
+        auto *field
+                = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
         if (!field || !dialog->isVisible())
             return;
         timer->stop();
@@ -120,9 +143,10 @@ void TestMainWindowSaveTargets::pressExport(bool classic, const QString &kind)
                                     ClassicMenu::FilePanel, item);
         return;
     }
-    const QString button = kind == QLatin1String("pdf")       ? QStringLiteral("buttonSaveAsPdf")
-                           : kind == QLatin1String("picture") ? QStringLiteral("buttonSaveAsPicture")
-                                                              : QStringLiteral("buttonSaveAsPptx");
+    const QString button = kind == QLatin1String("pdf") ? QStringLiteral("buttonSaveAsPdf")
+                           : kind == QLatin1String("picture")
+                                   ? QStringLiteral("buttonSaveAsPicture")
+                                   : QStringLiteral("buttonSaveAsPptx");
     ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
     MainWindowRig::click(navigation->homeButton());
     ModernDialogHome *home = navigation->homeDialog();
@@ -247,15 +271,14 @@ void TestMainWindowSaveTargets::exportDialogSuggestsTheLessonName()
     QString shownName;
     QString selected;
     QString shownFolder;
-    typeIntoNextDialog(this, QStringLiteral("notes"),
-                       [&](QFileDialog *dialog, QLineEdit *field) {
-                           shownName = field->text();
-                           selected = field->selectedText();
-                           shownFolder = dialog->directory().absolutePath();
-                       });
-    const QString expected = QDir(lessonName.isEmpty() ? Settings::instance()->savePath()
-                                                       : lessonFolder)
-                                     .filePath(QStringLiteral("notes.") + kind);
+    typeIntoNextDialog(this, QStringLiteral("notes"), [&](QFileDialog *dialog, QLineEdit *field) {
+        shownName = field->text();
+        selected = field->selectedText();
+        shownFolder = dialog->directory().absolutePath();
+    });
+    const QString expected
+            = QDir(lessonName.isEmpty() ? Settings::instance()->savePath() : lessonFolder)
+                      .filePath(QStringLiteral("notes.") + kind);
     QFile::remove(expected);
     pressExport(classic, kind);
     QTRY_VERIFY(QFile::exists(expected));
@@ -285,6 +308,206 @@ void TestMainWindowSaveTargets::pictureSizesAreListedOnce()
     QVERIFY(sizes.contains(QStringLiteral("1920x1080")));
     QCOMPARE(sizes.removeDuplicates(), 0);
     dialog->closeWidget();
+}
+
+QString TestMainWindowSaveTargets::savedLesson(const QString &name)
+{
+    const QString lesson = QDir(folder()).filePath(name);
+    QFile::remove(lesson);
+    m_window->saveFileDialogAccepted(lesson);
+    return QFile::exists(lesson) ? lesson : QString();
+}
+
+QString TestMainWindowSaveTargets::latestMessage() const
+{
+    const QList<MessageHubEntry *> entries = MessageHubForm::instance()->entries();
+    return entries.isEmpty() ? QString() : entries.first()->text();
+}
+
+void TestMainWindowSaveTargets::restoredLessonIsSavedAsTheLessonItWas_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<bool>("named");
+    for (bool classic : {false, true}) {
+        const char *bar = classic ? "classic" : "touch";
+        QTest::addRow("%s, a saved lesson", bar) << classic << true;
+        QTest::addRow("%s, an untitled lesson", bar) << classic << false;
+    }
+}
+
+// After a crash the teacher takes the offered copy: it is the lesson it was, by name and
+// folder, or an untitled one saved where the teacher's lessons are, never the copy in the
+// program's own folder.
+void TestMainWindowSaveTargets::restoredLessonIsSavedAsTheLessonItWas()
+{
+    QFETCH(bool, classic);
+    QFETCH(bool, named);
+    openWindow(classic);
+    Settings *settings = Settings::instance();
+    const QString lessonFolder = QDir(folder()).filePath(QStringLiteral("week three"));
+    QVERIFY(QDir().mkpath(lessonFolder));
+    const QString lesson = QDir(lessonFolder).filePath(QStringLiteral("Fractions.tavrin"));
+    // The copy the crashed run left, of a lesson with two strokes.
+    DocumentFixture::addStroke(document()->currentPage(), 1);
+    DocumentFixture::addStroke(document()->currentPage(), 2);
+    const QString copy = AutoSaver::autoSaveFileName();
+    QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
+    m_window->documents()->save(copy, BDocumentManager::TavrinFormat, QString());
+    QVERIFY(QFile::exists(copy));
+    m_window->documents()->clearDocuments();
+    m_window->autoSaves()->stopTimer();
+    settings->autoSaveFilePath = copy;
+    settings->autoSaveLastFilePath = named ? lesson : QString();
+    settings->_lastSavePath.clear();
+    const auto removeCopy = qScopeGuard([this] {
+        m_window->autoSaves()->releaseCopy();
+        m_window->autoSaves()->removeAutoSaveFile();
+    });
+
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    m_window->checkRestoreFile();
+    MessageHubEntry *question = MessageHubForm::instance()->entries().value(0);
+    QVERIFY(question);
+    MainWindowRig::click(question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+    QVERIFY(!loaded.isEmpty() || loaded.wait(5000));
+    QCOMPARE(document()->currentPage()->objectList().size(), 2);
+    const QString shownName
+            = named ? QStringLiteral("Fractions.tavrin") : QStringLiteral("Untitled.tavrin");
+    QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - " + shownName + "*");
+
+    pressSave(classic);
+    SaveFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->ownSaveDialog()) && dialog->isVisible());
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(field);
+    QCOMPARE(QDir(dialog->directory().absolutePath()),
+             QDir(named ? lessonFolder : settings->savePath()));
+    if (named)
+        QCOMPARE(field->text(), shownName);
+    else
+        QVERIFY2(field->text().startsWith(QLatin1String("Untitled")), qPrintable(field->text()));
+    const QString expected = QDir(dialog->directory().absolutePath()).filePath(field->text());
+    QFile::remove(expected);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_VERIFY(QFile::exists(expected));
+    QTRY_VERIFY(!m_window->documents()->isDocumentModified());
+    QVERIFY(!QFile::exists(copy));
+}
+
+void TestMainWindowSaveTargets::savingOverALessonKeepsItsModeAndOwner_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("replaced");
+    for (bool classic : {false, true}) {
+        const char *bar = classic ? "classic" : "touch";
+        QTest::addRow("%s, read-only", bar) << classic << 0444 << false;
+        QTest::addRow("%s, owner only", bar) << classic << 0600 << true;
+        QTest::addRow("%s, shared with the group", bar) << classic << 0664 << true;
+    }
+}
+
+// Save writes over the lesson with the file's own mode and owner; a lesson made read-only is
+// refused with a message and stays as it was, even for the administrator.
+void TestMainWindowSaveTargets::savingOverALessonKeepsItsModeAndOwner()
+{
+    QFETCH(bool, classic);
+    QFETCH(int, mode);
+    QFETCH(bool, replaced);
+    openWindow(classic);
+    const QString lesson = savedLesson(QStringLiteral("kept mode.tavrin"));
+    QVERIFY(!lesson.isEmpty());
+    const QByteArray before = DocumentFixture::readBytes(lesson);
+    const QByteArray path = QFile::encodeName(lesson);
+    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    // Another teacher's file, where the administrator may give it away.
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? 65534 : ::geteuid();
+    const gid_t group = root ? 65534 : ::getegid();
+    if (root)
+        QCOMPARE(::chown(path.constData(), owner, group), 0);
+    const auto cleanup = qScopeGuard([&path] { ::chmod(path.constData(), 0644); });
+
+    DocumentFixture::addStroke(document()->currentPage(), 3);
+    m_window->documents()->setDocumentModified(true);
+    pressSave(classic);
+    if (replaced) {
+        QTRY_VERIFY(!m_window->documents()->isDocumentModified());
+        QVERIFY(DocumentFixture::readBytes(lesson) != before);
+    } else {
+        QTRY_COMPARE(latestMessage(),
+                     QStringLiteral("kept mode.tavrin cannot be saved: the file is read-only."));
+        QVERIFY(m_window->documents()->isDocumentModified());
+        QVERIFY(m_window->windowTitle().endsWith(QLatin1Char('*')));
+        QCOMPARE(DocumentFixture::readBytes(lesson), before);
+    }
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(path.constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
+    QCOMPARE(status.st_uid, owner);
+    QCOMPARE(status.st_gid, group);
+}
+
+void TestMainWindowSaveTargets::fullDiskIsNamedAsTheCause_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+// A save that runs out of room says so, whatever part of the lesson it was writing; the old
+// file and the changes stay.
+void TestMainWindowSaveTargets::fullDiskIsNamedAsTheCause()
+{
+    QFETCH(bool, classic);
+    openWindow(classic);
+    // A picture that does not pack small, so the write runs out of room while packing it.
+    QImage noise(240, 240, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, QRandomGenerator::global()->generate() | 0xff000000u);
+    }
+    const QString pictureFile = QDir(folder()).filePath(QStringLiteral("noise.png"));
+    QVERIFY(noise.save(pictureFile, "PNG"));
+    QVERIFY(DocumentFixture::addPicture(document()->currentPage(), pictureFile,
+                                        QRectF(40, 40, 240, 240)));
+    const QString lesson = savedLesson(QStringLiteral("full disk.tavrin"));
+    QVERIFY(!lesson.isEmpty());
+    const QByteArray before = DocumentFixture::readBytes(lesson);
+    DocumentFixture::addStroke(document()->currentPage(), 4);
+    m_window->documents()->setDocumentModified(true);
+    const QString title = m_window->windowTitle();
+
+    // The disk is full: files of this process may not grow past a few kilobytes, and the disk
+    // has no room left for the user.
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 8 * 1024;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    IOPages::setFreeSpaceQuery([](const QString &) { return qint64(4096); });
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, oldHandler);
+        IOPages::setFreeSpaceQuery({});
+    });
+    pressSave(classic);
+    QTRY_VERIFY(latestMessage().contains(QLatin1String("not enough room")));
+    setrlimit(RLIMIT_FSIZE, &previous);
+
+    QCOMPARE(latestMessage(),
+             QStringLiteral("Saving error: There is not enough room for full disk.tavrin on the "
+                            "disk that holds ")
+                     + QDir::toNativeSeparators(folder()) + QLatin1Char('.'));
+    QCOMPARE(DocumentFixture::readBytes(lesson), before);
+    QVERIFY(m_window->documents()->isDocumentModified());
+    QCOMPARE(m_window->windowTitle(), title);
+    QVERIFY(QDir(folder())
+                    .entryList({QStringLiteral(".full disk*")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowSaveTargets)

@@ -2,6 +2,7 @@
 
 #include "base/diskutils.h"
 #include "base/documentbudget.h"
+#include "base/filereplacement.h"
 #include "base/writejournal.h"
 #include "bobjectaction.h"
 #include "bpageaction.h"
@@ -11,15 +12,13 @@
 #include "preparedsave.h"
 #include "storage/native/crypto.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
-
-#ifdef Q_OS_UNIX
-#endif
 
 namespace {
 const QString kCipherName = QStringLiteral("aes-256-cbc");
@@ -47,30 +46,80 @@ void requireDocument(const BDocument *document)
         qFatal("IOPages: BDocument is not set! Use setDocument method.");
 }
 
+std::function<qint64(const QString &)> &freeSpaceQuery()
+{
+    static std::function<qint64(const QString &)> query;
+    return query;
+}
+
+// A write fails on a full disk with little more than a block or two left free for the user.
+constexpr qint64 kFullDiskSlack = 1024 * 1024;
+
+// Whether the disk that holds the file has run out of room: the write that failed is then
+// named by its cause instead of by the part of the lesson it was writing.
+bool diskIsFull(const QString &filename)
+{
+    const QString folder = QFileInfo(filename).absolutePath();
+    const qint64 free = freeSpaceQuery() ? freeSpaceQuery()(folder) : DiskUtils::freeSpace(folder);
+    return free != DiskUtils::UnknownSpace && free >= 0 && free < kFullDiskSlack;
+}
+
+QString fullDiskMessage(const QString &filename)
+{
+    const QFileInfo info(filename);
+    return QCoreApplication::translate("IOPages",
+                                       "There is not enough room for %1 on the disk that holds %2.")
+            .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+}
+
 // Writes through a temporary file beside the target that takes its place only once it is
-// complete: empty on success, else why the previous file was kept.
+// complete, with the old file's mode and owner: empty on success, else why the previous file
+// was kept.
 template<typename Write>
 QString writeThroughSaveFile(const QString &filename, QFileDevice::Permissions permissions,
                              Write write)
 {
+    if (!FileReplacement::mayReplace(filename))
+        return QCoreApplication::translate("IOPages", "%1 is read-only.")
+                .arg(QFileInfo(filename).fileName());
     QSaveFile file(filename);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning("Could not open %s for writing, error: %s", qUtf8Printable(filename),
                  qUtf8Printable(file.errorString()));
+        if (diskIsFull(filename))
+            return fullDiskMessage(filename);
         return file.errorString();
     }
     const SaveFileNote note(file);
     QString failure;
     if (!write(&file, &failure)) {
+        // Asked while the unfinished file still takes its room. The file's own error may be
+        // gone by now (a later seek clears it), so the disk itself is asked.
+        if (diskIsFull(filename)) {
+            qWarning("Writing %s failed: %s", qUtf8Printable(filename),
+                     qUtf8Printable(failure.isEmpty() ? file.errorString() : failure));
+            failure = fullDiskMessage(filename);
+        }
         if (failure.isEmpty())
             failure = file.errorString();
         file.cancelWriting();
         return failure;
     }
-    if (permissions && !file.setPermissions(permissions))
-        return file.errorString();
+    // What the file still buffers goes out while the unfinished file takes its room, so that a
+    // disk that fills up now is told apart as well.
+    if (!file.flush()) {
+        failure = diskIsFull(filename) ? fullDiskMessage(filename) : file.errorString();
+        file.cancelWriting();
+        return failure;
+    }
+    if (permissions) {
+        if (!file.setPermissions(permissions))
+            return file.errorString();
+    } else {
+        FileReplacement::keepOwnerAndMode(file.handle(), filename);
+    }
     if (!file.commit())
-        return file.errorString();
+        return diskIsFull(filename) ? fullDiskMessage(filename) : file.errorString();
     DiskUtils::syncFolderOf(filename);
     return QString();
 }
@@ -253,6 +302,11 @@ QString IOPages::writeFile(const QString &filename, PreparedSave &content,
         *why = content.errorString();
         return false;
     });
+}
+
+void IOPages::setFreeSpaceQuery(std::function<qint64(const QString &)> query)
+{
+    freeSpaceQuery() = std::move(query);
 }
 
 bool IOPages::finishSave(const QString &filename, const QString &failure)

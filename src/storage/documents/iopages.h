@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class BDocument;
@@ -77,6 +78,10 @@ public:
     // Runs in any thread and reports nothing itself: empty on success, else why it failed.
     static QString writeFile(const QString &filename, PreparedSave &content,
                              QFileDevice::Permissions permissions = {});
+    // How the bytes still free for the user on the disk that holds a folder are measured after
+    // a write failed (DiskUtils::freeSpace unless set); an empty function restores it. Set
+    // before any save runs, since saves read it from any thread.
+    static void setFreeSpaceQuery(std::function<qint64(const QString &folder)> query);
     // Logs and reports the end of a save, as save() does: true when failure is empty.
     bool finishSave(const QString &filename, const QString &failure);
     // Turns the content into pages and objects of the document.
