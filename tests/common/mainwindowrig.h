@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
+#include "common/inputready.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "ui/touch/baroverflowpanel.h"
@@ -42,14 +43,14 @@ inline bool open(std::unique_ptr<MainWindow> &window)
     window->showNormal();
     window->resize(1280, 800);
     MainWindow *shown = window.get();
-    return QTest::qWaitForWindowExposed(shown)
+    return QTest::qWaitForWindowExposed(shown, kConditionDeadlineMs)
            && QTest::qWaitFor([shown]() { return shown->height() == 800; }, kConditionDeadlineMs);
 }
 
-// A click on the middle of a visible widget, the pointer over it.
+// A click on the middle of a widget once it is shown, the pointer over it.
 inline void click(QWidget *widget)
 {
-    QVERIFY(widget && widget->isVisible());
+    QVERIFY(InputReady::waitForShown(widget));
     const QPoint centre = widget->rect().center();
     QCursor::setPos(widget->mapToGlobal(centre));
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
@@ -66,12 +67,11 @@ inline void tapBarButton(MainWindow &window, ModernMenuButton *button)
     }
     ModernMenu *bar = window.touchMenu();
     click(bar->overflowButton());
-    BarOverflowPanel *panel = bar->overflowPanel();
-    QVERIFY(panel && panel->isVisible());
-    ModernMenuButton *entry = panel->entryFor(button);
+    QVERIFY(InputReady::waitForShown(bar->overflowPanel()));
+    ModernMenuButton *entry = bar->overflowPanel()->entryFor(button);
     QVERIFY(entry);
     click(entry);
-    QVERIFY(!panel->isVisible());
+    QTRY_VERIFY(!bar->overflowPanel()->isVisible());
 }
 
 // Touch Home, Save As and the program's own format, clicked in turn; the middle of each, in the
@@ -116,11 +116,11 @@ inline bool touchSaveAsRoute(MainWindow &window, QList<QPoint> *clicks)
     return true;
 }
 
-// A click on the middle of a visible widget through the window system of the top-level window
-// that holds it, as a person's click arrives.
+// A click on the middle of a widget once it is shown, through the window system of the
+// top-level window that holds it, as a person's click arrives.
 inline void clickThroughWindow(QWidget *widget)
 {
-    QVERIFY(widget && widget->isVisible());
+    QVERIFY(InputReady::waitForShown(widget));
     QWidget *window = widget->window();
     const QPoint centre = widget->mapTo(window, widget->rect().center());
     QCursor::setPos(window->mapToGlobal(centre));
