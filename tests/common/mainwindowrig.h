@@ -57,21 +57,36 @@ inline void click(QWidget *widget)
 }
 
 // A tap on a touch bar button where a person finds it: on the bar, or, when the bar has no
-// room for it, through the bar's overflow control and the entry that stands for it.
+// room for it, through the bar's overflow control and the entry that stands for it. On a busy
+// machine the bar may lay its buttons out again just after the window changed, which closes the
+// overflow panel or brings the button back onto the bar: the tap looks for the button again
+// until it reached it.
 inline void tapBarButton(MainWindow &window, ModernMenuButton *button)
 {
     QVERIFY(button);
-    if (!button->isOverflowed()) {
-        click(button);
-        return;
-    }
     ModernMenu *bar = window.touchMenu();
-    click(bar->overflowButton());
-    QVERIFY(InputReady::waitForShown(bar->overflowPanel()));
-    ModernMenuButton *entry = bar->overflowPanel()->entryFor(button);
-    QVERIFY(entry);
-    click(entry);
-    QTRY_VERIFY(!bar->overflowPanel()->isVisible());
+    const auto tap = [&]() {
+        if (!button->isOverflowed()) {
+            if (!InputReady::isShown(button))
+                return false;
+            click(button);
+            return true;
+        }
+        if (!bar->overflowPanel() || !bar->overflowPanel()->isVisible()) {
+            if (!InputReady::isShown(bar->overflowButton()))
+                return false;
+            click(bar->overflowButton());
+        }
+        BarOverflowPanel *panel = bar->overflowPanel();
+        if (!panel || !QTest::qWaitFor([panel]() { return InputReady::isShown(panel); }, 2000))
+            return false;
+        ModernMenuButton *entry = panel->entryFor(button);
+        if (!InputReady::isShown(entry))
+            return false;
+        click(entry);
+        return !panel->isVisible();
+    };
+    QVERIFY(QTest::qWaitFor(tap, kConditionDeadlineMs));
 }
 
 // Touch Home, Save As and the program's own format, clicked in turn; the middle of each, in the
